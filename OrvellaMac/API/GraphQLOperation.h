@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QLatin1StringView>
+#include <QString>
+
+#include <concepts>
+#include <optional>
+#include <span>
+
+// The contract every GraphQL operation of the application follows, whether generated from its
+// document or written by hand. An operation type is a value type with:
+//
+//   static constexpr QLatin1StringView operationName;      // "AdminSetFeatureFlagArchived"
+//   static constexpr OrvellaAPI::OperationKind operationKind;
+//   static constexpr QLatin1StringView operationDocument;  // the full document text
+//   std::optional<QJsonObject> variables() const;         // none when the document declares none
+//   struct Data { explicit Data(QJsonObject); static std::span<const FieldSelection> selections(); ... };
+//
+// `Data` is the root selection set: a read-only view over the answer's field dictionary (the
+// JSON object of the root), with one accessor per selected field. Its selections describe the
+// document's field tree; the GraphQL client walks them to keep its normalized cache.
+namespace OrvellaAPI {
+
+enum class OperationKind { Query, Mutation, Subscription };
+
+// An argument of a field selection: a reference to a variable, or a literal written in the
+// document, given as JSON text in which a variable reference nested in an object or list
+// appears as {"$variable": "name"}.
+struct Argument
+{
+    enum class Kind { Variable, Literal };
+
+    QLatin1StringView name;
+    Kind kind;
+    QLatin1StringView value; // the variable's name, or the literal's JSON text
+};
+
+// One field that a selection set selects: its name (operations use no aliases, so the name is
+// also the response key), its arguments, its output type in GraphQL notation ("[Int!]!",
+// "FeatureFlag!") and, for an object field, the nested selections.
+struct FieldSelection
+{
+    QLatin1StringView name;
+    std::span<const Argument> arguments = {};
+    QLatin1StringView type = {};
+    std::span<const FieldSelection> selections = {};
+};
+
+template<typename Op>
+concept Operation = requires(const Op &op) {
+    { Op::operationName } -> std::convertible_to<QLatin1StringView>;
+    { Op::operationKind } -> std::convertible_to<OperationKind>;
+    { Op::operationDocument } -> std::convertible_to<QLatin1StringView>;
+    { op.variables() } -> std::same_as<std::optional<QJsonObject>>;
+    { Op::Data::selections() } -> std::same_as<std::span<const FieldSelection>>;
+    requires std::constructible_from<typename Op::Data, QJsonObject>;
+};
+
+template<typename Op>
+concept QueryOperation = Operation<Op> && (Op::operationKind == OperationKind::Query);
+
+template<typename Op>
+concept MutationOperation = Operation<Op> && (Op::operationKind == OperationKind::Mutation);
+
+// What the GraphQL client needs of one operation, without its type.
+struct OperationRequest
+{
+    QString name;
+    OperationKind kind = OperationKind::Query;
+    QString document;
+    std::optional<QJsonObject> variables;
+    std::span<const FieldSelection> selections;
+
+    template<Operation Op>
+    static OperationRequest of(const Op &operation)
+    {
+        return {QString(Op::operationName), Op::operationKind, QString(Op::operationDocument),
+                operation.variables(), Op::Data::selections()};
+    }
+};
+
+} // namespace OrvellaAPI

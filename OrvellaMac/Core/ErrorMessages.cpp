@@ -1,0 +1,75 @@
+#include "ErrorMessages.h"
+
+#include "LocalizedError.h"
+#include "TransportError.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ErrorMessages", text);
+}
+
+QString transportMessage(const TransportError &error)
+{
+    switch (error.code()) {
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return tr("You're offline. Check your internet connection and try again.");
+    case QNetworkReply::TimeoutError:
+        return tr("The request timed out. Please try again.");
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+        return tr("Can't reach the Orvella server right now. Please try again shortly.");
+    case QNetworkReply::RemoteHostClosedError:
+        return tr("The network connection dropped. Please try again.");
+    case QNetworkReply::SslHandshakeFailedError:
+        return tr("A secure connection to Orvella couldn't be established.");
+    default:
+        return error.errorDescription();
+    }
+}
+
+QString underlyingTransportMessage(const LocalizedError &error)
+{
+    const std::exception_ptr underlying = error.underlyingError();
+    if (!underlying)
+        return {};
+    try {
+        std::rethrow_exception(underlying);
+    } catch (const TransportError &transport) {
+        return transportMessage(transport);
+    } catch (...) {
+    }
+    return {};
+}
+
+} // namespace
+
+QString genericErrorMessage()
+{
+    return tr("Something went wrong. Please try again.");
+}
+
+QString userFacingErrorMessage(const std::exception_ptr &error, const QLocale &locale)
+{
+    Q_UNUSED(locale) // texts follow the translator installed for the interface language
+    if (!error)
+        return genericErrorMessage();
+    QString text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const TransportError &e) {
+        text = transportMessage(e);
+    } catch (const LocalizedError &e) {
+        text = e.errorDescription();
+        if (text.isEmpty())
+            text = underlyingTransportMessage(e);
+    } catch (const std::exception &e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    return text.isEmpty() ? genericErrorMessage() : text;
+}

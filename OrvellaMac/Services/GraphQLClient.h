@@ -1,0 +1,46 @@
+#pragma once
+
+#include "API/GraphQLOperation.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+
+#include <stop_token>
+
+// How a query may be answered: from the normalized cache when it holds the whole answer, or
+// always from the service.
+enum class CachePolicy { CacheFirst, NetworkOnly };
+
+// The seam through which stores and loaders run GraphQL operations. NetworkService implements
+// it over HTTP; tests give stores a fake. A cancelled stop token aborts the request, which then
+// ends with CancellationError.
+class GraphQLClient
+{
+public:
+    virtual ~GraphQLClient() = default;
+
+    // Runs a query; returns the answer's data, or throws (NetworkError, GraphQLError, a transfer
+    // or decoding error, CancellationError).
+    template<OrvellaAPI::QueryOperation Q>
+    QCoro::Task<typename Q::Data> fetch(Q query, CachePolicy policy, std::stop_token stop = {})
+    {
+        QJsonObject data = co_await fetchData(OrvellaAPI::OperationRequest::of(query), policy, stop);
+        co_return typename Q::Data(std::move(data));
+    }
+
+    // Performs a mutation; always sent to the service.
+    template<OrvellaAPI::MutationOperation M>
+    QCoro::Task<typename M::Data> perform(M mutation, std::stop_token stop = {})
+    {
+        QJsonObject data = co_await performData(OrvellaAPI::OperationRequest::of(mutation), stop);
+        co_return typename M::Data(std::move(data));
+    }
+
+    // Empties the normalized cache; never fails.
+    virtual QCoro::Task<> clearCache() = 0;
+
+    // The untyped runners behind fetch and perform: they return the root field dictionary.
+    virtual QCoro::Task<QJsonObject> fetchData(OrvellaAPI::OperationRequest request, CachePolicy policy,
+                                               std::stop_token stop) = 0;
+    virtual QCoro::Task<QJsonObject> performData(OrvellaAPI::OperationRequest request, std::stop_token stop) = 0;
+};

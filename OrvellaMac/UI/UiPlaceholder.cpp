@@ -1,0 +1,1 @@
+// Keeps the view kit library non-empty until its first widget lands.

@@ -1,0 +1,6 @@
+#pragma once
+// Precompiled header of the test executables.
+#include "pch_widgets.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>

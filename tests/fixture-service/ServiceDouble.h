@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// A small HTTP service on a loopback port that speaks the Orvella service's protocol: it
+// answers GraphQL operations by name from JSON fixture files, answers the REST endpoints the
+// client calls, records every request, and fails on demand. Tests run it in-process on port 0;
+// `orvella-service-double --port N` runs it on its own so the application can be pointed at it.
+class ServiceDouble : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct RecordedRequest
+    {
+        QByteArray method;                               // "POST"
+        QString path;                                    // "/api/v2/graphql"
+        QUrlQuery query;
+        QList<std::pair<QByteArray, QByteArray>> headers; // as received, in order
+        QByteArray body;
+
+        // All values of a header, by case-insensitive name.
+        QList<QByteArray> headerValues(const QByteArray &name) const;
+        std::optional<QByteArray> header(const QByteArray &name) const;
+        QJsonObject json() const;        // the body as a JSON object (empty when it is not one)
+        QString operationName() const;   // "operationName" of a GraphQL body
+    };
+
+    // A failure to give instead of the normal answer. status 0 keeps the normal status.
+    struct Failure
+    {
+        int status = 0;
+        QByteArray body;                          // sent as is when status is set
+        QByteArray contentType = "application/json";
+        QJsonArray graphQLErrors;                 // answered as {"data": null, "errors": [...]} with status 200
+        std::chrono::milliseconds delay{0};       // the answer (normal or failing) waits this long
+    };
+
+    // A REST handler: gets the request, gives status and JSON body.
+    struct Reply
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+    };
+    using RestHandler = std::function<Reply(const RecordedRequest &)>;
+
+    explicit ServiceDouble(QObject *parent = nullptr);
+    ~ServiceDouble() override;
+
+    // Starts listening on 127.0.0.1; port 0 picks a free port. False when it cannot listen.
+    bool listen(quint16 port = 0);
+    quint16 port() const;
+    QUrl baseUrl() const; // http://127.0.0.1:<port>
+
+    // The folder of "<OperationName>.json" fixtures; the repository's tests/fixtures/graphql by default.
+    void setFixtureDirectory(const QString &path);
+    // Answers one operation with this whole JSON body instead of its fixture.
+    void setOperationResponse(const QString &operationName, const QJsonObject &body);
+    void clearOperationResponses();
+
+    // Adds or replaces a REST endpoint ("GET", "/api/v1/server-info").
+    void setRestHandler(const QByteArray &method, const QString &path, RestHandler handler);
+
+    // Fails the requests that match: a GraphQL operation name, or a REST path. times < 0 fails
+    // every such request until cleared; otherwise only the next `times` ones.
+    void setFailure(const QString &operationOrPath, const Failure &failure, int times = -1);
+    void clearFailures();
+
+    QList<RecordedRequest> requests() const;
+    // Requests of one GraphQL operation, or of one REST path.
+    QList<RecordedRequest> requests(const QString &operationOrPath) const;
+    void clearRequests();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
