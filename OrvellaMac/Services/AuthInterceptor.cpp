@@ -1,0 +1,20 @@
+#include "AuthInterceptor.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcAuthInterceptor, "AuthInterceptor")
+
+AuthInterceptor::AuthInterceptor(TokenProvider tokenProvider)
+    : m_tokenProvider(std::move(tokenProvider))
+{
+}
+
+QCoro::Task<HttpResponse> AuthInterceptor::intercept(HttpRequest request, Next next)
+{
+    const std::optional<QString> token = m_tokenProvider ? m_tokenProvider() : std::nullopt;
+    if (token) {
+        request.headers.insert("Authorization", "Bearer " + token->toUtf8());
+        qCDebug(lcAuthInterceptor, "Added auth header to request");
+    }
+    return next(std::move(request));
+}

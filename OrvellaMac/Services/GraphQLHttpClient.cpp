@@ -1,0 +1,47 @@
+#include "GraphQLHttpClient.h"
+
+#include "Core/Cancellation.h"
+
+GraphQLHttpClient::GraphQLHttpClient(QUrl endpoint, OrvellaInterceptorProvider provider, QObject *parent)
+    : QObject(parent)
+    , m_endpoint(std::move(endpoint))
+    , m_provider(std::move(provider))
+{
+}
+
+QCoro::Task<GraphQLResponse> GraphQLHttpClient::fetch(OrvellaAPI::OperationRequest operation, CachePolicy policy,
+                                                      std::stop_token stop)
+{
+    throwIfCancelled(stop);
+    if (policy == CachePolicy::CacheFirst) {
+        const QJsonObject variables = operation.variables.value_or(QJsonObject());
+        if (auto cached = m_cache.read(QString(NormalizedCache::queryRoot), operation.selections, variables))
+            co_return GraphQLResponse{std::move(cached), std::nullopt};
+    }
+    co_return co_await send(std::move(operation), QString(NormalizedCache::queryRoot), stop);
+}
+
+QCoro::Task<GraphQLResponse> GraphQLHttpClient::perform(OrvellaAPI::OperationRequest operation, std::stop_token stop)
+{
+    return send(std::move(operation), QString(NormalizedCache::mutationRoot), std::move(stop));
+}
+
+QCoro::Task<GraphQLResponse> GraphQLHttpClient::send(OrvellaAPI::OperationRequest operation, QString rootKey,
+                                                     std::stop_token stop)
+{
+    QPointer<GraphQLHttpClient> self(this);
+    HttpRequest request{"POST", m_endpoint, {{"Content-Type", "application/json"}}, graphQLRequestBody(operation)};
+    RequestChain chain(m_provider.interceptors(),
+                       [manager = QPointer<QNetworkAccessManager>(&m_manager), timeout = m_transferTimeout,
+                        stop](HttpRequest prepared) {
+                           return sendHttpRequest(manager, std::move(prepared), timeout, stop);
+                       });
+    const HttpResponse answer = co_await chain.proceed(std::move(request));
+    if (!self)
+        throw CancellationError();
+
+    GraphQLResponse response = GraphQLResponse::decode(answer.body, operation);
+    if (response.data)
+        m_cache.write(rootKey, *response.data, operation.selections, operation.variables.value_or(QJsonObject()));
+    co_return response;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "API/GraphQLOperation.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+#include <span>
+
+// The GraphQL client's in-memory normalized cache, owned by the client. Answers are split into
+// records along the operation's selections: an object with both "__typename" and "id" is the
+// record "<__typename>:<id>", shared by every answer that contains it; any other object is
+// keyed by its path from the root record ("QUERY_ROOT", "MUTATION_ROOT"). A field is stored
+// under its name together with its resolved arguments, so the same field with other arguments
+// is a different entry. Nothing is written to disk.
+class NormalizedCache
+{
+public:
+    static constexpr QLatin1StringView queryRoot{"QUERY_ROOT"};
+    static constexpr QLatin1StringView mutationRoot{"MUTATION_ROOT"};
+
+    // Merges an answer's data into the records, starting at the given root record.
+    void write(const QString &rootKey, const QJsonObject &data, std::span<const OrvellaAPI::FieldSelection> selections,
+               const QJsonObject &variables);
+
+    // The whole selection read from the records, or nothing when any selected field is missing.
+    std::optional<QJsonObject> read(const QString &rootKey, std::span<const OrvellaAPI::FieldSelection> selections,
+                                    const QJsonObject &variables) const;
+
+    void clear();
+    bool isEmpty() const { return m_records.isEmpty(); }
+    // One record's stored fields, or nothing; references to other records read {"__ref": key}.
+    std::optional<QJsonObject> record(const QString &key) const;
+
+    // The key a field is stored under: its name, followed by its resolved arguments as compact
+    // JSON with sorted keys when it has any ("user({\"id\":\"7\"})").
+    static QString fieldKey(const OrvellaAPI::FieldSelection &field, const QJsonObject &variables);
+
+private:
+    void writeObject(const QString &key, const QJsonObject &object,
+                     std::span<const OrvellaAPI::FieldSelection> selections, const QJsonObject &variables);
+    QJsonValue writeValue(const QString &path, const QJsonValue &value, const OrvellaAPI::FieldSelection &field,
+                          const QJsonObject &variables);
+    std::optional<QJsonObject> readObject(const QString &key, std::span<const OrvellaAPI::FieldSelection> selections,
+                                          const QJsonObject &variables) const;
+    std::optional<QJsonValue> readValue(const QJsonValue &stored, const OrvellaAPI::FieldSelection &field,
+                                        const QJsonObject &variables) const;
+
+    QHash<QString, QJsonObject> m_records;
+};

@@ -1,0 +1,4 @@
+orvella_add_test(tst_ServiceErrors SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ServiceErrors.cpp LIBS orvella_services LABEL Services)
+orvella_add_test(tst_ServerErrorEnvelope SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ServerErrorEnvelope.cpp LIBS orvella_services LABEL Services)
+orvella_add_test(tst_NormalizedCache SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_NormalizedCache.cpp ${CMAKE_CURRENT_LIST_DIR}/TestOperations.h LIBS orvella_services LABEL Services)
+orvella_add_test(tst_AuthInterceptor SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AuthInterceptor.cpp LIBS orvella_services LABEL Services)
