@@ -5,13 +5,17 @@
 #include <utility>
 #include <variant>
 
+// The case of a PageState without its value, for code that does not know the value's type
+// (the resources' bases, the load-state view).
+enum class PageStateKind { Loading, Loaded, Empty, Error };
+
 // What a view shows of one loaded thing: loading, a loaded value, empty, or an error message.
 // It deliberately has no equality: a resource announces every write of its state.
 template<typename T>
 class PageState
 {
 public:
-    enum class Kind { Loading, Loaded, Empty, Error };
+    using Kind = PageStateKind;
 
     static PageState loading() { return PageState(LoadingTag{}); }
     static PageState loaded(T value) { return PageState(LoadedValue{std::move(value)}); }

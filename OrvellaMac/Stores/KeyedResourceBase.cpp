@@ -1,0 +1,8 @@
+#include "KeyedResourceBase.h"
+
+KeyedResourceBase::KeyedResourceBase(QObject *parent)
+    : QObject(parent)
+{
+}
+
+KeyedResourceBase::~KeyedResourceBase() = default;

@@ -1,0 +1,73 @@
+#include "LoadCoordinator.h"
+
+#include <utility>
+
+namespace {
+
+// Passes a stop of the caller's token on to the load's own stop source.
+struct ForwardStop
+{
+    std::stop_source target;
+    void operator()() noexcept { target.request_stop(); }
+};
+
+} // namespace
+
+LoadCoordinator::LoadCoordinator()
+    : m_state(std::make_shared<State>())
+{
+}
+
+LoadCoordinator::~LoadCoordinator()
+{
+    cancel();
+}
+
+qint64 LoadCoordinator::generation() const
+{
+    return m_state->generation;
+}
+
+bool LoadCoordinator::isRunning() const
+{
+    return m_state->current.has_value();
+}
+
+QCoro::Task<> LoadCoordinator::run(Operation operation, std::stop_token callerStop)
+{
+    return runLoad(m_state, std::move(operation), std::move(callerStop));
+}
+
+void LoadCoordinator::cancel()
+{
+    // The generation is retired before the stop is requested: a fetch may answer a stop
+    // synchronously (an aborted reply finishes at once), and the resumed load must already
+    // find its number stale.
+    auto previous = std::exchange(m_state->current, std::nullopt);
+    ++m_state->generation;
+    if (previous)
+        previous->request_stop();
+}
+
+QCoro::Task<> LoadCoordinator::runLoad(std::shared_ptr<State> state, Operation operation, std::stop_token callerStop)
+{
+    // This load becomes current before the previous one is stopped, so that whatever the
+    // previous load's caller starts while it unwinds supersedes this load, not the reverse.
+    std::stop_source source;
+    auto previous = std::exchange(state->current, source);
+    const qint64 generation = ++state->generation;
+    if (previous)
+        previous->request_stop();
+
+    {
+        std::stop_callback<ForwardStop> forward(callerStop, ForwardStop{source});
+        try {
+            co_await operation(generation, source.get_token());
+        } catch (...) {
+            // Operations report through their resource; nothing may escape a load.
+        }
+    }
+
+    if (state->generation == generation)
+        state->current.reset();
+}

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "Page.h"
+#include "PagedResourceBase.h"
+#include "ResourceSupport.h"
+
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace PagedResourceDetail {
+
+// An item's identifier: its `id` member, or its id() accessor.
+template<typename Item>
+decltype(auto) itemId(const Item &item)
+{
+    if constexpr (requires { item.id(); })
+        return item.id();
+    else
+        return (item.id);
+}
+
+} // namespace PagedResourceDetail
+
+// The observable holder of a list that the service delivers in pages, each page naming the
+// cursor of the next. Owned by a store, which supplies the page fetch; never starts a load by
+// itself.
+//
+// A first page (loadCached, refresh, loadIfNeeded) replaces the list and its cursor and count;
+// loadMore() asks for the page after `nextCursor` and appends only items whose id is new (the
+// first occurrence wins). A next page without items ends the paging; a failed next page keeps
+// the list and the cursor, so the same page is asked for again. Superseded answers are dropped
+// and cancellations are never errors, as for LoadableResource.
+template<typename Item, typename Cursor>
+class PagedResource : public PagedResourceBase
+{
+public:
+    using Items = std::vector<Item>;
+    using PageType = Page<Item, Cursor>;
+    using ItemId = std::remove_cvref_t<decltype(PagedResourceDetail::itemId(std::declval<const Item &>()))>;
+    // Fetches one page: no cursor asks for the first. Gets the load's own stop token.
+    using Fetch = std::function<QCoro::Task<PageType>(std::optional<Cursor> cursor, FetchPolicy policy,
+                                                      std::stop_token stop)>;
+
+    PagedResource(QString itemTypeName, Fetch fetch, QObject *parent = nullptr)
+        : PagedResourceBase(std::move(itemTypeName), parent)
+        , m_fetch(std::move(fetch))
+    {
+    }
+
+    ~PagedResource() override
+    {
+        // See ~LoadableResource: the load must find itself stale while the state still exists.
+        cancelLoad();
+    }
+
+    const PageState<Items> &state() const { return m_state; }
+    // Announced on every write.
+    void setState(PageState<Items> state)
+    {
+        m_state = std::move(state);
+        Q_EMIT stateChanged();
+    }
+
+    std::optional<Cursor> nextCursor() const { return m_nextCursor; }
+    // Announced on every write.
+    void setNextCursor(std::optional<Cursor> cursor)
+    {
+        m_nextCursor = std::move(cursor);
+        Q_EMIT nextCursorChanged();
+    }
+
+    PageStateKind stateKind() const override { return m_state.kind(); }
+    QString stateErrorMessage() const override { return m_state.errorMessage(); }
+    bool hasNextCursor() const override { return m_nextCursor.has_value(); }
+
+    // Loads the page after `nextCursor`, with the policy of the last stored first page, when no
+    // first page and no next page is loading, a page is shown and a cursor is left; otherwise
+    // ends at once. Never throws.
+    QCoro::Task<> loadMore(std::stop_token stop = {})
+    {
+        if (!canLoadMore())
+            return ResourceSupport::nothingToDo();
+        const Cursor cursor = *m_nextCursor;
+        const FetchPolicy policy = pagePolicy();
+        return startMorePage(cursor, policy, std::move(stop));
+    }
+
+    // Marks the loaded items with these ids read or unread in place (an optimistic edit and
+    // its undo); the order, the length and the total count stay. Nothing when no page is shown.
+    template<typename IdSet>
+        requires requires(Item &item, const IdSet &ids) {
+            item.isRead = true;
+            { ids.contains(PagedResourceDetail::itemId(item)) } -> std::convertible_to<bool>;
+        }
+    void setReadFlagForNotifications(const IdSet &ids, bool isRead)
+    {
+        if (!m_state.hasValue())
+            return;
+        Items items = *m_state.value();
+        for (Item &item : items) {
+            if (ids.contains(PagedResourceDetail::itemId(item)))
+                item.isRead = isRead;
+        }
+        setState(items.empty() ? PageState<Items>::empty() : PageState<Items>::loaded(std::move(items)));
+    }
+
+protected:
+    QCoro::Task<> load(FetchPolicy policy, qint64 generation, std::stop_token stop) override
+    {
+        QPointer<PagedResourceBase> guard(this);
+        beginLoad(policy);
+
+        const Fetch fetch = m_fetch; // outlives the resource while the fetch runs
+        PageType page;
+        std::exception_ptr error;
+        try {
+            page = co_await fetch(std::nullopt, policy, stop);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!guard)
+            co_return;
+
+        if (error) {
+            applyFailure(error, generation, stop);
+            co_return;
+        }
+        if (isCurrent(generation)) {
+            setNextCursor(std::move(page.nextCursor));
+            setTotalCount(page.totalCount);
+            // A first page is kept exactly as delivered, repeated ids included.
+            setState(page.items.empty() ? PageState<Items>::empty()
+                                        : PageState<Items>::loaded(std::move(page.items)));
+            applyFirstPageSuccess(policy);
+        }
+        finishLoad(generation);
+    }
+
+    void setStateLoading() override { setState(PageState<Items>::loading()); }
+    void setStateError(const QString &message) override { setState(PageState<Items>::error(message)); }
+    void clearNextCursor() override { setNextCursor(std::nullopt); }
+
+private:
+    QCoro::Task<> startMorePage(Cursor cursor, FetchPolicy policy, std::stop_token stop)
+    {
+        return ResourceSupport::runWeakly(
+            mutableCoordinator(), this,
+            [cursor, policy](PagedResource &resource, qint64 generation, std::stop_token loadStop) {
+                return resource.loadMorePage(cursor, policy, generation, std::move(loadStop));
+            },
+            std::move(stop));
+    }
+
+    QCoro::Task<> loadMorePage(Cursor cursor, FetchPolicy policy, qint64 generation, std::stop_token stop)
+    {
+        QPointer<PagedResourceBase> guard(this);
+        beginMorePage();
+
+        const Fetch fetch = m_fetch;
+        PageType page;
+        std::exception_ptr error;
+        try {
+            page = co_await fetch(cursor, policy, stop);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!guard)
+            co_return;
+
+        if (error)
+            applyMorePageFailure(error, generation, stop);
+        else if (isCurrent(generation) && m_state.hasValue())
+            appendPage(std::move(page));
+        finishMorePage(generation);
+    }
+
+    void appendPage(PageType page)
+    {
+        const bool pageWasEmpty = page.items.empty();
+        Items items = *m_state.value();
+        std::unordered_set<ItemId> known;
+        known.reserve(items.size() + page.items.size());
+        for (const Item &item : items)
+            known.insert(PagedResourceDetail::itemId(item));
+        for (Item &item : page.items) {
+            if (known.insert(PagedResourceDetail::itemId(item)).second)
+                items.push_back(std::move(item));
+        }
+        setState(PageState<Items>::loaded(std::move(items)));
+        // A page without items ends the paging even when it names a further cursor.
+        setNextCursor(pageWasEmpty ? std::nullopt : std::move(page.nextCursor));
+        if (page.totalCount)
+            setTotalCount(page.totalCount);
+    }
+
+    PageState<Items> m_state = PageState<Items>::loading();
+    std::optional<Cursor> m_nextCursor;
+    const Fetch m_fetch;
+};

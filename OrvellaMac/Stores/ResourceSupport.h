@@ -1,0 +1,64 @@
+#pragma once
+
+#include "LoadCoordinator.h"
+#include "StoreError.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <optional>
+#include <stop_token>
+#include <utility>
+
+class QLoggingCategory;
+
+// Helpers shared by the resource types.
+namespace ResourceSupport {
+
+// Stores the value; true when it differs from the old one, so the caller announces it.
+template<typename V>
+bool assign(V &field, V value)
+{
+    if (field == value)
+        return false;
+    field = std::move(value);
+    return true;
+}
+
+// The store error to report for a failed load, or none when the failure must stay silent:
+// the load was superseded (not current), its own task was cancelled, or the failure only
+// reports a cancellation (tested in this order). A reported failure is logged once, at error
+// level, as "Failed to load <what>: <message>", the message written as private data.
+std::optional<StoreError> reportableFailure(const std::exception_ptr &error, bool isCurrent,
+                                            const std::stop_token &stop, const QLoggingCategory &category,
+                                            const QString &what);
+
+// A task that has already ended: what an entry point returns when its guard starts nothing.
+QCoro::Task<> nothingToDo();
+
+template<typename R, typename Body>
+QCoro::Task<> weakOperation(QPointer<R> resource, Body body, qint64 generation, std::stop_token stop)
+{
+    if (!resource)
+        co_return;
+    co_await body(*resource, generation, std::move(stop));
+}
+
+// Runs body(resource, generation, stop) as the coordinator's next load. The load holds the
+// resource weakly: a queued or running load never keeps a dropped resource alive and does
+// nothing once it is gone; the returned task touches only the coordinator's shared state.
+// `body` must not be a coroutine itself: it is copied into the load and calls one.
+template<typename R, typename Body>
+QCoro::Task<> runWeakly(LoadCoordinator &coordinator, R *resource, Body body, std::stop_token stop)
+{
+    QPointer<R> guard(resource);
+    return coordinator.run(
+        [guard, body](qint64 generation, std::stop_token loadStop) {
+            return weakOperation(guard, body, generation, std::move(loadStop));
+        },
+        std::move(stop));
+}
+
+} // namespace ResourceSupport
