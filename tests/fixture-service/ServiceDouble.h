@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -20,11 +18,19 @@
 // answers GraphQL operations by name from JSON fixture files, answers the REST endpoints the
 // client calls, records every request, and fails on demand. Tests run it in-process on port 0;
 // `orvella-service-double --port N` runs it on its own so the application can be pointed at it.
+// It answers on the thread that created it, and a delayed answer never blocks that thread's
+// event loop; its settings and records may be used from any thread.
 class ServiceDouble : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr auto graphQLPath = "/api/v2/graphql";
+    static constexpr auto serverInfoPath = "/api/v1/server-info";
+    // What the default server-info endpoint answers.
+    static constexpr auto serverVersion = "1.8.3";
+    static constexpr auto serverGitCommit = "4e1c9a07b2d35f8861ac0e9d7f2b6a3c5d8e0f14";
+
     struct RecordedRequest
     {
         QByteArray method;                               // "POST"
@@ -40,17 +46,18 @@ public:
         QString operationName() const;   // "operationName" of a GraphQL body
     };
 
-    // A failure to give instead of the normal answer. status 0 keeps the normal status.
+    // A failure to give instead of the normal answer. status 0 keeps the normal answer (so a
+    // failure with only a delay slows the normal answer down).
     struct Failure
     {
         int status = 0;
         QByteArray body;                          // sent as is when status is set
         QByteArray contentType = "application/json";
-        QJsonArray graphQLErrors;                 // answered as {"data": null, "errors": [...]} with status 200
+        QJsonArray graphQLErrors;                 // without status: {"data": null, "errors": [...]} with status 200
         std::chrono::milliseconds delay{0};       // the answer (normal or failing) waits this long
     };
 
-    // A REST handler: gets the request, gives status and JSON body.
+    // A REST handler: gets the request, gives status and body.
     struct Reply
     {
         int status = 200;
@@ -62,27 +69,32 @@ public:
     explicit ServiceDouble(QObject *parent = nullptr);
     ~ServiceDouble() override;
 
-    // Starts listening on 127.0.0.1; port 0 picks a free port. False when it cannot listen.
+    // Starts listening on 127.0.0.1; port 0 picks a free port. False when it cannot listen or
+    // already listens.
     bool listen(quint16 port = 0);
     quint16 port() const;
     QUrl baseUrl() const; // http://127.0.0.1:<port>
 
     // The folder of "<OperationName>.json" fixtures; the repository's tests/fixtures/graphql by default.
     void setFixtureDirectory(const QString &path);
+    QString fixtureDirectory() const;
     // Answers one operation with this whole JSON body instead of its fixture.
     void setOperationResponse(const QString &operationName, const QJsonObject &body);
     void clearOperationResponses();
 
-    // Adds or replaces a REST endpoint ("GET", "/api/v1/server-info").
+    // Adds or replaces a REST endpoint ("GET", "/api/v1/server-info"). The handler runs on the
+    // double's thread and may call the double.
     void setRestHandler(const QByteArray &method, const QString &path, RestHandler handler);
 
-    // Fails the requests that match: a GraphQL operation name, or a REST path. times < 0 fails
-    // every such request until cleared; otherwise only the next `times` ones.
+    // Fails the requests that match: a GraphQL operation name, or a path (which matches every
+    // request to it, GraphQL ones included). A name is looked up before a path. times < 0 fails
+    // every such request until cleared; otherwise only the next `times` ones. A new failure for
+    // the same name or path replaces the old one.
     void setFailure(const QString &operationOrPath, const Failure &failure, int times = -1);
     void clearFailures();
 
     QList<RecordedRequest> requests() const;
-    // Requests of one GraphQL operation, or of one REST path.
+    // Requests of one GraphQL operation, or of one path.
     QList<RecordedRequest> requests(const QString &operationOrPath) const;
     void clearRequests();
 
