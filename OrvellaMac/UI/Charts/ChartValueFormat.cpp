@@ -1,0 +1,84 @@
+#include "UI/Charts/ChartValueFormat.h"
+
+#include "UI/Formatters.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString currencyText(double value)
+{
+    if (value > 0 && value < 0.01)
+        return QStringLiteral("<$0.01");
+    return QString::asprintf("$%.2f", value);
+}
+
+QString creditsText(double value, int maxFractionDigits, const QLocale &locale)
+{
+    QLocale grouped = locale;
+    grouped.setNumberOptions(grouped.numberOptions() & ~QLocale::OmitGroupSeparator);
+    QString text = grouped.toString(value, 'f', maxFractionDigits);
+    const QString point = grouped.decimalPoint();
+    if (text.contains(point)) {
+        const QString zero = grouped.zeroDigit();
+        while (text.endsWith(zero))
+            text.chop(zero.size());
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    return text;
+}
+
+} // namespace
+
+namespace ChartValues {
+
+qint64 wholeNumber(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    // 2^63 is exactly representable; anything at or past it saturates.
+    if (value >= 9223372036854775808.0)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return qint64(std::trunc(value));
+}
+
+QString format(ChartValueFormat kind, double value, const QLocale &locale)
+{
+    switch (kind) {
+    case ChartValueFormat::tokens:
+        return formatCompactCount(wholeNumber(value));
+    case ChartValueFormat::currency:
+        return currencyText(value);
+    case ChartValueFormat::duration:
+        return formatCompactDuration(wholeNumber(value));
+    case ChartValueFormat::count:
+        return formatGroupedInteger(wholeNumber(value), locale);
+    case ChartValueFormat::credits:
+        return creditsText(value, 2, locale);
+    }
+    return {};
+}
+
+QString axisLabel(ChartValueFormat kind, double value, const QLocale &locale)
+{
+    switch (kind) {
+    case ChartValueFormat::tokens:
+    case ChartValueFormat::count:
+        return formatCompactCount(wholeNumber(value));
+    case ChartValueFormat::currency:
+        if (value == std::round(value))
+            return QStringLiteral("$") + QString::number(wholeNumber(value));
+        return currencyText(value);
+    case ChartValueFormat::duration:
+        return formatDurationDecimalHours(wholeNumber(value));
+    case ChartValueFormat::credits:
+        return creditsText(value, 1, locale);
+    }
+    return {};
+}
+
+} // namespace ChartValues

@@ -1,0 +1,198 @@
+#include "UI/Charts/DailyBarChartModel.h"
+
+#include "UI/Formatters.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DailyBarChart", text);
+}
+
+QDate localDay(const QDateTime &date)
+{
+    return date.toLocalTime().date();
+}
+
+double niceStep(double rough)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
+        if (rough <= factor * power)
+            return factor * power;
+    }
+    return 10.0 * power;
+}
+
+} // namespace
+
+double DailyStack::total() const
+{
+    double sum = 0;
+    for (const Segment &segment : segments)
+        sum += segment.value;
+    return sum;
+}
+
+std::optional<qsizetype> DailyBarChartModel::hoveredStack(const std::optional<QDateTime> &hoveredDate) const
+{
+    if (!hoveredDate)
+        return std::nullopt;
+    const QDate day = localDay(*hoveredDate);
+    for (qsizetype i = 0; i < stacks.size(); ++i) {
+        if (localDay(stacks.at(i).date) == day)
+            return i;
+    }
+    return std::nullopt;
+}
+
+ChartReadoutData DailyBarChartModel::readout(const DailyStack &stack, const QLocale &locale) const
+{
+    return {formatDateSkeleton(stack.date, "EEEMMMd", locale), readoutRows(stack, locale)};
+}
+
+QList<ReadoutRow> DailyBarChartModel::readoutRows(const DailyStack &stack, const QLocale &locale) const
+{
+    QList<ReadoutRow> rows;
+    for (const DailyStack::Segment &segment : stack.segments)
+        rows.append({segment.series, ChartValues::format(format, segment.value, locale), seriesColor(segment.series)});
+    if (stack.segments.size() > 1)
+        rows.append({tr("Total"), ChartValues::format(format, stack.total(), locale), std::nullopt});
+    rows.append(stack.details);
+    return rows;
+}
+
+QString DailyBarChartModel::averageLabel(double average, ChartValueFormat format, const QLocale &locale)
+{
+    return tr("Avg %1").arg(ChartValues::format(format, average, locale));
+}
+
+double DailyBarChartModel::barOpacity(qsizetype stackIndex, std::optional<qsizetype> hovered) const
+{
+    if (!hovered)
+        return 1.0;
+    return localDay(stacks.at(stackIndex).date) == localDay(stacks.at(*hovered).date) ? 1.0 : 0.45;
+}
+
+std::optional<DualColor> DailyBarChartModel::seriesColor(const QString &name) const
+{
+    for (const ChartSeries &entry : series) {
+        if (entry.name == name)
+            return entry.color;
+    }
+    return std::nullopt;
+}
+
+DailySeriesDescriptor DailyBarChartModel::descriptor() const
+{
+    DailySeriesDescriptor descriptor {title, title, {}, format};
+    for (const DailyStack &stack : stacks)
+        descriptor.points.append({stack.date, stack.total()});
+    return descriptor;
+}
+
+double DailyBarChartModel::DayScale::bandStart(const QDate &day, double plotWidth) const
+{
+    return double(first.daysTo(day)) * bandWidth(plotWidth);
+}
+
+std::optional<QDate> DailyBarChartModel::DayScale::dayAt(double x, double plotWidth) const
+{
+    if (dayCount <= 0 || plotWidth <= 0 || x < 0 || x >= plotWidth)
+        return std::nullopt;
+    return first.addDays(qint64(std::floor(x / bandWidth(plotWidth))));
+}
+
+DailyBarChartModel::DayScale DailyBarChartModel::dayScale() const
+{
+    if (stacks.isEmpty())
+        return {};
+    QDate first = localDay(stacks.constFirst().date);
+    QDate last = first;
+    for (const DailyStack &stack : stacks) {
+        first = std::min(first, localDay(stack.date));
+        last = std::max(last, localDay(stack.date));
+    }
+    return {first, first.daysTo(last) + 1};
+}
+
+DailyBarChartModel::ValueScale DailyBarChartModel::valueScale() const
+{
+    double maximum = showsAverageRule() ? *average : 0;
+    for (const DailyStack &stack : stacks)
+        maximum = std::max(maximum, stack.total());
+    if (!(maximum > 0) || !std::isfinite(maximum))
+        maximum = 1;
+    const double step = niceStep(maximum / 4.0);
+    ValueScale scale;
+    scale.top = std::ceil(maximum / step - 1e-9) * step;
+    for (int i = 0; i * step <= scale.top + step * 1e-9; ++i)
+        scale.ticks.append(i * step);
+    return scale;
+}
+
+DailyBarChartModel DailyBarChartModel::tokensByDay(const QList<DailyTokenData> &data, bool isCompact)
+{
+    DailyBarChartModel model {tr("Daily Tokens"), {}, {}, ChartValueFormat::tokens, std::nullopt, isCompact};
+    model.series = {{tr("Input"), VisualColors::amber().withOpacity(0.45)}, {tr("Output"), VisualColors::amber()}};
+    for (const DailyTokenData &day : data)
+        model.stacks.append({day.date, {{tr("Input"), double(day.inputTokens)}, {tr("Output"), double(day.outputTokens)}}, {}});
+    return model;
+}
+
+DailyBarChartModel DailyBarChartModel::costByDay(const QList<DailyCostData> &data, bool isCompact)
+{
+    DailyBarChartModel model {tr("Daily Cost"), {}, {{tr("Cost"), VisualColors::amber()}}, ChartValueFormat::currency,
+                              std::nullopt, isCompact};
+    double sum = 0;
+    for (const DailyCostData &day : data) {
+        model.stacks.append({day.date, {{tr("Cost"), day.costUsd}}, {}});
+        sum += day.costUsd;
+    }
+    if (!data.isEmpty())
+        model.average = sum / double(data.size());
+    return model;
+}
+
+DailyBarChartModel DailyBarChartModel::durationByDay(const QList<DailyActivityData> &data, bool isCompact,
+                                                     const QLocale &locale)
+{
+    DailyBarChartModel model {tr("Daily Coding Time"), {}, {{tr("Coding Time"), VisualColors::emerald()}},
+                              ChartValueFormat::duration, activeDayAverage(data), isCompact};
+    for (const DailyActivityData &day : data) {
+        const ReadoutRow sessions {tr("Sessions"), formatGroupedInteger(day.sessionCount, locale), std::nullopt};
+        model.stacks.append({day.date, {{tr("Coding Time"), double(day.durationSeconds)}}, {sessions}});
+    }
+    return model;
+}
+
+DailyBarChartModel DailyBarChartModel::creditsByDay(const QList<DailyCreditData> &data, const QLocale &locale)
+{
+    DailyBarChartModel model {tr("Daily Credits"), {}, {{tr("Credits"), VisualColors::accent()}},
+                              ChartValueFormat::credits, std::nullopt, false};
+    for (const DailyCreditData &day : data) {
+        const ReadoutRow calls {tr("Calls"), formatGroupedInteger(day.calls, locale), std::nullopt};
+        model.stacks.append({day.date, {{tr("Credits"), day.credits}}, {calls}});
+    }
+    return model;
+}
+
+std::optional<double> DailyBarChartModel::activeDayAverage(const QList<DailyActivityData> &data)
+{
+    qint64 sum = 0;
+    qint64 activeDays = 0;
+    for (const DailyActivityData &day : data) {
+        if (day.durationSeconds > 0) {
+            sum += day.durationSeconds;
+            ++activeDays;
+        }
+    }
+    if (activeDays == 0)
+        return std::nullopt;
+    return double(sum) / double(activeDays);
+}

@@ -1,0 +1,150 @@
+// The date and percent parts of the shared formatters, which rely on ICU for locale data.
+#include "UI/Formatters.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <unicode/dtptngen.h>
+#include <unicode/numfmt.h>
+#include <unicode/reldatefmt.h>
+#include <unicode/smpdtfmt.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+icu::Locale icuLocale(const QLocale &locale)
+{
+    return icu::Locale(locale.name().toUtf8().constData());
+}
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+std::optional<int> zoneOffsetSeconds(const QString &zone)
+{
+    if (zone == QLatin1String("Z") || zone == QLatin1String("z"))
+        return 0;
+    static const QRegularExpression offset(QStringLiteral("^([+-])(\\d{2}):?(\\d{2})$"));
+    const QRegularExpressionMatch match = offset.match(zone);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int hours = match.captured(2).toInt();
+    const int minutes = match.captured(3).toInt();
+    if (hours > 23 || minutes > 59)
+        return std::nullopt;
+    const int seconds = hours * 3600 + minutes * 60;
+    return match.captured(1) == QLatin1String("-") ? -seconds : seconds;
+}
+
+struct RelativeUnit
+{
+    URelativeDateTimeUnit unit;
+    double seconds;
+};
+
+} // namespace
+
+QString formatWholePercent(double fraction, const QLocale &locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createPercentInstance(icuLocale(locale), status));
+    if (U_FAILURE(status) || !format)
+        return QString::number(std::lround(fraction * 100.0)) + QLatin1Char('%');
+    format->setMaximumFractionDigits(0);
+    icu::UnicodeString text;
+    format->format(fraction, text);
+    return fromIcu(text);
+}
+
+std::optional<QDateTime> parseISO8601Date(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(\\d{4})-(\\d{2})-(\\d{2})[Tt](\\d{2}):(\\d{2}):(\\d{2})(?:\\.(\\d+))?(Z|z|[+-]\\d{2}:?\\d{2})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    const int milliseconds = match.captured(7).leftJustified(3, QLatin1Char('0')).left(3).toInt();
+    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt(), milliseconds);
+    const std::optional<int> offset = zoneOffsetSeconds(match.captured(8));
+    if (!date.isValid() || !time.isValid() || !offset)
+        return std::nullopt;
+    return QDateTime(date, time, Qt::OffsetFromUTC, *offset).toUTC();
+}
+
+std::optional<QDateTime> parseDayDate(const QString &text)
+{
+    QList<int> numbers;
+    const QStringList pieces = text.left(10).split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    for (const QString &piece : pieces) {
+        bool ok = false;
+        const int value = piece.toInt(&ok, 10);
+        if (ok)
+            numbers.append(value);
+    }
+    if (numbers.size() != 3)
+        return std::nullopt;
+    const QDate day(numbers.at(0), numbers.at(1), numbers.at(2));
+    if (!day.isValid())
+        return std::nullopt;
+    return day.startOfDay();
+}
+
+std::optional<QByteArray> encodePNGData(const QImage &image)
+{
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return std::nullopt;
+    return bytes;
+}
+
+QString formatRelativeDate(const QDateTime &date, const QDateTime &reference, const QLocale &locale)
+{
+    static constexpr RelativeUnit units[] = {
+        {UDAT_REL_UNIT_YEAR, 365.0 * 86400.0}, {UDAT_REL_UNIT_MONTH, 30.0 * 86400.0},
+        {UDAT_REL_UNIT_WEEK, 7.0 * 86400.0},   {UDAT_REL_UNIT_DAY, 86400.0},
+        {UDAT_REL_UNIT_HOUR, 3600.0},          {UDAT_REL_UNIT_MINUTE, 60.0},
+    };
+    const double seconds = double(reference.msecsTo(date)) / 1000.0;
+    RelativeUnit chosen {UDAT_REL_UNIT_SECOND, 1.0};
+    for (const RelativeUnit &unit : units) {
+        if (std::fabs(seconds) >= unit.seconds) {
+            chosen = unit;
+            break;
+        }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    icu::RelativeDateTimeFormatter formatter(icuLocale(locale), nullptr, UDAT_STYLE_SHORT,
+                                             UDISPCTX_CAPITALIZATION_NONE, status);
+    icu::UnicodeString text;
+    formatter.formatNumeric(std::trunc(seconds / chosen.seconds), chosen.unit, text, status);
+    if (U_FAILURE(status))
+        return locale.toString(date, QLocale::ShortFormat);
+    return fromIcu(text);
+}
+
+QString formatDateSkeleton(const QDateTime &date, const char *skeleton, const QLocale &locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale where = icuLocale(locale);
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(where, status));
+    if (U_FAILURE(status) || !generator)
+        return locale.toString(date.date(), QLocale::ShortFormat);
+    const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString::fromUTF8(skeleton), status);
+    icu::SimpleDateFormat format(pattern, where, status);
+    if (U_FAILURE(status))
+        return locale.toString(date.date(), QLocale::ShortFormat);
+    icu::UnicodeString text;
+    format.format(UDate(date.toMSecsSinceEpoch()), text);
+    return fromIcu(text);
+}
