@@ -2,3 +2,6 @@ orvella_add_test(tst_ServiceErrors SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Service
 orvella_add_test(tst_ServerErrorEnvelope SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ServerErrorEnvelope.cpp LIBS orvella_services LABEL Services)
 orvella_add_test(tst_NormalizedCache SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_NormalizedCache.cpp ${CMAKE_CURRENT_LIST_DIR}/TestOperations.h LIBS orvella_services LABEL Services)
 orvella_add_test(tst_AuthInterceptor SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AuthInterceptor.cpp LIBS orvella_services LABEL Services)
+# Over real loopback HTTP against the service double.
+orvella_add_test(tst_NetworkService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_NetworkService.cpp ${CMAKE_CURRENT_LIST_DIR}/TestOperations.h LIBS orvella_services orvella_service_double LABEL Services)
+orvella_add_test(tst_ServerInfoClient SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ServerInfoClient.cpp ${CMAKE_CURRENT_LIST_DIR}/TestOperations.h LIBS orvella_services orvella_service_double LABEL Services)
