@@ -1,0 +1,137 @@
+#include "LinkReceiver.h"
+
+#include "Core/Logging.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcLinks, "LinkReceiver")
+
+namespace {
+
+// A handoff message is a few links; anything larger is not one of ours.
+constexpr qint64 maxMessageBytes = 64 * 1024;
+constexpr char activateMessage[] = "activate\n";
+
+bool peerIsThisUser(const QLocalSocket &socket)
+{
+    ucred credentials{};
+    socklen_t length = sizeof(credentials);
+    const auto fd = static_cast<int>(socket.socketDescriptor());
+    if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return false;
+    return credentials.uid == getuid();
+}
+
+} // namespace
+
+LinkReceiver::LinkReceiver(QString socketPath, QObject *parent)
+    : QObject(parent), m_socketPath(std::move(socketPath))
+{
+    // The socket file itself is made readable and writable by its owner only.
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_server, &QLocalServer::newConnection, this, &LinkReceiver::acceptConnection);
+}
+
+LinkReceiver::~LinkReceiver() = default;
+
+QString LinkReceiver::defaultSocketPath()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QDir(runtime).filePath(QStringLiteral("orvella-desktop.socket"));
+}
+
+bool LinkReceiver::listen()
+{
+    {
+        QLocalSocket probe;
+        probe.connectToServer(m_socketPath);
+        if (probe.waitForConnected(500)) {
+            probe.disconnectFromServer();
+            return false;
+        }
+    }
+    // Nobody answers: a socket file left by an instance that crashed is removed first.
+    QLocalServer::removeServer(m_socketPath);
+    if (!m_server.listen(m_socketPath)) {
+        qCWarning(lcLinks, "Failed to listen for links: %s", qPrintable(m_server.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool LinkReceiver::forward(const QString &socketPath, const QList<QUrl> &links, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    QByteArray message;
+    for (const QUrl &link : links)
+        message += link.toEncoded() + '\n';
+    if (message.isEmpty())
+        message = activateMessage;
+    socket.write(message);
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(timeoutMs);
+    return true;
+}
+
+QList<QUrl> LinkReceiver::linksInArguments(const QStringList &arguments)
+{
+    QList<QUrl> links;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QUrl url(arguments.at(i), QUrl::StrictMode);
+        if (url.isValid() && url.scheme().size() >= 2 && !url.isLocalFile())
+            links.append(url);
+    }
+    return links;
+}
+
+void LinkReceiver::acceptConnection()
+{
+    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsThisUser(*socket)) {
+            qCWarning(lcLinks, "Refusing a link handoff from another user");
+            socket->abort();
+            continue;
+        }
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (socket->bytesAvailable() > maxMessageBytes) {
+                qCWarning(lcLinks, "Refusing an oversized link handoff");
+                socket->abort();
+            }
+        });
+        connect(socket, &QLocalSocket::readChannelFinished, this, [this, socket] { readMessage(socket); });
+    }
+}
+
+void LinkReceiver::readMessage(QLocalSocket *socket)
+{
+    const QByteArray message = socket->read(maxMessageBytes);
+    if (message == activateMessage) {
+        Q_EMIT activationRequested();
+        return;
+    }
+    const QList<QByteArray> lines = message.split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const QUrl url = QUrl::fromEncoded(line, QUrl::StrictMode);
+        if (!url.isValid()) {
+            qCWarning(lcLinks, "Ignoring an unreadable link handoff");
+            continue;
+        }
+        qCInfo(lcLinks, "Received a %s link from another launch", qPrintable(url.scheme()));
+        Q_EMIT linkReceived(url);
+    }
+}

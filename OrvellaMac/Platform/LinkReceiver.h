@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QLocalServer>
+#include <QObject>
+#include <QUrl>
+
+class QLocalSocket;
+
+// Keeps the application to one running instance per user: the first launch listens on a local
+// socket in the user's runtime folder, and a later launch hands its links (the `orvella://`
+// links a browser opens) to it and exits. main() owns the one instance; the app shell routes
+// the links it receives.
+class LinkReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LinkReceiver(QString socketPath = defaultSocketPath(), QObject *parent = nullptr);
+    ~LinkReceiver() override;
+
+    // "<XDG runtime dir>/orvella-desktop.socket": a folder only this user can enter.
+    static QString defaultSocketPath();
+    QString socketPath() const { return m_socketPath; }
+
+    // Becomes the running instance. False when another instance already listens on the socket,
+    // or the socket cannot be created.
+    bool listen();
+    bool isListening() const { return m_server.isListening(); }
+
+    // A later launch: sends the links to the running instance. False when none answers.
+    static bool forward(const QString &socketPath, const QList<QUrl> &links, int timeoutMs = 3000);
+
+    // The links among a launch's arguments (absolute URLs with a scheme of two or more letters,
+    // so that file paths are not taken for links).
+    static QList<QUrl> linksInArguments(const QStringList &arguments);
+
+Q_SIGNALS:
+    void linkReceived(const QUrl &url);
+    // A later launch without links: the running instance should come to the front.
+    void activationRequested();
+
+private:
+    void acceptConnection();
+    void readMessage(QLocalSocket *socket);
+
+    QString m_socketPath;
+    QLocalServer m_server;
+};

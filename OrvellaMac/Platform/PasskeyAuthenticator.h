@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Core/LocalizedError.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The authenticator that carries out the passkey ceremonies for PasskeyService: it signs a
+// challenge with an existing credential, or creates a new credential. Implementations talk to
+// a security key or a platform authenticator; tests use ScriptedPasskeyAuthenticator. The
+// application owns one and lends it to each PasskeyService.
+struct PasskeyAssertionRequest
+{
+    QString relyingPartyId;
+    QByteArray challenge;
+    // The credentials the service accepts; none lets any credential of the relying party answer.
+    std::optional<QList<QByteArray>> allowedCredentials;
+};
+
+struct PasskeyAssertion
+{
+    QByteArray credentialId;
+    QByteArray rawClientDataJSON;
+    std::optional<QByteArray> rawAuthenticatorData;
+    std::optional<QByteArray> signature;
+    std::optional<QByteArray> userId;
+};
+
+struct PasskeyRegistrationRequest
+{
+    QString relyingPartyId;
+    QByteArray challenge;
+    QString userName;
+    QByteArray userId;
+};
+
+struct PasskeyRegistration
+{
+    QByteArray credentialId;
+    QByteArray rawClientDataJSON;
+    std::optional<QByteArray> rawAttestationObject;
+};
+
+// What an authenticator throws: the user dismissed its prompt, or it failed.
+class PasskeyAuthenticatorError : public LocalizedError
+{
+public:
+    enum class Kind { Cancelled, Failed };
+
+    PasskeyAuthenticatorError(Kind kind, QString description)
+        : m_kind(kind), m_description(std::move(description))
+    {
+    }
+
+    Kind kind() const { return m_kind; }
+    QString errorDescription() const override { return m_description; }
+
+private:
+    Kind m_kind;
+    QString m_description;
+};
+
+class PasskeyAuthenticator
+{
+public:
+    virtual ~PasskeyAuthenticator() = default;
+
+    // Both throw PasskeyAuthenticatorError.
+    virtual QCoro::Task<PasskeyAssertion> getAssertion(PasskeyAssertionRequest request) = 0;
+    virtual QCoro::Task<PasskeyRegistration> makeCredential(PasskeyRegistrationRequest request) = 0;
+};

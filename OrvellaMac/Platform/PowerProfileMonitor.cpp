@@ -1,0 +1,64 @@
+#include "PowerProfileMonitor.h"
+
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcPowerProfile, "PowerProfile")
+
+namespace {
+const QString kService = QStringLiteral("net.hadess.PowerProfiles");
+const QString kPath = QStringLiteral("/net/hadess/PowerProfiles");
+const QString kInterface = QStringLiteral("net.hadess.PowerProfiles");
+const QString kPowerSaver = QStringLiteral("power-saver");
+} // namespace
+
+PowerProfileMonitor::PowerProfileMonitor(QObject *parent)
+    : ResourceUsagePreference(parent)
+{
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) {
+        qCInfo(lcPowerProfile) << "No system bus; reduced resource use stays off";
+        return;
+    }
+    bus.connect(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                QStringLiteral("PropertiesChanged"), this,
+                SLOT(handlePropertiesChanged(QString, QVariantMap, QStringList)));
+    readActiveProfile();
+}
+
+void PowerProfileMonitor::readActiveProfile()
+{
+    QDBusInterface properties(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                              QDBusConnection::systemBus());
+    const QDBusReply<QDBusVariant> reply = properties.call(QStringLiteral("Get"), kInterface,
+                                                           QStringLiteral("ActiveProfile"));
+    if (!reply.isValid()) {
+        qCInfo(lcPowerProfile) << "Power profiles are not available:" << reply.error().name();
+        return;
+    }
+    setProfile(reply.value().variant().toString());
+}
+
+void PowerProfileMonitor::handlePropertiesChanged(const QString &interfaceName, const QVariantMap &changed,
+                                                  const QStringList &invalidated)
+{
+    if (interfaceName != kInterface)
+        return;
+    if (changed.contains(QStringLiteral("ActiveProfile")))
+        setProfile(changed.value(QStringLiteral("ActiveProfile")).toString());
+    else if (invalidated.contains(QStringLiteral("ActiveProfile")))
+        readActiveProfile();
+}
+
+void PowerProfileMonitor::setProfile(const QString &profile)
+{
+    m_profile = profile;
+    const bool reduced = profile == kPowerSaver;
+    if (reduced == m_reduced)
+        return;
+    m_reduced = reduced;
+    Q_EMIT prefersReducedResourcesChanged();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ResourceUsagePreference.h"
+
+#include <QString>
+
+// Reads the active profile of power-profiles-daemon on the system bus: the "power-saver" profile
+// is the system's request for reduced resource use. Without the daemon (or a system bus) the
+// preference stays off. Owned by the application.
+class PowerProfileMonitor : public ResourceUsagePreference
+{
+    Q_OBJECT
+
+public:
+    explicit PowerProfileMonitor(QObject *parent = nullptr);
+
+    bool prefersReducedResources() const override { return m_reduced; }
+    QString activeProfile() const { return m_profile; }
+
+private Q_SLOTS:
+    void handlePropertiesChanged(const QString &interfaceName, const QVariantMap &changed, const QStringList &invalidated);
+
+private:
+    void readActiveProfile();
+    void setProfile(const QString &profile);
+
+    QString m_profile;
+    bool m_reduced = false;
+};

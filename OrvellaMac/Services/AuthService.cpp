@@ -1,0 +1,301 @@
+#include "AuthService.h"
+
+#include "Core/ErrorMessages.h"
+#include "Core/Logging.h"
+#include "CurrentUserQuery.h"
+#include "JsonFields.h"
+#include "KeychainService.h"
+#include "PasskeyService.h"
+#include "PasswordAuthError.h"
+#include "ResponseDecodingError.h"
+#include "RestCall.h"
+#include "ServerErrorEnvelope.h"
+#include "WebAuthHandler.h"
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+
+Q_LOGGING_CATEGORY(lcAuth, "Auth")
+
+namespace {
+
+QString describe(const std::exception_ptr &error)
+{
+    return Log::priv(userFacingErrorMessage(error));
+}
+
+template<typename E>
+bool isError(const std::exception_ptr &error, auto predicate)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const E &e) {
+        return predicate(e);
+    } catch (...) {
+    }
+    return false;
+}
+
+// Clears a busy flag when the coroutine that set it ends, however it ends.
+struct LoadingReset
+{
+    QPointer<AuthService> service;
+    std::function<void()> reset;
+    ~LoadingReset()
+    {
+        if (service)
+            reset();
+    }
+};
+
+User userFromLoginAnswer(const QJsonObject &json)
+{
+    using namespace JsonFields;
+    const QJsonObject user = requiredObject(json, QStringLiteral("user"));
+    return User{requiredInteger(user, QStringLiteral("id")), requiredString(user, QStringLiteral("login")),
+                optionalString(user, QStringLiteral("email")), optionalString(user, QStringLiteral("avatar"))};
+}
+
+} // namespace
+
+AuthService::AuthService(KeychainService &keychain, QNetworkAccessManager &network, UrlOpener &browser,
+                         PasskeyAuthenticator *passkeys, QObject *parent)
+    : QObject(parent)
+    , m_keychain(keychain)
+    , m_networkAccess(network)
+    , m_passkeys(passkeys)
+    , m_webAuth(std::make_unique<WebAuthHandler>(browser))
+{
+    restoreSession();
+}
+
+AuthService::~AuthService() = default;
+
+void AuthService::setAuthError(std::exception_ptr error)
+{
+    m_authError = std::move(error);
+    Q_EMIT authErrorChanged();
+}
+
+void AuthService::restoreSession()
+{
+    const std::optional<QString> token = m_keychain.getToken();
+    const std::optional<qint64> userId = m_keychain.getUserId();
+    // A session needs both the token and the user id; either alone is a leftover.
+    if (token && !token->isEmpty() && userId) {
+        setIsAuthenticated(true);
+        qCDebug(lcAuth, "Found stored authentication token");
+        setCurrentUser(User::placeholder(*userId));
+    } else {
+        setIsAuthenticated(false);
+        qCDebug(lcAuth, "No stored authentication found");
+    }
+    sendEvent({AuthEvent::Kind::Restored, m_isAuthenticated, 0});
+}
+
+QCoro::Task<> AuthService::signIn(AuthProvider provider)
+{
+    QPointer<AuthService> self(this);
+    setIsLoading(true);
+    setAuthError(nullptr);
+    LoadingReset reset{self, [this] { setIsLoading(false); }};
+    qCInfo(lcAuth, "Signing in with %s", qPrintable(Log::priv(AuthProviders::rawValue(provider))));
+    try {
+        const AuthCallbackData data = co_await runProviderSignIn(provider);
+        if (!self)
+            co_return;
+        storeSession(data.token, data.refreshToken, data.uid);
+        completeSignIn(User::placeholder(data.uid), "Sign in successful for user: %lld");
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        if (!self)
+            co_return;
+        if (isError<WebAuthError>(error, [](const auto &e) { return e.kind() == WebAuthError::Kind::Cancelled; })) {
+            qCInfo(lcAuth, "Sign in cancelled by user");
+        } else if (isError<PasskeyError>(error, [](const auto &e) { return e.kind() == PasskeyError::Kind::Cancelled; })) {
+            qCInfo(lcAuth, "Passkey sign in cancelled by user");
+        } else {
+            qCCritical(lcAuth, "Sign in failed: %s", qPrintable(describe(error)));
+            setAuthError(error);
+        }
+    }
+}
+
+QCoro::Task<AuthCallbackData> AuthService::runProviderSignIn(AuthProvider provider)
+{
+    if (provider == AuthProvider::Passkey) {
+        PasskeyService passkeys(m_keychain, m_networkAccess, m_passkeys);
+        co_return co_await passkeys.login();
+    }
+    co_return co_await m_webAuth->authenticate(provider);
+}
+
+QCoro::Task<> AuthService::signInWithPassword(QString email, QString password)
+{
+    QPointer<AuthService> self(this);
+    setIsLoading(true);
+    setAuthError(nullptr);
+    LoadingReset reset{self, [this] { setIsLoading(false); }};
+    qCInfo(lcAuth, "Signing in with password for %s", qPrintable(Log::priv(email)));
+
+    const QJsonObject body{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
+    const HttpResponse answer = co_await RestCall::postJson(
+        &m_networkAccess, RestCall::apiUrl(QStringLiteral("/api/v1/auth/password/login")), body, std::nullopt);
+    if (answer.status == 401 || answer.status == 429) {
+        std::optional<QString> message;
+        if (const auto envelope = ServerErrorEnvelope::decode(answer.body))
+            message = envelope->error;
+        if (answer.status == 401) {
+            qCCritical(lcAuth, "Password login rejected: %s", qPrintable(message.value_or(QStringLiteral("invalid credentials"))));
+            throw PasswordAuthError(PasswordAuthError::Kind::InvalidCredentials, message);
+        }
+        qCCritical(lcAuth, "Password login rate limited: %s", qPrintable(message.value_or(QString())));
+        throw PasswordAuthError(PasswordAuthError::Kind::RateLimited, message);
+    }
+    if (answer.status != 200) {
+        const QString message = ServerErrorEnvelope::message(answer.status, answer.body);
+        qCCritical(lcAuth, "Password login server error %d: %s", answer.status, qPrintable(message));
+        throw PasswordAuthError(PasswordAuthError::Kind::ServerError, message, answer.status);
+    }
+    const std::optional<QJsonObject> json = RestCall::jsonObject(answer.body);
+    if (!json)
+        throw ResponseDecodingError(QStringLiteral("the login answer is not a JSON object"));
+    const QString token = JsonFields::requiredString(*json, QStringLiteral("token"));
+    const QString refreshToken = JsonFields::requiredString(*json, QStringLiteral("refreshToken"));
+    const User user = userFromLoginAnswer(*json);
+    if (!self)
+        co_return;
+    storeSession(token, refreshToken, user.id);
+    completeSignIn(user, "Password sign in successful for user: %lld");
+}
+
+void AuthService::storeSession(const QString &token, const QString &refreshToken, qint64 userId)
+{
+    try {
+        m_keychain.saveSession(token, refreshToken, userId);
+    } catch (...) {
+        // The keychain holds nothing now; a session that was signed in is over too.
+        if (m_isAuthenticated)
+            signOut();
+        throw;
+    }
+}
+
+void AuthService::completeSignIn(const User &user, const char *successLine)
+{
+    setIsAuthenticated(true);
+    setCurrentUser(user);
+    qCInfo(lcAuth, successLine, user.id);
+    sendEvent({AuthEvent::Kind::SignedIn, true, user.id});
+    startFetchCurrentUser();
+}
+
+void AuthService::handleAuthCallback(const QUrl &url)
+{
+    // Only the web sign-in this application started may complete with a callback, and never
+    // over a session that exists. The link itself carries tokens, so it is not logged.
+    if (m_isAuthenticated || !m_webAuth->isPending()) {
+        qCInfo(lcAuth, "Ignoring an auth callback that no sign-in is waiting for");
+        return;
+    }
+    const QString provider = url.path().section(QLatin1Char('/'), 1, 1, QString::SectionSkipEmpty);
+    qCInfo(lcAuth, "Handling auth callback for provider: %s",
+           qPrintable(Log::priv(provider.isEmpty() ? QStringLiteral("unknown") : provider)));
+    m_webAuth->complete(url);
+}
+
+void AuthService::cancelWebSignIn()
+{
+    qCInfo(lcAuth, "Cancelling web sign in");
+    m_webAuth->cancel();
+}
+
+void AuthService::signOut()
+{
+    qCInfo(lcAuth, "User signed out");
+    if (!m_keychain.clearAll())
+        qCCritical(lcAuth, "Failed to delete the stored session from the keychain");
+    setCurrentUser(std::nullopt);
+    setIsAuthenticated(false);
+    sendEvent({AuthEvent::Kind::SignedOut, false, 0});
+    if (GraphQLClient *network = networkService()) {
+        [](GraphQLClient *client, QPointer<QObject> guard) -> QCoro::Task<> {
+            if (guard)
+                co_await client->clearCache();
+        }(network, m_networkObject);
+    }
+}
+
+void AuthService::handleUnauthorized()
+{
+    qCCritical(lcAuth, "Session expired - signing out");
+    signOut();
+}
+
+QCoro::Task<> AuthService::fetchCurrentUser()
+{
+    QPointer<AuthService> self(this);
+    GraphQLClient *network = networkService();
+    if (!network) {
+        qCCritical(lcAuth, "Network service not available");
+        co_return;
+    }
+    const std::optional<qint64> userId = m_keychain.getUserId();
+    if (!userId) {
+        qCCritical(lcAuth, "No stored user info available");
+        co_return;
+    }
+    try {
+        const User user = co_await CurrentUserQuery::load(*network, *userId);
+        if (!self)
+            co_return;
+        // A sign-out or another sign-in while the profile loaded makes it stale.
+        if (!m_isAuthenticated || m_keychain.getUserId() != userId)
+            co_return;
+        setCurrentUser(user);
+        qCDebug(lcAuth, "User profile fetched successfully");
+    } catch (...) {
+        qCCritical(lcAuth, "Failed to fetch user: %s", qPrintable(describe(std::current_exception())));
+    }
+}
+
+void AuthService::startFetchCurrentUser()
+{
+    // Unawaited: fetchCurrentUser catches everything itself.
+    fetchCurrentUser();
+}
+
+GraphQLClient *AuthService::networkService() const
+{
+    return m_networkObject ? m_network : nullptr;
+}
+
+void AuthService::setIsAuthenticated(bool value)
+{
+    if (m_isAuthenticated == value)
+        return;
+    m_isAuthenticated = value;
+    Q_EMIT isAuthenticatedChanged(value);
+}
+
+void AuthService::setIsLoading(bool value)
+{
+    if (m_isLoading == value)
+        return;
+    m_isLoading = value;
+    Q_EMIT isLoadingChanged(value);
+}
+
+void AuthService::setCurrentUser(const std::optional<User> &user)
+{
+    if (m_currentUser == user)
+        return;
+    m_currentUser = user;
+    Q_EMIT currentUserChanged();
+}
+
+void AuthService::sendEvent(const AuthEvent &event)
+{
+    if (onAuthEvent)
+        onAuthEvent(event);
+}

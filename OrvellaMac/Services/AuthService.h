@@ -1,0 +1,115 @@
+#pragma once
+
+#include "AuthProvider.h"
+#include "GraphQLClient.h"
+#include "User.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+
+#include <concepts>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class KeychainService;
+class PasskeyAuthenticator;
+class QNetworkAccessManager;
+class UrlOpener;
+class WebAuthHandler;
+struct AuthCallbackData;
+
+// What AuthService tells its owner.
+struct AuthEvent
+{
+    enum class Kind { Restored, SignedIn, SignedOut };
+
+    Kind kind = Kind::SignedOut;
+    bool isAuthenticated = false; // Restored
+    qint64 userId = 0;            // SignedIn
+
+    bool operator==(const AuthEvent &) const = default;
+};
+
+// Owns the user's session: restores it from the keychain when built, signs in by password,
+// passkey or the web sign-in, loads the signed-in user's profile and signs out. The service
+// container owns the one instance; screens observe its properties.
+class AuthService : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isAuthenticated READ isAuthenticated NOTIFY isAuthenticatedChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+
+public:
+    // passkeys may be null where no authenticator is available.
+    AuthService(KeychainService &keychain, QNetworkAccessManager &network, UrlOpener &browser,
+                PasskeyAuthenticator *passkeys, QObject *parent = nullptr);
+    ~AuthService() override;
+
+    bool isAuthenticated() const { return m_isAuthenticated; }
+    bool isLoading() const { return m_isLoading; }
+    const std::optional<User> &currentUser() const { return m_currentUser; }
+    // The last sign-in failure to show, or null.
+    std::exception_ptr authError() const { return m_authError; }
+    void setAuthError(std::exception_ptr error);
+
+    // The network service (a QObject implementing GraphQLClient), held weakly: it loads the
+    // current user and clears its cache at sign-out.
+    template<typename Service>
+        requires std::derived_from<Service, QObject> && std::derived_from<Service, GraphQLClient>
+    void setNetworkService(Service *service)
+    {
+        m_networkObject = service;
+        m_network = service;
+        Q_EMIT networkServiceChanged();
+    }
+
+    std::function<void(const AuthEvent &)> onAuthEvent;
+
+    // Reads the stored session; no network call.
+    void restoreSession();
+    // Never throws: failures go to authError, cancellations are silent.
+    QCoro::Task<> signIn(AuthProvider provider);
+    // Throws PasswordAuthError, a transfer or decoding error, or KeychainError.
+    QCoro::Task<> signInWithPassword(QString email, QString password);
+    // Completes the running web sign-in with its callback link; any other callback is ignored.
+    void handleAuthCallback(const QUrl &url);
+    void cancelWebSignIn();
+    void signOut();
+    void handleUnauthorized();
+    QCoro::Task<> fetchCurrentUser();
+
+Q_SIGNALS:
+    void isAuthenticatedChanged(bool isAuthenticated);
+    void isLoadingChanged(bool isLoading);
+    void currentUserChanged();
+    void authErrorChanged();
+    void networkServiceChanged();
+
+private:
+    GraphQLClient *networkService() const;
+    void setIsAuthenticated(bool value);
+    void setIsLoading(bool value);
+    void setCurrentUser(const std::optional<User> &user);
+    // Stores the session and becomes signed in; throws KeychainError, after which the user is
+    // signed out.
+    void storeSession(const QString &token, const QString &refreshToken, qint64 userId);
+    void completeSignIn(const User &user, const char *successLine);
+    QCoro::Task<AuthCallbackData> runProviderSignIn(AuthProvider provider);
+    void startFetchCurrentUser();
+    void sendEvent(const AuthEvent &event);
+
+    KeychainService &m_keychain;
+    QNetworkAccessManager &m_networkAccess;
+    PasskeyAuthenticator *m_passkeys;
+    std::unique_ptr<WebAuthHandler> m_webAuth;
+    QPointer<QObject> m_networkObject;
+    GraphQLClient *m_network = nullptr;
+
+    bool m_isAuthenticated = false;
+    bool m_isLoading = false;
+    std::optional<User> m_currentUser;
+    std::exception_ptr m_authError;
+};

@@ -1,0 +1,378 @@
+#include "AuthFixture.h"
+#include "Core/ErrorMessages.h"
+#include "LogCapture.h"
+#include "Services/PasskeyService.h"
+#include "Services/PasswordAuthError.h"
+#include "Services/WebAuthHandler.h"
+#include "TaskRunner.h"
+
+#include <QSignalSpy>
+
+using TestSupport::errorAs;
+using TestSupport::runTask;
+using TestSupport::startTask;
+
+namespace {
+
+AuthEvent signedIn(qint64 id)
+{
+    return {AuthEvent::Kind::SignedIn, true, id};
+}
+
+const AuthEvent signedOut{AuthEvent::Kind::SignedOut, false, 0};
+
+QString callback(const QString &query)
+{
+    return QStringLiteral("orvella://auth/callback?") + query;
+}
+
+} // namespace
+
+class tst_AuthService : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_fixture = std::make_unique<AuthFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void restoreSession_data();
+    void restoreSession();
+    void passwordSignInStoresSession();
+    void passwordSignInFailures_data();
+    void passwordSignInFailures();
+    void callbackCompletesPendingWebSignIn();
+    void callbackIgnoredWhenNothingWaits_data();
+    void callbackIgnoredWhenNothingWaits();
+    void unusableCallbackSetsAuthError();
+    void cancelledWebSignInIsSilent();
+    void passkeySignIn();
+    void passkeySignInFailures_data();
+    void passkeySignInFailures();
+    void keychainFailureLeavesUserSignedOut();
+    void signOutClearsSession();
+    void failedSignOutDoesNotComeBack();
+    void profileLoadFailureKeepsPlaceholder();
+
+private:
+    AuthFixture &f() { return *m_fixture; }
+    std::unique_ptr<AuthFixture> m_fixture;
+};
+
+void tst_AuthService::restoreSession_data()
+{
+    QTest::addColumn<std::optional<QString>>("token");
+    QTest::addColumn<std::optional<qint64>>("userId");
+    QTest::addColumn<bool>("authenticated");
+    QTest::newRow("nothing stored") << std::optional<QString>() << std::optional<qint64>() << false;
+    QTest::newRow("token and user id") << std::optional<QString>(QStringLiteral("jwt")) << std::optional<qint64>(42) << true;
+    QTest::newRow("empty token") << std::optional<QString>(QString()) << std::optional<qint64>(42) << false;
+    QTest::newRow("token without user id") << std::optional<QString>(QStringLiteral("jwt")) << std::optional<qint64>() << false;
+    QTest::newRow("user id without token") << std::optional<QString>() << std::optional<qint64>(42) << false;
+}
+
+void tst_AuthService::restoreSession()
+{
+    QFETCH(std::optional<QString>, token);
+    QFETCH(std::optional<qint64>, userId);
+    QFETCH(bool, authenticated);
+    if (token)
+        f().keychain.saveToken(*token);
+    if (userId)
+        f().keychain.saveUserId(*userId);
+    const auto auth = f().makeAuth();
+    QCOMPARE(auth->isAuthenticated(), authenticated);
+    QCOMPARE(auth->currentUser(), authenticated ? std::optional<User>(User::placeholder(42)) : std::nullopt);
+    // The restore runs inside construction: no handler yet, and nothing goes over the network.
+    QVERIFY(f().events.isEmpty());
+    QTest::qWait(50);
+    QVERIFY(f().service.requests().isEmpty());
+    QVERIFY(f().graphQL.requests.isEmpty());
+}
+
+void tst_AuthService::passwordSignInStoresSession()
+{
+    const auto auth = f().makeAuth();
+    QSignalSpy loading(auth.get(), &AuthService::isLoadingChanged);
+    std::optional<User> userAtEvent;
+    auth->onAuthEvent = [&](const AuthEvent &event) {
+        f().events.append(event);
+        userAtEvent = auth->currentUser();
+    };
+    LogCapture log;
+    const auto outcome = runTask(auth->signInWithPassword(QStringLiteral("demo@orvella.dev"), QStringLiteral("orvella-demo")));
+    QVERIFY(outcome.finished);
+    QVERIFY(!outcome.error);
+
+    QCOMPARE(f().keychain.getToken(), std::optional<QString>(QStringLiteral("demo-access-token")));
+    QCOMPARE(f().backend.items().value(KeychainService::serviceName() + QStringLiteral("/refresh_token")),
+             QByteArray("demo-refresh-token"));
+    QCOMPARE(f().keychain.getUserId(), std::optional<qint64>(1));
+    QCOMPARE(f().events, QList<AuthEvent>{signedIn(1)});
+    const User fromLogin{1, QStringLiteral("demo"), QStringLiteral("demo@orvella.dev"), std::nullopt};
+    QCOMPARE(userAtEvent, std::optional<User>(fromLogin));
+    QVERIFY(auth->isAuthenticated());
+    QCOMPARE(loading.size(), 2);
+    QVERIFY(!auth->isLoading());
+
+    const auto request = f().service.requests(QStringLiteral("/api/v1/auth/password/login")).value(0);
+    QCOMPARE(request.json(), (QJsonObject{{QStringLiteral("email"), QStringLiteral("demo@orvella.dev")},
+                                          {QStringLiteral("password"), QStringLiteral("orvella-demo")}}));
+    QCOMPARE(request.header("Authorization"), std::nullopt);
+    QVERIFY(!log.messages(QStringLiteral("Auth")).join(u'\n').contains(QStringLiteral("demo@orvella.dev")));
+
+    // The profile load follows without being awaited, with the stored id and a null login.
+    QTRY_COMPARE(f().graphQL.requests.size(), 1);
+    QCOMPARE(f().graphQL.requests.at(0).variables,
+             std::optional<QJsonObject>(QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("login"), QJsonValue::Null}}));
+    QCOMPARE(f().graphQL.policies, QList<CachePolicy>{CachePolicy::CacheFirst});
+}
+
+void tst_AuthService::passwordSignInFailures_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("logLine");
+    QTest::newRow("401 envelope") << 401 << QByteArray(R"({"error":"Wrong password","code":401})") << "Wrong password"
+                                  << "Password login rejected: Wrong password";
+    QTest::newRow("401 without code") << 401 << QByteArray(R"({"error":"Wrong password"})") << "Invalid email or password"
+                                      << "Password login rejected: invalid credentials";
+    QTest::newRow("401 empty error") << 401 << QByteArray(R"({"error":"","code":401})") << "Invalid email or password"
+                                     << "Password login rejected: ";
+    QTest::newRow("429 empty body") << 429 << QByteArray() << "Too many login attempts. Please try again later."
+                                    << "Password login rate limited: ";
+    QTest::newRow("500 plain text") << 500 << QByteArray("oops") << "HTTP 500: oops"
+                                    << "Password login server error 500: HTTP 500: oops";
+    QTest::newRow("503 long html") << 503 << QByteArray("<html>" + QByteArray(594, 'x')) << "HTTP 503"
+                                   << "Password login server error 503: HTTP 503";
+    QTest::newRow("201 is no success")
+        << 201 << QByteArray(R"({"token":"t","refreshToken":"r","user":{"id":1,"login":"demo"}})") << "HTTP 201: "
+        << "Password login server error 201: ";
+    QTest::newRow("200 without login") << 200 << QByteArray(R"({"token":"t","refreshToken":"r","user":{"id":1}})")
+                                       << "The server's response could not be read." << "";
+}
+
+void tst_AuthService::passwordSignInFailures()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, description);
+    QFETCH(QString, logLine);
+    f().service.setRestHandler("POST", QStringLiteral("/api/v1/auth/password/login"),
+                               [=](const ServiceDouble::RecordedRequest &) { return ServiceDouble::Reply{status, body}; });
+    const auto auth = f().makeAuth();
+    LogCapture log;
+    const auto outcome = runTask(auth->signInWithPassword(QStringLiteral("a@b.c"), QStringLiteral("pw")));
+    QVERIFY(outcome.finished);
+    QVERIFY(outcome.error);
+    QVERIFY(userFacingErrorMessage(outcome.error).startsWith(description));
+    if (status != 200)
+        QVERIFY(errorAs<PasswordAuthError>(outcome.error));
+    if (!logLine.isEmpty()) {
+        const QStringList lines = log.messages(QStringLiteral("Auth"));
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.startsWith(logLine); }),
+                 qPrintable(lines.join(u'\n')));
+    }
+    QVERIFY(!auth->isAuthenticated());
+    QVERIFY(!auth->isLoading());
+    QVERIFY(!auth->authError());
+    QVERIFY(f().backend.items().isEmpty());
+    QVERIFY(f().events.isEmpty());
+}
+
+void tst_AuthService::callbackCompletesPendingWebSignIn()
+{
+    const auto auth = f().makeAuth();
+    auto outcome = startTask(auth->signIn(AuthProvider::GitHub));
+    QCOMPARE(f().browser.opened.size(), 1);
+    QCOMPARE(f().browser.opened.at(0).path(), QStringLiteral("/auth/mobile/github"));
+    QVERIFY(auth->isLoading());
+    auth->handleAuthCallback(QUrl(callback(QStringLiteral("token=web-token&refreshToken=web-refresh&uid=77"))));
+    QTRY_VERIFY(outcome->finished);
+    QVERIFY(auth->isAuthenticated());
+    QVERIFY(!auth->isLoading());
+    QVERIFY(!auth->authError());
+    QCOMPARE(f().events, QList<AuthEvent>{signedIn(77)});
+    // The placeholder stood in until the profile load, which asked for the signed-in id.
+    QCOMPARE(f().graphQL.requests.size(), 1);
+    QCOMPARE(f().graphQL.requests.at(0).variables->value(QStringLiteral("id")), QJsonValue(77));
+    QCOMPARE(f().keychain.getToken(), std::optional<QString>(QStringLiteral("web-token")));
+    QCOMPARE(f().keychain.getUserId(), std::optional<qint64>(77));
+}
+
+void tst_AuthService::callbackIgnoredWhenNothingWaits_data()
+{
+    QTest::addColumn<bool>("signedInBefore");
+    QTest::addColumn<bool>("signInPending");
+    QTest::newRow("signed out, nothing pending") << false << false;
+    QTest::newRow("signed in, nothing pending") << true << false;
+    QTest::newRow("signed in, sign-in pending") << true << true;
+}
+
+void tst_AuthService::callbackIgnoredWhenNothingWaits()
+{
+    QFETCH(bool, signedInBefore);
+    QFETCH(bool, signInPending);
+    if (signedInBefore)
+        f().keychain.saveSession(QStringLiteral("own-token"), QStringLiteral("own-refresh"), 5);
+    const auto auth = f().makeAuth();
+    if (signInPending)
+        startTask(auth->signIn(AuthProvider::Google));
+    LogCapture log;
+    auth->handleAuthCallback(QUrl(callback(QStringLiteral("token=forged-token&refreshToken=forged&uid=66"))));
+    QTest::qWait(20);
+    QCOMPARE(auth->isAuthenticated(), signedInBefore);
+    QCOMPARE(f().keychain.getUserId(), signedInBefore ? std::optional<qint64>(5) : std::nullopt);
+    QVERIFY(f().events.isEmpty());
+    const QStringList lines = log.messages(QStringLiteral("Auth"));
+    QCOMPARE(lines, QStringList{QStringLiteral("Ignoring an auth callback that no sign-in is waiting for")});
+    for (const auto &entry : log.entries())
+        QVERIFY(!entry.message.contains(QStringLiteral("forged")));
+    if (signInPending)
+        auth->cancelWebSignIn();
+}
+
+void tst_AuthService::unusableCallbackSetsAuthError()
+{
+    const auto auth = f().makeAuth();
+    LogCapture log;
+    auto outcome = startTask(auth->signIn(AuthProvider::Apple));
+    auth->handleAuthCallback(QUrl(callback(QStringLiteral("token=a&refreshToken=b&uid=0"))));
+    QTRY_VERIFY(outcome->finished);
+    const auto *error = errorAs<WebAuthError>(auth->authError());
+    QVERIFY(error);
+    QCOMPARE(error->kind(), WebAuthError::Kind::InvalidUserId);
+    QVERIFY(!auth->isAuthenticated());
+    QVERIFY(!auth->isLoading());
+    QVERIFY(f().backend.items().isEmpty());
+    QVERIFY(log.messages(QStringLiteral("Auth")).contains(QStringLiteral("Sign in failed: <private>")));
+}
+
+void tst_AuthService::cancelledWebSignInIsSilent()
+{
+    const auto auth = f().makeAuth();
+    auth->setAuthError(std::make_exception_ptr(WebAuthError(WebAuthError::Kind::NoCallbackUrl)));
+    LogCapture log;
+    auto outcome = startTask(auth->signIn(AuthProvider::GitHub));
+    QVERIFY(!auth->authError()); // a new sign-in clears the last failure
+    auth->cancelWebSignIn();
+    QTRY_VERIFY(outcome->finished);
+    QVERIFY(!auth->authError());
+    QVERIFY(!auth->isLoading());
+    const QStringList lines = log.messages(QStringLiteral("Auth"));
+    QVERIFY(lines.contains(QStringLiteral("Cancelling web sign in")));
+    QVERIFY(lines.contains(QStringLiteral("Sign in cancelled by user")));
+}
+
+void tst_AuthService::passkeySignIn()
+{
+    const auto auth = f().makeAuth();
+    const auto outcome = runTask(auth->signIn(AuthProvider::Passkey));
+    QVERIFY(outcome.finished);
+    QVERIFY(!auth->authError());
+    QCOMPARE(f().events, QList<AuthEvent>{signedIn(AuthEndpoints::demoUserId)});
+    QCOMPARE(f().keychain.getToken(), std::optional<QString>(QLatin1String(AuthEndpoints::demoToken)));
+    QCOMPARE(f().authenticator.assertionRequests().size(), 1);
+    QVERIFY(f().browser.opened.isEmpty());
+}
+
+void tst_AuthService::passkeySignInFailures_data()
+{
+    QTest::addColumn<bool>("hasAuthenticator");
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<QString>("authError");
+    QTest::newRow("cancelled") << true << true << "";
+    QTest::newRow("failed") << true << false << "Passkey operation failed: The key was removed";
+    QTest::newRow("no authenticator") << false << false << "Passkeys are not supported on this device";
+}
+
+void tst_AuthService::passkeySignInFailures()
+{
+    QFETCH(bool, hasAuthenticator);
+    QFETCH(bool, cancelled);
+    QFETCH(QString, authError);
+    using Kind = PasskeyAuthenticatorError::Kind;
+    f().authenticator.setAssertionAnswer(PasskeyAuthenticatorError(cancelled ? Kind::Cancelled : Kind::Failed,
+                                                                   QStringLiteral("The key was removed")));
+    ScriptedPasskeyAuthenticator *authenticator = hasAuthenticator ? &f().authenticator : nullptr;
+    auto auth = std::make_unique<AuthService>(f().keychain, f().network, f().browser, authenticator);
+    LogCapture log;
+    QVERIFY(runTask(auth->signIn(AuthProvider::Passkey)).finished);
+    QCOMPARE(auth->authError() ? userFacingErrorMessage(auth->authError()) : QString(), authError);
+    if (cancelled)
+        QVERIFY(log.messages(QStringLiteral("Auth")).contains(QStringLiteral("Passkey sign in cancelled by user")));
+    QVERIFY(!auth->isAuthenticated());
+    QVERIFY(!auth->isLoading());
+    QVERIFY(f().service.requests(QStringLiteral("/api/v1/auth/passkey/login/finish")).isEmpty());
+}
+
+void tst_AuthService::keychainFailureLeavesUserSignedOut()
+{
+    f().keychain.saveSession(QStringLiteral("old"), QStringLiteral("old-refresh"), 5);
+    const auto auth = f().makeAuth();
+    QVERIFY(auth->isAuthenticated());
+    f().backend.setWriteStatus(QLatin1String(KeychainService::refreshTokenKey), 9);
+    const auto outcome = runTask(auth->signIn(AuthProvider::Passkey));
+    QVERIFY(outcome.finished);
+    const auto *error = errorAs<KeychainError>(auth->authError());
+    QVERIFY(error);
+    QCOMPARE(error->status(), 9);
+    QVERIFY(!auth->isAuthenticated());
+    QCOMPARE(auth->currentUser(), std::nullopt);
+    QCOMPARE(f().events, QList<AuthEvent>{signedOut});
+    QVERIFY(f().backend.items().isEmpty());
+}
+
+void tst_AuthService::signOutClearsSession()
+{
+    f().keychain.saveSession(QStringLiteral("jwt"), QStringLiteral("refresh"), 5);
+    const auto auth = f().makeAuth();
+    LogCapture log;
+    auth->handleUnauthorized();
+    auth->signOut();
+    QVERIFY(!auth->isAuthenticated());
+    QCOMPARE(auth->currentUser(), std::nullopt);
+    QVERIFY(f().backend.items().isEmpty());
+    QCOMPARE(f().events, (QList<AuthEvent>{signedOut, signedOut}));
+    QTRY_COMPARE(f().graphQL.cacheClears, 2);
+    const QStringList lines = log.messages(QStringLiteral("Auth"));
+    QCOMPARE(lines.first(), QStringLiteral("Session expired - signing out"));
+    QCOMPARE(lines.count(QStringLiteral("User signed out")), 2);
+}
+
+void tst_AuthService::failedSignOutDoesNotComeBack()
+{
+    f().keychain.saveSession(QStringLiteral("jwt"), QStringLiteral("refresh"), 5);
+    f().backend.setRemoveStatus(QLatin1String(KeychainService::tokenKey), 4);
+    f().backend.setRemoveStatus(QLatin1String(KeychainService::userIdKey), 4);
+    {
+        const auto auth = f().makeAuth();
+        LogCapture log;
+        auth->signOut();
+        QVERIFY(!auth->isAuthenticated());
+        QVERIFY(log.messages(QStringLiteral("Auth")).contains(QStringLiteral("Failed to delete the stored session from the keychain")));
+    }
+    // The next start finds no session.
+    const auto next = f().makeAuth();
+    QVERIFY(!next->isAuthenticated());
+}
+
+void tst_AuthService::profileLoadFailureKeepsPlaceholder()
+{
+    f().keychain.saveSession(QStringLiteral("jwt"), QStringLiteral("refresh"), 5);
+    f().graphQL.failures.insert(QStringLiteral("FetchCurrentUser"), std::make_exception_ptr(std::runtime_error("boom")));
+    const auto auth = f().makeAuth();
+    LogCapture log;
+    QVERIFY(runTask(auth->fetchCurrentUser()).finished);
+    QCOMPARE(auth->currentUser(), std::optional<User>(User::placeholder(5)));
+    QVERIFY(!auth->authError());
+    QVERIFY(log.messages(QStringLiteral("Auth")).contains(QStringLiteral("Failed to fetch user: <private>")));
+
+    f().graphQL.failures.clear();
+    QVERIFY(runTask(auth->fetchCurrentUser()).finished);
+    QCOMPARE(auth->currentUser()->login, QStringLiteral("demo"));
+}
+
+QTEST_GUILESS_MAIN(tst_AuthService)
+#include "tst_AuthService.moc"

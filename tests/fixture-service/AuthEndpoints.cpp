@@ -1,0 +1,164 @@
+#include "AuthEndpoints.h"
+
+#include "ServiceDouble.h"
+
+#include <QJsonDocument>
+
+namespace AuthEndpoints {
+
+namespace {
+
+using Reply = ServiceDouble::Reply;
+using Request = ServiceDouble::RecordedRequest;
+
+struct Account
+{
+    qint64 id;
+    const char *login;
+    const char *email;
+    const char *token;
+    const char *refreshToken;
+    bool regulated;
+};
+
+const Account accounts[] = {
+    {demoUserId, "demo", demoEmail, demoToken, demoRefreshToken, false},
+    {regulatedUserId, "regulated", regulatedEmail, regulatedToken, "regulated-refresh-token", true},
+};
+
+Reply json(int status, const QJsonObject &body)
+{
+    return Reply{status, QJsonDocument(body).toJson(QJsonDocument::Compact)};
+}
+
+Reply error(int status, const QString &message)
+{
+    return json(status, {{QStringLiteral("error"), message}, {QStringLiteral("code"), status}});
+}
+
+const Account *accountWithToken(const Request &request)
+{
+    const QByteArray authorization = request.header("Authorization").value_or(QByteArray());
+    for (const Account &account : accounts) {
+        if (authorization == QByteArray("Bearer ") + account.token)
+            return &account;
+    }
+    return nullptr;
+}
+
+// The relying party is the host the client reached the double on.
+QString requestHost(const Request &request)
+{
+    const QByteArray host = request.header("Host").value_or(QByteArrayLiteral("127.0.0.1"));
+    return QString::fromLatin1(host.left(host.lastIndexOf(':') > 0 ? host.lastIndexOf(':') : host.size()));
+}
+
+QString base64Url(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+Reply passwordLogin(const Request &request)
+{
+    const QJsonObject body = request.json();
+    const QString email = body.value(QStringLiteral("email")).toString();
+    const QString password = body.value(QStringLiteral("password")).toString();
+    for (const Account &account : accounts) {
+        if (email == QLatin1String(account.email) && password == QLatin1String(demoPassword)) {
+            const QJsonObject user{{QStringLiteral("id"), account.id},
+                                   {QStringLiteral("login"), QLatin1String(account.login)},
+                                   {QStringLiteral("email"), QLatin1String(account.email)},
+                                   {QStringLiteral("avatar"), QJsonValue::Null}};
+            return json(200, {{QStringLiteral("token"), QLatin1String(account.token)},
+                              {QStringLiteral("refreshToken"), QLatin1String(account.refreshToken)},
+                              {QStringLiteral("user"), user}});
+        }
+    }
+    return error(401, QStringLiteral("Invalid email or password"));
+}
+
+Reply passkeyLoginBegin(const Request &)
+{
+    const QJsonObject publicKey{{QStringLiteral("challenge"), base64Url("demo-login-challenge")},
+                                {QStringLiteral("timeout"), 60000},
+                                {QStringLiteral("userVerification"), QStringLiteral("preferred")}};
+    return json(200, {{QStringLiteral("publicKey"), publicKey}, {QStringLiteral("sessionId"), QLatin1String(passkeySessionId)}});
+}
+
+Reply passkeyLoginFinish(const Request &request)
+{
+    if (request.query.queryItemValue(QStringLiteral("sessionId"), QUrl::FullyDecoded) != QLatin1String(passkeySessionId))
+        return error(400, QStringLiteral("Unknown passkey session"));
+    const QJsonObject body = request.json();
+    const QJsonObject response = body.value(QStringLiteral("response")).toObject();
+    const bool wellFormed = body.value(QStringLiteral("type")) == QLatin1String("public-key")
+                            && !body.value(QStringLiteral("id")).toString().isEmpty()
+                            && body.value(QStringLiteral("rawId")) == body.value(QStringLiteral("id"))
+                            && response.value(QStringLiteral("authenticatorData")).isString()
+                            && response.value(QStringLiteral("clientDataJSON")).isString()
+                            && response.value(QStringLiteral("signature")).isString();
+    if (!wellFormed)
+        return error(400, QStringLiteral("Invalid passkey assertion"));
+    const Account &demo = accounts[0];
+    return json(200, {{QStringLiteral("isNewUser"), false},
+                      {QStringLiteral("token"), QLatin1String(demo.token)},
+                      {QStringLiteral("refreshToken"), QLatin1String(demo.refreshToken)},
+                      {QStringLiteral("user"), QJsonObject{{QStringLiteral("id"), demo.id}}}});
+}
+
+Reply passkeyRegisterBegin(const Request &request)
+{
+    const Account *account = accountWithToken(request);
+    if (!account)
+        return error(401, QStringLiteral("Unauthorized"));
+    const QJsonObject publicKey{
+        {QStringLiteral("challenge"), base64Url("demo-registration-challenge")},
+        {QStringLiteral("rp"), QJsonObject{{QStringLiteral("id"), requestHost(request)}, {QStringLiteral("name"), QStringLiteral("Orvella")}}},
+        {QStringLiteral("user"), QJsonObject{{QStringLiteral("id"), base64Url(QByteArray::number(account->id))},
+                                             {QStringLiteral("name"), QLatin1String(account->email)},
+                                             {QStringLiteral("displayName"), QLatin1String(account->login)}}},
+        {QStringLiteral("pubKeyCredParams"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("public-key")}, {QStringLiteral("alg"), -7}}}},
+        {QStringLiteral("timeout"), 60000}};
+    return json(200, {{QStringLiteral("publicKey"), publicKey}});
+}
+
+Reply passkeyRegisterFinish(const Request &request)
+{
+    if (!accountWithToken(request))
+        return error(401, QStringLiteral("Unauthorized"));
+    const QJsonObject body = request.json();
+    const QJsonObject response = body.value(QStringLiteral("response")).toObject();
+    if (body.value(QStringLiteral("type")) != QLatin1String("public-key") || !response.value(QStringLiteral("clientDataJSON")).isString())
+        return error(400, QStringLiteral("Invalid passkey credential"));
+    const QString name = request.query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded);
+    return json(200, {{QStringLiteral("id"), 7},
+                      {QStringLiteral("name"), name.isEmpty() ? QStringLiteral("Passkey") : name},
+                      {QStringLiteral("credentialId"), body.value(QStringLiteral("id")).toString()},
+                      {QStringLiteral("transports"), QJsonArray{QStringLiteral("usb")}},
+                      {QStringLiteral("createdAt"), QStringLiteral("2026-12-14T07:00:00Z")}});
+}
+
+Reply beacon(const Request &request)
+{
+    const Account *account = accountWithToken(request);
+    QJsonArray directives;
+    if (account && account->regulated)
+        directives.append(QJsonObject{{QStringLiteral("bdChallenge"), true}});
+    return json(200, {{QStringLiteral("directives"), directives}});
+}
+
+} // namespace
+
+void registerOn(ServiceDouble &service)
+{
+    service.setRestHandler("POST", QStringLiteral("/api/v1/auth/password/login"), passwordLogin);
+    service.setRestHandler("POST", QStringLiteral("/api/v1/auth/password/reset-request"),
+                           [](const Request &) { return json(200, {{QStringLiteral("ok"), true}}); });
+    service.setRestHandler("POST", QStringLiteral("/api/v1/auth/passkey/login/begin"), passkeyLoginBegin);
+    service.setRestHandler("POST", QStringLiteral("/api/v1/auth/passkey/login/finish"), passkeyLoginFinish);
+    service.setRestHandler("POST", QStringLiteral("/api/v1/passkey/register/begin"), passkeyRegisterBegin);
+    service.setRestHandler("POST", QStringLiteral("/api/v1/passkey/register/finish"), passkeyRegisterFinish);
+    service.setRestHandler("POST", QStringLiteral("/api/v1/beacon"), beacon);
+}
+
+} // namespace AuthEndpoints
