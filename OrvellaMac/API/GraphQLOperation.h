@@ -36,15 +36,30 @@ struct Argument
     QLatin1StringView value; // the variable's name, or the literal's JSON text
 };
 
+// The output type of a field, taken apart for the answer check: the named type's kind, how
+// many list wrappers surround it, and which levels are non-null. Level 0 is the field itself,
+// level listDepth the innermost element: "[Int!]!" is {Int, 1, 0b11}, "String" is {String, 0, 0}.
+struct OutputType
+{
+    enum class Base : quint8 { String, Int, Float, Boolean, Enum, Object };
+
+    Base base = Base::String;
+    quint8 listDepth = 0;
+    quint8 nonNullMask = 0;
+
+    constexpr bool isNonNull(int level) const { return (nonNullMask >> level) & 1; }
+};
+
 // One field that a selection set selects: its name (operations use no aliases, so the name is
 // also the response key), its arguments, its output type in GraphQL notation ("[Int!]!",
-// "FeatureFlag!") and, for an object field, the nested selections.
+// "FeatureFlag!") and taken apart, and, for an object field, the nested selections.
 struct FieldSelection
 {
     QLatin1StringView name;
     std::span<const Argument> arguments = {};
     QLatin1StringView type = {};
     std::span<const FieldSelection> selections = {};
+    OutputType output = {};
 };
 
 template<typename Op>

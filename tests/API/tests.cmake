@@ -1,9 +1,15 @@
+orvella_add_test(tst_AnswerCheck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AnswerCheck.cpp LIBS orvella_api LABEL API)
+
+# Paging, variable and invitation rules of the activity, team and ranking operations.
+orvella_add_test(tst_ActivityPaging SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityPaging.cpp LIBS orvella_api LABEL API)
+orvella_add_test(tst_ActivityVariables SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityVariables.cpp LIBS orvella_api LABEL API)
+orvella_add_test(tst_TeamInvitationStatus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TeamInvitationStatus.cpp LIBS orvella_api LABEL API)
+
 # Fixtures of the service double against their operation documents: every selected field
 # present with the schema's type, nothing unselected. The second test shows the check catching
-# each kind of mismatch.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# each kind of mismatch. ORVELLA_PYTHON3 (OrvellaMac/API) is the interpreter with graphql-core.
 add_test(NAME tst_FixtureSelections
-  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_fixture_selections.py ${CMAKE_SOURCE_DIR})
+  COMMAND ${ORVELLA_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/check_fixture_selections.py ${CMAKE_SOURCE_DIR})
 add_test(NAME tst_FixtureSelectionsCheck
-  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/test_check_fixture_selections.py)
-set_tests_properties(tst_FixtureSelections tst_FixtureSelectionsCheck PROPERTIES LABELS api TIMEOUT 120)
+  COMMAND ${ORVELLA_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/test_check_fixture_selections.py)
+set_tests_properties(tst_FixtureSelections tst_FixtureSelectionsCheck PROPERTIES LABELS API TIMEOUT 120)

@@ -1,0 +1,156 @@
+#include "API/AnswerCheck.h"
+#include "API/Operations/FetchCurrentUser.h"
+#include "API/Operations/MarkNotificationAsRead.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using namespace OrvellaAPI;
+
+namespace {
+
+// A complete, valid answer of FetchCurrentUser; rows edit it at a dotted path.
+QJsonObject currentUserAnswer()
+{
+    const QJsonObject host{{"__typename", "Host"}, {"id", 3}, {"alias", "work"}, {"hostname", "atlas"}};
+    const QJsonObject hostUse{{"__typename", "HostAnalyzeData"}, {"hostname", "atlas"}, {"count", 70}, {"host", host}};
+    const QJsonObject command{{"__typename", "SingleCommandAnalyzeData"}, {"command", "git"}, {"count", 80},
+                              {"trend", 12.5}, {"avgDuration", 0.4}};
+    const QJsonObject aggregated{{"__typename", "UserAggregatedData"},
+                                 {"hourlyCountInLast7Days", QJsonArray{0, 3, 5}},
+                                 {"dailyCountInLast7Days", QJsonArray{12, 30}},
+                                 {"topMainCommandsInLast7Days", QJsonArray{command}},
+                                 {"hostsInLast7Days", QJsonArray{hostUse}}};
+    const QJsonObject preference{{"__typename", "UserPreference"}, {"language", "en"}, {"timezone", "Europe/Berlin"},
+                                 {"timezoneOffset", 60}};
+    const QJsonObject user{{"__typename", "User"}, {"id", 42}, {"avatar", "https://a.test/42.png"},
+                           {"name", "Mira Ostrova"}, {"email", "mira@example.test"}, {"login", "mira"},
+                           {"url", "https://github.test/mira"}, {"planEndAt", 1767225600}, {"isAdmin", false},
+                           {"createdAt", 1700000000}, {"preference", preference}, {"aggregated", aggregated}};
+    return {{"fetchUser", user}};
+}
+
+// Sets (or with an undefined value removes) the value at a dotted path; "list.0" indexes a list.
+QJsonValue edited(QJsonValue node, QStringList path, const QJsonValue &value)
+{
+    const QString key = path.takeFirst();
+    bool isIndex = false;
+    const int index = key.toInt(&isIndex);
+    if (isIndex) {
+        QJsonArray array = node.toArray();
+        array[index] = path.isEmpty() ? value : edited(array.at(index), path, value);
+        return array;
+    }
+    QJsonObject object = node.toObject();
+    if (path.isEmpty()) {
+        if (value.isUndefined())
+            object.remove(key);
+        else
+            object.insert(key, value);
+    } else {
+        object.insert(key, edited(object.value(key), path, value));
+    }
+    return object;
+}
+
+} // namespace
+
+class tst_AnswerCheck : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void currentUserAnswer_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("errorPath"); // empty: the answer is accepted
+
+        const QJsonValue missing(QJsonValue::Undefined);
+        const QJsonValue null(QJsonValue::Null);
+        QTest::newRow("valid") << QString() << missing << QString();
+        QTest::newRow("nullable null") << "fetchUser.planEndAt" << null << QString();
+        QTest::newRow("nullable missing") << "fetchUser.planEndAt" << missing << QString();
+        QTest::newRow("empty lists") << "fetchUser.aggregated.hostsInLast7Days" << QJsonValue(QJsonArray()) << QString();
+        QTest::newRow("extra field ignored") << "fetchUser.unknownField" << QJsonValue(1) << QString();
+        QTest::newRow("missing non-null object") << "fetchUser.aggregated" << missing << "fetchUser.aggregated";
+        QTest::newRow("null non-null root") << "fetchUser" << null << "fetchUser";
+        QTest::newRow("missing field nobody reads")
+            << "fetchUser.aggregated.topMainCommandsInLast7Days.0.avgDuration" << missing
+            << "fetchUser.aggregated.topMainCommandsInLast7Days[0].avgDuration";
+        QTest::newRow("null object in list element")
+            << "fetchUser.aggregated.hostsInLast7Days.0.host" << null << "fetchUser.aggregated.hostsInLast7Days[0].host";
+        QTest::newRow("null list element") << "fetchUser.aggregated.dailyCountInLast7Days.1" << null
+                                           << "fetchUser.aggregated.dailyCountInLast7Days[1]";
+        QTest::newRow("string for Int") << "fetchUser.id" << QJsonValue("42") << "fetchUser.id";
+        QTest::newRow("fraction for Int") << "fetchUser.preference.timezoneOffset" << QJsonValue(1.5)
+                                          << "fetchUser.preference.timezoneOffset";
+        QTest::newRow("whole Float accepted") << "fetchUser.aggregated.topMainCommandsInLast7Days.0.trend" << QJsonValue(3)
+                                              << QString();
+        QTest::newRow("number for String") << "fetchUser.login" << QJsonValue(7) << "fetchUser.login";
+        QTest::newRow("string for Boolean") << "fetchUser.isAdmin" << QJsonValue("false") << "fetchUser.isAdmin";
+        QTest::newRow("object for list") << "fetchUser.aggregated.hourlyCountInLast7Days" << QJsonValue(QJsonObject())
+                                         << "fetchUser.aggregated.hourlyCountInLast7Days";
+        QTest::newRow("list for object") << "fetchUser.preference" << QJsonValue(QJsonArray()) << "fetchUser.preference";
+    }
+
+    void currentUserAnswer()
+    {
+        QFETCH(QString, path);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, errorPath);
+
+        QJsonObject answer = ::currentUserAnswer();
+        if (!path.isEmpty())
+            answer = edited(answer, path.split(QLatin1Char('.')), value).toObject();
+        try {
+            checkAnswer(FetchCurrentUserQuery::Data::selections(), answer);
+            QVERIFY2(errorPath.isEmpty(), "the answer was accepted");
+        } catch (const AnswerDecodingError &error) {
+            QCOMPARE(error.path(), errorPath);
+            QVERIFY(!error.errorDescription().isEmpty());
+        }
+    }
+
+    void enumValues_data()
+    {
+        QTest::addColumn<QJsonValue>("type");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("rawValue");
+        QTest::addColumn<bool>("known");
+
+        QTest::newRow("known case") << QJsonValue("WARNING") << true << "WARNING" << true;
+        QTest::newRow("unknown text kept") << QJsonValue("URGENT") << true << "URGENT" << false;
+        QTest::newRow("other letter case kept") << QJsonValue("warning") << true << "warning" << false;
+        QTest::newRow("number refused") << QJsonValue(2) << false << QString() << false;
+        QTest::newRow("null refused") << QJsonValue(QJsonValue::Null) << false << QString() << false;
+    }
+
+    void enumValues()
+    {
+        QFETCH(QJsonValue, type);
+        QFETCH(bool, accepted);
+        QFETCH(QString, rawValue);
+        QFETCH(bool, known);
+
+        const QJsonObject notification{{"__typename", "Notification"}, {"id", 5}, {"type", type}, {"title", "Quota"},
+                                       {"content", "80% used"}, {"read", true}, {"createdAt", "2026-12-01T10:00:00Z"}};
+        const QJsonObject answer{{"markNotificationAsRead", notification}};
+        try {
+            checkAnswer(MarkNotificationAsReadMutation::Data::selections(), answer);
+        } catch (const AnswerDecodingError &error) {
+            QVERIFY2(!accepted, qPrintable(error.errorDescription()));
+            QCOMPARE(error.path(), QStringLiteral("markNotificationAsRead.type"));
+            return;
+        }
+        QVERIFY(accepted);
+        const auto read = MarkNotificationAsReadMutation::Data(answer).markNotificationAsRead();
+        QCOMPARE(read.type().rawValue(), rawValue);
+        QCOMPARE(read.type().isKnown(), known);
+        QCOMPARE(read.type() == NotificationType::warning, known);
+        QCOMPARE(read.readAt(), std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_AnswerCheck)
+#include "tst_AnswerCheck.moc"
