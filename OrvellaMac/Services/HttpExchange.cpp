@@ -78,7 +78,9 @@ QCoro::Task<HttpResponse> sendHttpRequest(QPointer<QNetworkAccessManager> manage
                              QCoreApplication::translate("HttpExchange", "The request timed out."));
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (isTransferFailure(error) || !status.isValid())
+    if (isTransferFailure(error))
         throw TransportError::fromReply(*reply);
+    if (!status.isValid())
+        throw TransportError(QNetworkReply::ProtocolFailure, reply->errorString());
     co_return HttpResponse{status.toInt(), reply->readAll()};
 }

@@ -15,6 +15,7 @@
 #include "TaskRunner.h"
 
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 
@@ -247,6 +248,11 @@ private Q_SLOTS:
         m_service->relayUnauthorized();
         m_service.reset();
         m_service = std::make_unique<NetworkService>([] { return std::optional<QString>(); }, m_double->baseUrl());
+        m_service->relayUnauthorized();
+        QSignalSpy changed(m_service.get(), &NetworkService::onUnauthorizedChanged);
+        m_service->setOnUnauthorized([this] { ++m_unauthorizedCalls; });
+        m_service->setOnUnauthorized({});
+        QCOMPARE(changed.count(), 2);
         m_service->relayUnauthorized();
         QTest::qWait(50);
         QCOMPARE(m_unauthorizedCalls, 1);
