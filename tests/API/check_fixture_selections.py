@@ -16,20 +16,37 @@ import json
 import sys
 from pathlib import Path
 
-from graphql import (
-    GraphQLEnumType,
-    GraphQLList,
-    GraphQLNonNull,
-    GraphQLObjectType,
-    GraphQLScalarType,
-    OperationDefinitionNode,
-    OperationType,
-    build_schema,
-    parse,
-    validate,
-)
+from graphql import GraphQLEnumType, GraphQLList, GraphQLNonNull, GraphQLObjectType, GraphQLScalarType, parse
+from graphql.validation import validate
 
 INT_MIN, INT_MAX = -(2**31), 2**31 - 1
+
+
+# Debian's python3-graphql-core is the 2.x series; newer ones (3.x) name a few things otherwise.
+def build_schema_from(texts):
+    """The schema of several SDL texts, `extend type` definitions included."""
+    try:
+        from graphql import build_schema
+    except ImportError:
+        from graphql import build_ast_schema, extend_schema
+        from graphql.language import ast
+
+        definitions = [d for text in texts for d in parse(text).definitions]
+        extensions = [d for d in definitions if isinstance(d, ast.TypeExtensionDefinition)]
+        base = build_ast_schema(ast.Document(definitions=[d for d in definitions if d not in extensions]))
+        return extend_schema(base, ast.Document(definitions=extensions)) if extensions else base
+    return build_schema("\n".join(texts))
+
+
+def enum_names(type_):
+    values = type_.values
+    return set(values) if isinstance(values, dict) else {value.name for value in values}
+
+
+def root_type(schema, kind):
+    if kind == "mutation":
+        return schema.mutation_type if hasattr(schema, "mutation_type") else schema.get_mutation_type()
+    return schema.query_type if hasattr(schema, "query_type") else schema.get_query_type()
 
 
 def check_scalar(type_, value, path, errors):
@@ -64,7 +81,7 @@ def check_value(type_, node, value, path, errors):
             return
         check_selections(type_, node.selection_set, value, path, errors)
     elif isinstance(type_, GraphQLEnumType):
-        if value not in type_.values:
+        if value not in enum_names(type_):
             errors.append(f"{path}: {json.dumps(value)} is no value of {type_.name}")
     elif isinstance(type_, GraphQLScalarType):
         check_scalar(type_, value, path, errors)
@@ -94,8 +111,8 @@ def check_fixture(schema, document_text, body):
     errors = [f"document: {error.message}" for error in validate(schema, document)]
     if errors:
         return errors
-    operation = next(d for d in document.definitions if isinstance(d, OperationDefinitionNode))
-    root = schema.mutation_type if operation.operation == OperationType.MUTATION else schema.query_type
+    operation = next(d for d in document.definitions if hasattr(d, "operation"))
+    root = root_type(schema, getattr(operation.operation, "value", operation.operation))
     if not isinstance(body, dict) or set(body) != {"data"} or not isinstance(body["data"], dict):
         return ['fixture: the body must be {"data": {...}}']
     check_selections(root, operation.selection_set, body["data"], "data", errors)
@@ -105,7 +122,7 @@ def check_fixture(schema, document_text, body):
 def main():
     source = Path(sys.argv[1])
     api = source / "OrvellaMac" / "API"
-    schema = build_schema("\n".join(p.read_text() for p in sorted(api.glob("schema*.graphql"))))
+    schema = build_schema_from([p.read_text() for p in sorted(api.glob("schema*.graphql"))])
     fixtures = source / "tests" / "fixtures" / "graphql"
     names = sys.argv[2:] or sorted(
         p.stem for p in fixtures.glob("*.json") if (api / "Operations" / f"{p.stem}.graphql").exists()

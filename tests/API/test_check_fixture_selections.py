@@ -7,17 +7,16 @@ import unittest
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from check_fixture_selections import check_fixture  # noqa: E402
+from check_fixture_selections import build_schema_from, check_fixture  # noqa: E402
 
-from graphql import build_schema  # noqa: E402
-
-SCHEMA = build_schema("""
+SCHEMA = build_schema_from(["""
+schema { query: Query }
 enum Shell { bash zsh fish }
 type Query { command(id: Int!): Command! }
 type Command { id: Int! shell: Shell! time: Float! tags: [String!] host: Host! ipInfo: IP }
 type Host { hostname: String! alias: String! }
 type IP { ip: String! }
-""")
+"""])
 
 DOCUMENT = ("query FetchCommand($id: Int!) { command(id: $id) { __typename id shell time tags "
             "host { __typename hostname alias } ipInfo { __typename ip } } }")
