@@ -51,7 +51,8 @@ public:
                     complete(*pending, std::make_exception_ptr(CancellationError()));
             });
         }
-        co_return co_await Awaiter{call};
+        // The call is owned by the script; the awaiter only points at it.
+        co_return co_await Awaiter{call.get()};
     }
 
     int count() const { return int(m_calls.size()); }
@@ -68,7 +69,7 @@ public:
 private:
     struct Awaiter
     {
-        std::shared_ptr<Call> call;
+        Call *call;
         bool await_ready() const { return !call->isPending(); }
         void await_suspend(std::coroutine_handle<> handle) { call->waiter = handle; }
         T await_resume()

@@ -1,0 +1,406 @@
+#include "FetchScript.h"
+#include "LogCapture.h"
+#include "SignalLog.h"
+#include "TaskRunner.h"
+
+#include "Services/NetworkError.h"
+#include "Stores/PagedResource.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <memory>
+
+using TestSupport::startTask;
+
+namespace {
+
+struct Row
+{
+    qint64 id = 0;
+    bool isRead = false;
+};
+
+using Resource = PagedResource<Row, qint64>;
+using ResourcePage = Resource::PageType;
+using Script = FetchScript<ResourcePage>;
+
+std::unique_ptr<Resource> makeResource(Script &script)
+{
+    return std::make_unique<Resource>(
+        QStringLiteral("Row"), [&script](std::optional<qint64> cursor, FetchPolicy policy, std::stop_token stop) {
+            return script.fetch(cursor, policy, stop);
+        });
+}
+
+ResourcePage page(QList<qint64> ids, std::optional<qint64> next, std::optional<qint64> total = std::nullopt)
+{
+    ResourcePage result;
+    for (qint64 id : ids)
+        result.items.push_back(Row{id, false});
+    result.nextCursor = next;
+    result.totalCount = total;
+    return result;
+}
+
+QList<qint64> ids(const Resource &resource)
+{
+    QList<qint64> result;
+    if (const auto *items = resource.state().value()) {
+        for (const Row &row : *items)
+            result.append(row.id);
+    }
+    return result;
+}
+
+// Loads a first page of 1, 2, 3 with the next cursor 3 and a total of 10.
+void loadFirstPage(Resource &resource, Script &script, FetchPolicy policy = FetchPolicy::Cached)
+{
+    auto outcome = startTask(policy == FetchPolicy::Refresh ? resource.refresh() : resource.loadCached());
+    script.answer(script.count() - 1, page({1, 2, 3}, 3, 10));
+    QVERIFY(outcome->finished);
+}
+
+} // namespace
+
+class tst_PagedResource : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstPage_data();
+    void firstPage();
+    void nextPageAppendsNewIds_data();
+    void nextPageAppendsNewIds();
+    void failedFirstPage();
+    void failedNextPageKeepsCursor();
+    void loadMoreGuards_data();
+    void loadMoreGuards();
+    void nextPagesUseFirstPagePolicy_data();
+    void nextPagesUseFirstPagePolicy();
+    void firstPageSupersedesNextPage();
+    void cancelledFirstPageStillStoresAnswer();
+    void resetDuringNextPage();
+    void resetOfFreshResource();
+    void setReadFlagForNotifications();
+};
+
+void tst_PagedResource::firstPage_data()
+{
+    QTest::addColumn<bool>("refresh");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QList<qint64>>("pageIds");
+    QTest::addColumn<QStringList>("signals");
+
+    QTest::newRow("items")
+        << false << false << QList<qint64>{4, 5}
+        << QStringList{"state:loading", "nextCursor", "totalCount", "state:loaded", "lastUpdated"};
+    QTest::newRow("repeated ids stay in a first page")
+        << false << false << QList<qint64>{4, 4}
+        << QStringList{"state:loading", "nextCursor", "totalCount", "state:loaded", "lastUpdated"};
+    QTest::newRow("no items gives empty")
+        << false << false << QList<qint64>{}
+        << QStringList{"state:loading", "nextCursor", "totalCount", "state:empty", "lastUpdated"};
+    QTest::newRow("refresh over shown items")
+        << true << true << QList<qint64>{4, 5}
+        << QStringList{"isRefreshing", "nextCursor",    "totalCount",
+                       "state:loaded", "lastUpdated", "loadMoreError", "isRefreshing"};
+    QTest::newRow("cached load over shown items never refreshes")
+        << false << true << QList<qint64>{4, 5}
+        << QStringList{"nextCursor", "totalCount", "state:loaded", "lastUpdated", "loadMoreError"};
+}
+
+void tst_PagedResource::firstPage()
+{
+    QFETCH(bool, refresh);
+    QFETCH(bool, shown);
+    QFETCH(QList<qint64>, pageIds);
+    QFETCH(QStringList, signals);
+    Script script;
+    auto resource = makeResource(script);
+    // A shown list carries an old date and a load-more error, which a stored first page clears.
+    if (shown) {
+        loadFirstPage(*resource, script);
+        resource->setLastUpdated(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC));
+        resource->setLoadMoreError(StoreError(QStringLiteral("old")));
+    }
+    SignalLog log(*resource);
+
+    auto outcome = startTask(refresh ? resource->refresh() : resource->loadCached());
+    QVERIFY(resource->isLoadingFirstPage());
+    QVERIFY(!script.last().cursor);
+    QCOMPARE(ids(*resource), shown ? QList<qint64>({1, 2, 3}) : QList<qint64>());
+    script.answer(script.count() - 1, page(pageIds, 9, 42));
+
+    QVERIFY(outcome->finished);
+    QCOMPARE(log.entries(), signals);
+    QCOMPARE(ids(*resource), pageIds);
+    QCOMPARE(resource->nextCursor(), 9);
+    QCOMPARE(resource->totalCount(), 42);
+    QVERIFY(!resource->isLoadingFirstPage());
+    QVERIFY(!resource->loadMoreError());
+}
+
+void tst_PagedResource::nextPageAppendsNewIds_data()
+{
+    QTest::addColumn<QList<qint64>>("pageIds");
+    QTest::addColumn<std::optional<qint64>>("pageCursor");
+    QTest::addColumn<std::optional<qint64>>("pageTotal");
+    QTest::addColumn<QList<qint64>>("expectedIds");
+    QTest::addColumn<std::optional<qint64>>("expectedCursor");
+    QTest::addColumn<std::optional<qint64>>("expectedTotal");
+
+    using Opt = std::optional<qint64>;
+    QTest::newRow("new items") << QList<qint64>{4, 5} << Opt(5) << Opt(11) << QList<qint64>{1, 2, 3, 4, 5} << Opt(5)
+                               << Opt(11);
+    QTest::newRow("known and repeated ids dropped, first occurrence wins")
+        << QList<qint64>{2, 6, 4, 6} << Opt(7) << Opt() << QList<qint64>{1, 2, 3, 6, 4} << Opt(7) << Opt(10);
+    QTest::newRow("all known still advances the cursor")
+        << QList<qint64>{1, 3} << Opt(8) << Opt() << QList<qint64>{1, 2, 3} << Opt(8) << Opt(10);
+    QTest::newRow("last page") << QList<qint64>{4} << Opt() << Opt() << QList<qint64>{1, 2, 3, 4} << Opt() << Opt(10);
+    QTest::newRow("empty page ends paging despite a cursor")
+        << QList<qint64>{} << Opt(12) << Opt() << QList<qint64>{1, 2, 3} << Opt() << Opt(10);
+}
+
+void tst_PagedResource::nextPageAppendsNewIds()
+{
+    QFETCH(QList<qint64>, pageIds);
+    QFETCH(std::optional<qint64>, pageCursor);
+    QFETCH(std::optional<qint64>, pageTotal);
+    QFETCH(QList<qint64>, expectedIds);
+    QFETCH(std::optional<qint64>, expectedCursor);
+    QFETCH(std::optional<qint64>, expectedTotal);
+    Script script;
+    auto resource = makeResource(script);
+    loadFirstPage(*resource, script);
+    SignalLog log(*resource);
+
+    auto outcome = startTask(resource->loadMore());
+    QVERIFY(resource->isLoadingMore());
+    QCOMPARE(script.last().cursor, 3);
+    script.answer(1, page(pageIds, pageCursor, pageTotal));
+
+    QVERIFY(outcome->finished);
+    QCOMPARE(ids(*resource), expectedIds);
+    QCOMPARE(resource->nextCursor(), expectedCursor);
+    QCOMPARE(resource->totalCount(), expectedTotal);
+    QStringList expectedSignals{"isLoadingMore", "state:loaded", "nextCursor"};
+    if (pageTotal)
+        expectedSignals.append("totalCount");
+    expectedSignals.append("isLoadingMore");
+    QCOMPARE(log.entries(), expectedSignals);
+}
+
+void tst_PagedResource::failedFirstPage()
+{
+    Script script;
+    auto resource = makeResource(script);
+    auto first = startTask(resource->loadCached());
+    script.fail(0, NetworkError::serverError(500));
+    QVERIFY(resource->state().isError());
+    QVERIFY(resource->loadError());
+
+    // A refresh over shown items keeps them, with their cursor and count.
+    loadFirstPage(*resource, script);
+    SignalLog log(*resource);
+    auto refresh = startTask(resource->refresh());
+    script.fail(2, NetworkError::serverError(503));
+    QCOMPARE(log.entries(), (QStringList{"isRefreshing", "refreshError", "isRefreshing"}));
+    QCOMPARE(ids(*resource), QList<qint64>({1, 2, 3}));
+    QCOMPARE(resource->nextCursor(), 3);
+    QCOMPARE(resource->totalCount(), 10);
+    QVERIFY(!resource->isLoadingFirstPage());
+
+    // Once the first page failed, a next page may start again.
+    auto more = startTask(resource->loadMore());
+    QCOMPARE(script.count(), 4);
+}
+
+void tst_PagedResource::failedNextPageKeepsCursor()
+{
+    Script script;
+    auto resource = makeResource(script);
+    loadFirstPage(*resource, script);
+    LogCapture capture;
+
+    auto failing = startTask(resource->loadMore());
+    script.fail(1, NetworkError::serverError(502));
+    QVERIFY(failing->finished);
+    QVERIFY(resource->loadMoreError());
+    QVERIFY(!resource->loadError());
+    QVERIFY(!resource->refreshError());
+    QCOMPARE(ids(*resource), QList<qint64>({1, 2, 3}));
+    QCOMPARE(resource->nextCursor(), 3);
+    QVERIFY(!resource->isLoadingMore());
+    QCOMPARE(capture.messages(QStringLiteral("PagedResource")),
+             QStringList{QStringLiteral("Failed to load Row page: <private>")});
+
+    // The retry asks for the same page and clears the error as it starts.
+    auto retry = startTask(resource->loadMore());
+    QCOMPARE(script.last().cursor, 3);
+    QVERIFY(!resource->loadMoreError());
+    script.answer(2, page({4}, std::nullopt));
+    QCOMPARE(ids(*resource), QList<qint64>({1, 2, 3, 4}));
+}
+
+void tst_PagedResource::loadMoreGuards_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("fresh") << "fresh";
+    QTest::newRow("first page loading") << "firstPageLoading";
+    QTest::newRow("refresh of shown page running") << "refreshing";
+    QTest::newRow("next page loading") << "nextPageLoading";
+    QTest::newRow("last page reached") << "lastPage";
+    QTest::newRow("empty first page with a cursor") << "empty";
+    QTest::newRow("failed first page") << "error";
+}
+
+void tst_PagedResource::loadMoreGuards()
+{
+    QFETCH(QString, situation);
+    Script script;
+    auto resource = makeResource(script);
+    std::shared_ptr<TestSupport::Outcome<void>> running;
+    if (situation == "firstPageLoading")
+        running = startTask(resource->loadCached());
+    if (situation == "refreshing" || situation == "nextPageLoading") {
+        loadFirstPage(*resource, script);
+        running = startTask(situation == "refreshing" ? resource->refresh() : resource->loadMore());
+    }
+    if (situation == "lastPage" || situation == "empty" || situation == "error") {
+        auto first = startTask(resource->loadCached());
+        if (situation == "error")
+            script.fail(0, NetworkError::serverError(500));
+        else
+            script.answer(0, situation == "empty" ? page({}, 5) : page({1}, std::nullopt));
+    }
+    const auto loadMoreErrorBefore = resource->loadMoreError();
+    const int callsBefore = script.count();
+    const qint64 generationBefore = resource->coordinator().generation();
+
+    auto outcome = startTask(resource->loadMore());
+
+    QVERIFY(outcome->finished);
+    QCOMPARE(script.count(), callsBefore);
+    QCOMPARE(resource->coordinator().generation(), generationBefore);
+    QCOMPARE(resource->loadMoreError(), loadMoreErrorBefore);
+}
+
+void tst_PagedResource::nextPagesUseFirstPagePolicy_data()
+{
+    QTest::addColumn<FetchPolicy>("policy");
+    QTest::newRow("cached") << FetchPolicy::Cached;
+    QTest::newRow("refresh") << FetchPolicy::Refresh;
+}
+
+void tst_PagedResource::nextPagesUseFirstPagePolicy()
+{
+    QFETCH(FetchPolicy, policy);
+    Script script;
+    auto resource = makeResource(script);
+    loadFirstPage(*resource, script, policy);
+
+    auto outcome = startTask(resource->loadMore());
+    QCOMPARE(script.count(), 2);
+    QCOMPARE(script.last().policy, policy);
+}
+
+void tst_PagedResource::firstPageSupersedesNextPage()
+{
+    Script script;
+    script.answersAfterStop = true;
+    auto resource = makeResource(script);
+    loadFirstPage(*resource, script);
+    auto more = startTask(resource->loadMore());
+
+    SignalLog log(*resource);
+    auto refresh = startTask(resource->refresh());
+    QCOMPARE(log.entries(), (QStringList{"isRefreshing", "isLoadingMore"}));
+    QVERIFY(script.call(1).stop.stop_requested());
+
+    // The next page's answer and failure arrive late and change nothing.
+    log.clear();
+    script.answer(1, page({7}, 8));
+    QVERIFY(more->finished);
+    QCOMPARE(log.entries(), QStringList());
+    QCOMPARE(ids(*resource), QList<qint64>({1, 2, 3}));
+
+    script.answer(2, page({1, 9}, std::nullopt));
+    QCOMPARE(ids(*resource), QList<qint64>({1, 9}));
+    QVERIFY(!resource->nextCursor());
+    QVERIFY(!resource->totalCount()); // a first page without a count clears it
+}
+
+void tst_PagedResource::cancelledFirstPageStillStoresAnswer()
+{
+    Script script;
+    script.answersAfterStop = true;
+    auto resource = makeResource(script);
+    std::stop_source caller;
+    auto outcome = startTask(resource->refresh(caller.get_token()));
+    caller.request_stop();
+
+    script.answer(0, page({1}, 2));
+    QVERIFY(outcome->finished);
+    QCOMPARE(ids(*resource), QList<qint64>{1});
+    QVERIFY(!resource->isRefreshing());
+    QVERIFY(!resource->isLoadingFirstPage());
+}
+
+void tst_PagedResource::resetDuringNextPage()
+{
+    Script script;
+    script.answersAfterStop = true;
+    auto resource = makeResource(script);
+    loadFirstPage(*resource, script);
+    auto more = startTask(resource->loadMore());
+    SignalLog log(*resource);
+
+    resource->reset();
+    QCOMPARE(log.entries(),
+             (QStringList{"state:loading", "totalCount", "isLoadingMore", "lastUpdated", "nextCursor"}));
+    QCOMPARE(resource->pagePolicy(), FetchPolicy::Cached);
+
+    log.clear();
+    script.fail(1, NetworkError::serverError(500));
+    QVERIFY(more->finished);
+    QCOMPARE(log.entries(), QStringList());
+    QVERIFY(!resource->loadMoreError());
+
+    // A reset list loads its first page again when asked.
+    auto again = startTask(resource->loadIfNeeded());
+    QCOMPARE(script.count(), 3);
+    QVERIFY(!script.last().cursor);
+}
+
+void tst_PagedResource::resetOfFreshResource()
+{
+    Script script;
+    auto resource = makeResource(script);
+    SignalLog log(*resource);
+    resource->reset();
+    QCOMPARE(log.entries(), (QStringList{"state:loading", "nextCursor"}));
+    QCOMPARE(resource->coordinator().generation(), 1);
+}
+
+void tst_PagedResource::setReadFlagForNotifications()
+{
+    Script script;
+    auto resource = makeResource(script);
+    resource->setReadFlagForNotifications(QSet<qint64>{1}, true); // nothing shown: nothing happens
+    QVERIFY(resource->state().isLoading());
+
+    loadFirstPage(*resource, script);
+    SignalLog log(*resource);
+    resource->setReadFlagForNotifications(QSet<qint64>{1, 3, 99}, true);
+
+    QCOMPARE(log.entries(), QStringList{"state:loaded"});
+    QList<bool> flags;
+    for (const Row &row : *resource->state().value())
+        flags.append(row.isRead);
+    QCOMPARE(flags, (QList<bool>{true, false, true}));
+    QCOMPARE(resource->totalCount(), 10);
+}
+
+QTEST_GUILESS_MAIN(tst_PagedResource)
+#include "tst_PagedResource.moc"
