@@ -14,3 +14,16 @@ add_test(NAME tst_FixtureSelections
 add_test(NAME tst_FixtureSelectionsCheck
   COMMAND ${ORVELLA_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/test_check_fixture_selections.py)
 set_tests_properties(tst_FixtureSelections tst_FixtureSelectionsCheck PROPERTIES LABELS API TIMEOUT 120)
+orvella_add_test(tst_OperationVariables SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_OperationVariables.cpp LIBS orvella_api LABEL API)
+orvella_add_test(tst_GeneratedOperation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_GeneratedOperation.cpp LIBS orvella_api LABEL API)
+orvella_add_test(tst_SchemaTypes SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SchemaTypes.cpp LIBS orvella_api LABEL API)
+
+# The generator's own tests, and every operation document validated against the schema by
+# graphql-core's validator.
+add_test(NAME test_graphql_codegen COMMAND ${ORVELLA_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/test_graphql_codegen.py)
+file(GLOB ORVELLA_TEST_SCHEMA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/OrvellaMac/API/schema*.graphql)
+file(GLOB ORVELLA_TEST_OPERATION_DOCUMENTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/OrvellaMac/API/Operations/*.graphql)
+add_test(NAME tst_GraphQLDocumentValidation
+         COMMAND ${ORVELLA_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/validate_graphql_documents.py
+                 --schema ${ORVELLA_TEST_SCHEMA_FILES} --operations ${ORVELLA_TEST_OPERATION_DOCUMENTS})
+set_tests_properties(test_graphql_codegen tst_GraphQLDocumentValidation PROPERTIES LABELS API)
