@@ -1,0 +1,69 @@
+#include "ActivationRefreshModifier.h"
+
+#include "RefreshStatus.h"
+#include "Core/UserDefaults.h"
+#include "Platform/ResourceUsagePreference.h"
+#include "Stores/LoadableResourceBase.h"
+
+#include <QEvent>
+#include <QWidget>
+
+ActivationRefreshModifier::ActivationRefreshModifier(QWidget *screen, UserDefaults &defaults,
+                                                     ResourceUsagePreference *resourceUsage, Perform perform)
+    : QObject(screen)
+    , m_screen(screen)
+    , m_defaults(defaults)
+    , m_resourceUsage(resourceUsage)
+    , m_perform(std::move(perform))
+    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
+    , m_wasActive(screen->isActiveWindow())
+{
+    screen->installEventFilter(this);
+}
+
+ActivationRefreshModifier *ActivationRefreshModifier::attach(QWidget *screen, LoadableResourceBase *resource,
+                                                             UserDefaults &defaults,
+                                                             ResourceUsagePreference *resourceUsage)
+{
+    QPointer<LoadableResourceBase> weak(resource);
+    auto *modifier = new ActivationRefreshModifier(screen, defaults, resourceUsage, [weak]() -> QCoro::Task<> {
+        if (weak)
+            co_await weak->refresh();
+    });
+    const auto sync = [modifier, weak] {
+        if (weak)
+            modifier->setLastUpdated(weak->lastUpdated());
+    };
+    connect(resource, &LoadableResourceBase::lastUpdatedChanged, modifier, sync);
+    sync();
+    return modifier;
+}
+
+bool ActivationRefreshModifier::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_screen && event->type() == QEvent::ActivationChange)
+        activationChanged();
+    return QObject::eventFilter(watched, event);
+}
+
+void ActivationRefreshModifier::activationChanged()
+{
+    const bool active = m_screen->isActiveWindow();
+    if (active == m_wasActive)
+        return;
+    m_wasActive = active;
+    if (!m_screen->isVisible())
+        return;
+    const bool enabled = m_defaults.boolValue(QString::fromLatin1(kRefreshStaleOnActivateKey), true);
+    const bool reduced = m_resourceUsage && m_resourceUsage->prefersReducedResources();
+    if (!RefreshStatus::shouldRefreshOnActivation(active, enabled, reduced, m_lastUpdated, m_clock()))
+        return;
+    Q_EMIT refreshStarted();
+    [](Perform perform) -> QCoro::Task<> {
+        try {
+            co_await perform();
+        } catch (...) {
+            // The screen's resource reports its own failures.
+        }
+    }(m_perform);
+}

@@ -1,0 +1,47 @@
+#include "CardSurface.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+CardSurface::CardSurface(qreal radius, QWidget *parent)
+    : QFrame(parent)
+    , m_radius(radius)
+{
+}
+
+void CardSurface::setFill(const AdaptiveColor &fill)
+{
+    m_fill = fill;
+    update();
+}
+
+void CardSurface::setBorder(std::optional<AdaptiveColor> border)
+{
+    m_border = border;
+    update();
+}
+
+void CardSurface::paint(QPainter &painter, const QRectF &rect, qreal radius, const QPalette &palette,
+                        const AdaptiveColor &fill, const std::optional<AdaptiveColor> &border)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill.resolved(palette));
+    painter.drawRoundedRect(rect, radius, radius);
+    if (border) {
+        // Inset by half the line width, so the stroke lies entirely inside the shape.
+        painter.setPen(QPen(border->resolved(palette), 1));
+        painter.setBrush(Qt::NoBrush);
+        const QRectF inner = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.drawRoundedRect(inner, radius - 0.5, radius - 0.5);
+    }
+    painter.restore();
+}
+
+void CardSurface::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    paint(painter, QRectF(rect()), m_radius, palette(), m_fill, m_border);
+    QFrame::paintEvent(event);
+}

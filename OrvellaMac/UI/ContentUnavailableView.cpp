@@ -1,0 +1,73 @@
+#include "ContentUnavailableView.h"
+
+#include "SymbolIcon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+ContentUnavailableView::ContentUnavailableView(const QString &title, const QString &systemImage,
+                                               const std::optional<QString> &description, QWidget *parent)
+    : QWidget(parent)
+    , m_systemImage(systemImage)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(10);
+    layout->addStretch(1);
+
+    auto *symbol = new QLabel(this);
+    symbol->setObjectName(QStringLiteral("symbol"));
+    symbol->setPixmap(SymbolIcon::pixmap(systemImage, 44, palette().color(QPalette::PlaceholderText)));
+    symbol->setAlignment(Qt::AlignCenter);
+    layout->addWidget(symbol);
+
+    m_title = new QLabel(title, this);
+    m_title->setObjectName(QStringLiteral("title"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setAlignment(Qt::AlignCenter);
+    QFont titleFont = m_title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    layout->addWidget(m_title);
+
+    if (description) {
+        m_description = new QLabel(*description, this);
+        m_description->setObjectName(QStringLiteral("description"));
+        m_description->setTextFormat(Qt::PlainText);
+        m_description->setAlignment(Qt::AlignCenter);
+        m_description->setWordWrap(true);
+        m_description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_description->setForegroundRole(QPalette::PlaceholderText);
+        layout->addWidget(m_description);
+    }
+
+    m_actions = new QWidget(this);
+    m_actions->setObjectName(QStringLiteral("actions"));
+    m_actionsLayout = new QHBoxLayout(m_actions);
+    m_actionsLayout->setContentsMargins(0, 6, 0, 0);
+    m_actionsLayout->addStretch(1);
+    m_actionsLayout->addStretch(1);
+    m_actions->hide();
+    layout->addWidget(m_actions);
+    layout->addStretch(1);
+}
+
+QString ContentUnavailableView::title() const
+{
+    return m_title->text();
+}
+
+std::optional<QString> ContentUnavailableView::description() const
+{
+    if (!m_description)
+        return std::nullopt;
+    return m_description->text();
+}
+
+void ContentUnavailableView::addAction(QWidget *control)
+{
+    m_actionsLayout->insertWidget(m_actionsLayout->count() - 1, control);
+    m_actions->show();
+}

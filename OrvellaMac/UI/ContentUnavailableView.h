@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+class QHBoxLayout;
+class QLabel;
+
+// The centred "nothing to show here" presentation: a large symbol, a title, an optional
+// secondary description and a row of actions. Error, empty and inspector placeholder states use it.
+class ContentUnavailableView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ContentUnavailableView(const QString &title, const QString &systemImage,
+                           const std::optional<QString> &description, QWidget *parent = nullptr);
+
+    QString title() const;
+    QString systemImage() const { return m_systemImage; }
+    // Absent when the view has no description.
+    std::optional<QString> description() const;
+    // Adds a control to the actions row (shown only once it holds one).
+    void addAction(QWidget *control);
+    QLabel *descriptionLabel() const { return m_description; }
+
+private:
+    QString m_systemImage;
+    QLabel *m_title;
+    QLabel *m_description = nullptr;
+    QWidget *m_actions;
+    QHBoxLayout *m_actionsLayout;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+#include <QMessageBox>
+class QWidget;
+
+// Asks before an action that destroys data: a critical dialog with the caller's title, an
+// optional message, a destructive button and "Cancel". The action captures its pending item
+// when presented, so closing the dialog never takes the item away from it. Owned by the screen.
+class DestructiveConfirmation : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DestructiveConfirmation(QWidget *host);
+
+    void present(const QString &title, const QString &actionTitle, const std::optional<QString> &message,
+                 std::function<void()> action);
+    // The pending item went away elsewhere: closes the dialog without running the action.
+    void dismiss();
+    bool isPresented() const { return m_dialog; }
+    QMessageBox *dialog() const { return m_dialog; }
+
+Q_SIGNALS:
+    // The dialog closed, by either button or otherwise: the screen clears its pending item.
+    void closed();
+
+private:
+    QPointer<QWidget> m_host;
+    QPointer<QMessageBox> m_dialog;
+};

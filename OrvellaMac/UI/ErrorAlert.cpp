@@ -1,0 +1,70 @@
+#include "ErrorAlert.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+QMessageBox *showErrorAlert(QWidget *parent, const PresentedError &error, std::function<void()> onClosed)
+{
+    auto *box = new QMessageBox(parent);
+    box->setObjectName(QStringLiteral("errorAlert"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(error.title());
+    box->setText(error.title());
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(error.message());
+    // The message comes from the service or the system: never interpreted as rich text.
+    for (QLabel *label : box->findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    QPushButton *ok = box->addButton(QCoreApplication::translate("ErrorAlert", "OK"), QMessageBox::RejectRole);
+    ok->setObjectName(QStringLiteral("okButton"));
+    box->setEscapeButton(ok);
+    box->setDefaultButton(ok);
+    if (onClosed)
+        QObject::connect(box, &QMessageBox::finished, box, [onClosed = std::move(onClosed)] { onClosed(); });
+    box->open();
+    return box;
+}
+
+StoreErrorAlert::StoreErrorAlert(QWidget *host, QString title, Read read, Clear clear)
+    : QObject(host)
+    , m_host(host)
+    , m_title(std::move(title))
+    , m_read(std::move(read))
+    , m_clear(std::move(clear))
+{
+}
+
+std::optional<PresentedError> StoreErrorAlert::presentedError() const
+{
+    return PresentedError::fromStoreError(m_read(), m_title);
+}
+
+void StoreErrorAlert::setPresentedError(const std::optional<PresentedError> &error)
+{
+    if (!error)
+        m_clear();
+}
+
+void StoreErrorAlert::sync()
+{
+    const std::optional<PresentedError> error = presentedError();
+    if (!error) {
+        if (m_alert)
+            m_alert->close();
+        return;
+    }
+    if (m_alert && m_shownId == error->id())
+        return;
+    if (m_alert)
+        m_alert->close();
+    m_shownId = error->id();
+    QPointer<StoreErrorAlert> guard(this);
+    const QUuid shownId = error->id();
+    m_alert = showErrorAlert(m_host, *error, [guard, shownId] {
+        // Clears only the error this alert showed, not a newer one that replaced it.
+        if (guard && guard->presentedError() && guard->presentedError()->id() == shownId)
+            guard->setPresentedError(std::nullopt);
+    });
+}

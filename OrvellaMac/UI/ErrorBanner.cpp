@@ -1,0 +1,83 @@
+#include "ErrorBanner.h"
+
+#include "Palette.h"
+#include "SymbolIcon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+ErrorBanner::ErrorBanner(const QString &message, Retry retry, Dismiss dismiss, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("errorBanner"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(8);
+
+    auto *symbol = new QLabel(this);
+    symbol->setPixmap(SymbolIcon::pixmap(QStringLiteral("exclamationmark.triangle.fill"), 16,
+                                         Palette::warning.resolved(palette())));
+    symbol->setAccessibleName(QString());
+    layout->addWidget(symbol, 0, Qt::AlignTop);
+
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("bannerMessage"));
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setWordWrap(true);
+    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Two lines at most: the rest of a long message is cut.
+    m_message->setMaximumHeight(m_message->fontMetrics().lineSpacing() * 2);
+    m_message->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setMessage(message);
+    layout->addWidget(m_message, 1);
+    layout->addSpacing(8);
+
+    if (retry) {
+        auto *button = new QPushButton(tr("Retry"), this);
+        button->setObjectName(QStringLiteral("bannerRetryButton"));
+        connect(button, &QPushButton::clicked, this, [retry] {
+            [](Retry action) -> QCoro::Task<> {
+                try {
+                    co_await action();
+                } catch (...) {
+                }
+            }(retry);
+        });
+        layout->addWidget(button, 0, Qt::AlignTop);
+    }
+    if (dismiss) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("bannerDismissButton"));
+        button->setIcon(SymbolIcon::icon(QStringLiteral("xmark")));
+        button->setText(tr("Dismiss"));
+        button->setToolTip(tr("Dismiss"));
+        button->setAccessibleName(tr("Dismiss"));
+        button->setAutoRaise(true);
+        connect(button, &QToolButton::clicked, this, [dismiss] { dismiss(); });
+        layout->addWidget(button, 0, Qt::AlignTop);
+    }
+}
+
+QString ErrorBanner::message() const
+{
+    return m_message->text();
+}
+
+void ErrorBanner::setMessage(const QString &message)
+{
+    m_message->setText(message);
+}
+
+void ErrorBanner::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = Palette::warning.resolved(palette());
+    fill.setAlphaF(0.14f);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(rect()), 10, 10);
+}

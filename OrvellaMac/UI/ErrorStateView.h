@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ContentUnavailableView.h"
+
+#include <QCoroTask>
+
+#include <functional>
+
+class QPushButton;
+
+// The full-size failure view: the title with a warning symbol, the message (verbatim,
+// selectable), "Retry" when a retry action is given, and "Copy Error". "Retry" stays disabled
+// until the retry it started has returned.
+class ErrorStateView : public ContentUnavailableView
+{
+    Q_OBJECT
+
+public:
+    using Retry = std::function<QCoro::Task<>()>;
+
+    ErrorStateView(const QString &title, const QString &message, Retry retry = {}, QWidget *parent = nullptr);
+
+    bool isRetrying() const { return m_isRetrying; }
+    QPushButton *retryButton() const { return m_retryButton; }
+
+private:
+    void startRetry();
+    void setRetrying(bool retrying);
+
+    QString m_message;
+    Retry m_retry;
+    QPushButton *m_retryButton = nullptr;
+    bool m_isRetrying = false;
+};

@@ -1,0 +1,74 @@
+#include "FocusedValues.h"
+
+#include <QWidget>
+
+FocusedValues::FocusedValues(QWidget *window)
+    : QObject(window)
+{
+    setObjectName(QStringLiteral("focusedValues"));
+}
+
+FocusedValues *FocusedValues::of(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    if (auto *existing = window->findChild<FocusedValues *>(QStringLiteral("focusedValues"), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new FocusedValues(window);
+}
+
+template<typename T, typename Signal>
+void FocusedValues::publish(Slot<T> &slot, QObject *owner, std::optional<T> value, Signal changed)
+{
+    if (slot.owner != owner) {
+        disconnect(slot.ownerWatch);
+        slot.ownerWatch = connect(owner, &QObject::destroyed, this, [this, &slot, changed] {
+            slot.owner = nullptr;
+            slot.value.reset();
+            Q_EMIT(this->*changed)();
+        });
+    }
+    slot.owner = owner;
+    slot.value = std::move(value);
+    Q_EMIT(this->*changed)();
+}
+
+template<typename T, typename Signal>
+void FocusedValues::withdraw(Slot<T> &slot, QObject *owner, Signal changed)
+{
+    if (!owner || slot.owner != owner)
+        return;
+    disconnect(slot.ownerWatch);
+    slot.owner = nullptr;
+    slot.value.reset();
+    Q_EMIT(this->*changed)();
+}
+
+void FocusedValues::publishRefreshAction(QObject *owner, RefreshCommandAction action)
+{
+    publish(m_refresh, owner, std::optional(std::move(action)), &FocusedValues::refreshActionChanged);
+}
+
+void FocusedValues::withdrawRefreshAction(QObject *owner)
+{
+    withdraw(m_refresh, owner, &FocusedValues::refreshActionChanged);
+}
+
+void FocusedValues::publishCopyLinkAction(QObject *owner, std::optional<CopyLinkCommandAction> action)
+{
+    publish(m_copyLink, owner, std::move(action), &FocusedValues::copyLinkActionChanged);
+}
+
+void FocusedValues::withdrawCopyLinkAction(QObject *owner)
+{
+    withdraw(m_copyLink, owner, &FocusedValues::copyLinkActionChanged);
+}
+
+void FocusedValues::publishPeriodNavigation(QObject *owner, PeriodNavigationActions actions)
+{
+    publish(m_period, owner, std::optional(std::move(actions)), &FocusedValues::periodNavigationChanged);
+}
+
+void FocusedValues::withdrawPeriodNavigation(QObject *owner)
+{
+    withdraw(m_period, owner, &FocusedValues::periodNavigationChanged);
+}

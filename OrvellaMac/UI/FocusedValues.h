@@ -1,0 +1,75 @@
+#pragma once
+
+#include "PeriodNavigation.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// What the View menu's "Refresh" runs on the focused window's screen.
+struct RefreshCommandAction
+{
+    bool isRefreshing = false;
+    std::function<QCoro::Task<>()> perform;
+};
+
+// The link the Edit menu's "Copy Link" copies.
+struct CopyLinkCommandAction
+{
+    QUrl url;
+};
+
+// The values a window's shown screen publishes for the application's menus: its refresh
+// action, its copy-link action and its period navigation. One instance per top-level window,
+// created on first use as a child of that window. A value is withdrawn by the object that
+// published it, or when that object is destroyed; a newer publisher replaces an older one.
+class FocusedValues : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The values of the window that holds `widget` (created on first use).
+    static FocusedValues *of(QWidget *widget);
+
+    std::optional<RefreshCommandAction> refreshAction() const { return m_refresh.value; }
+    std::optional<CopyLinkCommandAction> copyLinkAction() const { return m_copyLink.value; }
+    std::optional<PeriodNavigationActions> periodNavigation() const { return m_period.value; }
+
+    void publishRefreshAction(QObject *owner, RefreshCommandAction action);
+    void withdrawRefreshAction(QObject *owner);
+    void publishCopyLinkAction(QObject *owner, std::optional<CopyLinkCommandAction> action);
+    void withdrawCopyLinkAction(QObject *owner);
+    void publishPeriodNavigation(QObject *owner, PeriodNavigationActions actions);
+    void withdrawPeriodNavigation(QObject *owner);
+
+Q_SIGNALS:
+    void refreshActionChanged();
+    void copyLinkActionChanged();
+    void periodNavigationChanged();
+
+private:
+    explicit FocusedValues(QWidget *window);
+
+    template<typename T>
+    struct Slot
+    {
+        QPointer<QObject> owner;
+        std::optional<T> value;
+        QMetaObject::Connection ownerWatch;
+    };
+
+    template<typename T, typename Signal>
+    void publish(Slot<T> &slot, QObject *owner, std::optional<T> value, Signal changed);
+    template<typename T, typename Signal>
+    void withdraw(Slot<T> &slot, QObject *owner, Signal changed);
+
+    Slot<RefreshCommandAction> m_refresh;
+    Slot<CopyLinkCommandAction> m_copyLink;
+    Slot<PeriodNavigationActions> m_period;
+};

@@ -1,0 +1,152 @@
+#include "LoadStateView.h"
+
+#include "ErrorBanner.h"
+#include "ErrorStateView.h"
+#include "LoadingPlaceholder.h"
+#include "RedactedView.h"
+#include "Stores/LoadableResourceBase.h"
+
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+LoadStateView::LoadStateView(EmptyStatePreset empty, QWidget *content, QWidget *skeleton, QWidget *parent)
+    : QWidget(parent)
+    , m_emptyPreset(std::move(empty))
+{
+    setObjectName(QStringLiteral("loadStateView"));
+    m_stack = new QStackedLayout(this);
+    m_skeleton = new RedactedView(skeleton ? skeleton : new LoadingPlaceholder, this);
+    m_stack->addWidget(m_skeleton);
+
+    m_contentPage = new QWidget(this);
+    m_contentPage->setObjectName(QStringLiteral("contentPage"));
+    m_contentLayout = new QVBoxLayout(m_contentPage);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout->setSpacing(0);
+    // The refresh banner sits above the content, inset 24 at the sides and 12 at the top.
+    m_bannerInset = new QWidget(m_contentPage);
+    auto *inset = new QVBoxLayout(m_bannerInset);
+    inset->setContentsMargins(24, 12, 24, 0);
+    m_bannerInset->hide();
+    m_contentLayout->addWidget(m_bannerInset);
+    m_contentLayout->addWidget(content, 1);
+    m_stack->addWidget(m_contentPage);
+    m_stack->setCurrentWidget(m_skeleton);
+}
+
+QWidget *LoadStateView::currentView() const
+{
+    return m_stack->currentWidget();
+}
+
+void LoadStateView::setRetry(Retry retry)
+{
+    m_retry = std::move(retry);
+    if (m_kind == PageStateKind::Error)
+        showError(m_errorMessage);
+}
+
+void LoadStateView::setState(PageStateKind kind, const QString &errorMessage)
+{
+    const bool sameError = kind == PageStateKind::Error && m_kind == kind && errorMessage == m_errorMessage && m_errorView;
+    m_kind = kind;
+    m_errorMessage = errorMessage;
+    switch (kind) {
+    case PageStateKind::Loading:
+        m_stack->setCurrentWidget(m_skeleton);
+        break;
+    case PageStateKind::Error:
+        if (!sameError)
+            showError(errorMessage);
+        break;
+    case PageStateKind::Empty:
+        if (!m_emptyView) {
+            auto *view = new EmptyStateView(m_emptyPreset, this);
+            connect(view, &EmptyStateView::setUpThisMacRequested, this, &LoadStateView::setUpThisMacRequested);
+            connect(view, &EmptyStateView::openDocsRequested, this, &LoadStateView::openDocsRequested);
+            m_emptyView = view;
+            m_stack->addWidget(m_emptyView);
+        }
+        m_stack->setCurrentWidget(m_emptyView);
+        break;
+    case PageStateKind::Loaded:
+        m_stack->setCurrentWidget(m_contentPage);
+        break;
+    }
+}
+
+void LoadStateView::showError(const QString &message)
+{
+    // A fresh view each time, so its retrying flag starts cleared.
+    if (m_errorView)
+        m_errorView->deleteLater();
+    m_errorView = new ErrorStateView(tr("Couldn't Load"), message, m_retry, this);
+    m_stack->addWidget(m_errorView);
+    m_stack->setCurrentWidget(m_errorView);
+}
+
+void LoadStateView::bindState(LoadableResourceBase *resource)
+{
+    if (m_resource)
+        disconnect(m_resource, nullptr, this, nullptr);
+    m_resource = resource;
+    QPointer<LoadableResourceBase> weak(resource);
+    m_retry = [weak]() -> QCoro::Task<> {
+        if (weak)
+            co_await weak->refresh();
+    };
+    connect(resource, &LoadableResourceBase::stateChanged, this, &LoadStateView::syncFromResource);
+    connect(resource, &LoadableResourceBase::refreshErrorChanged, this, &LoadStateView::updateBanner);
+    syncFromResource();
+}
+
+void LoadStateView::setResource(LoadableResourceBase *resource)
+{
+    m_showsBanner = true;
+    bindState(resource);
+    updateBanner();
+}
+
+void LoadStateView::followState(LoadableResourceBase *resource)
+{
+    m_showsBanner = false;
+    bindState(resource);
+    updateBanner();
+}
+
+void LoadStateView::syncFromResource()
+{
+    if (m_resource)
+        setState(m_resource->stateKind(), m_resource->stateErrorMessage());
+}
+
+void LoadStateView::updateBanner()
+{
+    const std::optional<StoreError> error = m_showsBanner && m_resource ? m_resource->refreshError() : std::nullopt;
+    if (!error) {
+        if (m_banner) {
+            m_banner->deleteLater();
+            m_banner = nullptr;
+        }
+        m_bannerInset->hide();
+        return;
+    }
+    if (m_banner) {
+        m_banner->setMessage(error->message());
+        return;
+    }
+    QPointer<LoadableResourceBase> weak(m_resource);
+    m_banner = new ErrorBanner(
+        error->message(),
+        [weak]() -> QCoro::Task<> {
+            if (weak)
+                co_await weak->refresh();
+        },
+        [weak] {
+            if (weak)
+                weak->setRefreshError(std::nullopt);
+        },
+        m_bannerInset);
+    m_bannerInset->layout()->addWidget(m_banner);
+    m_bannerInset->show();
+}

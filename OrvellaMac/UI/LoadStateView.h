@@ -1,0 +1,72 @@
+#pragma once
+
+#include "EmptyStateView.h"
+
+#include "Stores/PageState.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class ErrorBanner;
+class LoadableResourceBase;
+class QStackedLayout;
+class QVBoxLayout;
+
+// Shows a screen's data through its load state: a redacted skeleton while loading, the error
+// state with "Retry" and "Copy Error", the empty state of the screen's preset, or the screen's
+// content. When bound to a resource, a failed background refresh shows a dismissible banner
+// above the content. The screen owns it and hands it its content and skeleton widgets.
+class LoadStateView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Retry = std::function<QCoro::Task<>()>;
+
+    // Without a skeleton the generic LoadingPlaceholder is shown while loading.
+    LoadStateView(EmptyStatePreset empty, QWidget *content, QWidget *skeleton = nullptr, QWidget *parent = nullptr);
+
+    // Shows this state; the message is the error state's text.
+    void setState(PageStateKind kind, const QString &errorMessage = {});
+    // Offered by the error state's "Retry"; none leaves the button out.
+    void setRetry(Retry retry);
+    // Follows the resource's state, retries with its refresh and shows its refresh error above
+    // the content.
+    void setResource(LoadableResourceBase *resource);
+    // Follows the resource's state and retries with its refresh, without a refresh banner (for
+    // lists loaded in pages, whose load-more errors the screen shows itself).
+    void followState(LoadableResourceBase *resource);
+
+    PageStateKind stateKind() const { return m_kind; }
+    QWidget *currentView() const;
+    ErrorBanner *refreshBanner() const { return m_banner; }
+
+Q_SIGNALS:
+    // From the set-up-needed empty state; the main window routes them.
+    void setUpThisMacRequested();
+    void openDocsRequested();
+
+private:
+    void bindState(LoadableResourceBase *resource);
+    void syncFromResource();
+    void updateBanner();
+    void showError(const QString &message);
+
+    EmptyStatePreset m_emptyPreset;
+    QStackedLayout *m_stack;
+    QWidget *m_skeleton;
+    QWidget *m_contentPage;
+    QVBoxLayout *m_contentLayout;
+    QWidget *m_emptyView = nullptr;
+    QWidget *m_errorView = nullptr;
+    QWidget *m_bannerInset;
+    ErrorBanner *m_banner = nullptr;
+    Retry m_retry;
+    QPointer<LoadableResourceBase> m_resource;
+    bool m_showsBanner = false;
+    PageStateKind m_kind = PageStateKind::Loading;
+    QString m_errorMessage;
+};

@@ -1,0 +1,107 @@
+#include "RefreshCommandModifier.h"
+
+#include "RefreshStatus.h"
+#include "SymbolIcon.h"
+#include "Stores/LoadableResourceBase.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QWidget>
+
+RefreshCommandModifier::RefreshCommandModifier(QWidget *screen, Perform perform)
+    : QObject(screen)
+    , m_screen(screen)
+    , m_perform(std::move(perform))
+    , m_action(new QAction(tr("Refresh"), this))
+{
+    m_action->setObjectName(QStringLiteral("refreshAction"));
+    m_action->setIcon(SymbolIcon::icon(QStringLiteral("arrow.clockwise")));
+    m_action->setPriority(QAction::HighPriority);
+    connect(m_action, &QAction::triggered, this, [this] { guardedRefresh(); });
+    screen->installEventFilter(this);
+    update();
+}
+
+RefreshCommandModifier *RefreshCommandModifier::attach(QWidget *screen, LoadableResourceBase *resource)
+{
+    QPointer<LoadableResourceBase> weak(resource);
+    auto *modifier = new RefreshCommandModifier(screen, [weak]() -> QCoro::Task<> {
+        if (weak)
+            co_await weak->refresh();
+    });
+    const auto sync = [modifier, weak] {
+        if (!weak)
+            return;
+        modifier->setIsRefreshing(weak->isRefreshing());
+        modifier->setLastUpdated(weak->lastUpdated());
+    };
+    connect(resource, &LoadableResourceBase::isRefreshingChanged, modifier, sync);
+    connect(resource, &LoadableResourceBase::lastUpdatedChanged, modifier, sync);
+    sync();
+    return modifier;
+}
+
+void RefreshCommandModifier::setIsRefreshing(bool refreshing)
+{
+    if (refreshing == m_isRefreshing)
+        return;
+    m_isRefreshing = refreshing;
+    update();
+}
+
+void RefreshCommandModifier::setLastUpdated(std::optional<QDateTime> lastUpdated)
+{
+    m_lastUpdated = std::move(lastUpdated);
+    update();
+}
+
+void RefreshCommandModifier::setRunning(bool running)
+{
+    m_isRunning = running;
+    update();
+}
+
+QCoro::Task<> RefreshCommandModifier::guardedRefresh()
+{
+    if (m_isRefreshing || m_isRunning)
+        co_return;
+    QPointer<RefreshCommandModifier> guard(this);
+    const Perform perform = m_perform;
+    setRunning(true);
+    try {
+        co_await perform();
+    } catch (...) {
+        // A screen's refresh reports through its resource; nothing may escape an unawaited task.
+    }
+    if (guard)
+        guard->setRunning(false);
+}
+
+void RefreshCommandModifier::update()
+{
+    m_action->setEnabled(!isBusy());
+    m_action->setToolTip(RefreshStatus::refreshToolTip(m_lastUpdated, isBusy()));
+    Q_EMIT busyChanged();
+    if (m_screen && m_screen->isVisible())
+        publish();
+}
+
+void RefreshCommandModifier::publish()
+{
+    QPointer<RefreshCommandModifier> guard(this);
+    FocusedValues::of(m_screen)->publishRefreshAction(this, RefreshCommandAction{isBusy(), [guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->guardedRefresh();
+    }});
+}
+
+bool RefreshCommandModifier::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_screen) {
+        if (event->type() == QEvent::Show)
+            publish();
+        else if (event->type() == QEvent::Hide)
+            FocusedValues::of(m_screen)->withdrawRefreshAction(this);
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,63 @@
+#include "ReportPeriod.h"
+
+#include <QCoreApplication>
+
+ReportPeriod ReportPeriod::containingDay(Kind kind, const QDate &day)
+{
+    if (kind == Kind::Month)
+        return month(day.year(), day.month());
+    int weekYear = day.year();
+    const int weekNumber = day.weekNumber(&weekYear);
+    return week(weekYear, weekNumber);
+}
+
+ReportPeriod ReportPeriod::containing(Kind kind, const QDateTime &date, const QTimeZone &zone)
+{
+    return containingDay(kind, date.toTimeZone(zone).date());
+}
+
+QDate ReportPeriod::firstDay() const
+{
+    if (kind == Kind::Month)
+        return QDate(year, number, 1);
+    // The 4th of January is always in ISO week 1.
+    const QDate fourth(year, 1, 4);
+    return fourth.addDays(1 - fourth.dayOfWeek()).addDays(qint64(number - 1) * 7);
+}
+
+QDate ReportPeriod::lastDay() const
+{
+    if (kind == Kind::Month)
+        return firstDay().addMonths(1).addDays(-1);
+    return firstDay().addDays(6);
+}
+
+ReportPeriod ReportPeriod::advanced(int steps) const
+{
+    if (kind == Kind::Month) {
+        const int index = year * 12 + (number - 1) + steps;
+        const int newYear = index >= 0 ? index / 12 : (index - 11) / 12;
+        return month(newYear, index - newYear * 12 + 1);
+    }
+    // Calendar days carry no time zone, so moving the Monday by whole weeks is the UTC move.
+    return containingDay(Kind::Week, firstDay().addDays(qint64(steps) * 7));
+}
+
+ReportPeriod::Range ReportPeriod::range(const QTimeZone &zone) const
+{
+    return {QDateTime(firstDay(), QTime(0, 0), zone), lastDay()};
+}
+
+QString ReportPeriod::title(const QLocale &locale) const
+{
+    if (kind == Kind::Month)
+        return locale.toString(firstDay(), QStringLiteral("MMMM yyyy"));
+    return QCoreApplication::translate("ReportPeriod", "Week %1, %2").arg(number).arg(year);
+}
+
+QString ReportPeriod::dateRangeText() const
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QString format = QStringLiteral("MMM d, yyyy");
+    return english.toString(firstDay(), format) + QStringLiteral(" - ") + english.toString(lastDay(), format);
+}

@@ -1,0 +1,31 @@
+# The scaffolding kit: load states, sheets, refresh, tables, dashboards, inspectors, filters, search.
+target_link_libraries(orvella_ui PUBLIC Qt6::DBus)
+target_sources(orvella_ui PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/ResourceUsagePreference.h
+  ${CMAKE_CURRENT_LIST_DIR}/../Platform/PowerProfileMonitor.cpp ${CMAKE_CURRENT_LIST_DIR}/../Platform/PowerProfileMonitor.h
+  ${CMAKE_CURRENT_LIST_DIR}/ActivationRefreshModifier.cpp ${CMAKE_CURRENT_LIST_DIR}/ActivationRefreshModifier.h
+  ${CMAKE_CURRENT_LIST_DIR}/AlgorithmLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/AlgorithmLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/BalancedGridLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/BalancedGridLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/CardSurface.cpp ${CMAKE_CURRENT_LIST_DIR}/CardSurface.h
+  ${CMAKE_CURRENT_LIST_DIR}/ContentUnavailableView.cpp ${CMAKE_CURRENT_LIST_DIR}/ContentUnavailableView.h
+  ${CMAKE_CURRENT_LIST_DIR}/DestructiveConfirmation.cpp ${CMAKE_CURRENT_LIST_DIR}/DestructiveConfirmation.h
+  ${CMAKE_CURRENT_LIST_DIR}/EmptyStateView.cpp ${CMAKE_CURRENT_LIST_DIR}/EmptyStateView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ErrorAlert.cpp ${CMAKE_CURRENT_LIST_DIR}/ErrorAlert.h
+  ${CMAKE_CURRENT_LIST_DIR}/ErrorBanner.cpp ${CMAKE_CURRENT_LIST_DIR}/ErrorBanner.h
+  ${CMAKE_CURRENT_LIST_DIR}/ErrorStateView.cpp ${CMAKE_CURRENT_LIST_DIR}/ErrorStateView.h
+  ${CMAKE_CURRENT_LIST_DIR}/FocusedValues.cpp ${CMAKE_CURRENT_LIST_DIR}/FocusedValues.h
+  ${CMAKE_CURRENT_LIST_DIR}/InsightsCardPair.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsCardPair.h
+  ${CMAKE_CURRENT_LIST_DIR}/LayoutAlgorithm.h
+  ${CMAKE_CURRENT_LIST_DIR}/LoadingPlaceholder.cpp ${CMAKE_CURRENT_LIST_DIR}/LoadingPlaceholder.h
+  ${CMAKE_CURRENT_LIST_DIR}/LoadStateView.cpp ${CMAKE_CURRENT_LIST_DIR}/LoadStateView.h
+  ${CMAKE_CURRENT_LIST_DIR}/Palette.cpp ${CMAKE_CURRENT_LIST_DIR}/Palette.h
+  ${CMAKE_CURRENT_LIST_DIR}/PeriodNavigation.cpp ${CMAKE_CURRENT_LIST_DIR}/PeriodNavigation.h
+  ${CMAKE_CURRENT_LIST_DIR}/PresentedError.cpp ${CMAKE_CURRENT_LIST_DIR}/PresentedError.h
+  ${CMAKE_CURRENT_LIST_DIR}/RedactedView.cpp ${CMAKE_CURRENT_LIST_DIR}/RedactedView.h
+  ${CMAKE_CURRENT_LIST_DIR}/RefreshCommandModifier.cpp ${CMAKE_CURRENT_LIST_DIR}/RefreshCommandModifier.h
+  ${CMAKE_CURRENT_LIST_DIR}/RefreshStatus.cpp ${CMAKE_CURRENT_LIST_DIR}/RefreshStatus.h
+  ${CMAKE_CURRENT_LIST_DIR}/ReportPeriod.cpp ${CMAKE_CURRENT_LIST_DIR}/ReportPeriod.h
+  ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/SymbolIcon.cpp ${CMAKE_CURRENT_LIST_DIR}/SymbolIcon.h
+  ${CMAKE_CURRENT_LIST_DIR}/TokenizedSearchState.cpp ${CMAKE_CURRENT_LIST_DIR}/TokenizedSearchState.h
+)

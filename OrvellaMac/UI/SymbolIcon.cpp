@@ -1,0 +1,78 @@
+#include "SymbolIcon.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+
+namespace {
+
+const QHash<QString, QString> &glyphs()
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("arrow.clockwise"), QStringLiteral("\u21BB")},
+        {QStringLiteral("exclamationmark.triangle"), QStringLiteral("\u26A0")},
+        {QStringLiteral("exclamationmark.triangle.fill"), QStringLiteral("\u26A0")},
+        {QStringLiteral("xmark"), QStringLiteral("\u2715")},
+        {QStringLiteral("tray"), QStringLiteral("\u2610")},
+        {QStringLiteral("magnifyingglass"), QStringLiteral("\u2315")},
+        {QStringLiteral("person.crop.circle.badge.questionmark"), QStringLiteral("?")},
+        {QStringLiteral("chevron.left"), QStringLiteral("\u2039")},
+        {QStringLiteral("chevron.right"), QStringLiteral("\u203A")},
+        {QStringLiteral("chevron.forward"), QStringLiteral("\u203A")},
+        {QStringLiteral("chevron.right.square"), QStringLiteral("\u25B8")},
+        {QStringLiteral("checkmark"), QStringLiteral("\u2713")},
+        {QStringLiteral("checkmark.circle"), QStringLiteral("\u2714")},
+        {QStringLiteral("calendar"), QStringLiteral("\u25A6")},
+        {QStringLiteral("square.and.arrow.up"), QStringLiteral("\u21EA")},
+        {QStringLiteral("sidebar.trailing"), QStringLiteral("\u25E8")},
+        {QStringLiteral("square.stack"), QStringLiteral("\u29C9")},
+        {QStringLiteral("folder"), QStringLiteral("\u25A4")},
+        {QStringLiteral("desktopcomputer"), QStringLiteral("\u25AD")},
+        {QStringLiteral("terminal"), QStringLiteral("\u276F")},
+        {QStringLiteral("star.fill"), QStringLiteral("\u2605")},
+        {QStringLiteral("archivebox"), QStringLiteral("\u25A3")},
+        {QStringLiteral("flask"), QStringLiteral("\u2697")},
+        {QStringLiteral("line.3.horizontal.decrease.circle"), QStringLiteral("\u2261")},
+    };
+    return table;
+}
+
+} // namespace
+
+QString SymbolIcon::glyph(const QString &name)
+{
+    return glyphs().value(name);
+}
+
+QPixmap SymbolIcon::pixmap(const QString &name, int size, const QColor &color, qreal devicePixelRatio)
+{
+    QPixmap pixmap(QSize(size, size) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = color.isValid() ? color : QGuiApplication::palette().color(QPalette::WindowText);
+    const QString text = glyph(name);
+    if (text.isEmpty()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ink);
+        painter.drawEllipse(QRectF(size * 0.35, size * 0.35, size * 0.3, size * 0.3));
+        return pixmap;
+    }
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(int(size * 0.85));
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, text);
+    return pixmap;
+}
+
+QIcon SymbolIcon::icon(const QString &name, const QColor &color)
+{
+    QIcon icon;
+    for (int size : {16, 24, 32})
+        icon.addPixmap(pixmap(name, size, color));
+    return icon;
+}

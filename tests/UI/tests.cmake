@@ -1,0 +1,4 @@
+# The scaffolding view kit.
+foreach(unit StretchingRowsLayout BalancedGridLayout InsightsCardPair TokenizedSearchState PeriodNavigation RefreshStatus)
+  orvella_add_test(tst_${unit} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${unit}.cpp LIBS orvella_ui LABEL UI)
+endforeach()
