@@ -28,6 +28,9 @@ QString formatCostUSD(double dollars);
 QString formatGroupedInteger(qint64 n, const QLocale &locale = QLocale());
 // A fraction as a whole percentage in the locale's percent form (0.25 gives "25%").
 QString formatWholePercent(double fraction, const QLocale &locale = QLocale());
+// A decimal with the locale's separators and at most the given fraction digits, trailing zeros
+// dropped and halves rounded to even (0.25 to one digit gives "0.2").
+QString formatDecimal(double value, int maxFractionDigits, const QLocale &locale = QLocale());
 // "12 AM", "1 AM" ... "12 PM", "1 PM" ...
 QString formatHourLabel(qint64 hour);
 

@@ -1,4 +1,4 @@
-// The date and percent parts of the shared formatters, which rely on ICU for locale data.
+// The locale-dependent parts of the shared formatters (dates, percentages, decimals), on ICU.
 #include "UI/Formatters.h"
 
 #include <QBuffer>
@@ -59,6 +59,19 @@ QString formatWholePercent(double fraction, const QLocale &locale)
     format->setMaximumFractionDigits(0);
     icu::UnicodeString text;
     format->format(fraction, text);
+    return fromIcu(text);
+}
+
+QString formatDecimal(double value, int maxFractionDigits, const QLocale &locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(icuLocale(locale), status));
+    if (U_FAILURE(status) || !format)
+        return QString::number(value, 'f', maxFractionDigits);
+    format->setMinimumFractionDigits(0);
+    format->setMaximumFractionDigits(maxFractionDigits);
+    icu::UnicodeString text;
+    format->format(value, text);
     return fromIcu(text);
 }
 

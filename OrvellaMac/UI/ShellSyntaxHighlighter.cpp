@@ -17,12 +17,15 @@ void ShellSyntaxHighlighter::setDark(bool isDark)
 
 void ShellSyntaxHighlighter::refreshRuns()
 {
-    if (!document() || document()->revision() == m_revision)
+    // The document's revision does not move when its undo stack is off (setPlainText), so
+    // the text itself tells whether the runs are current.
+    const QString text = document() ? document()->toPlainText() : QString();
+    if (text == m_text && !m_runs.isEmpty())
         return;
-    m_revision = document()->revision();
+    m_text = text;
     m_runs.clear();
     int position = 0;
-    for (const auto &token : BashSyntaxHighlighter::highlight(document()->toPlainText())) {
+    for (const auto &token : BashSyntaxHighlighter::highlight(text)) {
         const int length = int(token.text.size());
         if (token.type != BashSyntaxHighlighter::TokenType::plain)
             m_runs.append({position, length, token.type});

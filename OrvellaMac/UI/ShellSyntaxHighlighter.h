@@ -29,6 +29,6 @@ private:
     void refreshRuns();
 
     QList<Run> m_runs;
-    int m_revision = -1;
+    QString m_text;
     bool m_isDark = false;
 };

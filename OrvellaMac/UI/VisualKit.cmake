@@ -7,7 +7,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BashSyntaxHighlighter.cpp ${CMAKE_CURRENT_LIST_DIR}/BashSyntaxHighlighter.h
   ${CMAKE_CURRENT_LIST_DIR}/CodeText.cpp ${CMAKE_CURRENT_LIST_DIR}/CodeText.h
   ${CMAKE_CURRENT_LIST_DIR}/Formatters.cpp ${CMAKE_CURRENT_LIST_DIR}/Formatters.h
-  ${CMAKE_CURRENT_LIST_DIR}/FormattersDates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FormattersLocale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InsightsMetricRowGeometry.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsMetricRowGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/QuotaGaugeModel.cpp ${CMAKE_CURRENT_LIST_DIR}/QuotaGaugeModel.h
   ${CMAKE_CURRENT_LIST_DIR}/ShellSyntaxHighlighter.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellSyntaxHighlighter.h

@@ -14,22 +14,6 @@ QString currencyText(double value)
     return QString::asprintf("$%.2f", value);
 }
 
-QString creditsText(double value, int maxFractionDigits, const QLocale &locale)
-{
-    QLocale grouped = locale;
-    grouped.setNumberOptions(grouped.numberOptions() & ~QLocale::OmitGroupSeparator);
-    QString text = grouped.toString(value, 'f', maxFractionDigits);
-    const QString point = grouped.decimalPoint();
-    if (text.contains(point)) {
-        const QString zero = grouped.zeroDigit();
-        while (text.endsWith(zero))
-            text.chop(zero.size());
-        if (text.endsWith(point))
-            text.chop(point.size());
-    }
-    return text;
-}
-
 } // namespace
 
 namespace ChartValues {
@@ -58,7 +42,7 @@ QString format(ChartValueFormat kind, double value, const QLocale &locale)
     case ChartValueFormat::count:
         return formatGroupedInteger(wholeNumber(value), locale);
     case ChartValueFormat::credits:
-        return creditsText(value, 2, locale);
+        return formatDecimal(value, 2, locale);
     }
     return {};
 }
@@ -76,7 +60,7 @@ QString axisLabel(ChartValueFormat kind, double value, const QLocale &locale)
     case ChartValueFormat::duration:
         return formatDurationDecimalHours(wholeNumber(value));
     case ChartValueFormat::credits:
-        return creditsText(value, 1, locale);
+        return formatDecimal(value, 1, locale);
     }
     return {};
 }

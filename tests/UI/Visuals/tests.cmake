@@ -1,1 +1,5 @@
 orvella_add_test(tst_Formatters SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Formatters.cpp LIBS orvella_ui LABEL UI)
+orvella_add_test(tst_BashSyntaxHighlighter SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_BashSyntaxHighlighter.cpp LIBS orvella_ui LABEL UI)
+orvella_add_test(tst_AgentBrand SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AgentBrand.cpp LIBS orvella_ui LABEL UI)
+orvella_add_test(tst_ChartValueFormat SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ChartValueFormat.cpp LIBS orvella_ui LABEL UI)
+orvella_add_test(tst_DailyBarChartModel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DailyBarChartModel.cpp LIBS orvella_ui LABEL UI)
