@@ -19,6 +19,20 @@ ActivationRefreshModifier::ActivationRefreshModifier(QWidget *screen, UserDefaul
     , m_wasActive(screen->isActiveWindow())
 {
     screen->installEventFilter(this);
+    watchWindow();
+}
+
+void ActivationRefreshModifier::watchWindow()
+{
+    // Activation changes reach the top-level window, not every widget inside it.
+    QWidget *window = m_screen->window();
+    if (window == m_window)
+        return;
+    if (m_window && m_window != m_screen)
+        m_window->removeEventFilter(this);
+    m_window = window;
+    if (window != m_screen)
+        window->installEventFilter(this);
 }
 
 ActivationRefreshModifier *ActivationRefreshModifier::attach(QWidget *screen, LoadableResourceBase *resource,
@@ -41,7 +55,9 @@ ActivationRefreshModifier *ActivationRefreshModifier::attach(QWidget *screen, Lo
 
 bool ActivationRefreshModifier::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_screen && event->type() == QEvent::ActivationChange)
+    if (watched == m_screen && (event->type() == QEvent::Show || event->type() == QEvent::ParentChange))
+        watchWindow();
+    if (watched == m_window && event->type() == QEvent::ActivationChange)
         activationChanged();
     return QObject::eventFilter(watched, event);
 }

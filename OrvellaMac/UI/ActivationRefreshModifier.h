@@ -44,8 +44,10 @@ protected:
 
 private:
     void activationChanged();
+    void watchWindow();
 
     QPointer<QWidget> m_screen;
+    QPointer<QWidget> m_window;
     UserDefaults &m_defaults;
     QPointer<ResourceUsagePreference> m_resourceUsage;
     Perform m_perform;
