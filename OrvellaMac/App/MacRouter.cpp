@@ -1,0 +1,180 @@
+#include "MacRouter.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QTimeZone>
+
+Q_LOGGING_CATEGORY(lcMacRouter, "MacRouter")
+
+namespace {
+
+template<typename T, typename Signal>
+void assign(MacRouter *router, T &field, const T &value, Signal changed)
+{
+    if (field == value)
+        return;
+    field = value;
+    Q_EMIT (router->*changed)();
+}
+
+} // namespace
+
+MacRouter::MacRouter(QObject *parent)
+    : QObject(parent)
+    , m_reportPeriod(ReportPeriod::containing(ReportPeriod::Kind::Week, QDateTime::currentDateTime(),
+                                              QTimeZone::systemTimeZone()))
+{
+}
+
+void MacRouter::setSelection(MacSidebarItem item) { assign(this, m_selection, item, &MacRouter::selectionChanged); }
+void MacRouter::setPaths(const Paths &paths) { assign(this, m_paths, paths, &MacRouter::pathsChanged); }
+void MacRouter::setSheet(const std::optional<MacSheet> &sheet) { assign(this, m_sheet, sheet, &MacRouter::sheetChanged); }
+void MacRouter::setRankingCategory(RankingCategory category)
+{
+    assign(this, m_rankingCategory, category, &MacRouter::rankingCategoryChanged);
+}
+void MacRouter::setReportPeriod(const ReportPeriod &period)
+{
+    assign(this, m_reportPeriod, period, &MacRouter::reportPeriodChanged);
+}
+void MacRouter::setSelectedTeamId(std::optional<qint64> id)
+{
+    assign(this, m_selectedTeamId, id, &MacRouter::selectedTeamIdChanged);
+}
+void MacRouter::setPendingDestination(const std::optional<DeepLinkDestination> &destination)
+{
+    assign(this, m_pendingDestination, destination, &MacRouter::pendingDestinationChanged);
+}
+void MacRouter::setPendingSessionsFilter(const std::optional<SessionsFilterSeed> &seed)
+{
+    assign(this, m_pendingSessionsFilter, seed, &MacRouter::pendingSessionsFilterChanged);
+}
+void MacRouter::setPendingCommandsFilter(const std::optional<CommandsFilterSeed> &seed)
+{
+    assign(this, m_pendingCommandsFilter, seed, &MacRouter::pendingCommandsFilterChanged);
+}
+void MacRouter::setPendingTeamCreation(bool pending)
+{
+    assign(this, m_pendingTeamCreation, pending, &MacRouter::pendingTeamCreationChanged);
+}
+
+void MacRouter::navigate(MacSidebarItem item, const MacRoutePath &path)
+{
+    m_paths.insert(item, path);
+    Q_EMIT pathsChanged();
+    setSelection(item);
+}
+
+void MacRouter::push(const MacRoute &route)
+{
+    m_paths[m_selection].append(route);
+    Q_EMIT pathsChanged();
+}
+
+void MacRouter::pop()
+{
+    auto it = m_paths.find(m_selection);
+    if (it == m_paths.end() || it->isEmpty())
+        return;
+    it->removeLast();
+    Q_EMIT pathsChanged();
+}
+
+MacRoutePath MacRouter::currentPath() const
+{
+    return m_paths.value(m_selection);
+}
+
+void MacRouter::setPath(const MacRoutePath &path, MacSidebarItem item)
+{
+    const auto it = m_paths.constFind(item);
+    if (it != m_paths.constEnd() && *it == path)
+        return;
+    m_paths.insert(item, path);
+    Q_EMIT pathsChanged();
+}
+
+std::optional<SettingsTarget> MacRouter::open(const DeepLinkDestination &destination)
+{
+    qCInfo(lcMacRouter, "Opening %s", qUtf8Printable(destination.logDescription()));
+    return apply(destination);
+}
+
+std::optional<SettingsTarget> MacRouter::apply(const DeepLinkDestination &d)
+{
+    using K = DeepLinkDestination::Kind;
+    using I = MacSidebarItem;
+    switch (d.kind) {
+    case K::overview: navigate(I::overview); break;
+    case K::agent: navigate(I::codingAgent); break;
+    case K::activity: navigate(I::codingActivity); break;
+    case K::commands: navigate(I::commands); break;
+    case K::profile:
+    case K::profileDetail: navigate(I::account); break;
+    case K::agentSession: navigate(I::sessions, {MacRoute::session(d.text)}); break;
+    case K::agentProject: navigate(I::projects, {MacRoute::project(d.text)}); break;
+    case K::agentPrompts:
+    case K::prompts: navigate(I::prompts); break;
+    case K::agentSessions: navigate(I::sessions); break;
+    case K::agentProjects: navigate(I::projects); break;
+    case K::commandDetail: navigate(I::commands, {MacRoute::command(d.number)}); break;
+    case K::preferences: return SettingsTarget{SettingsPane::preferences, std::nullopt};
+    case K::linkedAccounts: return SettingsTarget{SettingsPane::account, std::nullopt};
+    case K::auditLog: navigate(I::account, {MacRoute::auditLog()}); break;
+    case K::notifications: navigate(I::notifications); break;
+    case K::apiTokens:
+    case K::webhooks: return SettingsTarget{SettingsPane::integrations, std::nullopt};
+    case K::webhookDetail: return SettingsTarget{SettingsPane::integrations, d.number};
+    case K::devices: navigate(I::devices); break;
+    case K::mobileDevices: return SettingsTarget{SettingsPane::notifications, std::nullopt};
+    case K::dotfiles: navigate(I::dotfiles); break;
+    case K::aiUsage: navigate(I::aiUsage); break;
+    case K::aiQueryHistory: navigate(I::aiQueryHistory); break;
+    case K::aiQueryHistoryDetail: navigate(I::aiQueryHistory, {MacRoute::aiQueryDetail(d.number)}); break;
+    case K::shellAliases: navigate(I::shellAliases); break;
+    case K::badges: navigate(I::badges); break;
+    case K::plans: navigate(I::account, {MacRoute::plans()}); break;
+    case K::downloads: navigate(I::downloads); break;
+    case K::virtualInvoices: navigate(I::virtualInvoices); break;
+    case K::settings: return SettingsTarget{SettingsPane::general, std::nullopt};
+    case K::teams: navigate(I::team); break;
+    case K::teamDetail:
+        setSelectedTeamId(d.number);
+        navigate(I::team);
+        break;
+    case K::teamInvitations:
+        navigate(I::team);
+        setSheet(MacSheet::invitations());
+        break;
+    case K::teamInvite:
+        navigate(I::team);
+        setSheet(MacSheet::teamInvite(d.text));
+        break;
+    case K::weeklyReport:
+        setReportPeriod(ReportPeriod::week(int(d.number), int(d.second)));
+        navigate(I::reports);
+        break;
+    case K::monthlyReport:
+        setReportPeriod(ReportPeriod::month(int(d.number), int(d.second)));
+        navigate(I::reports);
+        break;
+    case K::ranking:
+        setRankingCategory(d.category);
+        navigate(I::ranking);
+        break;
+    case K::publicProfile: setSheet(MacSheet::publicProfile(d.text)); break;
+    }
+    return std::nullopt;
+}
+
+void MacRouter::reset()
+{
+    setSelection(MacSidebarItem::overview);
+    setPaths({});
+    setSheet(std::nullopt);
+    setSelectedTeamId(std::nullopt);
+    setPendingDestination(std::nullopt);
+    setPendingSessionsFilter(std::nullopt);
+    setPendingCommandsFilter(std::nullopt);
+    setPendingTeamCreation(false);
+}

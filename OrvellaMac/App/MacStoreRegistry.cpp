@@ -1,0 +1,29 @@
+#include "MacStoreRegistry.h"
+
+#include <QHashFunctions>
+
+MacStoreRegistry::MacStoreRegistry(std::optional<qint64> accountId, QObject *parent)
+    : QObject(parent), m_accountId(accountId)
+{
+}
+
+void MacStoreRegistry::setAccountId(std::optional<qint64> accountId)
+{
+    if (m_accountId == accountId)
+        return;
+    m_accountId = accountId;
+    Q_EMIT accountIdChanged();
+}
+
+void MacStoreRegistry::reset(std::optional<qint64> accountId)
+{
+    m_stores.clear();
+    setAccountId(accountId);
+    ++m_generation;
+    Q_EMIT generationChanged();
+}
+
+size_t qHash(const MacStoreRegistry::Key &key, size_t seed)
+{
+    return qHashMulti(seed, key.name, key.type.hash_code());
+}
