@@ -152,13 +152,13 @@ void tst_ActivityFixtures::projectsAgreeWithTheirSessions()
 
 void tst_ActivityFixtures::commandDetailAndVisibilityAgreeWithTheList()
 {
-    const auto commands = load<FetchCommandsQuery>().fetchCommands();
+    const auto commands = load<FetchCommandsQuery>().fetchCommands().edges();
     const auto command = load<FetchCommandQuery>().command();
     const auto changed = load<ChangeCommandVisibilityMutation>().changeCommandVisibility();
 
-    const auto listed = std::find_if(commands.edges().cbegin(), commands.edges().cend(),
+    const auto listed = std::find_if(commands.cbegin(), commands.cend(),
                                      [&](const auto &edge) { return edge.id() == command.id(); });
-    QVERIFY(listed != commands.edges().cend());
+    QVERIFY(listed != commands.cend());
     QCOMPARE(listed->command(), command.command());
     QCOMPARE(listed->host().hostname(), command.host().hostname());
     QCOMPARE(listed->time(), command.time());
