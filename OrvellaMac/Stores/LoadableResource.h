@@ -1,6 +1,8 @@
 #pragma once
 
 #include "LoadableResourceBase.h"
+#include "ResourceSupport.h"
+#include "TypedResource.h"
 
 #include <functional>
 #include <optional>
@@ -16,7 +18,7 @@
 // the load error and the `error` state. Answers of superseded loads are dropped unread, and a
 // cancellation is never an error.
 template<typename T>
-class LoadableResource : public LoadableResourceBase
+class LoadableResource : public TypedResource<LoadableResourceBase, T>
 {
 public:
     // Produces the value, or nothing when there is none. Gets the load's own stop token; a
@@ -27,70 +29,42 @@ public:
     using IsEmpty = std::function<bool(const T &value)>;
 
     LoadableResource(QString typeName, IsEmpty isEmpty, Fetch fetch, QObject *parent = nullptr)
-        : LoadableResourceBase(std::move(typeName), parent)
+        : TypedResource<LoadableResourceBase, T>(std::move(typeName), parent)
         , m_isEmpty(std::move(isEmpty))
         , m_fetch(std::move(fetch))
     {
     }
 
-    ~LoadableResource() override
-    {
-        // Cancelled here, while the state still exists: a fetch that answers its stop at once
-        // resumes a load that must find its generation stale before it could touch anything.
-        cancelLoad();
-    }
-
-    const PageState<T> &state() const { return m_state; }
-    // Announced on every write, also when the new state equals the old one. Stores write it to
-    // show a local edit of the loaded value.
-    void setState(PageState<T> state)
-    {
-        m_state = std::move(state);
-        Q_EMIT stateChanged();
-    }
-
-    PageStateKind stateKind() const override { return m_state.kind(); }
-    QString stateErrorMessage() const override { return m_state.errorMessage(); }
-
 protected:
     QCoro::Task<> load(FetchPolicy policy, qint64 generation, std::stop_token stop) override
     {
         QPointer<LoadableResourceBase> guard(this);
-        beginLoad(policy);
+        this->beginLoad(policy);
 
         // A copy of the closure lives in this frame, so its captures outlive the fetch even if
         // the resource is destroyed meanwhile.
         const Fetch fetch = m_fetch;
-        std::optional<T> value;
-        std::exception_ptr error;
-        try {
-            value = co_await fetch(policy, stop);
-        } catch (...) {
-            error = std::current_exception();
-        }
+        auto fetched = co_await ResourceSupport::settle(fetch(policy, stop));
         if (!guard)
             co_return;
 
-        if (error) {
-            applyFailure(error, generation, stop);
+        if (fetched.error) {
+            this->applyFailure(fetched.error, generation, stop);
             co_return;
         }
         // A superseded load writes nothing, not even isRefreshing: the newer load owns it.
-        if (!isCurrent(generation))
+        if (!this->isCurrent(generation))
             co_return;
+        std::optional<T> &value = *fetched.value;
         if (value && !(m_isEmpty && m_isEmpty(*value)))
-            setState(PageState<T>::loaded(std::move(*value)));
+            this->setState(PageState<T>::loaded(std::move(*value)));
         else
-            setState(PageState<T>::empty());
-        applySuccess();
-        finishLoad(generation);
+            this->setState(PageState<T>::empty());
+        this->applySuccess();
+        this->finishLoad(generation);
     }
 
-    void setStateLoading() override { setState(PageState<T>::loading()); }
-    void setStateError(const QString &message) override { setState(PageState<T>::error(message)); }
-
 private:
-    PageState<T> m_state = PageState<T>::loading();
     const IsEmpty m_isEmpty;
     const Fetch m_fetch;
 };

@@ -48,22 +48,12 @@ void LoadableResourceBase::setRefreshError(std::optional<StoreError> error)
 
 QCoro::Task<> LoadableResourceBase::loadCached(std::stop_token stop)
 {
-    return ResourceSupport::runWeakly(
-        m_coordinator, this,
-        [](LoadableResourceBase &resource, qint64 generation, std::stop_token loadStop) {
-            return resource.load(FetchPolicy::Cached, generation, std::move(loadStop));
-        },
-        std::move(stop));
+    return startLoad(FetchPolicy::Cached, std::move(stop));
 }
 
 QCoro::Task<> LoadableResourceBase::refresh(std::stop_token stop)
 {
-    return ResourceSupport::runWeakly(
-        m_coordinator, this,
-        [](LoadableResourceBase &resource, qint64 generation, std::stop_token loadStop) {
-            return resource.load(FetchPolicy::Refresh, generation, std::move(loadStop));
-        },
-        std::move(stop));
+    return startLoad(FetchPolicy::Refresh, std::move(stop));
 }
 
 QCoro::Task<> LoadableResourceBase::loadIfNeeded(std::stop_token stop)
@@ -71,6 +61,16 @@ QCoro::Task<> LoadableResourceBase::loadIfNeeded(std::stop_token stop)
     if (hasValue() || m_isRefreshing)
         return ResourceSupport::nothingToDo();
     return loadCached(std::move(stop));
+}
+
+QCoro::Task<> LoadableResourceBase::startLoad(FetchPolicy policy, std::stop_token stop)
+{
+    return ResourceSupport::runWeakly(
+        m_coordinator, this,
+        [policy](LoadableResourceBase &resource, qint64 generation, std::stop_token loadStop) {
+            return resource.load(policy, generation, std::move(loadStop));
+        },
+        std::move(stop));
 }
 
 void LoadableResourceBase::reset()

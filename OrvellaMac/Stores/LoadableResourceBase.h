@@ -106,6 +106,8 @@ protected:
     void cancelLoad() { m_coordinator.cancel(); }
 
 private:
+    QCoro::Task<> startLoad(FetchPolicy policy, std::stop_token stop);
+
     QString m_typeName;
     LogCategory m_logCategory;
     QString m_logSubject;

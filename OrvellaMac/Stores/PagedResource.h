@@ -3,6 +3,7 @@
 #include "Page.h"
 #include "PagedResourceBase.h"
 #include "ResourceSupport.h"
+#include "TypedResource.h"
 
 #include <functional>
 #include <optional>
@@ -35,7 +36,7 @@ decltype(auto) itemId(const Item &item)
 // the list and the cursor, so the same page is asked for again. Superseded answers are dropped
 // and cancellations are never errors, as for LoadableResource.
 template<typename Item, typename Cursor>
-class PagedResource : public PagedResourceBase
+class PagedResource : public TypedResource<PagedResourceBase, std::vector<Item>>
 {
 public:
     using Items = std::vector<Item>;
@@ -46,23 +47,9 @@ public:
                                                       std::stop_token stop)>;
 
     PagedResource(QString itemTypeName, Fetch fetch, QObject *parent = nullptr)
-        : PagedResourceBase(std::move(itemTypeName), parent)
+        : TypedResource<PagedResourceBase, Items>(std::move(itemTypeName), parent)
         , m_fetch(std::move(fetch))
     {
-    }
-
-    ~PagedResource() override
-    {
-        // See ~LoadableResource: the load must find itself stale while the state still exists.
-        cancelLoad();
-    }
-
-    const PageState<Items> &state() const { return m_state; }
-    // Announced on every write.
-    void setState(PageState<Items> state)
-    {
-        m_state = std::move(state);
-        Q_EMIT stateChanged();
     }
 
     std::optional<Cursor> nextCursor() const { return m_nextCursor; }
@@ -70,11 +57,9 @@ public:
     void setNextCursor(std::optional<Cursor> cursor)
     {
         m_nextCursor = std::move(cursor);
-        Q_EMIT nextCursorChanged();
+        Q_EMIT this->nextCursorChanged();
     }
 
-    PageStateKind stateKind() const override { return m_state.kind(); }
-    QString stateErrorMessage() const override { return m_state.errorMessage(); }
     bool hasNextCursor() const override { return m_nextCursor.has_value(); }
 
     // Loads the page after `nextCursor`, with the policy of the last stored first page, when no
@@ -82,10 +67,10 @@ public:
     // ends at once. Never throws.
     QCoro::Task<> loadMore(std::stop_token stop = {})
     {
-        if (!canLoadMore())
+        if (!this->canLoadMore())
             return ResourceSupport::nothingToDo();
         const Cursor cursor = *m_nextCursor;
-        const FetchPolicy policy = pagePolicy();
+        const FetchPolicy policy = this->pagePolicy();
         return startMorePage(cursor, policy, std::move(stop));
     }
 
@@ -98,57 +83,50 @@ public:
         }
     void setReadFlagForNotifications(const IdSet &ids, bool isRead)
     {
-        if (!m_state.hasValue())
+        if (!this->state().hasValue())
             return;
-        Items items = *m_state.value();
+        Items items = *this->state().value();
         for (Item &item : items) {
             if (ids.contains(PagedResourceDetail::itemId(item)))
                 item.isRead = isRead;
         }
-        setState(items.empty() ? PageState<Items>::empty() : PageState<Items>::loaded(std::move(items)));
+        this->setState(items.empty() ? PageState<Items>::empty() : PageState<Items>::loaded(std::move(items)));
     }
 
 protected:
     QCoro::Task<> load(FetchPolicy policy, qint64 generation, std::stop_token stop) override
     {
         QPointer<PagedResourceBase> guard(this);
-        beginLoad(policy);
+        this->beginLoad(policy);
 
         const Fetch fetch = m_fetch; // outlives the resource while the fetch runs
-        PageType page;
-        std::exception_ptr error;
-        try {
-            page = co_await fetch(std::nullopt, policy, stop);
-        } catch (...) {
-            error = std::current_exception();
-        }
+        auto fetched = co_await ResourceSupport::settle(fetch(std::nullopt, policy, stop));
         if (!guard)
             co_return;
 
-        if (error) {
-            applyFailure(error, generation, stop);
+        if (fetched.error) {
+            this->applyFailure(fetched.error, generation, stop);
             co_return;
         }
-        if (isCurrent(generation)) {
-            setNextCursor(std::move(page.nextCursor));
-            setTotalCount(page.totalCount);
+        if (this->isCurrent(generation)) {
+            PageType &page = *fetched.value;
+            this->setNextCursor(std::move(page.nextCursor));
+            this->setTotalCount(page.totalCount);
             // A first page is kept exactly as delivered, repeated ids included.
-            setState(page.items.empty() ? PageState<Items>::empty()
-                                        : PageState<Items>::loaded(std::move(page.items)));
-            applyFirstPageSuccess(policy);
+            this->setState(page.items.empty() ? PageState<Items>::empty()
+                                              : PageState<Items>::loaded(std::move(page.items)));
+            this->applyFirstPageSuccess(policy);
         }
-        finishLoad(generation);
+        this->finishLoad(generation);
     }
 
-    void setStateLoading() override { setState(PageState<Items>::loading()); }
-    void setStateError(const QString &message) override { setState(PageState<Items>::error(message)); }
-    void clearNextCursor() override { setNextCursor(std::nullopt); }
+    void clearNextCursor() override { this->setNextCursor(std::nullopt); }
 
 private:
     QCoro::Task<> startMorePage(Cursor cursor, FetchPolicy policy, std::stop_token stop)
     {
         return ResourceSupport::runWeakly(
-            mutableCoordinator(), this,
+            this->mutableCoordinator(), this,
             [cursor, policy](PagedResource &resource, qint64 generation, std::stop_token loadStop) {
                 return resource.loadMorePage(cursor, policy, generation, std::move(loadStop));
             },
@@ -158,30 +136,24 @@ private:
     QCoro::Task<> loadMorePage(Cursor cursor, FetchPolicy policy, qint64 generation, std::stop_token stop)
     {
         QPointer<PagedResourceBase> guard(this);
-        beginMorePage();
+        this->beginMorePage();
 
         const Fetch fetch = m_fetch;
-        PageType page;
-        std::exception_ptr error;
-        try {
-            page = co_await fetch(cursor, policy, stop);
-        } catch (...) {
-            error = std::current_exception();
-        }
+        auto fetched = co_await ResourceSupport::settle(fetch(cursor, policy, stop));
         if (!guard)
             co_return;
 
-        if (error)
-            applyMorePageFailure(error, generation, stop);
-        else if (isCurrent(generation) && m_state.hasValue())
-            appendPage(std::move(page));
-        finishMorePage(generation);
+        if (fetched.error)
+            this->applyMorePageFailure(fetched.error, generation, stop);
+        else if (this->isCurrent(generation) && this->state().hasValue())
+            appendPage(std::move(*fetched.value));
+        this->finishMorePage(generation);
     }
 
     void appendPage(PageType page)
     {
         const bool pageWasEmpty = page.items.empty();
-        Items items = *m_state.value();
+        Items items = *this->state().value();
         std::unordered_set<ItemId> known;
         known.reserve(items.size() + page.items.size());
         for (const Item &item : items)
@@ -190,14 +162,13 @@ private:
             if (known.insert(PagedResourceDetail::itemId(item)).second)
                 items.push_back(std::move(item));
         }
-        setState(PageState<Items>::loaded(std::move(items)));
+        this->setState(PageState<Items>::loaded(std::move(items)));
         // A page without items ends the paging even when it names a further cursor.
-        setNextCursor(pageWasEmpty ? std::nullopt : std::move(page.nextCursor));
+        this->setNextCursor(pageWasEmpty ? std::nullopt : std::move(page.nextCursor));
         if (page.totalCount)
-            setTotalCount(page.totalCount);
+            this->setTotalCount(page.totalCount);
     }
 
-    PageState<Items> m_state = PageState<Items>::loading();
     std::optional<Cursor> m_nextCursor;
     const Fetch m_fetch;
 };

@@ -35,6 +35,28 @@ std::optional<StoreError> reportableFailure(const std::exception_ptr &error, boo
                                             const std::stop_token &stop, const QLoggingCategory &category,
                                             const QString &what);
 
+// What a fetch gave: its value, or the error it threw.
+template<typename R>
+struct Settled
+{
+    std::optional<R> value;
+    std::exception_ptr error;
+};
+
+// Awaits the task and gives its value or its error, so a load handles both without a throw.
+template<typename R>
+QCoro::Task<Settled<R>> settle(QCoro::Task<R> task)
+{
+    Settled<R> settled;
+    try {
+        R value = co_await std::move(task);
+        settled.value.emplace(std::move(value));
+    } catch (...) {
+        settled.error = std::current_exception();
+    }
+    co_return settled;
+}
+
 // A task that has already ended: what an entry point returns when its guard starts nothing.
 QCoro::Task<> nothingToDo();
 

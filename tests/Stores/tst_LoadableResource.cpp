@@ -382,9 +382,7 @@ void tst_LoadableResource::loadIfNeededGuards()
 
 void tst_LoadableResource::destroyedWhileFetching_data()
 {
-    QTest::addColumn<bool>("fetchStillAnswers");
-    QTest::newRow("fetch fails with the stop") << false;
-    QTest::newRow("fetch answers later") << true;
+    callerCancellation_data();
 }
 
 void tst_LoadableResource::destroyedWhileFetching()

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "PageState.h"
+
+#include <QString>
+
+#include <utility>
+
+// The typed state over a resource kind's non-template base (LoadableResourceBase or
+// PagedResourceBase): the one member whose type depends on the loaded value. LoadableResource
+// and PagedResource derive from it.
+template<typename Base, typename Value>
+class TypedResource : public Base
+{
+public:
+    const PageState<Value> &state() const { return m_state; }
+    // Announced on every write, also when the new state equals the old one. Stores write it to
+    // show a local edit of the loaded value.
+    void setState(PageState<Value> state)
+    {
+        m_state = std::move(state);
+        Q_EMIT this->stateChanged();
+    }
+
+    PageStateKind stateKind() const override { return m_state.kind(); }
+    QString stateErrorMessage() const override { return m_state.errorMessage(); }
+
+protected:
+    using Base::Base;
+
+    ~TypedResource() override
+    {
+        // Cancelled while the state still exists: a fetch that answers its stop at once resumes
+        // its load right here, and that load must find its generation stale and write nothing.
+        this->cancelLoad();
+    }
+
+    void setStateLoading() override { setState(PageState<Value>::loading()); }
+    void setStateError(const QString &message) override { setState(PageState<Value>::error(message)); }
+
+private:
+    PageState<Value> m_state = PageState<Value>::loading();
+};
