@@ -29,6 +29,8 @@
 #include "API/Operations/FetchUserAggregatedRange.h"
 #include "API/Operations/FetchUserAiUsage.h"
 #include "API/Operations/FetchUserBadges.h"
+#include "API/Operations/FetchUserHosts.h"
+#include "API/Operations/FetchUserPreference.h"
 #include "API/Operations/FetchUserPrompts.h"
 #include "API/Operations/UpdateTeamMemberSettings.h"
 
@@ -241,6 +243,16 @@ void tst_ActivityFixtures::everyAnswerIsAboutTheSignedInUser()
     };
     for (qint64 id : ids)
         QCOMPARE(id, signedInUserId);
+
+    // The account fixtures describe the same preference record and machines.
+    QCOMPARE(load<FetchUserBadgesQuery>().fetchUser().preference().id(),
+             load<FetchUserPreferenceQuery>().fetchUser().preference().id());
+    QList<qint64> machines, reportMachines;
+    for (const auto &host : load<FetchUserHostsQuery>().fetchUser().hosts().edges())
+        machines.append(host.id());
+    for (const auto &host : load<FetchUserAggregatedRangeQuery>().fetchUser().sessions().hosts().edges())
+        reportMachines.append(host.id());
+    QCOMPARE(reportMachines, machines);
 }
 
 void tst_ActivityFixtures::teamsInvitationsAndBoardsAgree()
