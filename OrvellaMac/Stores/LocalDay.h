@@ -6,6 +6,7 @@
 #include <QTimeZone>
 
 #include <compare>
+#include <functional>
 #include <optional>
 
 // One calendar day as a time zone sees it: the key of daily series and day grids. Ordered
@@ -32,3 +33,9 @@ inline size_t qHash(const LocalDay &day, size_t seed = 0)
 {
     return qHashMulti(seed, day.year, day.month, day.day);
 }
+
+template<>
+struct std::hash<LocalDay>
+{
+    size_t operator()(const LocalDay &day) const noexcept { return qHash(day); }
+};

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void cancelledFirstPageStillStoresAnswer();
     void resetDuringNextPage();
     void resetOfFreshResource();
+    void destroyedWhileLoading_data();
+    void destroyedWhileLoading();
     void setReadFlagForNotifications();
 };
 
@@ -381,6 +383,37 @@ void tst_PagedResource::resetOfFreshResource()
     resource->reset();
     QCOMPARE(log.entries(), (QStringList{"state:loading", "nextCursor"}));
     QCOMPARE(resource->coordinator().generation(), 1);
+}
+
+void tst_PagedResource::destroyedWhileLoading_data()
+{
+    QTest::addColumn<bool>("nextPage");
+    QTest::addColumn<bool>("fetchStillAnswers");
+    QTest::newRow("first page, fetch fails with the stop") << false << false;
+    QTest::newRow("first page, fetch answers later") << false << true;
+    QTest::newRow("next page, fetch fails with the stop") << true << false;
+    QTest::newRow("next page, fetch answers later") << true << true;
+}
+
+void tst_PagedResource::destroyedWhileLoading()
+{
+    QFETCH(bool, nextPage);
+    QFETCH(bool, fetchStillAnswers);
+    Script script;
+    auto resource = makeResource(script);
+    if (nextPage)
+        loadFirstPage(*resource, script);
+    script.answersAfterStop = fetchStillAnswers;
+    LogCapture capture;
+
+    auto outcome = startTask(nextPage ? resource->loadMore() : resource->refresh());
+    const int call = script.count() - 1;
+    resource.reset();
+    QVERIFY(script.call(call).stop.stop_requested());
+    if (fetchStillAnswers)
+        script.answer(call, page({8}, 9));
+    QVERIFY(outcome->finished);
+    QVERIFY(capture.messages(QStringLiteral("PagedResource")).isEmpty());
 }
 
 void tst_PagedResource::setReadFlagForNotifications()

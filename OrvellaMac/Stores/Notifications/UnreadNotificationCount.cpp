@@ -1,0 +1,21 @@
+#include "UnreadNotificationCount.h"
+
+#include "Services/GraphQLClient.h"
+#include "Stores/StoreError.h"
+
+#include "API/Operations/FetchUserNotifications.h"
+
+QCoro::Task<qint64> fetchUnreadNotificationCount(qint64 userId, FetchPolicy policy, GraphQLClient &client,
+                                                 std::stop_token stop)
+{
+    OrvellaAPI::FetchUserNotificationsQuery query;
+    query.id = int32OrThrow(userId);
+    OrvellaAPI::NotificationFilter filter;
+    filter.unreadOnly = true;
+    query.filter = filter;
+    query.pagination.lastId = 0;
+    query.pagination.limit = 1;
+    const auto cache = policy == FetchPolicy::Refresh ? CachePolicy::NetworkOnly : CachePolicy::CacheFirst;
+    const auto data = co_await client.fetch(std::move(query), cache, std::move(stop));
+    co_return data.fetchUser().notifications().unreadCount();
+}
