@@ -27,3 +27,6 @@ add_test(NAME tst_GraphQLDocumentValidation
          COMMAND ${ORVELLA_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/validate_graphql_documents.py
                  --schema ${ORVELLA_TEST_SCHEMA_FILES} --operations ${ORVELLA_TEST_OPERATION_DOCUMENTS})
 set_tests_properties(test_graphql_codegen tst_GraphQLDocumentValidation PROPERTIES LABELS API)
+orvella_add_test(tst_FeatureFlagInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_FeatureFlagInputs.cpp LIBS orvella_api LABEL API)
+orvella_add_test(tst_IntegrationInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_IntegrationInputs.cpp LIBS orvella_api LABEL API)
+orvella_add_test(tst_AccountInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AccountInputs.cpp LIBS orvella_api LABEL API)
