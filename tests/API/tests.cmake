@@ -30,3 +30,14 @@ set_tests_properties(test_graphql_codegen tst_GraphQLDocumentValidation PROPERTI
 orvella_add_test(tst_FeatureFlagInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_FeatureFlagInputs.cpp LIBS orvella_api LABEL API)
 orvella_add_test(tst_IntegrationInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_IntegrationInputs.cpp LIBS orvella_api LABEL API)
 orvella_add_test(tst_AccountInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AccountInputs.cpp LIBS orvella_api LABEL API)
+
+# Decoding a large answer through the answer check and the typed view, against parsing alone.
+# CTest runs it briefly; run tests/bench_AnswerDecoding by hand for real numbers.
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  add_executable(bench_AnswerDecoding ${CMAKE_CURRENT_LIST_DIR}/bench_AnswerDecoding.cpp)
+  target_link_libraries(bench_AnswerDecoding PRIVATE orvella_api benchmark::benchmark)
+  set_target_properties(bench_AnswerDecoding PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME bench_AnswerDecoding COMMAND bench_AnswerDecoding --benchmark_min_time=0.01)
+  set_tests_properties(bench_AnswerDecoding PROPERTIES LABELS API)
+endif()

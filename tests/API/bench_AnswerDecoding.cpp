@@ -1,0 +1,105 @@
+// Decoding a large answer (10,000 commands) through the answer check and the typed view,
+// side by side with parsing the same bytes with QJsonDocument alone. The last line printed
+// is the ratio of the two; the goal is at most 3.
+
+#include "API/AnswerCheck.h"
+#include "API/Operations/FetchCommands.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <map>
+
+using namespace OrvellaAPI;
+
+namespace {
+
+QByteArray largeCommandsAnswer(int count)
+{
+    static const char *shells[] = {"zsh", "bash", "fish", "nu"};
+    static const char *programs[] = {"git", "docker", "make", "kubectl", "go", "npm"};
+    QJsonArray edges;
+    for (int i = 0; i < count; ++i) {
+        const QString program = QString::fromLatin1(programs[i % 6]);
+        const QJsonObject host{{"__typename", "Host"}, {"id", 301 + i % 3}, {"hostname", "maya-mbp.local"},
+                               {"alias", "MacBook Pro"}};
+        const double time = 1797240420000.0 - i * 37000.0;
+        edges.append(QJsonObject{{"__typename", "Command"}, {"id", 918442 - i}, {"shell", shells[i % 4]},
+                                 {"sessionId", 1765697289757.0 + i / 40}, {"command", program + " status --short " + QString::number(i)},
+                                 {"mainCommand", program}, {"originalCommand", program + " st"}, {"host", host},
+                                 {"username", "maya"}, {"time", time}, {"endTime", time + 120 + i % 900},
+                                 {"result", i % 17 == 0 ? 1 : 0}, {"os", "darwin"}, {"osVersion", "26.1"},
+                                 {"country", "DE"}, {"terminal", "ghostty"},
+                                 {"multiplexer", i % 5 == 0 ? "tmux" : ""}});
+    }
+    const QJsonObject data{{"fetchCommands", QJsonObject{{"__typename", "Commands"}, {"count", 24871}, {"edges", edges}}}};
+    return QJsonDocument(QJsonObject{{"data", data}}).toJson(QJsonDocument::Compact);
+}
+
+const QByteArray &answer()
+{
+    static const QByteArray bytes = largeCommandsAnswer(10000);
+    return bytes;
+}
+
+void parseOnly(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const QJsonDocument document = QJsonDocument::fromJson(answer());
+        benchmark::DoNotOptimize(document);
+    }
+}
+BENCHMARK(parseOnly)->Unit(benchmark::kMillisecond);
+
+void checkedTypedRead(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const QJsonObject data = QJsonDocument::fromJson(answer()).object().value(QLatin1StringView("data")).toObject();
+        checkAnswer(FetchCommandsQuery::Data::selections(), data);
+        const FetchCommandsQuery::Data view(data);
+        qint64 sum = 0;
+        for (const auto &command : view.fetchCommands().edges()) {
+            sum += command.id() + command.result() + command.command().size() + command.host().id();
+            sum += command.shell().isKnown() + qint64(command.time() - command.endTime());
+            sum += command.multiplexer().isEmpty();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(checkedTypedRead)->Unit(benchmark::kMillisecond);
+
+// Prints the usual table, then the ratio of the two mean times.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        if (m_times.count("parseOnly") && m_times.count("checkedTypedRead"))
+            std::cout << "ratio checkedTypedRead / parseOnly: " << m_times["checkedTypedRead"] / m_times["parseOnly"]
+                      << std::endl;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
