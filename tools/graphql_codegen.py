@@ -8,6 +8,7 @@ Writes into DIR:
     API/Schema/InputObjects.h/.cpp   every input object, with its JSON form
     API/Schema/SchemaObjectTypes.cpp the object-type table
     API/Operations/<Name>.h/.cpp     one operation type per document
+    API/Operations/AllOperations.h   every operation type, as one type list
 
 A file is only rewritten when its text changes, so an unchanged operation is not recompiled.
 The schema may be spread over several files; `extend type` adds fields to a type of another
@@ -580,6 +581,17 @@ def emit_operation(op, schema):
     return "".join(h), "".join(cpp)
 
 
+def emit_all_operations(operations):
+    out = [HEADER_NOTE, "#pragma once\n\n"]
+    out.extend("#include \"API/Operations/%s.h\"\n" % op.name for op in operations)
+    out.append("\n#include <tuple>\n\nnamespace OrvellaAPI {\n\n")
+    out.append("// Every operation type, for code that must cover them all (tests, tools).\n")
+    out.append("using AllOperations = std::tuple<\n")
+    out.append(",\n".join("    %s" % op.type_name for op in operations))
+    out.append(">;\n\n} // namespace OrvellaAPI\n")
+    return "".join(out)
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", required=True)
@@ -598,6 +610,7 @@ def main(argv):
         writer.write("API/Schema/InputObjects.h", header)
         writer.write("API/Schema/InputObjects.cpp", source)
         writer.write("API/Schema/SchemaObjectTypes.cpp", emit_object_types(schema))
+        writer.write("API/Operations/AllOperations.h", emit_all_operations(operations))
         for op in operations:
             header, source = emit_operation(op, schema)
             writer.write("API/Operations/%s.h" % op.name, header)

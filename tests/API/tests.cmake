@@ -41,3 +41,12 @@ if(benchmark_FOUND)
   add_test(NAME bench_AnswerDecoding COMMAND bench_AnswerDecoding --benchmark_min_time=0.01)
   set_tests_properties(bench_AnswerDecoding PROPERTIES LABELS API)
 endif()
+
+# Every operation through the real GraphQL client against the service double and its fixture.
+if(TARGET orvella_services AND TARGET orvella_service_double)
+  orvella_add_test(tst_OperationsAgainstServiceDouble
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_OperationsAgainstServiceDouble.cpp
+    LIBS orvella_api orvella_services orvella_service_double LABEL API)
+  target_compile_definitions(tst_OperationsAgainstServiceDouble PRIVATE
+    ORVELLA_GRAPHQL_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures/graphql")
+endif()
