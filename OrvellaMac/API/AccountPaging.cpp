@@ -1,23 +1,35 @@
 #include "AccountPaging.h"
 
+#include "API/ActivityPaging.h"
+
 #include "Core/Narrowing.h"
 
 #include <algorithm>
 
 namespace OrvellaAPI::AccountPaging {
 
-std::optional<qint32> nextCursorAfterLast(const QList<qint64> &ids, qint32 limit)
+namespace {
+
+std::optional<qint32> nextCursor(qint32 lastId, qint64 received, qint32 limit, qint64 cursorId)
 {
-    if (ids.isEmpty() || ids.size() < limit)
-        return std::nullopt;
-    return narrowChecked<qint32>(ids.last());
+    const auto next = ActivityPaging::nextLastId(lastId, limit, received, cursorId);
+    return next ? narrowChecked<qint32>(*next) : std::nullopt;
 }
 
-std::optional<qint32> nextCursorAfterSmallest(const QList<qint64> &ids, qint32 limit)
+} // namespace
+
+std::optional<qint32> nextCursorAfterLast(qint32 lastId, const QList<qint64> &ids, qint32 limit)
 {
-    if (ids.isEmpty() || ids.size() < limit)
+    if (ids.isEmpty())
         return std::nullopt;
-    return narrowChecked<qint32>(*std::min_element(ids.begin(), ids.end()));
+    return nextCursor(lastId, ids.size(), limit, ids.last());
+}
+
+std::optional<qint32> nextCursorAfterSmallest(qint32 lastId, const QList<qint64> &ids, qint32 limit)
+{
+    if (ids.isEmpty())
+        return std::nullopt;
+    return nextCursor(lastId, ids.size(), limit, *std::min_element(ids.begin(), ids.end()));
 }
 
 NotificationFilter inboxFilter(bool unreadOnly, const std::optional<EnumValue<NotificationType>> &type)

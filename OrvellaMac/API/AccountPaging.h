@@ -36,12 +36,13 @@ inline InputPagination firstPage(qint32 firstLastId, qint32 limit)
     return InputPagination{firstLastId, limit};
 }
 
-// The next lastId after a page with these entry ids (answer order): the last id when the page
-// is full, none when it is shorter. An id outside the 32-bit range ends the list rather than
-// sending a wrapped cursor.
-std::optional<qint32> nextCursorAfterLast(const QList<qint64> &ids, qint32 limit);
+// The next lastId after a page asked for with `lastId` that brought entries with these ids
+// (answer order): the last id when the page is full, none when it is shorter or would ask for
+// the same page again. An id outside the 32-bit range ends the list rather than sending a
+// wrapped cursor.
+std::optional<qint32> nextCursorAfterLast(qint32 lastId, const QList<qint64> &ids, qint32 limit);
 // The same, continuing from the smallest id of a full page (the exports list).
-std::optional<qint32> nextCursorAfterSmallest(const QList<qint64> &ids, qint32 limit);
+std::optional<qint32> nextCursorAfterSmallest(qint32 lastId, const QList<qint64> &ids, qint32 limit);
 
 // The inbox's filter: the unread-only switch always sent, the chosen kind or null.
 NotificationFilter inboxFilter(bool unreadOnly, const std::optional<EnumValue<NotificationType>> &type);

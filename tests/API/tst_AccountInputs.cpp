@@ -52,27 +52,31 @@ private Q_SLOTS:
 
     void nextCursor_data()
     {
+        QTest::addColumn<int>("lastId");
         QTest::addColumn<QList<qint64>>("page");
         QTest::addColumn<int>("limit");
         QTest::addColumn<int>("afterLast");     // -1: the list ends
         QTest::addColumn<int>("afterSmallest");
 
-        QTest::newRow("full page, descending ids") << ids(8200, 20, -1) << 20 << 8181 << 8181;
-        QTest::newRow("full page, last is not smallest") << QList<qint64>{900, 812, 950} << 3 << 950 << 812;
-        QTest::newRow("short page ends") << ids(8200, 19, -1) << 20 << -1 << -1;
-        QTest::newRow("empty page ends") << QList<qint64>{} << 50 << -1 << -1;
+        QTest::newRow("full page, descending ids") << 536870912 << ids(8200, 20, -1) << 20 << 8181 << 8181;
+        QTest::newRow("full page, last is not smallest") << 1073741824 << QList<qint64>{900, 812, 950} << 3 << 950 << 812;
+        QTest::newRow("short page ends") << 536870912 << ids(8200, 19, -1) << 20 << -1 << -1;
+        QTest::newRow("empty page ends") << 0 << QList<qint64>{} << 50 << -1 << -1;
+        // A service that answers the cursor's own page again would be asked for it forever.
+        QTest::newRow("same page again ends") << 812 << QList<qint64>{812} << 1 << -1 << -1;
         // A cursor past 32 bits cannot be sent; the list ends instead of wrapping.
-        QTest::newRow("id past 32 bits") << QList<qint64>{5000000000LL} << 1 << -1 << -1;
+        QTest::newRow("id past 32 bits") << 0 << QList<qint64>{5000000000LL} << 1 << -1 << -1;
     }
 
     void nextCursor()
     {
+        QFETCH(int, lastId);
         QFETCH(QList<qint64>, page);
         QFETCH(int, limit);
         QFETCH(int, afterLast);
         QFETCH(int, afterSmallest);
-        QCOMPARE(AccountPaging::nextCursorAfterLast(page, limit).value_or(-1), afterLast);
-        QCOMPARE(AccountPaging::nextCursorAfterSmallest(page, limit).value_or(-1), afterSmallest);
+        QCOMPARE(AccountPaging::nextCursorAfterLast(lastId, page, limit).value_or(-1), afterLast);
+        QCOMPARE(AccountPaging::nextCursorAfterSmallest(lastId, page, limit).value_or(-1), afterSmallest);
     }
 
     void listFilters()
