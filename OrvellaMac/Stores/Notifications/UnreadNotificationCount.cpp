@@ -15,7 +15,6 @@ QCoro::Task<qint64> fetchUnreadNotificationCount(qint64 userId, FetchPolicy poli
     query.filter = filter;
     query.pagination.lastId = 0;
     query.pagination.limit = 1;
-    const auto cache = policy == FetchPolicy::Refresh ? CachePolicy::NetworkOnly : CachePolicy::CacheFirst;
-    const auto data = co_await client.fetch(std::move(query), cache, std::move(stop));
+    const auto data = co_await client.fetch(std::move(query), cachePolicy(policy), std::move(stop));
     co_return data.fetchUser().notifications().unreadCount();
 }

@@ -1,0 +1,24 @@
+#include "AppServices.h"
+
+#include <QPointer>
+
+AppServices::AppServices(ClientPlatform platform, const AppPlatform &facilities) : platform(platform)
+{
+    CrashReporting::start(facilities.crashReporting, platform, facilities.crashReporter);
+    m_keychain = std::make_unique<KeychainService>(facilities.keychainBackend);
+    m_browser = std::make_unique<BrowserOpener>(facilities.links);
+    // Restores the stored session; no event handler is installed yet, so nothing is reported.
+    m_auth = std::make_unique<AuthService>(*m_keychain, m_networkAccess, *m_browser, facilities.passkeys);
+    KeychainService *keychain = m_keychain.get();
+    m_network = std::make_unique<NetworkService>([keychain] { return keychain->getToken(); });
+    QPointer<AuthService> auth(m_auth.get());
+    m_network->setOnUnauthorized([auth] {
+        if (auth)
+            auth->handleUnauthorized();
+    });
+    m_auth->setNetworkService(m_network.get());
+    m_beacon = std::make_unique<BeaconService>(*m_keychain, m_networkAccess, platform);
+    m_language = std::make_unique<LanguageService>(facilities.defaults);
+}
+
+AppServices::~AppServices() = default;
