@@ -1,22 +1,37 @@
 # The visual kit: formatters, charts, gauges, code blocks, badges, avatars.
 find_package(ICU REQUIRED COMPONENTS uc i18n)
-target_link_libraries(orvella_ui PUBLIC ICU::i18n ICU::uc)
+target_link_libraries(orvella_ui PUBLIC ICU::i18n ICU::uc Qt6::Network)
 target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AgentBrand.cpp ${CMAKE_CURRENT_LIST_DIR}/AgentBrand.h
   ${CMAKE_CURRENT_LIST_DIR}/BadgeText.cpp ${CMAKE_CURRENT_LIST_DIR}/BadgeText.h
+  ${CMAKE_CURRENT_LIST_DIR}/Badges.cpp ${CMAKE_CURRENT_LIST_DIR}/Badges.h
   ${CMAKE_CURRENT_LIST_DIR}/BashSyntaxHighlighter.cpp ${CMAKE_CURRENT_LIST_DIR}/BashSyntaxHighlighter.h
+  ${CMAKE_CURRENT_LIST_DIR}/BrandViews.cpp ${CMAKE_CURRENT_LIST_DIR}/BrandViews.h
+  ${CMAKE_CURRENT_LIST_DIR}/CodeBlock.cpp ${CMAKE_CURRENT_LIST_DIR}/CodeBlock.h
   ${CMAKE_CURRENT_LIST_DIR}/CodeText.cpp ${CMAKE_CURRENT_LIST_DIR}/CodeText.h
+  ${CMAKE_CURRENT_LIST_DIR}/CopyButton.cpp ${CMAKE_CURRENT_LIST_DIR}/CopyButton.h
   ${CMAKE_CURRENT_LIST_DIR}/Formatters.cpp ${CMAKE_CURRENT_LIST_DIR}/Formatters.h
   ${CMAKE_CURRENT_LIST_DIR}/FormattersLocale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InsightsMetric.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsMetric.h
   ${CMAKE_CURRENT_LIST_DIR}/InsightsMetricRowGeometry.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsMetricRowGeometry.h
   ${CMAKE_CURRENT_LIST_DIR}/QuotaGaugeModel.cpp ${CMAKE_CURRENT_LIST_DIR}/QuotaGaugeModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/QuotaViews.cpp ${CMAKE_CURRENT_LIST_DIR}/QuotaViews.h
   ${CMAKE_CURRENT_LIST_DIR}/ShellSyntaxHighlighter.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellSyntaxHighlighter.h
+  ${CMAKE_CURRENT_LIST_DIR}/SymbolPainter.cpp ${CMAKE_CURRENT_LIST_DIR}/SymbolPainter.h
+  ${CMAKE_CURRENT_LIST_DIR}/UserAvatarView.cpp ${CMAKE_CURRENT_LIST_DIR}/UserAvatarView.h
   ${CMAKE_CURRENT_LIST_DIR}/VisualColors.h
+  ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartPainting.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartPainting.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartValueFormat.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartValueFormat.h
+  ${CMAKE_CURRENT_LIST_DIR}/Charts/ContributionHeatmap.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ContributionHeatmap.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/ContributionHeatmapModel.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ContributionHeatmapModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/Charts/DailyBarChart.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/DailyBarChart.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/DailyBarChartModel.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/DailyBarChartModel.h
-  ${CMAKE_CURRENT_LIST_DIR}/Charts/DailyChartData.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/DailySeriesDescriptor.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/DailySeriesDescriptor.h
+  ${CMAKE_CURRENT_LIST_DIR}/Charts/DonutChart.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/DonutChart.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/DonutChartModel.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/DonutChartModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/Charts/HourlyActivityChart.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/HourlyActivityChart.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/HourlyActivityModel.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/HourlyActivityModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/Charts/SmallCharts.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/SmallCharts.h
+  ${CMAKE_CURRENT_LIST_DIR}/Charts/ValueAxis.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ValueAxis.h
+  ${CMAKE_CURRENT_LIST_DIR}/Charts/DailyChartData.h
 )

@@ -19,16 +19,6 @@ QDate localDay(const QDateTime &date)
     return date.toLocalTime().date();
 }
 
-double niceStep(double rough)
-{
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
-        if (rough <= factor * power)
-            return factor * power;
-    }
-    return 10.0 * power;
-}
-
 } // namespace
 
 double DailyStack::total() const
@@ -121,19 +111,12 @@ DailyBarChartModel::DayScale DailyBarChartModel::dayScale() const
     return {first, first.daysTo(last) + 1};
 }
 
-DailyBarChartModel::ValueScale DailyBarChartModel::valueScale() const
+ValueAxis DailyBarChartModel::valueScale() const
 {
     double maximum = showsAverageRule() ? *average : 0;
     for (const DailyStack &stack : stacks)
         maximum = std::max(maximum, stack.total());
-    if (!(maximum > 0) || !std::isfinite(maximum))
-        maximum = 1;
-    const double step = niceStep(maximum / 4.0);
-    ValueScale scale;
-    scale.top = std::ceil(maximum / step - 1e-9) * step;
-    for (int i = 0; i * step <= scale.top + step * 1e-9; ++i)
-        scale.ticks.append(i * step);
-    return scale;
+    return format == ChartValueFormat::duration ? ValueAxis::fittingDuration(maximum) : ValueAxis::fitting(maximum);
 }
 
 DailyBarChartModel DailyBarChartModel::tokensByDay(const QList<DailyTokenData> &data, bool isCompact)

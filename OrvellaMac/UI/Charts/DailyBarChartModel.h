@@ -3,6 +3,7 @@
 #include "UI/Charts/ChartValueFormat.h"
 #include "UI/Charts/DailyChartData.h"
 #include "UI/Charts/DailySeriesDescriptor.h"
+#include "UI/Charts/ValueAxis.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -64,15 +65,8 @@ struct DailyBarChartModel
     };
     DayScale dayScale() const;
 
-    // The value axis: from zero to a rounded top, with evenly spaced tick values.
-    struct ValueScale
-    {
-        double top = 1;
-        QList<double> ticks;
-
-        double y(double value, double plotHeight) const { return plotHeight - value / top * plotHeight; }
-    };
-    ValueScale valueScale() const;
+    // The value axis, tall enough for every day and the average rule.
+    ValueAxis valueScale() const;
 
     static DailyBarChartModel tokensByDay(const QList<DailyTokenData> &data, bool isCompact);
     static DailyBarChartModel costByDay(const QList<DailyCostData> &data, bool isCompact);

@@ -3,3 +3,4 @@ orvella_add_test(tst_BashSyntaxHighlighter SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst
 orvella_add_test(tst_AgentBrand SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AgentBrand.cpp LIBS orvella_ui LABEL UI)
 orvella_add_test(tst_ChartValueFormat SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ChartValueFormat.cpp LIBS orvella_ui LABEL UI)
 orvella_add_test(tst_DailyBarChartModel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DailyBarChartModel.cpp LIBS orvella_ui LABEL UI)
+orvella_add_test(tst_VisualScreenshots SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_VisualScreenshots.cpp LIBS orvella_ui LABEL UI)

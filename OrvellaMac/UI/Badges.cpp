@@ -1,0 +1,236 @@
+#include "UI/Badges.h"
+
+#include "UI/AgentBrand.h"
+#include "UI/BadgeText.h"
+#include "UI/BrandViews.h"
+#include "UI/SymbolPainter.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace {
+
+constexpr double horizontalInset = 8;
+constexpr double verticalInset = 3;
+constexpr double symbolGap = 3;
+
+QString colorName(const QColor &color)
+{
+    return color.name(QColor::HexArgb);
+}
+
+} // namespace
+
+ElidedLabel::ElidedLabel(QString text, Qt::TextElideMode mode, QWidget *parent)
+    : QLabel(parent)
+    , m_fullText(std::move(text))
+    , m_mode(mode)
+{
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    refresh();
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    return QSize(0, QLabel::minimumSizeHint().height());
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    refresh();
+}
+
+void ElidedLabel::refresh()
+{
+    setText(fontMetrics().elidedText(m_fullText, m_mode, std::max(0, contentsRect().width())));
+}
+
+CapsuleBadge::CapsuleBadge(QString title, DualColor tint, std::optional<QString> systemImage, QWidget *parent)
+    : QWidget(parent)
+    , m_title(std::move(title))
+    , m_tint(std::move(tint))
+    , m_systemImage(std::move(systemImage))
+{
+    setObjectName(QStringLiteral("capsuleBadge"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(m_title);
+}
+
+QFont CapsuleBadge::badgeFont() const
+{
+    QFont font = this->font();
+    font.setPixelSize(11);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+QSize CapsuleBadge::sizeHint() const
+{
+    const QFontMetricsF metrics(badgeFont());
+    double width = metrics.horizontalAdvance(m_title) + 2 * horizontalInset;
+    if (m_systemImage)
+        width += metrics.height() * 0.8 + symbolGap;
+    return QSize(int(std::ceil(width)), int(std::ceil(metrics.height() + 2 * verticalInset)));
+}
+
+void CapsuleBadge::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor tint = m_tint.resolved(palette());
+    const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = capsule.height() / 2;
+    if (isNeutral()) {
+        QColor fill = palette().color(QPalette::WindowText);
+        fill.setAlphaF(0.06f);
+        painter.setBrush(fill);
+        painter.setPen(QPen(VisualColors::hairline().resolved(palette()), 1));
+    } else {
+        QColor fill = tint;
+        fill.setAlphaF(tint.alphaF() * 0.14f);
+        painter.setBrush(fill);
+        painter.setPen(Qt::NoPen);
+    }
+    painter.drawRoundedRect(capsule, radius, radius);
+    const QFontMetricsF metrics(badgeFont());
+    double x = horizontalInset;
+    if (m_systemImage) {
+        const double side = metrics.height() * 0.8;
+        SymbolPainter::paint(painter, QRectF(x, (height() - side) / 2, side, side), *m_systemImage, tint);
+        x += side + symbolGap;
+    }
+    painter.setFont(badgeFont());
+    painter.setPen(tint);
+    painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+}
+
+GlyphLabel::GlyphLabel(QString systemImage, QString text, DualColor color, QWidget *parent)
+    : QWidget(parent)
+    , m_systemImage(std::move(systemImage))
+    , m_text(std::move(text))
+    , m_color(std::move(color))
+{
+    setObjectName(QStringLiteral("glyphLabel"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize GlyphLabel::sizeHint() const
+{
+    const QFontMetricsF metrics(font());
+    const double symbol = metrics.height();
+    const double width = m_text.isEmpty() ? symbol : symbol + 4 + metrics.horizontalAdvance(m_text);
+    return QSize(int(std::ceil(width)), int(std::ceil(metrics.height())));
+}
+
+void GlyphLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor color = m_color.resolved(palette());
+    const double symbol = QFontMetricsF(font()).height();
+    SymbolPainter::paint(painter, QRectF(0, (height() - symbol) / 2, symbol, symbol), m_systemImage, color);
+    if (!m_text.isEmpty()) {
+        painter.setPen(color);
+        painter.drawText(QRectF(symbol + 4, 0, width() - symbol - 4, height()), Qt::AlignLeft | Qt::AlignVCenter, m_text);
+    }
+}
+
+namespace Badges {
+
+CapsuleBadge *defaultBadge(QWidget *parent)
+{
+    return new CapsuleBadge(QCoreApplication::translate("Badges", "Default"), VisualColors::accent(), std::nullopt, parent);
+}
+
+CapsuleBadge *archivedBadge(QWidget *parent)
+{
+    return new CapsuleBadge(QCoreApplication::translate("Badges", "Archived"), VisualColors::secondary(),
+                            QStringLiteral("archivebox"), parent);
+}
+
+QWidget *experimentalBadge(bool isCompact, QWidget *parent)
+{
+    const QString title = QCoreApplication::translate("Badges", "Experimental");
+    if (!isCompact)
+        return new CapsuleBadge(title, VisualColors::warning(), std::nullopt, parent);
+    auto *glyph = new GlyphLabel(QStringLiteral("flask"), QString(), VisualColors::warning(), parent);
+    glyph->setToolTip(title);
+    glyph->setAccessibleName(title);
+    return glyph;
+}
+
+CapsuleBadge *roleBadge(const QString &role, QWidget *parent)
+{
+    const BadgeText::Role shown = BadgeText::role(role);
+    return new CapsuleBadge(shown.title, shown.isNeutral ? VisualColors::secondary() : VisualColors::accent(),
+                            std::nullopt, parent);
+}
+
+QWidget *outcomeBadge(bool isSuccess, OutcomeStyle style, const QString &successTitle, const QString &failureTitle,
+                      const std::optional<QString> &failureDetail, QWidget *parent)
+{
+    const QString title = isSuccess ? successTitle : failureTitle;
+    const DualColor color = isSuccess ? VisualColors::success() : VisualColors::danger();
+    const QString symbol = isSuccess ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill");
+    QWidget *badge = nullptr;
+    if (style == OutcomeStyle::capsule)
+        badge = new CapsuleBadge(title, color, symbol, parent);
+    else
+        badge = new GlyphLabel(symbol, style == OutcomeStyle::label ? title : QString(), color, parent);
+    badge->setAccessibleName(title);
+    if (!isSuccess && failureDetail)
+        badge->setToolTip(*failureDetail);
+    else if (style == OutcomeStyle::symbol)
+        badge->setToolTip(title);
+    return badge;
+}
+
+QLabel *trendText(double change, QWidget *parent)
+{
+    auto *label = new QLabel(BadgeText::trend(change, parent ? parent->locale() : QLocale()), parent);
+    label->setObjectName(QStringLiteral("trendText"));
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPixelSize(11);
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    const DualColor color = change >= 0 ? VisualColors::success() : VisualColors::danger();
+    label->setStyleSheet(QStringLiteral("color: %1").arg(colorName(color.resolved(label->palette()))));
+    label->setAccessibleName(BadgeText::trendAccessibilityLabel(change, label->locale()));
+    return label;
+}
+
+} // namespace Badges
+
+AiModelLabel::AiModelLabel(const QString &name, double markSize, bool showsProvider, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("aiModelLabel"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    const ModelFamilyStyle style = modelFamilyStyle(name);
+    if (style.brand)
+        layout->addWidget(new AgentBrandMark(*style.brand, markSize, this));
+    else {
+        auto *symbol = new GlyphLabel(style.symbol, QString(), style.color, this);
+        QFont symbolFont = symbol->font();
+        symbolFont.setPixelSize(std::max(1, qRound(markSize - 2)));
+        symbol->setFont(symbolFont);
+        symbol->setFixedSize(qRound(markSize), qRound(markSize));
+        layout->addWidget(symbol);
+    }
+    if (name.isEmpty()) {
+        auto *dash = new QLabel(QStringLiteral("—"), this);
+        dash->setObjectName(QStringLiteral("modelName"));
+        dash->setForegroundRole(QPalette::PlaceholderText);
+        layout->addWidget(dash, 1);
+        return;
+    }
+    auto *text = new ElidedLabel(BadgeText::modelName(name, showsProvider), Qt::ElideMiddle, this);
+    text->setObjectName(QStringLiteral("modelName"));
+    text->setToolTip(name);
+    layout->addWidget(text, 1);
+}

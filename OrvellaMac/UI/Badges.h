@@ -1,0 +1,100 @@
+#pragma once
+
+#include "UI/VisualColors.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <optional>
+
+// A label that cuts its text to one line where it does not fit, keeping the full text.
+class ElidedLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    ElidedLabel(QString text, Qt::TextElideMode mode, QWidget *parent = nullptr);
+    QString fullText() const { return m_fullText; }
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void refresh();
+
+    QString m_fullText;
+    Qt::TextElideMode m_mode;
+};
+
+// A tinted capsule with an optional leading symbol and a one-line title. A neutral tint
+// (the secondary colour) gets a faint fill and a hairline border instead of a tinted fill.
+class CapsuleBadge : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CapsuleBadge(QString title, DualColor tint, std::optional<QString> systemImage = std::nullopt, QWidget *parent = nullptr);
+
+    QString title() const { return m_title; }
+    DualColor tint() const { return m_tint; }
+    std::optional<QString> systemImage() const { return m_systemImage; }
+    bool isNeutral() const { return m_tint == VisualColors::secondary(); }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QFont badgeFont() const;
+
+    QString m_title;
+    DualColor m_tint;
+    std::optional<QString> m_systemImage;
+};
+
+// A symbol with an optional text beside it, both in one colour.
+class GlyphLabel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    GlyphLabel(QString systemImage, QString text, DualColor color, QWidget *parent = nullptr);
+
+    QString systemImage() const { return m_systemImage; }
+    QString text() const { return m_text; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_systemImage;
+    QString m_text;
+    DualColor m_color;
+};
+
+namespace Badges {
+
+enum class OutcomeStyle { capsule, label, symbol };
+
+CapsuleBadge *defaultBadge(QWidget *parent = nullptr);
+CapsuleBadge *archivedBadge(QWidget *parent = nullptr);
+QWidget *experimentalBadge(bool isCompact, QWidget *parent = nullptr);
+CapsuleBadge *roleBadge(const QString &role, QWidget *parent = nullptr);
+QWidget *outcomeBadge(bool isSuccess, OutcomeStyle style, const QString &successTitle, const QString &failureTitle,
+                      const std::optional<QString> &failureDetail, QWidget *parent = nullptr);
+// "↑ 12%" in the success colour, or "↓ 13%" in the danger colour.
+QLabel *trendText(double change, QWidget *parent = nullptr);
+
+} // namespace Badges
+
+// A model's name with its provider's mark or family symbol before it.
+class AiModelLabel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AiModelLabel(const QString &name, double markSize, bool showsProvider, QWidget *parent = nullptr);
+};

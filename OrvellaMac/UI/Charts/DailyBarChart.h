@@ -1,0 +1,41 @@
+#pragma once
+
+#include "UI/Charts/DailyBarChartModel.h"
+
+#include <QWidget>
+
+#include <optional>
+
+// The chart of daily quantities: one stacked bar per day, an optional dashed average rule and
+// a readout of the day under the pointer. The compact form has no axes and no legend.
+class DailyBarChart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DailyBarChart(QWidget *parent = nullptr);
+
+    void setModel(DailyBarChartModel model);
+    const DailyBarChartModel &model() const { return m_model; }
+    std::optional<QDateTime> hoveredDate() const { return m_hoveredDate; }
+    QRectF plotRect() const;
+
+    QSize sizeHint() const override { return {480, 180}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    double legendHeight() const;
+    double centreX(const QRectF &plot, const DailyStack &stack) const;
+    void paintAxes(QPainter &painter, const QRectF &plot, const ValueAxis &axis) const;
+    void paintBars(QPainter &painter, const QRectF &plot, const ValueAxis &axis, std::optional<qsizetype> hovered) const;
+    void paintAverage(QPainter &painter, const QRectF &plot, const ValueAxis &axis) const;
+    void paintLegend(QPainter &painter) const;
+    void setHoveredDate(std::optional<QDateTime> date);
+
+    DailyBarChartModel m_model;
+    std::optional<QDateTime> m_hoveredDate;
+};

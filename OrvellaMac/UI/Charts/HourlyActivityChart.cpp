@@ -1,0 +1,114 @@
+#include "UI/Charts/HourlyActivityChart.h"
+
+#include "UI/Charts/ChartPainting.h"
+#include "UI/Charts/ValueAxis.h"
+#include "UI/Formatters.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr double axisLabelHeight = 18;
+constexpr double valueLabelWidth = 34;
+
+} // namespace
+
+HourlyActivityChart::HourlyActivityChart(QWidget *parent)
+    : QWidget(parent)
+    , m_tint(VisualColors::accent())
+{
+    setMouseTracking(true);
+    setAccessibleName(tr("Activity by hour"));
+}
+
+void HourlyActivityChart::setModel(HourlyActivityModel model)
+{
+    // The hovered hour survives new data, as the pointer has not moved.
+    m_model = std::move(model);
+    update();
+}
+
+void HourlyActivityChart::setTint(const DualColor &tint)
+{
+    m_tint = tint;
+    update();
+}
+
+QRectF HourlyActivityChart::plotRect() const
+{
+    return QRectF(4, 10, std::max(0.0, width() - 8 - valueLabelWidth), std::max(0.0, height() - 14 - axisLabelHeight));
+}
+
+void HourlyActivityChart::setHoveredHour(std::optional<int> hour)
+{
+    if (m_hoveredHour == hour)
+        return;
+    m_hoveredHour = hour;
+    update();
+}
+
+void HourlyActivityChart::mouseMoveEvent(QMouseEvent *event)
+{
+    const QRectF plot = plotRect();
+    if (plot.contains(event->position()))
+        setHoveredHour(HourlyActivityModel::hourAt(event->position().x() - plot.left(), plot.width()));
+    else
+        setHoveredHour(std::nullopt);
+}
+
+void HourlyActivityChart::leaveEvent(QEvent *)
+{
+    setHoveredHour(std::nullopt);
+}
+
+void HourlyActivityChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF plot = plotRect();
+    const QColor grid = VisualColors::hairline().resolved(palette());
+    const QColor muted = VisualColors::muted().resolved(palette());
+    const ValueAxis axis = ValueAxis::fitting(double(m_model.maximum()));
+    painter.setFont(ChartPainting::caption2Font(font()));
+    for (const double tick : axis.ticks) {
+        const double y = plot.top() + axis.y(tick, plot.height());
+        painter.setPen(grid);
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        painter.setPen(muted);
+        painter.drawText(QRectF(plot.right() + 4, y - 8, valueLabelWidth - 4, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                         formatCompactCount(qint64(tick)));
+    }
+    for (const int hour : HourlyActivityModel::axisHours()) {
+        const double x = plot.left() + HourlyActivityModel::xForHour(hour, plot.width());
+        painter.setPen(grid);
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        painter.setPen(muted);
+        // The first label is kept inside the widget rather than cut at its left edge.
+        const double left = std::max(0.0, x - 30);
+        painter.drawText(QRectF(left, plot.bottom() + 2, 60, axisLabelHeight), Qt::AlignHCenter | Qt::AlignTop,
+                         formatHourLabel(hour));
+    }
+    const double band = plot.width() / 24.0;
+    const std::optional<ChartReadoutData> readout = m_model.readout(m_hoveredHour);
+    if (readout) {
+        const double x = plot.left() + HourlyActivityModel::xForHour(*m_hoveredHour, plot.width());
+        QColor rule = palette().color(QPalette::WindowText);
+        rule.setAlphaF(0.18f);
+        painter.setPen(QPen(rule, 1));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    const QColor tint = m_tint.resolved(palette());
+    for (int hour = 0; hour < m_model.barCount(); ++hour) {
+        const double x = plot.left() + HourlyActivityModel::xForHour(hour, plot.width());
+        const double top = plot.top() + axis.y(double(m_model.counts.at(hour)), plot.height());
+        painter.setOpacity(m_model.barOpacity(hour, m_hoveredHour));
+        painter.fillRect(QRectF(x - band * 0.3, top, band * 0.6, plot.bottom() - top), tint);
+    }
+    painter.setOpacity(1);
+    if (readout) {
+        const double x = plot.left() + HourlyActivityModel::xForHour(*m_hoveredHour, plot.width());
+        const QRectF frame = ChartPainting::readoutFrame(*readout, font(), rect(), x);
+        ChartPainting::paintReadout(painter, frame, *readout, palette(), font());
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "UI/AgentBrand.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+// Draws the kit's symbols by name as simple single-colour marks, and the two agents' marks.
+// Views keep symbol names, so what a view shows is checked by name, not by pixels.
+namespace SymbolPainter {
+
+// Whether the name has a drawing of its own; other names are drawn as a filled dot.
+bool knows(const QString &symbol);
+void paint(QPainter &painter, const QRectF &box, const QString &symbol, const QColor &color);
+// The agent's mark, fitted into the box keeping its square shape.
+void paintBrandMark(QPainter &painter, const QRectF &box, AgentBrand brand, const QColor &color);
+
+} // namespace SymbolPainter

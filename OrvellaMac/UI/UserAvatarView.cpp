@@ -1,0 +1,108 @@
+#include "UI/UserAvatarView.h"
+
+#include "UI/SymbolPainter.h"
+
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr int transferTimeoutMilliseconds = 60'000;
+
+} // namespace
+
+void UserAvatarView::ReplyDeleter::operator()(QNetworkReply *reply) const
+{
+    reply->abort();
+    reply->deleteLater();
+}
+
+UserAvatarView::UserAvatarView(QNetworkAccessManager *images, std::optional<QUrl> url, double size,
+                               std::optional<QString> name, QWidget *parent)
+    : QWidget(parent)
+    , m_name(std::move(name))
+{
+    setObjectName(QStringLiteral("userAvatar"));
+    setFixedSize(qRound(size), qRound(size));
+    if (images && url && isLoadableUrl(*url))
+        load(images, *url);
+}
+
+UserAvatarView::~UserAvatarView() = default;
+
+bool UserAvatarView::isLoadableUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+QString UserAvatarView::initial() const
+{
+    if (!m_name || m_name->isEmpty())
+        return {};
+    // The first user-perceived character, so a surrogate pair or accent stays whole.
+    const qsizetype length = m_name->at(0).isHighSurrogate() && m_name->size() > 1 ? 2 : 1;
+    return m_name->left(length).toUpper();
+}
+
+void UserAvatarView::load(QNetworkAccessManager *images, const QUrl &url)
+{
+    // A fresh request: no header of the signed-in session is ever copied onto it.
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+    request.setTransferTimeout(transferTimeoutMilliseconds);
+    m_reply.reset(images->get(request));
+    connect(m_reply.get(), &QNetworkReply::finished, this, &UserAvatarView::handleFinished);
+}
+
+void UserAvatarView::handleFinished()
+{
+    const std::unique_ptr<QNetworkReply, ReplyDeleter> reply = std::move(m_reply);
+    if (reply->error() != QNetworkReply::NoError)
+        return;
+    QImage image;
+    if (!image.loadFromData(reply->readAll()))
+        return;
+    m_picture = QPixmap::fromImage(image);
+    update();
+    Q_EMIT pictureLoaded();
+}
+
+void UserAvatarView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath circle;
+    circle.addEllipse(QRectF(rect()));
+    painter.setClipPath(circle);
+    if (!m_picture.isNull()) {
+        // Fill the circle keeping the aspect ratio; the overflow is clipped.
+        const QSizeF scaled = QSizeF(m_picture.size()).scaled(QSizeF(size()), Qt::KeepAspectRatioByExpanding);
+        const QRectF target(QPointF((width() - scaled.width()) / 2, (height() - scaled.height()) / 2), scaled);
+        painter.drawPixmap(target, m_picture, QRectF(m_picture.rect()));
+        return;
+    }
+    QColor fill = palette().color(QPalette::WindowText);
+    fill.setAlphaF(0.1f);
+    painter.fillPath(circle, fill);
+    QColor foreground = palette().color(QPalette::WindowText);
+    foreground.setAlphaF(0.55f);
+    const QString letter = initial();
+    if (!letter.isEmpty()) {
+        QFont font = this->font();
+        font.setPixelSize(std::max(1, qRound(width() * 0.42)));
+        font.setWeight(QFont::DemiBold);
+        painter.setFont(font);
+        painter.setPen(foreground);
+        painter.drawText(rect(), Qt::AlignCenter, letter);
+        return;
+    }
+    const double symbol = width() * 0.45;
+    SymbolPainter::paint(painter, QRectF((width() - symbol) / 2, (height() - symbol) / 2, symbol, symbol),
+                         QStringLiteral("person.fill"), foreground);
+}
