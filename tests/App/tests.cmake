@@ -5,3 +5,6 @@ orvella_add_test(tst_WebLinks SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_WebLinks.cpp
 orvella_add_test(tst_BrowserOpener SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_BrowserOpener.cpp LIBS orvella_app_model LABEL App)
 orvella_add_test(tst_MacStoreRegistry SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MacStoreRegistry.cpp LIBS orvella_app_model LABEL App)
 orvella_add_test(tst_MacAppModel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MacAppModel.cpp ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app_model LABEL App)
+orvella_add_test(tst_MacNavigator SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MacNavigator.cpp ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app_model LABEL App)
+orvella_add_test(tst_FocusedCommandActions SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_FocusedCommandActions.cpp LIBS orvella_app_model LABEL App)
+orvella_add_test(tst_AppStartup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AppStartup.cpp LIBS orvella_app_model LABEL App)
