@@ -484,14 +484,15 @@ def emit_selection_set(op, schema, type_name, parent, fields, indent, qualified)
     return out
 
 
-def emit_selection_arrays(op, schema, fields, prefix, qualified, out):
-    """Emits the constant selection arrays depth first; returns the array name of this set."""
+def emit_selection_arrays(op, schema, fields, prefix, qualified, out, owners):
+    """Emits the constant selection arrays depth first into `out`, and records in `owners` which
+    selection set each array belongs to; returns the array name of this set."""
     children = {}
     for field in fields:
         if field.children is not None:
             children[field.name] = emit_selection_arrays(
                 op, schema, field.children, prefix + "_" + field.nested_name,
-                qualified + "::" + field.nested_name, out)
+                qualified + "::" + field.nested_name, out, owners)
     args_names = {}
     for field in fields:
         if field.arguments:
@@ -508,7 +509,7 @@ def emit_selection_arrays(op, schema, fields, prefix, qualified, out):
             latin1(field.name), args_names.get(field.name, "{}"), latin1(field.ref.text),
             children.get(field.name, "{}"), output_type_init(field.ref, schema)))
     out.append("};\n\n")
-    out.append("\x00%s\x00%s\n" % (qualified, array))  # marker for the accessor definitions
+    owners.append((qualified, array))
     return array
 
 
@@ -556,17 +557,15 @@ def emit_operation(op, schema):
     h.append("        return operationHash(operationKind, operationName, operation.variables(), seed);\n    }\n")
     h.append("};\n\n} // namespace OrvellaAPI\n")
 
-    arrays = []
-    emit_selection_arrays(op, schema, op.fields, "Data", t + "::Data", arrays)
-    body = [line for line in arrays if not line.startswith("\x00")]
-    markers = [line.strip("\n").split("\x00")[1:] for line in arrays if line.startswith("\x00")]
+    body, owners = [], []
+    emit_selection_arrays(op, schema, op.fields, "Data", t + "::Data", body, owners)
     # A namespace of its own per operation keeps the array names apart in a unity build.
     local = "%sSelections" % op.name
     cpp = [HEADER_NOTE, "#include \"API/Operations/%s.h\"\n\nnamespace OrvellaAPI {\n\nnamespace %s {\n\n"
            % (op.name, local)]
     cpp.extend(body)
     cpp.append("} // namespace %s\n\n" % local)
-    for qualified, array in markers:
+    for qualified, array in owners:
         cpp.append("std::span<const FieldSelection> %s::selections()\n{\n    return %s::%s;\n}\n\n"
                    % (qualified, local, array))
     cpp.append("std::optional<QJsonObject> %s::variables() const\n{\n" % t)
