@@ -1,5 +1,35 @@
+#include "App/AppWindows.h"
+#include "App/AvatarImageSession.h"
+#include "App/DesktopLinkLauncher.h"
+#include "App/DockBadge.h"
+#include "App/MacAppModel.h"
+#include "App/MacEnvironment.h"
+
+#include "Core/UserDefaults.h"
+#include "Platform/LinkReceiver.h"
+#include "Services/QtKeychainBackend.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QLocale>
+
+namespace {
+
+// The locale follows the chosen interface language for every window.
+void applyLanguage(const MacEnvironment &environment)
+{
+    QLocale::setDefault(environment.locale());
+}
+
+// Started, never awaited: the stand-in check reports nothing that could fail.
+QCoro::Task<> checkLocalSetup(LocalSetupService &setup)
+{
+    try {
+        co_await setup.check();
+    } catch (...) {
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -7,10 +37,40 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvella"));
+    QApplication::setDesktopFileName(QStringLiteral("orvella-desktop"));
+    // The tray panel and the Settings window may be all that is open.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvella"));
-    window.resize(1240, 820);
-    window.show();
+    // One running instance: a later launch hands its links over and ends.
+    const QList<QUrl> launchLinks = LinkReceiver::linksInArguments(QApplication::arguments());
+    LinkReceiver receiver;
+    if (!receiver.listen()) {
+        if (LinkReceiver::forward(receiver.socketPath(), launchLinks))
+            return 0;
+    }
+
+    UserDefaults defaults;
+    QtKeychainBackend keychain;
+    DesktopLinkLauncher links;
+    LauncherEntryDockBadge dockBadge;
+    AppPlatform platform{keychain, links, dockBadge, defaults};
+    platform.crashReporting = CrashReporting::buildInfo();
+
+    MacAppModel model(platform);
+    AvatarImageSession avatars;
+    MacEnvironment environment(model, defaults, avatars);
+    applyLanguage(environment);
+    QObject::connect(&model.services().language(), &LanguageService::selectedLanguageChanged, &app,
+                     [&environment] { applyLanguage(environment); });
+
+    AppWindows windows(environment);
+    QObject::connect(&receiver, &LinkReceiver::linkReceived, &windows, &AppWindows::handleLink);
+    QObject::connect(&receiver, &LinkReceiver::activationRequested, &windows,
+                     [&windows] { windows.navigator().showMainWindow(); });
+
+    windows.openMainWindow();
+    checkLocalSetup(model.localSetup());
+    for (const QUrl &link : launchLinks)
+        windows.handleLink(link);
     return app.exec();
 }

@@ -8,3 +8,4 @@ orvella_add_test(tst_MacAppModel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MacAppMod
 orvella_add_test(tst_MacNavigator SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MacNavigator.cpp ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app_model LABEL App)
 orvella_add_test(tst_FocusedCommandActions SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_FocusedCommandActions.cpp LIBS orvella_app_model LABEL App)
 orvella_add_test(tst_AppStartup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AppStartup.cpp LIBS orvella_app_model LABEL App)
+orvella_add_test(tst_AppWindows SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AppWindows.cpp ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app LABEL App)

@@ -1,0 +1,82 @@
+#include "MenuBarExtra.h"
+
+#include "Core/UserDefaults.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPainter>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+namespace {
+
+// The installed application icon, else a plain mark drawn here.
+QIcon trayIcon()
+{
+    QIcon icon = QIcon::fromTheme(QStringLiteral("orvella-desktop"), qApp->windowIcon());
+    if (!icon.isNull())
+        return icon;
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x5B, 0x8D, 0xEF), 4));
+    painter.drawEllipse(QRectF(4, 4, 24, 24));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+MenuBarExtra::MenuBarExtra(UserDefaults &defaults, std::function<QWidget *()> makePanel, QObject *parent)
+    : QObject(parent), m_defaults(defaults), m_makePanel(std::move(makePanel))
+{
+    connect(&m_defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
+        if (key == QLatin1String(settingKey))
+            sync();
+    });
+    sync();
+}
+
+MenuBarExtra::~MenuBarExtra()
+{
+    delete m_panel;
+}
+
+bool MenuBarExtra::isInserted() const
+{
+    return m_icon != nullptr;
+}
+
+void MenuBarExtra::sync()
+{
+    const bool wanted = m_defaults.boolValue(QLatin1String(settingKey), true);
+    if (wanted == isInserted())
+        return;
+    if (!wanted) {
+        m_icon.reset();
+        if (m_panel)
+            m_panel->hide();
+        return;
+    }
+    m_icon = std::make_unique<QSystemTrayIcon>(trayIcon());
+    m_icon->setToolTip(tr("Orvella"));
+    connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) { togglePanel(); });
+    m_icon->show();
+}
+
+void MenuBarExtra::togglePanel()
+{
+    if (m_panel && m_panel->isVisible()) {
+        m_panel->hide();
+        return;
+    }
+    if (!m_panel) {
+        m_panel = m_makePanel();
+        m_panel->setWindowFlags(Qt::Popup);
+    }
+    const QRect iconRect = m_icon ? m_icon->geometry() : QRect();
+    m_panel->adjustSize();
+    m_panel->move(iconRect.isValid() ? iconRect.bottomLeft() : QCursor::pos());
+    m_panel->show();
+}
