@@ -12,8 +12,11 @@ QString tr(const char *text)
     return QCoreApplication::translate("ErrorMessages", text);
 }
 
-QString transportMessage(const TransportError &error)
+} // namespace
+
+QString urlErrorMessage(const TransportError &error, const QLocale &locale)
 {
+    Q_UNUSED(locale) // texts follow the translator installed for the interface language
     switch (error.code()) {
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::TemporaryNetworkFailureError:
@@ -32,7 +35,9 @@ QString transportMessage(const TransportError &error)
     }
 }
 
-QString underlyingTransportMessage(const LocalizedError &error)
+namespace {
+
+QString underlyingTransportMessage(const LocalizedError &error, const QLocale &locale)
 {
     const std::exception_ptr underlying = error.underlyingError();
     if (!underlying)
@@ -40,7 +45,7 @@ QString underlyingTransportMessage(const LocalizedError &error)
     try {
         std::rethrow_exception(underlying);
     } catch (const TransportError &transport) {
-        return transportMessage(transport);
+        return urlErrorMessage(transport, locale);
     } catch (...) {
     }
     return {};
@@ -55,18 +60,17 @@ QString genericErrorMessage()
 
 QString userFacingErrorMessage(const std::exception_ptr &error, const QLocale &locale)
 {
-    Q_UNUSED(locale) // texts follow the translator installed for the interface language
     if (!error)
         return genericErrorMessage();
     QString text;
     try {
         std::rethrow_exception(error);
     } catch (const TransportError &e) {
-        text = transportMessage(e);
+        text = urlErrorMessage(e, locale);
     } catch (const LocalizedError &e) {
         text = e.errorDescription();
         if (text.isEmpty())
-            text = underlyingTransportMessage(e);
+            text = underlyingTransportMessage(e, locale);
     } catch (const std::exception &e) {
         text = QString::fromUtf8(e.what());
     } catch (...) {

@@ -9,3 +9,7 @@ orvella_add_test(tst_UserAvatarView SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_UserAv
 orvella_add_test(tst_HourlyActivityChart SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_HourlyActivityChart.cpp LIBS orvella_ui LABEL UI)
 orvella_add_test(tst_DonutChart SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DonutChart.cpp LIBS orvella_ui LABEL UI)
 orvella_add_test(tst_ContributionHeatmap SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ContributionHeatmap.cpp LIBS orvella_ui LABEL UI)
+orvella_add_test(tst_QuotaGauge SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_QuotaGauge.cpp LIBS orvella_ui LABEL UI)
+orvella_add_test(tst_Badges SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Badges.cpp LIBS orvella_ui LABEL UI)
+orvella_add_test(tst_InsightsMetricRowLayout SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_InsightsMetricRowLayout.cpp LIBS orvella_ui LABEL UI)
+orvella_add_test(tst_ErrorMessages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ErrorMessages.cpp LIBS orvella_core LABEL UI)

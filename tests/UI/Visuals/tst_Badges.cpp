@@ -1,0 +1,162 @@
+#include "UI/BadgeText.h"
+#include "UI/Badges.h"
+#include "UI/BrandViews.h"
+
+#include <QTest>
+
+class tst_Badges : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roles_data();
+    void roles();
+    void trend_data();
+    void trend();
+    void modelNames_data();
+    void modelNames();
+    void capsuleFill();
+    void outcomeHelpAndLabel();
+    void agentGlyphChoice();
+    void brandTileGeometry();
+};
+
+void tst_Badges::roles_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("neutral");
+    QTest::newRow("owner in capitals") << "OWNER" << "Owner" << false;
+    QTest::newRow("member capitalised") << "Member" << "Member" << true;
+    QTest::newRow("lead") << "lead" << "Lead" << false;
+    QTest::newRow("unlisted two words") << "billing manager" << "Billing Manager" << false;
+    QTest::newRow("unlisted mixed case") << "sUPPORT" << "Support" << false;
+}
+
+void tst_Badges::roles()
+{
+    QFETCH(QString, role);
+    QFETCH(bool, neutral);
+    const BadgeText::Role shown = BadgeText::role(role);
+    QTEST(shown.title, "title");
+    QCOMPARE(shown.isNeutral, neutral);
+    std::unique_ptr<CapsuleBadge> badge(Badges::roleBadge(role));
+    QTEST(badge->title(), "title");
+    QCOMPARE(badge->isNeutral(), neutral);
+}
+
+void tst_Badges::trend_data()
+{
+    QTest::addColumn<double>("change");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("no change") << 0.0 << "↑ 0%" << "Up 0%";
+    QTest::newRow("rise") << 0.12 << "↑ 12%" << "Up 12%";
+    QTest::newRow("fall") << -0.125 << "↓ 12%" << "Down 12%";
+}
+
+void tst_Badges::trend()
+{
+    QFETCH(double, change);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTEST(BadgeText::trend(change, english), "text");
+    QTEST(BadgeText::trendAccessibilityLabel(change, english), "spoken");
+    QWidget parent;
+    parent.setLocale(english);
+    QLabel *label = Badges::trendText(change, &parent);
+    QTEST(label->text(), "text");
+    const DualColor colour = change >= 0 ? VisualColors::success() : VisualColors::danger();
+    QVERIFY(label->styleSheet().contains(colour.resolved(label->palette()).name(QColor::HexArgb)));
+}
+
+void tst_Badges::modelNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("showsProvider");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("provider cut") << "anthropic/claude-opus-4" << false << "claude-opus-4";
+    QTest::newRow("provider kept") << "anthropic/claude-opus-4" << true << "anthropic/claude-opus-4";
+    QTest::newRow("two slashes") << "a/b/c" << false << "c";
+    QTest::newRow("ends in a slash") << "openai/" << false << "";
+    QTest::newRow("no slash") << "gpt-5" << false << "gpt-5";
+}
+
+void tst_Badges::modelNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, showsProvider);
+    QTEST(BadgeText::modelName(name, showsProvider), "shown");
+    AiModelLabel label(name, 14, showsProvider);
+    auto *text = label.findChild<ElidedLabel *>(QStringLiteral("modelName"));
+    QVERIFY(text);
+    QTEST(text->fullText(), "shown");
+    QCOMPARE(text->toolTip(), name);
+}
+
+void tst_Badges::capsuleFill()
+{
+    CapsuleBadge neutral(QStringLiteral("Archived"), VisualColors::secondary());
+    CapsuleBadge accent(QStringLiteral("Default"), VisualColors::accent());
+    QVERIFY(neutral.isNeutral());
+    QVERIFY(!accent.isNeutral());
+    std::unique_ptr<CapsuleBadge> archived(Badges::archivedBadge());
+    QCOMPARE(archived->title(), "Archived");
+    QCOMPARE(archived->systemImage(), QStringLiteral("archivebox"));
+    QVERIFY(archived->isNeutral());
+    std::unique_ptr<QWidget> compact(Badges::experimentalBadge(true));
+    QCOMPARE(compact->toolTip(), "Experimental");
+    QCOMPARE(static_cast<GlyphLabel *>(compact.get())->systemImage(), "flask");
+    AiModelLabel empty(QString(), 14, false);
+    auto *dash = empty.findChild<QLabel *>(QStringLiteral("modelName"));
+    QCOMPARE(dash->text(), QStringLiteral("—"));
+    QVERIFY(dash->toolTip().isEmpty());
+}
+
+void tst_Badges::outcomeHelpAndLabel()
+{
+    const auto badge = [](bool success, Badges::OutcomeStyle style, std::optional<QString> detail) {
+        return std::unique_ptr<QWidget>(Badges::outcomeBadge(success, style, QStringLiteral("Delivered"),
+                                                             QStringLiteral("Failed"), detail));
+    };
+    auto symbolFailure = badge(false, Badges::OutcomeStyle::symbol, std::nullopt);
+    QCOMPARE(symbolFailure->toolTip(), "Failed");
+    QCOMPARE(symbolFailure->accessibleName(), "Failed");
+    auto symbolDetail = badge(false, Badges::OutcomeStyle::symbol, QStringLiteral("HTTP 500"));
+    QCOMPARE(symbolDetail->toolTip(), "HTTP 500");
+    QCOMPARE(symbolDetail->accessibleName(), "Failed");
+    auto symbolSuccess = badge(true, Badges::OutcomeStyle::symbol, QStringLiteral("HTTP 500"));
+    QCOMPARE(symbolSuccess->toolTip(), "Delivered");
+    auto capsule = badge(false, Badges::OutcomeStyle::capsule, QStringLiteral("HTTP 500"));
+    QCOMPARE(static_cast<CapsuleBadge *>(capsule.get())->systemImage(), QStringLiteral("xmark.circle.fill"));
+    QCOMPARE(capsule->toolTip(), "HTTP 500");
+    auto label = badge(true, Badges::OutcomeStyle::label, std::nullopt);
+    QCOMPARE(static_cast<GlyphLabel *>(label.get())->text(), "Delivered");
+    QVERIFY(label->toolTip().isEmpty());
+}
+
+void tst_Badges::agentGlyphChoice()
+{
+    const SymbolTileSpec fallback {QStringLiteral("bolt.fill"), 24, VisualColors::accent(), VisualColors::track(), std::nullopt};
+    std::unique_ptr<QWidget> both(AgentGlyph::create(AgentBrand::codex, 24, fallback));
+    QCOMPARE(both->objectName(), "agentBrandTile");
+    std::unique_ptr<QWidget> onlyFallback(AgentGlyph::create(std::nullopt, 24, fallback));
+    QCOMPARE(static_cast<SymbolTile *>(onlyFallback.get())->spec().systemImage, "bolt.fill");
+    std::unique_ptr<QWidget> neither(AgentGlyph::create(std::nullopt, 24, std::nullopt));
+    QCOMPARE(static_cast<SymbolTile *>(neither.get())->spec().systemImage, "terminal");
+    std::unique_ptr<QWidget> model(AiModelTile::create(QStringLiteral("mistral-large"), 30));
+    const SymbolTileSpec spec = static_cast<SymbolTile *>(model.get())->spec();
+    QCOMPARE(spec.systemImage, "wind");
+    QCOMPARE(spec.background, spec.foreground.withOpacity(0.15));
+}
+
+void tst_Badges::brandTileGeometry()
+{
+    AgentBrandTile claude(AgentBrand::claude, 40);
+    AgentBrandTile codex(AgentBrand::codex, 40);
+    QCOMPARE(claude.cornerRadius(), 8.948);
+    QCOMPARE(claude.markSize(), 25.6);
+    QCOMPARE(codex.markSize(), 23.2);
+}
+
+QTEST_MAIN(tst_Badges)
+#include "tst_Badges.moc"
