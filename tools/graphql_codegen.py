@@ -36,7 +36,7 @@ xor xor_eq
 """.split())
 
 # Members of the generated selection sets that a field accessor must not hide.
-RESERVED_MEMBERS = {"fieldData", "debugDescription", "selections", "parentTypeName"}
+RESERVED_MEMBERS = {"fieldData", "debugDescription", "selections", "parentTypeName", "parentType"}
 
 SCALARS = {"String", "ID", "Int", "Float", "Boolean"}
 
@@ -460,6 +460,7 @@ def emit_selection_set(op, schema, type_name, parent, fields, indent, qualified)
     out = ["%sstruct %s : SelectionSet\n%s{\n" % (pad, type_name, pad),
            "%s    using SelectionSet::SelectionSet;\n\n" % pad,
            "%s    static constexpr QLatin1StringView parentTypeName = %s;\n" % (pad, latin1(parent)),
+           "%s    static const ObjectType &parentType() { return *SchemaMetadata::objectType(parentTypeName); }\n" % pad,
            "%s    static std::span<const FieldSelection> selections();\n" % pad]
     for field in fields:
         if field.children is not None:
@@ -534,7 +535,7 @@ def emit_operation(op, schema):
     t = op.type_name
     enums, inputs = uses_of(op, schema)
     h = [HEADER_NOTE, "#pragma once\n\n#include \"API/GraphQLOperation.h\"\n#include \"API/JsonConversion.h\"\n",
-         "#include \"API/SelectionSet.h\"\n"]
+         "#include \"API/SchemaMetadata.h\"\n#include \"API/SelectionSet.h\"\n"]
     if enums:
         h.append("#include \"API/Schema/Enums.h\"\n")
     if inputs:

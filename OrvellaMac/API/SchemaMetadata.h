@@ -27,6 +27,7 @@ namespace SchemaMetadata {
 std::span<const ObjectType> objectTypes();
 // The object type with exactly this typename, or null.
 const ObjectType *objectType(QStringView typeName);
+const ObjectType *objectType(QLatin1StringView typeName);
 
 } // namespace SchemaMetadata
 

@@ -27,6 +27,7 @@ private Q_SLOTS:
                                    "setFeatureFlagArchived(id: $id, archived: $archived) { __typename id archived } }"));
         QCOMPARE(Op::Data::parentTypeName, QLatin1StringView("Mutation"));
         QCOMPARE(Op::Data::SetFeatureFlagArchived::parentTypeName, QLatin1StringView("FeatureFlag"));
+        QCOMPARE(&Op::Data::SetFeatureFlagArchived::parentType(), SchemaMetadata::objectType(u"FeatureFlag"));
         static_assert(QueryOperation<FetchSiteConfigurationQuery> && !MutationOperation<FetchSiteConfigurationQuery>);
         static_assert(MutationOperation<Op>);
 
