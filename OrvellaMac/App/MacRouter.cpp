@@ -1,5 +1,7 @@
 #include "MacRouter.h"
 
+#include "Core/Narrowing.h"
+
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QTimeZone>
@@ -151,13 +153,17 @@ std::optional<SettingsTarget> MacRouter::apply(const DeepLinkDestination &d)
         setSheet(MacSheet::teamInvite(d.text));
         break;
     case K::weeklyReport:
-        setReportPeriod(ReportPeriod::week(int(d.number), int(d.second)));
+    case K::monthlyReport: {
+        // Parsed links carry 32-bit numbers; a wider one keeps the period shown.
+        const auto year = narrowChecked<int>(d.number);
+        const auto number = narrowChecked<int>(d.second);
+        if (year && number)
+            setReportPeriod(d.kind == K::weeklyReport ? ReportPeriod::week(*year, *number) : ReportPeriod::month(*year, *number));
+        else
+            qCWarning(lcMacRouter, "Report period out of range; keeping the period shown");
         navigate(I::reports);
         break;
-    case K::monthlyReport:
-        setReportPeriod(ReportPeriod::month(int(d.number), int(d.second)));
-        navigate(I::reports);
-        break;
+    }
     case K::ranking:
         setRankingCategory(d.category);
         navigate(I::ranking);

@@ -11,13 +11,19 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTranslator>
 
 namespace {
 
-// The locale follows the chosen interface language for every window.
-void applyLanguage(const MacEnvironment &environment)
+// The locale and the translation follow the chosen interface language for every window;
+// English, the source language, needs no translation file.
+void applyLanguage(const MacEnvironment &environment, QTranslator &translator)
 {
-    QLocale::setDefault(environment.locale());
+    const QLocale locale = environment.locale();
+    QLocale::setDefault(locale);
+    QCoreApplication::removeTranslator(&translator);
+    if (translator.load(locale, QStringLiteral("orvella"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&translator);
 }
 
 // Started, never awaited: the stand-in check reports nothing that could fail.
@@ -59,9 +65,10 @@ int main(int argc, char *argv[])
     MacAppModel model(platform);
     AvatarImageSession avatars;
     MacEnvironment environment(model, defaults, avatars);
-    applyLanguage(environment);
+    QTranslator translator;
+    applyLanguage(environment, translator);
     QObject::connect(&model.services().language(), &LanguageService::selectedLanguageChanged, &app,
-                     [&environment] { applyLanguage(environment); });
+                     [&environment, &translator] { applyLanguage(environment, translator); });
 
     AppWindows windows(environment);
     QObject::connect(&receiver, &LinkReceiver::linkReceived, &windows, &AppWindows::handleLink);

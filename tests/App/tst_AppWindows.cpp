@@ -5,6 +5,7 @@
 #include "App/MenuBarExtra.h"
 #include "App/RecordingLinkLauncher.h"
 #include "App/SessionWindow.h"
+#include "App/StoreHost.h"
 #include "Core/UserDefaults.h"
 #include "Services/MemoryKeychainBackend.h"
 
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void signOutConfirmation();
     void menuBarExtraFollowsSetting();
     void environmentOpensLinksThroughTheOpener();
+    void storeHostRebuildsForTheNewStore();
 
 private:
     QWidget *topLevel(const QString &name) const;
@@ -200,6 +202,31 @@ void tst_AppWindows::environmentOpensLinksThroughTheOpener()
     QCOMPARE(m_environment->locale(), QLocale(QStringLiteral("zh-Hans")));
     m_model->services().language().setSelectedLanguage(QStringLiteral("fr"));
     QCOMPARE(m_environment->locale(), QLocale(QStringLiteral("fr")));
+}
+
+namespace {
+struct CountingStore : QObject
+{
+    explicit CountingStore(int serial) : serial(serial) {}
+    int serial;
+};
+} // namespace
+
+void tst_AppWindows::storeHostRebuildsForTheNewStore()
+{
+    MacStoreRegistry registry(1);
+    int made = 0;
+    StoreHost<CountingStore> host(
+        registry, QStringLiteral("commands"), [&made] { return new CountingStore(++made); },
+        [](CountingStore &store) { return new QLabel(QString::number(store.serial)); });
+    auto shown = [&host] { return qobject_cast<QLabel *>(host.content())->text(); };
+    QCOMPARE(shown(), QStringLiteral("1"));
+
+    // The same key elsewhere shares the store; a reset gives content for a new one.
+    QCOMPARE(registry.store<CountingStore>(QStringLiteral("commands"), [] { return new CountingStore(99); })->serial, 1);
+    registry.reset(1);
+    QCOMPARE(shown(), QStringLiteral("2"));
+    QCOMPARE(made, 2);
 }
 
 QTEST_MAIN(tst_AppWindows)

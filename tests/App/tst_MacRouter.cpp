@@ -180,6 +180,12 @@ void tst_MacRouter::settersNotifyOnlyOnChange()
     router.open(D::weeklyReport(2024, 10));
     QCOMPARE(period.count(), 0);
     QCOMPARE(router.selection(), MacSidebarItem::reports);
+
+    // A year beyond 32 bits is never wrapped into another period.
+    router.setSelection(MacSidebarItem::overview);
+    router.open(D::weeklyReport(4294967296 + 2024, 10));
+    QCOMPARE(router.reportPeriod(), ReportPeriod::week(2024, 10));
+    QCOMPARE(router.selection(), MacSidebarItem::reports);
 }
 
 void tst_MacRouter::pushPopAndSetPath()
