@@ -160,20 +160,17 @@ QCoro::Task<> AccountStatusController::ensureProfile()
     if (m_profile->hasValue())
         co_return;
     startProfileLoad();
-    QPointer<AccountStatusController> self(this);
     if (m_profileLoading)
         co_await qCoro(this, &AccountStatusController::profileLoadEnded);
-    Q_UNUSED(self);
 }
 
 QCoro::Task<> AccountStatusController::refresh()
 {
-    QPointer<LoadableResourceBase> resource(m_profile.get());
+    // Both are under way before either is awaited.
     auto profileLoad = m_profile->refresh();
     auto badges = refreshBadges();
     co_await std::move(profileLoad);
     co_await std::move(badges);
-    Q_UNUSED(resource);
 }
 
 void AccountStatusController::startBadgeRefresh()

@@ -6,6 +6,7 @@
 #include "Stores/StoreError.h"
 
 #include "AppTestDoubles.h"
+#include "TaskRunner.h"
 #include "TestDefaults.h"
 #include "Core/UserDefaults.h"
 
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void launchWithStoredSessionLoadsTheAccount();
     void accountSwitchDropsThePreviousAccount();
     void userIdOutsideInt32FailsTheProfileLoad();
+    void profileLoadsAreSharedAndFreshOnesKept();
     void linkWhileSignedOutOpensAfterSignIn();
     void signOutResetsRouterAndBadges();
     void dockBadgeFollowsTheSetting_data();
@@ -169,6 +171,28 @@ void tst_MacAppModel::userIdOutsideInt32FailsTheProfileLoad()
     QVERIFY(!m_client->names().contains(QStringLiteral("FetchUserProfile")));
     QVERIFY(!m_client->names().contains(QStringLiteral("FetchUserNotifications")));
     QVERIFY(!model->account());
+}
+
+void tst_MacAppModel::profileLoadsAreSharedAndFreshOnesKept()
+{
+    KeychainService(*m_keychain).saveSession(QStringLiteral("token"), QStringLiteral("refresh"), 1);
+    auto model = makeModel();
+    AccountStatusController &status = model->accountStatus();
+
+    auto first = TestSupport::startTask(status.ensureProfile());
+    auto second = TestSupport::startTask(status.ensureProfile());
+    QVERIFY(!first->finished && !second->finished);
+    m_client->releaseAll();
+    QTRY_VERIFY(first->finished && second->finished);
+    QCOMPARE(m_client->names().count(QStringLiteral("FetchUserProfile")), 1);
+
+    // Activation within the staleness limit asks the service for nothing.
+    const qsizetype asked = m_client->requests.size();
+    auto activation = TestSupport::runTask(status.refreshIfStale());
+    QVERIFY(activation.finished);
+    auto again = TestSupport::runTask(status.refreshIfStale());
+    QVERIFY(again.finished);
+    QCOMPARE(m_client->requests.size(), asked);
 }
 
 void tst_MacAppModel::linkWhileSignedOutOpensAfterSignIn()
