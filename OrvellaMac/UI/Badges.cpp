@@ -5,6 +5,7 @@
 #include "UI/BrandViews.h"
 #include "UI/SymbolPainter.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -14,11 +15,6 @@ namespace {
 constexpr double horizontalInset = 8;
 constexpr double verticalInset = 3;
 constexpr double symbolGap = 3;
-
-QString colorName(const QColor &color)
-{
-    return color.name(QColor::HexArgb);
-}
 
 } // namespace
 
@@ -46,6 +42,39 @@ void ElidedLabel::resizeEvent(QResizeEvent *event)
 void ElidedLabel::refresh()
 {
     setText(fontMetrics().elidedText(m_fullText, m_mode, std::max(0, contentsRect().width())));
+}
+
+TintedLabel::TintedLabel(const QString &text, std::optional<DualColor> tint, QWidget *parent)
+    : QLabel(text, parent)
+    , m_tint(std::move(tint))
+{
+    setTextFormat(Qt::PlainText);
+    refresh();
+}
+
+void TintedLabel::setTint(std::optional<DualColor> tint)
+{
+    m_tint = std::move(tint);
+    refresh();
+}
+
+void TintedLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        refresh();
+}
+
+void TintedLabel::refresh()
+{
+    // Only the text colour is set here, so the window colour (and with it the appearance)
+    // is still inherited from the parent. An unchanged colour ends the change-event loop.
+    QPalette own = palette();
+    const QColor text = m_tint ? m_tint->resolved(own) : QColor();
+    if (!text.isValid() || own.color(QPalette::WindowText) == text)
+        return;
+    own.setColor(QPalette::WindowText, text);
+    setPalette(own);
 }
 
 CapsuleBadge::CapsuleBadge(QString title, DualColor tint, std::optional<QString> systemImage, QWidget *parent)
@@ -189,15 +218,13 @@ QWidget *outcomeBadge(bool isSuccess, OutcomeStyle style, const QString &success
 
 QLabel *trendText(double change, QWidget *parent)
 {
-    auto *label = new QLabel(BadgeText::trend(change, parent ? parent->locale() : QLocale()), parent);
+    const DualColor color = change >= 0 ? VisualColors::success() : VisualColors::danger();
+    auto *label = new TintedLabel(BadgeText::trend(change, parent ? parent->locale() : QLocale()), color, parent);
     label->setObjectName(QStringLiteral("trendText"));
-    label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
     font.setPixelSize(11);
     font.setWeight(QFont::DemiBold);
     label->setFont(font);
-    const DualColor color = change >= 0 ? VisualColors::success() : VisualColors::danger();
-    label->setStyleSheet(QStringLiteral("color: %1").arg(colorName(color.resolved(label->palette()))));
     label->setAccessibleName(BadgeText::trendAccessibilityLabel(change, label->locale()));
     return label;
 }

@@ -33,6 +33,7 @@ CopyButton::CopyButton(QString title, std::function<void()> copy, QWidget *paren
     setObjectName(QStringLiteral("copyButton"));
     setAutoRaise(true);
     m_reset.setSingleShot(true);
+    m_reset.setTimerType(Qt::PreciseTimer);
     m_reset.setInterval(feedbackMilliseconds);
     connect(&m_reset, &QTimer::timeout, this, [this] { setDidCopy(false); });
     connect(this, &QToolButton::clicked, this, &CopyButton::handleClick);

@@ -1,5 +1,6 @@
 #include "UI/QuotaViews.h"
 
+#include "UI/Badges.h"
 #include "UI/Formatters.h"
 
 #include <QHBoxLayout>
@@ -9,12 +10,11 @@
 
 namespace {
 
-QLabel *textLabel(const QString &text, QWidget *parent, const QString &objectName, double pointDelta = 0,
-                  QFont::Weight weight = QFont::Normal)
+TintedLabel *textLabel(const QString &text, QWidget *parent, const QString &objectName, double pointDelta = 0,
+                       QFont::Weight weight = QFont::Normal)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new TintedLabel(text, std::nullopt, parent);
     label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() + pointDelta);
     font.setWeight(weight);
@@ -22,9 +22,9 @@ QLabel *textLabel(const QString &text, QWidget *parent, const QString &objectNam
     return label;
 }
 
-void colorLabel(QLabel *label, const DualColor &color)
+void colorLabel(TintedLabel *label, const DualColor &color)
 {
-    label->setStyleSheet(QStringLiteral("color: %1").arg(color.resolved(label->palette()).name(QColor::HexArgb)));
+    label->setTint(color);
 }
 
 } // namespace

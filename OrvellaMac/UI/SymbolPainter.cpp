@@ -1,5 +1,7 @@
 #include "UI/SymbolPainter.h"
 
+#include "UI/SymbolIcon.h"
+
 #include <QPainter>
 #include <QHash>
 #include <QPainterPath>
@@ -254,7 +256,7 @@ namespace SymbolPainter {
 
 bool knows(const QString &symbol)
 {
-    return drawings().contains(symbol);
+    return drawings().contains(symbol) || !SymbolIcon::glyph(symbol).isEmpty();
 }
 
 void paint(QPainter &painter, const QRectF &box, const QString &symbol, const QColor &color)
@@ -264,6 +266,9 @@ void paint(QPainter &painter, const QRectF &box, const QString &symbol, const QC
     const QRectF b = square(box);
     if (const auto found = drawings().constFind(symbol); found != drawings().constEnd()) {
         (*found)(painter, b, color);
+    } else if (!SymbolIcon::glyph(symbol).isEmpty()) {
+        // The view kit's glyph for names this painter has no drawing of.
+        painter.drawPixmap(b, SymbolIcon::pixmap(symbol, qRound(b.width()), color, 2), QRectF(0, 0, b.width() * 2, b.height() * 2));
     } else {
         painter.setPen(Qt::NoPen);
         painter.setBrush(color);

@@ -12,7 +12,7 @@ class QPainter;
 // Views keep symbol names, so what a view shows is checked by name, not by pixels.
 namespace SymbolPainter {
 
-// Whether the name has a drawing of its own; other names are drawn as a filled dot.
+// Whether the name has a drawing (or a glyph of the kit); other names are drawn as a dot.
 bool knows(const QString &symbol);
 void paint(QPainter &painter, const QRectF &box, const QString &symbol, const QColor &color);
 // The agent's mark, fitted into the box keeping its square shape.

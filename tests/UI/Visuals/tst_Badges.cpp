@@ -66,7 +66,12 @@ void tst_Badges::trend()
     QLabel *label = Badges::trendText(change, &parent);
     QTEST(label->text(), "text");
     const DualColor colour = change >= 0 ? VisualColors::success() : VisualColors::danger();
-    QVERIFY(label->styleSheet().contains(colour.resolved(label->palette()).name(QColor::HexArgb)));
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour.resolved(label->palette()));
+    // The colour follows the appearance of the parent.
+    QPalette dark = parent.palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    parent.setPalette(dark);
+    QCOMPARE(label->palette().color(QPalette::WindowText), colour.dark);
 }
 
 void tst_Badges::modelNames_data()

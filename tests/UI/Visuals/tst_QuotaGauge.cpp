@@ -85,10 +85,11 @@ void tst_QuotaGauge::ringCentreColour()
 {
     // Not low: the centre keeps the primary text colour even though the ring is amber.
     QuotaGauge amber({QStringLiteral("Weekly"), 30, std::nullopt, 10}, QuotaGauge::Style::ring);
-    QVERIFY(amber.findChild<QLabel *>(QStringLiteral("quotaPercent"))->styleSheet().isEmpty());
+    QCOMPARE(amber.findChild<QLabel *>(QStringLiteral("quotaPercent"))->palette().color(QPalette::WindowText),
+             amber.palette().color(QPalette::WindowText));
     QuotaGauge low({QStringLiteral("Weekly"), 5, std::nullopt, 10}, QuotaGauge::Style::ring);
-    QVERIFY(low.findChild<QLabel *>(QStringLiteral("quotaPercent"))->styleSheet().contains(
-        VisualColors::danger().resolved(low.palette()).name(QColor::HexArgb)));
+    QCOMPARE(low.findChild<QLabel *>(QStringLiteral("quotaPercent"))->palette().color(QPalette::WindowText),
+             VisualColors::danger().resolved(low.palette()));
 }
 
 void tst_QuotaGauge::ringFraction()
