@@ -7,6 +7,7 @@
 #include <concepts>
 #include <optional>
 #include <span>
+#include <string_view>
 
 // The contract every GraphQL operation of the application follows, whether generated from its
 // document or written by hand. An operation type is a value type with:
@@ -61,6 +62,37 @@ struct FieldSelection
     std::span<const FieldSelection> selections = {};
     OutputType output = {};
 };
+
+// The output type of a field from its GraphQL notation ("[Int!]!", "User"): named types other
+// than the built-in scalars are objects when the field has selections, enumerations otherwise.
+constexpr OutputType outputTypeOf(QLatin1StringView notation, bool hasSelections)
+{
+    std::string_view text(notation.data(), size_t(notation.size()));
+    OutputType type;
+    int level = 0;
+    for (;;) {
+        if (!text.empty() && text.back() == '!') {
+            type.nonNullMask |= quint8(1u << level);
+            text.remove_suffix(1);
+        }
+        if (text.size() < 2 || text.front() != '[' || text.back() != ']')
+            break;
+        text = text.substr(1, text.size() - 2);
+        ++level;
+    }
+    type.listDepth = quint8(level);
+    if (text == "Int")
+        type.base = OutputType::Base::Int;
+    else if (text == "Float")
+        type.base = OutputType::Base::Float;
+    else if (text == "Boolean")
+        type.base = OutputType::Base::Boolean;
+    else if (text == "String" || text == "ID")
+        type.base = OutputType::Base::String;
+    else
+        type.base = hasSelections ? OutputType::Base::Object : OutputType::Base::Enum;
+    return type;
+}
 
 template<typename Op>
 concept Operation = requires(const Op &op) {

@@ -6,6 +6,7 @@
 #include <QJsonValue>
 
 // The one place where an answer's data is checked against the operation's selections before
-// anything reads or caches it. For now it only requires the data to be a JSON object; a check
-// generated from the schema takes its place later. Throws ResponseDecodingError.
+// anything reads or caches it: the data must be an object, and every selected field must be
+// present with a value of its output type (null only where the field is nullable). Throws
+// ResponseDecodingError, whose detail names the offending field.
 QJsonObject checkDataAgainstSelections(const QJsonValue &data, const OrvellaAPI::OperationRequest &operation);

@@ -14,11 +14,19 @@ using OrvellaAPI::Argument;
 using OrvellaAPI::FieldSelection;
 using OrvellaAPI::OperationKind;
 
+// A field selection with its output type taken apart, as the generator writes it.
+inline FieldSelection field(const char *name, const char *type, std::span<const FieldSelection> selections = {},
+                            std::span<const Argument> arguments = {})
+{
+    const QLatin1StringView notation(type);
+    return {QLatin1StringView(name), arguments, notation, selections, OrvellaAPI::outputTypeOf(notation, !selections.empty())};
+}
+
 // The fields of a normalized object: "__typename" and "id" make it the record "User:<id>".
 inline const FieldSelection userFields[] = {
-    {QLatin1StringView("__typename"), {}, QLatin1StringView("String!")},
-    {QLatin1StringView("id"), {}, QLatin1StringView("ID!")},
-    {QLatin1StringView("name"), {}, QLatin1StringView("String!")},
+    field("__typename", "String!"),
+    field("id", "ID!"),
+    field("name", "String!"),
 };
 
 // A root selection set as the generated types give it: a view over the data's fields.
@@ -49,7 +57,7 @@ struct FetchUserQuery
         {
             static const Argument arguments[] = {{QLatin1StringView("id"), Argument::Kind::Variable, QLatin1StringView("id")}};
             static const FieldSelection fields[] = {
-                {QLatin1StringView("user"), arguments, QLatin1StringView("User"), userFields}};
+                field("user", "User", userFields, arguments)};
             return fields;
         }
         QString userName() const { return fields.value(QLatin1String("user")).toObject().value(QLatin1String("name")).toString(); }
@@ -70,9 +78,9 @@ struct FetchSettingsQuery
         using DataView::DataView;
         static std::span<const FieldSelection> selections()
         {
-            static const FieldSelection settingsFields[] = {{QLatin1StringView("theme"), {}, QLatin1StringView("String!")}};
+            static const FieldSelection settingsFields[] = {field("theme", "String!")};
             static const FieldSelection fields[] = {
-                {QLatin1StringView("settings"), {}, QLatin1StringView("Settings!"), settingsFields}};
+                field("settings", "Settings!", settingsFields)};
             return fields;
         }
     };
@@ -102,7 +110,7 @@ struct RenameUserMutation
             static const Argument arguments[] = {{QLatin1StringView("input"), Argument::Kind::Literal,
                                                   QLatin1StringView(R"({"id":{"$variable":"id"},"name":{"$variable":"name"}})")}};
             static const FieldSelection fields[] = {
-                {QLatin1StringView("renameUser"), arguments, QLatin1StringView("User!"), userFields}};
+                field("renameUser", "User!", userFields, arguments)};
             return fields;
         }
     };
@@ -122,7 +130,7 @@ struct MarkAllReadMutation
         using DataView::DataView;
         static std::span<const FieldSelection> selections()
         {
-            static const FieldSelection fields[] = {{QLatin1StringView("markAllRead"), {}, QLatin1StringView("Int!")}};
+            static const FieldSelection fields[] = {field("markAllRead", "Int!")};
             return fields;
         }
     };

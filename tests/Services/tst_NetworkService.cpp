@@ -299,6 +299,12 @@ private Q_SLOTS:
                                        << false << QStringList();
         QTest::newRow("errors not a list") << Op::MarkAllRead << QByteArray(R"({"errors": "boom"})") << "decoding"
                                            << QStringList() << false << QStringList();
+        // The answer is checked against the selections before anything reads or caches it.
+        QTest::newRow("non-null field missing")
+            << Op::RenameUser << QByteArray(R"({"data": {"renameUser": {"__typename": "User", "id": "7"}}})")
+            << "decoding" << QStringList() << false << QStringList();
+        QTest::newRow("non-null field null") << Op::MarkAllRead << QByteArray(R"({"data": {"markAllRead": null}})")
+                                             << "decoding" << QStringList() << false << QStringList();
         QTest::newRow("data not an object") << Op::FetchUser << QByteArray(R"({"data": [1, 2]})") << "decoding"
                                             << QStringList() << false << QStringList();
     }
