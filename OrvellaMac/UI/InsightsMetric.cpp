@@ -1,11 +1,13 @@
 #include "UI/InsightsMetric.h"
 
+#include "UI/AlgorithmLayout.h"
+#include "UI/InsightsMetricRowGeometry.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
@@ -69,64 +71,7 @@ InsightsMetric::InsightsMetric(const QString &label, const QString &value, bool 
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-InsightsMetricRowLayout::InsightsMetricRowLayout(double minimumWidth, QWidget *parent)
-    : QLayout(parent)
-    , m_geometry {minimumWidth, 16}
+AlgorithmLayout *makeInsightsMetricRowLayout(double minimumWidth, QWidget *parent)
 {
-    setContentsMargins(0, 0, 0, 0);
-}
-
-InsightsMetricRowLayout::~InsightsMetricRowLayout()
-{
-    qDeleteAll(m_items);
-}
-
-void InsightsMetricRowLayout::addItem(QLayoutItem *item)
-{
-    m_items.append(item);
-}
-
-QLayoutItem *InsightsMetricRowLayout::itemAt(int index) const
-{
-    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
-}
-
-QLayoutItem *InsightsMetricRowLayout::takeAt(int index)
-{
-    return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
-}
-
-QList<std::function<double(double)>> InsightsMetricRowLayout::heights() const
-{
-    QList<std::function<double(double)>> result;
-    for (QLayoutItem *item : m_items) {
-        result.append([item](double width) {
-            return double(item->hasHeightForWidth() ? item->heightForWidth(int(width)) : item->sizeHint().height());
-        });
-    }
-    return result;
-}
-
-QSize InsightsMetricRowLayout::sizeHint() const
-{
-    const QSizeF size = m_geometry.sizeThatFits(std::nullopt, heights());
-    return QSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
-}
-
-QSize InsightsMetricRowLayout::minimumSize() const
-{
-    return QSize(0, heightForWidth(0));
-}
-
-int InsightsMetricRowLayout::heightForWidth(int width) const
-{
-    return int(std::ceil(m_geometry.sizeThatFits(double(width), heights()).height()));
-}
-
-void InsightsMetricRowLayout::setGeometry(const QRect &rect)
-{
-    QLayout::setGeometry(rect);
-    const QList<QRectF> frames = m_geometry.place(QRectF(rect), heights());
-    for (qsizetype i = 0; i < m_items.size(); ++i)
-        m_items.at(i)->setGeometry(frames.at(i).toRect());
+    return new AlgorithmLayout(std::make_unique<InsightsMetricRowGeometry>(minimumWidth, 16), parent);
 }

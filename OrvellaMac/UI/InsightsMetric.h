@@ -1,9 +1,7 @@
 #pragma once
 
-#include "UI/InsightsMetricRowGeometry.h"
 #include "UI/VisualColors.h"
 
-#include <QLayout>
 #include <QWidget>
 
 #include <optional>
@@ -18,29 +16,7 @@ public:
                    std::optional<QString> help = std::nullopt, QWidget *parent = nullptr);
 };
 
-// Lays metric tiles out in one row while each can have its minimum width, otherwise in two
-// columns; the last row of an odd count keeps its tile at the left.
-class InsightsMetricRowLayout : public QLayout
-{
-    Q_OBJECT
+class AlgorithmLayout;
 
-public:
-    explicit InsightsMetricRowLayout(double minimumWidth, QWidget *parent = nullptr);
-    ~InsightsMetricRowLayout() override;
-
-    void addItem(QLayoutItem *item) override;
-    QLayoutItem *itemAt(int index) const override;
-    QLayoutItem *takeAt(int index) override;
-    int count() const override { return int(m_items.size()); }
-    QSize sizeHint() const override;
-    QSize minimumSize() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    void setGeometry(const QRect &rect) override;
-
-private:
-    QList<std::function<double(double)>> heights() const;
-
-    InsightsMetricRowGeometry m_geometry;
-    QList<QLayoutItem *> m_items;
-};
+// A row of metric tiles on InsightsMetricRowGeometry with a spacing of 16, for the widget given.
+AlgorithmLayout *makeInsightsMetricRowLayout(double minimumWidth, QWidget *parent = nullptr);

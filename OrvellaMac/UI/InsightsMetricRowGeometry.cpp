@@ -2,64 +2,67 @@
 
 #include <algorithm>
 
-int InsightsMetricRowGeometry::columns(qsizetype count, double width) const
+InsightsMetricRowGeometry::InsightsMetricRowGeometry(double minimumWidth, double spacing)
+    : m_minimumWidth(minimumWidth)
+    , m_spacing(spacing)
+{
+}
+
+int InsightsMetricRowGeometry::columns(int count, double width) const
 {
     if (count <= 1)
         return 1;
     if (count == 2)
         return 2;
-    const double share = std::max(0.0, (width - spacing * double(count - 1)) / double(count));
-    return minimumWidth <= share ? int(count) : 2;
+    const double share = std::max(0.0, (width - m_spacing * double(count - 1)) / double(count));
+    return m_minimumWidth <= share ? count : 2;
 }
 
 double InsightsMetricRowGeometry::tileWidth(int columns, double width) const
 {
-    return std::max(0.0, (width - spacing * double(columns - 1)) / double(columns));
+    return std::max(0.0, (width - m_spacing * double(columns - 1)) / double(columns));
 }
 
-QList<double> InsightsMetricRowGeometry::rowHeights(qsizetype count, int columns, double tile,
-                                                     const QList<std::function<double(double)>> &heightForWidth) const
+std::vector<double> InsightsMetricRowGeometry::rowHeights(int count, int columns, double tile,
+                                                          const MeasureHeight &measure) const
 {
-    QList<double> heights;
-    for (qsizetype first = 0; first < count; first += columns) {
+    std::vector<double> heights;
+    for (int first = 0; first < count; first += columns) {
         double tallest = 0;
-        for (qsizetype i = first; i < std::min(count, first + columns); ++i)
-            tallest = std::max(tallest, heightForWidth.at(i)(tile));
-        heights.append(tallest);
+        for (int i = first; i < std::min(count, first + columns); ++i)
+            tallest = std::max(tallest, measure(i, tile));
+        heights.push_back(tallest);
     }
     return heights;
 }
 
-QSizeF InsightsMetricRowGeometry::sizeThatFits(std::optional<double> width,
-                                               const QList<std::function<double(double)>> &heightForWidth) const
+QSizeF InsightsMetricRowGeometry::sizeThatFits(std::optional<double> proposedWidth, int count,
+                                               const MeasureHeight &measure) const
 {
-    const qsizetype count = heightForWidth.size();
-    const double w = width ? *width : minimumWidth * double(count);
-    const int cols = columns(count, w);
-    const QList<double> heights = rowHeights(count, cols, tileWidth(cols, w), heightForWidth);
+    const double width = proposedWidth ? *proposedWidth : m_minimumWidth * double(count);
+    const int cols = columns(count, width);
+    const std::vector<double> heights = rowHeights(count, cols, tileWidth(cols, width), measure);
     double height = 0;
     for (const double row : heights)
         height += row;
-    if (!heights.isEmpty())
-        height += spacing * double(heights.size() - 1);
-    return {w, height};
+    if (!heights.empty())
+        height += m_spacing * double(heights.size() - 1);
+    return {width, height};
 }
 
-QList<QRectF> InsightsMetricRowGeometry::place(const QRectF &bounds,
-                                               const QList<std::function<double(double)>> &heightForWidth) const
+std::vector<QRectF> InsightsMetricRowGeometry::place(const QRectF &bounds, int count, const MeasureHeight &measure) const
 {
-    const qsizetype count = heightForWidth.size();
     const int cols = columns(count, bounds.width());
     const double tile = tileWidth(cols, bounds.width());
-    const QList<double> heights = rowHeights(count, cols, tile, heightForWidth);
-    QList<QRectF> frames;
+    const std::vector<double> heights = rowHeights(count, cols, tile, measure);
+    std::vector<QRectF> frames;
     double y = bounds.top();
-    for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype row = i / cols;
-        const int column = int(i % cols);
-        frames.append(QRectF(bounds.left() + column * (tile + spacing), y, tile, heights.at(row)));
+    for (int i = 0; i < count; ++i) {
+        const double height = heights[size_t(i / cols)];
+        const int column = i % cols;
+        frames.emplace_back(bounds.left() + column * (tile + m_spacing), y, tile, height);
         if (column == cols - 1 || i == count - 1)
-            y += heights.at(row) + spacing;
+            y += height + m_spacing;
     }
     return frames;
 }

@@ -1,27 +1,24 @@
 #pragma once
 
-#include <QList>
-#include <QRectF>
-#include <QSizeF>
-
-#include <functional>
-#include <optional>
+#include "UI/LayoutAlgorithm.h"
 
 // The arrangement of a row of metric tiles: one row while every tile gets its minimum width,
-// otherwise two columns; never a count in between.
-struct InsightsMetricRowGeometry
+// otherwise two columns, never a count in between; a short last row keeps its tiles left.
+class InsightsMetricRowGeometry : public LayoutAlgorithm
 {
-    double minimumWidth = 0;
-    double spacing = 16;
+public:
+    InsightsMetricRowGeometry(double minimumWidth, double spacing = 16);
 
-    int columns(qsizetype count, double width) const;
+    int columns(int count, double width) const;
     double tileWidth(int columns, double width) const;
-    // Height of the arrangement; a missing width is taken as minimumWidth times the count.
-    QSizeF sizeThatFits(std::optional<double> width, const QList<std::function<double(double)>> &heightForWidth) const;
-    // Frames of the tiles inside the bounds, in order.
-    QList<QRectF> place(const QRectF &bounds, const QList<std::function<double(double)>> &heightForWidth) const;
+
+    // A missing width is taken as the minimum width times the count, without spacing.
+    QSizeF sizeThatFits(std::optional<double> proposedWidth, int count, const MeasureHeight &measure) const override;
+    std::vector<QRectF> place(const QRectF &bounds, int count, const MeasureHeight &measure) const override;
 
 private:
-    QList<double> rowHeights(qsizetype count, int columns, double tile,
-                             const QList<std::function<double(double)>> &heightForWidth) const;
+    std::vector<double> rowHeights(int count, int columns, double tile, const MeasureHeight &measure) const;
+
+    double m_minimumWidth;
+    double m_spacing;
 };

@@ -22,6 +22,20 @@ TintedLabel *textLabel(const QString &text, QWidget *parent, const QString &obje
     return label;
 }
 
+// The label and, when there is one, the reset text below it in the secondary style.
+QVBoxLayout *labelAndReset(QWidget *gauge, const QuotaGaugeModel &model, int spacing, double resetPointDelta)
+{
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(spacing);
+    texts->addWidget(textLabel(model.label, gauge, QStringLiteral("quotaLabel"), 0, QFont::Medium));
+    if (model.resetText) {
+        auto *reset = textLabel(*model.resetText, gauge, QStringLiteral("quotaReset"), resetPointDelta);
+        reset->setForegroundRole(QPalette::PlaceholderText);
+        texts->addWidget(reset);
+    }
+    return texts;
+}
+
 void colorLabel(TintedLabel *label, const DualColor &color)
 {
     label->setTint(color);
@@ -143,15 +157,7 @@ void QuotaGauge::buildCompact()
     auto *number = textLabel(QLocale().toString(m_model.displayedPercent()), nullptr, QStringLiteral("quotaPercent"), -3);
     number->setAlignment(Qt::AlignCenter);
     layout->addWidget(new QuotaRing(m_model.clampedPercent() / 100, m_model.statusColor(), 34 * 0.7, 3, number, this));
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(1);
-    texts->addWidget(textLabel(m_model.label, this, QStringLiteral("quotaLabel"), 0, QFont::Medium));
-    if (m_model.resetText) {
-        auto *reset = textLabel(*m_model.resetText, this, QStringLiteral("quotaReset"), -2);
-        reset->setForegroundRole(QPalette::PlaceholderText);
-        texts->addWidget(reset);
-    }
-    layout->addLayout(texts, 1);
+    layout->addLayout(labelAndReset(this, m_model, 1, -2), 1);
 }
 
 void QuotaGauge::buildTableCell()
@@ -184,13 +190,5 @@ void QuotaGauge::buildRing()
     if (m_model.isLow())
         colorLabel(centre, m_model.statusColor());
     layout->addWidget(new QuotaRing(fraction, m_model.statusColor(), 48, 4, centre, this));
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(textLabel(m_model.label, this, QStringLiteral("quotaLabel"), 0, QFont::Medium));
-    if (m_model.resetText) {
-        auto *reset = textLabel(*m_model.resetText, this, QStringLiteral("quotaReset"), -1);
-        reset->setForegroundRole(QPalette::PlaceholderText);
-        texts->addWidget(reset);
-    }
-    layout->addLayout(texts, 1);
+    layout->addLayout(labelAndReset(this, m_model, 2, -1), 1);
 }

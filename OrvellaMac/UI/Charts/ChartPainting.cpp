@@ -105,4 +105,36 @@ void paintReadout(QPainter &painter, const QRectF &frame, const ChartReadoutData
     painter.restore();
 }
 
+void paintValueGrid(QPainter &painter, const QRectF &plot, const ValueAxis &axis,
+                    const std::function<QString(double)> &label, double labelWidth, const QPalette &palette,
+                    const QFont &base)
+{
+    painter.setFont(caption2Font(base));
+    for (const double tick : axis.ticks) {
+        const double y = plot.top() + axis.y(tick, plot.height());
+        painter.setPen(VisualColors::hairline().resolved(palette));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        painter.setPen(VisualColors::muted().resolved(palette));
+        painter.drawText(QRectF(plot.right() + 4, y - 8, labelWidth - 4, 16), Qt::AlignLeft | Qt::AlignVCenter, label(tick));
+    }
+}
+
+void paintCategoryMark(QPainter &painter, const QRectF &plot, double x, const QString &label,
+                       const QPalette &palette, const QFont &base)
+{
+    painter.setFont(caption2Font(base));
+    painter.setPen(VisualColors::hairline().resolved(palette));
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    painter.setPen(VisualColors::muted().resolved(palette));
+    painter.drawText(QRectF(std::max(0.0, x - 30), plot.bottom() + 2, 60, 16), Qt::AlignHCenter | Qt::AlignTop, label);
+}
+
+void paintHoverRule(QPainter &painter, const QRectF &plot, double x, const QPalette &palette)
+{
+    QColor rule = palette.color(QPalette::WindowText);
+    rule.setAlphaF(0.18f);
+    painter.setPen(QPen(rule, 1));
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+}
+
 } // namespace ChartPainting

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "UI/Charts/ChartValueFormat.h"
+#include "UI/Charts/ValueAxis.h"
 
 #include <QFont>
 #include <QRectF>
+
+#include <functional>
 
 class QPainter;
 class QPalette;
@@ -19,5 +22,15 @@ QSizeF readoutSize(const ChartReadoutData &readout, const QFont &base);
 QRectF readoutFrame(const ChartReadoutData &readout, const QFont &base, const QRectF &area, double anchorX);
 void paintReadout(QPainter &painter, const QRectF &frame, const ChartReadoutData &readout,
                   const QPalette &palette, const QFont &base);
+
+// Horizontal grid lines at the axis ticks, with their labels right of the plot.
+void paintValueGrid(QPainter &painter, const QRectF &plot, const ValueAxis &axis,
+                    const std::function<QString(double)> &label, double labelWidth, const QPalette &palette,
+                    const QFont &base);
+// A vertical grid line at x with its label under the plot, kept inside the widget on the left.
+void paintCategoryMark(QPainter &painter, const QRectF &plot, double x, const QString &label,
+                       const QPalette &palette, const QFont &base);
+// The faint rule behind the hovered mark.
+void paintHoverRule(QPainter &painter, const QRectF &plot, double x, const QPalette &palette);
 
 } // namespace ChartPainting

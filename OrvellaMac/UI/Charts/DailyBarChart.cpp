@@ -68,30 +68,16 @@ void DailyBarChart::leaveEvent(QEvent *)
 
 void DailyBarChart::paintAxes(QPainter &painter, const QRectF &plot, const ValueAxis &axis) const
 {
-    const QColor grid = VisualColors::hairline().resolved(palette());
-    const QColor muted = VisualColors::muted().resolved(palette());
-    painter.setFont(ChartPainting::caption2Font(font()));
-    for (const double tick : axis.ticks) {
-        const double y = plot.top() + axis.y(tick, plot.height());
-        painter.setPen(grid);
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(muted);
-        painter.drawText(QRectF(plot.right() + 4, y - 8, valueLabelWidth - 4, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         ChartValues::axisLabel(m_model.format, tick, locale()));
-    }
+    ChartPainting::paintValueGrid(
+        painter, plot, axis, [this](double tick) { return ChartValues::axisLabel(m_model.format, tick, locale()); },
+        valueLabelWidth, palette(), font());
     const auto scale = m_model.dayScale();
-    if (scale.dayCount <= 0)
-        return;
     // About six labelled days, evenly spread.
     const qint64 every = std::max<qint64>(1, (scale.dayCount + 5) / 6);
     for (qint64 i = 0; i < scale.dayCount; i += every) {
         const QDate day = scale.first.addDays(i);
         const double x = plot.left() + scale.bandStart(day, plot.width()) + scale.bandWidth(plot.width()) / 2;
-        painter.setPen(grid);
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        painter.setPen(muted);
-        painter.drawText(QRectF(x - 30, plot.bottom() + 2, 60, axisLabelHeight), Qt::AlignHCenter | Qt::AlignTop,
-                         formatDateSkeleton(day.startOfDay(), "MMMd", locale()));
+        ChartPainting::paintCategoryMark(painter, plot, x, formatDateSkeleton(day.startOfDay(), "MMMd", locale()), palette(), font());
     }
 }
 
@@ -167,12 +153,7 @@ void DailyBarChart::paintEvent(QPaintEvent *)
     if (m_model.showsAxes())
         paintAxes(painter, plot, axis);
     if (hovered) {
-        const DailyStack &stack = m_model.stacks.at(*hovered);
-        const double x = centreX(plot, stack);
-        QColor rule = palette().color(QPalette::WindowText);
-        rule.setAlphaF(0.18f);
-        painter.setPen(QPen(rule, 1));
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        ChartPainting::paintHoverRule(painter, plot, centreX(plot, m_model.stacks.at(*hovered)), palette());
     }
     paintBars(painter, plot, axis, hovered);
     paintAverage(painter, plot, axis);

@@ -67,36 +67,17 @@ void HourlyActivityChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF plot = plotRect();
-    const QColor grid = VisualColors::hairline().resolved(palette());
-    const QColor muted = VisualColors::muted().resolved(palette());
     const ValueAxis axis = ValueAxis::fitting(double(m_model.maximum()));
-    painter.setFont(ChartPainting::caption2Font(font()));
-    for (const double tick : axis.ticks) {
-        const double y = plot.top() + axis.y(tick, plot.height());
-        painter.setPen(grid);
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(muted);
-        painter.drawText(QRectF(plot.right() + 4, y - 8, valueLabelWidth - 4, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         formatCompactCount(qint64(tick)));
-    }
-    for (const int hour : HourlyActivityModel::axisHours()) {
-        const double x = plot.left() + HourlyActivityModel::xForHour(hour, plot.width());
-        painter.setPen(grid);
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        painter.setPen(muted);
-        // The first label is kept inside the widget rather than cut at its left edge.
-        const double left = std::max(0.0, x - 30);
-        painter.drawText(QRectF(left, plot.bottom() + 2, 60, axisLabelHeight), Qt::AlignHCenter | Qt::AlignTop,
-                         formatHourLabel(hour));
-    }
+    ChartPainting::paintValueGrid(painter, plot, axis, [](double tick) { return formatCompactCount(qint64(tick)); },
+                                  valueLabelWidth, palette(), font());
+    for (const int hour : HourlyActivityModel::axisHours())
+        ChartPainting::paintCategoryMark(painter, plot, plot.left() + HourlyActivityModel::xForHour(hour, plot.width()),
+                                         formatHourLabel(hour), palette(), font());
     const double band = plot.width() / 24.0;
     const std::optional<ChartReadoutData> readout = m_model.readout(m_hoveredHour);
     if (readout) {
-        const double x = plot.left() + HourlyActivityModel::xForHour(*m_hoveredHour, plot.width());
-        QColor rule = palette().color(QPalette::WindowText);
-        rule.setAlphaF(0.18f);
-        painter.setPen(QPen(rule, 1));
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        ChartPainting::paintHoverRule(painter, plot, plot.left() + HourlyActivityModel::xForHour(*m_hoveredHour, plot.width()),
+                                      palette());
     }
     const QColor tint = m_tint.resolved(palette());
     for (int hour = 0; hour < m_model.barCount(); ++hour) {

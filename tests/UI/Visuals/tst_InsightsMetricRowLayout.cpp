@@ -1,3 +1,4 @@
+#include "UI/AlgorithmLayout.h"
 #include "UI/InsightsMetric.h"
 #include "UI/InsightsMetricRowGeometry.h"
 
@@ -6,9 +7,9 @@
 
 namespace {
 
-QList<std::function<double(double)>> tiles(int count, double height = 40)
+LayoutAlgorithm::MeasureHeight tiles(double height = 40)
 {
-    return QList<std::function<double(double)>>(count, [height](double) { return height; });
+    return [height](int, double) { return height; };
 }
 
 } // namespace
@@ -51,14 +52,14 @@ void tst_InsightsMetricRowLayout::columns()
 void tst_InsightsMetricRowLayout::shortLastRowStaysLeft()
 {
     const InsightsMetricRowGeometry geometry {200, 16};
-    const QList<QRectF> frames = geometry.place(QRectF(10, 5, 316, 0), tiles(3));
-    QCOMPARE(frames.size(), 3);
+    const std::vector<QRectF> frames = geometry.place(QRectF(10, 5, 316, 0), 3, tiles());
+    QCOMPARE(frames.size(), size_t(3));
     QCOMPARE(frames.at(0), QRectF(10, 5, 150, 40));
     QCOMPARE(frames.at(1), QRectF(176, 5, 150, 40));
     QCOMPARE(frames.at(2), QRectF(10, 61, 150, 40));
-    QCOMPARE(geometry.sizeThatFits(316.0, tiles(3)), QSizeF(316, 96));
-    QCOMPARE(geometry.sizeThatFits(316.0, {}), QSizeF(316, 0));
-    QVERIFY(geometry.place(QRectF(0, 0, 316, 0), {}).isEmpty());
+    QCOMPARE(geometry.sizeThatFits(316.0, 3, tiles()), QSizeF(316, 96));
+    QCOMPARE(geometry.sizeThatFits(316.0, 0, tiles()), QSizeF(316, 0));
+    QVERIFY(geometry.place(QRectF(0, 0, 316, 0), 0, tiles()).empty());
 }
 
 void tst_InsightsMetricRowLayout::sizeWithoutWidth()
@@ -66,13 +67,13 @@ void tst_InsightsMetricRowLayout::sizeWithoutWidth()
     // With no width the reported width is the minimum times the count, yet three tiles do not
     // fit it with spacing, so the height is that of two rows.
     const InsightsMetricRowGeometry geometry {100, 16};
-    QCOMPARE(geometry.sizeThatFits(std::nullopt, tiles(3)), QSizeF(300, 96));
+    QCOMPARE(geometry.sizeThatFits(std::nullopt, 3, tiles()), QSizeF(300, 96));
 }
 
 void tst_InsightsMetricRowLayout::layoutPlacesWidgets()
 {
     QWidget row;
-    auto *layout = new InsightsMetricRowLayout(100, &row);
+    AlgorithmLayout *layout = makeInsightsMetricRowLayout(100, &row);
     QList<InsightsMetric *> metrics;
     for (int i = 0; i < 4; ++i) {
         metrics.append(new InsightsMetric(QStringLiteral("Label %1").arg(i), QString::number(i), false, VisualColors::accent()));

@@ -1,3 +1,4 @@
+#include "UI/AlgorithmLayout.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/Charts/ContributionHeatmap.h"
@@ -217,7 +218,7 @@ QWidget *badges()
     row4->addWidget(new AiModelLabel(QStringLiteral("deepseek-r1"), 14, true));
     row4->addWidget(new AiModelLabel(QString(), 14, false));
     auto *metrics = new QWidget;
-    auto *metricRow = new InsightsMetricRowLayout(110, metrics);
+    QLayout *metricRow = makeInsightsMetricRowLayout(110, metrics);
     metricRow->addWidget(new InsightsMetric(QStringLiteral("Coding time"), QStringLiteral("12h 5m"), true, VisualColors::emerald()));
     metricRow->addWidget(new InsightsMetric(QStringLiteral("Sessions"), QStringLiteral("48"), false, VisualColors::accent()));
     metricRow->addWidget(new InsightsMetric(QStringLiteral("Tokens"), QStringLiteral("1.2M"), false, VisualColors::accent()));
