@@ -40,6 +40,16 @@ RESERVED_MEMBERS = {"fieldData", "debugDescription", "selections", "parentTypeNa
 
 SCALARS = {"String", "ID", "Int", "Float", "Boolean"}
 
+# Selection sets that have no "id" field of their own but are identified by another of their
+# fields: they get an `id()` accessor that reads it.
+USED_IDENTITIES = set()
+IDENTITIES = {
+    "FetchActivityCodingAgentsQuery::Data::FetchUser::AiCodeOtel::AnthropicBlockUsage": "updatedAt",
+    "FetchActivityCodingAgentsQuery::Data::FetchUser::Activity::RangeStats::CodingAgentDetail::ModelBreakdown": "model",
+    "FetchActivityCodingAgentsQuery::Data::FetchUser::AiCodeOtel::Analytics::TopLanguage": "language",
+    "FetchActivityCodingAgentsQuery::Data::FetchUser::Activity::RangeStats::CodingAgentDetail": "totalCost",
+}
+
 
 class GeneratorError(Exception):
     pass
@@ -475,6 +485,15 @@ def emit_selection_set(op, schema, type_name, parent, fields, indent, qualified)
         accessor = safe_identifier(field.name, RESERVED_MEMBERS | {field.nested_name or ""})
         out.append("%s    %s %s() const { return readField<%s>(fieldData(), %s); }\n"
                    % (pad, cpp_type, accessor, cpp_type, latin1(field.name)))
+    identity = IDENTITIES.get(qualified)
+    if identity is not None:
+        USED_IDENTITIES.add(qualified)
+        field = next((f for f in fields if f.name == identity), None)
+        if field is None or any(f.name == "id" for f in fields):
+            raise GeneratorError("%s cannot take its identity from %s" % (qualified, identity))
+        cpp_type = read_type(field.ref, schema, field.nested_name)
+        out.append("%s    %s id() const { return readField<%s>(fieldData(), %s); }\n"
+                   % (pad, cpp_type, cpp_type, latin1(field.name)))
     out.append("\n%s    friend bool operator==(const %s &a, const %s &b)\n" % (pad, type_name, type_name))
     out.append("%s    {\n%s        return selectionsEqual(selections(), a.fieldData(), b.fieldData());\n%s    }\n"
                % (pad, pad, pad))
@@ -615,6 +634,11 @@ def main(argv):
             header, source = emit_operation(op, schema)
             writer.write("API/Operations/%s.h" % op.name, header)
             writer.write("API/Operations/%s.cpp" % op.name, source)
+        generated = {op_type for op_type in (t.split("::")[0] for t in IDENTITIES)
+                     if any(op_type.startswith(op.name) for op in operations)}
+        unused = {t for t in IDENTITIES if t.split("::")[0] in generated} - USED_IDENTITIES
+        if unused:
+            raise GeneratorError("identity for unknown selection sets: %s" % ", ".join(sorted(unused)))
     except GeneratorError as error:
         print("graphql_codegen: error: %s" % error, file=sys.stderr)
         return 1

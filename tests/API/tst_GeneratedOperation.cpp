@@ -1,5 +1,6 @@
 #include "API/Operations/AdminFetchFeatureFlags.h"
 #include "API/Operations/AdminSetFeatureFlagArchived.h"
+#include "API/Operations/FetchActivityCodingAgents.h"
 #include "API/Operations/FetchCodingAgentSession.h"
 #include "API/Operations/FetchCodingAgentSessionTimeline.h"
 #include "API/Operations/FetchCodingAgentSessions.h"
@@ -102,6 +103,21 @@ private Q_SLOTS:
         // A nested set reads on its own, without its enclosing answer.
         const FetchUserShellAliasesQuery::Data::FetchUser::ShellAliases::Edge::Host alone(host);
         QCOMPARE(alone.id(), 3);
+    }
+
+    // Some sets without an "id" field are identified by another of their fields.
+    void identityFromAnotherField()
+    {
+        using Agents = FetchActivityCodingAgentsQuery::Data::FetchUser;
+        const Agents::AiCodeOtel::AnthropicBlockUsage usage(
+            QJsonObject{{"__typename", "AnthropicBlockUsage"}, {"updatedAt", "2026-12-14T08:00:00Z"}});
+        QCOMPARE(usage.id(), QStringLiteral("2026-12-14T08:00:00Z"));
+        const Agents::AiCodeOtel::Analytics::TopLanguage language(QJsonObject{{"language", "C++"}});
+        QCOMPARE(language.id(), QStringLiteral("C++"));
+        const Agents::Activity::RangeStats::CodingAgentDetail detail(QJsonObject{{"totalCost", 12.5}});
+        QCOMPARE(detail.id(), 12.5);
+        const Agents::Activity::RangeStats::CodingAgentDetail::ModelBreakdown model(QJsonObject{{"model", "opus"}});
+        QCOMPARE(model.id(), QStringLiteral("opus"));
     }
 
     void selectionSetEquality()
