@@ -12,7 +12,9 @@
 #include <unicode/smpdtfmt.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -40,6 +42,42 @@ std::optional<int> zoneOffsetSeconds(const QString &zone)
         return std::nullopt;
     const int seconds = hours * 3600 + minutes * 60;
     return match.captured(1) == QLatin1String("-") ? -seconds : seconds;
+}
+
+// Formatters are costly to build and are used for every row of a table, so each thread keeps
+// one per locale (and pattern) once built.
+const icu::RelativeDateTimeFormatter *relativeFormatter(const QLocale &locale)
+{
+    thread_local std::map<QString, std::unique_ptr<icu::RelativeDateTimeFormatter>> cache;
+    auto &slot = cache[locale.name()];
+    if (!slot) {
+        UErrorCode status = U_ZERO_ERROR;
+        auto formatter = std::make_unique<icu::RelativeDateTimeFormatter>(icuLocale(locale), nullptr, UDAT_STYLE_SHORT,
+                                                                          UDISPCTX_CAPITALIZATION_NONE, status);
+        if (U_FAILURE(status))
+            return nullptr;
+        slot = std::move(formatter);
+    }
+    return slot.get();
+}
+
+const icu::SimpleDateFormat *skeletonFormatter(const char *skeleton, const QLocale &locale)
+{
+    thread_local std::map<std::pair<QString, std::string>, std::unique_ptr<icu::SimpleDateFormat>> cache;
+    auto &slot = cache[{locale.name(), std::string(skeleton)}];
+    if (!slot) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Locale where = icuLocale(locale);
+        std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(where, status));
+        if (U_FAILURE(status) || !generator)
+            return nullptr;
+        const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString::fromUTF8(skeleton), status);
+        auto format = std::make_unique<icu::SimpleDateFormat>(pattern, where, status);
+        if (U_FAILURE(status))
+            return nullptr;
+        slot = std::move(format);
+    }
+    return slot.get();
 }
 
 struct RelativeUnit
@@ -136,28 +174,22 @@ QString formatRelativeDate(const QDateTime &date, const QDateTime &reference, co
             break;
         }
     }
+    const icu::RelativeDateTimeFormatter *formatter = relativeFormatter(locale);
     UErrorCode status = U_ZERO_ERROR;
-    icu::RelativeDateTimeFormatter formatter(icuLocale(locale), nullptr, UDAT_STYLE_SHORT,
-                                             UDISPCTX_CAPITALIZATION_NONE, status);
     icu::UnicodeString text;
-    formatter.formatNumeric(std::trunc(seconds / chosen.seconds), chosen.unit, text, status);
-    if (U_FAILURE(status))
+    if (formatter)
+        formatter->formatNumeric(std::trunc(seconds / chosen.seconds), chosen.unit, text, status);
+    if (!formatter || U_FAILURE(status))
         return locale.toString(date, QLocale::ShortFormat);
     return fromIcu(text);
 }
 
 QString formatDateSkeleton(const QDateTime &date, const char *skeleton, const QLocale &locale)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale where = icuLocale(locale);
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(where, status));
-    if (U_FAILURE(status) || !generator)
-        return locale.toString(date.date(), QLocale::ShortFormat);
-    const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString::fromUTF8(skeleton), status);
-    icu::SimpleDateFormat format(pattern, where, status);
-    if (U_FAILURE(status))
+    const icu::SimpleDateFormat *format = skeletonFormatter(skeleton, locale);
+    if (!format)
         return locale.toString(date.date(), QLocale::ShortFormat);
     icu::UnicodeString text;
-    format.format(UDate(date.toMSecsSinceEpoch()), text);
+    format->format(UDate(date.toMSecsSinceEpoch()), text);
     return fromIcu(text);
 }

@@ -154,7 +154,7 @@ void QuotaGauge::buildCompact()
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto *number = textLabel(QLocale().toString(m_model.displayedPercent()), nullptr, QStringLiteral("quotaPercent"), -3);
+    auto *number = textLabel(locale().toString(m_model.displayedPercent()), nullptr, QStringLiteral("quotaPercent"), -3);
     number->setAlignment(Qt::AlignCenter);
     layout->addWidget(new QuotaRing(m_model.clampedPercent() / 100, m_model.statusColor(), 34 * 0.7, 3, number, this));
     layout->addLayout(labelAndReset(this, m_model, 1, -2), 1);
