@@ -1,4 +1,7 @@
+#include "UI/Charts/DailyBarChart.h"
 #include "UI/Charts/DailyBarChartModel.h"
+
+#include "ChartTestSupport.h"
 
 #include <QTest>
 
@@ -35,6 +38,8 @@ private Q_SLOTS:
     void valueScale_data();
     void valueScale();
     void legendAndAxes();
+    void durationAxisUsesWholeMinutesAndHours();
+    void pointerDrivesHover();
 };
 
 void tst_DailyBarChartModel::tokensReadoutListsPartsAndTotal()
@@ -162,5 +167,31 @@ void tst_DailyBarChartModel::legendAndAxes()
     QCOMPARE(descriptor.points.first().value, 1500.0);
 }
 
-QTEST_GUILESS_MAIN(tst_DailyBarChartModel)
+void tst_DailyBarChartModel::durationAxisUsesWholeMinutesAndHours()
+{
+    const auto coding = DailyBarChartModel::durationByDay(
+        {{QUuid::createUuid(), day(1), 3600, 1}, {QUuid::createUuid(), day(2), 0, 0}, {QUuid::createUuid(), day(3), 1800, 2}}, false);
+    const ValueAxis axis = coding.valueScale();
+    QCOMPARE(axis.top, 3600.0);
+    QCOMPARE(axis.ticks, QList<double>({0, 900, 1800, 2700, 3600}));
+    QCOMPARE(ValueAxis::fittingDuration(7300).ticks.at(1), 3600.0);
+}
+
+void tst_DailyBarChartModel::pointerDrivesHover()
+{
+    DailyBarChart chart;
+    chart.setModel(DailyBarChartModel::tokensByDay(
+        {{QUuid::createUuid(), day(3), 10, 5}, {QUuid::createUuid(), day(4), 20, 5}, {QUuid::createUuid(), day(5), 30, 5}}, true));
+    chart.resize(300, 80);
+    QCOMPARE(chart.accessibleName(), "Daily Tokens");
+    const QRectF plot = chart.plotRect();
+    // The compact form hovers too: the middle third of the plot is 4 March.
+    movePointer(&chart, QPointF(plot.left() + plot.width() / 2, plot.center().y()));
+    QCOMPARE(chart.hoveredDate().value_or(QDateTime()).date(), QDate(2025, 3, 4));
+    QCOMPARE(chart.model().hoveredStack(chart.hoveredDate()), 1);
+    leavePointer(&chart);
+    QVERIFY(!chart.hoveredDate());
+}
+
+QTEST_MAIN(tst_DailyBarChartModel)
 #include "tst_DailyBarChartModel.moc"
