@@ -186,6 +186,7 @@ CopyableCommand::CopyableCommand(QString command, std::optional<QString> title, 
     texts->setSpacing(2);
     if (title) {
         auto *caption = new QLabel(*title, this);
+        caption->setTextFormat(Qt::PlainText);
         caption->setObjectName(QStringLiteral("commandTitle"));
         caption->setForegroundRole(QPalette::PlaceholderText);
         texts->addWidget(caption);
