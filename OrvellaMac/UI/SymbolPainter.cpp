@@ -3,8 +3,12 @@
 #include "UI/SymbolIcon.h"
 
 #include <QPainter>
+#include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QPainterPath>
+#include <QPaintDevice>
+#include <QSvgRenderer>
 #include <QSet>
 
 #include <cmath>
@@ -25,82 +29,15 @@ QPen strokePen(const QColor &color, const QRectF &box, double fraction = 0.11)
     return QPen(color, std::max(1.0, box.width() * fraction), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QPainterPath checkPath(const QRectF &b)
-{
-    QPainterPath path;
-    path.moveTo(b.left() + b.width() * 0.18, b.top() + b.height() * 0.52);
-    path.lineTo(b.left() + b.width() * 0.42, b.top() + b.height() * 0.76);
-    path.lineTo(b.left() + b.width() * 0.84, b.top() + b.height() * 0.26);
-    return path;
-}
-
-void drawCheck(QPainter &p, const QRectF &b, const QColor &c)
-{
-    p.setPen(strokePen(c, b, 0.13));
-    p.drawPath(checkPath(b));
-}
-
-void drawCircleMark(QPainter &p, const QRectF &b, const QColor &c, bool cross)
+void drawCrossCircle(QPainter &p, const QRectF &b, const QColor &c)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawEllipse(b.adjusted(1, 1, -1, -1));
-    const QRectF inner = b.adjusted(b.width() * 0.22, b.height() * 0.22, -b.width() * 0.22, -b.height() * 0.22);
+    const QRectF inner = b.adjusted(b.width() * 0.3, b.height() * 0.3, -b.width() * 0.3, -b.height() * 0.3);
     p.setPen(strokePen(Qt::white, b, 0.12));
-    p.setBrush(Qt::NoBrush);
-    if (cross) {
-        p.drawLine(inner.topLeft(), inner.bottomRight());
-        p.drawLine(inner.topRight(), inner.bottomLeft());
-    } else {
-        p.drawPath(checkPath(inner));
-    }
-}
-
-void drawCopy(QPainter &p, const QRectF &b, const QColor &c)
-{
-    p.setPen(strokePen(c, b, 0.09));
-    p.setBrush(Qt::NoBrush);
-    const double w = b.width() * 0.55;
-    p.drawRoundedRect(QRectF(b.left() + b.width() * 0.1, b.top() + b.height() * 0.1, w, w), 2, 2);
-    p.drawRoundedRect(QRectF(b.right() - b.width() * 0.1 - w, b.bottom() - b.height() * 0.1 - w, w, w), 2, 2);
-}
-
-void drawLines(QPainter &p, const QRectF &b, const QColor &c)
-{
-    p.setPen(strokePen(c, b, 0.09));
-    for (const double y : {0.28, 0.5, 0.72})
-        p.drawLine(QPointF(b.left() + b.width() * 0.15, b.top() + b.height() * y),
-                   QPointF(b.right() - b.width() * (y == 0.72 ? 0.4 : 0.15), b.top() + b.height() * y));
-}
-
-void drawPerson(QPainter &p, const QRectF &b, const QColor &c)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    const double head = b.width() * 0.36;
-    p.drawEllipse(QRectF(b.center().x() - head / 2, b.top() + b.height() * 0.12, head, head));
-    p.drawPie(QRectF(b.left() + b.width() * 0.16, b.top() + b.height() * 0.55, b.width() * 0.68, b.height() * 0.7), 0, 180 * 16);
-}
-
-void drawTerminal(QPainter &p, const QRectF &b, const QColor &c)
-{
-    p.setPen(strokePen(c, b, 0.1));
-    p.setBrush(Qt::NoBrush);
-    QPainterPath prompt;
-    prompt.moveTo(b.left() + b.width() * 0.2, b.top() + b.height() * 0.3);
-    prompt.lineTo(b.left() + b.width() * 0.42, b.center().y());
-    prompt.lineTo(b.left() + b.width() * 0.2, b.top() + b.height() * 0.7);
-    p.drawPath(prompt);
-    p.drawLine(QPointF(b.left() + b.width() * 0.5, b.top() + b.height() * 0.7), QPointF(b.right() - b.width() * 0.2, b.top() + b.height() * 0.7));
-}
-
-void drawArchive(QPainter &p, const QRectF &b, const QColor &c)
-{
-    p.setPen(strokePen(c, b, 0.09));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(b.left() + b.width() * 0.12, b.top() + b.height() * 0.18, b.width() * 0.76, b.height() * 0.2));
-    p.drawRect(QRectF(b.left() + b.width() * 0.18, b.top() + b.height() * 0.38, b.width() * 0.64, b.height() * 0.46));
-    p.drawLine(QPointF(b.center().x() - b.width() * 0.1, b.top() + b.height() * 0.52), QPointF(b.center().x() + b.width() * 0.1, b.top() + b.height() * 0.52));
+    p.drawLine(inner.topLeft(), inner.bottomRight());
+    p.drawLine(inner.topRight(), inner.bottomLeft());
 }
 
 void drawFlask(QPainter &p, const QRectF &b, const QColor &c)
@@ -173,27 +110,6 @@ void drawBolt(QPainter &p, const QRectF &b, const QColor &c)
     drawFilled(p, path, c);
 }
 
-void drawMagnifier(QPainter &p, const QRectF &b, const QColor &c)
-{
-    p.setPen(strokePen(c, b, 0.12));
-    p.setBrush(Qt::NoBrush);
-    const QRectF lens(b.left() + b.width() * 0.12, b.top() + b.height() * 0.12, b.width() * 0.52, b.height() * 0.52);
-    p.drawEllipse(lens);
-    p.drawLine(lens.center() + QPointF(lens.width() * 0.36, lens.height() * 0.36), b.bottomRight() - QPointF(b.width() * 0.12, b.height() * 0.12));
-}
-
-void drawWind(QPainter &p, const QRectF &b, const QColor &c)
-{
-    p.setPen(strokePen(c, b, 0.09));
-    for (const double y : {0.35, 0.55, 0.75}) {
-        QPainterPath gust;
-        gust.moveTo(b.left() + b.width() * 0.1, b.top() + b.height() * y);
-        gust.cubicTo(b.left() + b.width() * 0.5, b.top() + b.height() * y, b.right(), b.top() + b.height() * (y - 0.2),
-                     b.left() + b.width() * 0.7, b.top() + b.height() * (y - 0.15));
-        p.drawPath(gust);
-    }
-}
-
 void drawHexGrid(QPainter &p, const QRectF &b, const QColor &c)
 {
     p.setPen(Qt::NoPen);
@@ -206,16 +122,15 @@ void drawHexGrid(QPainter &p, const QRectF &b, const QColor &c)
 
 void drawLetterCircle(QPainter &p, const QRectF &b, const QColor &c)
 {
-    drawCircleMark(p, b, c, false);
-}
-
-void drawCalendar(QPainter &p, const QRectF &b, const QColor &c)
-{
-    p.setPen(strokePen(c, b, 0.09));
-    p.setBrush(Qt::NoBrush);
-    const QRectF page = b.adjusted(b.width() * 0.12, b.height() * 0.18, -b.width() * 0.12, -b.height() * 0.1);
-    p.drawRoundedRect(page, 2, 2);
-    p.drawLine(QPointF(page.left(), page.top() + page.height() * 0.3), QPointF(page.right(), page.top() + page.height() * 0.3));
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(b.adjusted(1, 1, -1, -1));
+    QFont font = p.font();
+    font.setPixelSize(std::max(1, qRound(b.height() * 0.6)));
+    font.setWeight(QFont::Bold);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(b, Qt::AlignCenter, QStringLiteral("Q"));
 }
 
 void drawSquare(QPainter &p, const QRectF &b, const QColor &c)
@@ -228,35 +143,71 @@ void drawSquare(QPainter &p, const QRectF &b, const QColor &c)
 const QHash<QString, Drawing> &drawings()
 {
     static const QHash<QString, Drawing> table {
-        {QStringLiteral("checkmark"), drawCheck},
-        {QStringLiteral("checkmark.circle.fill"), [](QPainter &p, const QRectF &b, const QColor &c) { drawCircleMark(p, b, c, false); }},
-        {QStringLiteral("xmark.circle.fill"), [](QPainter &p, const QRectF &b, const QColor &c) { drawCircleMark(p, b, c, true); }},
-        {QStringLiteral("doc.on.doc"), drawCopy},
-        {QStringLiteral("text.word.spacing"), drawLines},
-        {QStringLiteral("person.fill"), drawPerson},
-        {QStringLiteral("terminal"), drawTerminal},
-        {QStringLiteral("archivebox"), drawArchive},
+        {QStringLiteral("xmark.circle.fill"), drawCrossCircle},
         {QStringLiteral("flask"), drawFlask},
         {QStringLiteral("sparkles"), drawSparkles},
         {QStringLiteral("diamond.fill"), drawDiamond},
         {QStringLiteral("bolt.fill"), drawBolt},
-        {QStringLiteral("magnifyingglass"), drawMagnifier},
-        {QStringLiteral("wind"), drawWind},
         {QStringLiteral("circle.hexagongrid.fill"), drawHexGrid},
         {QStringLiteral("q.circle.fill"), drawLetterCircle},
-        {QStringLiteral("calendar"), drawCalendar},
         {QStringLiteral("square"), drawSquare},
     };
     return table;
+}
+
+QString bundledPath(const QString &symbol)
+{
+    return QStringLiteral(":/symbols/") + symbol + QStringLiteral(".svg");
+}
+
+// Renders a bundled single-colour icon and replaces its colour with the requested one.
+bool paintBundled(QPainter &painter, const QRectF &box, const QString &symbol, const QColor &color)
+{
+    if (!QFile::exists(bundledPath(symbol)))
+        return false;
+    QSvgRenderer renderer(bundledPath(symbol));
+    if (!renderer.isValid())
+        return false;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage image((box.size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter imagePainter(&image);
+    imagePainter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&imagePainter, QRectF(QPointF(0, 0), box.size()));
+    imagePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    imagePainter.fillRect(QRectF(QPointF(0, 0), box.size()), color);
+    imagePainter.end();
+    painter.drawImage(box, image);
+    return true;
+}
+
+void paintDrawn(QPainter &painter, const QRectF &b, const QString &symbol, const QColor &color)
+{
+    if (const auto found = drawings().constFind(symbol); found != drawings().constEnd()) {
+        (*found)(painter, b, color);
+    } else if (!SymbolIcon::glyph(symbol).isEmpty()) {
+        // The view kit's glyph for names without a drawing of their own.
+        painter.drawPixmap(b, SymbolIcon::pixmap(symbol, qRound(b.width()), color, 2), QRectF(0, 0, b.width() * 2, b.height() * 2));
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(b.center(), b.width() * 0.3, b.height() * 0.3);
+    }
 }
 
 } // namespace
 
 namespace SymbolPainter {
 
+bool isBundled(const QString &symbol)
+{
+    return QFile::exists(bundledPath(symbol));
+}
+
 bool knows(const QString &symbol)
 {
-    return drawings().contains(symbol) || !SymbolIcon::glyph(symbol).isEmpty();
+    return isBundled(symbol) || drawings().contains(symbol) || !SymbolIcon::glyph(symbol).isEmpty();
 }
 
 void paint(QPainter &painter, const QRectF &box, const QString &symbol, const QColor &color)
@@ -264,16 +215,8 @@ void paint(QPainter &painter, const QRectF &box, const QString &symbol, const QC
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF b = square(box);
-    if (const auto found = drawings().constFind(symbol); found != drawings().constEnd()) {
-        (*found)(painter, b, color);
-    } else if (!SymbolIcon::glyph(symbol).isEmpty()) {
-        // The view kit's glyph for names this painter has no drawing of.
-        painter.drawPixmap(b, SymbolIcon::pixmap(symbol, qRound(b.width()), color, 2), QRectF(0, 0, b.width() * 2, b.height() * 2));
-    } else {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(color);
-        painter.drawEllipse(b.center(), b.width() * 0.3, b.height() * 0.3);
-    }
+    if (!paintBundled(painter, b, symbol, color))
+        paintDrawn(painter, b, symbol, color);
     painter.restore();
 }
 

@@ -8,10 +8,13 @@
 
 class QPainter;
 
-// Draws the kit's symbols by name as simple single-colour marks, and the two agents' marks.
-// Views keep symbol names, so what a view shows is checked by name, not by pixels.
+// Draws the kit's symbols by name, in one colour: from a bundled SVG icon where there is one,
+// else as a drawn mark; also the two agents' marks. Views keep symbol names, so what a view
+// shows is checked by name, not by pixels.
 namespace SymbolPainter {
 
+// Whether the name is drawn from a bundled icon.
+bool isBundled(const QString &symbol);
 // Whether the name has a drawing (or a glyph of the kit); other names are drawn as a dot.
 bool knows(const QString &symbol);
 void paint(QPainter &painter, const QRectF &box, const QString &symbol, const QColor &color);

@@ -35,3 +35,19 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Charts/ValueAxis.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ValueAxis.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/DailyChartData.h
 )
+# Symbols drawn from bundled SVG icons, looked up as ":/symbols/<symbol name>.svg".
+qt_add_resources(orvella_ui visual_symbols
+  PREFIX /symbols
+  BASE ${CMAKE_CURRENT_LIST_DIR}/Symbols
+  FILES
+    ${CMAKE_CURRENT_LIST_DIR}/Symbols/archivebox.svg
+    ${CMAKE_CURRENT_LIST_DIR}/Symbols/calendar.svg
+    ${CMAKE_CURRENT_LIST_DIR}/Symbols/checkmark.circle.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/Symbols/checkmark.svg
+    ${CMAKE_CURRENT_LIST_DIR}/Symbols/doc.on.doc.svg
+    ${CMAKE_CURRENT_LIST_DIR}/Symbols/magnifyingglass.svg
+    ${CMAKE_CURRENT_LIST_DIR}/Symbols/person.fill.svg
+    ${CMAKE_CURRENT_LIST_DIR}/Symbols/terminal.svg
+    ${CMAKE_CURRENT_LIST_DIR}/Symbols/text.word.spacing.svg
+    ${CMAKE_CURRENT_LIST_DIR}/Symbols/wind.svg
+)
