@@ -32,7 +32,12 @@ UserAvatarView::UserAvatarView(QNetworkAccessManager *images, std::optional<QUrl
         load(images, *url);
 }
 
-UserAvatarView::~UserAvatarView() = default;
+UserAvatarView::~UserAvatarView()
+{
+    // Aborting the reply emits its finished signal, which must not reach a widget being destroyed.
+    if (m_reply)
+        disconnect(m_reply.get(), nullptr, this, nullptr);
+}
 
 bool UserAvatarView::isLoadableUrl(const QUrl &url)
 {

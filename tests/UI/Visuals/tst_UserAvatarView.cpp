@@ -41,6 +41,7 @@ private Q_SLOTS:
     void onlyWebAddressesLoad_data();
     void onlyWebAddressesLoad();
     void loadsWithoutCredentials();
+    void destroyedWhileLoading();
     void placeholder_data();
     void placeholder();
 };
@@ -83,6 +84,19 @@ void tst_UserAvatarView::loadsWithoutCredentials()
     QVERIFY(loaded.wait());
     QVERIFY(avatar.hasPicture());
     QVERIFY(!avatar.isLoading());
+}
+
+void tst_UserAvatarView::destroyedWhileLoading()
+{
+    RecordingAccessManager images;
+    auto avatar = std::make_unique<UserAvatarView>(&images, QUrl(QStringLiteral("https://avatars.example.com/u/2.png")), 32,
+                                                   std::nullopt);
+    QVERIFY(avatar->isLoading());
+    QPointer<QNetworkReply> reply = images.findChild<QNetworkReply *>();
+    QVERIFY(reply);
+    avatar.reset();
+    // The aborted reply goes away on the next turn of the event loop.
+    QTRY_VERIFY(!reply);
 }
 
 void tst_UserAvatarView::placeholder_data()
