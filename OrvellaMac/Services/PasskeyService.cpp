@@ -77,7 +77,8 @@ PasskeyService::performPlatformKeyAssertion(PasskeyLoginBeginResponse::PublicKey
     if (!m_authenticator)
         throw PasskeyError(PasskeyError::Kind::Unsupported);
     try {
-        co_return co_await m_authenticator->getAssertion(std::move(request));
+        PasskeyAssertion assertion = co_await m_authenticator->getAssertion(std::move(request));
+        co_return assertion;
     } catch (const PasskeyAuthenticatorError &) {
         rethrowAuthenticatorFailure(std::current_exception());
     }
@@ -131,8 +132,11 @@ PasskeyService::performPlatformKeyRegistration(PasskeyRegistrationOptions::Publi
     checkRelyingParty(options.rpId);
     if (!m_authenticator)
         throw PasskeyError(PasskeyError::Kind::Unsupported);
+    // Built as a named value: g++ 12 mishandles braced temporaries inside a co_await.
+    PasskeyRegistrationRequest request{options.rpId, *challenge, options.userName, *userId};
     try {
-        co_return co_await m_authenticator->makeCredential({options.rpId, *challenge, options.userName, *userId});
+        PasskeyRegistration credential = co_await m_authenticator->makeCredential(std::move(request));
+        co_return credential;
     } catch (const PasskeyAuthenticatorError &) {
         rethrowAuthenticatorFailure(std::current_exception());
     }

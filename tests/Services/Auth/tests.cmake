@@ -3,3 +3,7 @@ orvella_add_test(tst_KeychainService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Keych
 orvella_add_test(tst_WebAuthHandler SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_WebAuthHandler.cpp LIBS orvella_services LABEL Auth)
 orvella_add_test(tst_AuthService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AuthService.cpp
   LIBS orvella_services orvella_service_double LABEL Auth)
+orvella_add_test(tst_PasskeyService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PasskeyService.cpp
+  LIBS orvella_services orvella_service_double LABEL Auth)
+orvella_add_test(tst_BeaconService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_BeaconService.cpp
+  LIBS orvella_services orvella_service_double LABEL Auth)

@@ -1,0 +1,292 @@
+#include "AuthFixture.h"
+#include "Core/ErrorMessages.h"
+#include "LogCapture.h"
+#include "Services/Base64Url.h"
+#include "Services/PasskeyService.h"
+#include "Services/ResponseDecodingError.h"
+#include "TaskRunner.h"
+
+#include <QJsonDocument>
+
+using TestSupport::errorAs;
+using TestSupport::runTask;
+
+namespace {
+
+constexpr char loginBegin[] = "/api/v1/auth/passkey/login/begin";
+constexpr char loginFinish[] = "/api/v1/auth/passkey/login/finish";
+constexpr char registerBegin[] = "/api/v1/passkey/register/begin";
+constexpr char registerFinish[] = "/api/v1/passkey/register/finish";
+
+ServiceDouble::RestHandler answer(int status, const QByteArray &body)
+{
+    return [=](const ServiceDouble::RecordedRequest &) { return ServiceDouble::Reply{status, body}; };
+}
+
+QByteArray loginOptions(const QJsonObject &publicKey)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("publicKey"), publicKey}, {QStringLiteral("sessionId"), QStringLiteral("s")}})
+        .toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PasskeyError::Kind)
+
+class tst_PasskeyService : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_fixture = std::make_unique<AuthFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void base64UrlDecode_data();
+    void base64UrlDecode();
+    void base64UrlEncodeUsesUrlAlphabet();
+    void loginSendsAssertion();
+    void loginSendsUserHandleWhenPresent();
+    void allowedCredentials_data();
+    void allowedCredentials();
+    void loginFailures_data();
+    void loginFailures();
+    void missingSignatureSendsNothing();
+    void registration();
+    void registrationWithoutNameOrAttestation();
+    void registrationFailures_data();
+    void registrationFailures();
+
+private:
+    AuthFixture &f() { return *m_fixture; }
+    PasskeyService service() { return PasskeyService(f().keychain, f().network, &f().authenticator); }
+    std::unique_ptr<AuthFixture> m_fixture;
+};
+
+void tst_PasskeyService::base64UrlDecode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("remainder 0") << "YWJj" << QByteArray("abc") << true;
+    QTest::newRow("remainder 3: one pad") << "YWI" << QByteArray("ab") << true;
+    QTest::newRow("remainder 2: two pads") << "YQ" << QByteArray("a") << true;
+    QTest::newRow("remainder 1") << "YWJjZ" << QByteArray() << false;
+    QTest::newRow("url alphabet") << "-_8" << QByteArray("\xfb\xff", 2) << true;
+    QTest::newRow("standard alphabet") << "+/8" << QByteArray("\xfb\xff", 2) << true;
+    QTest::newRow("foreign character") << "YW*j" << QByteArray() << false;
+}
+
+void tst_PasskeyService::base64UrlDecode()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    QCOMPARE(Base64Url::decode(text), valid ? std::optional<QByteArray>(bytes) : std::nullopt);
+}
+
+void tst_PasskeyService::base64UrlEncodeUsesUrlAlphabet()
+{
+    // Standard base64 of these bytes is "+/8=".
+    QCOMPARE(Base64Url::encode(QByteArray("\xfb\xff", 2)), QStringLiteral("-_8"));
+}
+
+void tst_PasskeyService::loginSendsAssertion()
+{
+    PasskeyService passkeys = service();
+    const auto outcome = runTask(passkeys.login());
+    QVERIFY(!outcome.error);
+    QCOMPARE(outcome.value->uid, AuthEndpoints::demoUserId);
+    QCOMPARE(outcome.value->token, QLatin1String(AuthEndpoints::demoToken));
+
+    const auto request = f().authenticator.assertionRequests().value(0);
+    QCOMPARE(request.relyingPartyId, QStringLiteral("127.0.0.1"));
+    QCOMPARE(request.challenge, QByteArray("demo-login-challenge"));
+    QCOMPARE(request.allowedCredentials, std::nullopt);
+
+    const auto finish = f().service.requests(QLatin1String(loginFinish)).value(0);
+    QCOMPARE(finish.header("Authorization"), std::nullopt);
+    QCOMPARE(f().service.requests(QLatin1String(loginBegin)).value(0).header("Authorization"), std::nullopt);
+    // The session id's space and plus sign travel encoded.
+    QCOMPARE(finish.query.toString(QUrl::FullyEncoded), QStringLiteral("sessionId=demo%20session%2B1"));
+    const PasskeyAssertion sent = ScriptedPasskeyAuthenticator::sampleAssertion();
+    const QJsonObject body = finish.json();
+    QCOMPARE(body.value(QStringLiteral("id")).toString(), Base64Url::encode(sent.credentialId));
+    QCOMPARE(body.value(QStringLiteral("rawId")), body.value(QStringLiteral("id")));
+    QCOMPARE(body.value(QStringLiteral("type")).toString(), QStringLiteral("public-key"));
+    const QJsonObject response = body.value(QStringLiteral("response")).toObject();
+    QCOMPARE(response.keys(), (QStringList{QStringLiteral("authenticatorData"), QStringLiteral("clientDataJSON"),
+                                           QStringLiteral("signature")}));
+    QCOMPARE(response.value(QStringLiteral("signature")).toString(), Base64Url::encode(*sent.signature));
+    QVERIFY(!response.value(QStringLiteral("signature")).toString().contains(u'='));
+}
+
+void tst_PasskeyService::loginSendsUserHandleWhenPresent()
+{
+    PasskeyAssertion assertion = ScriptedPasskeyAuthenticator::sampleAssertion();
+    assertion.userId = QByteArray("user-1");
+    f().authenticator.setAssertionAnswer(assertion);
+    PasskeyService passkeys = service();
+    QVERIFY(!runTask(passkeys.login()).error);
+    const QJsonObject response =
+        f().service.requests(QLatin1String(loginFinish)).value(0).json().value(QStringLiteral("response")).toObject();
+    QCOMPARE(response.value(QStringLiteral("userHandle")).toString(), Base64Url::encode("user-1"));
+}
+
+void tst_PasskeyService::allowedCredentials_data()
+{
+    QTest::addColumn<QJsonValue>("allowCredentials");
+    QTest::addColumn<std::optional<QList<QByteArray>>>("allowed");
+    const auto descriptor = [](const QString &id) {
+        return QJsonObject{{QStringLiteral("type"), QStringLiteral("public-key")}, {QStringLiteral("id"), id}};
+    };
+    QTest::newRow("missing") << QJsonValue() << std::optional<QList<QByteArray>>();
+    QTest::newRow("empty") << QJsonValue(QJsonArray()) << std::optional<QList<QByteArray>>();
+    QTest::newRow("undecodable id skipped")
+        << QJsonValue(QJsonArray{descriptor(QStringLiteral("YQ")), descriptor(QStringLiteral("Y")), descriptor(QStringLiteral("Yg"))})
+        << std::optional<QList<QByteArray>>(QList<QByteArray>{"a", "b"});
+    QTest::newRow("every id skipped") << QJsonValue(QJsonArray{descriptor(QStringLiteral("!"))})
+                                      << std::optional<QList<QByteArray>>(QList<QByteArray>{});
+}
+
+void tst_PasskeyService::allowedCredentials()
+{
+    QFETCH(QJsonValue, allowCredentials);
+    QFETCH(std::optional<QList<QByteArray>>, allowed);
+    QJsonObject publicKey{{QStringLiteral("challenge"), QStringLiteral("YWJj")}};
+    if (!allowCredentials.isUndefined())
+        publicKey.insert(QStringLiteral("allowCredentials"), allowCredentials);
+    f().service.setRestHandler("POST", QLatin1String(loginBegin), answer(200, loginOptions(publicKey)));
+    PasskeyService passkeys = service();
+    runTask(passkeys.login());
+    QCOMPARE(f().authenticator.assertionRequests().size(), 1);
+    QCOMPARE(f().authenticator.assertionRequests().at(0).allowedCredentials, allowed);
+}
+
+void tst_PasskeyService::loginFailures_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("beginBody");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("reachesAuthenticator");
+    const auto options = [](QJsonObject publicKey) { return loginOptions(publicKey); };
+    QTest::newRow("201 with error body") << 201 << QByteArray(R"({"error":"Passkeys are off","code":201})")
+                                         << "Server error: Passkeys are off" << false;
+    QTest::newRow("500 plain text") << 500 << QByteArray("down") << "Server error: HTTP 500: down" << false;
+    QTest::newRow("500 empty") << 500 << QByteArray() << "Server error: HTTP 500" << false;
+    QTest::newRow("500 long body") << 500 << QByteArray(513, 'x') << "Server error: HTTP 500" << false;
+    QTest::newRow("challenge remainder 1") << 200 << options({{QStringLiteral("challenge"), QStringLiteral("YWJjZ")}})
+                                           << "Invalid response from server" << false;
+    QTest::newRow("foreign relying party")
+        << 200 << options({{QStringLiteral("challenge"), QStringLiteral("YWJj")}, {QStringLiteral("rpId"), QStringLiteral("evil.example")}})
+        << "Invalid response from server" << false;
+    QTest::newRow("no session id") << 200 << QByteArray(R"({"publicKey":{"challenge":"YWJj"}})")
+                                   << "The server's response could not be read." << false;
+}
+
+void tst_PasskeyService::loginFailures()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, beginBody);
+    QFETCH(QString, description);
+    QFETCH(bool, reachesAuthenticator);
+    f().service.setRestHandler("POST", QLatin1String(loginBegin), answer(status, beginBody));
+    PasskeyService passkeys = service();
+    const auto outcome = runTask(passkeys.login());
+    QVERIFY(outcome.error);
+    QCOMPARE(userFacingErrorMessage(outcome.error), description);
+    QCOMPARE(!f().authenticator.assertionRequests().isEmpty(), reachesAuthenticator);
+    QVERIFY(f().service.requests(QLatin1String(loginFinish)).isEmpty());
+}
+
+void tst_PasskeyService::missingSignatureSendsNothing()
+{
+    PasskeyAssertion assertion = ScriptedPasskeyAuthenticator::sampleAssertion();
+    assertion.signature.reset();
+    f().authenticator.setAssertionAnswer(assertion);
+    PasskeyService passkeys = service();
+    const auto outcome = runTask(passkeys.login());
+    QCOMPARE(userFacingErrorMessage(outcome.error), QStringLiteral("Server error: Missing authenticator data or signature"));
+    QVERIFY(f().service.requests(QLatin1String(loginFinish)).isEmpty());
+
+    // A finish answer without a refresh token does not decode.
+    f().authenticator.setAssertionAnswer(ScriptedPasskeyAuthenticator::sampleAssertion());
+    f().service.setRestHandler("POST", QLatin1String(loginFinish),
+                               answer(200, R"({"isNewUser":false,"token":"t","user":{"id":1}})"));
+    QVERIFY(errorAs<ResponseDecodingError>(runTask(passkeys.login()).error));
+}
+
+void tst_PasskeyService::registration()
+{
+    f().keychain.saveToken(QLatin1String(AuthEndpoints::demoToken));
+    PasskeyService passkeys = service();
+    LogCapture log;
+    const auto outcome = runTask(passkeys.registerPasskey(QStringLiteral("Work key & more")));
+    QVERIFY(!outcome.error);
+    QCOMPARE(outcome.value->id, 7);
+    QCOMPARE(outcome.value->name, QStringLiteral("Work key & more"));
+    QVERIFY(log.messages(QStringLiteral("PasskeyService")).contains(QStringLiteral("Passkey registered successfully: 7")));
+
+    const auto request = f().authenticator.registrationRequests().value(0);
+    QCOMPARE(request.relyingPartyId, QStringLiteral("127.0.0.1"));
+    QCOMPARE(request.userName, QLatin1String(AuthEndpoints::demoEmail));
+    QCOMPARE(request.userId, QByteArray("1"));
+
+    const auto finish = f().service.requests(QLatin1String(registerFinish)).value(0);
+    QCOMPARE(finish.header("Authorization"), std::optional<QByteArray>(QByteArray("Bearer ") + AuthEndpoints::demoToken));
+    QCOMPARE(f().service.requests(QLatin1String(registerBegin)).value(0).header("Authorization"), finish.header("Authorization"));
+    QCOMPARE(finish.query.toString(QUrl::FullyEncoded), QStringLiteral("name=Work%20key%20%26%20more"));
+    const QJsonObject response = finish.json().value(QStringLiteral("response")).toObject();
+    QCOMPARE(response.keys(), (QStringList{QStringLiteral("attestationObject"), QStringLiteral("clientDataJSON")}));
+    QCOMPARE(response.value(QStringLiteral("attestationObject")).toString(), Base64Url::encode("attestation"));
+}
+
+void tst_PasskeyService::registrationWithoutNameOrAttestation()
+{
+    f().keychain.saveToken(QLatin1String(AuthEndpoints::demoToken));
+    PasskeyRegistration credential = ScriptedPasskeyAuthenticator::sampleRegistration();
+    credential.rawAttestationObject.reset();
+    f().authenticator.setRegistrationAnswer(credential);
+    PasskeyService passkeys = service();
+    QVERIFY(!runTask(passkeys.registerPasskey(QString())).error);
+    const auto finish = f().service.requests(QLatin1String(registerFinish)).value(0);
+    QVERIFY(finish.query.isEmpty());
+    QCOMPARE(finish.json().value(QStringLiteral("response")).toObject().value(QStringLiteral("attestationObject")),
+             QJsonValue(QString()));
+}
+
+void tst_PasskeyService::registrationFailures_data()
+{
+    QTest::addColumn<QByteArray>("beginBody");
+    QTest::addColumn<QByteArray>("finishBody");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("reachesAuthenticator");
+    const QByteArray valid =
+        R"({"publicKey":{"challenge":"YWJj","rp":{"id":"127.0.0.1","name":"O"},"user":{"id":"MQ","name":"n","displayName":"d"},"pubKeyCredParams":[]}})";
+    const QByteArray goodFinish = R"({"id":7,"name":"k","credentialId":"c","transports":[],"createdAt":"x"})";
+    QTest::newRow("no pubKeyCredParams")
+        << QByteArray(R"({"publicKey":{"challenge":"YWJj","rp":{"id":"127.0.0.1","name":"O"},"user":{"id":"MQ","name":"n","displayName":"d"}}})")
+        << goodFinish << "The server's response could not be read." << false;
+    QTest::newRow("user id not base64url")
+        << QByteArray(valid).replace(R"("id":"MQ")", R"("id":"M")") << goodFinish << "Invalid response from server" << false;
+    QTest::newRow("foreign relying party") << QByteArray(valid).replace("127.0.0.1", "evil.example") << goodFinish
+                                           << "Invalid response from server" << false;
+    QTest::newRow("finish without transports") << valid << QByteArray(R"({"id":7,"name":"k","credentialId":"c","createdAt":"x"})")
+                                               << "The server's response could not be read." << true;
+}
+
+void tst_PasskeyService::registrationFailures()
+{
+    QFETCH(QByteArray, beginBody);
+    QFETCH(QByteArray, finishBody);
+    QFETCH(QString, description);
+    QFETCH(bool, reachesAuthenticator);
+    f().service.setRestHandler("POST", QLatin1String(registerBegin), answer(200, beginBody));
+    f().service.setRestHandler("POST", QLatin1String(registerFinish), answer(200, finishBody));
+    PasskeyService passkeys = service();
+    const auto outcome = runTask(passkeys.registerPasskey(std::nullopt));
+    QCOMPARE(userFacingErrorMessage(outcome.error), description);
+    QCOMPARE(!f().authenticator.registrationRequests().isEmpty(), reachesAuthenticator);
+}
+
+QTEST_GUILESS_MAIN(tst_PasskeyService)
+#include "tst_PasskeyService.moc"
