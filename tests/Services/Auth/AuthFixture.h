@@ -32,7 +32,7 @@ struct AuthFixture
                                             QJsonObject{{QStringLiteral("id"), 1},
                                                         {QStringLiteral("login"), QStringLiteral("demo")},
                                                         {QStringLiteral("email"), QStringLiteral("demo@orvella.dev")},
-                                                        {QStringLiteral("avatar"), QJsonValue::Null}}}});
+                                                        {QStringLiteral("avatar"), QStringLiteral("https://orvella.dev/a.png")}}}});
     }
 
     // An AuthService over the fixture's keychain, recording its events.

@@ -1,6 +1,7 @@
 #include "AuthFixture.h"
 #include "Core/ErrorMessages.h"
 #include "LogCapture.h"
+#include "Services/NetworkService.h"
 #include "Services/PasskeyService.h"
 #include "Services/PasswordAuthError.h"
 #include "Services/WebAuthHandler.h"
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void signOutClearsSession();
     void failedSignOutDoesNotComeBack();
     void profileLoadFailureKeepsPlaceholder();
+    void unauthorizedAnswerSignsOut();
 
 private:
     AuthFixture &f() { return *m_fixture; }
@@ -372,6 +374,31 @@ void tst_AuthService::profileLoadFailureKeepsPlaceholder()
     f().graphQL.failures.clear();
     QVERIFY(runTask(auth->fetchCurrentUser()).finished);
     QCOMPARE(auth->currentUser()->login, QStringLiteral("demo"));
+}
+
+void tst_AuthService::unauthorizedAnswerSignsOut()
+{
+    f().keychain.saveSession(QStringLiteral("expired-token"), QStringLiteral("refresh"), 5);
+    const auto auth = f().makeAuth();
+    KeychainService &keychain = f().keychain;
+    NetworkService network([&keychain] { return keychain.getToken(); });
+    auth->setNetworkService(&network);
+    QPointer<AuthService> weakAuth(auth.get());
+    network.setOnUnauthorized([weakAuth] {
+        if (weakAuth)
+            weakAuth->handleUnauthorized();
+    });
+    ServiceDouble::Failure unauthorized;
+    unauthorized.status = 401;
+    unauthorized.body = R"({"error":"token expired","code":401})";
+    f().service.setFailure(QStringLiteral("FetchCurrentUser"), unauthorized);
+
+    QVERIFY(runTask(auth->fetchCurrentUser()).finished);
+    QTRY_VERIFY(!auth->isAuthenticated());
+    QCOMPARE(f().events, QList<AuthEvent>{signedOut});
+    QVERIFY(f().backend.items().isEmpty());
+    const auto request = f().service.requests(QStringLiteral("FetchCurrentUser")).value(0);
+    QCOMPARE(request.header("Authorization"), std::optional<QByteArray>("Bearer expired-token"));
 }
 
 QTEST_GUILESS_MAIN(tst_AuthService)
