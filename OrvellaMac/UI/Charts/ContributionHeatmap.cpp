@@ -18,6 +18,15 @@ QFont labelFont(const QFont &base)
     return font;
 }
 
+double measureLabelWidth(const QFont &base, const QLocale &locale)
+{
+    const QFontMetricsF metrics(labelFont(base));
+    double widest = 0;
+    for (const int row : {1, 3, 5})
+        widest = std::max(widest, metrics.horizontalAdvance(ContributionHeatmapModel::weekdayLabel(row, locale)));
+    return std::ceil(widest);
+}
+
 } // namespace
 
 ContributionHeatmap::ContributionHeatmap(QWidget *parent)
@@ -57,14 +66,8 @@ void ContributionHeatmap::setTint(const DualColor &tint)
 
 double ContributionHeatmap::labelWidth() const
 {
-    // Measured once per run, from the labelled rows' weekday names.
-    static const double width = [this] {
-        const QFontMetricsF metrics(labelFont(font()));
-        double widest = 0;
-        for (const int row : {1, 3, 5})
-            widest = std::max(widest, metrics.horizontalAdvance(ContributionHeatmapModel::weekdayLabel(row, locale())));
-        return std::ceil(widest);
-    }();
+    // Measured once per run and shared by every heatmap, so label columns line up.
+    static const double width = measureLabelWidth(font(), locale());
     return width;
 }
 
