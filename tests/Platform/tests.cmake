@@ -1,0 +1,13 @@
+# Platform stand-ins: the single-instance link handoff and the Secret Service keychain.
+orvella_add_test(tst_LinkReceiver SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LinkReceiver.cpp LIBS orvella_platform LABEL Platform)
+target_compile_definitions(tst_LinkReceiver PRIVATE ORVELLA_DESKTOP_EXECUTABLE="$<TARGET_FILE:orvella-desktop>")
+add_dependencies(tst_LinkReceiver orvella-desktop)
+
+# Runs inside a private D-Bus session with gnome-keyring, through the wrapper script.
+add_executable(tst_SecretServiceKeychain ${CMAKE_CURRENT_LIST_DIR}/tst_SecretServiceKeychain.cpp)
+target_link_libraries(tst_SecretServiceKeychain PRIVATE orvella_test_support orvella_services)
+target_precompile_headers(tst_SecretServiceKeychain REUSE_FROM orvella_test_pch)
+set_target_properties(tst_SecretServiceKeychain PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_test(NAME tst_SecretServiceKeychain
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/run-with-secret-service.sh $<TARGET_FILE:tst_SecretServiceKeychain>)
+set_tests_properties(tst_SecretServiceKeychain PROPERTIES LABELS Platform TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
