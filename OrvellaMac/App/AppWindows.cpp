@@ -3,6 +3,7 @@
 #include "MacAppModel.h"
 #include "MacEnvironment.h"
 #include "MainWindow.h"
+#include "MainWindowRoot.h"
 #include "MenuBarExtra.h"
 #include "SessionWindow.h"
 
@@ -18,8 +19,6 @@ AppWindows::AppWindows(MacEnvironment &environment, QObject *parent) : QObject(p
     MacAppModel &model = m_environment.model();
     m_links = std::make_unique<IncomingLinkHandler>(
         model.services().auth(), model.router(), [this] { return navigator(); }, [this] { return isReady(); });
-    connect(&model.services().auth(), &AuthService::isAuthenticatedChanged, this, &AppWindows::readinessChanged);
-    connect(&model.localSetup(), &LocalSetupService::gateChanged, this, &AppWindows::readinessChanged);
     m_menuBarExtra = std::make_unique<MenuBarExtra>(m_environment.defaults(), [this]() -> QWidget * {
         return new MenuBarContentView([this] { navigator().showMainWindow(); },
                                       [this] { navigator().openSettings(); });
@@ -43,19 +42,20 @@ MacNavigator AppWindows::navigator()
 
 void AppWindows::handleLink(const QUrl &url)
 {
+    // Without a main window the link opens one, which opens the parked link once it is ready.
+    m_mainWindows.removeAll(nullptr);
+    if (m_mainWindows.isEmpty())
+        openMainWindow();
     m_links->handle(url);
 }
 
 bool AppWindows::isReady() const
 {
-    MacAppModel &model = m_environment.model();
-    return model.services().auth().isAuthenticated() && model.localSetup().gate() == LocalSetupService::Gate::passed;
-}
-
-void AppWindows::readinessChanged()
-{
-    if (isReady())
-        m_links->openPendingDestination();
+    for (const auto &window : m_mainWindows) {
+        if (window && window->root()->phase() == MainWindowRoot::Phase::ready)
+            return true;
+    }
+    return false;
 }
 
 void AppWindows::unhideApplication()
@@ -112,7 +112,7 @@ void AppWindows::openMainWindow()
 {
     ++m_mainWindowsMade;
     const QString id = m_mainWindowsMade == 1 ? QStringLiteral("main") : QStringLiteral("main-%1").arg(m_mainWindowsMade);
-    auto *window = new MainWindow(m_environment, id);
+    auto *window = new MainWindow(m_environment, id, *this);
     m_mainWindows.removeAll(nullptr);
     m_mainWindows.append(window);
     window->show();

@@ -29,7 +29,7 @@ public:
 
     MacNavigator navigator();
     void handleLink(const QUrl &url);
-    // Whether a main window may open links now: someone is signed in and set-up passed.
+    // Whether a main window may open links now: one of them shows its ready phase.
     bool isReady() const;
 
     void unhideApplication() override;
@@ -43,7 +43,6 @@ public:
 
 private:
     QList<QWidget *> topLevels() const;
-    void readinessChanged();
 
     MacEnvironment &m_environment;
     std::unique_ptr<IncomingLinkHandler> m_links;

@@ -21,7 +21,7 @@ std::optional<TimelineFilterActions::Filter> TimelineFilterActions::fromRawValue
     return std::nullopt;
 }
 
-FocusedMenuState FocusedMenuState::of(const FocusedValues *values)
+FocusedMenuState FocusedMenuState::of(const MenuFocusedValues *values)
 {
     FocusedMenuState state;
     if (!values)

@@ -74,7 +74,7 @@ struct SessionMenuActions
 
 // The values the screens of one window publish for the menus: one instance per window, the
 // menus read the key window's. Every setter announces `changed` so the menus re-evaluate.
-class FocusedValues : public QObject
+class MenuFocusedValues : public QObject
 {
     Q_OBJECT
 
@@ -114,5 +114,5 @@ struct FocusedMenuState
     bool previousPeriod = false;
     bool nextPeriod = false;
 
-    static FocusedMenuState of(const FocusedValues *values);
+    static FocusedMenuState of(const MenuFocusedValues *values);
 };

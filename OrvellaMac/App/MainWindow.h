@@ -2,19 +2,30 @@
 
 #include <QMainWindow>
 
+class AppMenuBar;
+class MenuFocusedValues;
 class MacEnvironment;
+class MainWindowRoot;
 class SignOutConfirmation;
+class WindowSystem;
 
-// A main window: identifier "main" (further ones "main-2", …), titled "Orvella". Its phases,
-// split view, sidebar and menus come with the main window's own root; until then it shows the
-// application's name. It carries the sign-out confirmation bound to the model's flag.
+// A main window: identifier "main" (further ones "main-2", …), titled "Orvella". Its content is
+// the main window root with its phases; it carries the application's menus, the values its
+// screens publish for them, and the sign-out confirmation bound to the model's flag.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    MainWindow(MacEnvironment &environment, QString identifier, QWidget *parent = nullptr);
+    MainWindow(MacEnvironment &environment, QString identifier, WindowSystem &windows, QWidget *parent = nullptr);
+
+    MainWindowRoot *root() const { return m_root; }
+    MenuFocusedValues *focusedValues() const { return m_focusedValues; }
+    AppMenuBar *menus() const { return m_menus; }
 
 private:
+    MainWindowRoot *m_root;
+    MenuFocusedValues *m_focusedValues;
+    AppMenuBar *m_menus;
     SignOutConfirmation *m_signOut;
 };

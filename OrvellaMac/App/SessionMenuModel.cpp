@@ -27,7 +27,7 @@ QString SessionMenuModel::title()
     return tr("Session");
 }
 
-QList<SessionMenuModel::Entry> SessionMenuModel::entries(const FocusedValues *values)
+QList<SessionMenuModel::Entry> SessionMenuModel::entries(const MenuFocusedValues *values)
 {
     const SessionWorkspaceActions *workspace = values && values->sessionWorkspace ? &*values->sessionWorkspace : nullptr;
     const SessionMenuActions *menu = values && values->sessionMenuActions ? &*values->sessionMenuActions : nullptr;
@@ -47,7 +47,7 @@ QList<SessionMenuModel::Entry> SessionMenuModel::entries(const FocusedValues *va
     };
 }
 
-void SessionMenuModel::trigger(Item item, FocusedValues *values, QClipboard &clipboard, BrowserOpener &browser)
+void SessionMenuModel::trigger(Item item, MenuFocusedValues *values, QClipboard &clipboard, BrowserOpener &browser)
 {
     if (!values)
         return;

@@ -5,7 +5,7 @@
 #include <QString>
 
 class BrowserOpener;
-class FocusedValues;
+class MenuFocusedValues;
 class QClipboard;
 
 // The "Session" menu over the session workspace in front: its items with their enabled and
@@ -29,8 +29,8 @@ public:
 
     static QString title();
     // In menu order; `values` is null without a key window.
-    static QList<Entry> entries(const FocusedValues *values);
-    static void trigger(Item item, FocusedValues *values, QClipboard &clipboard, BrowserOpener &browser);
+    static QList<Entry> entries(const MenuFocusedValues *values);
+    static void trigger(Item item, MenuFocusedValues *values, QClipboard &clipboard, BrowserOpener &browser);
 };
 
 // Clears the clipboard and writes the link's text as plain text.

@@ -91,19 +91,15 @@ QWidget *tst_AppWindows::topLevel(const QString &name) const
 
 void tst_AppWindows::mainWindowAndLinksRouteToIt()
 {
-    QVERIFY(!m_windows->isReady()); // the set-up check has not run
+    QVERIFY(!m_windows->isReady()); // no main window yet
+    // Without a main window the link opens one and waits there until the window is ready.
     m_windows->handleLink(QUrl(QStringLiteral("https://orvella.dev/users/ada/coding-agent/session/s1")));
-    QVERIFY(m_model->router().pendingDestination());
-    QVERIFY(!topLevel(QStringLiteral("main")));
-
-    m_windows->openMainWindow();
     QWidget *main = topLevel(QStringLiteral("main"));
     QVERIFY(main);
     QCOMPARE(main->windowTitle(), QStringLiteral("Orvella"));
 
-    // The gate passes: the waiting link opens in the main window.
-    m_model->localSetup().check();
-    QTRY_VERIFY(!m_model->router().pendingDestination());
+    QTRY_VERIFY(m_windows->isReady());
+    QVERIFY(!m_model->router().pendingDestination());
     QCOMPARE(m_model->router().selection(), MacSidebarItem::sessions);
 
     m_windows->navigator().showMainWindow(); // a visible main window is fronted, not duplicated

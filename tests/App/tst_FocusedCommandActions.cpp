@@ -45,7 +45,7 @@ void tst_FocusedCommandActions::menuStateFollowsPublishedValues()
     QVERIFY(!none.openInNewWindow && !none.exportItem && !none.copyLink && !none.refresh);
     QVERIFY(!none.showsNotificationItems && !none.timelineFilters && !none.previousPeriod && !none.nextPeriod);
 
-    FocusedValues values;
+    MenuFocusedValues values;
     values.notificationActions = NotificationCommandActions{{}, [] {}};
     values.refreshAction = RefreshCommandAction{true, {}};
     values.periodNavigation = PeriodNavigationActions{true, false, {}, {}};
@@ -97,7 +97,7 @@ void tst_FocusedCommandActions::sessionMenu()
     QFETCH(bool, hasLink);
     QFETCH(QString, enabled);
 
-    FocusedValues values;
+    MenuFocusedValues values;
     if (hasWorkspace) {
         SessionWorkspaceActions workspace;
         workspace.tab = timelineTab ? SessionTab::timeline : SessionTab::summary;
@@ -116,7 +116,7 @@ void tst_FocusedCommandActions::sessionMenu()
 
 void tst_FocusedCommandActions::sessionMenuActions()
 {
-    FocusedValues values;
+    MenuFocusedValues values;
     QList<SessionTab> selected;
     values.sessionWorkspace = SessionWorkspaceActions{SessionTab::timeline, [&](SessionTab t) { selected << t; }, {}, {}, {}};
     const QUrl link(QStringLiteral("https://site.test/users/a/coding-agent/session/s%2F1"));

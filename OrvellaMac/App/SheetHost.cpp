@@ -1,0 +1,50 @@
+#include "SheetHost.h"
+
+#include "OpenLinkSheet.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace SheetHost {
+
+QString placeholderTitle(const MacSheet &sheet)
+{
+    switch (sheet.kind) {
+    case MacSheet::Kind::publicProfile:
+        return QObject::tr("Profile of %1").arg(sheet.payload);
+    case MacSheet::Kind::teamInvite:
+        return QObject::tr("Team Invitation");
+    case MacSheet::Kind::invitations:
+        return QObject::tr("Invitations");
+    case MacSheet::Kind::upgradeConfirmed:
+        return QObject::tr("Welcome to Pro");
+    case MacSheet::Kind::openLink:
+        return QObject::tr("Open Link");
+    }
+    return {};
+}
+
+QDialog *makeSheet(const MacSheet &sheet, std::function<MacNavigator()> navigator, QWidget *parent)
+{
+    if (sheet.kind == MacSheet::Kind::openLink)
+        return new OpenLinkSheet(std::move(navigator), parent);
+
+    auto *dialog = new QDialog(parent);
+    dialog->setObjectName(QStringLiteral("sheetPlaceholder"));
+    dialog->setWindowTitle(placeholderTitle(sheet));
+    auto *title = new QLabel(placeholderTitle(sheet));
+    title->setObjectName(QStringLiteral("sheetTitle"));
+    title->setTextFormat(Qt::PlainText);
+    auto *buttons = new QDialogButtonBox;
+    QPushButton *done = buttons->addButton(QObject::tr("Done"), QDialogButtonBox::AcceptRole);
+    QObject::connect(done, &QPushButton::clicked, dialog, &QDialog::accept);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addWidget(title);
+    layout->addWidget(buttons);
+    return dialog;
+}
+
+} // namespace SheetHost
