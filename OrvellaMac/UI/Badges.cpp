@@ -166,70 +166,82 @@ void GlyphLabel::paintEvent(QPaintEvent *)
     }
 }
 
-namespace Badges {
+namespace {
 
-CapsuleBadge *defaultBadge(QWidget *parent)
+// Holds one inner view without margins, so a badge can be either of two views.
+QHBoxLayout *singleViewLayout(QWidget *owner)
 {
-    return new CapsuleBadge(QCoreApplication::translate("Badges", "Default"), VisualColors::accent(), std::nullopt, parent);
+    auto *layout = new QHBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    owner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return layout;
 }
 
-CapsuleBadge *archivedBadge(QWidget *parent)
+} // namespace
+
+DefaultBadge::DefaultBadge(QWidget *parent)
+    : CapsuleBadge(QCoreApplication::translate("Badges", "Default"), VisualColors::accent(), std::nullopt, parent)
 {
-    return new CapsuleBadge(QCoreApplication::translate("Badges", "Archived"), VisualColors::secondary(),
-                            QStringLiteral("archivebox"), parent);
 }
 
-QWidget *experimentalBadge(bool isCompact, QWidget *parent)
+ArchivedBadge::ArchivedBadge(QWidget *parent)
+    : CapsuleBadge(QCoreApplication::translate("Badges", "Archived"), VisualColors::secondary(),
+                   QStringLiteral("archivebox"), parent)
 {
+}
+
+RoleBadge::RoleBadge(const QString &role, QWidget *parent)
+    : CapsuleBadge(BadgeText::role(role).title,
+                   BadgeText::role(role).isNeutral ? VisualColors::secondary() : VisualColors::accent(), std::nullopt, parent)
+{
+}
+
+ExperimentalBadge::ExperimentalBadge(bool isCompact, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("experimentalBadge"));
     const QString title = QCoreApplication::translate("Badges", "Experimental");
-    if (!isCompact)
-        return new CapsuleBadge(title, VisualColors::warning(), std::nullopt, parent);
-    auto *glyph = new GlyphLabel(QStringLiteral("flask"), QString(), VisualColors::warning(), parent);
-    glyph->setToolTip(title);
-    glyph->setAccessibleName(title);
-    return glyph;
+    QHBoxLayout *layout = singleViewLayout(this);
+    if (!isCompact) {
+        layout->addWidget(new CapsuleBadge(title, VisualColors::warning(), std::nullopt, this));
+        return;
+    }
+    layout->addWidget(new GlyphLabel(QStringLiteral("flask"), QString(), VisualColors::warning(), this));
+    setToolTip(title);
+    setAccessibleName(title);
 }
 
-CapsuleBadge *roleBadge(const QString &role, QWidget *parent)
+OutcomeBadge::OutcomeBadge(bool isSuccess, Style style, const QString &successTitle, const QString &failureTitle,
+                           const std::optional<QString> &failureDetail, QWidget *parent)
+    : QWidget(parent)
 {
-    const BadgeText::Role shown = BadgeText::role(role);
-    return new CapsuleBadge(shown.title, shown.isNeutral ? VisualColors::secondary() : VisualColors::accent(),
-                            std::nullopt, parent);
-}
-
-QWidget *outcomeBadge(bool isSuccess, OutcomeStyle style, const QString &successTitle, const QString &failureTitle,
-                      const std::optional<QString> &failureDetail, QWidget *parent)
-{
+    setObjectName(QStringLiteral("outcomeBadge"));
     const QString title = isSuccess ? successTitle : failureTitle;
     const DualColor color = isSuccess ? VisualColors::success() : VisualColors::danger();
     const QString symbol = isSuccess ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill");
-    QWidget *badge = nullptr;
-    if (style == OutcomeStyle::capsule)
-        badge = new CapsuleBadge(title, color, symbol, parent);
+    QHBoxLayout *layout = singleViewLayout(this);
+    if (style == Style::capsule)
+        layout->addWidget(new CapsuleBadge(title, color, symbol, this));
     else
-        badge = new GlyphLabel(symbol, style == OutcomeStyle::label ? title : QString(), color, parent);
-    badge->setAccessibleName(title);
+        layout->addWidget(new GlyphLabel(symbol, style == Style::label ? title : QString(), color, this));
+    setAccessibleName(title);
     if (!isSuccess && failureDetail)
-        badge->setToolTip(*failureDetail);
-    else if (style == OutcomeStyle::symbol)
-        badge->setToolTip(title);
-    return badge;
+        setToolTip(*failureDetail);
+    else if (style == Style::symbol)
+        setToolTip(title);
 }
 
-QLabel *trendText(double change, QWidget *parent)
+TrendText::TrendText(double change, QWidget *parent)
+    : TintedLabel(BadgeText::trend(change, parent ? parent->locale() : QLocale()),
+                  change >= 0 ? VisualColors::success() : VisualColors::danger(), parent)
 {
-    const DualColor color = change >= 0 ? VisualColors::success() : VisualColors::danger();
-    auto *label = new TintedLabel(BadgeText::trend(change, parent ? parent->locale() : QLocale()), color, parent);
-    label->setObjectName(QStringLiteral("trendText"));
-    QFont font = label->font();
+    setObjectName(QStringLiteral("trendText"));
+    QFont font = this->font();
     font.setPixelSize(11);
     font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    label->setAccessibleName(BadgeText::trendAccessibilityLabel(change, label->locale()));
-    return label;
+    setFont(font);
+    setAccessibleName(BadgeText::trendAccessibilityLabel(change, locale()));
 }
-
-} // namespace Badges
 
 AiModelLabel::AiModelLabel(const QString &name, double markSize, bool showsProvider, QWidget *parent)
     : QWidget(parent)

@@ -94,20 +94,63 @@ private:
     DualColor m_color;
 };
 
-namespace Badges {
+// The fixed badges of the kit.
+class DefaultBadge : public CapsuleBadge
+{
+    Q_OBJECT
 
-enum class OutcomeStyle { capsule, label, symbol };
+public:
+    explicit DefaultBadge(QWidget *parent = nullptr);
+};
 
-CapsuleBadge *defaultBadge(QWidget *parent = nullptr);
-CapsuleBadge *archivedBadge(QWidget *parent = nullptr);
-QWidget *experimentalBadge(bool isCompact, QWidget *parent = nullptr);
-CapsuleBadge *roleBadge(const QString &role, QWidget *parent = nullptr);
-QWidget *outcomeBadge(bool isSuccess, OutcomeStyle style, const QString &successTitle, const QString &failureTitle,
-                      const std::optional<QString> &failureDetail, QWidget *parent = nullptr);
-// "↑ 12%" in the success colour, or "↓ 13%" in the danger colour.
-QLabel *trendText(double change, QWidget *parent = nullptr);
+class ArchivedBadge : public CapsuleBadge
+{
+    Q_OBJECT
 
-} // namespace Badges
+public:
+    explicit ArchivedBadge(QWidget *parent = nullptr);
+};
+
+// A team member's role: known roles by their title, others with each word capitalised; only
+// members are neutral.
+class RoleBadge : public CapsuleBadge
+{
+    Q_OBJECT
+
+public:
+    explicit RoleBadge(const QString &role, QWidget *parent = nullptr);
+};
+
+// "Experimental" in a warning capsule, or compactly as a flask symbol with that help text.
+class ExperimentalBadge : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ExperimentalBadge(bool isCompact, QWidget *parent = nullptr);
+};
+
+// One of two outcomes as a capsule, a symbol with its title, or the symbol alone; a failure's
+// detail is its help text.
+class OutcomeBadge : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Style { capsule, label, symbol };
+
+    OutcomeBadge(bool isSuccess, Style style, const QString &successTitle, const QString &failureTitle,
+                 const std::optional<QString> &failureDetail, QWidget *parent = nullptr);
+};
+
+// A relative change as "↑ 12%" in the success colour or "↓ 13%" in the danger colour.
+class TrendText : public TintedLabel
+{
+    Q_OBJECT
+
+public:
+    explicit TrendText(double change, QWidget *parent = nullptr);
+};
 
 // A model's name with its provider's mark or family symbol before it.
 class AiModelLabel : public QWidget

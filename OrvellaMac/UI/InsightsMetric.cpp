@@ -1,7 +1,7 @@
 #include "UI/InsightsMetric.h"
 
 #include "UI/AlgorithmLayout.h"
-#include "UI/InsightsMetricRowGeometry.h"
+#include "UI/InsightsMetricRowLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,7 +71,14 @@ InsightsMetric::InsightsMetric(const QString &label, const QString &value, bool 
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-AlgorithmLayout *makeInsightsMetricRowLayout(double minimumWidth, QWidget *parent)
+InsightsMetricRow::InsightsMetricRow(double minimumWidth, QWidget *parent)
+    : QWidget(parent)
 {
-    return new AlgorithmLayout(std::make_unique<InsightsMetricRowGeometry>(minimumWidth, 16), parent);
+    setObjectName(QStringLiteral("insightsMetricRow"));
+    new AlgorithmLayout(std::make_unique<InsightsMetricRowLayout>(minimumWidth, 16), this);
+}
+
+void InsightsMetricRow::addMetric(QWidget *metric)
+{
+    layout()->addWidget(metric);
 }

@@ -16,7 +16,13 @@ public:
                    std::optional<QString> help = std::nullopt, QWidget *parent = nullptr);
 };
 
-class AlgorithmLayout;
+// A row of metric tiles laid out by InsightsMetricRowLayout with a spacing of 16.
+class InsightsMetricRow : public QWidget
+{
+    Q_OBJECT
 
-// A row of metric tiles on InsightsMetricRowGeometry with a spacing of 16, for the widget given.
-AlgorithmLayout *makeInsightsMetricRowLayout(double minimumWidth, QWidget *parent = nullptr);
+public:
+    explicit InsightsMetricRow(double minimumWidth, QWidget *parent = nullptr);
+
+    void addMetric(QWidget *metric);
+};

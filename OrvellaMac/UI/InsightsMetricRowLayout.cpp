@@ -1,14 +1,14 @@
-#include "UI/InsightsMetricRowGeometry.h"
+#include "UI/InsightsMetricRowLayout.h"
 
 #include <algorithm>
 
-InsightsMetricRowGeometry::InsightsMetricRowGeometry(double minimumWidth, double spacing)
+InsightsMetricRowLayout::InsightsMetricRowLayout(double minimumWidth, double spacing)
     : m_minimumWidth(minimumWidth)
     , m_spacing(spacing)
 {
 }
 
-int InsightsMetricRowGeometry::columns(int count, double width) const
+int InsightsMetricRowLayout::columns(int count, double width) const
 {
     if (count <= 1)
         return 1;
@@ -18,12 +18,12 @@ int InsightsMetricRowGeometry::columns(int count, double width) const
     return m_minimumWidth <= share ? count : 2;
 }
 
-double InsightsMetricRowGeometry::tileWidth(int columns, double width) const
+double InsightsMetricRowLayout::tileWidth(int columns, double width) const
 {
     return std::max(0.0, (width - m_spacing * double(columns - 1)) / double(columns));
 }
 
-std::vector<double> InsightsMetricRowGeometry::rowHeights(int count, int columns, double tile,
+std::vector<double> InsightsMetricRowLayout::rowHeights(int count, int columns, double tile,
                                                           const MeasureHeight &measure) const
 {
     std::vector<double> heights;
@@ -36,7 +36,7 @@ std::vector<double> InsightsMetricRowGeometry::rowHeights(int count, int columns
     return heights;
 }
 
-QSizeF InsightsMetricRowGeometry::sizeThatFits(std::optional<double> proposedWidth, int count,
+QSizeF InsightsMetricRowLayout::sizeThatFits(std::optional<double> proposedWidth, int count,
                                                const MeasureHeight &measure) const
 {
     const double width = proposedWidth ? *proposedWidth : m_minimumWidth * double(count);
@@ -50,7 +50,7 @@ QSizeF InsightsMetricRowGeometry::sizeThatFits(std::optional<double> proposedWid
     return {width, height};
 }
 
-std::vector<QRectF> InsightsMetricRowGeometry::place(const QRectF &bounds, int count, const MeasureHeight &measure) const
+std::vector<QRectF> InsightsMetricRowLayout::place(const QRectF &bounds, int count, const MeasureHeight &measure) const
 {
     const int cols = columns(count, bounds.width());
     const double tile = tileWidth(cols, bounds.width());

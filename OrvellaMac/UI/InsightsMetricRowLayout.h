@@ -4,10 +4,10 @@
 
 // The arrangement of a row of metric tiles: one row while every tile gets its minimum width,
 // otherwise two columns, never a count in between; a short last row keeps its tiles left.
-class InsightsMetricRowGeometry : public LayoutAlgorithm
+class InsightsMetricRowLayout : public LayoutAlgorithm
 {
 public:
-    InsightsMetricRowGeometry(double minimumWidth, double spacing = 16);
+    InsightsMetricRowLayout(double minimumWidth, double spacing = 16);
 
     int columns(int count, double width) const;
     double tileWidth(int columns, double width) const;

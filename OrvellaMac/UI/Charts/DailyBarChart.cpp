@@ -165,3 +165,27 @@ void DailyBarChart::paintEvent(QPaintEvent *)
         ChartPainting::paintReadout(painter, ChartPainting::readoutFrame(readout, font(), rect(), x), readout, palette(), font());
     }
 }
+
+TokensByDayChart::TokensByDayChart(const QList<DailyTokenData> &data, bool isCompact, QWidget *parent)
+    : DailyBarChart(parent)
+{
+    setModel(DailyBarChartModel::tokensByDay(data, isCompact));
+}
+
+CostByDayChart::CostByDayChart(const QList<DailyCostData> &data, bool isCompact, QWidget *parent)
+    : DailyBarChart(parent)
+{
+    setModel(DailyBarChartModel::costByDay(data, isCompact));
+}
+
+DailyDurationChart::DailyDurationChart(const QList<DailyActivityData> &data, bool isCompact, QWidget *parent)
+    : DailyBarChart(parent)
+{
+    setModel(DailyBarChartModel::durationByDay(data, isCompact, locale()));
+}
+
+CreditsByDayChart::CreditsByDayChart(const QList<DailyCreditData> &data, QWidget *parent)
+    : DailyBarChart(parent)
+{
+    setModel(DailyBarChartModel::creditsByDay(data, locale()));
+}

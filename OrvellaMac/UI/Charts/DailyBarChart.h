@@ -39,3 +39,40 @@ private:
     DailyBarChartModel m_model;
     std::optional<QDateTime> m_hoveredDate;
 };
+
+// The daily charts over the rows of one kind of daily data each.
+class TokensByDayChart : public DailyBarChart
+{
+    Q_OBJECT
+
+public:
+    TokensByDayChart(const QList<DailyTokenData> &data, bool isCompact, QWidget *parent = nullptr);
+};
+
+class CostByDayChart : public DailyBarChart
+{
+    Q_OBJECT
+
+public:
+    CostByDayChart(const QList<DailyCostData> &data, bool isCompact, QWidget *parent = nullptr);
+};
+
+class DailyDurationChart : public DailyBarChart
+{
+    Q_OBJECT
+
+public:
+    DailyDurationChart(const QList<DailyActivityData> &data, bool isCompact, QWidget *parent = nullptr);
+    static std::optional<double> activeDayAverage(const QList<DailyActivityData> &data)
+    {
+        return DailyBarChartModel::activeDayAverage(data);
+    }
+};
+
+class CreditsByDayChart : public DailyBarChart
+{
+    Q_OBJECT
+
+public:
+    explicit CreditsByDayChart(const QList<DailyCreditData> &data, QWidget *parent = nullptr);
+};

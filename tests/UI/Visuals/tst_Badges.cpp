@@ -40,9 +40,9 @@ void tst_Badges::roles()
     const BadgeText::Role shown = BadgeText::role(role);
     QTEST(shown.title, "title");
     QCOMPARE(shown.isNeutral, neutral);
-    std::unique_ptr<CapsuleBadge> badge(Badges::roleBadge(role));
-    QTEST(badge->title(), "title");
-    QCOMPARE(badge->isNeutral(), neutral);
+    RoleBadge badge(role);
+    QTEST(badge.title(), "title");
+    QCOMPARE(badge.isNeutral(), neutral);
 }
 
 void tst_Badges::trend_data()
@@ -63,7 +63,7 @@ void tst_Badges::trend()
     QTEST(BadgeText::trendAccessibilityLabel(change, english), "spoken");
     QWidget parent;
     parent.setLocale(english);
-    QLabel *label = Badges::trendText(change, &parent);
+    auto *label = new TrendText(change, &parent);
     QTEST(label->text(), "text");
     const DualColor colour = change >= 0 ? VisualColors::success() : VisualColors::danger();
     QCOMPARE(label->palette().color(QPalette::WindowText), colour.resolved(label->palette()));
@@ -104,13 +104,16 @@ void tst_Badges::capsuleFill()
     CapsuleBadge accent(QStringLiteral("Default"), VisualColors::accent());
     QVERIFY(neutral.isNeutral());
     QVERIFY(!accent.isNeutral());
-    std::unique_ptr<CapsuleBadge> archived(Badges::archivedBadge());
-    QCOMPARE(archived->title(), "Archived");
-    QCOMPARE(archived->systemImage(), QStringLiteral("archivebox"));
-    QVERIFY(archived->isNeutral());
-    std::unique_ptr<QWidget> compact(Badges::experimentalBadge(true));
-    QCOMPARE(compact->toolTip(), "Experimental");
-    QCOMPARE(static_cast<GlyphLabel *>(compact.get())->systemImage(), "flask");
+    ArchivedBadge archived;
+    QCOMPARE(archived.title(), "Archived");
+    QCOMPARE(archived.systemImage(), QStringLiteral("archivebox"));
+    QVERIFY(archived.isNeutral());
+    QVERIFY(!DefaultBadge().isNeutral());
+    ExperimentalBadge compact(true);
+    QCOMPARE(compact.toolTip(), "Experimental");
+    QCOMPARE(compact.findChild<GlyphLabel *>()->systemImage(), "flask");
+    ExperimentalBadge full(false);
+    QCOMPARE(full.findChild<CapsuleBadge *>()->tint(), VisualColors::warning());
     AiModelLabel empty(QString(), 14, false);
     auto *dash = empty.findChild<QLabel *>(QStringLiteral("modelName"));
     QCOMPARE(dash->text(), QStringLiteral("—"));
@@ -119,23 +122,22 @@ void tst_Badges::capsuleFill()
 
 void tst_Badges::outcomeHelpAndLabel()
 {
-    const auto badge = [](bool success, Badges::OutcomeStyle style, std::optional<QString> detail) {
-        return std::unique_ptr<QWidget>(Badges::outcomeBadge(success, style, QStringLiteral("Delivered"),
-                                                             QStringLiteral("Failed"), detail));
+    const auto badge = [](bool success, OutcomeBadge::Style style, std::optional<QString> detail) {
+        return std::make_unique<OutcomeBadge>(success, style, QStringLiteral("Delivered"), QStringLiteral("Failed"), detail);
     };
-    auto symbolFailure = badge(false, Badges::OutcomeStyle::symbol, std::nullopt);
+    auto symbolFailure = badge(false, OutcomeBadge::Style::symbol, std::nullopt);
     QCOMPARE(symbolFailure->toolTip(), "Failed");
     QCOMPARE(symbolFailure->accessibleName(), "Failed");
-    auto symbolDetail = badge(false, Badges::OutcomeStyle::symbol, QStringLiteral("HTTP 500"));
+    auto symbolDetail = badge(false, OutcomeBadge::Style::symbol, QStringLiteral("HTTP 500"));
     QCOMPARE(symbolDetail->toolTip(), "HTTP 500");
     QCOMPARE(symbolDetail->accessibleName(), "Failed");
-    auto symbolSuccess = badge(true, Badges::OutcomeStyle::symbol, QStringLiteral("HTTP 500"));
+    auto symbolSuccess = badge(true, OutcomeBadge::Style::symbol, QStringLiteral("HTTP 500"));
     QCOMPARE(symbolSuccess->toolTip(), "Delivered");
-    auto capsule = badge(false, Badges::OutcomeStyle::capsule, QStringLiteral("HTTP 500"));
-    QCOMPARE(static_cast<CapsuleBadge *>(capsule.get())->systemImage(), QStringLiteral("xmark.circle.fill"));
+    auto capsule = badge(false, OutcomeBadge::Style::capsule, QStringLiteral("HTTP 500"));
+    QCOMPARE(capsule->findChild<CapsuleBadge *>()->systemImage(), QStringLiteral("xmark.circle.fill"));
     QCOMPARE(capsule->toolTip(), "HTTP 500");
-    auto label = badge(true, Badges::OutcomeStyle::label, std::nullopt);
-    QCOMPARE(static_cast<GlyphLabel *>(label.get())->text(), "Delivered");
+    auto label = badge(true, OutcomeBadge::Style::label, std::nullopt);
+    QCOMPARE(label->findChild<GlyphLabel *>()->text(), "Delivered");
     QVERIFY(label->toolTip().isEmpty());
 }
 

@@ -1,3 +1,4 @@
+#include "UI/Charts/ChartReadout.h"
 #include "UI/Charts/ChartValueFormat.h"
 #include "UI/Charts/DailySeriesDescriptor.h"
 
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void axisLabel();
     void brokenValuesStayReadable();
     void descriptor();
+    void readoutSize();
 };
 
 void tst_ChartValueFormat::format_data()
@@ -104,5 +106,17 @@ void tst_ChartValueFormat::descriptor()
     QCOMPARE(description.categoryTitle, "Day");
 }
 
-QTEST_GUILESS_MAIN(tst_ChartValueFormat)
+void tst_ChartValueFormat::readoutSize()
+{
+    const ChartReadout titleOnly({QStringLiteral("Tue, Mar 4"), {}});
+    const ChartReadout withRows({QStringLiteral("Tue, Mar 4"),
+                                 {{QStringLiteral("Input"), QStringLiteral("1.2K"), VisualColors::amber()},
+                                  {QStringLiteral("Total"), QStringLiteral("1.5K"), std::nullopt}}});
+    QCOMPARE(titleOnly.sizeHint().width(), 140); // never narrower than 140 points
+    QVERIFY(withRows.sizeHint().height() > titleOnly.sizeHint().height());
+    const ChartReadout wide({QStringLiteral("x"), {{QString(60, QLatin1Char('w')), QStringLiteral("1"), std::nullopt}}});
+    QVERIFY(wide.sizeHint().width() > 140);
+}
+
+QTEST_MAIN(tst_ChartValueFormat)
 #include "tst_ChartValueFormat.moc"

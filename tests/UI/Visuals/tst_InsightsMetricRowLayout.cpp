@@ -1,6 +1,5 @@
-#include "UI/AlgorithmLayout.h"
 #include "UI/InsightsMetric.h"
-#include "UI/InsightsMetricRowGeometry.h"
+#include "UI/InsightsMetricRowLayout.h"
 
 #include <QLabel>
 #include <QTest>
@@ -45,13 +44,13 @@ void tst_InsightsMetricRowLayout::columns()
 {
     QFETCH(int, count);
     QFETCH(double, width);
-    const InsightsMetricRowGeometry geometry {100, 16};
+    const InsightsMetricRowLayout geometry {100, 16};
     QTEST(geometry.columns(count, width), "columns");
 }
 
 void tst_InsightsMetricRowLayout::shortLastRowStaysLeft()
 {
-    const InsightsMetricRowGeometry geometry {200, 16};
+    const InsightsMetricRowLayout geometry {200, 16};
     const std::vector<QRectF> frames = geometry.place(QRectF(10, 5, 316, 0), 3, tiles());
     QCOMPARE(frames.size(), size_t(3));
     QCOMPARE(frames.at(0), QRectF(10, 5, 150, 40));
@@ -66,18 +65,17 @@ void tst_InsightsMetricRowLayout::sizeWithoutWidth()
 {
     // With no width the reported width is the minimum times the count, yet three tiles do not
     // fit it with spacing, so the height is that of two rows.
-    const InsightsMetricRowGeometry geometry {100, 16};
+    const InsightsMetricRowLayout geometry {100, 16};
     QCOMPARE(geometry.sizeThatFits(std::nullopt, 3, tiles()), QSizeF(300, 96));
 }
 
 void tst_InsightsMetricRowLayout::layoutPlacesWidgets()
 {
-    QWidget row;
-    AlgorithmLayout *layout = makeInsightsMetricRowLayout(100, &row);
+    InsightsMetricRow row(100);
     QList<InsightsMetric *> metrics;
     for (int i = 0; i < 4; ++i) {
         metrics.append(new InsightsMetric(QStringLiteral("Label %1").arg(i), QString::number(i), false, VisualColors::accent()));
-        layout->addWidget(metrics.last());
+        row.addMetric(metrics.last());
     }
     row.resize(4 * 100 + 3 * 16, 200);
     row.show();

@@ -1,4 +1,3 @@
-#include "UI/AlgorithmLayout.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/Charts/ContributionHeatmap.h"
@@ -65,8 +64,7 @@ QWidget *tokensChart()
     QList<DailyTokenData> data;
     for (int d = 1; d <= 14; ++d)
         data.append({QUuid::createUuid(), day(d), 20000 + d * 3500 + (d % 3) * 9000, 4000 + (d % 4) * 2500});
-    auto *chart = new DailyBarChart;
-    chart->setModel(DailyBarChartModel::tokensByDay(data, false));
+    auto *chart = new TokensByDayChart(data, false);
     chart->resize(560, 200);
     hover(chart, QPointF(chart->plotRect().left() + chart->plotRect().width() * 5.5 / 14, chart->plotRect().center().y()));
     return chart;
@@ -77,8 +75,7 @@ QWidget *costChart(bool compact)
     QList<DailyCostData> data;
     for (int d = 1; d <= 10; ++d)
         data.append({QUuid::createUuid(), day(d), d == 4 ? 0.0 : 0.8 + (d % 5) * 1.35});
-    auto *chart = new DailyBarChart;
-    chart->setModel(DailyBarChartModel::costByDay(data, compact));
+    auto *chart = new CostByDayChart(data, compact);
     chart->resize(compact ? 220 : 520, compact ? 60 : 200);
     return chart;
 }
@@ -88,8 +85,7 @@ QWidget *durationChart()
     QList<DailyActivityData> data;
     for (int d = 1; d <= 7; ++d)
         data.append({QUuid::createUuid(), day(d), d == 6 ? 0 : 1800 + d * 1500, d});
-    auto *chart = new DailyBarChart;
-    chart->setModel(DailyBarChartModel::durationByDay(data, false));
+    auto *chart = new DailyDurationChart(data, false);
     chart->resize(480, 200);
     hover(chart, QPointF(chart->plotRect().left() + chart->plotRect().width() * 0.95, chart->plotRect().center().y()));
     return chart;
@@ -189,21 +185,21 @@ QWidget *badges()
     auto *panel = new QWidget;
     auto *layout = new QVBoxLayout(panel);
     auto *row1 = new QHBoxLayout;
-    row1->addWidget(Badges::defaultBadge());
-    row1->addWidget(Badges::archivedBadge());
-    row1->addWidget(Badges::experimentalBadge(false));
-    row1->addWidget(Badges::experimentalBadge(true));
-    row1->addWidget(Badges::roleBadge(QStringLiteral("OWNER")));
-    row1->addWidget(Badges::roleBadge(QStringLiteral("Member")));
-    row1->addWidget(Badges::roleBadge(QStringLiteral("billing manager")));
+    row1->addWidget(new DefaultBadge);
+    row1->addWidget(new ArchivedBadge);
+    row1->addWidget(new ExperimentalBadge(false));
+    row1->addWidget(new ExperimentalBadge(true));
+    row1->addWidget(new RoleBadge(QStringLiteral("OWNER")));
+    row1->addWidget(new RoleBadge(QStringLiteral("Member")));
+    row1->addWidget(new RoleBadge(QStringLiteral("billing manager")));
     row1->addStretch(1);
     auto *row2 = new QHBoxLayout;
-    row2->addWidget(Badges::outcomeBadge(true, Badges::OutcomeStyle::capsule, QStringLiteral("Delivered"), QStringLiteral("Failed"), std::nullopt));
-    row2->addWidget(Badges::outcomeBadge(false, Badges::OutcomeStyle::capsule, QStringLiteral("Delivered"), QStringLiteral("Failed"), QStringLiteral("HTTP 500")));
-    row2->addWidget(Badges::outcomeBadge(true, Badges::OutcomeStyle::label, QStringLiteral("Passed"), QStringLiteral("Failed"), std::nullopt));
-    row2->addWidget(Badges::outcomeBadge(false, Badges::OutcomeStyle::symbol, QStringLiteral("Passed"), QStringLiteral("Failed"), std::nullopt));
-    row2->addWidget(Badges::trendText(0.12));
-    row2->addWidget(Badges::trendText(-0.125));
+    row2->addWidget(new OutcomeBadge(true, OutcomeBadge::Style::capsule, QStringLiteral("Delivered"), QStringLiteral("Failed"), std::nullopt));
+    row2->addWidget(new OutcomeBadge(false, OutcomeBadge::Style::capsule, QStringLiteral("Delivered"), QStringLiteral("Failed"), QStringLiteral("HTTP 500")));
+    row2->addWidget(new OutcomeBadge(true, OutcomeBadge::Style::label, QStringLiteral("Passed"), QStringLiteral("Failed"), std::nullopt));
+    row2->addWidget(new OutcomeBadge(false, OutcomeBadge::Style::symbol, QStringLiteral("Passed"), QStringLiteral("Failed"), std::nullopt));
+    row2->addWidget(new TrendText(0.12));
+    row2->addWidget(new TrendText(-0.125));
     row2->addStretch(1);
     auto *row3 = new QHBoxLayout;
     row3->addWidget(new AgentBrandTile(AgentBrand::claude, 40));
@@ -217,11 +213,10 @@ QWidget *badges()
     row4->addWidget(new AiModelLabel(QStringLiteral("anthropic/claude-opus-4"), 14, false));
     row4->addWidget(new AiModelLabel(QStringLiteral("deepseek-r1"), 14, true));
     row4->addWidget(new AiModelLabel(QString(), 14, false));
-    auto *metrics = new QWidget;
-    QLayout *metricRow = makeInsightsMetricRowLayout(110, metrics);
-    metricRow->addWidget(new InsightsMetric(QStringLiteral("Coding time"), QStringLiteral("12h 5m"), true, VisualColors::emerald()));
-    metricRow->addWidget(new InsightsMetric(QStringLiteral("Sessions"), QStringLiteral("48"), false, VisualColors::accent()));
-    metricRow->addWidget(new InsightsMetric(QStringLiteral("Tokens"), QStringLiteral("1.2M"), false, VisualColors::accent()));
+    auto *metrics = new InsightsMetricRow(110);
+    metrics->addMetric(new InsightsMetric(QStringLiteral("Coding time"), QStringLiteral("12h 5m"), true, VisualColors::emerald()));
+    metrics->addMetric(new InsightsMetric(QStringLiteral("Sessions"), QStringLiteral("48"), false, VisualColors::accent()));
+    metrics->addMetric(new InsightsMetric(QStringLiteral("Tokens"), QStringLiteral("1.2M"), false, VisualColors::accent()));
     layout->addLayout(row1);
     layout->addLayout(row2);
     layout->addLayout(row3);
