@@ -26,6 +26,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RefreshStatus.cpp ${CMAKE_CURRENT_LIST_DIR}/RefreshStatus.h
   ${CMAKE_CURRENT_LIST_DIR}/ReportPeriod.cpp ${CMAKE_CURRENT_LIST_DIR}/ReportPeriod.h
   ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/TableSupport.cpp ${CMAKE_CURRENT_LIST_DIR}/TableSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/SymbolIcon.cpp ${CMAKE_CURRENT_LIST_DIR}/SymbolIcon.h
   ${CMAKE_CURRENT_LIST_DIR}/TokenizedSearchState.cpp ${CMAKE_CURRENT_LIST_DIR}/TokenizedSearchState.h
 )

@@ -1,0 +1,330 @@
+#include "TableSupport.h"
+
+#include "Core/UserDefaults.h"
+#include "Platform/ResourceUsagePreference.h"
+
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <set>
+
+QString ColumnCustomizationStorage::rawValue() const
+{
+    QJsonArray columns;
+    for (const ColumnState &column : customization.columns) {
+        QJsonObject object{{QStringLiteral("id"), column.id}, {QStringLiteral("visible"), column.visible}};
+        if (column.width)
+            object.insert(QStringLiteral("width"), *column.width);
+        columns.append(object);
+    }
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("columns"), columns}}).toJson(QJsonDocument::Compact));
+}
+
+std::optional<ColumnCustomizationStorage> ColumnCustomizationStorage::fromRawValue(const QString &raw)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(raw.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonValue columns = document.object().value(QStringLiteral("columns"));
+    if (!columns.isArray())
+        return std::nullopt;
+    ColumnCustomizationStorage storage;
+    std::set<QString> seen;
+    for (const QJsonValue &value : columns.toArray()) {
+        const QJsonObject object = value.toObject();
+        const QJsonValue id = object.value(QStringLiteral("id"));
+        const QJsonValue visible = object.value(QStringLiteral("visible"));
+        const QJsonValue width = object.value(QStringLiteral("width"));
+        if (!value.isObject() || !id.isString() || id.toString().isEmpty() || !visible.isBool())
+            return std::nullopt;
+        if (!width.isUndefined() && (!width.isDouble() || width.toDouble() < 1 || width.toDouble() > 100000))
+            return std::nullopt;
+        if (!seen.insert(id.toString()).second)
+            return std::nullopt;
+        ColumnState column{id.toString(), visible.toBool(), std::nullopt};
+        if (!width.isUndefined())
+            column.width = int(width.toDouble());
+        storage.customization.columns.push_back(column);
+    }
+    return storage;
+}
+
+ColumnStateBinder::ColumnStateBinder(QHeaderView *header, QStringList columnIds, UserDefaults &storage, QString key)
+    : QObject(header)
+    , m_header(header)
+    , m_columnIds(std::move(columnIds))
+    , m_storage(storage)
+    , m_key(std::move(key))
+{
+    header->setSectionsMovable(true);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    if (const auto stored = ColumnCustomizationStorage::fromRawValue(m_storage.stringValue(m_key)))
+        apply(stored->customization);
+    connect(header, &QHeaderView::sectionMoved, this, &ColumnStateBinder::scheduleSave);
+    connect(header, &QHeaderView::sectionResized, this, &ColumnStateBinder::scheduleSave);
+    connect(header, &QHeaderView::customContextMenuRequested, this, &ColumnStateBinder::showMenu);
+}
+
+ColumnCustomization ColumnStateBinder::capture() const
+{
+    ColumnCustomization customization;
+    for (int visual = 0; visual < m_header->count(); ++visual) {
+        const int logical = m_header->logicalIndex(visual);
+        if (logical < 0 || logical >= m_columnIds.size())
+            continue;
+        const bool hidden = m_header->isSectionHidden(logical);
+        customization.columns.push_back(
+            {m_columnIds.at(logical), !hidden, hidden ? std::nullopt : std::optional(m_header->sectionSize(logical))});
+    }
+    return customization;
+}
+
+void ColumnStateBinder::apply(const ColumnCustomization &customization)
+{
+    m_restoring = true;
+    int target = 0;
+    for (const ColumnState &column : customization.columns) {
+        const int logical = int(m_columnIds.indexOf(column.id));
+        // A column the table no longer declares is skipped; new columns keep their place.
+        if (logical < 0 || logical >= m_header->count())
+            continue;
+        m_header->moveSection(m_header->visualIndex(logical), target++);
+        m_header->setSectionHidden(logical, !column.visible);
+        if (column.width && column.visible)
+            m_header->resizeSection(logical, *column.width);
+    }
+    m_restoring = false;
+}
+
+void ColumnStateBinder::scheduleSave()
+{
+    if (m_restoring || m_savePending)
+        return;
+    // A drag resizes many times; the layout is written once the event loop is idle.
+    m_savePending = true;
+    QTimer::singleShot(0, this, &ColumnStateBinder::save);
+}
+
+void ColumnStateBinder::save()
+{
+    m_savePending = false;
+    m_storage.setValue(m_key, ColumnCustomizationStorage{capture()}.rawValue());
+}
+
+void ColumnStateBinder::showMenu(const QPoint &position)
+{
+    auto *menu = new QMenu(m_header);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QAbstractItemModel *model = m_header->model();
+    for (int logical = 0; logical < m_header->count(); ++logical) {
+        QAction *action = menu->addAction(model ? model->headerData(logical, Qt::Horizontal).toString() : m_columnIds.value(logical));
+        action->setCheckable(true);
+        action->setChecked(!m_header->isSectionHidden(logical));
+        connect(action, &QAction::toggled, this, [this, logical](bool shown) {
+            m_header->setSectionHidden(logical, !shown);
+            scheduleSave();
+        });
+    }
+    menu->popup(m_header->mapToGlobal(position));
+}
+
+QMargins TablePlatter::outerPadding(int edges)
+{
+    return QMargins(edges & Leading ? 20 : 0, edges & Top ? 10 : 0, edges & Trailing ? 20 : 0, edges & Bottom ? 16 : 0);
+}
+
+TablePlatter::TablePlatter(QAbstractItemView *view, int edges, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tablePlatter"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(outerPadding(edges));
+    m_card = new CardSurface(14, this);
+    auto *inner = new QVBoxLayout(m_card);
+    // The card's border stays visible around the rows.
+    inner->setContentsMargins(1, 1, 1, 1);
+    inner->addWidget(view);
+    outer->addWidget(m_card);
+
+    view->setAlternatingRowColors(true);
+    view->setFrameShape(QFrame::NoFrame);
+    view->viewport()->setAutoFillBackground(false);
+    view->setAutoFillBackground(false);
+    if (auto *table = qobject_cast<QTableView *>(view)) {
+        table->setShowGrid(false);
+        table->verticalHeader()->hide();
+        // Fixed row heights keep scrolling long tables cheap: no row is measured.
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->verticalHeader()->setDefaultSectionSize(28);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setWordWrap(false);
+    }
+}
+
+TableStatusBar::TableStatusBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tableStatusBar"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 7, 16, 7);
+    layout->setSpacing(8);
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("statusSummary"));
+    m_detail = new QLabel(this);
+    m_detail->setObjectName(QStringLiteral("statusDetail"));
+    for (QLabel *label : {m_summary, m_detail}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setForegroundRole(QPalette::PlaceholderText);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    m_detail->hide();
+    m_loadingIndicator = new QProgressBar(this);
+    m_loadingIndicator->setObjectName(QStringLiteral("loadingMoreIndicator"));
+    m_loadingIndicator->setAccessibleName(tr("Loading more"));
+    m_loadingIndicator->setRange(0, 0);
+    m_loadingIndicator->setTextVisible(false);
+    m_loadingIndicator->setFixedSize(48, 8);
+    m_loadMoreButton = new QPushButton(tr("Load More"), this);
+    m_loadMoreButton->setObjectName(QStringLiteral("loadMoreButton"));
+    connect(m_loadMoreButton, &QPushButton::clicked, this, [this] {
+        if (!m_loadMore)
+            return;
+        [](LoadMore action) -> QCoro::Task<> {
+            try {
+                co_await action();
+            } catch (...) {
+            }
+        }(m_loadMore);
+    });
+    layout->addWidget(m_summary, 1);
+    layout->addSpacing(8);
+    layout->addWidget(m_detail);
+    layout->addWidget(m_loadingIndicator);
+    layout->addWidget(m_loadMoreButton);
+    updateControls();
+}
+
+void TableStatusBar::setSummary(const QString &summary)
+{
+    m_summary->setText(summary);
+}
+
+void TableStatusBar::setDetail(const std::optional<QString> &detail)
+{
+    m_detail->setText(detail.value_or(QString()));
+    m_detail->setVisible(detail.has_value());
+}
+
+void TableStatusBar::setLoading(bool loading)
+{
+    m_isLoading = loading;
+    updateControls();
+}
+
+void TableStatusBar::setLoadMore(LoadMore loadMore)
+{
+    m_loadMore = std::move(loadMore);
+    updateControls();
+}
+
+void TableStatusBar::updateControls()
+{
+    m_loadingIndicator->setVisible(m_isLoading);
+    m_loadMoreButton->setVisible(!m_isLoading && m_loadMore);
+}
+
+void TableStatusBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Palette::cardBackground.resolved(palette()));
+    painter.fillRect(QRect(0, 0, width(), 1), Palette::cardBorder.resolved(palette()));
+}
+
+LoadMoreSentinel::LoadMoreSentinel(QAbstractItemView *view, ResourceUsagePreference *resourceUsage, LoadMore loadMore)
+    : QObject(view)
+    , m_view(view)
+    , m_resourceUsage(resourceUsage)
+    , m_loadMore(std::move(loadMore))
+{
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &LoadMoreSentinel::evaluate);
+    connect(view->verticalScrollBar(), &QScrollBar::rangeChanged, this, &LoadMoreSentinel::evaluate);
+    if (resourceUsage) {
+        connect(resourceUsage, &ResourceUsagePreference::prefersReducedResourcesChanged, this, [this] {
+            // Loading becomes allowed again (or not): a shown trigger may ask once more.
+            m_fired = false;
+            evaluate();
+        });
+    }
+}
+
+void LoadMoreSentinel::setLoadingEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    if (enabled)
+        m_fired = false;
+    evaluate();
+}
+
+void LoadMoreSentinel::setTriggerRow(int row)
+{
+    if (row == m_triggerRow)
+        return;
+    m_triggerRow = row;
+    m_fired = false;
+    evaluate();
+}
+
+bool LoadMoreSentinel::isAllowed() const
+{
+    return m_enabled && !(m_resourceUsage && m_resourceUsage->prefersReducedResources());
+}
+
+bool LoadMoreSentinel::triggerVisible() const
+{
+    const QAbstractItemModel *model = m_view->model();
+    if (!model || model->rowCount() == 0 || !m_view->isVisible())
+        return false;
+    const int row = m_triggerRow >= 0 ? std::min(m_triggerRow, model->rowCount() - 1) : model->rowCount() - 1;
+    const QRect rect = m_view->visualRect(model->index(row, 0));
+    return rect.isValid() && rect.intersects(m_view->viewport()->rect());
+}
+
+void LoadMoreSentinel::evaluate()
+{
+    const bool visible = triggerVisible();
+    if (!visible) {
+        // Left the screen: a running load is asked to stop, and the next appearance asks again.
+        if (m_running)
+            m_running->request_stop();
+        m_running.reset();
+        m_fired = false;
+        return;
+    }
+    if (m_fired || !isAllowed())
+        return;
+    m_fired = true;
+    m_running.emplace();
+    Q_EMIT loadMoreStarted();
+    [](LoadMore action, std::stop_token stop) -> QCoro::Task<> {
+        try {
+            co_await action(std::move(stop));
+        } catch (...) {
+        }
+    }(m_loadMore, m_running->get_token());
+}

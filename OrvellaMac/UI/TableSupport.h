@@ -1,0 +1,166 @@
+#pragma once
+
+#include "CardSurface.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+class QAbstractItemView;
+class QHeaderView;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class ResourceUsagePreference;
+class UserDefaults;
+
+// The pieces every list screen's table shares: the persisted column layout, the card framing,
+// the status strip under the table and the automatic load of the next page.
+
+// One column of a table's customisation.
+struct ColumnState
+{
+    QString id;
+    bool visible = true;
+    std::optional<int> width;
+    bool operator==(const ColumnState &) const = default;
+};
+
+// Which columns are shown, their order and widths, by column identifier. Empty: the columns
+// as the table declares them.
+struct ColumnCustomization
+{
+    std::vector<ColumnState> columns;
+    bool operator==(const ColumnCustomization &) const = default;
+};
+
+// The customisation as the one JSON string kept under "<screen>.columns". A string that is
+// empty or does not decode as a whole gives none, and the table keeps its declared columns.
+struct ColumnCustomizationStorage
+{
+    ColumnCustomization customization;
+
+    QString rawValue() const;
+    static std::optional<ColumnCustomizationStorage> fromRawValue(const QString &raw);
+};
+
+// Keeps a table header's column layout in the window's storage: restores it once the header
+// is bound and writes it whenever the user moves, resizes, shows or hides a column. The header's
+// context menu shows and hides columns. Owned by the header.
+class ColumnStateBinder : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `columnIds` names the model's columns by logical index.
+    ColumnStateBinder(QHeaderView *header, QStringList columnIds, UserDefaults &storage, QString key);
+
+    ColumnCustomization capture() const;
+    void apply(const ColumnCustomization &customization);
+
+private:
+    void scheduleSave();
+    void save();
+    void showMenu(const QPoint &position);
+
+    QHeaderView *m_header;
+    QStringList m_columnIds;
+    UserDefaults &m_storage;
+    QString m_key;
+    bool m_restoring = false;
+    bool m_savePending = false;
+};
+
+// Frames a table as a card: alternating rows, no own frame, a rounded card surface, and outer
+// padding on the chosen edges (leading 20, trailing 20, top 10, bottom 16).
+class TablePlatter : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Edge { Leading = 1, Trailing = 2, Top = 4, Bottom = 8, AllEdges = 15 };
+
+    TablePlatter(QAbstractItemView *view, int edges, QWidget *parent = nullptr);
+    static QMargins outerPadding(int edges);
+
+private:
+    CardSurface *m_card;
+};
+
+// The one-line strip under a table: a count summary, an optional detail, and a "Loading more"
+// indicator or a "Load More" button.
+class TableStatusBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using LoadMore = std::function<QCoro::Task<>()>;
+
+    explicit TableStatusBar(QWidget *parent = nullptr);
+
+    void setSummary(const QString &summary);
+    void setDetail(const std::optional<QString> &detail);
+    void setLoading(bool loading);
+    // None: no button.
+    void setLoadMore(LoadMore loadMore);
+
+    QLabel *summaryLabel() const { return m_summary; }
+    QPushButton *loadMoreButton() const { return m_loadMoreButton; }
+    QProgressBar *loadingIndicator() const { return m_loadingIndicator; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void updateControls();
+
+    QLabel *m_summary;
+    QLabel *m_detail;
+    QProgressBar *m_loadingIndicator;
+    QPushButton *m_loadMoreButton;
+    LoadMore m_loadMore;
+    bool m_isLoading = false;
+};
+
+// Loads the next page when the end of a list comes into view: once each time the trigger row
+// (the last row unless set) appears while loading is allowed, and again when loading becomes
+// allowed while it is shown. Never while the system prefers reduced resource use. A load still
+// running when the row leaves the view is asked to stop. Owned by the view.
+class LoadMoreSentinel : public QObject
+{
+    Q_OBJECT
+
+public:
+    using LoadMore = std::function<QCoro::Task<>(std::stop_token)>;
+
+    LoadMoreSentinel(QAbstractItemView *view, ResourceUsagePreference *resourceUsage, LoadMore loadMore);
+
+    // A next page exists and none is loading.
+    void setLoadingEnabled(bool enabled);
+    // A row other than the last one starts the next page (-1: the last row).
+    void setTriggerRow(int row);
+    void evaluate();
+
+Q_SIGNALS:
+    void loadMoreStarted();
+
+private:
+    bool triggerVisible() const;
+    bool isAllowed() const;
+
+    QAbstractItemView *m_view;
+    QPointer<ResourceUsagePreference> m_resourceUsage;
+    LoadMore m_loadMore;
+    bool m_enabled = false;
+    int m_triggerRow = -1;
+    bool m_fired = false;
+    std::optional<std::stop_source> m_running;
+};
