@@ -9,3 +9,6 @@ orvella_add_test(tst_MacNavigator SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MacNavig
 orvella_add_test(tst_FocusedCommandActions SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_FocusedCommandActions.cpp LIBS orvella_app_model LABEL App)
 orvella_add_test(tst_AppStartup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AppStartup.cpp LIBS orvella_app_model LABEL App)
 orvella_add_test(tst_AppWindows SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AppWindows.cpp ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app LABEL App)
+orvella_add_test(tst_SidebarCollapsedSections SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SidebarCollapsedSections.cpp LIBS orvella_app_model LABEL App)
+orvella_add_test(tst_OpenLinkSheet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_OpenLinkSheet.cpp ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app LABEL App)
+orvella_add_test(tst_MainWindowRoot SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MainWindowRoot.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellFixture.h ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app LABEL App)
