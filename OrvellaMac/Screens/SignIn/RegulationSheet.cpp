@@ -1,0 +1,319 @@
+#include "RegulationSheet.h"
+
+#include "ActionOutcome.h"
+#include "Core/ErrorMessages.h"
+#include "Core/Logging.h"
+#include "Services/AuthService.h"
+#include "Services/RegulationActions.h"
+#include "UI/ErrorAlert.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoroTask>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcRegulation, "RegulationSheet")
+
+namespace {
+
+QLabel *wrappedLabel(const QString &text, QWidget *parent, const QString &objectName, bool secondary = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    if (secondary)
+        label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+QLabel *titleLabel(const QString &text, QWidget *parent, const QString &objectName)
+{
+    QLabel *label = wrappedLabel(text, parent, objectName);
+    QFont font = label->font();
+    font.setPixelSize(20);
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
+QLabel *icon(const QString &symbol, const AdaptiveColor &tint, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setFixedSize(56, 56);
+    label->setAlignment(Qt::AlignCenter);
+    const QColor color = Palette::color(tint, parent->palette());
+    label->setPixmap(SymbolIcon::pixmap(symbol, 26, color, parent->devicePixelRatioF()));
+    QColor background = color;
+    background.setAlphaF(0.14f);
+    label->setStyleSheet(QStringLiteral("background: %1; border-radius: 16px;").arg(background.name(QColor::HexArgb)));
+    return label;
+}
+
+QString titleOf(RegulationChallenge challenge)
+{
+    return challenge == RegulationChallenge::ByteDance ? RegulationSheet::tr("ByteDance Employment Verification")
+                                                       : RegulationSheet::tr("Alibaba Employment Verification");
+}
+
+QString explanationOf(RegulationChallenge challenge)
+{
+    return challenge == RegulationChallenge::ByteDance
+               ? RegulationSheet::tr("Applicable regulations require us to verify the employment level of users affiliated with ByteDance.")
+               : RegulationSheet::tr("Applicable regulations require us to verify the employment level of users affiliated with Alibaba.");
+}
+
+} // namespace
+
+RegulationSheet::RegulationSheet(RegulationChallenge challenge, GraphQLClient &network, AuthService &auth, QWidget *parent)
+    : QDialog(parent), m_challenge(challenge), m_network(network), m_auth(auth)
+{
+    setObjectName(QStringLiteral("regulationSheet"));
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(titleOf(challenge));
+    setFixedWidth(480);
+
+    m_dismiss = new QPushButton(tr("Not Now"), this);
+    m_dismiss->setObjectName(QStringLiteral("dismissButton"));
+    m_dismiss->setAutoDefault(false);
+    connect(m_dismiss, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+
+    m_steps = new QStackedWidget(this);
+    m_steps->addWidget(buildQuestion());
+    m_steps->addWidget(buildBlocked());
+
+    auto *toolbar = new QHBoxLayout;
+    toolbar->addWidget(m_dismiss);
+    toolbar->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(32, 32, 32, 24);
+    layout->addWidget(m_steps);
+    layout->addLayout(toolbar);
+    updateControls();
+}
+
+QWidget *RegulationSheet::buildQuestion()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("questionStep"));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(24);
+    auto *header = new QVBoxLayout;
+    header->setSpacing(14);
+    header->addWidget(icon(QStringLiteral("building.2.fill"), Palette::accentBlue, page), 0, Qt::AlignHCenter);
+    header->addWidget(titleLabel(titleOf(m_challenge), page, QStringLiteral("regulationTitle")));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(8);
+    texts->addWidget(wrappedLabel(explanationOf(m_challenge), page, QStringLiteral("regulationExplanation"), true));
+    texts->addWidget(wrappedLabel(tr("Please formally confirm your current employment level to continue using Orvella."),
+                                  page, QStringLiteral("regulationRequest"), true));
+    header->addLayout(texts);
+    layout->addLayout(header);
+
+    const bool byteDance = m_challenge == RegulationChallenge::ByteDance;
+    m_confirmAnswer = new QPushButton(byteDance ? tr("My level is below L5") : tr("My level is below P9"), page);
+    m_confirmAnswer->setObjectName(QStringLiteral("confirmingAnswer"));
+    m_confirmAnswer->setDefault(true);
+    m_confirmAnswer->setMinimumHeight(36);
+    m_blockAnswer = new QPushButton(byteDance ? tr("My level is L5 or above") : tr("My level is P9 or above"), page);
+    m_blockAnswer->setObjectName(QStringLiteral("blockingAnswer"));
+    m_blockAnswer->setAutoDefault(false);
+    m_blockAnswer->setMinimumHeight(36);
+    connect(m_confirmAnswer, &QPushButton::clicked, this, &RegulationSheet::confirm);
+    connect(m_blockAnswer, &QPushButton::clicked, this, &RegulationSheet::showBlocked);
+    auto *answers = new QVBoxLayout;
+    answers->setSpacing(8);
+    answers->addWidget(m_confirmAnswer);
+    answers->addWidget(m_blockAnswer);
+    layout->addLayout(answers);
+    return page;
+}
+
+QWidget *RegulationSheet::buildBlocked()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("blockedStep"));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(20);
+    auto *header = new QVBoxLayout;
+    header->setSpacing(14);
+    header->addWidget(icon(QStringLiteral("exclamationmark.shield.fill"), Palette::danger, page), 0, Qt::AlignHCenter);
+    header->addWidget(titleLabel(tr("Service Unavailable"), page, QStringLiteral("blockedTitle")));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(8);
+    texts->addWidget(wrappedLabel(tr("Due to applicable regulations, we can no longer provide service at your stated employment level."),
+                                  page, QStringLiteral("blockedExplanation"), true));
+    texts->addWidget(wrappedLabel(tr("We apologize for the inconvenience. You may delete your account below, or close this notice."),
+                                  page, QStringLiteral("blockedApology"), true));
+    header->addLayout(texts);
+    layout->addLayout(header);
+
+    m_deletionRow = new QWidget(page);
+    m_deletionRow->setObjectName(QStringLiteral("deletionOption"));
+    m_deletionRow->setAutoFillBackground(true);
+    QPalette rowPalette = m_deletionRow->palette();
+    rowPalette.setColor(QPalette::Window, Palette::color(Palette::subtleBackground, rowPalette));
+    m_deletionRow->setPalette(rowPalette);
+    auto *row = new QHBoxLayout(m_deletionRow);
+    row->setContentsMargins(16, 14, 16, 14);
+    row->setSpacing(12);
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
+    auto *optionTitle = new QLabel(tr("Delete immediately"), m_deletionRow);
+    optionTitle->setObjectName(QStringLiteral("deleteImmediatelyTitle"));
+    auto *optionHint = new QLabel(tr("Skips the 30-day grace period. This can't be undone."), m_deletionRow);
+    optionHint->setObjectName(QStringLiteral("deleteImmediatelyHint"));
+    optionHint->setWordWrap(true);
+    optionHint->setForegroundRole(QPalette::PlaceholderText);
+    column->addWidget(optionTitle);
+    column->addWidget(optionHint);
+    row->addLayout(column, 1);
+    row->addSpacing(8);
+    m_deletesImmediately = new QCheckBox(m_deletionRow);
+    m_deletesImmediately->setObjectName(QStringLiteral("deleteImmediatelySwitch"));
+    m_deletesImmediately->setAccessibleName(tr("Delete immediately"));
+    m_deletesImmediately->setAccessibleDescription(tr("Skips the 30-day grace period. This can't be undone."));
+    row->addWidget(m_deletesImmediately);
+    layout->addWidget(m_deletionRow);
+
+    m_consequence = wrappedLabel(consequenceText(), page, QStringLiteral("deletionConsequence"));
+    QPalette mutedPalette = m_consequence->palette();
+    mutedPalette.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, mutedPalette));
+    m_consequence->setPalette(mutedPalette);
+    layout->addWidget(m_consequence);
+    connect(m_deletesImmediately, &QCheckBox::toggled, this, [this] { m_consequence->setText(consequenceText()); });
+
+    m_deleteButton = new QPushButton(tr("Delete Account…"), page);
+    m_deleteButton->setObjectName(QStringLiteral("deleteAccountButton"));
+    m_deleteButton->setAutoDefault(false);
+    m_deleteButton->setMinimumHeight(36);
+    QPalette dangerPalette = m_deleteButton->palette();
+    dangerPalette.setColor(QPalette::ButtonText, Palette::color(Palette::danger, dangerPalette));
+    m_deleteButton->setPalette(dangerPalette);
+    connect(m_deleteButton, &QPushButton::clicked, this, &RegulationSheet::askToDelete);
+    layout->addWidget(m_deleteButton);
+    return page;
+}
+
+QString RegulationSheet::consequenceText() const
+{
+    return m_deletesImmediately && m_deletesImmediately->isChecked()
+               ? tr("Your account and all of its data are deleted right away. This can't be undone.")
+               : tr("Your account is scheduled for deletion after a 30-day grace period. Sign in again before then to cancel.");
+}
+
+void RegulationSheet::showBlocked()
+{
+    m_step = Step::Blocked;
+    m_steps->setCurrentIndex(1);
+    m_dismiss->setText(tr("Close"));
+}
+
+void RegulationSheet::confirm()
+{
+    if (m_isSubmitting)
+        return;
+    m_isSubmitting = true;
+    updateControls();
+    const QString timeZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    const QString locale = QLocale::system().name();
+    QCoro::connect(captureOutcome(RegulationActions::confirmRegulationChallenge(m_network, m_challenge, timeZone, locale,
+                                                                         ClientPlatform::Macos)),
+                   this, [this](const ActionOutcome &outcome) { finishConfirm(outcome.error); });
+}
+
+void RegulationSheet::finishConfirm(const std::exception_ptr &error)
+{
+    if (!error) {
+        qCInfo(lcRegulation, "Regulation challenge confirmed: %s", qPrintable(RegulationChallenges::rawValue(m_challenge)));
+        accept();
+    } else {
+        qCCritical(lcRegulation, "Confirming the regulation challenge failed: %s",
+                   qPrintable(Log::priv(userFacingErrorMessage(error))));
+        showError(PresentedError(QUuid::createUuid(), tr("Couldn't Submit Your Confirmation"),
+                                 tr("Unable to submit your confirmation. Please try again.")));
+    }
+    m_isSubmitting = false;
+    updateControls();
+}
+
+void RegulationSheet::askToDelete()
+{
+    auto *dialog = new QMessageBox(QMessageBox::Critical, tr("Delete your Orvella account?"), consequenceText(),
+                                   QMessageBox::NoButton, this);
+    dialog->setObjectName(QStringLiteral("deleteConfirmation"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setTextFormat(Qt::PlainText);
+    QPushButton *destroy = dialog->addButton(tr("Delete Account"), QMessageBox::DestructiveRole);
+    destroy->setObjectName(QStringLiteral("confirmDeleteButton"));
+    dialog->addButton(tr("Cancel"), QMessageBox::RejectRole)->setObjectName(QStringLiteral("cancelDeleteButton"));
+    connect(destroy, &QPushButton::clicked, this, &RegulationSheet::deleteAccount);
+    dialog->open();
+    Q_EMIT deletionConfirmationShown();
+}
+
+void RegulationSheet::deleteAccount()
+{
+    if (m_isDeleting)
+        return;
+    m_isDeleting = true;
+    updateControls();
+    const bool immediate = m_deletesImmediately->isChecked();
+    QCoro::connect(captureOutcome(RegulationActions::deleteAccount(m_network, immediate)), this,
+                   [this, immediate](const ActionOutcome &outcome) { finishDelete(outcome.error, immediate); });
+}
+
+void RegulationSheet::finishDelete(const std::exception_ptr &error, bool immediate)
+{
+    if (!error) {
+        qCInfo(lcRegulation, "Account deletion requested (immediate: %d)", immediate);
+        accept();
+        m_auth.signOut();
+    } else {
+        qCCritical(lcRegulation, "Deleting the account failed: %s", qPrintable(Log::priv(userFacingErrorMessage(error))));
+        showError(PresentedError::fromFailure(tr("Couldn't Delete Account"), error));
+    }
+    m_isDeleting = false;
+    updateControls();
+}
+
+void RegulationSheet::showError(PresentedError error)
+{
+    m_error = std::move(error);
+    QMessageBox *alert = showErrorAlert(this, *m_error, [this] { m_error.reset(); });
+    alert->setObjectName(QStringLiteral("regulationErrorAlert"));
+}
+
+void RegulationSheet::reject()
+{
+    // The sheet closes only through its own button or after an answer.
+}
+
+void RegulationSheet::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+void RegulationSheet::updateControls()
+{
+    const bool busy = m_isSubmitting || m_isDeleting;
+    m_dismiss->setEnabled(!busy);
+    m_confirmAnswer->setEnabled(!busy);
+    m_blockAnswer->setEnabled(!busy);
+    m_deletionRow->setEnabled(!busy);
+    m_deleteButton->setEnabled(!busy);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Services/RegulationChallenge.h"
+#include "UI/PresentedError.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class AuthService;
+class GraphQLClient;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+// The employment-verification sheet for one regulation challenge: the user confirms a level
+// below the threshold, or states one at or above it and may then delete the account. The main
+// window presents it for the first pending challenge and owns it while it is shown.
+class RegulationSheet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Step { Question, Blocked };
+
+    RegulationSheet(RegulationChallenge challenge, GraphQLClient &network, AuthService &auth, QWidget *parent = nullptr);
+
+    Step step() const { return m_step; }
+    bool isSubmitting() const { return m_isSubmitting; }
+    bool isDeleting() const { return m_isDeleting; }
+    const std::optional<PresentedError> &presentedError() const { return m_error; }
+
+    void confirm();
+    void deleteAccount();
+    // The consequence of a deletion for the current switch.
+    QString consequenceText() const;
+    void reject() override;
+
+Q_SIGNALS:
+    // The deletion confirmation dialog was shown (tests answer it).
+    void deletionConfirmationShown();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *buildQuestion();
+    QWidget *buildBlocked();
+    void showBlocked();
+    void askToDelete();
+    void finishConfirm(const std::exception_ptr &error);
+    void finishDelete(const std::exception_ptr &error, bool immediate);
+    void showError(PresentedError error);
+    void updateControls();
+
+    RegulationChallenge m_challenge;
+    GraphQLClient &m_network;
+    AuthService &m_auth;
+
+    QStackedWidget *m_steps;
+    QPushButton *m_dismiss;
+    QPushButton *m_confirmAnswer;
+    QPushButton *m_blockAnswer;
+    QWidget *m_deletionRow;
+    QCheckBox *m_deletesImmediately;
+    QLabel *m_consequence;
+    QPushButton *m_deleteButton;
+
+    Step m_step = Step::Question;
+    bool m_isSubmitting = false;
+    bool m_isDeleting = false;
+    std::optional<PresentedError> m_error;
+};

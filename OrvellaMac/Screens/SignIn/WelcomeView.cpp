@@ -1,0 +1,451 @@
+#include "WelcomeView.h"
+
+#include "Core/ErrorMessages.h"
+#include "Core/ServiceConfiguration.h"
+#include "Core/UserDefaults.h"
+#include "EmailSignInSheet.h"
+#include "Platform/UrlOpener.h"
+#include "Services/AuthService.h"
+#include "UI/CardSurface.h"
+#include "UI/ErrorBanner.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
+
+#include <QCoroTask>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int contentWidth = 460;
+
+QString providerName(AuthProvider provider)
+{
+    return QStringLiteral("provider.") + AuthProviders::rawValue(provider);
+}
+
+QString providerSymbol(AuthProvider provider)
+{
+    switch (provider) {
+    case AuthProvider::GitHub: return QStringLiteral("github");
+    case AuthProvider::Google: return QStringLiteral("google");
+    case AuthProvider::Apple: return QStringLiteral("apple.logo");
+    case AuthProvider::Passkey: return QStringLiteral("person.badge.key.fill");
+    case AuthProvider::Email: return QStringLiteral("envelope.fill");
+    case AuthProvider::Password: return QStringLiteral("lock.fill");
+    }
+    return {};
+}
+
+QLabel *textLabel(const QString &text, QWidget *parent, const QString &objectName)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton *linkButton(const QString &text, QWidget *parent, const QString &objectName)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setForegroundRole(QPalette::Link);
+    return button;
+}
+
+QLabel *dot(const AdaptiveColor &tint, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    QPixmap pixmap(8, 8);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::color(tint, parent->palette()));
+    painter.drawEllipse(QRectF(0, 0, 8, 8));
+    label->setPixmap(pixmap);
+    label->setFixedSize(8, 8);
+    return label;
+}
+
+QString expansionText(bool expanded)
+{
+    return expanded ? WelcomeView::tr("Expanded") : WelcomeView::tr("Collapsed");
+}
+
+} // namespace
+
+WelcomeView::WelcomeView(AuthService &auth, UserDefaults &defaults, UrlOpener &browser, QWidget *parent)
+    : QWidget(parent), m_auth(auth), m_defaults(defaults), m_browser(browser)
+{
+    setObjectName(QStringLiteral("welcomeView"));
+    setWindowTitle(tr("Welcome to Orvella"));
+
+    auto *column = new QWidget;
+    column->setObjectName(QStringLiteral("welcomeContent"));
+    column->setFixedWidth(contentWidth);
+    m_column = new QVBoxLayout(column);
+    m_column->setContentsMargins(0, 24, 0, 24);
+    m_column->addWidget(buildHeader());
+    m_column->addWidget(buildCard());
+    m_column->addWidget(buildLegalRow());
+
+    auto *page = new QWidget;
+    auto *pageLayout = new QHBoxLayout(page);
+    pageLayout->addStretch();
+    pageLayout->addWidget(column);
+    pageLayout->addStretch();
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("welcomeScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidget(page);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_scroll);
+
+    // Return starts the GitHub sign-in, the screen's default action.
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (m_github->isEnabled())
+                m_github->click();
+        });
+    }
+    connect(&m_auth, &AuthService::isLoadingChanged, this, &WelcomeView::refresh);
+    connect(&m_auth, &AuthService::authErrorChanged, this, &WelcomeView::syncErrorBanner);
+    syncErrorBanner();
+    applyVariant(Variant::Regular);
+    refresh();
+}
+
+QWidget *WelcomeView::buildHeader()
+{
+    auto *header = new QWidget;
+    m_headerLayout = new QVBoxLayout(header);
+    m_headerLayout->setContentsMargins(0, 0, 0, 0);
+    m_logo = new QLabel(header);
+    m_logo->setObjectName(QStringLiteral("welcomeLogo"));
+    m_logo->setAlignment(Qt::AlignCenter);
+    m_headerLayout->addWidget(m_logo, 0, Qt::AlignHCenter);
+
+    auto *title = textLabel(tr("Welcome to Orvella"), header, QStringLiteral("welcomeTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPixelSize(34);
+    titleFont.setWeight(QFont::DemiBold);
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.9);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    auto *pitch = textLabel(tr("See where your time goes in the terminal, with AI agents and in your editor."), header,
+                            QStringLiteral("welcomePitch"));
+    QFont pitchFont = pitch->font();
+    pitchFont.setPixelSize(15);
+    pitch->setFont(pitchFont);
+    pitch->setWordWrap(true);
+    pitch->setMaximumWidth(380);
+    pitch->setAlignment(Qt::AlignCenter);
+    pitch->setForegroundRole(QPalette::PlaceholderText);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(10);
+    titles->addWidget(title);
+    titles->addWidget(pitch, 0, Qt::AlignHCenter);
+    m_headerLayout->addLayout(titles);
+
+    m_features = new QWidget(header);
+    m_features->setObjectName(QStringLiteral("featureRows"));
+    auto *features = new QVBoxLayout(m_features);
+    features->setContentsMargins(0, 0, 0, 0);
+    features->setSpacing(10);
+    const std::pair<AdaptiveColor, QString> rows[] = {
+        {Palette::accentBlue, tr("Every shell command, on every Mac you use")},
+        {Palette::accentAmber, tr("Claude Code and Codex sessions, tokens and cost")},
+        {Palette::accentEmerald, tr("Coding time in VS Code, JetBrains and Neovim")},
+    };
+    int index = 1;
+    for (const auto &[tint, text] : rows) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(12);
+        row->addWidget(dot(tint, m_features));
+        auto *label = textLabel(text, m_features, QStringLiteral("featureRow%1").arg(index++));
+        label->setWordWrap(true);
+        row->addWidget(label, 1);
+        features->addLayout(row);
+    }
+    m_headerLayout->addWidget(m_features);
+    return header;
+}
+
+QWidget *WelcomeView::buildCard()
+{
+    auto *card = new CardSurface(24);
+    card->setObjectName(QStringLiteral("signInCard"));
+    card->setFill(Palette::cardBackground);
+    card->setBorder(Palette::cardBorder);
+    auto *shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setColor(QColor(0, 0, 0, 46));
+    shadow->setBlurRadius(30);
+    shadow->setOffset(0, 12);
+    card->setGraphicsEffect(shadow);
+
+    m_cardLayout = new QVBoxLayout(card);
+    m_cardLayout->setContentsMargins(20, 20, 20, 20);
+    m_cardLayout->setSpacing(12);
+    m_cardLayout->addWidget(buildTip());
+
+    m_github = methodButton(AuthProvider::GitHub);
+    m_github->setMinimumHeight(40);
+    m_cardLayout->addWidget(m_github);
+
+    m_moreToggle = linkButton(tr("More Sign-In Options"), card, QStringLiteral("moreOptionsToggle"));
+    m_moreToggle->setLayoutDirection(Qt::RightToLeft);
+    connect(m_moreToggle, &QPushButton::clicked, this, [this] {
+        m_isShowingMoreOptions = !m_isShowingMoreOptions;
+        refresh();
+    });
+    m_cardLayout->addWidget(m_moreToggle, 0, Qt::AlignHCenter);
+
+    m_moreOptions = new QWidget(card);
+    m_moreOptions->setObjectName(QStringLiteral("moreOptions"));
+    auto *more = new QVBoxLayout(m_moreOptions);
+    more->setContentsMargins(0, 0, 0, 0);
+    more->setSpacing(8);
+    for (AuthProvider provider : {AuthProvider::Google, AuthProvider::Apple, AuthProvider::Passkey}) {
+        QPushButton *button = methodButton(provider);
+        m_moreButtons.append(button);
+        more->addWidget(button);
+    }
+    more->addSpacing(6);
+    m_emailLink = linkButton(tr("Sign In with Email…"), m_moreOptions, QStringLiteral("emailSignInLink"));
+    m_emailLink->setIcon(SymbolIcon::icon(providerSymbol(AuthProvider::Email)));
+    connect(m_emailLink, &QPushButton::clicked, this, &WelcomeView::showEmailSignIn);
+    more->addWidget(m_emailLink, 0, Qt::AlignHCenter);
+    m_cardLayout->addWidget(m_moreOptions);
+
+    m_progressRow = new QWidget(card);
+    m_progressRow->setObjectName(QStringLiteral("progressRow"));
+    auto *progress = new QHBoxLayout(m_progressRow);
+    progress->setContentsMargins(0, 0, 0, 0);
+    progress->setSpacing(10);
+    progress->addStretch();
+    m_progressText = textLabel(QString(), m_progressRow, QStringLiteral("progressText"));
+    m_progressText->setForegroundRole(QPalette::PlaceholderText);
+    progress->addWidget(m_progressText);
+    m_cancel = new QPushButton(tr("Cancel"), m_progressRow);
+    m_cancel->setObjectName(QStringLiteral("cancelSignIn"));
+    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(m_cancel, &QPushButton::clicked, this, [this] { m_auth.cancelWebSignIn(); });
+    progress->addWidget(m_cancel);
+    progress->addStretch();
+    m_cardLayout->addWidget(m_progressRow);
+    return card;
+}
+
+QWidget *WelcomeView::buildTip()
+{
+    auto *tip = new QWidget;
+    tip->setObjectName(QStringLiteral("loginTip"));
+    tip->setAutoFillBackground(true);
+    QPalette tipPalette = tip->palette();
+    QColor tint = Palette::color(Palette::accentAmber, tipPalette);
+    tint.setAlphaF(0.14f);
+    tipPalette.setColor(QPalette::Window, tint);
+    tip->setPalette(tipPalette);
+    auto *layout = new QVBoxLayout(tip);
+    layout->setContentsMargins(10, 0, 10, 4);
+    layout->setSpacing(8);
+
+    m_tipHeader = new QPushButton(tr("Important"), tip);
+    m_tipHeader->setObjectName(QStringLiteral("loginTipHeader"));
+    m_tipHeader->setFlat(true);
+    m_tipHeader->setMinimumHeight(26);
+    m_tipHeader->setIcon(SymbolIcon::icon(QStringLiteral("exclamationmark.triangle.fill"),
+                                          Palette::color(Palette::accentAmber, tip->palette())));
+    QFont headerFont = m_tipHeader->font();
+    headerFont.setWeight(QFont::DemiBold);
+    m_tipHeader->setFont(headerFont);
+    connect(m_tipHeader, &QPushButton::clicked, this, [this] { setAcknowledgedTip(!hasAcknowledgedTip()); });
+    layout->addWidget(m_tipHeader, 0, Qt::AlignLeft);
+
+    m_tipBody = new QWidget(tip);
+    auto *body = new QVBoxLayout(m_tipBody);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(8);
+    auto *text = textLabel(tr("If you already have a Orvella account, please bind your third-party login (Apple, Google, "
+                              "or GitHub) on the web first. Otherwise, signing in here will create a new account."),
+                           m_tipBody, QStringLiteral("loginTipText"));
+    text->setWordWrap(true);
+    text->setForegroundRole(QPalette::PlaceholderText);
+    body->addWidget(text);
+    auto *gotIt = new QPushButton(tr("Got it"), m_tipBody);
+    gotIt->setObjectName(QStringLiteral("loginTipGotIt"));
+    connect(gotIt, &QPushButton::clicked, this, [this] { setAcknowledgedTip(true); });
+    body->addWidget(gotIt, 0, Qt::AlignLeft);
+    layout->addWidget(m_tipBody);
+    return tip;
+}
+
+QWidget *WelcomeView::buildLegalRow()
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("legalRow"));
+    auto *layout = new QHBoxLayout(row);
+    layout->setSpacing(4);
+    layout->addStretch();
+    const QColor muted = Palette::color(Palette::mutedText, row->palette());
+    const auto mutedLabel = [&](const QString &text, const QString &name) {
+        QLabel *label = textLabel(text, row, name);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, muted);
+        label->setPalette(palette);
+        layout->addWidget(label);
+    };
+    const auto link = [&](const QString &text, const QString &name, const char *path) {
+        QPushButton *button = linkButton(text, row, name);
+        connect(button, &QPushButton::clicked, this, [this, path] {
+            m_browser.openUrl(ServiceConfiguration::appendingPath(ServiceConfiguration::webBaseUrl(), QString::fromLatin1(path)));
+        });
+        layout->addWidget(button);
+    };
+    mutedLabel(tr("By continuing, you agree to our"), QStringLiteral("legalPrefix"));
+    link(tr("Terms of Service"), QStringLiteral("termsLink"), "/terms");
+    mutedLabel(tr("and"), QStringLiteral("legalAnd"));
+    link(tr("Privacy Policy"), QStringLiteral("privacyLink"), "/privacy");
+    layout->addStretch();
+    return row;
+}
+
+QPushButton *WelcomeView::methodButton(AuthProvider provider)
+{
+    auto *button = new QPushButton(AuthProviders::continueTitle(provider));
+    button->setObjectName(providerName(provider));
+    button->setIcon(SymbolIcon::icon(providerSymbol(provider)));
+    button->setIconSize(QSize(18, 18));
+    button->setMinimumHeight(34);
+    connect(button, &QPushButton::clicked, this, [this, provider] { startSignIn(provider); });
+    return button;
+}
+
+void WelcomeView::startSignIn(AuthProvider provider)
+{
+    m_activeProvider = provider;
+    refresh();
+    // The sign-in is not tied to this screen: it ends in AuthService even if the screen is gone.
+    QCoro::connect(m_auth.signIn(provider), this, [this] {
+        m_activeProvider.reset();
+        refresh();
+    });
+}
+
+void WelcomeView::showEmailSignIn()
+{
+    if (m_emailSheet)
+        return;
+    m_emailSheet = new EmailSignInSheet(m_auth, m_browser, this);
+    m_emailSheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_emailSheet->open();
+}
+
+bool WelcomeView::hasAcknowledgedTip() const
+{
+    return m_defaults.boolValue(QLatin1String(acknowledgedTipKey), false);
+}
+
+void WelcomeView::setAcknowledgedTip(bool acknowledged)
+{
+    m_defaults.setValue(QLatin1String(acknowledgedTipKey), acknowledged);
+    refresh();
+}
+
+void WelcomeView::syncErrorBanner()
+{
+    delete m_errorBanner;
+    m_errorBanner = nullptr;
+    if (const std::exception_ptr error = m_auth.authError()) {
+        m_errorBanner = new ErrorBanner(userFacingErrorMessage(error), {}, [this] { m_auth.setAuthError(nullptr); });
+        // The banner sits above the GitHub button, after the tip.
+        m_cardLayout->insertWidget(1, m_errorBanner);
+    }
+}
+
+void WelcomeView::refresh()
+{
+    const bool loading = m_auth.isLoading();
+    const bool tipExpanded = !hasAcknowledgedTip();
+    m_tipHeader->parentWidget()->setEnabled(!loading);
+    m_tipBody->setVisible(tipExpanded);
+    m_tipHeader->setAccessibleDescription(expansionText(tipExpanded));
+
+    const auto titleOf = [this](AuthProvider provider) {
+        if (m_activeProvider != provider)
+            return AuthProviders::continueTitle(provider);
+        return provider == AuthProvider::Passkey ? tr("Waiting for your passkey…") : tr("Waiting for your browser…");
+    };
+    m_github->setText(titleOf(AuthProvider::GitHub));
+    m_github->setEnabled(!loading);
+    const AuthProvider more[] = {AuthProvider::Google, AuthProvider::Apple, AuthProvider::Passkey};
+    for (qsizetype i = 0; i < m_moreButtons.size(); ++i) {
+        m_moreButtons.at(i)->setText(titleOf(more[i]));
+        m_moreButtons.at(i)->setEnabled(!loading);
+    }
+    m_moreToggle->setIcon(SymbolIcon::icon(m_isShowingMoreOptions ? QStringLiteral("chevron.up") : QStringLiteral("chevron.down")));
+    m_moreToggle->setAccessibleDescription(expansionText(m_isShowingMoreOptions));
+    m_moreOptions->setVisible(m_isShowingMoreOptions);
+    m_emailLink->setVisible(!m_activeProvider);
+    m_emailLink->setEnabled(!loading);
+
+    m_progressRow->setVisible(m_activeProvider.has_value());
+    if (m_activeProvider) {
+        const bool passkey = *m_activeProvider == AuthProvider::Passkey;
+        m_progressText->setText(passkey ? tr("Choose a passkey in the window that opened.")
+                                        : tr("Finish signing in in the window that opened."));
+        m_cancel->setVisible(!passkey);
+    }
+    chooseVariant();
+}
+
+void WelcomeView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    chooseVariant();
+}
+
+void WelcomeView::chooseVariant()
+{
+    const int available = m_scroll->viewport()->height();
+    applyVariant(Variant::Regular);
+    if (m_column->parentWidget()->sizeHint().height() <= available)
+        return;
+    applyVariant(Variant::Compact);
+    if (m_column->parentWidget()->sizeHint().height() <= available)
+        return;
+    applyVariant(Variant::Scrolling);
+}
+
+void WelcomeView::applyVariant(Variant variant)
+{
+    m_variant = variant;
+    const bool regular = variant == Variant::Regular;
+    const int logoSize = regular ? 112 : 72;
+    m_logo->setFixedSize(logoSize, logoSize);
+    m_logo->setPixmap(SymbolIcon::pixmap(QStringLiteral("terminal"), logoSize,
+                                         Palette::color(Palette::accentBlue, palette()), devicePixelRatioF()));
+    m_features->setVisible(regular);
+    m_headerLayout->setSpacing(regular ? 26 : 12);
+    m_column->setSpacing(regular ? 26 : 18);
+    // Regular and compact are centred in the window; the scrolling form starts at the top.
+    m_column->parentWidget()->parentWidget()->layout()->setAlignment(
+        m_column->parentWidget(), variant == Variant::Scrolling ? Qt::AlignTop : Qt::AlignVCenter);
+}

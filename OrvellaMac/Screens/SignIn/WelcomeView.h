@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Services/AuthProvider.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class AuthService;
+class EmailSignInSheet;
+class ErrorBanner;
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class UrlOpener;
+class UserDefaults;
+
+// The first screen while nobody is signed in: the product's pitch, the sign-in methods, the
+// progress and failure of a running sign-in, and the legal links. The main window shows it in
+// its sign-in phase and owns it.
+class WelcomeView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The layout that fits the height: everything, a compact form, or the compact form scrolling.
+    enum class Variant { Regular, Compact, Scrolling };
+
+    static constexpr char acknowledgedTipKey[] = "hasAcknowledgedLoginTip";
+
+    WelcomeView(AuthService &auth, UserDefaults &defaults, UrlOpener &browser, QWidget *parent = nullptr);
+
+    Variant variant() const { return m_variant; }
+    std::optional<AuthProvider> activeProvider() const { return m_activeProvider; }
+    EmailSignInSheet *emailSignInSheet() const { return m_emailSheet; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *buildHeader();
+    QWidget *buildCard();
+    QWidget *buildTip();
+    QWidget *buildLegalRow();
+    QPushButton *methodButton(AuthProvider provider);
+
+    void startSignIn(AuthProvider provider);
+    void showEmailSignIn();
+    bool hasAcknowledgedTip() const;
+    void setAcknowledgedTip(bool acknowledged);
+    void applyVariant(Variant variant);
+    void chooseVariant();
+    void syncErrorBanner();
+    void refresh();
+
+    AuthService &m_auth;
+    UserDefaults &m_defaults;
+    UrlOpener &m_browser;
+
+    QScrollArea *m_scroll;
+    QVBoxLayout *m_column;
+    QBoxLayout *m_headerLayout;
+    QLabel *m_logo;
+    QWidget *m_features;
+    QVBoxLayout *m_cardLayout;
+    QPushButton *m_tipHeader;
+    QWidget *m_tipBody;
+    QPushButton *m_github;
+    QPushButton *m_moreToggle;
+    QWidget *m_moreOptions;
+    QList<QPushButton *> m_moreButtons;
+    QPushButton *m_emailLink;
+    QWidget *m_progressRow;
+    QLabel *m_progressText;
+    QPushButton *m_cancel;
+    ErrorBanner *m_errorBanner = nullptr;
+    QPointer<EmailSignInSheet> m_emailSheet;
+
+    Variant m_variant = Variant::Regular;
+    std::optional<AuthProvider> m_activeProvider;
+    bool m_isShowingMoreOptions = false;
+};
