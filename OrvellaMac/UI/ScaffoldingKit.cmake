@@ -27,6 +27,9 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ReportPeriod.cpp ${CMAKE_CURRENT_LIST_DIR}/ReportPeriod.h
   ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/TableSupport.cpp ${CMAKE_CURRENT_LIST_DIR}/TableSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatusBadge.cpp ${CMAKE_CURRENT_LIST_DIR}/StatusBadge.h
+  ${CMAKE_CURRENT_LIST_DIR}/TableCellDelegate.cpp ${CMAKE_CURRENT_LIST_DIR}/TableCellDelegate.h
+  ${CMAKE_CURRENT_LIST_DIR}/TableCells.cpp ${CMAKE_CURRENT_LIST_DIR}/TableCells.h
   ${CMAKE_CURRENT_LIST_DIR}/SymbolIcon.cpp ${CMAKE_CURRENT_LIST_DIR}/SymbolIcon.h
   ${CMAKE_CURRENT_LIST_DIR}/TokenizedSearchState.cpp ${CMAKE_CURRENT_LIST_DIR}/TokenizedSearchState.h
 )

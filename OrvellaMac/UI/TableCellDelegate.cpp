@@ -1,0 +1,115 @@
+#include "TableCellDelegate.h"
+
+#include "Palette.h"
+#include "SymbolIcon.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace {
+
+QColor toneColor(TableCells::Tone tone, const QPalette &palette)
+{
+    QColor color = palette.color(QPalette::Text);
+    if (tone == TableCells::Tone::Secondary)
+        color.setAlphaF(0.6f);
+    else if (tone == TableCells::Tone::Tertiary)
+        color.setAlphaF(0.35f);
+    return color;
+}
+
+void paintAvatar(QPainter &painter, const QRect &rect, const QString &name, const QPalette &palette)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::trackFill.resolved(palette));
+    painter.drawEllipse(rect);
+    painter.setPen(palette.color(QPalette::PlaceholderText));
+    painter.drawText(rect, Qt::AlignCenter, name.left(1).toUpper());
+    painter.restore();
+}
+
+} // namespace
+
+TableCellDelegate::TableCellDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+    , m_clock([] { return QDateTime::currentDateTime(); })
+{
+}
+
+void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QVariant data = index.data(TableCells::TableCellRole);
+    if (!data.canConvert<TableCellValue>()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const TableCellValue value = data.value<TableCellValue>();
+    const TableCells::Presentation p = TableCells::present(value, m_clock());
+
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+    painter->save();
+    QFont font = option.font;
+    if (p.monospaced)
+        font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    painter->setFont(font);
+    QRect area = option.rect.adjusted(6, 0, -6, 0);
+    const int mark = 14;
+    if (!p.leadingText.isEmpty()) {
+        painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, p.leadingText);
+        area.setLeft(area.left() + painter->fontMetrics().horizontalAdvance(p.leadingText) + 4);
+    }
+    if (p.brand) {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(AgentBrands::markColor(*p.brand).resolved(option.palette));
+        painter->drawEllipse(QRect(area.left(), area.center().y() - mark / 2 + 1, mark, mark));
+        area.setLeft(area.left() + mark + 6);
+    }
+    if (p.showsAvatar) {
+        paintAvatar(*painter, QRect(area.left(), area.center().y() - 9, 20, 20), p.text, option.palette);
+        area.setLeft(area.left() + 28);
+    }
+    painter->setPen(toneColor(p.tone, option.palette));
+    const QString text = painter->fontMetrics().elidedText(p.text, p.elide, area.width());
+    painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, text);
+    area.setLeft(area.left() + painter->fontMetrics().horizontalAdvance(text) + 8);
+    if (p.showsStar) {
+        painter->drawPixmap(area.left(), area.center().y() - 6, SymbolIcon::pixmap(QStringLiteral("star.fill"), 12, QColor::fromRgbF(0.99f, 0.72f, 0.07f)));
+        area.setLeft(area.left() + 20);
+    }
+    for (const QString &badge : p.badges) {
+        QColor tint = option.palette.color(QPalette::Highlight);
+        if (const auto *status = std::get_if<StatusBadgeCell>(&value))
+            tint = StatusBadge::tint(status->kind, option.palette);
+        else if (const auto *user = std::get_if<UserCell>(&value); user && user->badge && badge == StatusBadge::title(*user->badge))
+            tint = StatusBadge::tint(*user->badge, option.palette);
+        area.setLeft(area.left() + StatusBadge::paint(*painter, area, badge, tint) + 8);
+    }
+    painter->restore();
+}
+
+bool TableCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index)
+{
+    const QVariant data = index.data(TableCells::TableCellRole);
+    if (!event || event->type() != QEvent::ToolTip || !data.canConvert<TableCellValue>())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString toolTip = TableCells::present(data.value<TableCellValue>(), m_clock()).toolTip;
+    if (toolTip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), toolTip, view);
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "TableCells.h"
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+// Paints the TableCellValue of an index (TableCells::TableCellRole) and shows its tooltip;
+// indexes without one are painted as usual. One delegate serves a whole table.
+class TableCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit TableCellDelegate(QObject *parent = nullptr);
+
+    // The moment cells are drawn against (the year rule, relative tooltips); tests fix it.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+
+private:
+    std::function<QDateTime()> m_clock;
+};

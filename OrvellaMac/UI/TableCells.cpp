@@ -1,0 +1,97 @@
+#include "TableCells.h"
+
+#include "UI/Formatters.h"
+
+#include <QCoreApplication>
+
+namespace {
+template<class... Ts>
+struct Overloaded : Ts... { using Ts::operator()...; };
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TableCells", text);
+}
+} // namespace
+
+QString TableCells::costText(double usd)
+{
+    if (usd > 0 && usd < 0.01)
+        return QStringLiteral("<$0.01");
+    return QString::asprintf("$%.2f", usd);
+}
+
+QString TableCells::timestampText(const QDateTime &date, TimestampCell::Style style, const QDateTime &now,
+                                  const QLocale &locale)
+{
+    const QDateTime local = date.toLocalTime();
+    const bool sameYear = local.date().year() == now.toLocalTime().date().year();
+    QString format = QStringLiteral("MMM d");
+    if (!sameYear)
+        format += QStringLiteral(", yyyy");
+    if (style == TimestampCell::Style::DateTime) {
+        const bool twelveHour = locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
+        format += twelveHour ? QStringLiteral(", h:mm AP") : QStringLiteral(", HH:mm");
+    }
+    return locale.toString(local, format);
+}
+
+TableCells::Presentation TableCells::present(const TableCellValue &value, const QDateTime &now, const QLocale &locale)
+{
+    return std::visit(
+        Overloaded{
+            [&](const TimestampCell &cell) {
+                if (!cell.date)
+                    return Presentation{cell.placeholder, {}, Tone::Tertiary};
+                Presentation p{timestampText(*cell.date, cell.style, now, locale), formatRelativeDate(*cell.date, now, locale)};
+                return p;
+            },
+            [](const MonoTextCell &cell) {
+                Presentation p{cell.text, cell.text};
+                p.monospaced = true;
+                p.elide = Qt::ElideMiddle;
+                return p;
+            },
+            [](const PathCell &cell) {
+                Presentation p{abbreviateHomePath(cell.path), cell.path};
+                p.monospaced = true;
+                p.elide = Qt::ElideLeft;
+                return p;
+            },
+            [](const DurationCell &cell) { return Presentation{formatCompactDuration(cell.seconds)}; },
+            [&](const NumberCell &cell) {
+                const QString grouped = locale.toString(cell.value);
+                return cell.isCompact ? Presentation{formatCompactCount(cell.value), grouped} : Presentation{grouped};
+            },
+            [](const CostCell &cell) { return Presentation{costText(cell.usd), formatCostUSD(cell.usd)}; },
+            [](const CountryFlagCell &cell) {
+                if (!cell.countryCode || cell.countryCode->isEmpty())
+                    return Presentation{QStringLiteral("—"), {}, Tone::Tertiary};
+                Presentation p{cell.countryCode->toUpper(), {}, Tone::Secondary};
+                p.leadingText = countryFlagEmoji(*cell.countryCode);
+                return p;
+            },
+            [](const AgentCell &cell) {
+                Presentation p{cell.name.value_or(cell.brand ? AgentBrands::displayName(*cell.brand) : QString())};
+                p.brand = cell.brand;
+                return p;
+            },
+            [](const UserCell &cell) {
+                Presentation p{cell.isAnonymous ? tr("Anonymous") : cell.name};
+                p.tone = cell.isAnonymous ? Tone::Secondary : Tone::Primary;
+                p.showsAvatar = true;
+                p.showsStar = cell.isKestrove && !cell.isAnonymous;
+                if (cell.badge)
+                    p.badges.append(StatusBadge::title(*cell.badge));
+                if (cell.isCurrentUser)
+                    p.badges.append(tr("You"));
+                return p;
+            },
+            [](const StatusBadgeCell &cell) {
+                Presentation p;
+                p.badges.append(StatusBadge::title(cell.kind));
+                return p;
+            },
+        },
+        value);
+}

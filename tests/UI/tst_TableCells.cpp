@@ -1,0 +1,113 @@
+#include "UI/TableCells.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TableCells::Presentation)
+
+namespace {
+const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
+const QDateTime kNow(QDate(2026, 6, 15), QTime(12, 0), Qt::LocalTime);
+
+TableCells::Presentation shown(QString text, QString toolTip = {}, TableCells::Tone tone = TableCells::Tone::Primary)
+{
+    return TableCells::Presentation{std::move(text), std::move(toolTip), tone};
+}
+} // namespace
+
+class tst_TableCells : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void costText_data()
+    {
+        QTest::addColumn<double>("usd");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0.0 << "$0.00";
+        QTest::newRow("below a cent") << 0.004 << "<$0.01";
+        QTest::newRow("one cent") << 0.01 << "$0.01";
+        QTest::newRow("no grouping") << 1234.5 << "$1234.50";
+        QTest::newRow("negative") << -0.004 << "$-0.00";
+    }
+
+    void costText()
+    {
+        QFETCH(double, usd);
+        QFETCH(QString, text);
+        QCOMPARE(TableCells::costText(usd), text);
+    }
+
+    void timestampYearRule_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("this year, date") << QDate(2026, 1, 1) << int(TimestampCell::Style::Date) << "Jan 1";
+        QTest::newRow("last year, date") << QDate(2025, 1, 1) << int(TimestampCell::Style::Date) << "Jan 1, 2025";
+        QTest::newRow("this year, date and time") << QDate(2026, 3, 5) << int(TimestampCell::Style::DateTime) << "Mar 5, 3:42 PM";
+    }
+
+    void timestampYearRule()
+    {
+        QFETCH(QDate, day);
+        QFETCH(int, style);
+        QFETCH(QString, text);
+        const QDateTime date(day, QTime(15, 42), Qt::LocalTime);
+        QCOMPARE(TableCells::timestampText(date, TimestampCell::Style(style), kNow, kEnglish), text);
+    }
+
+    void presentation_data()
+    {
+        QTest::addColumn<TableCellValue>("value");
+        QTest::addColumn<TableCells::Presentation>("expected");
+
+        QTest::newRow("absent timestamp") << TableCellValue(TimestampCell{}) << shown(QStringLiteral("—"), {}, TableCells::Tone::Tertiary);
+        QTest::newRow("cost with tooltip") << TableCellValue(CostCell{0.004}) << shown(QStringLiteral("<$0.01"), QStringLiteral("$0.0040"));
+        QTest::newRow("compact number") << TableCellValue(NumberCell{1500, true}) << shown(QStringLiteral("1.5K"), QStringLiteral("1,500"));
+        QTest::newRow("plain number") << TableCellValue(NumberCell{12345, false}) << shown(QStringLiteral("12,345"));
+        QTest::newRow("duration") << TableCellValue(DurationCell{3660}) << shown(QStringLiteral("1h 1m"));
+        QTest::newRow("absent country") << TableCellValue(CountryFlagCell{QString()}) << shown(QStringLiteral("—"), {}, TableCells::Tone::Tertiary);
+        QTest::newRow("agent without anything") << TableCellValue(AgentCell{}) << shown(QString());
+    }
+
+    void presentation()
+    {
+        QFETCH(TableCellValue, value);
+        QFETCH(TableCells::Presentation, expected);
+        QCOMPARE(TableCells::present(value, kNow, kEnglish), expected);
+    }
+
+    void pathKeepsFullPathAsTooltip()
+    {
+        const auto p = TableCells::present(PathCell{QStringLiteral("/home/ada/src/api")}, kNow, kEnglish);
+        QCOMPARE(p.text, QStringLiteral("~/src/api"));
+        QCOMPARE(p.toolTip, QStringLiteral("/home/ada/src/api"));
+        QCOMPARE(p.elide, Qt::ElideLeft);
+        QCOMPARE(TableCells::present(PathCell{QStringLiteral("/opt/x")}, kNow, kEnglish).text, QStringLiteral("/opt/x"));
+    }
+
+    void countryShowsFlagAndCode()
+    {
+        const auto p = TableCells::present(CountryFlagCell{QStringLiteral("de")}, kNow, kEnglish);
+        QCOMPARE(p.text, QStringLiteral("DE"));
+        QCOMPARE(p.leadingText, QStringLiteral("\U0001F1E9\U0001F1EA"));
+    }
+
+    void userCells()
+    {
+        const auto anonymous = TableCells::present(UserCell{QStringLiteral("ada"), std::nullopt, true, true, false, std::nullopt}, kNow, kEnglish);
+        QCOMPARE(anonymous.text, QStringLiteral("Anonymous"));
+        QVERIFY(!anonymous.showsStar);
+        const auto me = TableCells::present(UserCell{QStringLiteral("ada"), std::nullopt, true, false, true, StatusBadge::Kind::Lead}, kNow, kEnglish);
+        QCOMPARE(me.text, QStringLiteral("ada"));
+        QVERIFY(me.showsStar);
+        // The caller's badge first, then "You".
+        QCOMPARE(me.badges, (QStringList{QStringLiteral("Lead"), QStringLiteral("You")}));
+        const auto agent = TableCells::present(AgentCell{AgentBrand::codex, QStringLiteral("gpt run")}, kNow, kEnglish);
+        QCOMPARE(agent.text, QStringLiteral("gpt run"));
+        QCOMPARE(agent.brand, std::optional(AgentBrand::codex));
+    }
+};
+
+QTEST_MAIN(tst_TableCells)
+#include "tst_TableCells.moc"
