@@ -3,6 +3,7 @@
 #include "App/AvatarImageSession.h"
 #include "App/MacAppModel.h"
 #include "App/MacEnvironment.h"
+#include "App/MacNavigator.h"
 #include "App/RecordingLinkLauncher.h"
 #include "Services/KeychainService.h"
 #include "Services/MemoryKeychainBackend.h"
