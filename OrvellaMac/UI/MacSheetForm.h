@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+#include <stop_token>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The scaffold of every form sheet: a heading, the caller's form, "Cancel" and a confirm button
+// that runs the caller's action while the sheet shows it is busy. The caller owns busy state,
+// validity and closing on success. "Cancel" while the action runs asks the action to stop
+// before closing, so a running action is never silently dropped; Escape and the window's close
+// button do nothing while busy.
+class MacSheetForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The confirm action; it gets a token that "Cancel" stops.
+    using Confirm = std::function<QCoro::Task<>(std::stop_token)>;
+
+    MacSheetForm(const QString &title, const QString &confirmTitle, QWidget *form, Confirm onConfirm,
+                 QWidget *parent = nullptr);
+
+    void setBusy(bool busy);
+    void setCanConfirm(bool canConfirm);
+    bool isBusy() const { return m_isBusy; }
+
+    QPushButton *confirmButton() const { return m_confirm; }
+    QPushButton *cancelButton() const { return m_cancel; }
+    QProgressBar *busyIndicator() const { return m_busyIndicator; }
+    QWidget *form() const { return m_form; }
+
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void startConfirm();
+    void cancel();
+    void updateControls();
+
+    QWidget *m_form;
+    Confirm m_onConfirm;
+    QPushButton *m_cancel;
+    QPushButton *m_confirm;
+    QProgressBar *m_busyIndicator;
+    std::optional<std::stop_source> m_running;
+    bool m_isBusy = false;
+    bool m_canConfirm = true;
+    bool m_cancelling = false;
+};

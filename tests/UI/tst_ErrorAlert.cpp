@@ -1,0 +1,118 @@
+#include "UI/DestructiveConfirmation.h"
+#include "UI/ErrorAlert.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+class tst_ErrorAlert : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> m_window;
+
+    QMessageBox *openBox(const char *name) const
+    {
+        const auto boxes = m_window->findChildren<QMessageBox *>(QString::fromLatin1(name));
+        for (QMessageBox *box : boxes) {
+            if (box->isVisible())
+                return box;
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->show();
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void storeErrorShowsUntilClosed()
+    {
+        std::optional<StoreError> storeError = StoreError(QStringLiteral("webhooks.error.title"));
+        StoreErrorAlert alert(m_window.get(), QStringLiteral("Couldn't Update Webhook"), [&] { return storeError; },
+                              [&] { storeError.reset(); });
+        // Two reads of one store error share its identity.
+        QCOMPARE(alert.presentedError()->id(), alert.presentedError()->id());
+        QCOMPARE(alert.presentedError()->id(), storeError->id());
+        // Writing a value is ignored.
+        alert.setPresentedError(PresentedError(QUuid::createUuid(), QStringLiteral("t"), QStringLiteral("m")));
+        QVERIFY(storeError);
+
+        alert.sync();
+        QMessageBox *box = openBox("errorAlert");
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Couldn't Update Webhook"));
+        // Shown as written, never looked up as a key.
+        QCOMPARE(box->informativeText(), QStringLiteral("webhooks.error.title"));
+        QCOMPARE(box->buttons().size(), 1);
+        QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        QVERIFY(!storeError);
+    }
+
+    void twoAlertsClearOnlyTheirOwnStore()
+    {
+        std::optional<StoreError> tokens = StoreError(QStringLiteral("a"));
+        std::optional<StoreError> hooks = StoreError(QStringLiteral("b"));
+        StoreErrorAlert first(m_window.get(), QStringLiteral("Couldn't Revoke Token"), [&] { return tokens; }, [&] { tokens.reset(); });
+        StoreErrorAlert second(m_window.get(), QStringLiteral("Couldn't Update Webhook"), [&] { return hooks; }, [&] { hooks.reset(); });
+        first.sync();
+        QVERIFY(first.alert());
+        first.alert()->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        QVERIFY(!tokens);
+        QVERIFY(hooks);
+    }
+
+    void destructiveConfirmation_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("actions");
+        QTest::newRow("destructive") << "destructiveButton" << 1;
+        QTest::newRow("cancel") << "cancelButton" << 0;
+    }
+
+    void destructiveConfirmation()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, actions);
+
+        DestructiveConfirmation confirmation(m_window.get());
+        int closed = 0;
+        connect(&confirmation, &DestructiveConfirmation::closed, this, [&closed] { ++closed; });
+        QStringList ran;
+        const QString pending = QStringLiteral("token-7");
+        confirmation.present(QStringLiteral("Revoke This Token?"), QStringLiteral("Revoke"),
+                             QStringLiteral("Anything using this token stops working right away. This can't be undone."),
+                             [&ran, pending] { ran.append(pending); });
+        QMessageBox *box = openBox("destructiveConfirmation");
+        QVERIFY(box);
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->text(), QStringLiteral("Revoke"));
+        box->findChild<QPushButton *>(button)->click();
+        QCOMPARE(ran.size(), actions);
+        if (actions)
+            QCOMPARE(ran.front(), pending);
+        QCOMPARE(closed, 1);
+    }
+
+    void pendingItemGoneElsewhereClosesWithoutAction()
+    {
+        DestructiveConfirmation confirmation(m_window.get());
+        int ran = 0;
+        confirmation.present(QStringLiteral("Delete This Passkey?"), QStringLiteral("Delete"), std::nullopt, [&ran] { ++ran; });
+        QVERIFY(confirmation.isPresented());
+        QVERIFY(confirmation.dialog()->informativeText().isEmpty());
+        confirmation.dismiss();
+        QVERIFY(!confirmation.isPresented());
+        QVERIFY(!openBox("destructiveConfirmation"));
+        QCOMPARE(ran, 0);
+    }
+};
+
+QTEST_MAIN(tst_ErrorAlert)
+#include "tst_ErrorAlert.moc"
