@@ -1,0 +1,3 @@
+# The sign-in screens, rendered offscreen.
+orvella_add_test(tst_EmailSignInSheet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_EmailSignInSheet.cpp
+  LIBS orvella_screens orvella_service_double LABEL Screens)
