@@ -252,8 +252,9 @@ void RegulationSheet::finishConfirm(const std::exception_ptr &error)
 
 void RegulationSheet::askToDelete()
 {
-    auto *dialog = new QMessageBox(QMessageBox::Critical, tr("Delete your Orvella account?"), consequenceText(),
-                                   QMessageBox::NoButton, this);
+    const QString title = tr("Delete your Orvella account?");
+    auto *dialog = new QMessageBox(QMessageBox::Critical, title, title, QMessageBox::NoButton, this);
+    dialog->setInformativeText(consequenceText());
     dialog->setObjectName(QStringLiteral("deleteConfirmation"));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,3 +1,5 @@
 # The sign-in screens, rendered offscreen.
 orvella_add_test(tst_EmailSignInSheet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_EmailSignInSheet.cpp
   LIBS orvella_screens orvella_service_double LABEL Screens)
+orvella_add_test(tst_RegulationSheet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_RegulationSheet.cpp
+  LIBS orvella_screens orvella_service_double LABEL Screens)
