@@ -371,8 +371,13 @@ void WelcomeView::setAcknowledgedTip(bool acknowledged)
 
 void WelcomeView::syncErrorBanner()
 {
-    delete m_errorBanner;
-    m_errorBanner = nullptr;
+    if (m_errorBanner) {
+        // The banner's own dismiss button may be what cleared the error.
+        m_cardLayout->removeWidget(m_errorBanner);
+        m_errorBanner->hide();
+        m_errorBanner->deleteLater();
+        m_errorBanner = nullptr;
+    }
     if (const std::exception_ptr error = m_auth.authError()) {
         m_errorBanner = new ErrorBanner(userFacingErrorMessage(error), {}, [this] { m_auth.setAuthError(nullptr); });
         // The banner sits above the GitHub button, after the tip.
@@ -424,12 +429,22 @@ void WelcomeView::resizeEvent(QResizeEvent *event)
 
 void WelcomeView::chooseVariant()
 {
+    // Before the first layout the viewport has no height yet; the resize on showing decides.
+    if (!m_scroll->viewport()->isVisible())
+        return;
     const int available = m_scroll->viewport()->height();
+    const auto fits = [this, available] {
+        // Hints are cached per layout; the variant just changed what they hold.
+        m_headerLayout->invalidate();
+        m_headerLayout->parentWidget()->updateGeometry();
+        m_column->invalidate();
+        return m_column->totalSizeHint().height() <= available;
+    };
     applyVariant(Variant::Regular);
-    if (m_column->parentWidget()->sizeHint().height() <= available)
+    if (fits())
         return;
     applyVariant(Variant::Compact);
-    if (m_column->parentWidget()->sizeHint().height() <= available)
+    if (fits())
         return;
     applyVariant(Variant::Scrolling);
 }

@@ -1,0 +1,232 @@
+#include "Core/UserDefaults.h"
+#include "Screens/SignIn/EmailSignInSheet.h"
+#include "Screens/SignIn/WelcomeView.h"
+#include "Services/Auth/AuthFixture.h"
+#include "Services/WebAuthHandler.h"
+#include "TestDefaults.h"
+#include "UI/ErrorBanner.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+Q_DECLARE_METATYPE(WelcomeView::Variant)
+
+class tst_WelcomeView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void showsItsTexts();
+    void layoutVariants_data();
+    void layoutVariants();
+    void loginTip();
+    void webSignInShowsProgressAndCancels();
+    void returnStartsGitHubSignIn();
+    void passkeySignInHasNoCancel();
+    void errorBannerShowsAndDismisses();
+    void emailLinkOpensSheet();
+    void legalLinks();
+
+private:
+    template<typename T = QWidget>
+    T *child(const QString &name) const
+    {
+        auto *widget = m_view->findChild<T *>(name);
+        Q_ASSERT_X(widget, "child", qPrintable(name));
+        return widget;
+    }
+    QPushButton *button(const QString &name) const { return child<QPushButton>(name); }
+
+    std::unique_ptr<AuthFixture> m_fixture;
+    std::unique_ptr<TestDefaults> m_defaults;
+    std::unique_ptr<AuthService> m_auth;
+    std::unique_ptr<WelcomeView> m_view;
+};
+
+void tst_WelcomeView::init()
+{
+    m_fixture = std::make_unique<AuthFixture>();
+    m_defaults = std::make_unique<TestDefaults>();
+    m_auth = m_fixture->makeAuth();
+    m_view = std::make_unique<WelcomeView>(*m_auth, m_defaults->defaults(), m_fixture->browser);
+    m_view->resize(900, 1400);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+void tst_WelcomeView::cleanup()
+{
+    m_view.reset();
+    m_auth.reset();
+    m_defaults.reset();
+    m_fixture.reset();
+}
+
+void tst_WelcomeView::showsItsTexts()
+{
+    QCOMPARE(m_view->windowTitle(), QStringLiteral("Welcome to Orvella"));
+    QCOMPARE(child<QLabel>(QStringLiteral("welcomeTitle"))->text(), QStringLiteral("Welcome to Orvella"));
+    QCOMPARE(child<QLabel>(QStringLiteral("welcomePitch"))->text(),
+             QStringLiteral("See where your time goes in the terminal, with AI agents and in your editor."));
+    QCOMPARE(child<QLabel>(QStringLiteral("featureRow1"))->text(), QStringLiteral("Every shell command, on every Mac you use"));
+    QCOMPARE(child<QLabel>(QStringLiteral("featureRow2"))->text(), QStringLiteral("Claude Code and Codex sessions, tokens and cost"));
+    QCOMPARE(child<QLabel>(QStringLiteral("featureRow3"))->text(), QStringLiteral("Coding time in VS Code, JetBrains and Neovim"));
+    QCOMPARE(button(QStringLiteral("provider.github"))->text(), QStringLiteral("Continue with GitHub"));
+    QCOMPARE(button(QStringLiteral("moreOptionsToggle"))->text(), QStringLiteral("More Sign-In Options"));
+    QCOMPARE(button(QStringLiteral("moreOptionsToggle"))->accessibleDescription(), QStringLiteral("Collapsed"));
+    QVERIFY(!child(QStringLiteral("moreOptions"))->isVisible());
+    QVERIFY(!child(QStringLiteral("progressRow"))->isVisible());
+    QCOMPARE(child<QLabel>(QStringLiteral("legalPrefix"))->text(), QStringLiteral("By continuing, you agree to our"));
+    QCOMPARE(button(QStringLiteral("termsLink"))->text(), QStringLiteral("Terms of Service"));
+    QCOMPARE(child<QLabel>(QStringLiteral("legalAnd"))->text(), QStringLiteral("and"));
+    QCOMPARE(button(QStringLiteral("privacyLink"))->text(), QStringLiteral("Privacy Policy"));
+    QCOMPARE(child(QStringLiteral("welcomeContent"))->width(), 460);
+
+    button(QStringLiteral("moreOptionsToggle"))->click();
+    QVERIFY(child(QStringLiteral("moreOptions"))->isVisible());
+    QCOMPARE(button(QStringLiteral("moreOptionsToggle"))->accessibleDescription(), QStringLiteral("Expanded"));
+    QCOMPARE(button(QStringLiteral("provider.google"))->text(), QStringLiteral("Continue with Google"));
+    QCOMPARE(button(QStringLiteral("provider.apple"))->text(), QStringLiteral("Continue with Apple"));
+    QCOMPARE(button(QStringLiteral("provider.passkey"))->text(), QStringLiteral("Continue with Passkey"));
+    QCOMPARE(button(QStringLiteral("emailSignInLink"))->text(), QStringLiteral("Sign In with Email…"));
+}
+
+void tst_WelcomeView::layoutVariants_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<WelcomeView::Variant>("variant");
+    QTest::newRow("tall") << 1400 << WelcomeView::Variant::Regular;
+    QTest::newRow("short") << 600 << WelcomeView::Variant::Compact;
+    QTest::newRow("tiny") << 300 << WelcomeView::Variant::Scrolling;
+}
+
+void tst_WelcomeView::layoutVariants()
+{
+    QFETCH(int, height);
+    QFETCH(WelcomeView::Variant, variant);
+    m_view->resize(900, height);
+    QTRY_COMPARE(m_view->variant(), variant);
+    const bool regular = variant == WelcomeView::Variant::Regular;
+    QCOMPARE(child(QStringLiteral("featureRows"))->isVisible(), regular);
+    QCOMPARE(child(QStringLiteral("welcomeLogo"))->width(), regular ? 112 : 72);
+    QVERIFY(child(QStringLiteral("provider.github"))->isVisible());
+}
+
+void tst_WelcomeView::loginTip()
+{
+    const QString key = QLatin1String(WelcomeView::acknowledgedTipKey);
+    QVERIFY(child(QStringLiteral("loginTipText"))->isVisible());
+    QCOMPARE(child<QLabel>(QStringLiteral("loginTipText"))->text(),
+             QStringLiteral("If you already have a Orvella account, please bind your third-party login (Apple, Google, or "
+                            "GitHub) on the web first. Otherwise, signing in here will create a new account."));
+    QCOMPARE(button(QStringLiteral("loginTipHeader"))->text(), QStringLiteral("Important"));
+    QCOMPARE(button(QStringLiteral("loginTipHeader"))->accessibleDescription(), QStringLiteral("Expanded"));
+    button(QStringLiteral("loginTipGotIt"))->click();
+    QVERIFY(!child(QStringLiteral("loginTipText"))->isVisible());
+    QCOMPARE(m_defaults->defaults().boolValue(key, false), true);
+    QCOMPARE(button(QStringLiteral("loginTipHeader"))->accessibleDescription(), QStringLiteral("Collapsed"));
+
+    // A new screen keeps it collapsed; its header expands it again and stores that.
+    m_view = std::make_unique<WelcomeView>(*m_auth, m_defaults->defaults(), m_fixture->browser);
+    m_view->show();
+    QVERIFY(!child(QStringLiteral("loginTipText"))->isVisible());
+    button(QStringLiteral("loginTipHeader"))->click();
+    QVERIFY(child(QStringLiteral("loginTipText"))->isVisible());
+    QCOMPARE(m_defaults->defaults().boolValue(key, true), false);
+}
+
+void tst_WelcomeView::webSignInShowsProgressAndCancels()
+{
+    button(QStringLiteral("moreOptionsToggle"))->click();
+    button(QStringLiteral("provider.apple"))->click();
+    QCOMPARE(m_fixture->browser.opened.value(0).path(), QStringLiteral("/auth/mobile/apple"));
+    QCOMPARE(button(QStringLiteral("provider.apple"))->text(), QStringLiteral("Waiting for your browser…"));
+    QCOMPARE(button(QStringLiteral("provider.github"))->text(), QStringLiteral("Continue with GitHub"));
+    QVERIFY(child(QStringLiteral("progressRow"))->isVisible());
+    QCOMPARE(child<QLabel>(QStringLiteral("progressText"))->text(), QStringLiteral("Finish signing in in the window that opened."));
+    QVERIFY(button(QStringLiteral("cancelSignIn"))->isVisible());
+    for (const char *name : {"provider.github", "provider.google", "provider.apple", "provider.passkey"})
+        QVERIFY2(!button(QLatin1String(name))->isEnabled(), name);
+    QVERIFY(!child(QStringLiteral("loginTip"))->isEnabled());
+    QVERIFY(!button(QStringLiteral("emailSignInLink"))->isVisible());
+    QVERIFY(button(QStringLiteral("moreOptionsToggle"))->isEnabled());
+
+    QTest::keyClick(m_view.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!child(QStringLiteral("progressRow"))->isVisible());
+    QCOMPARE(button(QStringLiteral("provider.apple"))->text(), QStringLiteral("Continue with Apple"));
+    QVERIFY(button(QStringLiteral("provider.apple"))->isEnabled());
+    QVERIFY(!m_view->findChild<ErrorBanner *>());
+    QVERIFY(button(QStringLiteral("emailSignInLink"))->isVisible());
+}
+
+void tst_WelcomeView::returnStartsGitHubSignIn()
+{
+    QTest::keyClick(m_view.get(), Qt::Key_Return);
+    QCOMPARE(m_view->activeProvider(), std::optional<AuthProvider>(AuthProvider::GitHub));
+    QCOMPARE(button(QStringLiteral("provider.github"))->text(), QStringLiteral("Waiting for your browser…"));
+    // While it runs, Return starts nothing more.
+    QTest::keyClick(m_view.get(), Qt::Key_Return);
+    QCOMPARE(m_fixture->browser.opened.size(), 1);
+    m_auth->handleAuthCallback(QUrl(QStringLiteral("orvella://auth/callback?token=t&refreshToken=r&uid=9")));
+    QTRY_VERIFY(!m_view->activeProvider());
+    QVERIFY(m_auth->isAuthenticated());
+}
+
+void tst_WelcomeView::passkeySignInHasNoCancel()
+{
+    ServiceDouble::Failure slow;
+    slow.delay = std::chrono::milliseconds(300);
+    m_fixture->service.setFailure(QStringLiteral("/api/v1/auth/passkey/login/begin"), slow);
+    button(QStringLiteral("moreOptionsToggle"))->click();
+    button(QStringLiteral("provider.passkey"))->click();
+    QCOMPARE(button(QStringLiteral("provider.passkey"))->text(), QStringLiteral("Waiting for your passkey…"));
+    QCOMPARE(child<QLabel>(QStringLiteral("progressText"))->text(), QStringLiteral("Choose a passkey in the window that opened."));
+    QVERIFY(!button(QStringLiteral("cancelSignIn"))->isVisible());
+    QTRY_VERIFY(m_auth->isAuthenticated());
+    QTRY_VERIFY(!child(QStringLiteral("progressRow"))->isVisible());
+}
+
+void tst_WelcomeView::errorBannerShowsAndDismisses()
+{
+    m_auth->setAuthError(std::make_exception_ptr(WebAuthError(WebAuthError::Kind::InvalidUserId)));
+    auto *banner = m_view->findChild<ErrorBanner *>();
+    QVERIFY(banner);
+    QCOMPARE(banner->message(), QStringLiteral("Invalid user ID in response"));
+    // Above the GitHub button.
+    QVERIFY(banner->mapTo(m_view.get(), QPoint()).y() < button(QStringLiteral("provider.github"))->mapTo(m_view.get(), QPoint()).y());
+    auto *dismiss = banner->findChild<QAbstractButton *>(QStringLiteral("bannerDismissButton"));
+    QVERIFY(dismiss);
+    dismiss->click();
+    QVERIFY(!m_auth->authError());
+    QTRY_VERIFY(!m_view->findChild<ErrorBanner *>());
+
+    // Starting a sign-in clears a shown failure.
+    m_auth->setAuthError(std::make_exception_ptr(WebAuthError(WebAuthError::Kind::NoCallbackUrl)));
+    QTRY_VERIFY(m_view->findChild<ErrorBanner *>());
+    button(QStringLiteral("provider.github"))->click();
+    QTRY_VERIFY(!m_view->findChild<ErrorBanner *>());
+    m_auth->cancelWebSignIn();
+}
+
+void tst_WelcomeView::emailLinkOpensSheet()
+{
+    button(QStringLiteral("moreOptionsToggle"))->click();
+    button(QStringLiteral("emailSignInLink"))->click();
+    QVERIFY(m_view->emailSignInSheet());
+    QTRY_VERIFY(m_view->emailSignInSheet()->isVisible());
+    QCOMPARE(m_view->activeProvider(), std::nullopt);
+}
+
+void tst_WelcomeView::legalLinks()
+{
+    button(QStringLiteral("termsLink"))->click();
+    button(QStringLiteral("privacyLink"))->click();
+    QCOMPARE(m_fixture->browser.opened.size(), 2);
+    QCOMPARE(m_fixture->browser.opened.at(0).path(), QStringLiteral("/terms"));
+    QCOMPARE(m_fixture->browser.opened.at(1).path(), QStringLiteral("/privacy"));
+}
+
+QTEST_MAIN(tst_WelcomeView)
+#include "tst_WelcomeView.moc"
