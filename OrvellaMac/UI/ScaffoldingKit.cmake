@@ -32,6 +32,21 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TableCells.cpp ${CMAKE_CURRENT_LIST_DIR}/TableCells.h
   ${CMAKE_CURRENT_LIST_DIR}/MacSheetForm.cpp ${CMAKE_CURRENT_LIST_DIR}/MacSheetForm.h
   ${CMAKE_CURRENT_LIST_DIR}/ShareMenu.cpp ${CMAKE_CURRENT_LIST_DIR}/ShareMenu.h
+  ${CMAKE_CURRENT_LIST_DIR}/ChevronLinkButton.cpp ${CMAKE_CURRENT_LIST_DIR}/ChevronLinkButton.h
+  ${CMAKE_CURRENT_LIST_DIR}/ChoiceChips.cpp ${CMAKE_CURRENT_LIST_DIR}/ChoiceChips.h
+  ${CMAKE_CURRENT_LIST_DIR}/DashboardCard.cpp ${CMAKE_CURRENT_LIST_DIR}/DashboardCard.h
+  ${CMAKE_CURRENT_LIST_DIR}/DashboardScroll.cpp ${CMAKE_CURRENT_LIST_DIR}/DashboardScroll.h
+  ${CMAKE_CURRENT_LIST_DIR}/FilterMenu.cpp ${CMAKE_CURRENT_LIST_DIR}/FilterMenu.h
+  ${CMAKE_CURRENT_LIST_DIR}/FormActionRow.cpp ${CMAKE_CURRENT_LIST_DIR}/FormActionRow.h
+  ${CMAKE_CURRENT_LIST_DIR}/HairlineStatGrid.cpp ${CMAKE_CURRENT_LIST_DIR}/HairlineStatGrid.h
+  ${CMAKE_CURRENT_LIST_DIR}/InspectorPane.cpp ${CMAKE_CURRENT_LIST_DIR}/InspectorPane.h
+  ${CMAKE_CURRENT_LIST_DIR}/InspectorPlaceholder.cpp ${CMAKE_CURRENT_LIST_DIR}/InspectorPlaceholder.h
+  ${CMAKE_CURRENT_LIST_DIR}/InspectorToggle.cpp ${CMAKE_CURRENT_LIST_DIR}/InspectorToggle.h
+  ${CMAKE_CURRENT_LIST_DIR}/KeyValueGrid.cpp ${CMAKE_CURRENT_LIST_DIR}/KeyValueGrid.h
+  ${CMAKE_CURRENT_LIST_DIR}/PeriodNavigator.cpp ${CMAKE_CURRENT_LIST_DIR}/PeriodNavigator.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatGridCard.cpp ${CMAKE_CURRENT_LIST_DIR}/StatGridCard.h
+  ${CMAKE_CURRENT_LIST_DIR}/StatTile.cpp ${CMAKE_CURRENT_LIST_DIR}/StatTile.h
+  ${CMAKE_CURRENT_LIST_DIR}/TokenizedSearchField.cpp ${CMAKE_CURRENT_LIST_DIR}/TokenizedSearchField.h
   ${CMAKE_CURRENT_LIST_DIR}/SymbolIcon.cpp ${CMAKE_CURRENT_LIST_DIR}/SymbolIcon.h
   ${CMAKE_CURRENT_LIST_DIR}/TokenizedSearchState.cpp ${CMAKE_CURRENT_LIST_DIR}/TokenizedSearchState.h
 )

@@ -1,0 +1,71 @@
+#include "DashboardCard.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+SectionHeader::SectionHeader(const QString &title, std::optional<qint64> count, const std::optional<QString> &subtitle,
+                             Style style, QWidget *accessory, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("sectionHeader"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto *block = new QVBoxLayout;
+    block->setSpacing(2);
+    auto *titleLine = new QHBoxLayout;
+    titleLine->setSpacing(6);
+
+    m_title = new QLabel(style == Style::Overline ? title.toUpper() : title, this);
+    m_title->setObjectName(QStringLiteral("sectionTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    QFont titleFont = m_title->font();
+    if (style == Style::Overline) {
+        titleFont.setPointSizeF(titleFont.pointSizeF() * 0.8);
+        titleFont.setWeight(QFont::DemiBold);
+        titleFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.9);
+        QPalette muted = m_title->palette();
+        muted.setColor(QPalette::WindowText, Palette::mutedText.resolved(palette()));
+        m_title->setPalette(muted);
+    } else {
+        titleFont.setBold(true);
+    }
+    m_title->setFont(titleFont);
+    titleLine->addWidget(m_title);
+    if (count && style == Style::Title) {
+        m_count = new QLabel(QLocale().toString(*count), this);
+        m_count->setObjectName(QStringLiteral("sectionCount"));
+        m_count->setForegroundRole(QPalette::PlaceholderText);
+        titleLine->addWidget(m_count);
+    }
+    titleLine->addStretch(1);
+    block->addLayout(titleLine);
+    if (subtitle) {
+        m_subtitle = new QLabel(*subtitle, this);
+        m_subtitle->setObjectName(QStringLiteral("sectionSubtitle"));
+        m_subtitle->setTextFormat(Qt::PlainText);
+        m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+        block->addWidget(m_subtitle);
+    }
+    row->addLayout(block, 1);
+    if (accessory)
+        row->addWidget(accessory, 0, Qt::AlignTop);
+}
+
+DashboardCard::DashboardCard(std::optional<Header> header, QWidget *content, bool fillsHeight, QWidget *parent)
+    : CardSurface(14, parent)
+{
+    setObjectName(QStringLiteral("dashboardCard"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(14);
+    if (header) {
+        m_header = new SectionHeader(header->title, header->count, header->subtitle, header->style, header->accessory, this);
+        layout->addWidget(m_header);
+    }
+    layout->addWidget(content);
+    if (fillsHeight)
+        layout->addStretch(1);
+    setSizePolicy(QSizePolicy::Expanding, fillsHeight ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+}

@@ -1,0 +1,32 @@
+#include "DashboardScroll.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+DashboardScroll::DashboardScroll(int maxWidth, QWidget *parent)
+    : QScrollArea(parent)
+{
+    setObjectName(QStringLiteral("dashboardScroll"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget;
+    auto *centring = new QHBoxLayout(page);
+    centring->setContentsMargins(0, 0, 0, 0);
+    m_column = new QWidget(page);
+    m_column->setObjectName(QStringLiteral("dashboardColumn"));
+    m_column->setMaximumWidth(maxWidth);
+    m_sections = new QVBoxLayout(m_column);
+    m_sections->setContentsMargins(28, 14, 28, 32);
+    m_sections->setSpacing(16);
+    m_sections->addStretch(1);
+    centring->addStretch(0);
+    centring->addWidget(m_column, 1);
+    centring->addStretch(0);
+    centring->setAlignment(m_column, Qt::AlignHCenter);
+    setWidget(page);
+}
+
+void DashboardScroll::addSection(QWidget *section)
+{
+    m_sections->insertWidget(m_sections->count() - 1, section);
+}

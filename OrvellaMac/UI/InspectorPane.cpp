@@ -1,0 +1,167 @@
+#include "InspectorPane.h"
+
+#include "Palette.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QFrame *divider(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(QStringLiteral("divider"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    return line;
+}
+
+// Limits a word-wrapped label to `lines` lines; the rest is cut.
+void limitLines(QLabel *label, int lines)
+{
+    label->setWordWrap(true);
+    label->setMaximumHeight(label->fontMetrics().lineSpacing() * lines);
+}
+
+} // namespace
+
+void InspectorWidth::apply(QWidget *column)
+{
+    column->setMinimumWidth(kMinimum);
+    column->setMaximumWidth(kMaximum);
+}
+
+InspectorMetrics::InspectorMetrics(const std::vector<InspectorMetric> &metrics, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("inspectorMetrics"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    for (const InspectorMetric &metric : metrics) {
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(1);
+        auto *value = new QLabel(metric.value, this);
+        value->setTextFormat(Qt::PlainText);
+        QFont font = value->font();
+        font.setPointSizeF(13);
+        font.setWeight(QFont::DemiBold);
+        value->setFont(font);
+        auto *label = new QLabel(metric.label, this);
+        label->setForegroundRole(QPalette::PlaceholderText);
+        cell->addWidget(value);
+        cell->addWidget(label);
+        row->addLayout(cell, 1);
+    }
+}
+
+InspectorHeader::InspectorHeader(const QString &title, const std::optional<QString> &subtitle, bool monospacedSubtitle,
+                                 QWidget *icon, QWidget *metrics, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("inspectorHeader"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    if (icon)
+        layout->addWidget(icon, 0, Qt::AlignLeft);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(3);
+    m_title = new QLabel(title, this);
+    m_title->setObjectName(QStringLiteral("inspectorTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont titleFont = m_title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    titleFont.setWeight(QFont::DemiBold);
+    m_title->setFont(titleFont);
+    limitLines(m_title, 3);
+    titles->addWidget(m_title);
+    if (subtitle) {
+        m_subtitle = new QLabel(*subtitle, this);
+        m_subtitle->setObjectName(QStringLiteral("inspectorSubtitle"));
+        m_subtitle->setTextFormat(Qt::PlainText);
+        m_subtitle->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+        if (monospacedSubtitle)
+            m_subtitle->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        limitLines(m_subtitle, 2);
+        titles->addWidget(m_subtitle);
+    }
+    layout->addLayout(titles);
+    if (metrics)
+        layout->addWidget(metrics);
+}
+
+InspectorSection::InspectorSection(const QString &title, QWidget *content, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("inspectorSection"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto *heading = new QLabel(title, this);
+    heading->setObjectName(QStringLiteral("inspectorSectionTitle"));
+    QFont font = heading->font();
+    font.setWeight(QFont::DemiBold);
+    heading->setFont(font);
+    QPalette muted = heading->palette();
+    muted.setColor(QPalette::WindowText, Palette::mutedText.resolved(palette()));
+    heading->setPalette(muted);
+    layout->addWidget(heading);
+    layout->addWidget(content);
+}
+
+InspectorPane::InspectorPane(QWidget *header, QWidget *footer, QWidget *parent)
+    : QWidget(parent)
+    , m_hasFooter(footer != nullptr)
+{
+    setObjectName(QStringLiteral("inspectorPane"));
+    InspectorWidth::apply(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *headerInset = new QWidget(this);
+    auto *headerLayout = new QVBoxLayout(headerInset);
+    headerLayout->setContentsMargins(18, 18, 18, 14);
+    headerLayout->addWidget(header);
+    layout->addWidget(headerInset);
+    layout->addWidget(divider(this));
+
+    m_body = new QScrollArea(this);
+    m_body->setObjectName(QStringLiteral("inspectorBody"));
+    m_body->setFrameShape(QFrame::NoFrame);
+    m_body->setWidgetResizable(true);
+    auto *content = new QWidget;
+    m_sections = new QVBoxLayout(content);
+    m_sections->setContentsMargins(18, 14, 18, 14);
+    m_sections->setSpacing(18);
+    m_sections->addStretch(1);
+    m_body->setWidget(content);
+    layout->addWidget(m_body, 1);
+
+    if (footer) {
+        layout->addWidget(divider(this));
+        auto *footerInset = new QWidget(this);
+        footerInset->setObjectName(QStringLiteral("inspectorFooter"));
+        auto *footerLayout = new QHBoxLayout(footerInset);
+        footerLayout->setContentsMargins(14, 12, 14, 12);
+        footerLayout->addStretch(1);
+        footerLayout->addWidget(footer);
+        layout->addWidget(footerInset);
+    }
+}
+
+void InspectorPane::addSection(QWidget *section)
+{
+    m_sections->insertWidget(m_sections->count() - 1, section);
+}
+
+QSize InspectorPane::sizeHint() const
+{
+    return QSize(InspectorWidth::kIdeal, QWidget::sizeHint().height());
+}

@@ -1,0 +1,60 @@
+#include "InspectorPlaceholder.h"
+
+#include "InspectorPane.h"
+#include "RedactedView.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+InspectorPlaceholder::InspectorPlaceholder(const QString &title, const QString &systemImage,
+                                           const std::optional<QString> &message, QWidget *parent)
+    : ContentUnavailableView(title, systemImage, message, parent)
+{
+    setObjectName(QStringLiteral("inspectorPlaceholder"));
+    InspectorWidth::apply(this);
+}
+
+InspectorPlaceholder *InspectorPlaceholder::selection(bool moreThanOne, const std::optional<QString> &message,
+                                                      QWidget *parent)
+{
+    if (moreThanOne)
+        return new InspectorPlaceholder(tr("Multiple Selection"), QStringLiteral("square.stack"), message, parent);
+    return new InspectorPlaceholder(tr("No Selection"), QStringLiteral("sidebar.trailing"), message, parent);
+}
+
+QSize InspectorPlaceholder::sizeHint() const
+{
+    return QSize(InspectorWidth::kIdeal, ContentUnavailableView::sizeHint().height());
+}
+
+InspectorSkeleton::InspectorSkeleton(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("inspectorSkeleton"));
+    InspectorWidth::apply(this);
+    auto *placeholder = new QWidget;
+    auto *column = new QVBoxLayout(placeholder);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    auto *title = new QLabel(QStringLiteral("Placeholder title"));
+    QFont headline = title->font();
+    headline.setBold(true);
+    title->setFont(headline);
+    column->addWidget(title);
+    column->addWidget(new QLabel(QStringLiteral("Placeholder subtitle line")));
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    column->addWidget(line);
+    for (int i = 0; i < 4; ++i)
+        column->addWidget(new QLabel(QStringLiteral("Placeholder content for a detail that is still loading.")));
+    column->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new RedactedView(placeholder, this));
+}
+
+QSize InspectorSkeleton::sizeHint() const
+{
+    return QSize(InspectorWidth::kIdeal, QWidget::sizeHint().height());
+}

@@ -1,0 +1,56 @@
+#include "KeyValueGrid.h"
+
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+
+KeyValueGrid::KeyValueGrid(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("keyValueGrid"));
+    m_grid = new QGridLayout(this);
+    m_grid->setContentsMargins(0, 0, 0, 0);
+    m_grid->setHorizontalSpacing(10);
+    m_grid->setVerticalSpacing(8);
+    m_grid->setColumnMinimumWidth(0, 70);
+    m_grid->setColumnStretch(1, 1);
+}
+
+void KeyValueGrid::addRow(const QString &label, QWidget *value, const std::optional<QString> &copyText)
+{
+    const int row = m_grid->rowCount();
+    auto *caption = new QLabel(label, this);
+    caption->setObjectName(QStringLiteral("propertyLabel"));
+    caption->setForegroundRole(QPalette::PlaceholderText);
+    m_grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignTop);
+    value->setParent(this);
+    for (QLabel *text : value->findChildren<QLabel *>())
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (auto *text = qobject_cast<QLabel *>(value))
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_grid->addWidget(value, row, 1, Qt::AlignLeft | Qt::AlignTop);
+    if (!copyText) {
+        value->setContextMenuPolicy(Qt::NoContextMenu);
+        return;
+    }
+    value->setContextMenuPolicy(Qt::CustomContextMenu);
+    const QString copied = *copyText;
+    connect(value, &QWidget::customContextMenuRequested, value, [value, copied](const QPoint &position) {
+        auto *menu = new QMenu(value);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction *copy = menu->addAction(tr("Copy"));
+        connect(copy, &QAction::triggered, value, [copied] { QGuiApplication::clipboard()->setText(copied); });
+        menu->popup(value->mapToGlobal(position));
+    });
+    value->setProperty("copyText", copied);
+}
+
+void KeyValueGrid::addTextRow(const QString &label, const QString &value, const std::optional<QString> &copyText)
+{
+    auto *text = new QLabel(value);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    addRow(label, text, copyText);
+}

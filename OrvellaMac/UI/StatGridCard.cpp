@@ -1,0 +1,100 @@
+#include "StatGridCard.h"
+
+#include "AlgorithmLayout.h"
+#include "BalancedGridLayout.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+class GridCell : public QWidget
+{
+public:
+    GridCell(const StatGridItem &item, QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("statGridItem"));
+        setToolTip(item.help.value_or(item.label));
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(20, 16, 20, 16);
+        layout->setSpacing(4);
+        auto *label = new QLabel(item.label, this);
+        label->setForegroundRole(QPalette::PlaceholderText);
+        layout->addWidget(label);
+        auto *value = new QLabel(item.value, this);
+        value->setObjectName(QStringLiteral("statValue"));
+        value->setTextFormat(Qt::PlainText);
+        QFont font = value->font();
+        font.setPointSizeF(18);
+        font.setWeight(QFont::DemiBold);
+        value->setFont(font);
+        layout->addWidget(value);
+        if (item.trend || item.note) {
+            auto *row = new QHBoxLayout;
+            row->setSpacing(4);
+            if (item.trend) {
+                auto *trend = new QLabel(StatGridCard::trendText(*item.trend), this);
+                trend->setObjectName(QStringLiteral("trend"));
+                QPalette colours = trend->palette();
+                colours.setColor(QPalette::WindowText, (*item.trend >= 0 ? Palette::success : Palette::danger).resolved(palette()));
+                trend->setPalette(colours);
+                row->addWidget(trend);
+            }
+            if (item.note) {
+                auto *note = new QLabel(*item.note, this);
+                note->setForegroundRole(QPalette::PlaceholderText);
+                row->addWidget(note);
+            }
+            row->addStretch(1);
+            layout->addLayout(row);
+        }
+        layout->addStretch(1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Palette::cardBackground.resolved(palette()));
+    }
+};
+
+// The hairlines: the border colour behind the cells, clipped to the card's corners.
+class HairlineGround : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Palette::cardBorder.resolved(palette()));
+    }
+};
+
+} // namespace
+
+QString StatGridCard::trendText(double change, const QLocale &locale)
+{
+    const QString arrow = change >= 0 ? QStringLiteral("↑") : QStringLiteral("↓");
+    return arrow + QLatin1Char(' ') + locale.toString(qRound64(std::abs(change) * 100)) + QLatin1Char('%');
+}
+
+StatGridCard::StatGridCard(const std::vector<StatGridItem> &items, double minimumCellWidth, QWidget *parent)
+    : CardSurface(14, parent)
+{
+    setObjectName(QStringLiteral("statGridCard"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(1, 1, 1, 1);
+    auto *ground = new HairlineGround(this);
+    auto *grid = new AlgorithmLayout(std::make_unique<BalancedGridLayout>(minimumCellWidth, 1), ground);
+    for (const StatGridItem &item : items)
+        grid->addWidget(new GridCell(item, ground));
+    outer->addWidget(ground);
+}

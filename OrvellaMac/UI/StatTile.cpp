@@ -1,0 +1,142 @@
+#include "StatTile.h"
+
+#include "AlgorithmLayout.h"
+#include "BalancedGridLayout.h"
+#include "StatGridCard.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A small line of the recent values, 72 by 20 points.
+class SparklineView : public QWidget
+{
+public:
+    SparklineView(std::vector<double> values, QColor tint, QWidget *parent)
+        : QWidget(parent)
+        , m_values(std::move(values))
+        , m_tint(std::move(tint))
+    {
+        setObjectName(QStringLiteral("sparkline"));
+        setFixedSize(72, 20);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const auto [low, high] = std::minmax_element(m_values.begin(), m_values.end());
+        const double span = *high - *low > 0 ? *high - *low : 1;
+        QPolygonF line;
+        for (size_t i = 0; i < m_values.size(); ++i)
+            line << QPointF(double(i) * (width() - 2) / double(m_values.size() - 1) + 1,
+                            height() - 2 - (m_values[i] - *low) / span * (height() - 4));
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(m_tint, 1.5));
+        painter.drawPolyline(line);
+    }
+
+private:
+    std::vector<double> m_values;
+    QColor m_tint;
+};
+
+QLabel *dot(const QColor &color, int size, QWidget *parent)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(0, 0, size, size);
+    auto *label = new QLabel(parent);
+    label->setPixmap(pixmap);
+    return label;
+}
+
+} // namespace
+
+StatTile::StatTile(Content content, QWidget *parent)
+    : CardSurface(14, parent)
+    , m_action(std::move(content.action))
+    , m_showsTrendRow(content.trend.has_value() || content.sparkline.size() >= 2)
+{
+    setObjectName(QStringLiteral("statTile"));
+    if (m_action)
+        setCursor(Qt::PointingHandCursor);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(6);
+    auto *labelRow = new QHBoxLayout;
+    labelRow->setSpacing(6);
+    if (content.icon) {
+        if (const auto *brand = std::get_if<AgentBrand>(&*content.icon))
+            labelRow->addWidget(dot(AgentBrands::markColor(*brand).resolved(palette()), 12, this));
+        else
+            labelRow->addWidget(dot(content.tint, 6, this));
+    }
+    auto *label = new QLabel(content.label, this);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    labelRow->addWidget(label);
+    labelRow->addStretch(1);
+    layout->addLayout(labelRow);
+    auto *value = new QLabel(content.value, this);
+    value->setObjectName(QStringLiteral("statValue"));
+    value->setTextFormat(Qt::PlainText);
+    QFont font = value->font();
+    font.setPointSizeF(20);
+    font.setWeight(QFont::DemiBold);
+    value->setFont(font);
+    layout->addWidget(value);
+    if (m_showsTrendRow) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(8);
+        if (content.trend) {
+            auto *trend = new QLabel(StatGridCard::trendText(*content.trend), this);
+            trend->setObjectName(QStringLiteral("trend"));
+            QPalette colours = trend->palette();
+            colours.setColor(QPalette::WindowText, (*content.trend >= 0 ? Palette::success : Palette::danger).resolved(palette()));
+            trend->setPalette(colours);
+            row->addWidget(trend);
+        }
+        row->addStretch(1);
+        if (content.sparkline.size() >= 2)
+            row->addWidget(new SparklineView(content.sparkline, content.tint, this));
+        layout->addLayout(row);
+    }
+    if (content.footnote) {
+        auto *footnote = new QLabel(*content.footnote, this);
+        footnote->setObjectName(QStringLiteral("footnote"));
+        footnote->setWordWrap(true);
+        footnote->setMaximumHeight(footnote->fontMetrics().lineSpacing() * 2);
+        footnote->setForegroundRole(QPalette::PlaceholderText);
+        layout->addWidget(footnote);
+    }
+    layout->addStretch(1);
+}
+
+void StatTile::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_action && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        m_action();
+    CardSurface::mouseReleaseEvent(event);
+}
+
+StatTileGrid::StatTileGrid(double minimumWidth, double spacing, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("statTileGrid"));
+    new AlgorithmLayout(std::make_unique<EqualRowsGridLayout>(minimumWidth, spacing), this);
+}
+
+void StatTileGrid::addTile(QWidget *tile)
+{
+    layout()->addWidget(tile);
+}

@@ -1,0 +1,135 @@
+#include "TokenizedSearchField.h"
+
+#include "SymbolIcon.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TokenizedSearchField::TokenizedSearchField(TokenizedSearchState state, QWidget *parent)
+    : QWidget(parent)
+    , m_state(std::move(state))
+{
+    setObjectName(QStringLiteral("tokenizedSearchField"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto *field = new QHBoxLayout;
+    field->setSpacing(4);
+    m_tokenRow = new QHBoxLayout;
+    m_tokenRow->setSpacing(4);
+    field->addLayout(m_tokenRow);
+    m_edit = new QLineEdit(this);
+    m_edit->setObjectName(QStringLiteral("searchText"));
+    m_edit->setPlaceholderText(tr("Search"));
+    m_edit->setClearButtonEnabled(true);
+    m_edit->setText(m_state.text);
+    m_edit->installEventFilter(this);
+    field->addWidget(m_edit, 1);
+    column->addLayout(field);
+    m_suggestionList = new QListWidget(this);
+    m_suggestionList->setObjectName(QStringLiteral("searchSuggestions"));
+    m_suggestionList->hide();
+    column->addWidget(m_suggestionList);
+
+    connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_state.text = text;
+        Q_EMIT stateChanged(m_state);
+    });
+    connect(m_edit, &QLineEdit::returnPressed, this, &TokenizedSearchField::submit);
+    connect(m_suggestionList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { chooseSuggestion(m_suggestionList->row(item)); });
+    connect(m_suggestionList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { chooseSuggestion(m_suggestionList->row(item)); });
+    rebuildTokens();
+}
+
+void TokenizedSearchField::insertToken(const SearchToken &token)
+{
+    m_state.insert(token);
+    rebuildTokens();
+    Q_EMIT stateChanged(m_state);
+}
+
+void TokenizedSearchField::setSuggestions(std::vector<SearchToken> suggestions)
+{
+    m_suggestions = std::move(suggestions);
+    m_suggestionList->clear();
+    for (const SearchToken &token : m_suggestions) {
+        auto *item = new QListWidgetItem(SymbolIcon::icon(SearchToken::systemImage(token.kind)), token.displayText());
+        item->setData(Qt::UserRole, token.id());
+        m_suggestionList->addItem(item);
+    }
+    m_suggestionList->setVisible(!m_suggestions.empty());
+}
+
+QStringList TokenizedSearchField::tokenLabels() const
+{
+    QStringList labels;
+    for (const SearchToken &token : m_state.tokens)
+        labels.append(token.displayText());
+    return labels;
+}
+
+void TokenizedSearchField::submit()
+{
+    m_state.text = m_edit->text();
+    m_state.commitText();
+    if (m_submit)
+        m_submit(m_state);
+    m_edit->setText(m_state.text);
+    rebuildTokens();
+    Q_EMIT stateChanged(m_state);
+}
+
+void TokenizedSearchField::chooseSuggestion(int row)
+{
+    if (row < 0 || size_t(row) >= m_suggestions.size())
+        return;
+    // A chosen suggestion is appended as it is, like the platform's token field does.
+    m_state.tokens.push_back(m_suggestions[size_t(row)]);
+    setSuggestions({});
+    rebuildTokens();
+    Q_EMIT stateChanged(m_state);
+}
+
+void TokenizedSearchField::rebuildTokens()
+{
+    while (QLayoutItem *item = m_tokenRow->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    for (size_t i = 0; i < m_state.tokens.size(); ++i) {
+        const SearchToken &token = m_state.tokens[i];
+        auto *chip = new QToolButton(this);
+        chip->setObjectName(QStringLiteral("searchToken"));
+        chip->setText(token.displayText() + QStringLiteral("  ") + SymbolIcon::glyph(QStringLiteral("xmark")));
+        chip->setIcon(SymbolIcon::icon(SearchToken::systemImage(token.kind)));
+        chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        chip->setToolTip(tr("Remove %1").arg(token.displayText()));
+        const QString id = token.id();
+        connect(chip, &QToolButton::clicked, this, [this, id] {
+            std::erase_if(m_state.tokens, [&id](const SearchToken &t) { return t.id() == id; });
+            rebuildTokens();
+            Q_EMIT stateChanged(m_state);
+        });
+        m_tokenRow->addWidget(chip);
+    }
+}
+
+bool TokenizedSearchField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Backspace && m_edit->text().isEmpty() && m_state.removeLastToken()) {
+            rebuildTokens();
+            Q_EMIT stateChanged(m_state);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "TokenizedSearchState.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QHBoxLayout;
+class QLineEdit;
+class QListWidget;
+
+// The search field of list screens: the typed tokens as removable labels, then the free text.
+// Backspace in an empty text removes the last token; Return turns "key:value" words into tokens
+// and runs the screen's follow-up; a chosen suggestion is appended as a token.
+class TokenizedSearchField : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TokenizedSearchField(TokenizedSearchState state, QWidget *parent = nullptr);
+
+    const TokenizedSearchState &state() const { return m_state; }
+    // Adds a token under the screen's conflict rules (context menus, links).
+    void insertToken(const SearchToken &token);
+    // Suggestions shown under the field for the text typed so far.
+    void setSuggestions(std::vector<SearchToken> suggestions);
+    // Run after Return has committed the text.
+    void setSubmitAction(std::function<void(TokenizedSearchState &)> action) { m_submit = std::move(action); }
+
+    QLineEdit *lineEdit() const { return m_edit; }
+    QListWidget *suggestionList() const { return m_suggestionList; }
+    QStringList tokenLabels() const;
+
+Q_SIGNALS:
+    void stateChanged(const TokenizedSearchState &state);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void submit();
+    void chooseSuggestion(int row);
+    void rebuildTokens();
+
+    TokenizedSearchState m_state;
+    std::vector<SearchToken> m_suggestions;
+    std::function<void(TokenizedSearchState &)> m_submit;
+    QHBoxLayout *m_tokenRow;
+    QLineEdit *m_edit;
+    QListWidget *m_suggestionList;
+};
