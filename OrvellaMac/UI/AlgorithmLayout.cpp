@@ -62,7 +62,10 @@ QSize AlgorithmLayout::sizeHint() const
 
 QSize AlgorithmLayout::minimumSize() const
 {
-    return QSize(0, 0);
+    // Boxes and scroll areas do not always ask for the height at a width: the height at the
+    // last laid-out width keeps the children from being squeezed below it.
+    const int width = m_lastWidth > 0 ? m_lastWidth : sizeHint().width();
+    return QSize(0, heightForWidth(width));
 }
 
 int AlgorithmLayout::heightForWidth(int width) const
@@ -73,6 +76,11 @@ int AlgorithmLayout::heightForWidth(int width) const
 void AlgorithmLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
+    if (rect.width() != m_lastWidth) {
+        m_lastWidth = rect.width();
+        // The minimum height follows the width: let the parent layout ask again.
+        invalidate();
+    }
     const std::vector<QRectF> frames = m_algorithm->place(QRectF(rect), count(), measure());
     for (size_t i = 0; i < m_items.size() && i < frames.size(); ++i)
         m_items[i]->setGeometry(frames[i].toAlignedRect());

@@ -34,4 +34,5 @@ private:
 
     std::unique_ptr<LayoutAlgorithm> m_algorithm;
     std::vector<QLayoutItem *> m_items;
+    int m_lastWidth = 0;
 };

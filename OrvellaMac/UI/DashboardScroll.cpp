@@ -19,10 +19,11 @@ DashboardScroll::DashboardScroll(int maxWidth, QWidget *parent)
     m_sections->setContentsMargins(28, 14, 28, 32);
     m_sections->setSpacing(16);
     m_sections->addStretch(1);
-    centring->addStretch(0);
-    centring->addWidget(m_column, 1);
-    centring->addStretch(0);
-    centring->setAlignment(m_column, Qt::AlignHCenter);
+    // The column takes all the width up to its maximum; equal stretches share the rest, so it
+    // stays centred.
+    centring->addStretch(1);
+    centring->addWidget(m_column, 1000);
+    centring->addStretch(1);
     setWidget(page);
 }
 

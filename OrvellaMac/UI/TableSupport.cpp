@@ -189,8 +189,9 @@ TableStatusBar::TableStatusBar(QWidget *parent)
     for (QLabel *label : {m_summary, m_detail}) {
         label->setTextFormat(Qt::PlainText);
         label->setForegroundRole(QPalette::PlaceholderText);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
+    // A long summary is cut to the room left beside the detail.
+    m_summary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_detail->hide();
     m_loadingIndicator = new QProgressBar(this);
     m_loadingIndicator->setObjectName(QStringLiteral("loadingMoreIndicator"));
