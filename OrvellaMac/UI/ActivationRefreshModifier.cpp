@@ -1,5 +1,6 @@
 #include "ActivationRefreshModifier.h"
 
+#include "DetachedTask.h"
 #include "RefreshStatus.h"
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
@@ -75,11 +76,5 @@ void ActivationRefreshModifier::activationChanged()
     if (!RefreshStatus::shouldRefreshOnActivation(active, enabled, reduced, m_lastUpdated, m_clock()))
         return;
     Q_EMIT refreshStarted();
-    [](Perform perform) -> QCoro::Task<> {
-        try {
-            co_await perform();
-        } catch (...) {
-            // The screen's resource reports its own failures.
-        }
-    }(m_perform);
+    startDetached(m_perform);
 }

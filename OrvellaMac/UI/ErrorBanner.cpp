@@ -1,5 +1,6 @@
 #include "ErrorBanner.h"
 
+#include "DetachedTask.h"
 #include "Palette.h"
 #include "SymbolIcon.h"
 
@@ -38,14 +39,7 @@ ErrorBanner::ErrorBanner(const QString &message, Retry retry, Dismiss dismiss, Q
     if (retry) {
         auto *button = new QPushButton(tr("Retry"), this);
         button->setObjectName(QStringLiteral("bannerRetryButton"));
-        connect(button, &QPushButton::clicked, this, [retry] {
-            [](Retry action) -> QCoro::Task<> {
-                try {
-                    co_await action();
-                } catch (...) {
-                }
-            }(retry);
-        });
+        connect(button, &QPushButton::clicked, this, [retry] { startDetached(retry); });
         layout->addWidget(button, 0, Qt::AlignTop);
     }
     if (dismiss) {

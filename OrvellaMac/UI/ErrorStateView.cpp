@@ -1,5 +1,7 @@
 #include "ErrorStateView.h"
 
+#include "DetachedTask.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
@@ -40,12 +42,9 @@ void ErrorStateView::startRetry()
         return;
     setRetrying(true);
     // The retry runs to its end even when it makes this view go away.
-    [](QPointer<ErrorStateView> view, Retry retry) -> QCoro::Task<> {
-        try {
-            co_await retry();
-        } catch (...) {
-        }
+    QPointer<ErrorStateView> view(this);
+    startDetached(m_retry, [view] {
         if (view)
             view->setRetrying(false);
-    }(QPointer<ErrorStateView>(this), m_retry);
+    });
 }

@@ -3,6 +3,7 @@
 #include "AlgorithmLayout.h"
 #include "Palette.h"
 #include "StretchingRowsLayout.h"
+#include "SymbolIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,14 +27,7 @@ public:
         labelLine->setSpacing(6);
         if (stat.dot) {
             auto *dot = new QLabel(this);
-            QPixmap pixmap(6, 6);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(*stat.dot);
-            painter.drawEllipse(0, 0, 6, 6);
-            dot->setPixmap(pixmap);
+            dot->setPixmap(SymbolIcon::dot(*stat.dot, 6));
             labelLine->addWidget(dot);
         }
         auto *label = new QLabel(stat.label, this);

@@ -1,5 +1,7 @@
 #include "MacSheetForm.h"
 
+#include "DetachedTask.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,13 +85,8 @@ void MacSheetForm::startConfirm()
         return;
     // The button neither sets busy nor closes: the caller's action does both.
     m_running.emplace();
-    [](Confirm action, std::stop_token stop) -> QCoro::Task<> {
-        try {
-            co_await action(std::move(stop));
-        } catch (...) {
-            // The caller presents its own failures.
-        }
-    }(m_onConfirm, m_running->get_token());
+    // The caller presents its own failures.
+    startDetached([action = m_onConfirm, stop = m_running->get_token()] { return action(stop); });
 }
 
 void MacSheetForm::cancel()

@@ -1,5 +1,6 @@
 #include "RefreshCommandModifier.h"
 
+#include "DetachedTask.h"
 #include "RefreshStatus.h"
 #include "SymbolIcon.h"
 #include "Stores/LoadableResourceBase.h"
@@ -17,7 +18,13 @@ RefreshCommandModifier::RefreshCommandModifier(QWidget *screen, Perform perform)
     m_action->setObjectName(QStringLiteral("refreshAction"));
     m_action->setIcon(SymbolIcon::icon(QStringLiteral("arrow.clockwise")));
     m_action->setPriority(QAction::HighPriority);
-    connect(m_action, &QAction::triggered, this, [this] { guardedRefresh(); });
+    QPointer<RefreshCommandModifier> self(this);
+    connect(m_action, &QAction::triggered, this, [self] {
+        startDetached([self]() -> QCoro::Task<> {
+            if (self)
+                co_await self->guardedRefresh();
+        });
+    });
     screen->installEventFilter(this);
     update();
 }

@@ -37,14 +37,8 @@ public:
         if (item.trend || item.note) {
             auto *row = new QHBoxLayout;
             row->setSpacing(4);
-            if (item.trend) {
-                auto *trend = new QLabel(StatGridCard::trendText(*item.trend), this);
-                trend->setObjectName(QStringLiteral("trend"));
-                QPalette colours = trend->palette();
-                colours.setColor(QPalette::WindowText, (*item.trend >= 0 ? Palette::success : Palette::danger).resolved(palette()));
-                trend->setPalette(colours);
-                row->addWidget(trend);
-            }
+            if (item.trend)
+                row->addWidget(StatGridCard::trendLabel(*item.trend, this));
             if (item.note) {
                 auto *note = new QLabel(*item.note, this);
                 note->setForegroundRole(QPalette::PlaceholderText);
@@ -84,6 +78,16 @@ QString StatGridCard::trendText(double change, const QLocale &locale)
 {
     const QString arrow = change >= 0 ? QStringLiteral("↑") : QStringLiteral("↓");
     return arrow + QLatin1Char(' ') + locale.toString(qRound64(std::abs(change) * 100)) + QLatin1Char('%');
+}
+
+QLabel *StatGridCard::trendLabel(double change, QWidget *parent)
+{
+    auto *trend = new QLabel(trendText(change), parent);
+    trend->setObjectName(QStringLiteral("trend"));
+    QPalette colours = trend->palette();
+    colours.setColor(QPalette::WindowText, (change >= 0 ? Palette::success : Palette::danger).resolved(parent->palette()));
+    trend->setPalette(colours);
+    return trend;
 }
 
 StatGridCard::StatGridCard(const std::vector<StatGridItem> &items, double minimumCellWidth, QWidget *parent)

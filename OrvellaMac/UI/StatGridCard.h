@@ -2,6 +2,8 @@
 
 #include "CardSurface.h"
 
+class QLabel;
+
 #include <optional>
 #include <vector>
 
@@ -26,4 +28,6 @@ public:
 
     // "↑ 12%" or "↓ 3%"; the colour is the palette's success or danger.
     static QString trendText(double change, const QLocale &locale = QLocale());
+    // The trend as a label in its colour.
+    static QLabel *trendLabel(double change, QWidget *parent);
 };

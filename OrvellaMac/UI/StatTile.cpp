@@ -3,6 +3,7 @@
 #include "AlgorithmLayout.h"
 #include "BalancedGridLayout.h"
 #include "StatGridCard.h"
+#include "SymbolIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,15 +50,8 @@ private:
 
 QLabel *dot(const QColor &color, int size, QWidget *parent)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(color);
-    painter.drawEllipse(0, 0, size, size);
     auto *label = new QLabel(parent);
-    label->setPixmap(pixmap);
+    label->setPixmap(SymbolIcon::dot(color, size));
     return label;
 }
 
@@ -98,14 +92,8 @@ StatTile::StatTile(Content content, QWidget *parent)
     if (m_showsTrendRow) {
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
-        if (content.trend) {
-            auto *trend = new QLabel(StatGridCard::trendText(*content.trend), this);
-            trend->setObjectName(QStringLiteral("trend"));
-            QPalette colours = trend->palette();
-            colours.setColor(QPalette::WindowText, (*content.trend >= 0 ? Palette::success : Palette::danger).resolved(palette()));
-            trend->setPalette(colours);
-            row->addWidget(trend);
-        }
+        if (content.trend)
+            row->addWidget(StatGridCard::trendLabel(*content.trend, this));
         row->addStretch(1);
         if (content.sparkline.size() >= 2)
             row->addWidget(new SparklineView(content.sparkline, content.tint, this));

@@ -69,6 +69,18 @@ QPixmap SymbolIcon::pixmap(const QString &name, int size, const QColor &color, q
     return pixmap;
 }
 
+QPixmap SymbolIcon::dot(const QColor &color, int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(0, 0, size, size);
+    return pixmap;
+}
+
 QIcon SymbolIcon::icon(const QString &name, const QColor &color)
 {
     QIcon icon;

@@ -14,5 +14,7 @@ QString glyph(const QString &name);
 // The icon of a symbol, in `color` (the text colour of the application palette when invalid).
 QIcon icon(const QString &name, const QColor &color = {});
 QPixmap pixmap(const QString &name, int size, const QColor &color = {}, qreal devicePixelRatio = 1);
+// A filled circle of `size` points, the marker before labels and chip captions.
+QPixmap dot(const QColor &color, int size);
 
 } // namespace SymbolIcon

@@ -1,5 +1,6 @@
 #include "TableSupport.h"
 
+#include "DetachedTask.h"
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
 
@@ -202,14 +203,8 @@ TableStatusBar::TableStatusBar(QWidget *parent)
     m_loadMoreButton = new QPushButton(tr("Load More"), this);
     m_loadMoreButton->setObjectName(QStringLiteral("loadMoreButton"));
     connect(m_loadMoreButton, &QPushButton::clicked, this, [this] {
-        if (!m_loadMore)
-            return;
-        [](LoadMore action) -> QCoro::Task<> {
-            try {
-                co_await action();
-            } catch (...) {
-            }
-        }(m_loadMore);
+        if (m_loadMore)
+            startDetached(m_loadMore);
     });
     layout->addWidget(m_summary, 1);
     layout->addSpacing(8);
@@ -322,10 +317,5 @@ void LoadMoreSentinel::evaluate()
     m_fired = true;
     m_running.emplace();
     Q_EMIT loadMoreStarted();
-    [](LoadMore action, std::stop_token stop) -> QCoro::Task<> {
-        try {
-            co_await action(std::move(stop));
-        } catch (...) {
-        }
-    }(m_loadMore, m_running->get_token());
+    startDetached([action = m_loadMore, stop = m_running->get_token()] { return action(stop); });
 }

@@ -63,6 +63,9 @@ void TokenizedSearchField::setSuggestions(std::vector<SearchToken> suggestions)
         item->setData(Qt::UserRole, token.id());
         m_suggestionList->addItem(item);
     }
+    // As tall as its rows, up to six; more scroll.
+    const int rows = std::min<int>(int(m_suggestions.size()), 6);
+    m_suggestionList->setFixedHeight(rows * (m_suggestionList->fontMetrics().height() + 8) + 4);
     m_suggestionList->setVisible(!m_suggestions.empty());
 }
 
