@@ -11,3 +11,5 @@ set_target_properties(tst_SecretServiceKeychain PROPERTIES RUNTIME_OUTPUT_DIRECT
 add_test(NAME tst_SecretServiceKeychain
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/run-with-secret-service.sh $<TARGET_FILE:tst_SecretServiceKeychain>)
 set_tests_properties(tst_SecretServiceKeychain PROPERTIES LABELS Platform TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+orvella_add_test(tst_KeychainWithoutSecretService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_KeychainWithoutSecretService.cpp
+  LIBS orvella_services LABEL Platform)

@@ -27,6 +27,7 @@ void tst_SecretServiceKeychain::storesReadsAndDeletesSession()
         QtKeychainBackend backend;
         KeychainService keychain(backend);
         keychain.saveSession(QStringLiteral("jwt-ü"), QStringLiteral("refresh"), -(qint64(1) << 40));
+        QVERIFY(backend.isPersistent());
     }
     {
         // A fresh backend has nothing cached: these reads come from the Secret Service.

@@ -1,0 +1,44 @@
+#include "LogCapture.h"
+#include "Services/KeychainService.h"
+#include "Services/QtKeychainBackend.h"
+
+#include <QTest>
+
+// With no reachable Secret Service, a sign-in still works for this run: the session is kept in
+// memory (never in a file), and the backend says it is not persistent.
+class tst_KeychainWithoutSecretService : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sessionLivesInMemory();
+};
+
+void tst_KeychainWithoutSecretService::sessionLivesInMemory()
+{
+    QtKeychainBackend backend;
+    KeychainService keychain(backend);
+    QVERIFY(backend.isPersistent());
+    QCOMPARE(keychain.getToken(), std::nullopt);
+
+    LogCapture log;
+    keychain.saveSession(QStringLiteral("jwt"), QStringLiteral("refresh"), 7);
+    QVERIFY(!backend.isPersistent());
+    QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("jwt")));
+    QCOMPARE(keychain.getUserId(), std::optional<qint64>(7));
+    QVERIFY(log.messages(QStringLiteral("Keychain"))
+                .contains(QStringLiteral("No Secret Service is reachable: the session is kept in memory for this run only")));
+    QVERIFY(keychain.clearAll());
+    QCOMPARE(keychain.getToken(), std::nullopt);
+}
+
+int main(int argc, char *argv[])
+{
+    // A session bus that cannot be reached.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvella-test-bus");
+    QCoreApplication app(argc, argv);
+    tst_KeychainWithoutSecretService test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_KeychainWithoutSecretService.moc"
