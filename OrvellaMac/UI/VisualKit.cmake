@@ -13,6 +13,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Formatters.cpp ${CMAKE_CURRENT_LIST_DIR}/Formatters.h
   ${CMAKE_CURRENT_LIST_DIR}/FormattersLocale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InsightsMetric.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsMetric.h
+  ${CMAKE_CURRENT_LIST_DIR}/InsightsSkeleton.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsSkeleton.h
   ${CMAKE_CURRENT_LIST_DIR}/InsightsMetricRowLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsMetricRowLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/QuotaGaugeModel.cpp ${CMAKE_CURRENT_LIST_DIR}/QuotaGaugeModel.h
   ${CMAKE_CURRENT_LIST_DIR}/QuotaViews.cpp ${CMAKE_CURRENT_LIST_DIR}/QuotaViews.h
@@ -20,6 +21,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SymbolPainter.cpp ${CMAKE_CURRENT_LIST_DIR}/SymbolPainter.h
   ${CMAKE_CURRENT_LIST_DIR}/UserAvatarView.cpp ${CMAKE_CURRENT_LIST_DIR}/UserAvatarView.h
   ${CMAKE_CURRENT_LIST_DIR}/VisualColors.h
+  ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartCard.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartCard.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartPainting.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartPainting.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartReadout.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartReadout.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartValueFormat.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartValueFormat.h

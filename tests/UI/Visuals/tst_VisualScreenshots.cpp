@@ -1,5 +1,6 @@
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
+#include "UI/Charts/ChartCard.h"
 #include "UI/Charts/ContributionHeatmap.h"
 #include "UI/Charts/DailyBarChart.h"
 #include "UI/Charts/DonutChart.h"
@@ -7,6 +8,7 @@
 #include "UI/Charts/SmallCharts.h"
 #include "UI/CodeBlock.h"
 #include "UI/InsightsMetric.h"
+#include "UI/InsightsSkeleton.h"
 #include "UI/QuotaViews.h"
 #include "UI/UserAvatarView.h"
 
@@ -241,6 +243,24 @@ QWidget *codeBlocks()
     return panel;
 }
 
+QWidget *chartCard()
+{
+    QList<DailyTokenData> data;
+    for (int d = 1; d <= 10; ++d)
+        data.append({QUuid::createUuid(), day(d), 10000 + d * 2000, 3000 + (d % 3) * 1500});
+    auto *card = new ChartCard(QStringLiteral("Daily Tokens"), QStringLiteral("Input and output"), 180,
+                               new InsightsRangePicker(30), new TokensByDayChart(data, false));
+    card->resize(560, 290);
+    return card;
+}
+
+QWidget *skeleton()
+{
+    auto *view = new InsightsSkeleton(4);
+    view->resize(900, 700);
+    return view;
+}
+
 } // namespace
 
 void tst_VisualScreenshots::initTestCase()
@@ -267,6 +287,8 @@ void tst_VisualScreenshots::render_data()
     QTest::newRow("gauges") << Factory(gauges);
     QTest::newRow("badges") << Factory(badges);
     QTest::newRow("code-blocks") << Factory(codeBlocks);
+    QTest::newRow("chart-card") << Factory(chartCard);
+    QTest::newRow("insights-skeleton") << Factory(skeleton);
 }
 
 void tst_VisualScreenshots::render()
