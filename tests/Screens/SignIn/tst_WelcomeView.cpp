@@ -6,6 +6,7 @@
 #include "TestDefaults.h"
 #include "UI/ErrorBanner.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -112,6 +113,11 @@ void tst_WelcomeView::layoutVariants()
     QCOMPARE(child(QStringLiteral("featureRows"))->isVisible(), regular);
     QCOMPARE(child(QStringLiteral("welcomeLogo"))->width(), regular ? 112 : 72);
     QVERIFY(child(QStringLiteral("provider.github"))->isVisible());
+
+    // Kept for looking at, where the build asks for screenshots.
+    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (!directory.isEmpty() && QDir().mkpath(directory))
+        m_view->grab().save(QDir(directory).filePath(QStringLiteral("welcome-%1.png").arg(QLatin1String(QTest::currentDataTag()))));
 }
 
 void tst_WelcomeView::loginTip()
