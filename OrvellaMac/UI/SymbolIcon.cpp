@@ -1,5 +1,7 @@
 #include "SymbolIcon.h"
 
+#include "SymbolPainter.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -54,6 +56,13 @@ QPixmap SymbolIcon::pixmap(const QString &name, int size, const QColor &color, q
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink = color.isValid() ? color : QGuiApplication::palette().color(QPalette::WindowText);
+    // The visual kit's bundled icons and drawings come first; glyphs cover the rest. (The
+    // painter asks back for glyphs of names it cannot draw, so only those it draws go to it.)
+    const bool drawnByPainter = SymbolPainter::isBundled(name) || (glyph(name).isEmpty() && SymbolPainter::knows(name));
+    if (drawnByPainter) {
+        SymbolPainter::paint(painter, QRectF(0, 0, size, size), name, ink);
+        return pixmap;
+    }
     const QString text = glyph(name);
     if (text.isEmpty()) {
         painter.setPen(Qt::NoPen);

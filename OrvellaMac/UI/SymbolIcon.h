@@ -4,9 +4,10 @@
 #include <QIcon>
 #include <QString>
 
-// Icons for the symbol names that models carry ("arrow.clockwise", "xmark", ...). Each name is
-// drawn as a glyph of the bundled text font, tinted; a name without a glyph draws a small dot,
-// so a view never shows an empty space where a symbol belongs.
+// Icons for the symbol names that models carry ("arrow.clockwise", "xmark", ...), for widgets
+// that take a QIcon or QPixmap. A name the SymbolPainter draws (bundled icon or drawn mark) is
+// drawn by it; other names as a glyph of the text font, tinted; a name without either as a
+// small dot, so a view never shows an empty space where a symbol belongs.
 namespace SymbolIcon {
 
 // The glyph drawn for a symbol name; empty for a name without one.
