@@ -3,6 +3,7 @@
 #include "UI/DashboardScroll.h"
 #include "UI/ChevronLinkButton.h"
 #include "UI/ChoiceChips.h"
+#include "UI/DurationBarRows.h"
 #include "UI/EmptyStateView.h"
 #include "UI/ErrorBanner.h"
 #include "UI/FilterMenu.h"
@@ -129,6 +130,10 @@ QWidget *dashboard()
     auto *bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     bodyLayout->addWidget(new FormActionRow(QStringLiteral("Refresh stale data"), QStringLiteral("When a window becomes active."), new QLabel(QStringLiteral("On"))));
+    bodyLayout->addWidget(new DurationBarRows({{QStringLiteral("ts"), QStringLiteral("TypeScript"), QStringLiteral("6h 2m"), 1.0, std::nullopt},
+                                               {QStringLiteral("rs"), QStringLiteral("a-very-long-language-name-that-is-cut"), QStringLiteral("2h 40m"), 0.44, std::nullopt},
+                                               {QStringLiteral("sh"), QStringLiteral("Shell"), QStringLiteral("12m"), 1.7, std::nullopt}},
+                                              120, 8, QColor(0x34D399)));
     bodyLayout->addWidget(new ChevronLinkButton(QStringLiteral("Show All Sessions")), 0, Qt::AlignLeft);
     scroll->addSection(new DashboardCard(DashboardCard::Header{QStringLiteral("Recent Sessions"), 12345, QStringLiteral("Last 7 days"),
                                                                SectionHeader::Style::Title, nullptr},

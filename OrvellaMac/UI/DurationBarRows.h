@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+// One labelled bar: its share of the largest value and the value's text.
+struct DurationBarItem
+{
+    QString id;
+    QString label;
+    QString valueText;
+    double fraction = 0;
+    std::optional<QString> help;
+};
+
+// Labelled horizontal bars with a value text on the right, one row per item.
+class DurationBarRows : public QWidget
+{
+    Q_OBJECT
+
+public:
+    DurationBarRows(const std::vector<DurationBarItem> &items, int labelWidth, int barHeight, const QColor &color,
+                    QWidget *parent = nullptr);
+
+    // The filled part of a bar `width` wide; the fraction is clamped to 0...1.
+    static double filledWidth(double fraction, double width);
+};

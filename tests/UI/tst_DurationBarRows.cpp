@@ -1,0 +1,41 @@
+#include "UI/DurationBarRows.h"
+
+#include <QTest>
+
+class tst_DurationBarRows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void filledWidthClamps_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::addColumn<double>("filled");
+        QTest::newRow("share") << 0.25 << 50.0;
+        QTest::newRow("above one fills") << 1.7 << 200.0;
+        QTest::newRow("below zero is empty") << -0.3 << 0.0;
+    }
+
+    void filledWidthClamps()
+    {
+        QFETCH(double, fraction);
+        QFETCH(double, filled);
+        QCOMPARE(DurationBarRows::filledWidth(fraction, 200), filled);
+    }
+
+    void oneRowPerItemWithTooltip()
+    {
+        DurationBarRows empty({}, 120, 8, Qt::green);
+        QVERIFY(empty.findChildren<QWidget *>(QStringLiteral("durationBarRow")).isEmpty());
+        DurationBarRows rows({{QStringLiteral("a"), QStringLiteral("Rust"), QStringLiteral("1h"), 0.5, std::nullopt},
+                              {QStringLiteral("b"), QStringLiteral("Go"), QStringLiteral("2h"), 1, QStringLiteral("Go, 2 hours")}},
+                             120, 8, Qt::green);
+        const auto found = rows.findChildren<QWidget *>(QStringLiteral("durationBarRow"));
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(found.at(0)->toolTip(), QStringLiteral("Rust"));
+        QCOMPARE(found.at(1)->toolTip(), QStringLiteral("Go, 2 hours"));
+    }
+};
+
+QTEST_MAIN(tst_DurationBarRows)
+#include "tst_DurationBarRows.moc"
