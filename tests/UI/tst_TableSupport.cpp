@@ -2,6 +2,7 @@
 
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
+#include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 
 #include <QHeaderView>
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -171,6 +174,38 @@ private Q_SLOTS:
         QTRY_COMPARE(loads, 1);
         QCOMPARE(TablePlatter::outerPadding(TablePlatter::AllEdges), QMargins(20, 10, 20, 16));
         QCOMPARE(TablePlatter::outerPadding(0), QMargins());
+    }
+
+    // Rows are painted by one delegate at a fixed height: scrolling a long table repaints only
+    // what is visible, whatever the row count.
+    void tenThousandTypedRowsScrollQuickly()
+    {
+        auto model = std::make_unique<QStandardItemModel>(10000, 3);
+        for (int row = 0; row < 10000; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const TableCellValue cell = column == 0 ? TableCellValue(CostCell{row * 0.5})
+                    : column == 1 ? TableCellValue(DurationCell{row})
+                                  : TableCellValue(PathCell{QStringLiteral("/home/ada/src/p%1").arg(row)});
+                auto *item = new QStandardItem;
+                item->setData(QVariant::fromValue(cell), TableCells::TableCellRole);
+                model->setItem(row, column, item);
+            }
+        }
+        auto *view = new QTableView;
+        view->setModel(model.get());
+        view->setItemDelegate(new TableCellDelegate(view));
+        TablePlatter platter(view, TablePlatter::AllEdges);
+        platter.resize(600, 500);
+        platter.show();
+        QScrollBar *bar = view->verticalScrollBar();
+        QElapsedTimer timer;
+        timer.start();
+        for (int step = 0; step <= 100; ++step) {
+            bar->setValue(bar->maximum() * step / 100);
+            view->viewport()->repaint();
+        }
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
     }
 };
 
