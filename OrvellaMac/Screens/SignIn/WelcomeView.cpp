@@ -155,7 +155,9 @@ QWidget *WelcomeView::buildHeader()
     pitchFont.setPixelSize(15);
     pitch->setFont(pitchFont);
     pitch->setWordWrap(true);
-    pitch->setMaximumWidth(380);
+    // A fixed width lets the layout ask the wrapped text for its real height; centred at its
+    // size hint, the label got too little height and clipped its second and third lines.
+    pitch->setFixedWidth(380);
     pitch->setAlignment(Qt::AlignCenter);
     pitch->setForegroundRole(QPalette::PlaceholderText);
     auto *titles = new QVBoxLayout;
