@@ -14,3 +14,5 @@ orvella_add_test(tst_OpenLinkSheet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_OpenLin
 orvella_add_test(tst_MainWindowRoot SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MainWindowRoot.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellFixture.h ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app LABEL App)
 orvella_add_test(tst_SidebarView SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SidebarView.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellFixture.h ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app LABEL App)
 orvella_add_test(tst_AppMenuBar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AppMenuBar.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellFixture.h ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app LABEL App)
+orvella_add_test(tst_MainSplitView SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MainSplitView.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellFixture.h ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app LABEL App)
+orvella_add_test(tst_WindowVisibilityReader SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_WindowVisibilityReader.cpp LIBS orvella_app LABEL App)
