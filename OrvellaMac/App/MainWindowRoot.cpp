@@ -9,6 +9,11 @@
 #include "Platform/ResourceUsagePreference.h"
 #include "Services/AuthService.h"
 #include "Services/BeaconService.h"
+#include "Services/NetworkService.h"
+
+#include "Screens/SignIn/EmailSignInSheet.h"
+#include "Screens/SignIn/RegulationSheet.h"
+#include "Screens/SignIn/WelcomeView.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -37,6 +42,8 @@ MainWindowRoot::MainWindowRoot(MacEnvironment &environment, SceneStorage storage
     connect(&model.localSetup(), &LocalSetupService::gateChanged, this, &MainWindowRoot::updatePhase);
     connect(&auth, &AuthService::currentUserChanged, this, &MainWindowRoot::syncRegistryAccount);
     connect(&model.router(), &MacRouter::selectionChanged, this, &MainWindowRoot::persistSelection);
+    connect(&model.services().beacon(), &BeaconService::pendingChallengesChanged, this, &MainWindowRoot::syncChallenge);
+    connect(this, &MainWindowRoot::phaseChanged, this, &MainWindowRoot::syncChallenge);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainWindowRoot::applicationStateChanged);
     updatePhase();
 }
@@ -157,10 +164,8 @@ QWidget *MainWindowRoot::makeContent(Phase phase)
         content = new OnboardingBackdrop(new LaunchingView);
         break;
     case Phase::signIn: {
-        auto *welcome = new QLabel(tr("Welcome to Orvella"));
-        welcome->setObjectName(QStringLiteral("welcomeTitle"));
-        welcome->setAlignment(Qt::AlignCenter);
-        content = new OnboardingBackdrop(welcome);
+        AppServices &services = m_environment.model().services();
+        content = new OnboardingBackdrop(new WelcomeView(services.auth(), m_environment.defaults(), services.browser()));
         break;
     }
     case Phase::setup: {
@@ -226,4 +231,34 @@ void MainWindowRoot::syncRegistryAccount()
     const std::optional<qint64> id = user ? std::optional<qint64>(user->id) : std::nullopt;
     if (id != model.registry().accountId())
         model.registry().reset(id);
+}
+
+void MainWindowRoot::syncChallenge()
+{
+    BeaconService &beacon = m_environment.model().services().beacon();
+    const bool wanted = phase() == Phase::ready && !beacon.pendingChallenges().isEmpty();
+    if (!wanted) {
+        // Outside the ready phase the challenge stays pending and comes back later.
+        if (m_challengeSheet) {
+            m_challengeSheet->disconnect(this);
+            m_challengeSheet->deleteLater();
+            m_challengeSheet = nullptr;
+        }
+        return;
+    }
+    if (m_challengeSheet)
+        return;
+    AppServices &services = m_environment.model().services();
+    auto *sheet = new RegulationSheet(beacon.pendingChallenges().first(), services.network(), services.auth(), window());
+    sheet->setWindowModality(Qt::WindowModal);
+    m_challengeSheet = sheet;
+    // Dismissed: the first challenge is dropped and the next one, if any, follows.
+    connect(sheet, &QDialog::finished, this, [this, sheet] {
+        if (m_challengeSheet != sheet)
+            return;
+        m_challengeSheet = nullptr;
+        sheet->deleteLater();
+        m_environment.model().services().beacon().dismissCurrentChallenge();
+    });
+    sheet->open();
 }

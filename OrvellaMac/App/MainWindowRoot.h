@@ -12,12 +12,14 @@
 #include <optional>
 
 class MacEnvironment;
+class QDialog;
 class QStackedLayout;
 class ResourceUsagePreference;
 
 // The content of a main window: decides which phase the window shows (launching, sign-in,
 // set-up, ready), runs the window's start-up work (beacon once per run, the local set-up
-// check, a re-check on every activation while set-up is blocked), restores and stores the
+// check, a re-check on every activation while set-up is blocked), presents pending regulation
+// challenges one at a time while ready, restores and stores the
 // window's sidebar selection, keeps the store registry on the signed-in account and refreshes
 // the account status when the window becomes active. Owned by its MainWindow.
 class MainWindowRoot : public QWidget
@@ -59,6 +61,7 @@ private:
     void handleWindowActiveChange(bool active);
     void persistSelection();
     void syncRegistryAccount();
+    void syncChallenge();
     QWidget *makeContent(Phase phase);
 
     MacEnvironment &m_environment;
@@ -72,4 +75,5 @@ private:
     bool m_started = false;
     bool m_activationCheckRunning = false;
     QPointer<QWidget> m_watchedWindow;
+    QPointer<QDialog> m_challengeSheet;
 };

@@ -6,6 +6,8 @@
 #include "App/SceneStorage.h"
 #include "App/SidebarView.h"
 #include "Core/UserDefaults.h"
+#include "Screens/SignIn/EmailSignInSheet.h"
+#include "Screens/SignIn/WelcomeView.h"
 #include "Services/AuthService.h"
 
 #include "ShellFixture.h"
@@ -102,7 +104,7 @@ void tst_MainWindowRoot::phasesShownForTheSession()
         QTRY_COMPARE(shownPhase(*root), QStringLiteral("signIn"));
         QTRY_VERIFY(!root->findChild<SidebarView *>());
     } else {
-        QCOMPARE(root->findChild<QLabel *>(QStringLiteral("welcomeTitle"))->text(), QStringLiteral("Welcome to Orvella"));
+        QVERIFY(root->findChild<WelcomeView *>());
     }
 }
 
