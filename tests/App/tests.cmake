@@ -16,3 +16,8 @@ orvella_add_test(tst_SidebarView SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SidebarVi
 orvella_add_test(tst_AppMenuBar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AppMenuBar.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellFixture.h ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app LABEL App)
 orvella_add_test(tst_MainSplitView SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MainSplitView.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellFixture.h ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app LABEL App)
 orvella_add_test(tst_WindowVisibilityReader SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_WindowVisibilityReader.cpp LIBS orvella_app LABEL App)
+if(TARGET orvella_service_double)
+  orvella_add_test(tst_MainWindowAgainstServiceDouble
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MainWindowAgainstServiceDouble.cpp ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h
+    LIBS orvella_app orvella_service_double LABEL App)
+endif()
