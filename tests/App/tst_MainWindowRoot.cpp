@@ -213,6 +213,7 @@ void tst_MainWindowRoot::screenshots()
     QVERIFY(QDir().mkpath(directory));
     const auto save = [&directory](QWidget &widget, const QString &name) {
         widget.resize(1240, 820);
+        QCoreApplication::processEvents(); // lay out at the new size before grabbing
         QVERIFY(widget.grab().save(QDir(directory).filePath(name)));
     };
     {
