@@ -8,6 +8,7 @@
 #include "WebLinks.h"
 
 #include "Services/AuthService.h"
+#include "UI/Badges.h"
 #include "UI/SymbolIcon.h"
 
 #include <QFrame>
@@ -100,6 +101,12 @@ void SidebarView::rebuild()
         for (MacSidebarItem item : MacSidebarItems::items(section))
             header->addChild(makeRow(item));
         header->setExpanded(!collapsed.contains(MacSidebarSections::rawValue(section)));
+    }
+    if (QTreeWidgetItem *dotfiles = rowOf(MacSidebarItem::dotfiles)) {
+        // In the badge column, which stays empty for this row: no count is ever shown there.
+        auto *experimental = new ExperimentalBadge(true);
+        experimental->setObjectName(QStringLiteral("dotfilesExperimentalBadge"));
+        m_list->setItemWidget(dotfiles, 1, experimental);
     }
     updateBadges();
     syncSelectionFromRouter();

@@ -2,6 +2,7 @@
 #include "App/SidebarView.h"
 #include "App/WebLinks.h"
 #include "Services/AuthService.h"
+#include "UI/Badges.h"
 
 #include "ShellFixture.h"
 
@@ -103,6 +104,10 @@ void tst_SidebarView::badgesOnlyForNonZeroCounts()
         return shown;
     };
     QCOMPARE(badges(), QStringList());
+    // The compact experimental badge belongs to the dotfiles row alone.
+    const auto experimental = sidebar()->findChildren<ExperimentalBadge *>();
+    QCOMPARE(experimental.size(), 1);
+    QCOMPARE(sidebar()->list()->itemWidget(sidebar()->rowOf(MacSidebarItem::dotfiles), 1), experimental.first());
     m_shell->model->setSidebarBadges({3, 0});
     QCOMPARE(badges(), QStringList{QStringLiteral("notifications=3")});
     m_shell->model->setSidebarBadges({0, 2});
