@@ -3,6 +3,8 @@
 #include "SessionRef.h"
 #include "SessionTab.h"
 
+#include "UI/FocusedValues.h" // the refresh, copy-link and period records that the view kit publishes
+
 #include <QCoroTask>
 #include <QObject>
 #include <QUrl>
@@ -19,21 +21,10 @@ struct ExportCommandAction
     std::function<void()> perform;
 };
 
-struct CopyLinkCommandAction
-{
-    QUrl url;
-};
-
 struct NotificationCommandActions
 {
     std::function<void()> markSelectedRead;
     std::function<void()> markAllRead;
-};
-
-struct RefreshCommandAction
-{
-    bool isRefreshing = false;
-    std::function<QCoro::Task<>()> perform;
 };
 
 struct TimelineFilterActions
@@ -46,14 +37,6 @@ struct TimelineFilterActions
 
     std::function<bool(Filter)> isOn;
     std::function<void(Filter)> toggle;
-};
-
-struct PeriodNavigationActions
-{
-    bool canGoBack = false;
-    bool canGoForward = false;
-    std::function<void()> previous;
-    std::function<void()> next;
 };
 
 struct SessionWorkspaceActions
@@ -74,6 +57,8 @@ struct SessionMenuActions
 
 // The values the screens of one window publish for the menus: one instance per window, the
 // menus read the key window's. Every setter announces `changed` so the menus re-evaluate.
+// The refresh, copy-link and period values arrive from the view kit's FocusedValues of the
+// same window (see MainWindow), which is where screens publish them.
 class MenuFocusedValues : public QObject
 {
     Q_OBJECT

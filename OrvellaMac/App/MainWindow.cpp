@@ -7,6 +7,8 @@
 #include "MainWindowRoot.h"
 #include "SignOutConfirmation.h"
 
+#include "UI/FocusedValues.h"
+
 #include <QMenuBar>
 
 MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSystem &windows, QWidget *parent)
@@ -21,6 +23,23 @@ MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSy
     m_root = new MainWindowRoot(environment, SceneStorage(environment.defaults(), identifier), navigator);
     setCentralWidget(m_root);
     m_focusedValues = new MenuFocusedValues(this);
+    followScreenValues();
     m_menus = new AppMenuBar(model, windows, menuBar(), {}, this);
     m_signOut = new SignOutConfirmation(model, this);
+}
+
+void MainWindow::followScreenValues()
+{
+    // Screens publish into the view kit's values of this window; the menus read these.
+    FocusedValues *screen = FocusedValues::of(this);
+    auto copy = [this, screen] {
+        m_focusedValues->refreshAction = screen->refreshAction();
+        m_focusedValues->copyLinkAction = screen->copyLinkAction();
+        m_focusedValues->periodNavigation = screen->periodNavigation();
+        m_focusedValues->announce();
+    };
+    connect(screen, &FocusedValues::refreshActionChanged, m_focusedValues, copy);
+    connect(screen, &FocusedValues::copyLinkActionChanged, m_focusedValues, copy);
+    connect(screen, &FocusedValues::periodNavigationChanged, m_focusedValues, copy);
+    copy();
 }

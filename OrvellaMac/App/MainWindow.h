@@ -24,6 +24,8 @@ public:
     AppMenuBar *menus() const { return m_menus; }
 
 private:
+    void followScreenValues();
+
     MainWindowRoot *m_root;
     MenuFocusedValues *m_focusedValues;
     AppMenuBar *m_menus;

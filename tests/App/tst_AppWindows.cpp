@@ -1,4 +1,7 @@
+#include "App/AppMenuBar.h"
 #include "App/AppWindows.h"
+#include "App/FocusedCommandActions.h"
+#include "App/MainWindow.h"
 #include "App/AvatarImageSession.h"
 #include "App/MacAppModel.h"
 #include "App/MacEnvironment.h"
@@ -8,6 +11,7 @@
 #include "App/StoreHost.h"
 #include "Core/UserDefaults.h"
 #include "Services/MemoryKeychainBackend.h"
+#include "UI/FocusedValues.h"
 
 #include "AppTestDoubles.h"
 #include "TestDefaults.h"
@@ -36,6 +40,7 @@ private Q_SLOTS:
     void menuBarExtraFollowsSetting();
     void environmentOpensLinksThroughTheOpener();
     void storeHostRebuildsForTheNewStore();
+    void screenValuesReachTheMenus();
 
 private:
     QWidget *topLevel(const QString &name) const;
@@ -227,3 +232,28 @@ void tst_AppWindows::storeHostRebuildsForTheNewStore()
 
 QTEST_MAIN(tst_AppWindows)
 #include "tst_AppWindows.moc"
+
+// Screens publish through the view kit's values of their window; the menus must see them.
+void tst_AppWindows::screenValuesReachTheMenus()
+{
+    m_windows->navigator().showMainWindow();
+    auto *main = qobject_cast<MainWindow *>(topLevel(QStringLiteral("main")));
+    QVERIFY(main);
+    QObject screen;
+    int refreshes = 0;
+    FocusedValues::of(main)->publishRefreshAction(&screen, RefreshCommandAction{false, [&refreshes]() -> QCoro::Task<> {
+        ++refreshes;
+        co_return;
+    }});
+    FocusedValues::of(main)->publishCopyLinkAction(&screen, CopyLinkCommandAction{QUrl(QStringLiteral("https://orvella.dev/x"))});
+    QVERIFY(main->focusedValues()->refreshAction.has_value());
+    QCOMPARE(main->focusedValues()->copyLinkAction->url, QUrl(QStringLiteral("https://orvella.dev/x")));
+    const FocusedMenuState state = FocusedMenuState::of(main->focusedValues());
+    QVERIFY(state.refresh);
+    QVERIFY(state.copyLink);
+
+    FocusedValues::of(main)->withdrawRefreshAction(&screen);
+    QVERIFY(!main->focusedValues()->refreshAction.has_value());
+    QVERIFY(!FocusedMenuState::of(main->focusedValues()).refresh);
+    QCOMPARE(refreshes, 0);
+}
