@@ -1,13 +1,8 @@
 #include "ActivityWindow.h"
 
-namespace {
+#include "API/ActivityVariables.h"
 
-QString timestamp(const QDateTime &moment)
-{
-    return moment.toUTC().toString(Qt::ISODate);
-}
-
-} // namespace
+using OrvellaAPI::ActivityVariables::internetDateTime;
 
 QJsonObject ActivityWindow::activityFilter() const
 {
@@ -20,7 +15,7 @@ QJsonObject ActivityWindow::activityFilter() const
 QJsonObject ActivityWindow::aiCodeAnalyticsFilter() const
 {
     return QJsonObject{
-        {QStringLiteral("since"), timestamp(since)},
-        {QStringLiteral("until"), timestamp(until)},
+        {QStringLiteral("since"), internetDateTime(since)},
+        {QStringLiteral("until"), internetDateTime(until)},
     };
 }

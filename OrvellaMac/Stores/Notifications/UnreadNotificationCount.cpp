@@ -3,6 +3,7 @@
 #include "Services/GraphQLClient.h"
 #include "Stores/StoreError.h"
 
+#include "API/AccountPaging.h"
 #include "API/Operations/FetchUserNotifications.h"
 
 QCoro::Task<qint64> fetchUnreadNotificationCount(qint64 userId, FetchPolicy policy, GraphQLClient &client,
@@ -10,9 +11,7 @@ QCoro::Task<qint64> fetchUnreadNotificationCount(qint64 userId, FetchPolicy poli
 {
     OrvellaAPI::FetchUserNotificationsQuery query;
     query.id = int32OrThrow(userId);
-    OrvellaAPI::NotificationFilter filter;
-    filter.unreadOnly = true;
-    query.filter = filter;
+    query.filter = OrvellaAPI::AccountPaging::unreadCountFilter();
     query.pagination.lastId = 0;
     query.pagination.limit = 1;
     const auto data = co_await client.fetch(std::move(query), cachePolicy(policy), std::move(stop));
