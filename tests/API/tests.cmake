@@ -3,6 +3,7 @@ orvella_add_test(tst_AnswerCheck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AnswerChe
 # Paging, variable and invitation rules of the activity, team and ranking operations.
 orvella_add_test(tst_ActivityPaging SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityPaging.cpp LIBS orvella_api LABEL API)
 orvella_add_test(tst_ActivityVariables SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityVariables.cpp LIBS orvella_api LABEL API)
+orvella_add_test(tst_ActivityInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityInputs.cpp LIBS orvella_api LABEL API)
 orvella_add_test(tst_TeamInvitationStatus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TeamInvitationStatus.cpp LIBS orvella_api LABEL API)
 orvella_add_test(tst_ActivityFixtures SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityFixtures.cpp LIBS orvella_api LABEL API)
 
