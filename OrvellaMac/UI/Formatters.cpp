@@ -191,6 +191,13 @@ QString formatCostUSD(double dollars)
     return QString::asprintf("$%.4f", dollars);
 }
 
+QString formatCostCentsUSD(double dollars)
+{
+    if (dollars > 0 && dollars < 0.01)
+        return QStringLiteral("<$0.01");
+    return QString::asprintf("$%.2f", dollars);
+}
+
 QString formatGroupedInteger(qint64 n, const QLocale &locale)
 {
     QLocale grouped = locale;

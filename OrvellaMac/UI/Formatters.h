@@ -24,6 +24,9 @@ QString formatLocalizedCompactInt(qint64 n, const QLocale &locale = QLocale());
 QString formatLocalizedCompactDouble(double x, const QLocale &locale = QLocale());
 // "$%.2f" from one dollar, "$%.3f" from one cent, "$%.4f" below.
 QString formatCostUSD(double dollars);
+// The shorter cost text of table cells and charts: "<$0.01" for amounts above zero and below one
+// cent, else "$%.2f" (zero and negative amounts included).
+QString formatCostCentsUSD(double dollars);
 // Digits with the locale's grouping separators.
 QString formatGroupedInteger(qint64 n, const QLocale &locale = QLocale());
 // A fraction as a whole percentage in the locale's percent form (0.25 gives "25%").

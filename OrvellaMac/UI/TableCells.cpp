@@ -14,13 +14,6 @@ QString tr(const char *text)
 }
 } // namespace
 
-QString TableCells::costText(double usd)
-{
-    if (usd > 0 && usd < 0.01)
-        return QStringLiteral("<$0.01");
-    return QString::asprintf("$%.2f", usd);
-}
-
 QString TableCells::timestampText(const QDateTime &date, TimestampCell::Style style, const QDateTime &now,
                                   const QLocale &locale)
 {
@@ -63,7 +56,7 @@ TableCells::Presentation TableCells::present(const TableCellValue &value, const 
                 const QString grouped = locale.toString(cell.value);
                 return cell.isCompact ? Presentation{formatCompactCount(cell.value), grouped} : Presentation{grouped};
             },
-            [](const CostCell &cell) { return Presentation{costText(cell.usd), formatCostUSD(cell.usd)}; },
+            [](const CostCell &cell) { return Presentation{formatCostCentsUSD(cell.usd), formatCostUSD(cell.usd)}; },
             [](const CountryFlagCell &cell) {
                 if (!cell.countryCode || cell.countryCode->isEmpty())
                     return Presentation{QStringLiteral("—"), {}, Tone::Tertiary};

@@ -68,8 +68,6 @@ struct Presentation
     bool operator==(const Presentation &) const = default;
 };
 
-// The cost text of tables: "<$0.01" for amounts above zero below one cent, else "$%.2f".
-QString costText(double usd);
 // A timestamp as month, day, (time,) and the year unless it is the current one.
 QString timestampText(const QDateTime &date, TimestampCell::Style style, const QDateTime &now, const QLocale &locale);
 Presentation present(const TableCellValue &value, const QDateTime &now, const QLocale &locale = QLocale());

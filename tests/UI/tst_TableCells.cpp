@@ -19,24 +19,6 @@ class tst_TableCells : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void costText_data()
-    {
-        QTest::addColumn<double>("usd");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("zero") << 0.0 << "$0.00";
-        QTest::newRow("below a cent") << 0.004 << "<$0.01";
-        QTest::newRow("one cent") << 0.01 << "$0.01";
-        QTest::newRow("no grouping") << 1234.5 << "$1234.50";
-        QTest::newRow("negative") << -0.004 << "$-0.00";
-    }
-
-    void costText()
-    {
-        QFETCH(double, usd);
-        QFETCH(QString, text);
-        QCOMPARE(TableCells::costText(usd), text);
-    }
-
     void timestampYearRule_data()
     {
         QTest::addColumn<QDate>("day");

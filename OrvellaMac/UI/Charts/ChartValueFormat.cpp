@@ -5,17 +5,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-QString currencyText(double value)
-{
-    if (value > 0 && value < 0.01)
-        return QStringLiteral("<$0.01");
-    return QString::asprintf("$%.2f", value);
-}
-
-} // namespace
-
 namespace ChartValues {
 
 qint64 wholeNumber(double value)
@@ -36,7 +25,7 @@ QString format(ChartValueFormat kind, double value, const QLocale &locale)
     case ChartValueFormat::tokens:
         return formatCompactCount(wholeNumber(value));
     case ChartValueFormat::currency:
-        return currencyText(value);
+        return formatCostCentsUSD(value);
     case ChartValueFormat::duration:
         return formatCompactDuration(wholeNumber(value));
     case ChartValueFormat::count:
@@ -56,7 +45,7 @@ QString axisLabel(ChartValueFormat kind, double value, const QLocale &locale)
     case ChartValueFormat::currency:
         if (value == std::round(value))
             return QStringLiteral("$") + QString::number(wholeNumber(value));
-        return currencyText(value);
+        return formatCostCentsUSD(value);
     case ChartValueFormat::duration:
         return formatDurationDecimalHours(wholeNumber(value));
     case ChartValueFormat::credits:

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void localizedCompact();
     void costUSD_data();
     void costUSD();
+    void costCentsUSD_data();
+    void costCentsUSD();
     void hourLabel_data();
     void hourLabel();
     void groupedIntegerAndPercent();
@@ -152,6 +154,23 @@ void tst_Formatters::costUSD()
 {
     QFETCH(double, dollars);
     QTEST(formatCostUSD(dollars), "expected");
+}
+
+void tst_Formatters::costCentsUSD_data()
+{
+    QTest::addColumn<double>("dollars");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("zero") << 0.0 << "$0.00";
+    QTest::newRow("below a cent") << 0.004 << "<$0.01";
+    QTest::newRow("one cent") << 0.01 << "$0.01";
+    QTest::newRow("no grouping") << 1234.5 << "$1234.50";
+    QTest::newRow("negative") << -0.004 << "$-0.00";
+}
+
+void tst_Formatters::costCentsUSD()
+{
+    QFETCH(double, dollars);
+    QTEST(formatCostCentsUSD(dollars), "expected");
 }
 
 void tst_Formatters::hourLabel_data()
