@@ -88,52 +88,66 @@ CapsuleBadge::CapsuleBadge(QString title, DualColor tint, std::optional<QString>
     setAccessibleName(m_title);
 }
 
-QFont CapsuleBadge::badgeFont() const
+QFont CapsuleBadge::badgeFont(const QFont &base)
 {
-    QFont font = this->font();
+    QFont font = base;
     font.setPixelSize(11);
     font.setWeight(QFont::DemiBold);
     return font;
 }
 
-QSize CapsuleBadge::sizeHint() const
+QSize CapsuleBadge::capsuleSize(const QFont &base, const QString &title, bool hasSymbol)
 {
-    const QFontMetricsF metrics(badgeFont());
-    double width = metrics.horizontalAdvance(m_title) + 2 * horizontalInset;
-    if (m_systemImage)
+    const QFontMetricsF metrics(badgeFont(base));
+    double width = metrics.horizontalAdvance(title) + 2 * horizontalInset;
+    if (hasSymbol)
         width += metrics.height() * 0.8 + symbolGap;
     return QSize(int(std::ceil(width)), int(std::ceil(metrics.height() + 2 * verticalInset)));
+}
+
+QSize CapsuleBadge::sizeHint() const
+{
+    return capsuleSize(font(), m_title, m_systemImage.has_value());
+}
+
+void CapsuleBadge::paintCapsule(QPainter &painter, const QRectF &capsule, const QFont &base, const QPalette &palette,
+                                const QString &title, const DualColor &tint, const std::optional<QString> &systemImage)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor color = tint.resolved(palette);
+    const QRectF outline = capsule.adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = outline.height() / 2;
+    if (isNeutralTint(tint)) {
+        QColor fill = palette.color(QPalette::WindowText);
+        fill.setAlphaF(0.06f);
+        painter.setBrush(fill);
+        painter.setPen(QPen(VisualColors::hairline().resolved(palette), 1));
+    } else {
+        QColor fill = color;
+        fill.setAlphaF(color.alphaF() * 0.14f);
+        painter.setBrush(fill);
+        painter.setPen(Qt::NoPen);
+    }
+    painter.drawRoundedRect(outline, radius, radius);
+    const QFont font = badgeFont(base);
+    const QFontMetricsF metrics(font);
+    double x = capsule.left() + horizontalInset;
+    if (systemImage) {
+        const double side = metrics.height() * 0.8;
+        SymbolPainter::paint(painter, QRectF(x, capsule.top() + (capsule.height() - side) / 2, side, side), *systemImage, color);
+        x += side + symbolGap;
+    }
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QRectF(x, capsule.top(), capsule.right() - x, capsule.height()), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.restore();
 }
 
 void CapsuleBadge::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor tint = m_tint.resolved(palette());
-    const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const double radius = capsule.height() / 2;
-    if (isNeutral()) {
-        QColor fill = palette().color(QPalette::WindowText);
-        fill.setAlphaF(0.06f);
-        painter.setBrush(fill);
-        painter.setPen(QPen(VisualColors::hairline().resolved(palette()), 1));
-    } else {
-        QColor fill = tint;
-        fill.setAlphaF(tint.alphaF() * 0.14f);
-        painter.setBrush(fill);
-        painter.setPen(Qt::NoPen);
-    }
-    painter.drawRoundedRect(capsule, radius, radius);
-    const QFontMetricsF metrics(badgeFont());
-    double x = horizontalInset;
-    if (m_systemImage) {
-        const double side = metrics.height() * 0.8;
-        SymbolPainter::paint(painter, QRectF(x, (height() - side) / 2, side, side), *m_systemImage, tint);
-        x += side + symbolGap;
-    }
-    painter.setFont(badgeFont());
-    painter.setPen(tint);
-    painter.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    paintCapsule(painter, QRectF(rect()), font(), palette(), m_title, m_tint, m_systemImage);
 }
 
 GlyphLabel::GlyphLabel(QString systemImage, QString text, DualColor color, QWidget *parent)

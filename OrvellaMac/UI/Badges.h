@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QPainter;
+
 // A label that cuts its text to one line where it does not fit, keeping the full text.
 class ElidedLabel : public QLabel
 {
@@ -58,16 +60,23 @@ public:
     QString title() const { return m_title; }
     DualColor tint() const { return m_tint; }
     std::optional<QString> systemImage() const { return m_systemImage; }
-    bool isNeutral() const { return m_tint == VisualColors::secondary(); }
+    bool isNeutral() const { return isNeutralTint(m_tint); }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // The capsule drawn without a widget, as item delegates paint it in a cell.
+    static bool isNeutralTint(const DualColor &tint) { return tint == VisualColors::secondary(); }
+    // The badge's own type: `base` at 11 pixels, semibold.
+    static QFont badgeFont(const QFont &base);
+    static QSize capsuleSize(const QFont &base, const QString &title, bool hasSymbol);
+    // Paints the capsule in `capsule`, resolving the tint for `palette`.
+    static void paintCapsule(QPainter &painter, const QRectF &capsule, const QFont &base, const QPalette &palette,
+                             const QString &title, const DualColor &tint, const std::optional<QString> &systemImage);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QFont badgeFont() const;
-
     QString m_title;
     DualColor m_tint;
     std::optional<QString> m_systemImage;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QColor>
+#include "UI/Badges.h"
+
 #include <QString>
-#include <QWidget>
 
-class QPainter;
-
-// A capsule label for a fixed set of states (aliases active or disabled, a team's lead, ...).
-class StatusBadge : public QWidget
+// A capsule label for a fixed set of states (aliases active or disabled, a team's lead, ...):
+// the kind only picks the title, tint and symbol of a CapsuleBadge.
+class StatusBadge : public CapsuleBadge
 {
     Q_OBJECT
 
@@ -17,21 +16,13 @@ public:
     explicit StatusBadge(Kind kind, QWidget *parent = nullptr);
 
     Kind kind() const { return m_kind; }
+    using CapsuleBadge::systemImage;
+    using CapsuleBadge::tint;
+    using CapsuleBadge::title;
     static QString title(Kind kind);
-    static QColor tint(Kind kind, const QPalette &palette);
-    // The symbol drawn before the title; empty for none.
-    static QString systemImage(Kind kind);
-
-    // Paints a capsule with the title in the tint, vertically centred at the left of `rect`;
-    // returns its width.
-    static int paint(QPainter &painter, const QRect &rect, const QString &title, const QColor &tint,
-                     const QString &systemImage = {});
-    static QSize capsuleSize(const QFontMetrics &metrics, const QString &title, bool hasSymbol);
-
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    static DualColor tint(Kind kind);
+    // The symbol drawn before the title; none for most kinds.
+    static std::optional<QString> systemImage(Kind kind);
 
 private:
     Kind m_kind;

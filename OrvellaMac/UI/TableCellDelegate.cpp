@@ -90,12 +90,18 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         area.setLeft(area.left() + 20);
     }
     for (const QString &badge : p.badges) {
-        QColor tint = option.palette.color(QPalette::Highlight);
+        // A status kind picks its own tint and symbol; the "You" capsule is in the accent colour.
+        std::optional<StatusBadge::Kind> kind;
         if (const auto *status = std::get_if<StatusBadgeCell>(&value))
-            tint = StatusBadge::tint(status->kind, option.palette);
+            kind = status->kind;
         else if (const auto *user = std::get_if<UserCell>(&value); user && user->badge && badge == StatusBadge::title(*user->badge))
-            tint = StatusBadge::tint(*user->badge, option.palette);
-        area.setLeft(area.left() + StatusBadge::paint(*painter, area, badge, tint) + 8);
+            kind = user->badge;
+        const std::optional<QString> symbol = kind ? StatusBadge::systemImage(*kind) : std::nullopt;
+        const QSize size = CapsuleBadge::capsuleSize(option.font, badge, symbol.has_value());
+        const QRectF capsule(area.left(), area.top() + (area.height() - size.height()) / 2.0, size.width(), size.height());
+        CapsuleBadge::paintCapsule(*painter, capsule, option.font, option.palette, badge,
+                                   kind ? StatusBadge::tint(*kind) : VisualColors::accent(), symbol);
+        area.setLeft(area.left() + size.width() + 8);
     }
     painter->restore();
 }

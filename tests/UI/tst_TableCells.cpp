@@ -89,6 +89,30 @@ private Q_SLOTS:
         QCOMPARE(agent.text, QStringLiteral("gpt run"));
         QCOMPARE(agent.brand, std::optional(AgentBrand::codex));
     }
+
+    void statusBadgeDrawsTheKitBadges()
+    {
+        // Experimental, default and archived are the kit's own badges; the others are capsules
+        // of their own tint, none neutral but inactive.
+        StatusBadge experimental(StatusBadge::Kind::Experimental);
+        QCOMPARE(experimental.title(), QStringLiteral("Experimental"));
+        QCOMPARE(experimental.tint(), VisualColors::warning());
+        StatusBadge byDefault(StatusBadge::Kind::Default);
+        DefaultBadge kitDefault;
+        QCOMPARE(byDefault.title(), kitDefault.title());
+        QCOMPARE(byDefault.tint(), kitDefault.tint());
+        StatusBadge archived(StatusBadge::Kind::Archived);
+        ArchivedBadge kitArchived;
+        QCOMPARE(archived.title(), kitArchived.title());
+        QCOMPARE(archived.systemImage(), kitArchived.systemImage());
+        QVERIFY(archived.isNeutral());
+        QVERIFY(StatusBadge(StatusBadge::Kind::Inactive).isNeutral());
+        StatusBadge active(StatusBadge::Kind::Active);
+        QCOMPARE(active.accessibleName(), QStringLiteral("Active"));
+        QVERIFY(!active.isNeutral());
+        QVERIFY(!active.systemImage());
+        QVERIFY(active.tint() != StatusBadge::tint(StatusBadge::Kind::Disabled));
+    }
 };
 
 QTEST_MAIN(tst_TableCells)
