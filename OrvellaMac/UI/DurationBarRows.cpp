@@ -1,53 +1,10 @@
 #include "DurationBarRows.h"
 
-#include "Palette.h"
+#include "UI/Charts/SmallCharts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
-
-#include <algorithm>
-
-namespace {
-
-// A capsule track across the whole width with the filled share over it from the left.
-class Bar : public QWidget
-{
-public:
-    Bar(double fraction, int height, QColor color, QWidget *parent)
-        : QWidget(parent)
-        , m_fraction(fraction)
-        , m_color(std::move(color))
-    {
-        setFixedHeight(height);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        const qreal radius = height() / 2.0;
-        painter.setBrush(Palette::trackFill.resolved(palette()));
-        painter.drawRoundedRect(QRectF(rect()), radius, radius);
-        painter.setBrush(m_color);
-        painter.drawRoundedRect(QRectF(0, 0, DurationBarRows::filledWidth(m_fraction, width()), height()), radius, radius);
-    }
-
-private:
-    double m_fraction;
-    QColor m_color;
-};
-
-} // namespace
-
-double DurationBarRows::filledWidth(double fraction, double width)
-{
-    return width * std::clamp(fraction, 0.0, 1.0);
-}
 
 DurationBarRows::DurationBarRows(const std::vector<DurationBarItem> &items, int labelWidth, int barHeight,
                                  const QColor &color, QWidget *parent)
@@ -68,7 +25,7 @@ DurationBarRows::DurationBarRows(const std::vector<DurationBarItem> &items, int 
         label->setFixedWidth(labelWidth);
         label->setText(label->fontMetrics().elidedText(item.label, Qt::ElideMiddle, labelWidth));
         layout->addWidget(label);
-        layout->addWidget(new Bar(item.fraction, barHeight, color, row), 1);
+        layout->addWidget(new ShareBar(item.fraction, DualColor::fixed(color), barHeight, row), 1);
         auto *value = new QLabel(item.valueText, row);
         value->setMinimumWidth(64);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

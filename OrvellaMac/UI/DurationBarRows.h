@@ -17,7 +17,7 @@ struct DurationBarItem
     std::optional<QString> help;
 };
 
-// Labelled horizontal bars with a value text on the right, one row per item.
+// Labelled horizontal share bars with a value text on the right, one row per item.
 class DurationBarRows : public QWidget
 {
     Q_OBJECT
@@ -25,7 +25,4 @@ class DurationBarRows : public QWidget
 public:
     DurationBarRows(const std::vector<DurationBarItem> &items, int labelWidth, int barHeight, const QColor &color,
                     QWidget *parent = nullptr);
-
-    // The filled part of a bar `width` wide; the fraction is clamped to 0...1.
-    static double filledWidth(double fraction, double width);
 };

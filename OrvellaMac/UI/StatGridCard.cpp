@@ -2,13 +2,12 @@
 
 #include "AlgorithmLayout.h"
 #include "BalancedGridLayout.h"
+#include "UI/Badges.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -38,7 +37,7 @@ public:
             auto *row = new QHBoxLayout;
             row->setSpacing(4);
             if (item.trend)
-                row->addWidget(StatGridCard::trendLabel(*item.trend, this));
+                row->addWidget(new TrendText(*item.trend, this));
             if (item.note) {
                 auto *note = new QLabel(*item.note, this);
                 note->setForegroundRole(QPalette::PlaceholderText);
@@ -73,22 +72,6 @@ protected:
 };
 
 } // namespace
-
-QString StatGridCard::trendText(double change, const QLocale &locale)
-{
-    const QString arrow = change >= 0 ? QStringLiteral("↑") : QStringLiteral("↓");
-    return arrow + QLatin1Char(' ') + locale.toString(qRound64(std::abs(change) * 100)) + QLatin1Char('%');
-}
-
-QLabel *StatGridCard::trendLabel(double change, QWidget *parent)
-{
-    auto *trend = new QLabel(trendText(change), parent);
-    trend->setObjectName(QStringLiteral("trend"));
-    QPalette colours = trend->palette();
-    colours.setColor(QPalette::WindowText, (change >= 0 ? Palette::success : Palette::danger).resolved(parent->palette()));
-    trend->setPalette(colours);
-    return trend;
-}
 
 StatGridCard::StatGridCard(const std::vector<StatGridItem> &items, double minimumCellWidth, QWidget *parent)
     : CardSurface(14, parent)

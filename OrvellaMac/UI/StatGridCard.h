@@ -2,8 +2,6 @@
 
 #include "CardSurface.h"
 
-class QLabel;
-
 #include <optional>
 #include <vector>
 
@@ -25,9 +23,4 @@ class StatGridCard : public CardSurface
 
 public:
     StatGridCard(const std::vector<StatGridItem> &items, double minimumCellWidth = 180, QWidget *parent = nullptr);
-
-    // "↑ 12%" or "↓ 3%"; the colour is the palette's success or danger.
-    static QString trendText(double change, const QLocale &locale = QLocale());
-    // The trend as a label in its colour.
-    static QLabel *trendLabel(double change, QWidget *parent);
 };

@@ -2,7 +2,8 @@
 
 #include "AlgorithmLayout.h"
 #include "BalancedGridLayout.h"
-#include "StatGridCard.h"
+#include "UI/Badges.h"
+#include "UI/Charts/SmallCharts.h"
 #include "SymbolIcon.h"
 
 #include <QHBoxLayout>
@@ -11,42 +12,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
-
-// A small line of the recent values, 72 by 20 points.
-class SparklineView : public QWidget
-{
-public:
-    SparklineView(std::vector<double> values, QColor tint, QWidget *parent)
-        : QWidget(parent)
-        , m_values(std::move(values))
-        , m_tint(std::move(tint))
-    {
-        setObjectName(QStringLiteral("sparkline"));
-        setFixedSize(72, 20);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const auto [low, high] = std::minmax_element(m_values.begin(), m_values.end());
-        const double span = *high - *low > 0 ? *high - *low : 1;
-        QPolygonF line;
-        for (size_t i = 0; i < m_values.size(); ++i)
-            line << QPointF(double(i) * (width() - 2) / double(m_values.size() - 1) + 1,
-                            height() - 2 - (m_values[i] - *low) / span * (height() - 4));
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(m_tint, 1.5));
-        painter.drawPolyline(line);
-    }
-
-private:
-    std::vector<double> m_values;
-    QColor m_tint;
-};
 
 QLabel *dot(const QColor &color, int size, QWidget *parent)
 {
@@ -93,10 +59,15 @@ StatTile::StatTile(Content content, QWidget *parent)
         auto *row = new QHBoxLayout;
         row->setSpacing(8);
         if (content.trend)
-            row->addWidget(StatGridCard::trendLabel(*content.trend, this));
+            row->addWidget(new TrendText(*content.trend, this));
         row->addStretch(1);
-        if (content.sparkline.size() >= 2)
-            row->addWidget(new SparklineView(content.sparkline, content.tint, this));
+        if (content.sparkline.size() >= 2) {
+            auto *sparkline = new Sparkline(QList<double>(content.sparkline.begin(), content.sparkline.end()),
+                                            DualColor::fixed(content.tint), false, this);
+            sparkline->setObjectName(QStringLiteral("sparkline"));
+            sparkline->setFixedSize(72, 20);
+            row->addWidget(sparkline);
+        }
         layout->addLayout(row);
     }
     if (content.footnote) {

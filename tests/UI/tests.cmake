@@ -1,6 +1,6 @@
 # The scaffolding view kit.
 foreach(unit StretchingRowsLayout BalancedGridLayout InsightsCardPair TokenizedSearchState PeriodNavigation RefreshStatus
         LoadStateView ActivationRefreshModifier RefreshCommandModifier TableSupport TableCells MacSheetForm ShareMenu ErrorAlert
-        PeriodNavigator FilterControls TokenizedSearchField InspectorPane ScaffoldingScreenshots DurationBarRows Palette)
+        PeriodNavigator FilterControls TokenizedSearchField InspectorPane ScaffoldingScreenshots DurationBarRows Palette StatTile)
   orvella_add_test(tst_${unit} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${unit}.cpp ${CMAKE_CURRENT_LIST_DIR}/Gate.h LIBS orvella_ui LABEL UI)
 endforeach()

@@ -1,3 +1,4 @@
+#include "UI/Charts/SmallCharts.h"
 #include "UI/DurationBarRows.h"
 
 #include <QTest>
@@ -7,20 +8,24 @@ class tst_DurationBarRows : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void filledWidthClamps_data()
+    void barsClampTheirShare_data()
     {
         QTest::addColumn<double>("fraction");
         QTest::addColumn<double>("filled");
-        QTest::newRow("share") << 0.25 << 50.0;
-        QTest::newRow("above one fills") << 1.7 << 200.0;
+        QTest::newRow("share") << 0.25 << 0.25;
+        QTest::newRow("above one fills") << 1.7 << 1.0;
         QTest::newRow("below zero is empty") << -0.3 << 0.0;
     }
 
-    void filledWidthClamps()
+    void barsClampTheirShare()
     {
         QFETCH(double, fraction);
         QFETCH(double, filled);
-        QCOMPARE(DurationBarRows::filledWidth(fraction, 200), filled);
+        DurationBarRows rows({{QStringLiteral("a"), QStringLiteral("Rust"), QStringLiteral("1h"), fraction, std::nullopt}}, 120, 8, Qt::green);
+        auto *bar = rows.findChild<ShareBar *>();
+        QVERIFY(bar);
+        QCOMPARE(bar->clampedFraction(), filled);
+        QCOMPARE(bar->height(), 8);
     }
 
     void oneRowPerItemWithTooltip()
