@@ -240,10 +240,11 @@ void AppMenuBar::buildAccountMenu()
     menu->addSeparator();
     addAction(menu, QStringLiteral("topUpCredits"), tr("Top Up Credits…"), [this] {
         showMainWindow();
-        // The credits page of the web site, which a checkout falls back to.
-        if (const auto page = WebLinks::userWebURL(m_model.checkoutCoordinator().currentLogin(),
-                                                   QStringLiteral("settings/credits")))
-            m_model.services().browser().open(*page);
+        CheckoutCoordinator &checkout = m_model.checkoutCoordinator();
+        // The credits page of the web site, which the checkout falls back to.
+        const auto fallback = WebLinks::userWebURL(checkout.currentLogin(), QStringLiteral("settings/credits"));
+        QCoro::connect(checkout.checkout(QString::fromLatin1(topUpPriceKey), fallback, BillingSync::Purchase::topUp),
+                       this, [] {});
     });
     addAction(menu, QStringLiteral("manageSubscription"), tr("Manage Subscription…"), [this] {
         if (const auto page = WebLinks::userWebURL(m_model.checkoutCoordinator().currentLogin(),

@@ -17,6 +17,13 @@ AppServices::AppServices(ClientPlatform platform, const AppPlatform &facilities)
             auth->handleUnauthorized();
     });
     m_auth->setNetworkService(m_network.get());
+    // The crash reporter's user follows the signed-in user, the restored placeholder included.
+    const auto reportUser = [auth] {
+        if (auth)
+            CrashReporting::setUser(auth->currentUser());
+    };
+    QObject::connect(m_auth.get(), &AuthService::currentUserChanged, m_auth.get(), reportUser);
+    reportUser();
     m_beacon = std::make_unique<BeaconService>(*m_keychain, m_networkAccess, platform);
     m_language = std::make_unique<LanguageService>(facilities.defaults);
 }

@@ -77,6 +77,14 @@ void clearUser()
         startedClient->setUser(std::nullopt);
 }
 
+void setUser(const std::optional<::User> &user)
+{
+    if (user)
+        setUser(user->id, user->login, user->email);
+    else
+        clearUser();
+}
+
 void resetForTesting()
 {
     started = false;

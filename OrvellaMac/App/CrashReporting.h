@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Services/RegulationChallenge.h"
+#include "Services/User.h"
 
 #include <QMap>
 #include <QString>
@@ -53,6 +54,8 @@ bool isStarted();
 // Does nothing unless reporting has started. Empty name or e-mail are left out.
 void setUser(qint64 id, const std::optional<QString> &name, const std::optional<QString> &email);
 void clearUser();
+// The signed-in user (id, login, e-mail) when there is one; cleared when there is none.
+void setUser(const std::optional<::User> &user);
 
 // Forgets the started client (tests only).
 void resetForTesting();

@@ -7,8 +7,8 @@ Q_LOGGING_CATEGORY(lcMacAppModel, "MacAppModel")
 MacAppModel::MacAppModel(const AppPlatform &platform, QObject *parent) : QObject(parent)
 {
     m_services = std::make_unique<AppServices>(ClientPlatform::Macos, platform);
-    m_checkout = std::make_unique<CheckoutService>(m_services->keychain());
-    m_checkoutCoordinator = std::make_unique<CheckoutCoordinator>(*m_checkout, &m_services->auth());
+    m_checkout = std::make_unique<CheckoutService>(m_services->keychain(), &m_services->networkAccess());
+    m_checkoutCoordinator = std::make_unique<CheckoutCoordinator>(*m_checkout, &m_services->auth(), m_services->browser());
     GraphQLClient &statusClient = platform.accountStatusClient ? *platform.accountStatusClient
                                                                : static_cast<GraphQLClient &>(m_services->network());
     m_accountStatus = std::make_unique<AccountStatusController>(statusClient, platform.defaults, platform.dockBadge);

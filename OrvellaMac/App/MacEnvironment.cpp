@@ -2,9 +2,17 @@
 
 #include "MacAppModel.h"
 
-MacEnvironment::MacEnvironment(MacAppModel &model, UserDefaults &defaults, AvatarImageSession &avatars)
-    : m_model(model), m_defaults(defaults), m_avatars(avatars)
+#include "Platform/ResourceUsagePreference.h"
+
+MacEnvironment::MacEnvironment(MacAppModel &model, UserDefaults &defaults, AvatarImageSession &avatars,
+                               ResourceUsagePreference *resourceUsage)
+    : m_model(model), m_defaults(defaults), m_avatars(avatars), m_resourceUsage(resourceUsage)
 {
+}
+
+bool MacEnvironment::prefersReducedResources() const
+{
+    return m_resourceUsage && m_resourceUsage->prefersReducedResources();
 }
 
 QLocale MacEnvironment::locale() const

@@ -4,9 +4,9 @@
 #include "MacAppModel.h"
 #include "MacEnvironment.h"
 #include "MainSplitView.h"
+#include "WebLinks.h"
 
 #include "Core/UserDefaults.h"
-#include "Platform/ResourceUsagePreference.h"
 #include "Services/AuthService.h"
 #include "Services/BeaconService.h"
 #include "Services/NetworkService.h"
@@ -18,18 +18,19 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include <QCoroCore>
 
 MainWindowRoot::MainWindowRoot(MacEnvironment &environment, SceneStorage storage, NavigatorFactory navigator,
-                               const ResourceUsagePreference *reducedResources, QWidget *parent)
+                               QWidget *parent)
     : QWidget(parent)
     , m_environment(environment)
     , m_storage(std::move(storage))
     , m_navigator(std::move(navigator))
-    , m_reducedResources(reducedResources)
     , m_layout(new QStackedLayout(this))
 {
     setObjectName(QStringLiteral("mainWindowRoot"));
@@ -44,8 +45,10 @@ MainWindowRoot::MainWindowRoot(MacEnvironment &environment, SceneStorage storage
     connect(&model.router(), &MacRouter::selectionChanged, this, &MainWindowRoot::persistSelection);
     connect(&model.services().beacon(), &BeaconService::pendingChallengesChanged, this, &MainWindowRoot::syncChallenge);
     connect(this, &MainWindowRoot::phaseChanged, this, &MainWindowRoot::syncChallenge);
+    connect(&model.checkoutCoordinator(), &CheckoutCoordinator::errorChanged, this, &MainWindowRoot::syncCheckoutAlert);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainWindowRoot::applicationStateChanged);
     updatePhase();
+    syncCheckoutAlert();
 }
 
 MainWindowRoot::Phase MainWindowRoot::phaseFor(bool hasLaunched, bool isAuthenticated, LocalSetupService::Gate gate)
@@ -213,7 +216,7 @@ void MainWindowRoot::handleWindowActiveChange(bool active)
         return;
     if (!m_environment.defaults().boolValue(QLatin1String(refreshOnActivateKey), true))
         return;
-    if (m_reducedResources && m_reducedResources->prefersReducedResources())
+    if (m_environment.prefersReducedResources())
         return;
     QCoro::connect(m_environment.model().accountStatus().refreshIfStale(), this, [] {});
 }
@@ -261,4 +264,44 @@ void MainWindowRoot::syncChallenge()
         m_environment.model().services().beacon().dismissCurrentChallenge();
     });
     sheet->open();
+}
+
+void MainWindowRoot::syncCheckoutAlert()
+{
+    if (m_checkoutAlert) {
+        m_checkoutAlert->disconnect(this);
+        m_checkoutAlert->deleteLater();
+        m_checkoutAlert = nullptr;
+    }
+    CheckoutCoordinator &checkout = m_environment.model().checkoutCoordinator();
+    if (!checkout.error())
+        return;
+    const CheckoutError error = *checkout.error();
+    // The description is the alert's title; a checkout error has no further message.
+    auto *alert = new QMessageBox(QMessageBox::Warning, QString(), error.errorDescription(), QMessageBox::NoButton, window());
+    alert->setObjectName(QStringLiteral("checkoutErrorAlert"));
+    alert->setTextFormat(Qt::PlainText);
+    alert->setWindowModality(Qt::WindowModal);
+    QPushButton *openSettings = nullptr;
+    if (error.kind() == CheckoutError::Kind::emailMissing) {
+        openSettings = alert->addButton(tr("Open %1").arg(WebLinks::webSiteBaseURL().host()), QMessageBox::ActionRole);
+        openSettings->setObjectName(QStringLiteral("checkoutOpenEmailSettings"));
+    }
+    QPushButton *ok = alert->addButton(tr("OK"), QMessageBox::RejectRole);
+    ok->setObjectName(QStringLiteral("checkoutErrorOK"));
+    alert->setDefaultButton(ok);
+    alert->setEscapeButton(ok);
+    m_checkoutAlert = alert;
+    connect(alert, &QMessageBox::finished, this, [this, alert, openSettings] {
+        if (m_checkoutAlert != alert)
+            return;
+        m_checkoutAlert = nullptr;
+        alert->deleteLater();
+        CheckoutCoordinator &coordinator = m_environment.model().checkoutCoordinator();
+        if (openSettings && alert->clickedButton() == openSettings)
+            coordinator.openEmailSettings();
+        // Closing the alert, by either button, clears the error.
+        coordinator.setError(std::nullopt);
+    });
+    alert->open();
 }

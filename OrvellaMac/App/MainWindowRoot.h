@@ -5,6 +5,7 @@
 
 #include "Services/LocalSetupService.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -14,13 +15,12 @@
 class MacEnvironment;
 class QDialog;
 class QStackedLayout;
-class ResourceUsagePreference;
 
 // The content of a main window: decides which phase the window shows (launching, sign-in,
 // set-up, ready), runs the window's start-up work (beacon once per run, the local set-up
 // check, a re-check on every activation while set-up is blocked), presents pending regulation
-// challenges one at a time while ready, restores and stores the
-// window's sidebar selection, keeps the store registry on the signed-in account and refreshes
+// challenges one at a time while ready, shows the checkout coordinator's error as an alert,
+// restores and stores the window's sidebar selection, keeps the store registry on the signed-in account and refreshes
 // the account status when the window becomes active. Owned by its MainWindow.
 class MainWindowRoot : public QWidget
 {
@@ -33,13 +33,14 @@ public:
     static constexpr auto selectionKey = "sidebar.selection";
     static constexpr auto refreshOnActivateKey = "general.refreshStaleOnActivate";
 
-    // `reducedResources` may be null: then the system is taken not to ask for less work.
     MainWindowRoot(MacEnvironment &environment, SceneStorage storage, NavigatorFactory navigator,
-                   const ResourceUsagePreference *reducedResources = nullptr, QWidget *parent = nullptr);
+                   QWidget *parent = nullptr);
 
     static Phase phaseFor(bool hasLaunched, bool isAuthenticated, LocalSetupService::Gate gate);
     static QString phaseName(Phase phase);
     Phase phase() const;
+    // The alert that shows the checkout error, while there is one.
+    QMessageBox *checkoutAlert() const { return m_checkoutAlert; }
     bool hasLaunched() const { return m_hasLaunched; }
 
     // Runs the window's start-up tasks; the window calls it when it is first shown.
@@ -62,12 +63,12 @@ private:
     void persistSelection();
     void syncRegistryAccount();
     void syncChallenge();
+    void syncCheckoutAlert();
     QWidget *makeContent(Phase phase);
 
     MacEnvironment &m_environment;
     SceneStorage m_storage;
     NavigatorFactory m_navigator;
-    QPointer<const ResourceUsagePreference> m_reducedResources;
     QStackedLayout *m_layout;
     QPointer<QWidget> m_content;
     std::optional<Phase> m_shownPhase;
@@ -76,4 +77,5 @@ private:
     bool m_activationCheckRunning = false;
     QPointer<QWidget> m_watchedWindow;
     QPointer<QDialog> m_challengeSheet;
+    QPointer<QMessageBox> m_checkoutAlert;
 };

@@ -7,6 +7,7 @@
 
 #include "Core/UserDefaults.h"
 #include "Platform/LinkReceiver.h"
+#include "Platform/PowerProfileMonitor.h"
 #include "Services/QtKeychainBackend.h"
 
 #include <QApplication>
@@ -64,7 +65,8 @@ int main(int argc, char *argv[])
 
     MacAppModel model(platform);
     AvatarImageSession avatars;
-    MacEnvironment environment(model, defaults, avatars);
+    PowerProfileMonitor powerProfile;
+    MacEnvironment environment(model, defaults, avatars, &powerProfile);
     QTranslator translator;
     applyLanguage(environment, translator);
     QObject::connect(&model.services().language(), &LanguageService::selectedLanguageChanged, &app,

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void focusedScreenDrivesItems();
     void goAndBack();
     void helpOpensFixedLinks();
+    void topUpCreditsRunsTheCheckout();
 
 private:
     struct Menus
@@ -141,6 +142,26 @@ void tst_AppMenuBar::helpOpensFixedLinks()
     QCOMPARE(m.shell.links.browserLinks.first().path(), QStringLiteral("/faq"));
     QCOMPARE(m.shell.links.systemLinks.size(), 1);
     QCOMPARE(m.shell.links.systemLinks.first().scheme(), QStringLiteral("mailto"));
+}
+
+void tst_AppMenuBar::topUpCreditsRunsTheCheckout()
+{
+    Menus m(true);
+    m.shell.loadCurrentUser(QStringLiteral("ada"));
+    m.shell.model->setAccount(MacAccountStatus{false, false});
+    QAction *topUp = m.menus.action(QStringLiteral("topUpCredits"));
+    QVERIFY(topUp->isEnabled());
+    topUp->trigger();
+    // The window comes forward first; the row stays disabled while the checkout is prepared.
+    QVERIFY(!m.shell.windows.calls.isEmpty());
+    QVERIFY(m.shell.model->checkoutCoordinator().isWorking());
+    QVERIFY(!topUp->isEnabled());
+    // Nothing answers on the loopback port: the checkout falls back to the credits page.
+    QTRY_VERIFY(!m.shell.model->checkoutCoordinator().isWorking());
+    QCOMPARE(m.shell.links.browserLinks.size(), 1);
+    QVERIFY2(m.shell.links.browserLinks.first().path().endsWith(QLatin1String("/ada/settings/credits")),
+             qPrintable(m.shell.links.browserLinks.first().toString()));
+    QVERIFY(topUp->isEnabled());
 }
 
 QTEST_MAIN(tst_AppMenuBar)

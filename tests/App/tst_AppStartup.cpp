@@ -2,6 +2,7 @@
 #include "Core/UserDefaults.h"
 #include "Services/LanguageService.h"
 
+#include "ShellFixture.h"
 #include "TestDefaults.h"
 
 #include <QSignalSpy>
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void reportingKey();
     void startsOnceWithOptions();
     void releaseName();
+    void reporterUserFollowsTheSignedInUser();
     void languageIsStoredAndRead();
 };
 
@@ -82,6 +84,23 @@ void tst_AppStartup::releaseName()
     QVERIFY2(full.endsWith(QStringLiteral("@1.4+212")), qPrintable(full));
     const QString bare = CrashReporting::releaseName({}, ClientPlatform::Macos);
     QCOMPARE(bare, full.left(full.indexOf(QLatin1Char('@'))) + QStringLiteral("@0+0"));
+}
+
+void tst_AppStartup::reporterUserFollowsTheSignedInUser()
+{
+    RecordingCrashReporter client;
+    ShellFixture shell(true, &client);
+    // The restored session reports its placeholder: the id alone.
+    QVERIFY(!client.users.isEmpty());
+    QCOMPARE(client.users.last()->id, QStringLiteral("1"));
+    QVERIFY(!client.users.last()->name);
+
+    shell.loadCurrentUser(QStringLiteral("ada"));
+    QCOMPARE(client.users.last()->name, std::optional<QString>(QStringLiteral("ada")));
+    QCOMPARE(client.users.last()->email, std::optional<QString>(QStringLiteral("ada@example.com")));
+
+    shell.model->services().auth().signOut();
+    QVERIFY(!client.users.last());
 }
 
 void tst_AppStartup::languageIsStoredAndRead()

@@ -5,6 +5,7 @@
 #include "App/MainWindowRoot.h"
 #include "App/SceneStorage.h"
 #include "App/SidebarView.h"
+#include "App/WebLinks.h"
 #include "Core/UserDefaults.h"
 #include "Screens/SignIn/EmailSignInSheet.h"
 #include "Screens/SignIn/WelcomeView.h"
@@ -13,6 +14,9 @@
 #include "ShellFixture.h"
 
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrlQuery>
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
@@ -33,6 +37,11 @@ private Q_SLOTS:
     void parkedLinkWinsOverRestoredSelection();
     void selectionStoredPerWindow();
     void registryFollowsTheSignedInAccount();
+    void activationRefreshesTheAccountStatus_data();
+    void activationRefreshesTheAccountStatus();
+    void checkoutErrorAlert_data();
+    void checkoutErrorAlert();
+    void emailMissingAlertOpensTheProfileSettings();
     void screenshots();
 
 private:
@@ -40,6 +49,15 @@ private:
     {
         return std::make_unique<MainWindowRoot>(*shell.environment, SceneStorage(shell.defaults.defaults(), window),
                                                 shell.navigatorFactory());
+    }
+    static QStringList buttonTexts(const QMessageBox &alert)
+    {
+        QStringList texts;
+        for (QAbstractButton *button : alert.buttons())
+            texts.append(button->text());
+        // The button box orders buttons by the desktop's convention for their roles.
+        texts.sort();
+        return texts;
     }
     static QString shownPhase(const MainWindowRoot &root)
     {
@@ -203,6 +221,99 @@ void tst_MainWindowRoot::registryFollowsTheSignedInAccount()
     registry.reset(std::optional<qint64>(99));
     shell.model->services().auth().signOut();
     QCOMPARE(registry.accountId(), std::nullopt);
+}
+
+void tst_MainWindowRoot::activationRefreshesTheAccountStatus_data()
+{
+    QTest::addColumn<bool>("refreshSetting");
+    QTest::addColumn<bool>("reducedResources");
+    QTest::addColumn<bool>("refreshes");
+    QTest::newRow("on") << true << false << true;
+    QTest::newRow("setting off") << false << false << false;
+    QTest::newRow("reduced resource use") << true << true << false;
+}
+
+void tst_MainWindowRoot::activationRefreshesTheAccountStatus()
+{
+    QFETCH(bool, refreshSetting);
+    QFETCH(bool, reducedResources);
+    QFETCH(bool, refreshes);
+    ShellFixture shell(true);
+    shell.defaults.defaults().setValue(QLatin1String(MainWindowRoot::refreshOnActivateKey), refreshSetting);
+    shell.resourceUsage.setPrefersReducedResources(reducedResources);
+    auto root = makeRoot(shell);
+    root->show();
+    QTRY_COMPARE(root->phase(), Phase::ready);
+    const qsizetype before = shell.client.requests.size();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(root->window(), &activate);
+    QCOMPARE(shell.client.requests.size() > before, refreshes);
+}
+
+void tst_MainWindowRoot::checkoutErrorAlert_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("buttons");
+    const QString ok = QStringLiteral("OK");
+    QTest::newRow("email missing") << int(CheckoutError::Kind::emailMissing)
+                                   << QStringLiteral("Add an email address to your Orvella account before checking out.")
+                                   << QStringList{ok, QStringLiteral("Open ") + WebLinks::webSiteBaseURL().host()};
+    QTest::newRow("price not found") << int(CheckoutError::Kind::priceNotFound)
+                                     << QStringLiteral("This purchase isn't available right now. Please try again later.")
+                                     << QStringList{ok};
+    QTest::newRow("server") << int(CheckoutError::Kind::server) << QStringLiteral("card declined") << QStringList{ok};
+}
+
+void tst_MainWindowRoot::checkoutErrorAlert()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(QStringList, buttons);
+    ShellFixture shell(true);
+    auto root = makeRoot(shell);
+    root->show();
+    QVERIFY(!root->checkoutAlert());
+    CheckoutCoordinator &checkout = shell.model->checkoutCoordinator();
+    switch (CheckoutError::Kind(kind)) {
+    case CheckoutError::Kind::emailMissing:
+        checkout.setError(CheckoutError::emailMissing());
+        break;
+    case CheckoutError::Kind::priceNotFound:
+        checkout.setError(CheckoutError::priceNotFound());
+        break;
+    default:
+        checkout.setError(CheckoutError::server(QStringLiteral("card declined")));
+        break;
+    }
+    QMessageBox *alert = root->checkoutAlert();
+    QVERIFY(alert);
+    QTRY_VERIFY(alert->isVisible());
+    QCOMPARE(alert->text(), title);
+    QVERIFY(alert->informativeText().isEmpty());
+    QCOMPARE(buttonTexts(*alert), buttons);
+
+    alert->findChild<QPushButton *>(QStringLiteral("checkoutErrorOK"))->click();
+    QVERIFY(!checkout.error());
+    QVERIFY(!root->checkoutAlert());
+    QVERIFY(shell.links.browserLinks.isEmpty());
+}
+
+void tst_MainWindowRoot::emailMissingAlertOpensTheProfileSettings()
+{
+    ShellFixture shell(true);
+    shell.loadCurrentUser(QStringLiteral("ada"));
+    auto root = makeRoot(shell);
+    root->show();
+    shell.model->checkoutCoordinator().setError(CheckoutError::emailMissing());
+    QMessageBox *alert = root->checkoutAlert();
+    QVERIFY(alert);
+    alert->findChild<QPushButton *>(QStringLiteral("checkoutOpenEmailSettings"))->click();
+    QCOMPARE(shell.links.browserLinks.size(), 1);
+    const QUrl page = shell.links.browserLinks.first();
+    QVERIFY2(page.path().endsWith(QLatin1String("/ada/settings/profile")), qPrintable(page.toString()));
+    QCOMPARE(QUrlQuery(page).queryItemValue(QStringLiteral("tip")), QStringLiteral("email"));
+    QVERIFY(!shell.model->checkoutCoordinator().error());
 }
 
 void tst_MainWindowRoot::screenshots()

@@ -1,10 +1,35 @@
 #include "CheckoutCoordinator.h"
 
+#include "App/WebLinks.h"
+#include "Platform/UrlOpener.h"
 #include "Services/AuthService.h"
+#include "Services/CheckoutService.h"
 
-CheckoutCoordinator::CheckoutCoordinator(CheckoutService &service, AuthService *auth, QObject *parent)
-    : QObject(parent), m_service(service), m_auth(auth)
+#include <QLoggingCategory>
+#include <QUrlQuery>
+
+Q_LOGGING_CATEGORY(lcCheckoutCoordinator, "CheckoutCoordinator")
+
+CheckoutCoordinator::CheckoutCoordinator(CheckoutService &service, AuthService *auth, UrlOpener &browser,
+                                         QObject *parent)
+    : QObject(parent), m_service(service), m_auth(auth), m_browser(browser)
 {
+}
+
+void CheckoutCoordinator::setError(const std::optional<CheckoutError> &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}
+
+void CheckoutCoordinator::setIsWorking(bool working)
+{
+    if (m_isWorking == working)
+        return;
+    m_isWorking = working;
+    Q_EMIT isWorkingChanged();
 }
 
 QString CheckoutCoordinator::currentLogin() const
@@ -12,4 +37,71 @@ QString CheckoutCoordinator::currentLogin() const
     if (!m_auth || !m_auth->currentUser())
         return {};
     return m_auth->currentUser()->login;
+}
+
+QCoro::Task<> CheckoutCoordinator::checkout(QString priceKey, std::optional<QUrl> fallbackURL,
+                                            BillingSync::Purchase purchase, std::stop_token stop)
+{
+    // Tested and set without a suspension in between, so two quick clicks start one checkout.
+    if (m_isWorking)
+        co_return;
+    setIsWorking(true);
+    QPointer<CheckoutCoordinator> self(this);
+    std::optional<QUrl> page;
+    std::optional<CheckoutError> failure;
+    try {
+        page = co_await m_service.mintCheckoutURL(priceKey, stop);
+    } catch (const CheckoutError &error) {
+        failure = error;
+    } catch (...) {
+        qCInfo(lcCheckoutCoordinator, "Checkout for %s cancelled", qUtf8Printable(priceKey));
+    }
+    if (!self)
+        co_return;
+    if (page)
+        open(*page, purchase);
+    else if (failure)
+        handleFailure(*failure, priceKey, fallbackURL, purchase);
+    setIsWorking(false);
+}
+
+void CheckoutCoordinator::open(const QUrl &page, BillingSync::Purchase purchase)
+{
+    m_browser.openUrl(page);
+    if (onCheckoutOpened)
+        onCheckoutOpened(purchase);
+}
+
+void CheckoutCoordinator::handleFailure(const CheckoutError &failure, const QString &priceKey,
+                                        const std::optional<QUrl> &fallbackURL, BillingSync::Purchase purchase)
+{
+    switch (failure.kind()) {
+    case CheckoutError::Kind::server:
+    case CheckoutError::Kind::network:
+    case CheckoutError::Kind::priceNotFound:
+        qCCritical(lcCheckoutCoordinator, "Minting %s failed; opening the web page instead", qUtf8Printable(priceKey));
+        if (fallbackURL)
+            open(*fallbackURL, purchase);
+        else
+            setError(failure);
+        break;
+    case CheckoutError::Kind::emailMissing:
+        setError(failure);
+        break;
+    case CheckoutError::Kind::unauthorized:
+        if (m_auth)
+            m_auth->handleUnauthorized();
+        break;
+    }
+}
+
+void CheckoutCoordinator::openEmailSettings()
+{
+    std::optional<QUrl> page = WebLinks::userWebURL(currentLogin(), QStringLiteral("settings/profile"));
+    if (!page)
+        return;
+    QUrlQuery query(*page);
+    query.addQueryItem(QStringLiteral("tip"), QStringLiteral("email"));
+    page->setQuery(query);
+    m_browser.openUrl(*page);
 }
