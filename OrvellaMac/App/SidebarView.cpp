@@ -8,6 +8,8 @@
 #include "WebLinks.h"
 
 #include "Services/AuthService.h"
+#include "Services/NetworkService.h"
+#include "Stores/Notifications/NotificationsStore.h"
 #include "UI/Badges.h"
 #include "UI/SymbolIcon.h"
 
@@ -16,6 +18,8 @@
 #include <QMenu>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <QCoroCore>
 
 namespace {
 
@@ -198,6 +202,12 @@ QMenu *SidebarView::contextMenu(MacSidebarItem item)
         });
         menu->addSeparator();
     }
+    if (item == MacSidebarItem::notifications) {
+        QAction *markAll = menu->addAction(SymbolIcon::icon(QStringLiteral("envelope.open")), tr("Mark All as Read"));
+        markAll->setObjectName(QStringLiteral("markAllAsRead"));
+        connect(markAll, &QAction::triggered, this, &SidebarView::markAllNotificationsRead);
+        menu->addSeparator();
+    }
     const auto &user = model.services().auth().currentUser();
     const QString login = user ? user->login : QString();
     const std::optional<QUrl> link = MacSidebarItems::webURL(login, model.router().reportPeriod(), item);
@@ -209,6 +219,17 @@ QMenu *SidebarView::contextMenu(MacSidebarItem item)
         connect(web, &QAction::triggered, this, [this, url] { m_environment.model().services().browser().open(url); });
     }
     return menu;
+}
+
+void SidebarView::markAllNotificationsRead()
+{
+    MacAppModel &model = m_environment.model();
+    MacStoreRegistry &registry = model.registry();
+    // The inbox screen finds the same store under this key later.
+    const auto store = registry.store<NotificationsStore>(QLatin1String(NotificationsStore::registryKey), [&model, &registry] {
+        return new NotificationsStore(model.services().network(), registry.accountId(), &model.accountStatus());
+    });
+    QCoro::connect(store->markAllRead(), this, [] {});
 }
 
 void SidebarView::showContextMenu(const QPoint &position)

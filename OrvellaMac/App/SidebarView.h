@@ -41,6 +41,7 @@ private:
     void currentItemChanged(QTreeWidgetItem *current);
     void sectionExpansionChanged(QTreeWidgetItem *header, bool expanded);
     void showContextMenu(const QPoint &position);
+    void markAllNotificationsRead();
     QTreeWidgetItem *makeRow(MacSidebarItem item);
 
     MacEnvironment &m_environment;

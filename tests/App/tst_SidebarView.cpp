@@ -4,6 +4,8 @@
 #include "Services/AuthService.h"
 #include "UI/Badges.h"
 
+#include "Stores/Notifications/NotificationsStore.h"
+
 #include "ShellFixture.h"
 
 #include <QLabel>
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void storedCollapseIsRestored();
     void selectionFollowsRouterBothWays();
     void contextMenus();
+    void markAllAsReadThroughTheInboxStore();
     void accountChip();
 
 private:
@@ -174,6 +177,28 @@ void tst_SidebarView::contextMenus()
     QVERIFY(router.pendingTeamCreation());
     QCOMPARE(router.selection(), MacSidebarItem::team);
     QVERIFY(router.currentPath().isEmpty());
+}
+
+void tst_SidebarView::markAllAsReadThroughTheInboxStore()
+{
+    MacAppModel &model = *m_shell->model;
+    MacStoreRegistry &registry = model.registry();
+    // The inbox screen already made the store: the sidebar uses that one.
+    const auto inbox = registry.store<NotificationsStore>(QStringLiteral("notifications"), [this, &model] {
+        return new NotificationsStore(m_shell->client, 1, &model.accountStatus());
+    });
+    model.accountStatus().setUnreadNotificationCount(4);
+    std::unique_ptr<QMenu> menu(sidebar()->contextMenu(MacSidebarItem::notifications));
+    QCOMPARE(menu->actions().size(), 3);
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Mark All as Read"));
+    QVERIFY(menu->actions().at(1)->isSeparator());
+    QVERIFY(menu->actions().at(2)->text().startsWith(QLatin1String("Open on ")));
+
+    const qsizetype stores = registry.storeCount();
+    menu->actions().at(0)->trigger();
+    QCOMPARE(model.sidebarBadges().unreadNotifications, 0);
+    QCOMPARE(m_shell->client.names().count(QStringLiteral("MarkAllNotificationsAsRead")), 1);
+    QCOMPARE(registry.storeCount(), stores);
 }
 
 void tst_SidebarView::accountChip()
