@@ -1,9 +1,12 @@
 #include "SidebarStatusRow.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <QCoroCore>
 
 SidebarStatusRow::Presentation SidebarStatusRow::presentation(LocalSetupService::Problem problem)
 {
@@ -16,10 +19,12 @@ SidebarStatusRow::Presentation SidebarStatusRow::presentation(LocalSetupService:
     return {};
 }
 
-SidebarStatusRow::SidebarStatusRow(LocalSetupService &localSetup, std::function<MacNavigator()> navigator, QWidget *parent)
+SidebarStatusRow::SidebarStatusRow(LocalSetupService &localSetup, std::function<MacNavigator()> navigator,
+                                   double pingInterval, QWidget *parent)
     : QWidget(parent)
     , m_localSetup(localSetup)
     , m_navigator(std::move(navigator))
+    , m_pingInterval(pingInterval)
     , m_row(new QPushButton(this))
     , m_dot(new QLabel)
     , m_title(new QLabel)
@@ -41,19 +46,52 @@ SidebarStatusRow::SidebarStatusRow(LocalSetupService &localSetup, std::function<
     body->addStretch(1);
     body->addWidget(m_action);
     m_row->setMinimumHeight(28);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 6, 10, 0);
-    layout->addWidget(m_row);
+    m_layout = new QVBoxLayout(this);
+    m_layout->addWidget(m_row);
 
     connect(m_row, &QPushButton::clicked, this, [this] { m_navigator().openSettings(SettingsPane::thisMac); });
-    connect(&m_localSetup, &LocalSetupService::gateChanged, this, &SidebarStatusRow::refresh);
+    connect(&m_localSetup, &LocalSetupService::problemChanged, this, &SidebarStatusRow::refresh);
     refresh();
+}
+
+bool SidebarStatusRow::isShowingProblem() const
+{
+    return !m_row->isHidden();
+}
+
+void SidebarStatusRow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (window() == m_watchedWindow)
+        return;
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    m_watchedWindow = window();
+    m_watchedWindow->installEventFilter(this);
+    // The window may already be active when the row first appears.
+    if (m_watchedWindow->isActiveWindow())
+        refreshDaemonStatus();
+}
+
+bool SidebarStatusRow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::WindowActivate)
+        refreshDaemonStatus();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SidebarStatusRow::refreshDaemonStatus()
+{
+    // Nobody waits for it; the service never throws.
+    QCoro::connect(m_localSetup.refreshDaemonStatusIfStale(m_pingInterval), this, [] {});
 }
 
 void SidebarStatusRow::refresh()
 {
     const std::optional<LocalSetupService::Problem> problem = m_localSetup.problem();
-    setVisible(problem.has_value());
+    // Without a problem the row takes no room, but stays in place to watch its window.
+    m_row->setVisible(problem.has_value());
+    m_layout->setContentsMargins(problem ? QMargins(10, 6, 10, 0) : QMargins());
     if (!problem)
         return;
     const Presentation shown = presentation(*problem);

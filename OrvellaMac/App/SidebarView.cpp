@@ -55,7 +55,7 @@ SidebarView::SidebarView(MacEnvironment &environment, SceneStorage storage, std:
     layout->setSpacing(0);
     layout->addWidget(m_list, 1);
     layout->addWidget(divider);
-    layout->addWidget(new SidebarStatusRow(environment.model().localSetup(), m_navigator, this));
+    layout->addWidget(new SidebarStatusRow(environment.model().localSetup(), m_navigator, 60, this));
     layout->addWidget(new SidebarAccountChip(environment, m_navigator, this));
 
     MacAppModel &model = environment.model();
