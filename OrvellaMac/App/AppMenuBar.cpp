@@ -5,6 +5,7 @@
 #include "ExternalLinks.h"
 #include "FocusedCommandActions.h"
 #include "MacAppModel.h"
+#include "MainSplitView.h"
 #include "SessionMenuModel.h"
 #include "WebLinks.h"
 
@@ -159,9 +160,31 @@ void AppMenuBar::buildEditMenu()
     }, QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_U));
 }
 
+MainSplitView *AppMenuBar::splitView() const
+{
+    // The menu bar belongs to its main window; its split view exists while the window is ready.
+    QWidget *window = m_bar ? m_bar->window() : nullptr;
+    return window ? window->findChild<MainSplitView *>() : nullptr;
+}
+
+void AppMenuBar::updateSidebarToggle()
+{
+    MainSplitView *split = splitView();
+    QAction *toggle = action(QStringLiteral("toggleSidebar"));
+    toggle->setEnabled(split != nullptr);
+    toggle->setText(split && !split->isSidebarShown() ? tr("Show Sidebar") : tr("Hide Sidebar"));
+}
+
 void AppMenuBar::buildViewMenu()
 {
     QMenu *menu = addMenu(QStringLiteral("view"), tr("View"));
+    addAction(menu, QStringLiteral("toggleSidebar"), tr("Hide Sidebar"), [this] {
+        if (MainSplitView *split = splitView())
+            split->setSidebarShown(!split->isSidebarShown());
+        updateSidebarToggle();
+    }, QKeySequence(Qt::META | Qt::CTRL | Qt::Key_S));
+    connect(menu, &QMenu::aboutToShow, this, &AppMenuBar::updateSidebarToggle);
+    menu->addSeparator();
     addAction(menu, QStringLiteral("refresh"), tr("Refresh"), [this] {
         MenuFocusedValues *values = focused();
         if (values && values->refreshAction && !values->refreshAction->isRefreshing && values->refreshAction->perform)

@@ -19,6 +19,8 @@ class WindowSystem;
 // Go, Session, Account, Window and Help. Items that act on the screen in front follow the key
 // window's focused values; items that navigate go through the main window's navigator. Enabled
 // states follow the session, the account, the router and the checkout. Owned by its window.
+class MainSplitView;
+
 class AppMenuBar : public QObject
 {
     Q_OBJECT
@@ -40,6 +42,8 @@ public:
 
 private:
     QMenu *addMenu(const QString &name, const QString &title);
+    MainSplitView *splitView() const;
+    void updateSidebarToggle();
     QAction *addAction(QMenu *menu, const QString &name, const QString &title, std::function<void()> perform,
                        const QKeySequence &shortcut = {});
     void buildApplicationMenu();

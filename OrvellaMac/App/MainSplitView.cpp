@@ -39,6 +39,16 @@ MainSplitView::MainSplitView(MacEnvironment &environment, SceneStorage storage, 
     QTimer::singleShot(0, this, &MainSplitView::syncSheet);
 }
 
+bool MainSplitView::isSidebarShown() const
+{
+    return !m_sidebar->isHidden();
+}
+
+void MainSplitView::setSidebarShown(bool shown)
+{
+    m_sidebar->setVisible(shown);
+}
+
 MainSplitView::~MainSplitView()
 {
     // The sheet belongs to the window, which outlives this view when the phase changes.

@@ -34,6 +34,8 @@ public:
     ~MainSplitView() override;
 
     QDialog *presentedSheet() const { return m_sheetDialog; }
+    bool isSidebarShown() const;
+    void setSidebarShown(bool shown);
 
 private:
     void syncSheet();

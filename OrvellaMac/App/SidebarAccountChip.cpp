@@ -83,6 +83,8 @@ void SidebarAccountChip::refresh()
     setBackgroundRole(isSelected() ? QPalette::Highlight : QPalette::Window);
     setAutoFillBackground(isSelected());
     rebuildAvatar();
+    const auto &account = m_environment.model().account();
+    m_avatar->setKestrove(account && account->isPaid);
 }
 
 void SidebarAccountChip::rebuildAvatar()

@@ -77,11 +77,33 @@ void UserAvatarView::handleFinished()
     Q_EMIT pictureLoaded();
 }
 
+void UserAvatarView::setKestrove(bool isKestrove)
+{
+    if (m_isKestrove == isKestrove)
+        return;
+    m_isKestrove = isKestrove;
+    update();
+}
+
 void UserAvatarView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_isKestrove) {
+        const double ring = std::max(width() * 0.06, 1.5);
+        QConicalGradient gradient(QRectF(rect()).center(), 90);
+        gradient.setColorAt(0, QColor(0xF5, 0x9E, 0x0B));
+        gradient.setColorAt(0.5, QColor(0xEC, 0x48, 0x99));
+        gradient.setColorAt(1, QColor(0xF5, 0x9E, 0x0B));
+        painter.setPen(QPen(QBrush(gradient), ring));
+        painter.drawEllipse(QRectF(rect()).adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2));
+        // The picture (or placeholder) below is drawn into the circle inside the ring.
+        const double inset = ring + 1;
+        const double scale = std::max(0.0, (width() - 2 * inset) / std::max(1, width()));
+        painter.translate(inset, inset);
+        painter.scale(scale, scale);
+    }
     QPainterPath circle;
     circle.addEllipse(QRectF(rect()));
     painter.setClipPath(circle);

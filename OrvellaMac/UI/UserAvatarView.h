@@ -28,6 +28,9 @@ public:
     QString initial() const;
     bool hasPicture() const { return !m_picture.isNull(); }
     bool isLoading() const { return m_reply != nullptr; }
+    // The paid-tier ring around the picture, which is inset to make room for it.
+    bool isKestrove() const { return m_isKestrove; }
+    void setKestrove(bool isKestrove);
 
     // Whether a picture address may be loaded at all.
     static bool isLoadableUrl(const QUrl &url);
@@ -49,5 +52,6 @@ private:
 
     std::optional<QString> m_name;
     QPixmap m_picture;
+    bool m_isKestrove = false;
     std::unique_ptr<QNetworkReply, ReplyDeleter> m_reply;
 };

@@ -1,5 +1,6 @@
 #include "App/AppMenuBar.h"
 #include "App/FocusedCommandActions.h"
+#include "App/MainSplitView.h"
 #include "Services/AuthService.h"
 
 #include "ShellFixture.h"
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void goAndBack();
     void helpOpensFixedLinks();
     void topUpCreditsRunsTheCheckout();
+    void sidebarToggle();
 
 private:
     struct Menus
@@ -162,6 +164,28 @@ void tst_AppMenuBar::topUpCreditsRunsTheCheckout()
     QVERIFY2(m.shell.links.browserLinks.first().path().endsWith(QLatin1String("/ada/settings/credits")),
              qPrintable(m.shell.links.browserLinks.first().toString()));
     QVERIFY(topUp->isEnabled());
+}
+
+void tst_AppMenuBar::sidebarToggle()
+{
+    ShellFixture shell(true);
+    QWidget window;
+    auto *bar = new QMenuBar(&window);
+    AppMenuBar menus(*shell.model, shell.windows, bar);
+    QAction *toggle = menus.action(QStringLiteral("toggleSidebar"));
+    Q_EMIT menus.menu(QStringLiteral("view"))->aboutToShow();
+    QVERIFY(!toggle->isEnabled()); // no split view: not ready yet
+
+    auto *split = new MainSplitView(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")),
+                                    shell.navigatorFactory(), &window);
+    Q_EMIT menus.menu(QStringLiteral("view"))->aboutToShow();
+    QVERIFY(toggle->isEnabled());
+    QCOMPARE(toggle->text(), QStringLiteral("Hide Sidebar"));
+    toggle->trigger();
+    QVERIFY(!split->isSidebarShown());
+    QCOMPARE(toggle->text(), QStringLiteral("Show Sidebar"));
+    toggle->trigger();
+    QVERIFY(split->isSidebarShown());
 }
 
 QTEST_MAIN(tst_AppMenuBar)

@@ -3,6 +3,7 @@
 #include "App/WebLinks.h"
 #include "Services/AuthService.h"
 #include "UI/Badges.h"
+#include "UI/UserAvatarView.h"
 
 #include "Stores/Notifications/NotificationsStore.h"
 
@@ -219,10 +220,14 @@ void tst_SidebarView::accountChip()
                                   QStringLiteral("Account Settings…"), QStringLiteral("-"), QStringLiteral("Sign Out…")}));
     QVERIFY(!menu->actions().at(0)->isEnabled());
 
+    auto *avatar = chip->findChild<UserAvatarView *>(QStringLiteral("accountChipAvatar"));
+    QVERIFY(!avatar->isKestrove());
     m_shell->model->setAccount(MacAccountStatus{false, true});
     QCOMPARE(plan->text(), QStringLiteral("Pro"));
+    QVERIFY(avatar->isKestrove());
     m_shell->model->setAccount(MacAccountStatus{false, false});
     QCOMPARE(plan->text(), QStringLiteral("Free"));
+    QVERIFY(!avatar->isKestrove());
 
     MacRouter &router = m_shell->model->router();
     router.setPath({MacRoute::auditLog()}, MacSidebarItem::account);
