@@ -183,6 +183,10 @@ void AppMenuBar::buildViewMenu()
             split->setSidebarShown(!split->isSidebarShown());
         updateSidebarToggle();
     }, QKeySequence(Qt::META | Qt::CTRL | Qt::Key_S));
+    addAction(menu, QStringLiteral("toggleInspector"), tr("Show Inspector"), [this] {
+        if (MenuFocusedValues *values = focused(); values && values->inspectorAction && values->inspectorAction->toggle)
+            values->inspectorAction->toggle();
+    }, QKeySequence(Qt::META | Qt::CTRL | Qt::Key_I));
     connect(menu, &QMenu::aboutToShow, this, &AppMenuBar::updateSidebarToggle);
     menu->addSeparator();
     addAction(menu, QStringLiteral("refresh"), tr("Refresh"), [this] {
@@ -362,6 +366,8 @@ void AppMenuBar::refresh()
     }
     action(QStringLiteral("previousPeriod"))->setEnabled(state.previousPeriod);
     action(QStringLiteral("nextPeriod"))->setEnabled(state.nextPeriod);
+    action(QStringLiteral("toggleInspector"))->setEnabled(state.inspector);
+    action(QStringLiteral("toggleInspector"))->setText(state.inspectorShown ? tr("Hide Inspector") : tr("Show Inspector"));
 
     for (QAction *destination : std::as_const(m_destinations))
         destination->setEnabled(signedIn);

@@ -40,6 +40,10 @@ FocusedMenuState FocusedMenuState::of(const MenuFocusedValues *values)
         for (size_t i = 0; i < TimelineFilterActions::allFilters.size(); ++i)
             state.timelineFilterOn[i] = t->isOn && t->isOn(TimelineFilterActions::allFilters[i]);
     }
+    if (const auto &i = values->inspectorAction) {
+        state.inspector = bool(i->toggle);
+        state.inspectorShown = i->isPresented;
+    }
     if (const auto &p = values->periodNavigation) {
         state.previousPeriod = p->canGoBack;
         state.nextPeriod = p->canGoForward;

@@ -73,6 +73,7 @@ public:
     std::optional<RefreshCommandAction> refreshAction;
     std::optional<TimelineFilterActions> timelineFilters;
     std::optional<PeriodNavigationActions> periodNavigation;
+    std::optional<InspectorCommandAction> inspectorAction;
     std::optional<SessionWorkspaceActions> sessionWorkspace;
     std::optional<SessionMenuActions> sessionMenuActions;
 
@@ -98,6 +99,8 @@ struct FocusedMenuState
     std::array<bool, 5> timelineFilterOn{};
     bool previousPeriod = false;
     bool nextPeriod = false;
+    bool inspector = false;
+    bool inspectorShown = false;
 
     static FocusedMenuState of(const MenuFocusedValues *values);
 };

@@ -24,7 +24,8 @@ MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSy
     setCentralWidget(m_root);
     m_focusedValues = new MenuFocusedValues(this);
     followScreenValues();
-    m_menus = new AppMenuBar(model, windows, menuBar(), {}, this);
+    // Each main window carries its own menu bar, so its menus act on this window's screen.
+    m_menus = new AppMenuBar(model, windows, menuBar(), [this] { return m_focusedValues; }, this);
     m_signOut = new SignOutConfirmation(model, this);
 }
 
@@ -36,10 +37,12 @@ void MainWindow::followScreenValues()
         m_focusedValues->refreshAction = screen->refreshAction();
         m_focusedValues->copyLinkAction = screen->copyLinkAction();
         m_focusedValues->periodNavigation = screen->periodNavigation();
+        m_focusedValues->inspectorAction = screen->inspectorAction();
         m_focusedValues->announce();
     };
     connect(screen, &FocusedValues::refreshActionChanged, m_focusedValues, copy);
     connect(screen, &FocusedValues::copyLinkActionChanged, m_focusedValues, copy);
     connect(screen, &FocusedValues::periodNavigationChanged, m_focusedValues, copy);
+    connect(screen, &FocusedValues::inspectorActionChanged, m_focusedValues, copy);
     copy();
 }

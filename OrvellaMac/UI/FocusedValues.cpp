@@ -72,3 +72,13 @@ void FocusedValues::withdrawPeriodNavigation(QObject *owner)
 {
     withdraw(m_period, owner, &FocusedValues::periodNavigationChanged);
 }
+
+void FocusedValues::publishInspectorAction(QObject *owner, InspectorCommandAction action)
+{
+    publish(m_inspector, owner, std::optional(std::move(action)), &FocusedValues::inspectorActionChanged);
+}
+
+void FocusedValues::withdrawInspectorAction(QObject *owner)
+{
+    withdraw(m_inspector, owner, &FocusedValues::inspectorActionChanged);
+}

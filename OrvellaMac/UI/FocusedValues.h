@@ -25,6 +25,13 @@ struct CopyLinkCommandAction
     QUrl url;
 };
 
+// What the View menu's inspector command flips on the focused window's screen.
+struct InspectorCommandAction
+{
+    bool isPresented = false;
+    std::function<void()> toggle;
+};
+
 // The values a window's shown screen publishes for the application's menus: its refresh
 // action, its copy-link action and its period navigation. One instance per top-level window,
 // created on first use as a child of that window. A value is withdrawn by the object that
@@ -40,6 +47,7 @@ public:
     std::optional<RefreshCommandAction> refreshAction() const { return m_refresh.value; }
     std::optional<CopyLinkCommandAction> copyLinkAction() const { return m_copyLink.value; }
     std::optional<PeriodNavigationActions> periodNavigation() const { return m_period.value; }
+    std::optional<InspectorCommandAction> inspectorAction() const { return m_inspector.value; }
 
     void publishRefreshAction(QObject *owner, RefreshCommandAction action);
     void withdrawRefreshAction(QObject *owner);
@@ -47,11 +55,14 @@ public:
     void withdrawCopyLinkAction(QObject *owner);
     void publishPeriodNavigation(QObject *owner, PeriodNavigationActions actions);
     void withdrawPeriodNavigation(QObject *owner);
+    void publishInspectorAction(QObject *owner, InspectorCommandAction action);
+    void withdrawInspectorAction(QObject *owner);
 
 Q_SIGNALS:
     void refreshActionChanged();
     void copyLinkActionChanged();
     void periodNavigationChanged();
+    void inspectorActionChanged();
 
 private:
     explicit FocusedValues(QWidget *window);
@@ -72,4 +83,5 @@ private:
     Slot<RefreshCommandAction> m_refresh;
     Slot<CopyLinkCommandAction> m_copyLink;
     Slot<PeriodNavigationActions> m_period;
+    Slot<InspectorCommandAction> m_inspector;
 };

@@ -1,5 +1,6 @@
 #include "InspectorToggle.h"
 
+#include "FocusedValues.h"
 #include "SymbolIcon.h"
 
 InspectorToggle::InspectorToggle(QObject *parent)
@@ -10,7 +11,30 @@ InspectorToggle::InspectorToggle(QObject *parent)
     setCheckable(true);
     setPriority(QAction::HighPriority);
     connect(this, &QAction::toggled, this, &InspectorToggle::updateToolTip);
+    connect(this, &QAction::toggled, this, &InspectorToggle::republish);
+    connect(this, &QAction::visibleChanged, this, &InspectorToggle::republish);
     updateToolTip();
+}
+
+void InspectorToggle::publishTo(QWidget *screen)
+{
+    m_screen = screen;
+    republish();
+}
+
+void InspectorToggle::republish()
+{
+    if (!m_screen)
+        return;
+    FocusedValues *values = FocusedValues::of(m_screen);
+    if (!isVisible()) {
+        values->withdrawInspectorAction(this);
+        return;
+    }
+    values->publishInspectorAction(this, InspectorCommandAction{isChecked(), [toggle = QPointer(this)] {
+                                       if (toggle)
+                                           toggle->toggle();
+                                   }});
 }
 
 void InspectorToggle::setPresented(bool presented)

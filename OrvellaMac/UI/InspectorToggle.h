@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QPointer>
 
 // The toolbar toggle that shows or hides a screen's inspector; hidden while no inspector is
 // available. The screen keeps the visibility (its "<screen>.inspector" value) in sync with it.
@@ -14,6 +15,13 @@ public:
     void setPresented(bool presented);
     void setAvailable(bool available);
 
+    // Offers this toggle to the View menu of the window that holds `screen`, for as long as it
+    // is available; the menu's inspector command then flips it.
+    void publishTo(QWidget *screen);
+
 private:
     void updateToolTip();
+    void republish();
+
+    QPointer<QWidget> m_screen;
 };

@@ -12,6 +12,7 @@
 #include "Core/UserDefaults.h"
 #include "Services/MemoryKeychainBackend.h"
 #include "UI/FocusedValues.h"
+#include "UI/InspectorToggle.h"
 
 #include "AppTestDoubles.h"
 #include "TestDefaults.h"
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void environmentOpensLinksThroughTheOpener();
     void storeHostRebuildsForTheNewStore();
     void screenValuesReachTheMenus();
+    void inspectorCommandFlipsTheScreensToggle();
 
 private:
     QWidget *topLevel(const QString &name) const;
@@ -256,4 +258,32 @@ void tst_AppWindows::screenValuesReachTheMenus()
     QVERIFY(!main->focusedValues()->refreshAction.has_value());
     QVERIFY(!FocusedMenuState::of(main->focusedValues()).refresh);
     QCOMPARE(refreshes, 0);
+}
+
+// The View menu's inspector command acts on the toggle of the screen in front, and only while
+// that screen has an inspector to show.
+void tst_AppWindows::inspectorCommandFlipsTheScreensToggle()
+{
+    m_windows->navigator().showMainWindow();
+    auto *main = qobject_cast<MainWindow *>(topLevel(QStringLiteral("main")));
+    QVERIFY(main);
+    QAction *command = main->menus()->action(QStringLiteral("toggleInspector"));
+    QVERIFY(command);
+    QVERIFY(!command->isEnabled());
+
+    QWidget screen(main);
+    auto *toggle = new InspectorToggle(&screen);
+    toggle->publishTo(&screen);
+    main->menus()->refresh();
+    QVERIFY(command->isEnabled());
+    QCOMPARE(command->text(), QStringLiteral("Show Inspector"));
+
+    command->trigger();
+    QVERIFY(toggle->isChecked());
+    main->menus()->refresh();
+    QCOMPARE(command->text(), QStringLiteral("Hide Inspector"));
+
+    toggle->setAvailable(false);
+    main->menus()->refresh();
+    QVERIFY(!command->isEnabled());
 }
