@@ -24,6 +24,7 @@ AppServices::AppServices(ClientPlatform platform, const AppPlatform &facilities)
     };
     QObject::connect(m_auth.get(), &AuthService::currentUserChanged, m_auth.get(), reportUser);
     reportUser();
+    QObject::connect(m_auth.get(), &AuthService::failureToReport, m_auth.get(), &CrashReporting::captureErrorWithContext);
     m_beacon = std::make_unique<BeaconService>(*m_keychain, m_networkAccess, platform);
     m_language = std::make_unique<LanguageService>(facilities.defaults);
 }

@@ -85,6 +85,12 @@ void setUser(const std::optional<::User> &user)
         clearUser();
 }
 
+void captureErrorWithContext(const QString &description, const QString &context)
+{
+    if (started)
+        startedClient->captureError(description, {{QStringLiteral("orvella.context"), context}});
+}
+
 void resetForTesting()
 {
     started = false;

@@ -31,6 +31,8 @@ public:
     virtual ~CrashReporter() = default;
     virtual void start(const Options &options) = 0;
     virtual void setUser(const std::optional<User> &user) = 0;
+    // Reports a handled failure, with tags set on that report only.
+    virtual void captureError(const QString &description, const QMap<QString, QString> &tags) = 0;
 };
 
 // What the build tells the start-up code: the reporting key and the version it reports under.
@@ -56,6 +58,10 @@ void setUser(qint64 id, const std::optional<QString> &name, const std::optional<
 void clearUser();
 // The signed-in user (id, login, e-mail) when there is one; cleared when there is none.
 void setUser(const std::optional<::User> &user);
+
+// Reports a handled failure with the tag "orvella.context" set to `context`; does nothing unless
+// reporting has started.
+void captureErrorWithContext(const QString &description, const QString &context);
 
 // Forgets the started client (tests only).
 void resetForTesting();

@@ -116,6 +116,7 @@ QCoro::Task<> AuthService::signIn(AuthProvider provider)
             qCInfo(lcAuth, "Passkey sign in cancelled by user");
         } else {
             qCCritical(lcAuth, "Sign in failed: %s", qPrintable(describe(error)));
+            Q_EMIT failureToReport(describe(error), QStringLiteral("auth.sign_in"));
             setAuthError(error);
         }
     }

@@ -87,6 +87,8 @@ Q_SIGNALS:
     void currentUserChanged();
     void authErrorChanged();
     void networkServiceChanged();
+    // A failure worth a crash report, with the context it happened in ("auth.sign_in").
+    void failureToReport(const QString &description, const QString &context);
 
 private:
     GraphQLClient *networkService() const;

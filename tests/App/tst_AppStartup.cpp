@@ -3,6 +3,7 @@
 #include "Services/LanguageService.h"
 
 #include "ShellFixture.h"
+#include "TaskRunner.h"
 #include "TestDefaults.h"
 
 #include <QSignalSpy>
@@ -15,7 +16,12 @@ class RecordingCrashReporter : public CrashReporter
 public:
     void start(const Options &options) override { started.append(options); }
     void setUser(const std::optional<User> &user) override { users.append(user); }
+    void captureError(const QString &description, const QMap<QString, QString> &tags) override
+    {
+        captured.append({description, tags});
+    }
     QList<Options> started;
+    QList<std::pair<QString, QMap<QString, QString>>> captured;
     QList<std::optional<User>> users;
 };
 
@@ -32,6 +38,7 @@ private Q_SLOTS:
     void startsOnceWithOptions();
     void releaseName();
     void reporterUserFollowsTheSignedInUser();
+    void failedSignInIsReportedWithItsContext();
     void languageIsStoredAndRead();
 };
 
@@ -101,6 +108,20 @@ void tst_AppStartup::reporterUserFollowsTheSignedInUser()
 
     shell.model->services().auth().signOut();
     QVERIFY(!client.users.last());
+}
+
+void tst_AppStartup::failedSignInIsReportedWithItsContext()
+{
+    RecordingCrashReporter client;
+    ShellFixture shell(false, &client);
+    AuthService &auth = shell.model->services().auth();
+    // No authenticator exists here, so a passkey sign-in fails (it is not a cancellation).
+    const auto outcome = TestSupport::runTask(auth.signIn(AuthProvider::Passkey));
+    QVERIFY(outcome.finished);
+    QVERIFY(auth.authError());
+    QCOMPARE(client.captured.size(), 1);
+    QCOMPARE(client.captured.first().second.value(QStringLiteral("orvella.context")), QStringLiteral("auth.sign_in"));
+    QVERIFY(!client.captured.first().first.isEmpty());
 }
 
 void tst_AppStartup::languageIsStoredAndRead()
