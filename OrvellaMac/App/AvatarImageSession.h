@@ -3,14 +3,15 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
-// The one network session through which remote images (user avatars above all) load: a disk
-// cache of 200 MiB in "<caches>/Avatars", and requests that take any cached copy, however old,
-// before asking the network. Owned by main(), alive for the whole run.
+// The one network session through which remote images (user avatars above all) load: a cache
+// of 50 MiB in memory over 200 MiB on disk in "<caches>/Avatars", and requests that take any
+// cached copy, however old, before asking the network. Owned by main(), alive for the whole run.
 class AvatarImageSession : public QNetworkAccessManager
 {
     Q_OBJECT
 
 public:
+    static constexpr qint64 memoryCapacity = 52428800;
     static constexpr qint64 diskCapacity = 209715200;
 
     // The cache lives in `cacheDirectory`, or the user's cache folder + "/Avatars" when empty.

@@ -25,3 +25,4 @@ orvella_add_test(tst_CheckoutService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Check
 orvella_add_test(tst_CheckoutCoordinator SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CheckoutCoordinator.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellFixture.h ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app_model LABEL App)
 orvella_add_test(tst_NotificationsStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_NotificationsStore.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellFixture.h ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app_model LABEL App)
 orvella_add_test(tst_SidebarStatusRow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SidebarStatusRow.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellFixture.h ${CMAKE_CURRENT_LIST_DIR}/AppTestDoubles.h LIBS orvella_app LABEL App)
+orvella_add_test(tst_AvatarImageSession SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AvatarImageSession.cpp LIBS orvella_app_model LABEL App)
