@@ -8,6 +8,7 @@
 class RecordingLinkLauncher : public LinkLauncher
 {
 public:
+    bool hasDefaultBrowser() const override { return defaultBrowser; }
     bool openInBrowser(const QUrl &url) override
     {
         browserLinks.append(url);
@@ -22,4 +23,5 @@ public:
     QList<QUrl> browserLinks;
     QList<QUrl> systemLinks;
     bool succeeds = true;
+    bool defaultBrowser = true;
 };
