@@ -466,3 +466,8 @@ void WelcomeView::applyVariant(Variant variant)
     m_column->parentWidget()->parentWidget()->layout()->setAlignment(
         m_column->parentWidget(), variant == Variant::Scrolling ? Qt::AlignTop : Qt::AlignVCenter);
 }
+
+EmailSignInSheet *WelcomeView::emailSignInSheet() const
+{
+    return m_emailSheet;
+}

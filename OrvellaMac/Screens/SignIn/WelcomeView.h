@@ -35,7 +35,7 @@ public:
 
     Variant variant() const { return m_variant; }
     std::optional<AuthProvider> activeProvider() const { return m_activeProvider; }
-    EmailSignInSheet *emailSignInSheet() const { return m_emailSheet; }
+    EmailSignInSheet *emailSignInSheet() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
