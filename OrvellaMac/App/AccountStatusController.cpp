@@ -278,3 +278,8 @@ void AccountStatusController::updateDockBadge(qint64 count)
         on = false;
     m_dockBadge.setCount(on && count > 0 ? std::optional<qint64>(count) : std::nullopt);
 }
+
+void AccountStatusController::setModel(MacAppModel *model)
+{
+    m_model = model;
+}

@@ -44,7 +44,7 @@ public:
     LoadableResource<ProfileSummary> &profile() const { return *m_profile; }
     BillingSync &billing() { return m_billing; }
     std::optional<qint64> accountId() const { return m_accountId; }
-    void setModel(MacAppModel *model) { m_model = model; }
+    void setModel(MacAppModel *model);
 
     void reset(std::optional<qint64> accountId);
     // Loads the profile unless it is loaded; shares a load that is already running.

@@ -3,6 +3,7 @@
 #include "MacSidebarItem.h"
 
 #include <QHash>
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 

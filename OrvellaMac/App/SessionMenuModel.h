@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 class BrowserOpener;
 class MenuFocusedValues;
