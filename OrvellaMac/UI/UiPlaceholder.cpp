@@ -1,1 +1,0 @@
-// Keeps the view kit library non-empty until its first widget lands.
