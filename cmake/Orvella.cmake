@@ -1,30 +1,117 @@
-# Shared build helpers: layer libraries, precompiled headers and tests.
+# Shared build helpers: layer libraries with their include roots, precompiled headers and tests.
+#
+# Layers, lowest first; a library links only layers below it, and its include path reaches only
+# the folders of the libraries it links, so an include that runs up the layers fails to compile:
+#   Core < Platform < API < Services < Stores < App/Model, App/Navigation, App/Links
+#        < UI < Screens, Settings, MenuBar < App/Shell, App/Menus, App/Sidebar
 
-set(ORVELLA_PCH_CORE ${CMAKE_SOURCE_DIR}/cmake/pch_core.h)
-set(ORVELLA_PCH_WIDGETS ${CMAKE_SOURCE_DIR}/cmake/pch_widgets.h)
+include(CheckLinkerFlag)
 
-# orvella_add_library(NAME [WIDGETS] LIBS ...)
-# A static library of one layer. Only libraries marked WIDGETS may link Qt6::Widgets.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(orvella_shared_default ON)
+else()
+  set(orvella_shared_default OFF)
+endif()
+option(ORVELLA_SHARED_LIBS "Build the layer libraries as shared libraries, so that tests link fast" ${orvella_shared_default})
+
+# lld links an order of magnitude faster than the default linker; fall back when it is missing.
+check_linker_flag(CXX "-fuse-ld=lld" ORVELLA_HAVE_LLD)
+if(ORVELLA_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Debug information stays in the objects' .dwo files instead of being copied through every link.
+add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
+# Every object is position-independent, so that one precompiled header serves libraries and
+# executables alike.
+add_compile_options(-fPIC)
+
+set(ORVELLA_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/OrvellaMac)
+set(ORVELLA_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include)
+
+# Three precompiled headers, each built once and reused by every target of its kind.
+function(orvella_add_pch name header)
+  add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/${header})
+endfunction()
+orvella_add_pch(orvella_pch_core pch_core.h Qt6::Core Qt6::Network QCoro6::Core QCoro6::Network)
+orvella_add_pch(orvella_pch_widgets pch_widgets.h Qt6::Widgets Qt6::Network QCoro6::Core QCoro6::Network)
+
+# Generated moc sources gain nothing from a precompiled header: loading it costs more than
+# they parse.
+function(orvella_skip_pch_for_moc target)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# orvella_add_library(NAME [WIDGETS] [INTERFACE] [FOLDERS dir...] [SOURCES ...] LIBS ...)
+# One library of one folder (or of the FOLDERS given, relative to the current source folder).
+# Its folders are published under their path from OrvellaMac/ ("Stores/Commands/X.h") through
+# an include root of its own. Only libraries marked WIDGETS may link Qt6::Widgets. INTERFACE
+# makes a library of headers alone. The application links a screen library once the detail
+# column builds its screen (App/Shell/CMakeLists.txt lists them), not before.
 function(orvella_add_library name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "LIBS" ${ARGN})
-  add_library(${name} STATIC)
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/OrvellaMac)
+  cmake_parse_arguments(ARG "WIDGETS;INTERFACE" "" "FOLDERS;SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_FOLDERS)
+    set(ARG_FOLDERS .)
+  endif()
+  set(root ${ORVELLA_INCLUDE_ROOTS}/${name})
+  foreach(folder ${ARG_FOLDERS})
+    get_filename_component(source_dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ABSOLUTE)
+    file(RELATIVE_PATH relative ${ORVELLA_SOURCE_ROOT} ${source_dir})
+    get_filename_component(parent ${root}/${relative} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    if(NOT IS_SYMLINK ${root}/${relative})
+      file(CREATE_LINK ${source_dir} ${root}/${relative} SYMBOLIC)
+    endif()
+  endforeach()
+
+  if(ARG_INTERFACE)
+    add_library(${name} INTERFACE ${ARG_SOURCES})
+    target_include_directories(${name} INTERFACE ${root})
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    return()
+  endif()
+
+  if(ORVELLA_SHARED_LIBS)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
+  set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   if(ARG_WIDGETS)
     target_link_libraries(${name} PUBLIC Qt6::Widgets)
-    target_precompile_headers(${name} PRIVATE ${ORVELLA_PCH_WIDGETS})
+    target_precompile_headers(${name} REUSE_FROM orvella_pch_widgets)
   else()
-    target_precompile_headers(${name} PRIVATE ${ORVELLA_PCH_CORE})
+    target_precompile_headers(${name} REUSE_FROM orvella_pch_core)
   endif()
+  orvella_skip_pch_for_moc(${name})
+endfunction()
+
+# Adds every child folder of the current one that has a CMakeLists.txt, in name order, so a
+# new feature folder needs no edit of its parent.
+function(orvella_add_child_folders)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT children)
+  foreach(child ${children})
+    get_filename_component(dir ${child} DIRECTORY)
+    add_subdirectory(${dir})
+  endforeach()
 endfunction()
 
 # orvella_add_test(NAME SOURCES ... LIBS ... [LABEL area])
-# One Qt Test executable, registered with CTest and run on the offscreen platform.
+# One Qt Test executable, linked with the test support, registered with CTest and run on the
+# offscreen platform.
 function(orvella_add_test name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE orvella_test_support ${ARG_LIBS})
-  target_precompile_headers(${name} REUSE_FROM orvella_test_pch)
+  target_precompile_headers(${name} REUSE_FROM orvella_pch_test)
+  orvella_skip_pch_for_moc(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   set(label ${ARG_LABEL})

@@ -3,6 +3,8 @@
 #include "ResourceUsagePreference.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 // Reads the active profile of power-profiles-daemon on the system bus: the "power-saver" profile
 // is the system's request for reduced resource use. Without the daemon (or a system bus) the

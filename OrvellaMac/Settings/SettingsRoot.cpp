@@ -1,6 +1,6 @@
 #include "SettingsRoot.h"
 
-#include "App/SettingsRouter.h"
+#include "App/Navigation/SettingsRouter.h"
 
 SettingsRoot::SettingsRoot(SettingsRouter &router, QWidget *parent) : QTabWidget(parent), m_router(router)
 {

@@ -13,29 +13,6 @@ QColor rgbF(double red, double green, double blue)
 
 namespace AgentBrands {
 
-std::optional<AgentBrand> fromModel(const QString &model)
-{
-    const QString name = model.toLower();
-    if (name.contains(QLatin1String("claude")) || name.contains(QLatin1String("anthropic")))
-        return AgentBrand::claude;
-    if (name.contains(QLatin1String("gpt")) || name.contains(QLatin1String("openai"))
-        || name.contains(QLatin1String("codex")))
-        return AgentBrand::codex;
-    if (name.size() >= 2 && name.at(0) == QLatin1Char('o') && name.at(1).isDigit())
-        return AgentBrand::codex;
-    return std::nullopt;
-}
-
-std::optional<AgentBrand> fromClientType(const QString &clientType)
-{
-    const QString type = clientType.toLower();
-    if (type == QLatin1String("claude_code") || type == QLatin1String("claude-code")
-        || type == QLatin1String("claudecode") || type == QLatin1String("claude"))
-        return AgentBrand::claude;
-    if (type == QLatin1String("codex"))
-        return AgentBrand::codex;
-    return std::nullopt;
-}
 
 DualColor color(AgentBrand brand)
 {
@@ -60,15 +37,6 @@ DualColor tileBorderColor(AgentBrand brand)
                                        : DualColor::rgb(0xFFFFFF, 0.12, 0x000000, 0.08);
 }
 
-QString displayName(AgentBrand brand)
-{
-    return brand == AgentBrand::claude ? QStringLiteral("Claude Code") : QStringLiteral("Codex");
-}
-
-QString markImageName(AgentBrand brand)
-{
-    return brand == AgentBrand::claude ? QStringLiteral("ClaudeMark") : QStringLiteral("CodexMark");
-}
 
 } // namespace AgentBrands
 

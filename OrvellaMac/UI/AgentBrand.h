@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Stores/AgentBrand.h"
 #include "UI/VisualColors.h"
 
 #include <QColor>
@@ -7,22 +8,13 @@
 
 #include <optional>
 
-// The two coding agents whose telemetry the service collects, with their colours, and the
-// rule that maps a model name to an agent or to the symbol and colour of its model family.
-enum class AgentBrand { claude, codex };
-
+// The colours of the two coding agents, and the symbol and colour of a model's family.
 namespace AgentBrands {
-
-std::optional<AgentBrand> fromModel(const QString &model);
-std::optional<AgentBrand> fromClientType(const QString &clientType);
 
 DualColor color(AgentBrand brand);
 DualColor fillColor(AgentBrand brand);
 DualColor markColor(AgentBrand brand);
 DualColor tileBorderColor(AgentBrand brand);
-QString displayName(AgentBrand brand);
-// The name of the single-colour mark image of the brand ("ClaudeMark", "CodexMark").
-QString markImageName(AgentBrand brand);
 
 } // namespace AgentBrands
 

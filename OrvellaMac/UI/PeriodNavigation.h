@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportPeriod.h"
+#include "Stores/ReportPeriod.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -1,8 +1,5 @@
 # The scaffolding kit: load states, sheets, refresh, tables, dashboards, inspectors, filters, search.
-target_link_libraries(orvella_ui PUBLIC Qt6::DBus)
 target_sources(orvella_ui PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/ResourceUsagePreference.h
-  ${CMAKE_CURRENT_LIST_DIR}/../Platform/PowerProfileMonitor.cpp ${CMAKE_CURRENT_LIST_DIR}/../Platform/PowerProfileMonitor.h
   ${CMAKE_CURRENT_LIST_DIR}/ActivationRefreshModifier.cpp ${CMAKE_CURRENT_LIST_DIR}/ActivationRefreshModifier.h
   ${CMAKE_CURRENT_LIST_DIR}/AlgorithmLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/AlgorithmLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/BalancedGridLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/BalancedGridLayout.h
@@ -26,7 +23,6 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RedactedView.cpp ${CMAKE_CURRENT_LIST_DIR}/RedactedView.h
   ${CMAKE_CURRENT_LIST_DIR}/RefreshCommandModifier.cpp ${CMAKE_CURRENT_LIST_DIR}/RefreshCommandModifier.h
   ${CMAKE_CURRENT_LIST_DIR}/RefreshStatus.cpp ${CMAKE_CURRENT_LIST_DIR}/RefreshStatus.h
-  ${CMAKE_CURRENT_LIST_DIR}/ReportPeriod.cpp ${CMAKE_CURRENT_LIST_DIR}/ReportPeriod.h
   ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/TableSupport.cpp ${CMAKE_CURRENT_LIST_DIR}/TableSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/StatusBadge.cpp ${CMAKE_CURRENT_LIST_DIR}/StatusBadge.h

@@ -46,7 +46,9 @@ endif()
 # Every operation through the real GraphQL client against the service double and its fixture.
 if(TARGET orvella_services AND TARGET orvella_service_double)
   orvella_add_test(tst_OperationsAgainstServiceDouble
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_OperationsAgainstServiceDouble.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_OperationsAgainstServiceDouble.cpp ${CMAKE_CURRENT_LIST_DIR}/OperationChecks.h
+            ${CMAKE_CURRENT_LIST_DIR}/OperationChecks0.cpp ${CMAKE_CURRENT_LIST_DIR}/OperationChecks1.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/OperationChecks2.cpp ${CMAKE_CURRENT_LIST_DIR}/OperationChecks3.cpp
     LIBS orvella_api orvella_services orvella_service_double LABEL API)
   target_compile_definitions(tst_OperationsAgainstServiceDouble PRIVATE
     ORVELLA_GRAPHQL_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures/graphql")

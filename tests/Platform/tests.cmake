@@ -6,7 +6,7 @@ add_dependencies(tst_LinkReceiver orvella-desktop)
 # Runs inside a private D-Bus session with gnome-keyring, through the wrapper script.
 add_executable(tst_SecretServiceKeychain ${CMAKE_CURRENT_LIST_DIR}/tst_SecretServiceKeychain.cpp)
 target_link_libraries(tst_SecretServiceKeychain PRIVATE orvella_test_support orvella_services)
-target_precompile_headers(tst_SecretServiceKeychain REUSE_FROM orvella_test_pch)
+target_precompile_headers(tst_SecretServiceKeychain REUSE_FROM orvella_pch_test)
 set_target_properties(tst_SecretServiceKeychain PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 add_test(NAME tst_SecretServiceKeychain
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/run-with-secret-service.sh $<TARGET_FILE:tst_SecretServiceKeychain>)

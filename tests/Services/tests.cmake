@@ -5,3 +5,5 @@ orvella_add_test(tst_AuthInterceptor SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AuthI
 # Over real loopback HTTP against the service double.
 orvella_add_test(tst_NetworkService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_NetworkService.cpp ${CMAKE_CURRENT_LIST_DIR}/TestOperations.h LIBS orvella_services orvella_service_double LABEL Services)
 orvella_add_test(tst_ServerInfoClient SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ServerInfoClient.cpp ${CMAKE_CURRENT_LIST_DIR}/TestOperations.h LIBS orvella_services orvella_service_double LABEL Services)
+orvella_add_test(tst_AvatarImageSession SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AvatarImageSession.cpp LIBS orvella_services LABEL Services)
+orvella_add_test(tst_CheckoutService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CheckoutService.cpp LIBS orvella_services LABEL Services)

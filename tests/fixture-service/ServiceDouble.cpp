@@ -1,5 +1,7 @@
 #include "ServiceDouble.h"
 
+#include "handlers/BuiltInHandlers.h"
+
 #include <QAbstractHttpServer>
 #include <QDir>
 #include <QFile>
@@ -126,10 +128,18 @@ struct ServiceDouble::Private
     mutable QMutex mutex;
     QString fixtureDirectory = QStringLiteral(ORVELLA_GRAPHQL_FIXTURE_DIR);
     QHash<QString, QJsonObject> operationResponses;
+    struct HandlerEntry
+    {
+        OperationHandler handler;
+        QString stateKey;
+    };
+    QHash<QString, HandlerEntry> operationHandlers;
+    QHash<QString, QJsonObject> handlerStates; // touched only on the double's thread
     QHash<std::pair<QByteArray, QString>, RestHandler> restHandlers;
     QHash<QString, FailureRule> failures;
     QList<RecordedRequest> requests;
 
+    const ServiceDouble *owner = nullptr;
     std::list<PendingAnswer> pending; // touched only on the double's thread
     std::unique_ptr<ServiceDoubleServer> server;
     quint16 port = 0;
@@ -138,6 +148,8 @@ struct ServiceDouble::Private
     std::optional<Failure> takeFailure(const RecordedRequest &request);
     Reply normalReply(const RecordedRequest &request);
     Reply graphQLReply(const RecordedRequest &request);
+    std::optional<Reply> handlerReply(const QString &operationName, const QJsonObject &variables,
+                                      const ServiceDouble &service);
     Reply fixtureReply(const QString &operationName);
     void deliverLater(QHttpServerResponder responder, QTcpSocket *socket, const Reply &reply,
                       std::chrono::milliseconds delay);
@@ -223,7 +235,30 @@ ServiceDouble::Reply ServiceDouble::Private::graphQLReply(const RecordedRequest 
         if (response != operationResponses.cend())
             return {200, jsonBytes(*response)};
     }
+    const QJsonObject variables = document.object().value(QStringLiteral("variables")).toObject();
+    if (const std::optional<Reply> handled = handlerReply(operationName, variables, *owner))
+        return *handled;
     return fixtureReply(operationName);
+}
+
+std::optional<ServiceDouble::Reply> ServiceDouble::Private::handlerReply(const QString &operationName,
+                                                                        const QJsonObject &variables,
+                                                                        const ServiceDouble &service)
+{
+    HandlerEntry entry;
+    {
+        QMutexLocker lock(&mutex);
+        entry = operationHandlers.value(operationName);
+    }
+    if (!entry.handler)
+        return std::nullopt;
+    // Called without the lock: a handler may read fixtures and settings of the double.
+    QJsonObject &state = handlerStates[entry.stateKey.isEmpty() ? operationName : entry.stateKey];
+    OperationCall call{operationName, variables, service, state};
+    const std::optional<QJsonObject> body = entry.handler(call);
+    if (!body)
+        return std::nullopt;
+    return Reply{200, jsonBytes(*body)};
 }
 
 // Read on every request, so a fixture edited while the double runs is answered at once.
@@ -296,6 +331,9 @@ ServiceDouble::ServiceDouble(QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
+    d->owner = this;
+    for (const auto &builtIn : ServiceDoubleHandlers::builtIns())
+        setOperationHandler(builtIn.operationName, builtIn.handler, builtIn.stateKey);
     d->server = std::make_unique<ServiceDoubleServer>(
         [this](const QHttpServerRequest &request, QTcpSocket *socket) { d->answer(request, socket); });
     setRestHandler("GET", QLatin1String(serverInfoPath), [](const RecordedRequest &) {
@@ -355,6 +393,29 @@ void ServiceDouble::clearOperationResponses()
 {
     QMutexLocker lock(&d->mutex);
     d->operationResponses.clear();
+}
+
+void ServiceDouble::setOperationHandler(const QString &operationName, OperationHandler handler,
+                                        const QString &stateKey)
+{
+    QMutexLocker lock(&d->mutex);
+    d->operationHandlers.insert(operationName, {std::move(handler), stateKey});
+}
+
+void ServiceDouble::removeOperationHandler(const QString &operationName)
+{
+    QMutexLocker lock(&d->mutex);
+    d->operationHandlers.remove(operationName);
+}
+
+QJsonObject ServiceDouble::fixture(const QString &operationName) const
+{
+    if (!isGraphQLName(operationName))
+        return {};
+    QFile file(QDir(fixtureDirectory()).filePath(operationName + QStringLiteral(".json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 void ServiceDouble::setRestHandler(const QByteArray &method, const QString &path, RestHandler handler)

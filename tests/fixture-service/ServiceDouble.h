@@ -66,6 +66,20 @@ public:
     };
     using RestHandler = std::function<Reply(const RecordedRequest &)>;
 
+    // One GraphQL request as an operation handler sees it. `state` is the double's scratch
+    // object for this operation's feature (see setOperationHandler), kept between requests, so
+    // a mutation can change what a later query answers.
+    struct OperationCall
+    {
+        QString operationName;
+        QJsonObject variables;
+        const ServiceDouble &service;
+        QJsonObject &state;
+    };
+    // Answers from the request's variables with the whole JSON body ({"data": ...}), or nothing
+    // to fall back to the operation's fixture file.
+    using OperationHandler = std::function<std::optional<QJsonObject>(OperationCall &call)>;
+
     explicit ServiceDouble(QObject *parent = nullptr);
     ~ServiceDouble() override;
 
@@ -81,6 +95,16 @@ public:
     // Answers one operation with this whole JSON body instead of its fixture.
     void setOperationResponse(const QString &operationName, const QJsonObject &body);
     void clearOperationResponses();
+
+    // Answers an operation through a handler. The built-in handlers (handlers/*.cpp, which
+    // register themselves) are installed by the constructor; a response set with
+    // setOperationResponse wins over a handler, and a handler over the fixture file. Handlers
+    // that share `stateKey` share one state object. Runs on the double's thread.
+    void setOperationHandler(const QString &operationName, OperationHandler handler,
+                             const QString &stateKey = QString());
+    void removeOperationHandler(const QString &operationName);
+    // The body of a fixture file, or an empty object when it is missing or not JSON.
+    QJsonObject fixture(const QString &operationName) const;
 
     // Adds or replaces a REST endpoint ("GET", "/api/v1/server-info"). The handler runs on the
     // double's thread and may call the double.

@@ -1,6 +1,5 @@
 #include "CheckoutCoordinator.h"
 
-#include "App/WebLinks.h"
 #include "Platform/UrlOpener.h"
 #include "Services/AuthService.h"
 #include "Services/CheckoutService.h"
@@ -11,8 +10,8 @@
 Q_LOGGING_CATEGORY(lcCheckoutCoordinator, "CheckoutCoordinator")
 
 CheckoutCoordinator::CheckoutCoordinator(CheckoutService &service, AuthService *auth, UrlOpener &browser,
-                                         QObject *parent)
-    : QObject(parent), m_service(service), m_auth(auth), m_browser(browser)
+                                         UserPageResolver userPage, QObject *parent)
+    : QObject(parent), m_service(service), m_auth(auth), m_browser(browser), m_userPage(std::move(userPage))
 {
 }
 
@@ -97,7 +96,7 @@ void CheckoutCoordinator::handleFailure(const CheckoutError &failure, const QStr
 
 void CheckoutCoordinator::openEmailSettings()
 {
-    std::optional<QUrl> page = WebLinks::userWebURL(currentLogin(), QStringLiteral("settings/profile"));
+    std::optional<QUrl> page = m_userPage ? m_userPage(currentLogin(), QStringLiteral("settings/profile")) : std::nullopt;
     if (!page)
         return;
     QUrlQuery query(*page);

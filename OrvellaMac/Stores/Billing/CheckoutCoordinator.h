@@ -25,7 +25,12 @@ class CheckoutCoordinator : public QObject
     Q_OBJECT
 
 public:
-    CheckoutCoordinator(CheckoutService &service, AuthService *auth, UrlOpener &browser, QObject *parent = nullptr);
+    // The page of a login on the service's web site under a path ("settings/profile"); nothing
+    // for a login that makes no page.
+    using UserPageResolver = std::function<std::optional<QUrl>(const QString &login, const QString &path)>;
+
+    CheckoutCoordinator(CheckoutService &service, AuthService *auth, UrlOpener &browser, UserPageResolver userPage,
+                        QObject *parent = nullptr);
 
     bool isWorking() const { return m_isWorking; }
     const std::optional<CheckoutError> &error() const { return m_error; }
@@ -55,6 +60,7 @@ private:
     CheckoutService &m_service;
     QPointer<AuthService> m_auth;
     UrlOpener &m_browser;
+    UserPageResolver m_userPage;
     bool m_isWorking = false;
     std::optional<CheckoutError> m_error;
 };

@@ -1,7 +1,5 @@
 #include "NotificationsStore.h"
 
-#include "App/AccountStatusController.h"
-#include "App/MacAppModel.h"
 #include "Services/GraphQLClient.h"
 
 #include "API/Operations/MarkAllNotificationsAsRead.h"
@@ -11,7 +9,7 @@
 Q_LOGGING_CATEGORY(lcNotificationsStore, "NotificationsStore")
 
 NotificationsStore::NotificationsStore(GraphQLClient &client, std::optional<qint64> userId,
-                                       AccountStatusController *status, QObject *parent)
+                                       UnreadNotificationBadge *status, QObject *parent)
     : QObject(parent), m_client(client), m_userId(userId), m_status(status)
 {
 }

@@ -9,8 +9,16 @@
 #include <optional>
 #include <stop_token>
 
-class AccountStatusController;
 class GraphQLClient;
+
+// What the store needs of the account's unread badge: the count shown, and a way to show another.
+class UnreadNotificationBadge
+{
+public:
+    virtual ~UnreadNotificationBadge() = default;
+    virtual qint64 unreadNotificationCount() const = 0;
+    virtual void setUnreadNotificationCount(qint64 count) = 0;
+};
 
 // The notification inbox of the signed-in account, as far as the shell uses it: marking every
 // notification read, with the unread badge updated at once and put back when the service
@@ -22,7 +30,8 @@ class NotificationsStore : public QObject
 public:
     static constexpr auto registryKey = "notifications";
 
-    NotificationsStore(GraphQLClient &client, std::optional<qint64> userId, AccountStatusController *status,
+    // The badge outlives the store (the application model owns both, the badge's owner longer).
+    NotificationsStore(GraphQLClient &client, std::optional<qint64> userId, UnreadNotificationBadge *badge,
                        QObject *parent = nullptr);
     ~NotificationsStore() override;
 
@@ -40,7 +49,7 @@ private:
 
     GraphQLClient &m_client;
     std::optional<qint64> m_userId;
-    QPointer<AccountStatusController> m_status;
+    UnreadNotificationBadge *m_status = nullptr;
     std::optional<StoreError> m_mutationError;
     std::stop_source m_stop;
 };

@@ -1,0 +1,384 @@
+#include "AppMenuBar.h"
+
+#include "App/Links/BrowserOpener.h"
+#include "CommandNavigation.h"
+#include "App/Links/ExternalLinks.h"
+#include "FocusedCommandActions.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Shell/MainSplitView.h"
+#include "SessionMenuModel.h"
+#include "App/Links/WebLinks.h"
+
+#include "Services/AuthService.h"
+#include "UI/SymbolIcon.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+#include <QWindow>
+
+#include <QCoroCore>
+
+namespace {
+
+QString filterTitle(TimelineFilterActions::Filter filter)
+{
+    switch (filter) {
+    case TimelineFilterActions::Filter::prompts:
+        return QObject::tr("Prompts");
+    case TimelineFilterActions::Filter::tools:
+        return QObject::tr("Tools");
+    case TimelineFilterActions::Filter::api:
+        return QObject::tr("API");
+    case TimelineFilterActions::Filter::errors:
+        return QObject::tr("Errors");
+    case TimelineFilterActions::Filter::system:
+        return QObject::tr("System");
+    }
+    return {};
+}
+
+} // namespace
+
+AppMenuBar::AppMenuBar(MacAppModel &model, WindowSystem &windows, QMenuBar *bar, FocusedValuesSource focused,
+                       QObject *parent)
+    : QObject(parent)
+    , m_model(model)
+    , m_windows(windows)
+    , m_bar(bar)
+    , m_focusedSource(focused ? std::move(focused) : FocusedValuesSource(&AppMenuBar::activeWindowValues))
+{
+    buildApplicationMenu();
+    buildFileMenu();
+    buildEditMenu();
+    buildViewMenu();
+    buildGoMenu();
+    addMenu(QStringLiteral("session"), SessionMenuModel::title());
+    buildAccountMenu();
+    buildWindowMenu();
+    buildHelpMenu();
+
+    connect(&m_model.services().auth(), &AuthService::isAuthenticatedChanged, this, &AppMenuBar::refresh);
+    connect(&m_model.services().auth(), &AuthService::currentUserChanged, this, &AppMenuBar::refresh);
+    connect(&m_model, &MacAppModel::accountChanged, this, &AppMenuBar::refresh);
+    connect(&m_model.router(), &MacRouter::selectionChanged, this, &AppMenuBar::refresh);
+    connect(&m_model.router(), &MacRouter::pathsChanged, this, &AppMenuBar::refresh);
+    connect(&m_model.checkoutCoordinator(), &CheckoutCoordinator::isWorkingChanged, this, &AppMenuBar::refresh);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &AppMenuBar::refresh);
+    refresh();
+}
+
+MenuFocusedValues *AppMenuBar::activeWindowValues()
+{
+    QWidget *active = QApplication::activeWindow();
+    return active ? active->findChild<MenuFocusedValues *>() : nullptr;
+}
+
+MenuFocusedValues *AppMenuBar::focused() const
+{
+    return m_focusedSource();
+}
+
+QMenu *AppMenuBar::addMenu(const QString &name, const QString &title)
+{
+    QMenu *menu = m_bar->addMenu(title);
+    menu->setObjectName(name + QStringLiteral("Menu"));
+    m_menus.insert(name, menu);
+    return menu;
+}
+
+QAction *AppMenuBar::addAction(QMenu *menu, const QString &name, const QString &title, std::function<void()> perform,
+                               const QKeySequence &shortcut)
+{
+    QAction *action = menu->addAction(title);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [perform = std::move(perform)] { perform(); });
+    m_actions.insert(name, action);
+    return action;
+}
+
+void AppMenuBar::showMainWindow()
+{
+    CommandNavigation{m_model, m_windows}.navigator().showMainWindow();
+}
+
+void AppMenuBar::buildApplicationMenu()
+{
+    QMenu *menu = addMenu(QStringLiteral("application"), tr("Orvella"));
+    addAction(menu, QStringLiteral("setUpThisMac"), tr("Set Up This Mac…"),
+              [this] { CommandNavigation{m_model, m_windows}.navigator().openSettings(SettingsPane::thisMac); });
+    menu->addSeparator();
+    addAction(menu, QStringLiteral("settings"), tr("Settings…"),
+              [this] { CommandNavigation{m_model, m_windows}.navigator().openSettings(); }, QKeySequence::Preferences);
+    addAction(menu, QStringLiteral("quit"), tr("Quit Orvella"), [] { QApplication::quit(); }, QKeySequence::Quit);
+}
+
+void AppMenuBar::buildFileMenu()
+{
+    QMenu *menu = addMenu(QStringLiteral("file"), tr("File"));
+    addAction(menu, QStringLiteral("openInNewWindow"), tr("Open in New Window"), [this] {
+        if (MenuFocusedValues *values = focused(); values && values->selectedSession)
+            CommandNavigation{m_model, m_windows}.navigator().openSessionWindow(*values->selectedSession);
+    }, QKeySequence(Qt::ALT | Qt::Key_Return));
+    addAction(menu, QStringLiteral("openLink"), tr("Open Link…"),
+              [this] { CommandNavigation{m_model, m_windows}.navigator().present(MacSheet::openLink()); },
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    menu->addSeparator();
+    addAction(menu, QStringLiteral("newTeam"), tr("New Team…"), [this] {
+        m_model.router().setPendingTeamCreation(true);
+        CommandNavigation{m_model, m_windows}.navigator().navigate(MacSidebarItem::team, {});
+    }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    menu->addSeparator();
+    addAction(menu, QStringLiteral("export"), tr("Export…"), [this] {
+        if (MenuFocusedValues *values = focused(); values && values->exportAction && values->exportAction->perform)
+            values->exportAction->perform();
+    }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+}
+
+void AppMenuBar::buildEditMenu()
+{
+    QMenu *menu = addMenu(QStringLiteral("edit"), tr("Edit"));
+    addAction(menu, QStringLiteral("copyLink"), tr("Copy Link"), [this] {
+        if (MenuFocusedValues *values = focused(); values && values->copyLinkAction)
+            copyLinkToClipboard(values->copyLinkAction->url, *QGuiApplication::clipboard());
+    }, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    QAction *separator = menu->addSeparator();
+    separator->setObjectName(QStringLiteral("notificationSeparator"));
+    m_actions.insert(separator->objectName(), separator);
+    addAction(menu, QStringLiteral("markAsRead"), tr("Mark as Read"), [this] {
+        if (MenuFocusedValues *values = focused(); values && values->notificationActions
+                                               && values->notificationActions->markSelectedRead)
+            values->notificationActions->markSelectedRead();
+    }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
+    addAction(menu, QStringLiteral("markAllAsRead"), tr("Mark All as Read"), [this] {
+        if (MenuFocusedValues *values = focused(); values && values->notificationActions
+                                               && values->notificationActions->markAllRead)
+            values->notificationActions->markAllRead();
+    }, QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_U));
+}
+
+MainSplitView *AppMenuBar::splitView() const
+{
+    // The menu bar belongs to its main window; its split view exists while the window is ready.
+    QWidget *window = m_bar ? m_bar->window() : nullptr;
+    return window ? window->findChild<MainSplitView *>() : nullptr;
+}
+
+void AppMenuBar::updateSidebarToggle()
+{
+    MainSplitView *split = splitView();
+    QAction *toggle = action(QStringLiteral("toggleSidebar"));
+    toggle->setEnabled(split != nullptr);
+    toggle->setText(split && !split->isSidebarShown() ? tr("Show Sidebar") : tr("Hide Sidebar"));
+}
+
+void AppMenuBar::buildViewMenu()
+{
+    QMenu *menu = addMenu(QStringLiteral("view"), tr("View"));
+    addAction(menu, QStringLiteral("toggleSidebar"), tr("Hide Sidebar"), [this] {
+        if (MainSplitView *split = splitView())
+            split->setSidebarShown(!split->isSidebarShown());
+        updateSidebarToggle();
+    }, QKeySequence(Qt::META | Qt::CTRL | Qt::Key_S));
+    addAction(menu, QStringLiteral("toggleInspector"), tr("Show Inspector"), [this] {
+        if (MenuFocusedValues *values = focused(); values && values->inspectorAction && values->inspectorAction->toggle)
+            values->inspectorAction->toggle();
+    }, QKeySequence(Qt::META | Qt::CTRL | Qt::Key_I));
+    connect(menu, &QMenu::aboutToShow, this, &AppMenuBar::updateSidebarToggle);
+    menu->addSeparator();
+    addAction(menu, QStringLiteral("refresh"), tr("Refresh"), [this] {
+        MenuFocusedValues *values = focused();
+        if (values && values->refreshAction && !values->refreshAction->isRefreshing && values->refreshAction->perform)
+            QCoro::connect(values->refreshAction->perform(), this, [] {});
+    }, QKeySequence(Qt::CTRL | Qt::Key_R));
+    menu->addSeparator();
+    QMenu *filters = menu->addMenu(tr("Timeline Filters"));
+    filters->menuAction()->setObjectName(QStringLiteral("timelineFilters"));
+    m_actions.insert(QStringLiteral("timelineFilters"), filters->menuAction());
+    int digit = 0;
+    for (TimelineFilterActions::Filter filter : TimelineFilterActions::allFilters) {
+        ++digit;
+        QAction *toggle = addAction(filters, QStringLiteral("filter.") + TimelineFilterActions::rawValue(filter),
+                                    filterTitle(filter), [this, filter] {
+            if (MenuFocusedValues *values = focused(); values && values->timelineFilters && values->timelineFilters->toggle)
+                values->timelineFilters->toggle(filter);
+            // The check mark follows the screen's next published value, not the click.
+            refresh();
+        }, QKeySequence(Qt::META | Qt::CTRL | Qt::Key(Qt::Key_0 + digit)));
+        toggle->setCheckable(true);
+    }
+    menu->addSeparator();
+    addAction(menu, QStringLiteral("previousPeriod"), tr("Previous Period"), [this] {
+        if (MenuFocusedValues *values = focused(); values && values->periodNavigation && values->periodNavigation->previous)
+            values->periodNavigation->previous();
+    }, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Left));
+    addAction(menu, QStringLiteral("nextPeriod"), tr("Next Period"), [this] {
+        if (MenuFocusedValues *values = focused(); values && values->periodNavigation && values->periodNavigation->next)
+            values->periodNavigation->next();
+    }, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Right));
+}
+
+void AppMenuBar::addDestination(QMenu *menu, MacSidebarItem item, const QKeySequence &shortcut)
+{
+    QAction *action = addAction(menu, QStringLiteral("go.") + MacSidebarItems::rawValue(item),
+                                MacSidebarItems::title(item),
+                                [this, item] { CommandNavigation{m_model, m_windows}.navigator().show(item); }, shortcut);
+    action->setIcon(SymbolIcon::icon(MacSidebarItems::symbol(item)));
+    m_destinations.append(action);
+}
+
+void AppMenuBar::buildGoMenu()
+{
+    QMenu *menu = addMenu(QStringLiteral("go"), tr("Go"));
+    for (MacSidebarItem item : MacSidebarItems::shortcutItems()) {
+        const QChar key = MacSidebarItems::keyEquivalent(item).value_or(QChar());
+        addDestination(menu, item, QKeySequence(QStringLiteral("Ctrl+") + key));
+    }
+    menu->addSeparator();
+    for (MacSidebarItem item : {MacSidebarItem::sessions, MacSidebarItem::projects, MacSidebarItem::prompts,
+                                MacSidebarItem::reports})
+        addDestination(menu, item);
+    QMenu *library = menu->addMenu(tr("Library"));
+    library->menuAction()->setObjectName(QStringLiteral("library"));
+    m_actions.insert(QStringLiteral("library"), library->menuAction());
+    for (MacSidebarItem item : MacSidebarItems::items(MacSidebarSection::library))
+        addDestination(library, item);
+    QMenu *admin = menu->addMenu(tr("Admin"));
+    admin->menuAction()->setObjectName(QStringLiteral("admin"));
+    m_actions.insert(QStringLiteral("admin"), admin->menuAction());
+    for (MacSidebarItem item : MacSidebarItems::items(MacSidebarSection::admin))
+        addDestination(admin, item);
+    menu->addSeparator();
+    addAction(menu, QStringLiteral("back"), tr("Back"), [this] { m_model.router().pop(); },
+              QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
+}
+
+void AppMenuBar::buildAccountMenu()
+{
+    QMenu *menu = addMenu(QStringLiteral("account"), tr("Account"));
+    addAction(menu, QStringLiteral("viewProfile"), tr("View Profile"),
+              [this] { CommandNavigation{m_model, m_windows}.navigator().navigate(MacSidebarItem::account, {}); });
+    addAction(menu, QStringLiteral("planBilling"), tr("Plan & Billing"), [this] {
+        CommandNavigation{m_model, m_windows}.navigator().navigate(MacSidebarItem::account, {MacRoute::billing()});
+    });
+    menu->addSeparator();
+    addAction(menu, QStringLiteral("topUpCredits"), tr("Top Up Credits…"), [this] {
+        showMainWindow();
+        CheckoutCoordinator &checkout = m_model.checkoutCoordinator();
+        // The credits page of the web site, which the checkout falls back to.
+        const auto fallback = WebLinks::userWebURL(checkout.currentLogin(), QStringLiteral("settings/credits"));
+        QCoro::connect(checkout.checkout(QString::fromLatin1(topUpPriceKey), fallback, BillingSync::Purchase::topUp),
+                       this, [] {});
+    });
+    addAction(menu, QStringLiteral("manageSubscription"), tr("Manage Subscription…"), [this] {
+        if (const auto page = WebLinks::userWebURL(m_model.checkoutCoordinator().currentLogin(),
+                                                   QStringLiteral("settings/subscriptions")))
+            m_model.services().browser().open(*page);
+    });
+    menu->addSeparator();
+    addAction(menu, QStringLiteral("signOut"), tr("Sign Out…"), [this] {
+        m_model.setIsConfirmingSignOut(true);
+        showMainWindow();
+    });
+}
+
+void AppMenuBar::buildWindowMenu()
+{
+    QMenu *menu = addMenu(QStringLiteral("window"), tr("Window"));
+    addAction(menu, QStringLiteral("showMainWindow"), tr("Orvella"), [this] { showMainWindow(); },
+              QKeySequence(Qt::CTRL | Qt::Key_0));
+    menu->addSeparator();
+}
+
+void AppMenuBar::buildHelpMenu()
+{
+    QMenu *menu = addMenu(QStringLiteral("help"), tr("Help"));
+    const auto link = [this](QUrl (*make)()) {
+        return [this, make] { m_model.services().browser().open(make()); };
+    };
+    addAction(menu, QStringLiteral("help"), tr("Orvella Help"), link(&ExternalLinks::documentation));
+    addAction(menu, QStringLiteral("faq"), tr("FAQ"), link(&ExternalLinks::faq));
+    menu->addSeparator();
+    addAction(menu, QStringLiteral("reportIssue"), tr("Report an Issue…"), link(&ExternalLinks::cliIssues));
+    addAction(menu, QStringLiteral("contactSupport"), tr("Contact Support…"), link(&ExternalLinks::supportEmail));
+    menu->addSeparator();
+    addAction(menu, QStringLiteral("privacy"), tr("Privacy Policy"), link(&ExternalLinks::privacyPolicy));
+    addAction(menu, QStringLiteral("terms"), tr("Terms of Use"), link(&ExternalLinks::termsOfService));
+    addAction(menu, QStringLiteral("github"), tr("Orvella on GitHub"), link(&ExternalLinks::sourceOrganization));
+}
+
+void AppMenuBar::rebuildSessionMenu()
+{
+    QMenu *menu = m_menus.value(QStringLiteral("session"));
+    menu->clear();
+    for (const SessionMenuModel::Entry &entry : SessionMenuModel::entries(focused())) {
+        if (entry.dividerBefore)
+            menu->addSeparator();
+        QAction *action = menu->addAction(entry.title);
+        action->setShortcut(entry.shortcut);
+        action->setEnabled(entry.isEnabled);
+        action->setCheckable(entry.isToggle);
+        action->setChecked(entry.isChecked);
+        const SessionMenuModel::Item item = entry.item;
+        connect(action, &QAction::triggered, this, [this, item] {
+            SessionMenuModel::trigger(item, focused(), *QGuiApplication::clipboard(), m_model.services().browser());
+        });
+    }
+}
+
+void AppMenuBar::watchFocusedValues()
+{
+    MenuFocusedValues *values = focused();
+    if (values == m_watched)
+        return;
+    if (m_watched)
+        m_watched->disconnect(this);
+    m_watched = values;
+    if (values)
+        connect(values, &MenuFocusedValues::changed, this, &AppMenuBar::refresh);
+}
+
+void AppMenuBar::refresh()
+{
+    watchFocusedValues();
+    const bool signedIn = m_model.services().auth().isAuthenticated();
+    const auto &account = m_model.account();
+    const QString login = m_model.checkoutCoordinator().currentLogin();
+    const FocusedMenuState state = FocusedMenuState::of(focused());
+
+    action(QStringLiteral("openInNewWindow"))->setEnabled(state.openInNewWindow);
+    action(QStringLiteral("openLink"))->setEnabled(signedIn);
+    action(QStringLiteral("newTeam"))->setEnabled(signedIn);
+    action(QStringLiteral("export"))->setEnabled(state.exportItem);
+    action(QStringLiteral("copyLink"))->setEnabled(state.copyLink);
+    for (const auto *name : {"notificationSeparator", "markAsRead", "markAllAsRead"})
+        action(QLatin1String(name))->setVisible(state.showsNotificationItems);
+    action(QStringLiteral("markAsRead"))->setEnabled(state.markAsRead);
+    action(QStringLiteral("markAllAsRead"))->setEnabled(state.markAllAsRead);
+    action(QStringLiteral("refresh"))->setEnabled(state.refresh);
+    action(QStringLiteral("timelineFilters"))->setEnabled(state.timelineFilters);
+    for (size_t i = 0; i < TimelineFilterActions::allFilters.size(); ++i) {
+        QAction *toggle = action(QStringLiteral("filter.") + TimelineFilterActions::rawValue(TimelineFilterActions::allFilters[i]));
+        toggle->setChecked(state.timelineFilterOn[i]);
+    }
+    action(QStringLiteral("previousPeriod"))->setEnabled(state.previousPeriod);
+    action(QStringLiteral("nextPeriod"))->setEnabled(state.nextPeriod);
+    action(QStringLiteral("toggleInspector"))->setEnabled(state.inspector);
+    action(QStringLiteral("toggleInspector"))->setText(state.inspectorShown ? tr("Hide Inspector") : tr("Show Inspector"));
+
+    for (QAction *destination : std::as_const(m_destinations))
+        destination->setEnabled(signedIn);
+    action(QStringLiteral("library"))->setEnabled(signedIn);
+    action(QStringLiteral("admin"))->setVisible(account && account->isAdmin);
+    action(QStringLiteral("back"))->setEnabled(signedIn && !m_model.router().currentPath().isEmpty());
+
+    m_menus.value(QStringLiteral("account"))->setEnabled(signedIn);
+    for (const auto *name : {"viewProfile", "planBilling", "signOut"})
+        action(QLatin1String(name))->setEnabled(signedIn);
+    action(QStringLiteral("topUpCredits"))->setEnabled(signedIn && account && !m_model.checkoutCoordinator().isWorking());
+    action(QStringLiteral("manageSubscription"))->setEnabled(signedIn && !login.isEmpty());
+    rebuildSessionMenu();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "App/Navigation/MacSidebarItem.h"
+
+#include <QHash>
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class MenuFocusedValues;
+class MacAppModel;
+class QAction;
+class QMenu;
+class QMenuBar;
+class WindowSystem;
+
+// The application's menus on one window's menu bar: the application menu, File, Edit, View,
+// Go, Session, Account, Window and Help. Items that act on the screen in front follow the key
+// window's focused values; items that navigate go through the main window's navigator. Enabled
+// states follow the session, the account, the router and the checkout. Owned by its window.
+class MainSplitView;
+
+class AppMenuBar : public QObject
+{
+    Q_OBJECT
+
+public:
+    using FocusedValuesSource = std::function<MenuFocusedValues *()>;
+    // The credit pack that "Top Up Credits…" buys.
+    static constexpr char topUpPriceKey[] = "pzawzg_zffc_481";
+
+    AppMenuBar(MacAppModel &model, WindowSystem &windows, QMenuBar *bar, FocusedValuesSource focused = {},
+               QObject *parent = nullptr);
+
+    // The focused values of the application's active window, or null.
+    static MenuFocusedValues *activeWindowValues();
+    QAction *action(const QString &name) const { return m_actions.value(name); }
+    QMenu *menu(const QString &name) const { return m_menus.value(name); }
+
+    void refresh();
+
+private:
+    QMenu *addMenu(const QString &name, const QString &title);
+    MainSplitView *splitView() const;
+    void updateSidebarToggle();
+    QAction *addAction(QMenu *menu, const QString &name, const QString &title, std::function<void()> perform,
+                       const QKeySequence &shortcut = {});
+    void buildApplicationMenu();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildViewMenu();
+    void buildGoMenu();
+    void buildAccountMenu();
+    void buildWindowMenu();
+    void buildHelpMenu();
+    void addDestination(QMenu *menu, MacSidebarItem item, const QKeySequence &shortcut = {});
+    void rebuildSessionMenu();
+    void watchFocusedValues();
+    MenuFocusedValues *focused() const;
+    void showMainWindow();
+
+    MacAppModel &m_model;
+    WindowSystem &m_windows;
+    QMenuBar *m_bar;
+    FocusedValuesSource m_focusedSource;
+    QPointer<MenuFocusedValues> m_watched;
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, QMenu *> m_menus;
+    QList<QAction *> m_destinations;
+};

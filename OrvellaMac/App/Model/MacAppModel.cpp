@@ -1,0 +1,114 @@
+#include "MacAppModel.h"
+
+#include "App/Links/WebLinks.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcMacAppModel, "MacAppModel")
+
+MacAppModel::MacAppModel(const AppPlatform &platform, QObject *parent) : QObject(parent)
+{
+    m_services = std::make_unique<AppServices>(ClientPlatform::Macos, platform);
+    m_checkout = std::make_unique<CheckoutService>(m_services->keychain(), &m_services->networkAccess());
+    m_checkoutCoordinator = std::make_unique<CheckoutCoordinator>(*m_checkout, &m_services->auth(), m_services->browser(),
+                                                                  &WebLinks::userWebURL);
+    GraphQLClient &statusClient = platform.accountStatusClient ? *platform.accountStatusClient
+                                                               : static_cast<GraphQLClient &>(m_services->network());
+    m_accountStatus = std::make_unique<AccountStatusController>(statusClient, platform.defaults, platform.dockBadge);
+    m_accountStatus->setHolder(this);
+    connect(m_accountStatus.get(), &AccountStatusController::upgradeConfirmed, this,
+            [this] { m_router.setSheet(MacSheet::upgradeConfirmed()); });
+
+    QPointer<AccountStatusController> status(m_accountStatus.get());
+    m_checkoutCoordinator->onCheckoutOpened = [status](BillingSync::Purchase purchase) {
+        if (status)
+            status->billing().beginWatching(purchase);
+    };
+    QPointer<MacAppModel> self(this);
+    m_services->auth().onAuthEvent = [self](const AuthEvent &event) {
+        if (self)
+            self->handleAuthEvent(event);
+    };
+
+    if (m_services->auth().isAuthenticated())
+        adoptStoredSession();
+    else
+        resetAccountState(std::nullopt);
+}
+
+MacAppModel::~MacAppModel()
+{
+    m_services->auth().onAuthEvent = nullptr;
+}
+
+void MacAppModel::adoptStoredSession()
+{
+    resetAccountState(m_services->keychain().getUserId());
+    // Nobody awaits the current-user fetch; it logs its own failures.
+    [](QPointer<AuthService> auth) -> QCoro::Task<> {
+        try {
+            if (auth)
+                co_await auth->fetchCurrentUser();
+        } catch (...) {
+            qCWarning(lcMacAppModel, "Loading the current user failed");
+        }
+    }(&m_services->auth());
+}
+
+void MacAppModel::setAccount(const std::optional<MacAccountStatus> &account)
+{
+    if (m_account == account)
+        return;
+    m_account = account;
+    Q_EMIT accountChanged();
+}
+
+void MacAppModel::setSidebarBadges(const SidebarBadgeCounts &badges, Notify notify)
+{
+    if (notify == Notify::OnChange && m_sidebarBadges == badges)
+        return;
+    m_sidebarBadges = badges;
+    Q_EMIT sidebarBadgesChanged();
+}
+
+void MacAppModel::setIsConfirmingSignOut(bool confirming)
+{
+    if (m_isConfirmingSignOut == confirming)
+        return;
+    m_isConfirmingSignOut = confirming;
+    Q_EMIT isConfirmingSignOutChanged();
+}
+
+void MacAppModel::handleAuthEvent(const AuthEvent &event)
+{
+    switch (event.kind) {
+    case AuthEvent::Kind::SignedIn: {
+        qCInfo(lcMacAppModel, "Signed in; resetting stores for the new account");
+        resetAccountState(event.userId);
+        // A link that arrived before the sign-in still opens once the window is ready.
+        const auto pending = m_router.pendingDestination();
+        m_router.reset();
+        m_router.setPendingDestination(pending);
+        break;
+    }
+    case AuthEvent::Kind::SignedOut:
+        qCInfo(lcMacAppModel, "Signed out; dropping account state");
+        resetAccountState(std::nullopt);
+        m_router.reset();
+        break;
+    case AuthEvent::Kind::Restored:
+        if (event.isAuthenticated)
+            adoptStoredSession();
+        else
+            resetAccountState(std::nullopt);
+        break;
+    }
+}
+
+void MacAppModel::resetAccountState(std::optional<qint64> accountId)
+{
+    m_registry.reset(accountId);
+    setAccount(std::nullopt);
+    setSidebarBadges({});
+    m_accountStatus->reset(accountId);
+}

@@ -1,0 +1,152 @@
+#include "AppWindows.h"
+
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "MainWindow.h"
+#include "MainWindowRoot.h"
+#include "App/Menus/MenuBarExtra.h"
+#include "SessionWindow.h"
+
+#include "MenuBar/MenuBarContentView.h"
+#include "Settings/SettingsRoot.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+#include <QWidget>
+
+AppWindows::AppWindows(MacEnvironment &environment, QObject *parent) : QObject(parent), m_environment(environment)
+{
+    MacAppModel &model = m_environment.model();
+    m_links = std::make_unique<IncomingLinkHandler>(
+        model.services().auth(), model.router(), [this] { return navigator(); }, [this] { return isReady(); });
+    m_menuBarExtra = std::make_unique<MenuBarExtra>(m_environment.defaults(), [this]() -> QWidget * {
+        return new MenuBarContentView([this] { navigator().showMainWindow(); },
+                                      [this] { navigator().openSettings(); });
+    });
+}
+
+AppWindows::~AppWindows()
+{
+    for (const auto &window : std::as_const(m_mainWindows))
+        delete window;
+    for (const auto &window : std::as_const(m_sessionWindows))
+        delete window;
+    delete m_settingsWindow;
+}
+
+MacNavigator AppWindows::navigator()
+{
+    MacAppModel &model = m_environment.model();
+    return MacNavigator(model.router(), model.settingsRouter(), *this);
+}
+
+void AppWindows::handleLink(const QUrl &url)
+{
+    // Without a main window the link opens one, which opens the parked link once it is ready.
+    m_mainWindows.removeAll(nullptr);
+    if (m_mainWindows.isEmpty())
+        openMainWindow();
+    m_links->handle(url);
+}
+
+bool AppWindows::isReady() const
+{
+    for (const auto &window : m_mainWindows) {
+        if (window && window->root()->phase() == MainWindowRoot::Phase::ready)
+            return true;
+    }
+    return false;
+}
+
+void AppWindows::unhideApplication()
+{
+    // Hidden windows of this application are shown again by makeKeyAndOrderFront.
+}
+
+void AppWindows::activateApplication()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        active->activateWindow();
+}
+
+QList<QWidget *> AppWindows::topLevels() const
+{
+    QList<QWidget *> result;
+    for (const auto &w : m_mainWindows) {
+        if (w)
+            result.append(w);
+    }
+    for (const auto &w : m_sessionWindows) {
+        if (w)
+            result.append(w);
+    }
+    if (m_settingsWindow)
+        result.append(m_settingsWindow);
+    return result;
+}
+
+QList<WindowHandle> AppWindows::windows() const
+{
+    QList<WindowHandle> handles;
+    for (QWidget *w : topLevels())
+        handles.append({w->objectName(), w->isVisible() && !w->isMinimized(), w->isMinimized()});
+    return handles;
+}
+
+void AppWindows::deminiaturize(int index)
+{
+    if (QWidget *w = topLevels().value(index))
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+}
+
+void AppWindows::makeKeyAndOrderFront(int index)
+{
+    if (QWidget *w = topLevels().value(index)) {
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void AppWindows::openMainWindow()
+{
+    ++m_mainWindowsMade;
+    const QString id = m_mainWindowsMade == 1 ? QStringLiteral("main") : QStringLiteral("main-%1").arg(m_mainWindowsMade);
+    auto *window = new MainWindow(m_environment, id, *this);
+    m_mainWindows.removeAll(nullptr);
+    m_mainWindows.append(window);
+    window->show();
+    window->activateWindow();
+}
+
+void AppWindows::openSessionWindow(const SessionRef &session)
+{
+    m_sessionWindows.removeAll(nullptr);
+    for (const auto &window : std::as_const(m_sessionWindows)) {
+        if (window->session() == session) {
+            window->show();
+            window->raise();
+            window->activateWindow();
+            return;
+        }
+    }
+    auto *window = new SessionWindow(m_environment, session);
+    m_sessionWindows.append(window);
+    window->show();
+}
+
+void AppWindows::openSettings()
+{
+    if (!m_settingsWindow) {
+        auto *window = new QWidget;
+        window->setObjectName(QStringLiteral("settings"));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(tr("Settings"));
+        auto *layout = new QVBoxLayout(window);
+        layout->addWidget(new SettingsRoot(m_environment.model().settingsRouter(), window));
+        m_settingsWindow = window;
+    }
+    m_settingsWindow->show();
+    m_settingsWindow->raise();
+    m_settingsWindow->activateWindow();
+}

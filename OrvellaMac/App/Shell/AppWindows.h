@@ -1,0 +1,54 @@
+#pragma once
+
+#include "App/Links/IncomingLinkHandler.h"
+#include "App/Navigation/MacNavigator.h"
+#include "App/Navigation/WindowSystem.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class MacEnvironment;
+class MainWindow;
+class MenuBarExtra;
+class SessionWindow;
+class QWidget;
+
+// The application's windows: main windows, a session window per session reference, the one
+// Settings window and the tray panel. It is the navigator's window system and the main
+// scene's link handler, so every received link lands here. main() owns the one instance.
+class AppWindows : public QObject, public WindowSystem
+{
+    Q_OBJECT
+
+public:
+    explicit AppWindows(MacEnvironment &environment, QObject *parent = nullptr);
+    ~AppWindows() override;
+
+    MacNavigator navigator();
+    void handleLink(const QUrl &url);
+    // Whether a main window may open links now: one of them shows its ready phase.
+    bool isReady() const;
+
+    void unhideApplication() override;
+    void activateApplication() override;
+    QList<WindowHandle> windows() const override;
+    void deminiaturize(int index) override;
+    void makeKeyAndOrderFront(int index) override;
+    void openMainWindow() override;
+    void openSessionWindow(const SessionRef &session) override;
+    void openSettings() override;
+
+private:
+    QList<QWidget *> topLevels() const;
+
+    MacEnvironment &m_environment;
+    std::unique_ptr<IncomingLinkHandler> m_links;
+    std::unique_ptr<MenuBarExtra> m_menuBarExtra;
+    QList<QPointer<MainWindow>> m_mainWindows;
+    QList<QPointer<SessionWindow>> m_sessionWindows;
+    QPointer<QWidget> m_settingsWindow;
+    int m_mainWindowsMade = 0;
+};

@@ -1,0 +1,92 @@
+#include "MainSplitView.h"
+
+#include "DetailHost.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "SheetHost.h"
+#include "App/Sidebar/SidebarView.h"
+
+#include <QDialog>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+MainSplitView::MainSplitView(MacEnvironment &environment, SceneStorage storage, std::function<MacNavigator()> navigator,
+                             QWidget *parent)
+    : QWidget(parent)
+    , m_environment(environment)
+    , m_navigator(std::move(navigator))
+    , m_splitter(new QSplitter(Qt::Horizontal, this))
+    , m_sidebar(new SidebarView(environment, std::move(storage), m_navigator))
+    , m_detail(new DetailHost(environment, m_navigator))
+{
+    setObjectName(QStringLiteral("mainSplitView"));
+    m_splitter->setObjectName(QStringLiteral("mainSplitter"));
+    m_sidebar->setMinimumWidth(sidebarMinimumWidth);
+    m_sidebar->setMaximumWidth(sidebarMaximumWidth);
+    m_splitter->addWidget(m_sidebar);
+    m_splitter->addWidget(m_detail);
+    m_splitter->setCollapsible(0, true);
+    m_splitter->setCollapsible(1, false);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({sidebarIdealWidth, 1000});
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_splitter);
+
+    connect(&environment.model().router(), &MacRouter::sheetChanged, this, &MainSplitView::syncSheet);
+    // A sheet requested before the split view existed is presented once it is on screen.
+    QTimer::singleShot(0, this, &MainSplitView::syncSheet);
+}
+
+bool MainSplitView::isSidebarShown() const
+{
+    return !m_sidebar->isHidden();
+}
+
+void MainSplitView::setSidebarShown(bool shown)
+{
+    m_sidebar->setVisible(shown);
+}
+
+MainSplitView::~MainSplitView()
+{
+    // The sheet belongs to the window, which outlives this view when the phase changes.
+    if (m_sheetDialog) {
+        m_sheetDialog->disconnect(this);
+        m_sheetDialog->deleteLater();
+    }
+}
+
+void MainSplitView::syncSheet()
+{
+    MacRouter &router = m_environment.model().router();
+    const std::optional<MacSheet> wanted = router.sheet();
+    const bool sameSheet = m_sheetDialog && wanted && m_shownSheet && wanted->id() == m_shownSheet->id();
+    if (sameSheet)
+        return;
+    if (m_sheetDialog) {
+        QDialog *old = m_sheetDialog;
+        m_sheetDialog = nullptr;
+        m_shownSheet.reset();
+        old->disconnect(this);
+        old->close();
+        old->deleteLater();
+    }
+    if (!wanted)
+        return;
+    QDialog *dialog = SheetHost::makeSheet(*wanted, m_navigator, window());
+    dialog->setWindowModality(Qt::WindowModal);
+    m_sheetDialog = dialog;
+    m_shownSheet = wanted;
+    // Dismissing the sheet writes "no sheet" back, which notifies only on a real change.
+    connect(dialog, &QDialog::finished, this, [this, dialog] {
+        if (m_sheetDialog != dialog)
+            return;
+        m_sheetDialog = nullptr;
+        m_shownSheet.reset();
+        dialog->deleteLater();
+        m_environment.model().router().setSheet(std::nullopt);
+    });
+    dialog->open();
+}

@@ -1,0 +1,48 @@
+#include "MainWindow.h"
+
+#include "App/Menus/AppMenuBar.h"
+#include "App/Menus/FocusedCommandActions.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "MainWindowRoot.h"
+#include "SignOutConfirmation.h"
+
+#include "UI/FocusedValues.h"
+
+#include <QMenuBar>
+
+MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSystem &windows, QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(identifier);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Orvella"));
+    resize(1240, 820);
+    MacAppModel &model = environment.model();
+    auto navigator = [&model, &windows] { return MacNavigator(model.router(), model.settingsRouter(), windows); };
+    m_root = new MainWindowRoot(environment, SceneStorage(environment.defaults(), identifier), navigator);
+    setCentralWidget(m_root);
+    m_focusedValues = new MenuFocusedValues(this);
+    followScreenValues();
+    // Each main window carries its own menu bar, so its menus act on this window's screen.
+    m_menus = new AppMenuBar(model, windows, menuBar(), [this] { return m_focusedValues; }, this);
+    m_signOut = new SignOutConfirmation(model, this);
+}
+
+void MainWindow::followScreenValues()
+{
+    // Screens publish into the view kit's values of this window; the menus read these.
+    FocusedValues *screen = FocusedValues::of(this);
+    auto copy = [this, screen] {
+        m_focusedValues->refreshAction = screen->refreshAction();
+        m_focusedValues->copyLinkAction = screen->copyLinkAction();
+        m_focusedValues->periodNavigation = screen->periodNavigation();
+        m_focusedValues->inspectorAction = screen->inspectorAction();
+        m_focusedValues->announce();
+    };
+    connect(screen, &FocusedValues::refreshActionChanged, m_focusedValues, copy);
+    connect(screen, &FocusedValues::copyLinkActionChanged, m_focusedValues, copy);
+    connect(screen, &FocusedValues::periodNavigationChanged, m_focusedValues, copy);
+    connect(screen, &FocusedValues::inspectorActionChanged, m_focusedValues, copy);
+    copy();
+}

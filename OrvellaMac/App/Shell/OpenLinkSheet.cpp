@@ -1,0 +1,92 @@
+#include "OpenLinkSheet.h"
+
+#include "App/Links/DeepLinkRouter.h"
+#include "App/Links/WebLinks.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+OpenLinkSheet::OpenLinkSheet(NavigatorFactory navigator, QWidget *parent)
+    : QDialog(parent)
+    , m_navigator(std::move(navigator))
+    , m_field(new QLineEdit)
+    , m_footer(new QLabel)
+{
+    setObjectName(QStringLiteral("openLinkSheet"));
+    setWindowTitle(tr("Open Link"));
+    setFixedWidth(480);
+
+    auto *section = new QGroupBox(tr("Open Link"));
+    section->setObjectName(QStringLiteral("openLinkSection"));
+    auto *form = new QFormLayout(section);
+    m_field->setObjectName(QStringLiteral("linkField"));
+    m_field->setPlaceholderText(WebLinks::webSiteBaseURL().toString() + QStringLiteral("/\u2026"));
+    form->addRow(tr("Link"), m_field);
+    m_footer->setObjectName(QStringLiteral("openLinkFooter"));
+    m_footer->setTextFormat(Qt::PlainText);
+    m_footer->setWordWrap(true);
+
+    auto *buttons = new QDialogButtonBox;
+    QPushButton *cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    m_openButton = buttons->addButton(tr("Open"), QDialogButtonBox::AcceptRole);
+    m_openButton->setObjectName(QStringLiteral("openButton"));
+    // Return in the field runs openLink() itself (also while "Open" is disabled); no button
+    // may take it as the dialog's default.
+    m_openButton->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_openButton, &QPushButton::clicked, this, &OpenLinkSheet::openLink);
+    connect(m_field, &QLineEdit::returnPressed, this, &OpenLinkSheet::openLink);
+    connect(m_field, &QLineEdit::textChanged, this, &OpenLinkSheet::textChanged);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(section);
+    layout->addWidget(m_footer);
+    layout->addWidget(buttons);
+    setInvalid(false);
+    textChanged();
+}
+
+void OpenLinkSheet::openLink()
+{
+    const QString text = m_field->text().trimmed();
+    const QUrl url(text, QUrl::StrictMode);
+    if (text.isEmpty() || !url.isValid()) {
+        setInvalid(true);
+        return;
+    }
+    const std::optional<DeepLinkDestination> destination = DeepLinkRouter::parse(url);
+    if (!destination) {
+        setInvalid(true);
+        return;
+    }
+    // Dismissed first: the navigator may bring another window forward.
+    accept();
+    m_navigator().open(*destination);
+}
+
+void OpenLinkSheet::textChanged()
+{
+    m_openButton->setEnabled(!m_field->text().trimmed().isEmpty());
+    setInvalid(false);
+}
+
+void OpenLinkSheet::setInvalid(bool invalid)
+{
+    m_isInvalid = invalid;
+    if (invalid) {
+        m_footer->setText(tr("Orvella can't open this link. Paste a %1 or orvella:// link.")
+                              .arg(WebLinks::webSiteBaseURL().host()));
+        m_footer->setStyleSheet(QStringLiteral("color: #DC2626;"));
+    } else {
+        m_footer->setText(tr("Paste a link to a session, command, report, profile or settings page."));
+        m_footer->setStyleSheet({});
+        m_footer->setForegroundRole(QPalette::PlaceholderText);
+    }
+}

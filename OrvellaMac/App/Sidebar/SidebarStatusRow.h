@@ -1,0 +1,56 @@
+#pragma once
+
+#include "App/Navigation/MacNavigator.h"
+
+#include "Services/LocalSetupService.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// A one-line notice in the sidebar when the local set-up needs attention (set-up skipped, the
+// daemon stopped); a click opens Settings › This Mac. Shows nothing while nothing is wrong, but
+// stays in place: whenever its window becomes active it asks for a fresh daemon status once the
+// last one is `pingInterval` seconds old. Owned by the sidebar.
+class SidebarStatusRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Presentation
+    {
+        QColor lightDot;
+        QColor darkDot;
+        QString title;
+        QString actionText;
+    };
+    static Presentation presentation(LocalSetupService::Problem problem);
+
+    SidebarStatusRow(LocalSetupService &localSetup, std::function<MacNavigator()> navigator,
+                     double pingInterval = 60, QWidget *parent = nullptr);
+
+    bool isShowingProblem() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void refresh();
+    void refreshDaemonStatus();
+
+    LocalSetupService &m_localSetup;
+    std::function<MacNavigator()> m_navigator;
+    double m_pingInterval;
+    QPointer<QWidget> m_watchedWindow;
+    QPushButton *m_row;
+    QLabel *m_dot;
+    QLabel *m_title;
+    QLabel *m_action;
+    QVBoxLayout *m_layout;
+};

@@ -1,0 +1,6 @@
+#include "OperationChecks.h"
+
+std::vector<OperationChecks::NamedCheck> OperationChecks::part0()
+{
+    return checksOfPart<0>();
+}

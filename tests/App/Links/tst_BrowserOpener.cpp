@@ -1,0 +1,90 @@
+#include "App/Links/BrowserOpener.h"
+#include "RecordingLinkLauncher.h"
+
+#include "LogCapture.h"
+
+#include <QTest>
+
+class tst_BrowserOpener : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opens_data();
+    void opens();
+    void failedLaunchIsLoggedOnce();
+    void withoutDefaultBrowserTheSystemOpensWebLinks();
+};
+
+void tst_BrowserOpener::opens_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("road"); // "browser", "system" or "refused"
+    QTest::addColumn<QString>("logLine"); // the one BrowserOpener line, or empty
+
+    QTest::newRow("https") << "https://orvella.dev/users/ada?x=1" << "browser" << "";
+    QTest::newRow("capital HTTPS") << "HTTPS://orvella.dev/plans" << "browser" << "";
+    QTest::newRow("http") << "http://localhost:8080/x" << "browser" << "";
+    QTest::newRow("mailto") << "mailto:support@orvella.dev" << "system" << "";
+    QTest::newRow("own scheme") << "orvella://open/plans" << "system" << "";
+    QTest::newRow("file") << "file:///etc/passwd" << "refused"
+                          << "Refusing to open a file: link: the scheme isn't allowed";
+    QTest::newRow("ftp") << "ftp://files.example.com/secret/path" << "refused"
+                         << "Refusing to open ftp://files.example.com: the scheme isn't allowed";
+    QTest::newRow("no scheme") << "relative/page" << "refused"
+                               << "Refusing to open a link without a scheme: the scheme isn't allowed";
+    QTest::newRow("javascript") << "javascript:alert(1)" << "refused"
+                                << "Refusing to open a javascript: link: the scheme isn't allowed";
+}
+
+void tst_BrowserOpener::opens()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, road);
+    QFETCH(QString, logLine);
+
+    RecordingLinkLauncher launcher;
+    BrowserOpener opener(launcher);
+    LogCapture capture;
+    const QUrl url(link);
+    opener.open(url);
+
+    QCOMPARE(launcher.browserLinks, road == QLatin1String("browser") ? QList<QUrl>{url} : QList<QUrl>{});
+    QCOMPARE(launcher.systemLinks, road == QLatin1String("system") ? QList<QUrl>{url} : QList<QUrl>{});
+    QCOMPARE(capture.messages(QStringLiteral("BrowserOpener")),
+             logLine.isEmpty() ? QStringList{} : QStringList{logLine});
+}
+
+void tst_BrowserOpener::failedLaunchIsLoggedOnce()
+{
+    RecordingLinkLauncher launcher;
+    launcher.succeeds = false;
+    BrowserOpener opener(launcher);
+    LogCapture capture;
+
+    QVERIFY(!opener.openUrl(QUrl(QStringLiteral("https://orvella.dev/private/path?token=t"))));
+
+    QCOMPARE(launcher.browserLinks.size(), 1); // not retried
+    const QStringList lines = capture.messages(QStringLiteral("BrowserOpener"));
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().startsWith(QStringLiteral("Opening https://orvella.dev failed")));
+}
+
+void tst_BrowserOpener::withoutDefaultBrowserTheSystemOpensWebLinks()
+{
+    RecordingLinkLauncher launcher;
+    launcher.defaultBrowser = false;
+    BrowserOpener opener(launcher);
+    LogCapture capture;
+    const QUrl url(QStringLiteral("https://orvella.dev/plans?cycle=yearly"));
+
+    QVERIFY(opener.openUrl(url));
+
+    QCOMPARE(launcher.browserLinks, QList<QUrl>{});
+    QCOMPARE(launcher.systemLinks, QList<QUrl>{url});
+    QCOMPARE(capture.messages(QStringLiteral("BrowserOpener")),
+             QStringList{QStringLiteral("No default browser found; opening https://orvella.dev via the system")});
+}
+
+QTEST_GUILESS_MAIN(tst_BrowserOpener)
+#include "tst_BrowserOpener.moc"

@@ -1,0 +1,192 @@
+#include "App/Menus/AppMenuBar.h"
+#include "App/Menus/FocusedCommandActions.h"
+#include "App/Shell/MainSplitView.h"
+#include "Services/AuthService.h"
+
+#include "ShellFixture.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+class tst_AppMenuBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void menusInOrder();
+    void enabledStates_data();
+    void enabledStates();
+    void focusedScreenDrivesItems();
+    void goAndBack();
+    void helpOpensFixedLinks();
+    void topUpCreditsRunsTheCheckout();
+    void sidebarToggle();
+
+private:
+    struct Menus
+    {
+        explicit Menus(bool signedIn) : shell(signedIn), menus(*shell.model, shell.windows, &bar, [this] { return &values; }) {}
+        ShellFixture shell;
+        QMenuBar bar;
+        MenuFocusedValues values;
+        AppMenuBar menus;
+    };
+};
+
+void tst_AppMenuBar::menusInOrder()
+{
+    Menus m(true);
+    QStringList titles;
+    for (QAction *action : m.bar.actions())
+        titles.append(action->text());
+    QCOMPARE(titles, (QStringList{QStringLiteral("Orvella"), QStringLiteral("File"), QStringLiteral("Edit"),
+                                  QStringLiteral("View"), QStringLiteral("Go"), QStringLiteral("Session"),
+                                  QStringLiteral("Account"), QStringLiteral("Window"), QStringLiteral("Help")}));
+    QCOMPARE(m.menus.action(QStringLiteral("openLink"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
+    QCOMPARE(m.menus.action(QStringLiteral("go.team"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+6")));
+    QCOMPARE(m.menus.action(QStringLiteral("filter.api"))->shortcut(), QKeySequence(QStringLiteral("Meta+Ctrl+3")));
+    QCOMPARE(m.menus.action(QStringLiteral("back"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+[")));
+    QCOMPARE(m.menus.action(QStringLiteral("showMainWindow"))->text(), QStringLiteral("Orvella"));
+}
+
+void tst_AppMenuBar::enabledStates_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<bool>("navigation");  // Go destinations, Library, Open Link, New Team, Account items
+    QTest::addColumn<bool>("adminShown");
+    QTest::addColumn<bool>("topUp");
+    QTest::newRow("signed out") << false << false << false << false << false;
+    QTest::newRow("signed in, status unknown") << true << false << true << false << false;
+    QTest::newRow("administrator") << true << true << true << true << true;
+}
+
+void tst_AppMenuBar::enabledStates()
+{
+    QFETCH(bool, signedIn);
+    QFETCH(bool, admin);
+    QFETCH(bool, navigation);
+    QFETCH(bool, adminShown);
+    QFETCH(bool, topUp);
+    Menus m(signedIn);
+    if (admin)
+        m.shell.model->setAccount(MacAccountStatus{true, false});
+    for (const char *name : {"go.overview", "go.account", "go.reports", "go.dotfiles", "library", "openLink", "newTeam",
+                             "viewProfile", "planBilling", "signOut"})
+        QVERIFY2(m.menus.action(QLatin1String(name))->isEnabled() == navigation, name);
+    QCOMPARE(m.menus.menu(QStringLiteral("account"))->isEnabled(), navigation);
+    QCOMPARE(m.menus.action(QStringLiteral("admin"))->isVisible(), adminShown);
+    QCOMPARE(m.menus.action(QStringLiteral("topUpCredits"))->isEnabled(), topUp);
+    // No known login: no subscription page to manage.
+    QVERIFY(!m.menus.action(QStringLiteral("manageSubscription"))->isEnabled());
+    QVERIFY(!m.menus.action(QStringLiteral("back"))->isEnabled());
+    // Whatever the session: the items that need no account.
+    for (const char *name : {"setUpThisMac", "showMainWindow", "help", "faq", "reportIssue", "contactSupport", "privacy",
+                             "terms", "github"})
+        QVERIFY2(m.menus.action(QLatin1String(name))->isEnabled(), name);
+}
+
+void tst_AppMenuBar::focusedScreenDrivesItems()
+{
+    Menus m(true);
+    const auto enabled = [&m](const char *name) { return m.menus.action(QLatin1String(name))->isEnabled(); };
+    for (const char *name : {"openInNewWindow", "export", "copyLink", "refresh", "timelineFilters", "previousPeriod", "nextPeriod"})
+        QVERIFY2(!enabled(name), name);
+    QVERIFY(!m.menus.action(QStringLiteral("markAllAsRead"))->isVisible());
+
+    int refreshes = 0;
+    m.values.refreshAction = RefreshCommandAction{true, [&refreshes]() -> QCoro::Task<> { ++refreshes; co_return; }};
+    m.values.notificationActions = NotificationCommandActions{{}, [] {}};
+    m.values.periodNavigation = PeriodNavigationActions{true, false, [] {}, [] {}};
+    m.values.announce();
+    QVERIFY(!enabled("refresh")); // still refreshing
+    QVERIFY(m.menus.action(QStringLiteral("markAllAsRead"))->isVisible());
+    QVERIFY(!enabled("markAsRead"));
+    QVERIFY(enabled("markAllAsRead"));
+    QVERIFY(enabled("previousPeriod"));
+    QVERIFY(!enabled("nextPeriod"));
+
+    m.values.refreshAction->isRefreshing = false;
+    m.values.announce();
+    QVERIFY(enabled("refresh"));
+    m.menus.action(QStringLiteral("refresh"))->trigger();
+    QTRY_COMPARE(refreshes, 1);
+}
+
+void tst_AppMenuBar::goAndBack()
+{
+    Menus m(true);
+    MacRouter &router = m.shell.model->router();
+    router.setPath({MacRoute::allTeams()}, MacSidebarItem::team);
+    m.menus.action(QStringLiteral("go.team"))->trigger();
+    QCOMPARE(router.selection(), MacSidebarItem::team);
+    QCOMPARE(router.currentPath(), MacRoutePath{MacRoute::allTeams()}); // the path is kept
+    QCOMPARE(m.shell.windows.calls.last(), QStringLiteral("open main"));
+    QVERIFY(m.menus.action(QStringLiteral("back"))->isEnabled());
+    m.menus.action(QStringLiteral("back"))->trigger();
+    QVERIFY(router.currentPath().isEmpty());
+    QVERIFY(!m.menus.action(QStringLiteral("back"))->isEnabled());
+
+    m.menus.action(QStringLiteral("openLink"))->trigger();
+    QCOMPARE(router.sheet(), std::optional<MacSheet>(MacSheet::openLink()));
+    m.menus.action(QStringLiteral("signOut"))->trigger();
+    QVERIFY(m.shell.model->isConfirmingSignOut());
+    QVERIFY(m.shell.model->services().auth().isAuthenticated()); // only asked, not signed out
+}
+
+void tst_AppMenuBar::helpOpensFixedLinks()
+{
+    Menus m(false);
+    m.menus.action(QStringLiteral("faq"))->trigger();
+    m.menus.action(QStringLiteral("contactSupport"))->trigger();
+    QCOMPARE(m.shell.links.browserLinks.size(), 1);
+    QCOMPARE(m.shell.links.browserLinks.first().path(), QStringLiteral("/faq"));
+    QCOMPARE(m.shell.links.systemLinks.size(), 1);
+    QCOMPARE(m.shell.links.systemLinks.first().scheme(), QStringLiteral("mailto"));
+}
+
+void tst_AppMenuBar::topUpCreditsRunsTheCheckout()
+{
+    Menus m(true);
+    m.shell.loadCurrentUser(QStringLiteral("ada"));
+    m.shell.model->setAccount(MacAccountStatus{false, false});
+    QAction *topUp = m.menus.action(QStringLiteral("topUpCredits"));
+    QVERIFY(topUp->isEnabled());
+    topUp->trigger();
+    // The window comes forward first; the row stays disabled while the checkout is prepared.
+    QVERIFY(!m.shell.windows.calls.isEmpty());
+    QVERIFY(m.shell.model->checkoutCoordinator().isWorking());
+    QVERIFY(!topUp->isEnabled());
+    // Nothing answers on the loopback port: the checkout falls back to the credits page.
+    QTRY_VERIFY(!m.shell.model->checkoutCoordinator().isWorking());
+    QCOMPARE(m.shell.links.browserLinks.size(), 1);
+    QVERIFY2(m.shell.links.browserLinks.first().path().endsWith(QLatin1String("/ada/settings/credits")),
+             qPrintable(m.shell.links.browserLinks.first().toString()));
+    QVERIFY(topUp->isEnabled());
+}
+
+void tst_AppMenuBar::sidebarToggle()
+{
+    ShellFixture shell(true);
+    QWidget window;
+    auto *bar = new QMenuBar(&window);
+    AppMenuBar menus(*shell.model, shell.windows, bar);
+    QAction *toggle = menus.action(QStringLiteral("toggleSidebar"));
+    Q_EMIT menus.menu(QStringLiteral("view"))->aboutToShow();
+    QVERIFY(!toggle->isEnabled()); // no split view: not ready yet
+
+    auto *split = new MainSplitView(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")),
+                                    shell.navigatorFactory(), &window);
+    Q_EMIT menus.menu(QStringLiteral("view"))->aboutToShow();
+    QVERIFY(toggle->isEnabled());
+    QCOMPARE(toggle->text(), QStringLiteral("Hide Sidebar"));
+    toggle->trigger();
+    QVERIFY(!split->isSidebarShown());
+    QCOMPARE(toggle->text(), QStringLiteral("Show Sidebar"));
+    toggle->trigger();
+    QVERIFY(split->isSidebarShown());
+}
+
+QTEST_MAIN(tst_AppMenuBar)
+#include "tst_AppMenuBar.moc"

@@ -1,0 +1,289 @@
+#include "App/Menus/AppMenuBar.h"
+#include "App/Shell/AppWindows.h"
+#include "App/Menus/FocusedCommandActions.h"
+#include "App/Shell/MainWindow.h"
+#include "Services/AvatarImageSession.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Menus/MenuBarExtra.h"
+#include "RecordingLinkLauncher.h"
+#include "App/Shell/SessionWindow.h"
+#include "App/Shell/StoreHost.h"
+#include "Core/UserDefaults.h"
+#include "Services/MemoryKeychainBackend.h"
+#include "UI/FocusedValues.h"
+#include "UI/InspectorToggle.h"
+
+#include "AppTestDoubles.h"
+#include "TestDefaults.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_AppWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void mainWindowAndLinksRouteToIt();
+    void sessionWindowsPerReference();
+    void settingsWindowFollowsRouter();
+    void signOutConfirmation_data();
+    void signOutConfirmation();
+    void menuBarExtraFollowsSetting();
+    void environmentOpensLinksThroughTheOpener();
+    void storeHostRebuildsForTheNewStore();
+    void screenValuesReachTheMenus();
+    void inspectorCommandFlipsTheScreensToggle();
+
+private:
+    QWidget *topLevel(const QString &name) const;
+
+    QTemporaryDir m_cache;
+    std::unique_ptr<TestDefaults> m_defaults;
+    std::unique_ptr<MemoryKeychainBackend> m_keychain;
+    RecordingLinkLauncher m_links;
+    RecordingDockBadge m_dock;
+    HeldGraphQLClient m_client;
+    std::unique_ptr<MacAppModel> m_model;
+    std::unique_ptr<AvatarImageSession> m_avatars;
+    std::unique_ptr<MacEnvironment> m_environment;
+    std::unique_ptr<AppWindows> m_windows;
+};
+
+void tst_AppWindows::initTestCase()
+{
+    qputenv("ORVELLA_API_BASE_URL", "http://127.0.0.1:9");
+    m_client.answer = [](const OrvellaAPI::OperationRequest &) { return QJsonObject{}; };
+}
+
+void tst_AppWindows::init()
+{
+    m_defaults = std::make_unique<TestDefaults>();
+    m_keychain = std::make_unique<MemoryKeychainBackend>();
+    KeychainService(*m_keychain).saveSession(QStringLiteral("token"), QStringLiteral("refresh"), 1);
+    AppPlatform platform{*m_keychain, m_links, m_dock, m_defaults->defaults()};
+    platform.accountStatusClient = &m_client;
+    m_model = std::make_unique<MacAppModel>(platform);
+    m_avatars = std::make_unique<AvatarImageSession>(m_cache.path());
+    m_environment = std::make_unique<MacEnvironment>(*m_model, m_defaults->defaults(), *m_avatars);
+    m_windows = std::make_unique<AppWindows>(*m_environment);
+}
+
+void tst_AppWindows::cleanup()
+{
+    m_windows.reset();
+    m_environment.reset();
+    m_model.reset();
+    m_links.browserLinks.clear();
+    m_links.systemLinks.clear();
+}
+
+QWidget *tst_AppWindows::topLevel(const QString &name) const
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+void tst_AppWindows::mainWindowAndLinksRouteToIt()
+{
+    QVERIFY(!m_windows->isReady()); // no main window yet
+    // Without a main window the link opens one and waits there until the window is ready.
+    m_windows->handleLink(QUrl(QStringLiteral("https://orvella.dev/users/ada/coding-agent/session/s1")));
+    QWidget *main = topLevel(QStringLiteral("main"));
+    QVERIFY(main);
+    QCOMPARE(main->windowTitle(), QStringLiteral("Orvella"));
+
+    QTRY_VERIFY(m_windows->isReady());
+    QVERIFY(!m_model->router().pendingDestination());
+    QCOMPARE(m_model->router().selection(), MacSidebarItem::sessions);
+
+    m_windows->navigator().showMainWindow(); // a visible main window is fronted, not duplicated
+    QVERIFY(!topLevel(QStringLiteral("main-2")));
+}
+
+void tst_AppWindows::sessionWindowsPerReference()
+{
+    m_windows->openSessionWindow(SessionRef{QStringLiteral("a")});
+    m_windows->openSessionWindow(SessionRef{QStringLiteral("b")});
+    m_windows->openSessionWindow(SessionRef{QStringLiteral("a")});
+    auto *a = qobject_cast<SessionWindow *>(topLevel(QStringLiteral("session-a")));
+    auto *b = qobject_cast<SessionWindow *>(topLevel(QStringLiteral("session-b")));
+    QVERIFY(a && b);
+    QCOMPARE(a->windowTitle(), QStringLiteral("Session"));
+    QCOMPARE(a->findChild<QLabel *>(QStringLiteral("sessionId"))->text(), QStringLiteral("a"));
+    QVERIFY(&a->registry() != &b->registry());
+    QCOMPARE(a->registry().accountId(), std::optional<qint64>(1));
+
+    // Neither is a main window: the navigator opens one.
+    m_windows->navigator().showMainWindow();
+    QVERIFY(topLevel(QStringLiteral("main")));
+
+    m_model->services().auth().signOut();
+    QCOMPARE(a->registry().accountId(), std::optional<qint64>());
+}
+
+void tst_AppWindows::settingsWindowFollowsRouter()
+{
+    m_windows->navigator().openSettings(SettingsPane::integrations, 4);
+    QWidget *settings = topLevel(QStringLiteral("settings"));
+    QVERIFY(settings);
+    auto *tabs = settings->findChild<QTabWidget *>(QStringLiteral("settingsTabs"));
+    QVERIFY(tabs);
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    QCOMPARE(titles, (QStringList{QStringLiteral("General"), QStringLiteral("Account"), QStringLiteral("Preferences"),
+                                  QStringLiteral("Notifications"), QStringLiteral("Integrations"), QStringLiteral("This Mac")}));
+    QCOMPARE(tabs->currentIndex(), 4);
+    tabs->setCurrentIndex(1);
+    QCOMPARE(m_model->settingsRouter().pane(), SettingsPane::account);
+}
+
+void tst_AppWindows::signOutConfirmation_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("sign out") << true;
+    QTest::newRow("cancel") << false;
+}
+
+void tst_AppWindows::signOutConfirmation()
+{
+    QFETCH(bool, confirm);
+    m_windows->openMainWindow();
+    QWidget *main = topLevel(QStringLiteral("main"));
+    m_model->setIsConfirmingSignOut(true);
+    m_model->setIsConfirmingSignOut(true); // asking again while shown changes nothing
+
+    const QList<QMessageBox *> dialogs = main->findChildren<QMessageBox *>(QStringLiteral("signOutConfirmation"));
+    QCOMPARE(dialogs.size(), 1);
+    QMessageBox *dialog = dialogs.first();
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->text(), QStringLiteral("Sign out of Orvella?"));
+    QCOMPARE(dialog->informativeText(), QStringLiteral("You'll need to sign in again to see your data on this Mac."));
+
+    if (confirm)
+        dialog->findChild<QPushButton *>(QStringLiteral("signOutButton"))->click();
+    else
+        dialog->button(QMessageBox::Cancel)->click();
+
+    QVERIFY(!m_model->isConfirmingSignOut());
+    QCOMPARE(m_model->services().auth().isAuthenticated(), !confirm);
+}
+
+void tst_AppWindows::menuBarExtraFollowsSetting()
+{
+    MenuBarExtra extra(m_defaults->defaults(), [] { return new QWidget; });
+    QVERIFY(extra.isInserted()); // nothing stored: shown
+    m_defaults->defaults().setValue(QString::fromLatin1(MenuBarExtra::settingKey), false);
+    QVERIFY(!extra.isInserted());
+    m_defaults->defaults().setValue(QString::fromLatin1(MenuBarExtra::settingKey), true);
+    QVERIFY(extra.isInserted());
+}
+
+void tst_AppWindows::environmentOpensLinksThroughTheOpener()
+{
+    m_environment->openURL(QUrl(QStringLiteral("file:///etc/passwd")));
+    m_environment->openURL(QUrl(QStringLiteral("no-scheme")));
+    m_environment->openURL(QUrl(QStringLiteral("HTTPS://orvella.dev/docs")));
+    m_environment->openURL(QUrl(QStringLiteral("mailto:support@orvella.dev")));
+    QCOMPARE(m_links.browserLinks, QList<QUrl>{QUrl(QStringLiteral("HTTPS://orvella.dev/docs"))});
+    QCOMPARE(m_links.systemLinks, QList<QUrl>{QUrl(QStringLiteral("mailto:support@orvella.dev"))});
+
+    m_model->services().language().setSelectedLanguage(QStringLiteral("zh"));
+    QCOMPARE(m_environment->locale(), QLocale(QStringLiteral("zh-Hans")));
+    m_model->services().language().setSelectedLanguage(QStringLiteral("fr"));
+    QCOMPARE(m_environment->locale(), QLocale(QStringLiteral("fr")));
+}
+
+namespace {
+struct CountingStore : QObject
+{
+    explicit CountingStore(int serial) : serial(serial) {}
+    int serial;
+};
+} // namespace
+
+void tst_AppWindows::storeHostRebuildsForTheNewStore()
+{
+    MacStoreRegistry registry(1);
+    int made = 0;
+    StoreHost<CountingStore> host(
+        registry, QStringLiteral("commands"), [&made] { return new CountingStore(++made); },
+        [](CountingStore &store) { return new QLabel(QString::number(store.serial)); });
+    auto shown = [&host] { return qobject_cast<QLabel *>(host.content())->text(); };
+    QCOMPARE(shown(), QStringLiteral("1"));
+
+    // The same key elsewhere shares the store; a reset gives content for a new one.
+    QCOMPARE(registry.store<CountingStore>(QStringLiteral("commands"), [] { return new CountingStore(99); })->serial, 1);
+    registry.reset(1);
+    QCOMPARE(shown(), QStringLiteral("2"));
+    QCOMPARE(made, 2);
+}
+
+QTEST_MAIN(tst_AppWindows)
+#include "tst_AppWindows.moc"
+
+// Screens publish through the view kit's values of their window; the menus must see them.
+void tst_AppWindows::screenValuesReachTheMenus()
+{
+    m_windows->navigator().showMainWindow();
+    auto *main = qobject_cast<MainWindow *>(topLevel(QStringLiteral("main")));
+    QVERIFY(main);
+    QObject screen;
+    int refreshes = 0;
+    FocusedValues::of(main)->publishRefreshAction(&screen, RefreshCommandAction{false, [&refreshes]() -> QCoro::Task<> {
+        ++refreshes;
+        co_return;
+    }});
+    FocusedValues::of(main)->publishCopyLinkAction(&screen, CopyLinkCommandAction{QUrl(QStringLiteral("https://orvella.dev/x"))});
+    QVERIFY(main->focusedValues()->refreshAction.has_value());
+    QCOMPARE(main->focusedValues()->copyLinkAction->url, QUrl(QStringLiteral("https://orvella.dev/x")));
+    const FocusedMenuState state = FocusedMenuState::of(main->focusedValues());
+    QVERIFY(state.refresh);
+    QVERIFY(state.copyLink);
+
+    FocusedValues::of(main)->withdrawRefreshAction(&screen);
+    QVERIFY(!main->focusedValues()->refreshAction.has_value());
+    QVERIFY(!FocusedMenuState::of(main->focusedValues()).refresh);
+    QCOMPARE(refreshes, 0);
+}
+
+// The View menu's inspector command acts on the toggle of the screen in front, and only while
+// that screen has an inspector to show.
+void tst_AppWindows::inspectorCommandFlipsTheScreensToggle()
+{
+    m_windows->navigator().showMainWindow();
+    auto *main = qobject_cast<MainWindow *>(topLevel(QStringLiteral("main")));
+    QVERIFY(main);
+    QAction *command = main->menus()->action(QStringLiteral("toggleInspector"));
+    QVERIFY(command);
+    QVERIFY(!command->isEnabled());
+
+    QWidget screen(main);
+    auto *toggle = new InspectorToggle(&screen);
+    toggle->publishTo(&screen);
+    main->menus()->refresh();
+    QVERIFY(command->isEnabled());
+    QCOMPARE(command->text(), QStringLiteral("Show Inspector"));
+
+    command->trigger();
+    QVERIFY(toggle->isChecked());
+    main->menus()->refresh();
+    QCOMPARE(command->text(), QStringLiteral("Hide Inspector"));
+
+    toggle->setAvailable(false);
+    main->menus()->refresh();
+    QVERIFY(!command->isEnabled());
+}

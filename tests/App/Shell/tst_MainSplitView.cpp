@@ -1,0 +1,108 @@
+#include "App/Shell/DetailHost.h"
+#include "App/Shell/MainSplitView.h"
+#include "App/Shell/OpenLinkSheet.h"
+#include "App/Sidebar/SidebarView.h"
+
+#include "ShellFixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+
+class tst_MainSplitView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void bothColumnsWithSidebarLimits();
+    void detailFollowsSelectionAndPaths();
+    void sheetsFollowTheRouter();
+    void sheetRequestedEarlierIsPresented();
+
+private:
+    QString detailText(const char *name) const
+    {
+        return m_view->findChild<QLabel *>(QLatin1String(name))->text();
+    }
+
+    std::unique_ptr<ShellFixture> m_shell;
+    std::unique_ptr<MainSplitView> m_view;
+};
+
+void tst_MainSplitView::init()
+{
+    m_shell = std::make_unique<ShellFixture>(true);
+    m_view = std::make_unique<MainSplitView>(*m_shell->environment,
+                                             SceneStorage(m_shell->defaults.defaults(), QStringLiteral("main")),
+                                             m_shell->navigatorFactory());
+    m_view->resize(1000, 700);
+    m_view->show();
+}
+
+void tst_MainSplitView::cleanup()
+{
+    m_view.reset();
+    m_shell.reset();
+}
+
+void tst_MainSplitView::bothColumnsWithSidebarLimits()
+{
+    auto *sidebar = m_view->findChild<SidebarView *>();
+    QVERIFY(sidebar->isVisible());
+    QVERIFY(m_view->findChild<DetailHost *>()->isVisible());
+    QCOMPARE(sidebar->minimumWidth(), 200);
+    QCOMPARE(sidebar->maximumWidth(), 280);
+    QCOMPARE(sidebar->width(), 224);
+}
+
+void tst_MainSplitView::detailFollowsSelectionAndPaths()
+{
+    MacRouter &router = m_shell->model->router();
+    QCOMPARE(detailText("detailScreen"), QStringLiteral("Overview"));
+    router.push(MacRoute::session(QStringLiteral("s1")));
+    router.setSelection(MacSidebarItem::sessions);
+    router.push(MacRoute::session(QStringLiteral("s1")));
+    router.setSelection(MacSidebarItem::commands);
+    QCOMPARE(detailText("detailTitle"), QStringLiteral("Commands"));
+    QVERIFY(m_view->findChild<QPushButton *>(QStringLiteral("detailBack"))->isHidden());
+    // Coming back shows the pushed screen again; going back shortens the stored path.
+    router.setSelection(MacSidebarItem::sessions);
+    QCOMPARE(detailText("detailScreen"), QStringLiteral("session"));
+    QTest::mouseClick(m_view->findChild<QPushButton *>(QStringLiteral("detailBack")), Qt::LeftButton);
+    QVERIFY(router.paths().value(MacSidebarItem::sessions).isEmpty());
+    QCOMPARE(detailText("detailScreen"), QStringLiteral("Sessions"));
+    router.reset();
+    QCOMPARE(detailText("detailScreen"), QStringLiteral("Overview"));
+}
+
+void tst_MainSplitView::sheetsFollowTheRouter()
+{
+    MacRouter &router = m_shell->model->router();
+    router.setSheet(MacSheet::openLink());
+    QTRY_VERIFY(m_view->presentedSheet());
+    QVERIFY(qobject_cast<OpenLinkSheet *>(m_view->presentedSheet()));
+    // Another sheet replaces the shown one.
+    router.setSheet(MacSheet::publicProfile(QStringLiteral("ada")));
+    QVERIFY(!qobject_cast<OpenLinkSheet *>(m_view->presentedSheet()));
+    QCOMPARE(m_view->presentedSheet()->windowTitle(), QStringLiteral("Profile of ada"));
+    // Closing the sheet clears the router's.
+    m_view->presentedSheet()->reject();
+    QCOMPARE(router.sheet(), std::nullopt);
+    QVERIFY(!m_view->presentedSheet());
+}
+
+void tst_MainSplitView::sheetRequestedEarlierIsPresented()
+{
+    m_view.reset();
+    m_shell->model->router().setSheet(MacSheet::openLink());
+    MainSplitView view(*m_shell->environment, SceneStorage(m_shell->defaults.defaults(), QStringLiteral("main")),
+                       m_shell->navigatorFactory());
+    view.show();
+    QTRY_VERIFY(qobject_cast<OpenLinkSheet *>(view.presentedSheet()));
+}
+
+QTEST_MAIN(tst_MainSplitView)
+#include "tst_MainSplitView.moc"

@@ -1,0 +1,147 @@
+#include "App/Sidebar/SidebarStatusRow.h"
+
+#include "ShellFixture.h"
+
+#include <QCoroSignal>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using Status = LocalSetupService::DaemonStatus;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(LocalSetupService::DaemonStatus)
+
+// Holds each daemon query until the test answers it.
+class HeldDaemon : public QObject
+{
+    Q_OBJECT
+
+public:
+    int queries = 0;
+    int answered = 0;
+    Status status = Status::running;
+
+    void answerAll()
+    {
+        answered = queries;
+        Q_EMIT released();
+    }
+    LocalSetupService::DaemonQuery query()
+    {
+        return [this](QString) -> QCoro::Task<Status> {
+            const int index = ++queries;
+            while (answered < index)
+                co_await qCoro(this, &HeldDaemon::released);
+            co_return status;
+        };
+    }
+
+Q_SIGNALS:
+    void released();
+};
+
+class tst_SidebarStatusRow : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ShellFixture> m_shell;
+    std::unique_ptr<HeldDaemon> m_daemon;
+    std::unique_ptr<LocalSetupService> m_setup;
+    std::chrono::steady_clock::time_point m_now;
+    std::optional<QString> m_cli;
+
+    // Runs the set-up check with the daemon answering at once.
+    void check()
+    {
+        auto task = TestSupport::startTask(m_setup->check());
+        m_daemon->answerAll();
+        QTRY_VERIFY(task->finished);
+    }
+    void activate(QWidget &window)
+    {
+        QEvent event(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_shell = std::make_unique<ShellFixture>(true);
+        m_daemon = std::make_unique<HeldDaemon>();
+        m_setup = std::make_unique<LocalSetupService>();
+        m_now = std::chrono::steady_clock::time_point(1000s);
+        m_cli = QStringLiteral("/usr/bin/orvella");
+        m_setup->setClock([this] { return m_now; });
+        m_setup->setCliLocator([this] { return m_cli; });
+        m_setup->setDaemonQuery(m_daemon->query());
+    }
+    void cleanup()
+    {
+        m_setup.reset();
+        m_daemon.reset();
+        m_shell.reset();
+    }
+
+    void showsTheProblem_data()
+    {
+        QTest::addColumn<bool>("cliFound");
+        QTest::addColumn<Status>("daemon");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("no tool, daemon stopped") << false << Status::stopped << QStringLiteral("Setup skipped")
+                                                 << QStringLiteral("Finish Setup…");
+        QTest::newRow("daemon stopped") << true << Status::stopped << QStringLiteral("Daemon not running")
+                                        << QStringLiteral("Fix…");
+        QTest::newRow("daemon unknown") << true << Status::unknown << QString() << QString();
+        QTest::newRow("daemon running") << true << Status::running << QString() << QString();
+    }
+    void showsTheProblem()
+    {
+        QFETCH(bool, cliFound);
+        QFETCH(Status, daemon);
+        QFETCH(QString, title);
+        QFETCH(QString, action);
+        if (!cliFound)
+            m_cli.reset();
+        m_daemon->status = daemon;
+        SidebarStatusRow row(*m_setup, m_shell->navigatorFactory());
+        // Before the gate has passed nothing is reported.
+        QVERIFY(!row.isShowingProblem());
+        check();
+        QCOMPARE(row.isShowingProblem(), !title.isEmpty());
+        if (title.isEmpty())
+            return;
+        QCOMPARE(row.findChild<QLabel *>(QStringLiteral("sidebarStatusTitle"))->text(), title);
+        QCOMPARE(row.findChild<QLabel *>(QStringLiteral("sidebarStatusAction"))->text(), action);
+
+        row.findChild<QPushButton *>(QStringLiteral("sidebarStatusButton"))->click();
+        QCOMPARE(m_shell->model->settingsRouter().pane(), SettingsPane::thisMac);
+        QVERIFY(m_shell->windows.calls.contains(QStringLiteral("open settings")));
+    }
+
+    void activationQueriesAStaleDaemonOnce()
+    {
+        QWidget window;
+        auto *row = new SidebarStatusRow(*m_setup, m_shell->navigatorFactory(), 60, &window);
+        window.show();
+        check();
+        QCOMPARE(m_daemon->queries, 1);
+
+        m_now += 59s;
+        activate(window);
+        QCOMPARE(m_daemon->queries, 1);
+
+        m_now += 1s;
+        m_daemon->status = Status::stopped;
+        activate(window);
+        activate(window); // joins the query in flight
+        QCOMPARE(m_daemon->queries, 2);
+        m_daemon->answerAll();
+        QTRY_VERIFY(row->isShowingProblem());
+        QCOMPARE(row->findChild<QLabel *>(QStringLiteral("sidebarStatusTitle"))->text(), QStringLiteral("Daemon not running"));
+    }
+};
+
+QTEST_MAIN(tst_SidebarStatusRow)
+#include "tst_SidebarStatusRow.moc"

@@ -1,0 +1,1 @@
+orvella_add_test(tst_CheckoutCoordinator SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CheckoutCoordinator.cpp LIBS orvella_stores_billing orvella_app_model orvella_test_shell LABEL Stores)

@@ -1,0 +1,1 @@
+orvella_add_test(tst_NotificationsStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_NotificationsStore.cpp LIBS orvella_stores_notifications orvella_app_model orvella_test_shell LABEL Stores)

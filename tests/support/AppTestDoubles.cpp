@@ -1,0 +1,1 @@
+#include "AppTestDoubles.h"

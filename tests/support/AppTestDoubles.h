@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Platform/DockBadge.h"
+#include "App/Navigation/WindowSystem.h"
+#include "Services/GraphQLClient.h"
+
+#include <QCoroSignal>
+#include <QJsonObject>
+#include <QObject>
+
+#include <functional>
+
+// A GraphQL client whose answers wait until the test releases them, in the order they were
+// asked for; the answer is made from the request, so a late answer still belongs to the
+// account it was asked for.
+class HeldGraphQLClient : public QObject, public GraphQLClient
+{
+    Q_OBJECT
+
+public:
+    std::function<QJsonObject(const OrvellaAPI::OperationRequest &)> answer;
+    QList<OrvellaAPI::OperationRequest> requests;
+    int released = 0;
+
+    void releaseUpTo(int count)
+    {
+        released = std::max(released, count);
+        Q_EMIT releasedChanged();
+    }
+    void releaseAll() { releaseUpTo(int(requests.size()) + 1000); }
+    QStringList names() const
+    {
+        QStringList result;
+        for (const auto &r : requests)
+            result.append(r.name);
+        return result;
+    }
+
+    QCoro::Task<> clearCache() override { co_return; }
+    QCoro::Task<QJsonObject> fetchData(OrvellaAPI::OperationRequest request, CachePolicy, std::stop_token) override
+    {
+        const int index = int(requests.size());
+        requests.append(request);
+        while (released <= index)
+            co_await qCoro(this, &HeldGraphQLClient::releasedChanged);
+        co_return answer(request);
+    }
+    QCoro::Task<QJsonObject> performData(OrvellaAPI::OperationRequest request, std::stop_token stop) override
+    {
+        return fetchData(std::move(request), CachePolicy::NetworkOnly, std::move(stop));
+    }
+
+Q_SIGNALS:
+    void releasedChanged();
+};
+
+class RecordingDockBadge : public DockBadge
+{
+public:
+    void setCount(std::optional<qint64> count) override { counts.append(count); }
+    QList<std::optional<qint64>> counts;
+};
+
+// Windows the test describes; the calls the navigator makes are recorded as text.
+class RecordingWindowSystem : public WindowSystem
+{
+public:
+    QList<WindowHandle> shown;
+    QStringList calls;
+
+    void unhideApplication() override { calls.append(QStringLiteral("unhide")); }
+    void activateApplication() override { calls.append(QStringLiteral("activate")); }
+    QList<WindowHandle> windows() const override { return shown; }
+    void deminiaturize(int index) override { calls.append(QStringLiteral("deminiaturize %1").arg(index)); }
+    void makeKeyAndOrderFront(int index) override { calls.append(QStringLiteral("front %1").arg(index)); }
+    void openMainWindow() override { calls.append(QStringLiteral("open main")); }
+    void openSessionWindow(const SessionRef &session) override { calls.append(QStringLiteral("open session ") + session.id); }
+    void openSettings() override { calls.append(QStringLiteral("open settings")); }
+};
