@@ -11,6 +11,7 @@ QCoro::Task<qint64> fetchUnreadNotificationCount(qint64 userId, FetchPolicy poli
 {
     OrvellaAPI::FetchUserNotificationsQuery query;
     query.id = int32OrThrow(userId);
+    query.login = nullptr;
     query.filter = OrvellaAPI::AccountPaging::unreadCountFilter();
     query.pagination.lastId = 0;
     query.pagination.limit = 1;

@@ -1,0 +1,127 @@
+#include "MobileDevicesStore.h"
+
+#include "API/Operations/CancelScheduledJob.h"
+#include "Services/GraphQLClient.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcMobileDevicesStore, "MobileDevicesStore")
+
+namespace {
+
+QCoro::Task<std::optional<PairedDevicesData>> fetchPairedDevices(MobileDevicesLoader loader,
+                                                                 std::optional<qint64> userId,
+                                                                 FetchPolicy policy, std::stop_token stop)
+{
+    if (!userId) {
+        throw StoreError(QCoreApplication::translate("Stores", "No user information available."),
+                         StoreError::Kind::Other);
+    }
+    const auto answer = co_await loader.fetch(*userId, policy, std::move(stop));
+    if (!answer)
+        co_return std::nullopt;
+    PairedDevicesData data;
+    for (const auto &device : answer->devices)
+        data.devices.push_back(PairedDevice::fromAnswer(device));
+    for (const auto &edge : answer->alerts)
+        data.alerts.push_back(ScheduledAlert::fromAnswer(edge));
+    co_return data;
+}
+
+} // namespace
+
+MobileDevicesStore::MobileDevicesStore(GraphQLClient &client, std::optional<qint64> userId, Clock clock,
+                                       QObject *parent)
+    : QObject(parent), m_loader(client), m_clock(std::move(clock))
+{
+    m_devices = std::make_unique<Devices>(
+        QStringLiteral("PairedDevicesData"), nullptr,
+        [loader = m_loader, userId](FetchPolicy policy, std::stop_token stop) {
+            return fetchPairedDevices(loader, userId, policy, std::move(stop));
+        });
+}
+
+MobileDevicesStore::~MobileDevicesStore()
+{
+    m_stop.request_stop();
+}
+
+QDateTime MobileDevicesStore::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
+
+void MobileDevicesStore::setMutationError(const std::optional<StoreError> &error)
+{
+    if (m_mutationError == error)
+        return;
+    m_mutationError = error;
+    Q_EMIT mutationErrorChanged();
+}
+
+void MobileDevicesStore::reportFailure(const std::exception_ptr &failure, const char *action)
+{
+    if (isCancellationError(failure))
+        return;
+    const StoreError error = StoreError::fromError(failure);
+    qCCritical(lcMobileDevicesStore, "Failed to %s: %s", action, qUtf8Printable(error.message()));
+    setMutationError(error);
+}
+
+QCoro::Task<> MobileDevicesStore::mute(PairedDevice device, MuteOption option)
+{
+    if (m_mutingDeviceIds.contains(device.id))
+        co_return;
+    m_mutingDeviceIds.insert(device.id);
+    Q_EMIT mutingDeviceIdsChanged();
+
+    QPointer<MobileDevicesStore> self(this);
+    const std::stop_token stop = m_stop.get_token();
+    std::exception_ptr failure;
+    try {
+        co_await m_loader.mute(device.id, muteOptionMutedUntil(option, now()), stop);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || stop.stop_requested())
+        co_return;
+    if (failure)
+        reportFailure(failure, "mute device");
+    else
+        co_await m_devices->refresh();
+    if (!self)
+        co_return;
+    m_mutingDeviceIds.remove(device.id);
+    Q_EMIT mutingDeviceIdsChanged();
+}
+
+QCoro::Task<> MobileDevicesStore::cancelAlert(ScheduledAlert alert)
+{
+    if (m_cancellingAlertIds.contains(alert.id))
+        co_return;
+    m_cancellingAlertIds.insert(alert.id);
+    Q_EMIT cancellingAlertIdsChanged();
+
+    QPointer<MobileDevicesStore> self(this);
+    const std::stop_token stop = m_stop.get_token();
+    std::exception_ptr failure;
+    try {
+        OrvellaAPI::CancelScheduledJobMutation mutation;
+        mutation.taskId = alert.id;
+        co_await m_loader.client().perform(std::move(mutation), stop);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self || stop.stop_requested())
+        co_return;
+    if (failure)
+        reportFailure(failure, "cancel scheduled alert");
+    else
+        co_await m_devices->refresh();
+    if (!self)
+        co_return;
+    m_cancellingAlertIds.remove(alert.id);
+    Q_EMIT cancellingAlertIdsChanged();
+}

@@ -1,0 +1,39 @@
+#include "MuteOption.h"
+
+namespace {
+
+constexpr std::array<const char *, 4> rawValues = {"active", "untilEndOfToday", "untilEndOfMonth", "permanently"};
+
+} // namespace
+
+QString muteOptionRawValue(MuteOption option)
+{
+    return QString::fromLatin1(rawValues[size_t(option)]);
+}
+
+std::optional<MuteOption> muteOptionFromRawValue(const QString &raw)
+{
+    for (const MuteOption option : allMuteOptions) {
+        if (raw == QLatin1StringView(rawValues[size_t(option)]))
+            return option;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> muteOptionMutedUntil(MuteOption option, const QDateTime &now)
+{
+    return OrvellaAPI::mutedUntilMilliseconds(option, now);
+}
+
+MuteOption muteOptionFor(std::optional<double> mutedUntil, const QDateTime &now)
+{
+    if (!mutedUntil || *mutedUntil <= double(now.toMSecsSinceEpoch()))
+        return MuteOption::active;
+    if (OrvellaAPI::isPermanentMute(*mutedUntil))
+        return MuteOption::permanently;
+    if (*mutedUntil <= *OrvellaAPI::mutedUntilMilliseconds(MuteOption::untilEndOfToday, now))
+        return MuteOption::untilEndOfToday;
+    if (*mutedUntil <= *OrvellaAPI::mutedUntilMilliseconds(MuteOption::untilEndOfMonth, now))
+        return MuteOption::untilEndOfMonth;
+    return MuteOption::permanently;
+}
