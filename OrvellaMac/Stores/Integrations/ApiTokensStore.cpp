@@ -1,0 +1,160 @@
+#include "ApiTokensStore.h"
+
+#include "API/IntegrationInputs.h"
+#include "API/Operations/CreateOpenToken.h"
+#include "API/Operations/FetchUserOpenTokens.h"
+#include "API/Operations/RevokeOpenToken.h"
+#include "Core/ErrorMessages.h"
+#include "Core/Logging.h"
+#include "Services/GraphQLClient.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcApiTokensStore, "ApiTokensStore")
+
+namespace {
+
+StoreError noUserError()
+{
+    return StoreError(QCoreApplication::translate("Stores", "No user information available."));
+}
+
+std::optional<QDateTime> positiveDate(std::optional<double> seconds)
+{
+    if (!seconds || *seconds <= 0)
+        return std::nullopt;
+    return dateFromEpochSeconds(*seconds);
+}
+
+ApiTokenItem tokenItem(const OrvellaAPI::FetchUserOpenTokensQuery::Data::FetchUser::OpenToken::Edge &edge)
+{
+    return ApiTokenItem{edge.id(),
+                        edge.name(),
+                        edge.description(),
+                        dateFromEpochSeconds(edge.createdAt()),
+                        positiveDate(edge.expireAt()),
+                        positiveDate(edge.lastUsedAt()),
+                        edge.lastUsedCliVersion(),
+                        edge.countries()};
+}
+
+} // namespace
+
+QCoro::Task<std::optional<std::vector<ApiTokenItem>>> ApiTokensLoader::fetch(std::optional<qint64> userId,
+                                                                             FetchPolicy policy,
+                                                                             std::stop_token stop) const
+{
+    if (!userId)
+        throw noUserError();
+    OrvellaAPI::FetchUserOpenTokensQuery query;
+    query.id = int32OrThrow(*userId);
+    query.login = nullptr;
+    const auto data = co_await m_client->fetch(query, cachePolicy(policy), stop);
+    const auto edges = data.fetchUser().openToken().edges();
+    if (edges.isEmpty())
+        co_return std::nullopt;
+    std::vector<ApiTokenItem> tokens;
+    tokens.reserve(edges.size());
+    for (const auto &edge : edges)
+        tokens.push_back(tokenItem(edge));
+    co_return tokens;
+}
+
+ApiTokensStore::ApiTokensStore(GraphQLClient &client, std::optional<qint64> userId, Clock clock, QObject *parent)
+    : QObject(parent), m_client(client), m_loader(client),
+      m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTimeUtc(); }))
+{
+    const ApiTokensLoader loader = m_loader;
+    m_tokens = std::make_unique<LoadableResource<Tokens>>(
+        QStringLiteral("ApiTokenItem"), [](const Tokens &tokens) { return tokens.empty(); },
+        [loader, userId](FetchPolicy policy, std::stop_token stop) { return loader.fetch(userId, policy, stop); },
+        this);
+}
+
+ApiTokensStore::~ApiTokensStore()
+{
+    m_stop.request_stop();
+}
+
+void ApiTokensStore::setMutationError(const std::optional<StoreError> &error)
+{
+    if (m_mutationError == error)
+        return;
+    m_mutationError = error;
+    Q_EMIT mutationErrorChanged();
+}
+
+void ApiTokensStore::setIsCreating(bool creating)
+{
+    if (m_isCreating == creating)
+        return;
+    m_isCreating = creating;
+    Q_EMIT isCreatingChanged();
+}
+
+QCoro::Task<QString> ApiTokensStore::create(QString name, QString description, int expireDays)
+{
+    QPointer<ApiTokensStore> self(this);
+    const std::stop_token stop = m_stop.get_token();
+    // An expiry past the 32-bit seconds of the service is refused before anything is sent.
+    const auto input = OrvellaAPI::newTokenInput(name, description, expireDays, m_clock());
+    if (!input)
+        throw StoreError(genericErrorMessage());
+    setIsCreating(true);
+    QString secret;
+    try {
+        OrvellaAPI::CreateOpenTokenMutation mutation;
+        mutation.args = *input;
+        const auto data = co_await m_client.perform(mutation, stop);
+        secret = data.createOpenToken().token();
+    } catch (...) {
+        if (self)
+            setIsCreating(false);
+        throw;
+    }
+    if (!self)
+        co_return secret;
+    co_await m_tokens->refresh();
+    if (self)
+        setIsCreating(false);
+    co_return secret;
+}
+
+QCoro::Task<> ApiTokensStore::revoke(ApiTokenItem token)
+{
+    if (m_revokingIds.contains(token.id))
+        co_return;
+    QPointer<ApiTokensStore> self(this);
+    const std::stop_token stop = m_stop.get_token();
+    m_revokingIds.insert(token.id);
+    Q_EMIT revokingIdsChanged();
+    std::exception_ptr failure;
+    try {
+        OrvellaAPI::RevokeOpenTokenMutation mutation;
+        mutation.id = int32OrThrow(token.id);
+        co_await m_client.perform(mutation, stop);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure)
+        recordFailure(failure, "revoke token");
+    else
+        co_await m_tokens->refresh();
+    if (!self)
+        co_return;
+    m_revokingIds.remove(token.id);
+    Q_EMIT revokingIdsChanged();
+}
+
+void ApiTokensStore::recordFailure(const std::exception_ptr &error, const char *action)
+{
+    if (isCancellationError(error))
+        return;
+    const StoreError storeError = StoreError::fromError(error);
+    qCCritical(lcApiTokensStore, "Failed to %s: %s", action, qUtf8Printable(Log::priv(storeError.message())));
+    setMutationError(storeError);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ApiTokenItem.h"
+
+#include "Stores/FetchPolicy.h"
+#include "Stores/LoadableResource.h"
+#include "Stores/StoreError.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+class GraphQLClient;
+
+// Reads the account's API tokens through the GraphQL client.
+class ApiTokensLoader
+{
+public:
+    explicit ApiTokensLoader(GraphQLClient &client) : m_client(&client) {}
+
+    // The tokens in the service's order, or none when the account has none. Without a user id
+    // it throws "No user information available." and sends nothing.
+    QCoro::Task<std::optional<std::vector<ApiTokenItem>>> fetch(std::optional<qint64> userId, FetchPolicy policy,
+                                                                std::stop_token stop = {}) const;
+
+private:
+    GraphQLClient *m_client;
+};
+
+// The API tokens of the signed-in account and the two actions on them, create and revoke.
+// The store registry owns it under "settings.apiTokens". A created token's secret value is
+// returned to the caller only: the store never keeps, logs or caches it.
+class ApiTokensStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto registryKey = "settings.apiTokens";
+    using Tokens = std::vector<ApiTokenItem>;
+    using Clock = std::function<QDateTime()>;
+
+    ApiTokensStore(GraphQLClient &client, std::optional<qint64> userId, Clock clock = {}, QObject *parent = nullptr);
+    ~ApiTokensStore() override;
+
+    LoadableResource<Tokens> &tokens() { return *m_tokens; }
+    bool isCreating() const { return m_isCreating; }
+    const QSet<qint64> &revokingIds() const { return m_revokingIds; }
+    const std::optional<StoreError> &mutationError() const { return m_mutationError; }
+    void setMutationError(const std::optional<StoreError> &error);
+
+    // Creates a token that expires expireDays days from now and returns its secret value once
+    // the list has been reloaded. Throws what the service or the client throws, and a
+    // StoreError (generic text, nothing sent) when the expiry does not fit the service's
+    // 32-bit seconds.
+    QCoro::Task<QString> create(QString name, QString description, int expireDays);
+    // Never throws; a failure lands in mutationError. A second revoke of a token whose revoke
+    // still runs sends nothing.
+    QCoro::Task<> revoke(ApiTokenItem token);
+
+Q_SIGNALS:
+    void isCreatingChanged();
+    void revokingIdsChanged();
+    void mutationErrorChanged();
+
+private:
+    void setIsCreating(bool creating);
+    void recordFailure(const std::exception_ptr &error, const char *action);
+
+    GraphQLClient &m_client;
+    ApiTokensLoader m_loader;
+    Clock m_clock;
+    std::unique_ptr<LoadableResource<Tokens>> m_tokens;
+    bool m_isCreating = false;
+    QSet<qint64> m_revokingIds;
+    std::optional<StoreError> m_mutationError;
+    std::stop_source m_stop;
+};

@@ -1,0 +1,272 @@
+#include "LinkedAccountsStore.h"
+
+#include "API/Operations/DeleteAccount.h"
+#include "API/Operations/DeletePasskey.h"
+#include "API/Operations/FetchUserIdentities.h"
+#include "API/Operations/RenamePasskey.h"
+#include "Core/Logging.h"
+#include "Services/GraphQLClient.h"
+#include "Services/PasskeyService.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QTimeZone>
+
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcLinkedAccountsStore, "LinkedAccountsStore")
+
+namespace {
+
+using UserData = OrvellaAPI::FetchUserIdentitiesQuery::Data::FetchUser;
+
+std::optional<QDateTime> isoDate(const QString &text)
+{
+    QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+QDateTime dateFromEpochMilliseconds(double milliseconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(milliseconds)), Qt::UTC);
+}
+
+SignInMethod signInMethod(const UserData::Identity &identity)
+{
+    SignInMethod method;
+    method.id = identity.id();
+    method.provider = identity.provider();
+    method.displayName = identity.providerUsername().isEmpty() ? identity.providerEmail() : identity.providerUsername();
+    method.email = identity.providerEmail();
+    if (const QString avatar = identity.providerAvatar(); !avatar.isEmpty()) {
+        const QUrl url(avatar, QUrl::StrictMode);
+        if (url.isValid())
+            method.avatarURL = url;
+    }
+    method.isPrimary = identity.isPrimary();
+    if (const auto lastLogin = identity.lastLoginAt())
+        method.lastLoginAt = isoDate(*lastLogin);
+    method.linkedAt = isoDate(identity.createdAt());
+    return method;
+}
+
+PasskeyItem passkeyItem(const UserData::Passkey &passkey)
+{
+    PasskeyItem item;
+    item.id = passkey.id();
+    item.name = passkey.name();
+    item.createdAt = dateFromEpochMilliseconds(passkey.createdAt());
+    if (const auto lastUsed = passkey.lastUsedAt())
+        item.lastUsedAt = dateFromEpochMilliseconds(*lastUsed);
+    return item;
+}
+
+bool isPasskeyCancellation(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const PasskeyError &passkeyError) {
+        return passkeyError.kind() == PasskeyError::Kind::Cancelled;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+QCoro::Task<AccountSignInData> LinkedAccountsLoader::fetch(qint64 userId, FetchPolicy policy, std::stop_token stop) const
+{
+    OrvellaAPI::FetchUserIdentitiesQuery query;
+    query.id = int32OrThrow(userId);
+    query.login = nullptr;
+    const auto data = co_await m_client->fetch(query, cachePolicy(policy), stop);
+    const UserData user = data.fetchUser();
+    AccountSignInData account;
+    account.login = user.login();
+    account.email = user.email();
+    account.hasPassword = user.hasPassword();
+    for (const auto &identity : user.identities())
+        account.methods.push_back(signInMethod(identity));
+    for (const auto &passkey : user.passkeys())
+        account.passkeys.push_back(passkeyItem(passkey));
+    co_return account;
+}
+
+LinkedAccountsStore::LinkedAccountsStore(GraphQLClient &client, std::unique_ptr<AccountActions> actions,
+                                         std::optional<qint64> userId, QObject *parent)
+    : QObject(parent), m_client(client), m_actions(std::move(actions)), m_loader(client)
+{
+    const LinkedAccountsLoader loader = m_loader;
+    auto fetch = [loader, userId](FetchPolicy policy,
+                                  std::stop_token stop) -> QCoro::Task<std::optional<AccountSignInData>> {
+        if (!userId)
+            throw StoreError(QCoreApplication::translate("Stores", "No user information available."));
+        co_return co_await loader.fetch(*userId, policy, stop);
+    };
+    m_account = std::make_unique<LoadableResource<AccountSignInData>>(QStringLiteral("AccountSignInData"), nullptr,
+                                                                       std::move(fetch), this);
+}
+
+LinkedAccountsStore::~LinkedAccountsStore()
+{
+    m_stop.request_stop();
+}
+
+void LinkedAccountsStore::setMutationError(const std::optional<StoreError> &error)
+{
+    if (m_mutationError == error)
+        return;
+    m_mutationError = error;
+    Q_EMIT mutationErrorChanged();
+}
+
+void LinkedAccountsStore::setFlag(bool &flag, bool value, void (LinkedAccountsStore::*changed)())
+{
+    if (flag == value)
+        return;
+    flag = value;
+    Q_EMIT(this->*changed)();
+}
+
+void LinkedAccountsStore::setBusy(qint64 passkeyId, bool busy)
+{
+    if (busy)
+        m_busyPasskeyIds.insert(passkeyId);
+    else
+        m_busyPasskeyIds.remove(passkeyId);
+    Q_EMIT busyPasskeyIdsChanged();
+}
+
+QCoro::Task<bool> LinkedAccountsStore::addPasskey(std::optional<QString> name)
+{
+    if (m_isAddingPasskey)
+        co_return false;
+    QPointer<LinkedAccountsStore> self(this);
+    const std::stop_token stop = m_stop.get_token();
+    setFlag(m_isAddingPasskey, true, &LinkedAccountsStore::isAddingPasskeyChanged);
+    std::exception_ptr failure;
+    try {
+        co_await m_actions->registerPasskey(name.value_or(QCoreApplication::translate("Passkeys", "My Passkey")), stop);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return false;
+    if (!failure) {
+        co_await m_account->refresh();
+    } else if (isPasskeyCancellation(failure)) {
+        qCInfo(lcLinkedAccountsStore, "Passkey registration cancelled");
+    } else {
+        recordFailure(failure, "add passkey");
+    }
+    if (self)
+        setFlag(m_isAddingPasskey, false, &LinkedAccountsStore::isAddingPasskeyChanged);
+    co_return !failure;
+}
+
+QCoro::Task<> LinkedAccountsStore::renamePasskey(PasskeyItem passkey, QString name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || trimmed == passkey.name)
+        co_return;
+    QPointer<LinkedAccountsStore> self(this);
+    const std::stop_token stop = m_stop.get_token();
+    setBusy(passkey.id, true);
+    try {
+        OrvellaAPI::RenamePasskeyMutation mutation;
+        mutation.id = int32OrThrow(passkey.id);
+        mutation.name = trimmed;
+        co_await m_client.perform(mutation, stop);
+    } catch (...) {
+        if (self)
+            setBusy(passkey.id, false);
+        throw;
+    }
+    if (!self)
+        co_return;
+    co_await m_account->refresh();
+    if (self)
+        setBusy(passkey.id, false);
+}
+
+QCoro::Task<> LinkedAccountsStore::deletePasskey(PasskeyItem passkey)
+{
+    if (m_busyPasskeyIds.contains(passkey.id))
+        co_return;
+    QPointer<LinkedAccountsStore> self(this);
+    const std::stop_token stop = m_stop.get_token();
+    setBusy(passkey.id, true);
+    std::exception_ptr failure;
+    try {
+        OrvellaAPI::DeletePasskeyMutation mutation;
+        mutation.id = int32OrThrow(passkey.id);
+        co_await m_client.perform(mutation, stop);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return;
+    if (failure)
+        recordFailure(failure, "delete passkey");
+    else
+        co_await m_account->refresh();
+    if (self)
+        setBusy(passkey.id, false);
+}
+
+QCoro::Task<> LinkedAccountsStore::changePassword(std::optional<QString> currentPassword, QString newPassword)
+{
+    QPointer<LinkedAccountsStore> self(this);
+    co_await m_actions->changePassword(std::move(currentPassword), std::move(newPassword), m_stop.get_token());
+    if (self)
+        co_await m_account->refresh();
+}
+
+QCoro::Task<bool> LinkedAccountsStore::requestPasswordReset(QString email)
+{
+    if (m_isSendingReset)
+        co_return false;
+    QPointer<LinkedAccountsStore> self(this);
+    setFlag(m_isSendingReset, true, &LinkedAccountsStore::isSendingResetChanged);
+    std::exception_ptr failure;
+    try {
+        co_await m_actions->sendPasswordResetRequest(email, m_stop.get_token());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return false;
+    if (failure)
+        recordFailure(failure, "request a password reset");
+    setFlag(m_isSendingReset, false, &LinkedAccountsStore::isSendingResetChanged);
+    co_return !failure;
+}
+
+QCoro::Task<> LinkedAccountsStore::deleteAccount(bool immediate)
+{
+    QPointer<LinkedAccountsStore> self(this);
+    setFlag(m_isDeletingAccount, true, &LinkedAccountsStore::isDeletingAccountChanged);
+    try {
+        OrvellaAPI::DeleteAccountMutation mutation;
+        mutation.immediate = immediate;
+        co_await m_client.perform(mutation, m_stop.get_token());
+    } catch (...) {
+        if (self)
+            setFlag(m_isDeletingAccount, false, &LinkedAccountsStore::isDeletingAccountChanged);
+        throw;
+    }
+    if (self)
+        setFlag(m_isDeletingAccount, false, &LinkedAccountsStore::isDeletingAccountChanged);
+}
+
+void LinkedAccountsStore::recordFailure(const std::exception_ptr &error, const char *action)
+{
+    if (isCancellationError(error))
+        return;
+    const StoreError storeError = StoreError::fromError(error);
+    qCCritical(lcLinkedAccountsStore, "Failed to %s: %s", action, qUtf8Printable(Log::priv(storeError.message())));
+    setMutationError(storeError);
+}
