@@ -155,7 +155,9 @@ void tst_ActivityFixtures::projectsAgreeWithTheirSessions()
 void tst_ActivityFixtures::commandDetailAndVisibilityAgreeWithTheList()
 {
     const auto commands = load<FetchCommandsQuery>().fetchCommands().edges();
-    const auto command = load<FetchCommandQuery>().command();
+    const auto fetched = load<FetchCommandQuery>().command();
+    QVERIFY(fetched);
+    const auto &command = *fetched;
     const auto changed = load<ChangeCommandVisibilityMutation>().changeCommandVisibility();
 
     const auto listed = std::find_if(commands.cbegin(), commands.cend(),

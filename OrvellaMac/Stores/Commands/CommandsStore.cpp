@@ -1,0 +1,123 @@
+#include "CommandsStore.h"
+
+#include "Stores/StoreError.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+StoreError noUserError()
+{
+    return StoreError(QCoreApplication::translate("Stores", "No user information available."),
+                      StoreError::Kind::Other);
+}
+
+QCoro::Task<CommandsStore::List::PageType> fetchCommandsPage(CommandsLoader loader, std::optional<qint64> userId,
+                                                             OrvellaAPI::CommandFilter filter,
+                                                             std::optional<qint64> cursor, FetchPolicy policy,
+                                                             std::stop_token stop)
+{
+    if (!userId)
+        throw noUserError();
+    OrvellaAPI::FetchCommandsQuery query;
+    query.id = int32OrThrow(*userId);
+    query.pagination.lastId = int32OrThrow(cursor.value_or(0));
+    query.pagination.limit = CommandsStore::kPageSize;
+    query.filter = std::move(filter);
+    const auto data = co_await loader.client().fetch(query, cachePolicy(policy), std::move(stop));
+    const auto commands = data.fetchCommands();
+    CommandsStore::List::PageType page;
+    const QList<CommandListItem::Edge> edges = commands.edges();
+    page.items.reserve(edges.size());
+    for (const auto &edge : edges)
+        page.items.push_back(CommandListItem::fromEdge(edge));
+    page.totalCount = commands.count();
+    // A full page may have a successor, which starts after its last row.
+    if (page.items.size() >= size_t(CommandsStore::kPageSize))
+        page.nextCursor = page.items.back().id;
+    co_return page;
+}
+
+QCoro::Task<std::optional<QList<TopCommandData>>> fetchTopCommands(CommandsLoader loader,
+                                                                   std::optional<qint64> userId,
+                                                                   FetchPolicy policy, std::stop_token stop)
+{
+    if (!userId)
+        throw noUserError();
+    co_return co_await loader.fetchTopCommands(*userId, policy, std::move(stop));
+}
+
+QCoro::Task<std::optional<HostsData>> fetchHosts(HostsLoader loader, std::optional<qint64> userId,
+                                                 FetchPolicy policy, std::stop_token stop)
+{
+    if (!userId)
+        throw noUserError();
+    co_return co_await loader.fetch(*userId, policy, std::move(stop));
+}
+
+} // namespace
+
+CommandsStore::CommandsStore(GraphQLClient &client, std::optional<qint64> userId, QObject *parent)
+    : QObject(parent)
+    , m_loader(client)
+    , m_hostsLoader(client)
+    , m_userId(userId)
+{
+    m_list = makeList(m_query.commandFilter());
+    m_topCommands = std::make_unique<TopCommands>(
+        QStringLiteral("[TopCommandData]"), [](const QList<TopCommandData> &list) { return list.isEmpty(); },
+        [loader = m_loader, userId](FetchPolicy policy, std::stop_token stop) {
+            return fetchTopCommands(loader, userId, policy, std::move(stop));
+        });
+    // A loaded host list is never empty: no hosts at all is the fetch giving nothing.
+    m_hosts = std::make_unique<Hosts>(QStringLiteral("HostsData"), nullptr,
+                                      [loader = m_hostsLoader, userId](FetchPolicy policy, std::stop_token stop) {
+                                          return fetchHosts(loader, userId, policy, std::move(stop));
+                                      });
+}
+
+CommandsStore::~CommandsStore() = default;
+
+std::unique_ptr<CommandsStore::List> CommandsStore::makeList(const OrvellaAPI::CommandFilter &filter) const
+{
+    return std::make_unique<List>(
+        QStringLiteral("CommandListItem"),
+        [loader = m_loader, userId = m_userId, filter](std::optional<qint64> cursor, FetchPolicy policy,
+                                                       std::stop_token stop) {
+            return fetchCommandsPage(loader, userId, filter, cursor, policy, std::move(stop));
+        });
+}
+
+QCoro::Task<> CommandsStore::load()
+{
+    auto topCommands = m_topCommands->loadIfNeeded();
+    auto hosts = m_hosts->loadIfNeeded();
+    co_await m_list->loadIfNeeded();
+    co_await std::move(topCommands);
+    co_await std::move(hosts);
+}
+
+QCoro::Task<> CommandsStore::refresh()
+{
+    auto topCommands = m_topCommands->refresh();
+    auto hosts = m_hosts->refresh();
+    co_await m_list->refresh();
+    co_await std::move(topCommands);
+    co_await std::move(hosts);
+}
+
+QCoro::Task<> CommandsStore::apply(CommandsQuery query)
+{
+    if (query == m_query)
+        co_return;
+    m_query = std::move(query);
+    Q_EMIT queryChanged();
+
+    m_list->reset();
+    // Views may still hold the old list until they have seen listChanged().
+    std::unique_ptr<List> old = std::exchange(m_list, makeList(m_query.commandFilter()));
+    old.release()->deleteLater();
+    Q_EMIT listChanged();
+
+    co_await m_list->loadCached();
+}

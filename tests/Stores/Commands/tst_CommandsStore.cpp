@@ -1,0 +1,201 @@
+#include "CommandsServiceFixture.h"
+#include "TaskRunner.h"
+
+#include "Stores/Commands/CommandsStore.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using TestSupport::runTask;
+
+namespace {
+
+const QString kFetchCommands = QStringLiteral("FetchCommands");
+constexpr qint64 kUserId = 1842;
+
+QList<qint64> ids(const CommandsStore::List &list)
+{
+    QList<qint64> result;
+    if (const auto *items = list.state().value()) {
+        for (const CommandListItem &item : *items)
+            result.append(item.id);
+    }
+    return result;
+}
+
+CommandsQuery programQuery(const QString &program)
+{
+    CommandsQuery query;
+    query.programs = {program};
+    return query;
+}
+
+} // namespace
+
+class tst_CommandsStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void firstPageAndNextPage();
+    void shortPageEndsPaging();
+    void applySendsTheQuerysFilter();
+    void equalQuerySendsNothing();
+    void answerForAReplacedQueryNeverArrives();
+    void withoutUserIdNothingIsSent();
+    void loadAsksOnlyForWhatIsMissing();
+    void failedRefreshKeepsRowsAndFailedPageKeepsThemToo();
+
+private:
+    CommandsServiceFixture m_fixture;
+    std::unique_ptr<CommandsStore> m_store;
+};
+
+void tst_CommandsStore::init()
+{
+    QVERIFY(m_fixture.start());
+    m_store = std::make_unique<CommandsStore>(*m_fixture.network, kUserId);
+}
+
+void tst_CommandsStore::cleanup()
+{
+    m_store.reset();
+    m_fixture.stop();
+}
+
+void tst_CommandsStore::firstPageAndNextPage()
+{
+    QVERIFY(runTask(m_store->load()).finished);
+    CommandsStore::List &list = m_store->list();
+    QCOMPARE(ids(list).size(), 100);
+    QCOMPARE(list.totalCount(), std::optional<qint64>(1234));
+    QCOMPARE(list.nextCursor(), std::optional<qint64>(ids(list).last()));
+    QCOMPARE(m_fixture.lastVariables(kFetchCommands).value("pagination").toObject(),
+             (QJsonObject{{"lastId", 0}, {"limit", 100}}));
+    QCOMPARE(m_fixture.lastVariables(kFetchCommands).value("id").toInteger(), kUserId);
+    QVERIFY(m_store->topCommands().state().hasValue());
+    QVERIFY(m_store->hosts().state().hasValue());
+    QCOMPARE(m_store->hosts().state().value()->all.size(), 4);
+
+    const qint64 cursor = *list.nextCursor();
+    QVERIFY(runTask(list.loadMore()).finished);
+    QCOMPARE(m_fixture.lastVariables(kFetchCommands).value("pagination").toObject(),
+             (QJsonObject{{"lastId", cursor}, {"limit", 100}}));
+    QCOMPARE(ids(list).size(), 200);
+    QVERIFY(ids(list).at(100) < cursor);
+}
+
+void tst_CommandsStore::shortPageEndsPaging()
+{
+    QVERIFY(runTask(m_store->apply(programQuery(QStringLiteral("htop")))).finished);
+    CommandsStore::List &list = m_store->list();
+    QVERIFY(!ids(list).isEmpty());
+    QVERIFY(ids(list).size() < 100);
+    QCOMPARE(list.totalCount(), std::optional<qint64>(ids(list).size()));
+    QCOMPARE(list.nextCursor(), std::optional<qint64>());
+
+    const auto sent = m_fixture.requests(kFetchCommands).size();
+    QVERIFY(runTask(list.loadMore()).finished);
+    QCOMPARE(m_fixture.requests(kFetchCommands).size(), sent);
+}
+
+void tst_CommandsStore::applySendsTheQuerysFilter()
+{
+    CommandsQuery query;
+    query.text = QStringLiteral(" log ");
+    query.shells = {QStringLiteral("zsh")};
+    query.exitCodes = {0};
+    QSignalSpy queryChanged(m_store.get(), &CommandsStore::queryChanged);
+    QVERIFY(runTask(m_store->apply(query)).finished);
+    QCOMPARE(queryChanged.size(), 1);
+    QCOMPARE(m_store->query(), query);
+    QCOMPARE(m_fixture.lastVariables(kFetchCommands).value("filter").toObject(), query.commandFilter().toJson());
+    const auto *rows = m_store->list().state().value();
+    QVERIFY(rows && !rows->empty());
+    for (const CommandListItem &row : *rows) {
+        QVERIFY(row.command.contains(QStringLiteral("log"), Qt::CaseInsensitive));
+        QCOMPARE(row.shellName, QStringLiteral("zsh"));
+        QCOMPARE(row.exitCode, 0);
+    }
+}
+
+void tst_CommandsStore::equalQuerySendsNothing()
+{
+    QVERIFY(runTask(m_store->apply(programQuery(QStringLiteral("git")))).finished);
+    const CommandsStore::List *list = &m_store->list();
+    const auto sent = m_fixture.service->requests().size();
+    QSignalSpy listChanged(m_store.get(), &CommandsStore::listChanged);
+    QSignalSpy queryChanged(m_store.get(), &CommandsStore::queryChanged);
+
+    QVERIFY(runTask(m_store->apply(programQuery(QStringLiteral("git")))).finished);
+    QCOMPARE(m_fixture.service->requests().size(), sent);
+    QCOMPARE(&m_store->list(), list);
+    QCOMPARE(listChanged.size(), 0);
+    QCOMPARE(queryChanged.size(), 0);
+}
+
+void tst_CommandsStore::answerForAReplacedQueryNeverArrives()
+{
+    ServiceDouble::Failure slow;
+    slow.delay = std::chrono::milliseconds(400);
+    m_fixture.service->setFailure(kFetchCommands, slow, 1);
+    auto first = TestSupport::startTask(m_store->apply(programQuery(QStringLiteral("docker"))));
+    QTRY_COMPARE(m_fixture.requests(kFetchCommands).size(), 1);
+
+    QVERIFY(runTask(m_store->apply(programQuery(QStringLiteral("cmake")))).finished);
+    // The replaced load has ended (its request aborted), so its answer can no longer arrive.
+    QTRY_VERIFY(first->finished);
+    const auto *rows = m_store->list().state().value();
+    QVERIFY(rows && !rows->empty());
+    for (const CommandListItem &row : *rows)
+        QCOMPARE(row.program, QStringLiteral("cmake"));
+    QCOMPARE(m_store->query(), programQuery(QStringLiteral("cmake")));
+}
+
+void tst_CommandsStore::withoutUserIdNothingIsSent()
+{
+    CommandsStore store(*m_fixture.network, std::nullopt);
+    QVERIFY(runTask(store.load()).finished);
+    const QString message = QStringLiteral("No user information available.");
+    QCOMPARE(store.list().state().errorMessage(), message);
+    QCOMPARE(store.topCommands().state().errorMessage(), message);
+    QCOMPARE(store.hosts().state().errorMessage(), message);
+    QCOMPARE(m_fixture.service->requests().size(), 0);
+}
+
+void tst_CommandsStore::loadAsksOnlyForWhatIsMissing()
+{
+    m_fixture.service->setFailure(QStringLiteral("FetchTopCommands"), CommandsServiceFixture::graphQLFailure("down"), 1);
+    QVERIFY(runTask(m_store->load()).finished);
+    QVERIFY(m_store->topCommands().state().isError());
+    const auto commandsSent = m_fixture.requests(kFetchCommands).size();
+    const auto hostsSent = m_fixture.requests(QStringLiteral("FetchUserHosts")).size();
+
+    QVERIFY(runTask(m_store->load()).finished);
+    QVERIFY(m_store->topCommands().state().hasValue());
+    QCOMPARE(m_fixture.requests(QStringLiteral("FetchTopCommands")).size(), 2);
+    QCOMPARE(m_fixture.requests(kFetchCommands).size(), commandsSent);
+    QCOMPARE(m_fixture.requests(QStringLiteral("FetchUserHosts")).size(), hostsSent);
+}
+
+void tst_CommandsStore::failedRefreshKeepsRowsAndFailedPageKeepsThemToo()
+{
+    QVERIFY(runTask(m_store->load()).finished);
+    CommandsStore::List &list = m_store->list();
+    m_fixture.service->setFailure(kFetchCommands, CommandsServiceFixture::graphQLFailure("Service unavailable"));
+
+    QVERIFY(runTask(m_store->refresh()).finished);
+    QCOMPARE(ids(list).size(), 100);
+    QVERIFY(list.refreshError());
+    QCOMPARE(list.refreshError()->message(), QStringLiteral("Service unavailable"));
+
+    QVERIFY(runTask(list.loadMore()).finished);
+    QCOMPARE(ids(list).size(), 100);
+    QVERIFY(list.loadMoreError());
+    QVERIFY(list.nextCursor().has_value());
+}
+
+QTEST_GUILESS_MAIN(tst_CommandsStore)
+#include "tst_CommandsStore.moc"
