@@ -1,6 +1,7 @@
 #include "MacAppModel.h"
 
 #include "App/Links/WebLinks.h"
+#include "Platform/GuiApplicationActivity.h"
 
 #include <QLoggingCategory>
 
@@ -22,8 +23,10 @@ MacAppModel::MacAppModel(const AppPlatform &platform, QObject *parent) : QObject
     QPointer<AccountStatusController> status(m_accountStatus.get());
     m_checkoutCoordinator->onCheckoutOpened = [status](BillingSync::Purchase purchase) {
         if (status)
-            status->billing().beginWatching(purchase);
+            status->billing().begin(purchase);
     };
+    // The purchase watch checks each time the application becomes active again.
+    m_accountStatus->billing().observe(*new GuiApplicationActivity(this));
     QPointer<MacAppModel> self(this);
     m_services->auth().onAuthEvent = [self](const AuthEvent &event) {
         if (self)

@@ -79,28 +79,28 @@ AccountStatusController::ProfilePointer AccountStatusController::makeProfile(std
 void AccountStatusController::installBillingHooks()
 {
     QPointer<AccountStatusController> self(this);
-    m_billing.current = [self]() -> std::optional<BillingSnapshot> {
+    m_billing.setCurrent([self]() -> std::optional<BillingSnapshot> {
         if (!self)
             return std::nullopt;
-        const PageState<ProfileSummary> &state = self->profile().state();
-        if (!state.value())
+        const ProfileSummary *profile = self->profile().state().value();
+        if (!profile)
             return std::nullopt;
-        return BillingSnapshot{state.value()->user.planEndAt()};
-    };
-    m_billing.fetch = [self]() -> QCoro::Task<std::optional<BillingSnapshot>> {
+        return BillingSnapshot::of(profile->user);
+    });
+    m_billing.setFetch([self]() -> QCoro::Task<std::optional<BillingSnapshot>> {
         return [](QPointer<AccountStatusController> controller) -> QCoro::Task<std::optional<BillingSnapshot>> {
             if (!controller)
                 co_return std::nullopt;
             co_await controller->profile().refresh();
             if (!controller)
                 co_return std::nullopt;
-            co_return controller->m_billing.current();
+            const ProfileSummary *profile = controller->profile().state().value();
+            if (!profile)
+                co_return std::nullopt;
+            co_return BillingSnapshot::of(profile->user);
         }(self);
-    };
-    m_billing.onUpgrade = [self] {
-        if (self)
-            Q_EMIT self->upgradeConfirmed();
-    };
+    });
+    connect(&m_billing, &BillingSync::upgraded, this, &AccountStatusController::upgradeConfirmed);
 }
 
 void AccountStatusController::reset(std::optional<qint64> accountId)

@@ -38,6 +38,8 @@ public:
     void setError(const std::optional<CheckoutError> &error);
     // The signed-in user's login; empty while signed out or before the profile has arrived.
     QString currentLogin() const;
+    // Whether a signed-in user with a login is known.
+    bool hasLogin() const { return !currentLogin().isEmpty(); }
 
     // Never throws; a call while another checkout runs is dropped.
     QCoro::Task<> checkout(QString priceKey, std::optional<QUrl> fallbackURL, BillingSync::Purchase purchase,

@@ -1,0 +1,86 @@
+#include "VirtualInvoiceListItem.h"
+
+#include <cmath>
+
+QString VirtualInvoiceActivity::rawValue(Kind kind)
+{
+    switch (kind) {
+    case Kind::commands:
+        return QStringLiteral("commands");
+    case Kind::aiCoding:
+        return QStringLiteral("aiCoding");
+    case Kind::manualCoding:
+        return QStringLiteral("manualCoding");
+    }
+    return {};
+}
+
+std::optional<VirtualInvoiceActivity::Kind> VirtualInvoiceActivity::kindFromRawValue(const QString &raw)
+{
+    for (Kind kind : {Kind::commands, Kind::aiCoding, Kind::manualCoding}) {
+        if (rawValue(kind) == raw)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+std::array<VirtualInvoiceActivity, 3> VirtualInvoiceListItem::activities() const
+{
+    using Kind = VirtualInvoiceActivity::Kind;
+    return {{
+        {Kind::commands, invoice.commandRatio(), invoice.workCommandSeconds(), invoice.personalCommandSeconds(),
+         invoice.personalCommandCompensation()},
+        {Kind::aiCoding, invoice.aiCodingRatio(), invoice.workingAICodingDurationSeconds(),
+         invoice.personalAICodingDurationSeconds(), invoice.personalAICodingCompensation()},
+        {Kind::manualCoding, invoice.manualCodingRatio(), invoice.workingManualCodingDurationSeconds(),
+         invoice.personalManualCodingDurationSeconds(), invoice.personalManualCodingCompensation()},
+    }};
+}
+
+std::optional<double> VirtualInvoiceListItem::personalShare() const
+{
+    const double sum = invoice.workCompensation() + invoice.personalCompensation();
+    // A NaN sum fails this test too.
+    if (!(sum > 0))
+        return std::nullopt;
+    return invoice.personalCompensation() / sum;
+}
+
+const VirtualInvoiceListItem *VirtualInvoicesList::row(qint64 id) const
+{
+    for (const VirtualInvoiceListItem &item : rows) {
+        if (item.id() == id)
+            return &item;
+    }
+    return nullptr;
+}
+
+QDateTime invoiceDate(double secondsSince1970)
+{
+    const double milliseconds = std::isfinite(secondsSince1970) ? secondsSince1970 * 1000.0 : 0.0;
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(milliseconds)), Qt::UTC).toLocalTime();
+}
+
+QString invoicePeriodText(const VirtualInvoiceNode &invoice, const QLocale &locale)
+{
+    const QDate start = invoiceDate(invoice.startDate()).date();
+    const QDate end = std::max(start, invoiceDate(invoice.endDate()).date());
+    const auto month = [&locale](const QDate &date) { return locale.monthName(date.month(), QLocale::ShortFormat); };
+    const auto dayMonth = [&](const QDate &date) { return month(date) + QLatin1Char(' ') + QString::number(date.day()); };
+    const QString dash = QStringLiteral(" \u2013 ");
+    if (start == end)
+        return dayMonth(start) + QStringLiteral(", ") + QString::number(start.year());
+    if (start.year() == end.year() && start.month() == end.month())
+        return dayMonth(start) + dash + QString::number(end.day()) + QStringLiteral(", ") + QString::number(end.year());
+    if (start.year() == end.year())
+        return dayMonth(start) + dash + dayMonth(end) + QStringLiteral(", ") + QString::number(end.year());
+    return dayMonth(start) + QStringLiteral(", ") + QString::number(start.year()) + dash + dayMonth(end)
+        + QStringLiteral(", ") + QString::number(end.year());
+}
+
+QString invoiceMonthText(const VirtualInvoiceNode &invoice, const QLocale &locale)
+{
+    const QDate start = invoiceDate(invoice.startDate()).date();
+    return locale.standaloneMonthName(start.month(), QLocale::LongFormat) + QLatin1Char(' ')
+        + QString::number(start.year());
+}
