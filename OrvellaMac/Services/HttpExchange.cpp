@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include <QCoroNetworkReply>
 
@@ -32,6 +33,9 @@ QNetworkRequest networkRequest(const HttpRequest &request, std::chrono::millisec
         result.setRawHeader(it.key(), it.value());
     const auto timeout = std::clamp<qint64>(transferTimeout.count(), 1, std::numeric_limits<int>::max());
     result.setTransferTimeout(static_cast<int>(timeout));
+    // A followed redirect would resend the authorization header and the body (a 307 resends a
+    // sign-in's password) to whatever address the answer names.
+    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return result;
 }
 
@@ -51,15 +55,72 @@ bool isTransferFailure(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
+// Why an exchange was ended from here rather than by the server or the caller.
+enum class Overrun { None, Deadline, BodyTooLarge };
+
+void abortFor(QNetworkReply *reply, Overrun reason, const std::shared_ptr<Overrun> &overrun)
+{
+    if (*overrun != Overrun::None)
+        return;
+    *overrun = reason;
+    // Queued like the stop request's abort, so the coroutine never resumes inside a signal of
+    // the reply it then releases.
+    QMetaObject::invokeMethod(reply, [reply] { reply->abort(); }, Qt::QueuedConnection);
+}
+
+void enforceLimits(QNetworkReply *reply, const HttpLimits &limits, const std::shared_ptr<Overrun> &overrun)
+{
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [=] { abortFor(reply, Overrun::Deadline, overrun); });
+    deadline->start(limits.deadline);
+
+    const qint64 maxBody = limits.maxBodyBytes;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [=] {
+        bool known = false;
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && announced > maxBody)
+            abortFor(reply, Overrun::BodyTooLarge, overrun);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [=] {
+        if (reply->bytesAvailable() > maxBody)
+            abortFor(reply, Overrun::BodyTooLarge, overrun);
+    });
+}
+
+void throwForOverrun(Overrun overrun)
+{
+    switch (overrun) {
+    case Overrun::None:
+        return;
+    case Overrun::Deadline:
+        throw TransportError(QNetworkReply::TimeoutError,
+                             QCoreApplication::translate("HttpExchange", "The server took too long to answer."));
+    case Overrun::BodyTooLarge:
+        throw TransportError(QNetworkReply::UnknownContentError,
+                             QCoreApplication::translate("HttpExchange", "The server's answer is too large."));
+    }
+}
+
 } // namespace
 
 QCoro::Task<HttpResponse> sendHttpRequest(QPointer<QNetworkAccessManager> manager, HttpRequest request,
                                           std::chrono::milliseconds transferTimeout, std::stop_token stop)
 {
+    HttpLimits limits;
+    limits.transferTimeout = transferTimeout;
+    return sendHttpRequest(std::move(manager), std::move(request), limits, std::move(stop));
+}
+
+QCoro::Task<HttpResponse> sendHttpRequest(QPointer<QNetworkAccessManager> manager, HttpRequest request,
+                                          HttpLimits limits, std::stop_token stop)
+{
     throwIfCancelled(stop);
     if (!manager)
         throw CancellationError();
-    std::unique_ptr<QNetworkReply, DeleteLater> reply(startTransfer(*manager, request, transferTimeout));
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(startTransfer(*manager, request, limits.transferTimeout));
+    const auto overrun = std::make_shared<Overrun>(Overrun::None);
+    enforceLimits(reply.get(), limits, overrun);
 
     // The abort is queued rather than run inside request_stop(), so the reply never finishes
     // (and this coroutine never resumes) inside the caller's stop request.
@@ -69,6 +130,7 @@ QCoro::Task<HttpResponse> sendHttpRequest(QPointer<QNetworkAccessManager> manage
     });
     co_await reply.get();
     throwIfCancelled(stop);
+    throwForOverrun(*overrun);
 
     const QNetworkReply::NetworkError error = reply->error();
     // Qt reports an expired transfer timeout as a cancelled operation; nobody asked to stop

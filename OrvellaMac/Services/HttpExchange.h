@@ -32,9 +32,24 @@ struct HttpResponse
 // Every request gets this transfer timeout unless its caller sets another.
 inline constexpr std::chrono::milliseconds defaultTransferTimeout{60'000};
 
+// What one exchange may cost at most. The transfer timeout only ends silence, so a server that
+// trickles bytes is ended by the deadline, and one that sends without end by the body bound
+// (checked while the answer streams in, well above the largest real page).
+struct HttpLimits
+{
+    std::chrono::milliseconds transferTimeout = defaultTransferTimeout;
+    std::chrono::milliseconds deadline{180'000};
+    qint64 maxBodyBytes = 32 * 1024 * 1024;
+};
+
 // Sends the request and waits for the whole answer. A transfer that fails (no connection,
-// a dropped connection, the transfer timeout) throws TransportError, the timeout with the code
-// QNetworkReply::TimeoutError; a stop request aborts the transfer and throws CancellationError.
-// An answer with any HTTP status is returned, not thrown. The manager must outlive the call.
+// a dropped connection, the transfer timeout, the deadline, an answer over the body bound)
+// throws TransportError, the timeouts with the code QNetworkReply::TimeoutError; a stop request
+// aborts the transfer and throws CancellationError. An answer with any HTTP status is returned,
+// not thrown. Redirects are never followed, so the request's credentials and body reach no
+// other address: a 3xx answer is returned like any other status, and callers fail on it.
+// The manager must outlive the call.
+QCoro::Task<HttpResponse> sendHttpRequest(QPointer<QNetworkAccessManager> manager, HttpRequest request,
+                                          HttpLimits limits, std::stop_token stop);
 QCoro::Task<HttpResponse> sendHttpRequest(QPointer<QNetworkAccessManager> manager, HttpRequest request,
                                           std::chrono::milliseconds transferTimeout, std::stop_token stop);

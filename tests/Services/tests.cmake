@@ -7,3 +7,5 @@ orvella_add_test(tst_NetworkService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Networ
 orvella_add_test(tst_ServerInfoClient SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ServerInfoClient.cpp ${CMAKE_CURRENT_LIST_DIR}/TestOperations.h LIBS orvella_services orvella_service_double LABEL Services)
 orvella_add_test(tst_AvatarImageSession SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AvatarImageSession.cpp LIBS orvella_services LABEL Services)
 orvella_add_test(tst_CheckoutService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CheckoutService.cpp LIBS orvella_services LABEL Services)
+# Against a misbehaving loopback server: redirects, trickles, floods.
+orvella_add_test(tst_HttpExchange SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_HttpExchange.cpp LIBS orvella_services LABEL Services)

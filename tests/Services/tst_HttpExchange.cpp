@@ -1,0 +1,154 @@
+#include "Services/HttpExchange.h"
+#include "Services/ResponseCodeError.h"
+#include "Services/RestCall.h"
+#include "Services/ServerInfoClient.h"
+
+#include "Core/TransportError.h"
+
+#include "HostileServer.h"
+#include "TaskRunner.h"
+
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QTest>
+
+using namespace std::chrono_literals;
+using TestSupport::errorAs;
+using TestSupport::runTask;
+
+namespace {
+
+HttpLimits testLimits()
+{
+    HttpLimits limits;
+    limits.transferTimeout = 10s;
+    limits.deadline = 1500ms;
+    limits.maxBodyBytes = 1024 * 1024;
+    return limits;
+}
+
+} // namespace
+
+// Exchanges with a server that redirects, trickles or floods: credentials and bodies never
+// reach another address, and every exchange ends within its bounds with its own text.
+class tst_HttpExchange : public QObject
+{
+    Q_OBJECT
+
+private:
+    QNetworkAccessManager m_manager;
+    std::unique_ptr<HostileServer> m_hostile;
+    std::unique_ptr<HostileServer> m_elsewhere;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_hostile = std::make_unique<HostileServer>();
+        m_elsewhere = std::make_unique<HostileServer>();
+        QVERIFY(m_hostile->listen());
+        QVERIFY(m_elsewhere->listen());
+        m_elsewhere->answer(200, "{}");
+    }
+
+    void cleanup()
+    {
+        m_hostile.reset();
+        m_elsewhere.reset();
+    }
+
+    void redirectIsNotFollowed_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("status");
+        QTest::newRow("GET 301") << QByteArray("GET") << 301;
+        QTest::newRow("GET 302") << QByteArray("GET") << 302;
+        QTest::newRow("POST 303") << QByteArray("POST") << 303;
+        // 307 and 308 would resend the body itself: a sign-in's e-mail and password.
+        QTest::newRow("POST 307") << QByteArray("POST") << 307;
+        QTest::newRow("POST 308") << QByteArray("POST") << 308;
+    }
+
+    void redirectIsNotFollowed()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(int, status);
+        m_hostile->redirect(status, m_elsewhere->url(QStringLiteral("/collect")));
+
+        HttpRequest request;
+        request.method = method;
+        request.url = m_hostile->url(QStringLiteral("/api/v2/graphql"));
+        request.headers.insert("Authorization", "Bearer secret-token");
+        if (method == "POST")
+            request.body = R"({"email":"a@example.com","password":"hunter2"})";
+        const auto outcome = runTask(sendHttpRequest(&m_manager, request, testLimits(), {}));
+
+        QVERIFY(outcome.finished);
+        QVERIFY(!outcome.error);
+        QCOMPARE(outcome.value->status, status);
+        QCOMPARE(m_hostile->requests().size(), size_t(1));
+        QCOMPARE(m_hostile->requests().front().headers.value("authorization"), QByteArray("Bearer secret-token"));
+        QVERIFY(m_elsewhere->requests().empty());
+    }
+
+    // The callers turn the unfollowed redirect into a failure that names its status.
+    void redirectFailsTheCall()
+    {
+        m_hostile->redirect(302, m_elsewhere->url(QStringLiteral("/api/v1/server-info")));
+        ServerInfoClient client(m_hostile->url());
+        const auto info = runTask(client.fetchServerInfo());
+        QVERIFY(info.finished);
+        const auto *error = errorAs<ResponseCodeError>(info.error);
+        QVERIFY(error);
+        QCOMPARE(error->httpStatus(), std::optional<int>(302));
+
+        m_hostile->redirect(307, m_elsewhere->url(QStringLiteral("/api/v1/auth/login")));
+        const auto signIn = runTask(RestCall::postJson(&m_manager, m_hostile->url(QStringLiteral("/api/v1/auth/login")),
+                                                       QJsonObject{{QStringLiteral("password"), QStringLiteral("hunter2")}},
+                                                       QStringLiteral("secret-token"), {}));
+        QVERIFY(signIn.finished);
+        QCOMPARE(signIn.value->status, 307);
+        QVERIFY(m_elsewhere->requests().empty());
+    }
+
+    void boundedAnswer_data()
+    {
+        QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<QString>("text");
+        const QString tooLarge = QStringLiteral("The server's answer is too large.");
+        const QString tooLong = QStringLiteral("The server took too long to answer.");
+        QTest::newRow("drip") << "drip" << tooLong;
+        QTest::newRow("announced body") << "announced body" << tooLarge;
+        QTest::newRow("unannounced body") << "unannounced body" << tooLarge;
+        QTest::newRow("endless headers") << "endless headers" << tooLong;
+    }
+
+    void boundedAnswer()
+    {
+        QFETCH(QString, behaviour);
+        QFETCH(QString, text);
+        if (behaviour == QLatin1String("drip"))
+            m_hostile->drip(50ms);
+        else if (behaviour == QLatin1String("announced body"))
+            m_hostile->sendBody(50 * 1024 * 1024, true);
+        else if (behaviour == QLatin1String("unannounced body"))
+            m_hostile->sendBody(50 * 1024 * 1024, false);
+        else
+            m_hostile->sendHeaders(20 * 1024 * 1024);
+
+        HttpRequest request;
+        request.url = m_hostile->url(QStringLiteral("/api/v1/server-info"));
+        const HttpLimits limits = testLimits();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const auto outcome = runTask(sendHttpRequest(&m_manager, request, limits, {}));
+
+        QVERIFY(outcome.finished);
+        QVERIFY(elapsed.elapsed() < limits.deadline.count() + 1000);
+        const auto *error = errorAs<TransportError>(outcome.error);
+        QVERIFY(error);
+        QCOMPARE(error->errorDescription(), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_HttpExchange)
+#include "tst_HttpExchange.moc"

@@ -1,0 +1,155 @@
+#include "HostileServer.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+constexpr qint64 chunkSize = 64 * 1024;
+
+QByteArray statusLine(int status)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n";
+}
+
+} // namespace
+
+HostileServer::HostileServer(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &HostileServer::accept);
+}
+
+HostileServer::~HostileServer() = default;
+
+bool HostileServer::listen()
+{
+    return m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+QUrl HostileServer::url(const QString &path) const
+{
+    QUrl result;
+    result.setScheme(QStringLiteral("http"));
+    result.setHost(QStringLiteral("127.0.0.1"));
+    result.setPort(m_server.serverPort());
+    result.setPath(path);
+    return result;
+}
+
+void HostileServer::answer(int status, const QByteArray &body)
+{
+    m_behaviour = Behaviour::Answer;
+    m_status = status;
+    m_body = body;
+}
+
+void HostileServer::redirect(int status, const QUrl &location)
+{
+    m_behaviour = Behaviour::Redirect;
+    m_status = status;
+    m_location = location;
+}
+
+void HostileServer::drip(std::chrono::milliseconds interval)
+{
+    m_behaviour = Behaviour::Drip;
+    m_interval = interval;
+}
+
+void HostileServer::sendBody(qint64 bytes, bool announceLength)
+{
+    m_behaviour = Behaviour::Body;
+    m_bytes = bytes;
+    m_announceLength = announceLength;
+}
+
+void HostileServer::sendHeaders(qint64 bytes)
+{
+    m_behaviour = Behaviour::Headers;
+    m_bytes = bytes;
+}
+
+void HostileServer::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequest(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+}
+
+void HostileServer::readRequest(QTcpSocket *socket)
+{
+    QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
+    socket->setProperty("buffer", buffer);
+    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return;
+    Request request;
+    const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    request.method = requestLine.value(0);
+    request.path = requestLine.value(1);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0)
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    const qint64 length = request.headers.value("content-length", "0").toLongLong();
+    if (buffer.size() - headEnd - 4 < length)
+        return;
+    request.body = buffer.mid(headEnd + 4, length);
+    socket->setProperty("buffer", buffer.mid(headEnd + 4 + length));
+    m_requests.push_back(request);
+    respond(socket);
+}
+
+void HostileServer::respond(QTcpSocket *socket)
+{
+    switch (m_behaviour) {
+    case Behaviour::Answer:
+        socket->write(statusLine(m_status) + "Content-Type: application/json\r\nContent-Length: "
+                      + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
+        return;
+    case Behaviour::Redirect:
+        socket->write(statusLine(m_status) + "Location: " + m_location.toEncoded() + "\r\nContent-Length: 0\r\n\r\n");
+        return;
+    case Behaviour::Drip: {
+        socket->write(statusLine(200) + "Content-Length: 1000000\r\n\r\n");
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+        timer->start(m_interval);
+        return;
+    }
+    case Behaviour::Body: {
+        QByteArray head = statusLine(200);
+        if (m_announceLength)
+            head += "Content-Length: " + QByteArray::number(m_bytes) + "\r\n";
+        else
+            head += "Connection: close\r\n";
+        stream(socket, head + "\r\n", m_bytes, 'b');
+        return;
+    }
+    case Behaviour::Headers:
+        stream(socket, statusLine(200) + "X-Filler: ", m_bytes, 'h');
+        return;
+    }
+}
+
+// Writes the head, then the filler a chunk at a time as the client takes it, so that neither
+// side holds the whole answer in memory at once.
+void HostileServer::stream(QTcpSocket *socket, QByteArray head, qint64 bytes, char filler)
+{
+    socket->write(head);
+    auto remaining = std::make_shared<qint64>(bytes);
+    auto feed = [socket, remaining, filler] {
+        while (*remaining > 0 && socket->bytesToWrite() < 4 * chunkSize) {
+            const qint64 size = std::min(chunkSize, *remaining);
+            socket->write(QByteArray(size, filler));
+            *remaining -= size;
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+    feed();
+}

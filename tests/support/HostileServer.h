@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <chrono>
+#include <vector>
+
+class QTcpSocket;
+
+// A loopback HTTP/1.1 server that misbehaves on request: it redirects elsewhere, drips its
+// answer a byte at a time, or sends a body or headers without bound. It records every request
+// it receives in full, so a test can show what reached it. Owned by the test.
+class HostileServer : public QObject
+{
+public:
+    struct Request
+    {
+        QByteArray method;
+        QByteArray path;
+        QMap<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
+    };
+
+    explicit HostileServer(QObject *parent = nullptr);
+    ~HostileServer() override;
+
+    bool listen();
+    QUrl url(const QString &path = QStringLiteral("/")) const;
+    const std::vector<Request> &requests() const { return m_requests; }
+
+    // What the server does with each request from now on.
+    void answer(int status, const QByteArray &body);
+    void redirect(int status, const QUrl &location);
+    void drip(std::chrono::milliseconds interval);
+    void sendBody(qint64 bytes, bool announceLength);
+    void sendHeaders(qint64 bytes);
+
+private:
+    enum class Behaviour { Answer, Redirect, Drip, Body, Headers };
+
+    void accept();
+    void readRequest(QTcpSocket *socket);
+    void respond(QTcpSocket *socket);
+    void stream(QTcpSocket *socket, QByteArray head, qint64 bytes, char filler);
+
+    QTcpServer m_server;
+    std::vector<Request> m_requests;
+    Behaviour m_behaviour = Behaviour::Answer;
+    int m_status = 200;
+    QByteArray m_body;
+    QUrl m_location;
+    std::chrono::milliseconds m_interval{100};
+    qint64 m_bytes = 0;
+    bool m_announceLength = true;
+};
