@@ -3,7 +3,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <unicode/dtptngen.h>
@@ -26,22 +25,6 @@ icu::Locale icuLocale(const QLocale &locale)
 QString fromIcu(const icu::UnicodeString &text)
 {
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
-}
-
-std::optional<int> zoneOffsetSeconds(const QString &zone)
-{
-    if (zone == QLatin1String("Z") || zone == QLatin1String("z"))
-        return 0;
-    static const QRegularExpression offset(QStringLiteral("^([+-])(\\d{2}):?(\\d{2})$"));
-    const QRegularExpressionMatch match = offset.match(zone);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const int hours = match.captured(2).toInt();
-    const int minutes = match.captured(3).toInt();
-    if (hours > 23 || minutes > 59)
-        return std::nullopt;
-    const int seconds = hours * 3600 + minutes * 60;
-    return match.captured(1) == QLatin1String("-") ? -seconds : seconds;
 }
 
 // Formatters are costly to build and are used for every row of a table, so each thread keeps
@@ -111,40 +94,6 @@ QString formatDecimal(double value, int maxFractionDigits, const QLocale &locale
     icu::UnicodeString text;
     format->format(value, text);
     return fromIcu(text);
-}
-
-std::optional<QDateTime> parseISO8601Date(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral(
-        "^(\\d{4})-(\\d{2})-(\\d{2})[Tt](\\d{2}):(\\d{2}):(\\d{2})(?:\\.(\\d+))?(Z|z|[+-]\\d{2}:?\\d{2})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-    const int milliseconds = match.captured(7).leftJustified(3, QLatin1Char('0')).left(3).toInt();
-    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt(), milliseconds);
-    const std::optional<int> offset = zoneOffsetSeconds(match.captured(8));
-    if (!date.isValid() || !time.isValid() || !offset)
-        return std::nullopt;
-    return QDateTime(date, time, Qt::OffsetFromUTC, *offset).toUTC();
-}
-
-std::optional<QDateTime> parseDayDate(const QString &text)
-{
-    QList<int> numbers;
-    const QStringList pieces = text.left(10).split(QLatin1Char('-'), Qt::SkipEmptyParts);
-    for (const QString &piece : pieces) {
-        bool ok = false;
-        const int value = piece.toInt(&ok, 10);
-        if (ok)
-            numbers.append(value);
-    }
-    if (numbers.size() != 3)
-        return std::nullopt;
-    const QDate day(numbers.at(0), numbers.at(1), numbers.at(2));
-    if (!day.isValid())
-        return std::nullopt;
-    return day.startOfDay();
 }
 
 std::optional<QByteArray> encodePNGData(const QImage &image)

@@ -10,7 +10,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CodeBlock.cpp ${CMAKE_CURRENT_LIST_DIR}/CodeBlock.h
   ${CMAKE_CURRENT_LIST_DIR}/CodeText.cpp ${CMAKE_CURRENT_LIST_DIR}/CodeText.h
   ${CMAKE_CURRENT_LIST_DIR}/CopyButton.cpp ${CMAKE_CURRENT_LIST_DIR}/CopyButton.h
-  ${CMAKE_CURRENT_LIST_DIR}/Formatters.cpp ${CMAKE_CURRENT_LIST_DIR}/Formatters.h
+  ${CMAKE_CURRENT_LIST_DIR}/Formatters.h
   ${CMAKE_CURRENT_LIST_DIR}/FormattersLocale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InsightsMetric.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsMetric.h
   ${CMAKE_CURRENT_LIST_DIR}/InsightsSkeleton.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsSkeleton.h

@@ -1,6 +1,7 @@
-#include "UI/Formatters.h"
+#include "Formatters.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -121,6 +122,22 @@ const QHash<QString, QString> &countryCodesByName()
         return codes;
     }();
     return table;
+}
+
+std::optional<int> zoneOffsetSeconds(const QString &zone)
+{
+    if (zone == QLatin1String("Z") || zone == QLatin1String("z"))
+        return 0;
+    static const QRegularExpression offset(QStringLiteral("^([+-])(\\d{2}):?(\\d{2})$"));
+    const QRegularExpressionMatch match = offset.match(zone);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const int hours = match.captured(2).toInt();
+    const int minutes = match.captured(3).toInt();
+    if (hours > 23 || minutes > 59)
+        return std::nullopt;
+    const int seconds = hours * 3600 + minutes * 60;
+    return match.captured(1) == QLatin1String("-") ? -seconds : seconds;
 }
 
 } // namespace
@@ -298,4 +315,38 @@ std::optional<QString> countryFlagForName(const std::optional<QString> &name)
     if (code.size() != 2)
         return std::nullopt;
     return countryFlagEmoji(code);
+}
+
+std::optional<QDateTime> parseISO8601Date(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(\\d{4})-(\\d{2})-(\\d{2})[Tt](\\d{2}):(\\d{2}):(\\d{2})(?:\\.(\\d+))?(Z|z|[+-]\\d{2}:?\\d{2})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    const int milliseconds = match.captured(7).leftJustified(3, QLatin1Char('0')).left(3).toInt();
+    const QTime time(match.captured(4).toInt(), match.captured(5).toInt(), match.captured(6).toInt(), milliseconds);
+    const std::optional<int> offset = zoneOffsetSeconds(match.captured(8));
+    if (!date.isValid() || !time.isValid() || !offset)
+        return std::nullopt;
+    return QDateTime(date, time, Qt::OffsetFromUTC, *offset).toUTC();
+}
+
+std::optional<QDateTime> parseDayDate(const QString &text)
+{
+    QList<int> numbers;
+    const QStringList pieces = text.left(10).split(QLatin1Char('-'), Qt::SkipEmptyParts);
+    for (const QString &piece : pieces) {
+        bool ok = false;
+        const int value = piece.toInt(&ok, 10);
+        if (ok)
+            numbers.append(value);
+    }
+    if (numbers.size() != 3)
+        return std::nullopt;
+    const QDate day(numbers.at(0), numbers.at(1), numbers.at(2));
+    if (!day.isValid())
+        return std::nullopt;
+    return day.startOfDay();
 }
