@@ -1,6 +1,18 @@
 #include "LoadCoordinator.h"
 
+#include <QCoroSignal>
+#include <QObject>
+
 #include <utility>
+
+// Emits loadEnded() when a load of its coordinator ends, for waitUntilIdle().
+class LoadEndNotifier : public QObject
+{
+    Q_OBJECT
+
+Q_SIGNALS:
+    void loadEnded();
+};
 
 namespace {
 
@@ -16,6 +28,7 @@ struct ForwardStop
 LoadCoordinator::LoadCoordinator()
     : m_state(std::make_shared<State>())
 {
+    m_state->ended = std::make_shared<LoadEndNotifier>();
 }
 
 LoadCoordinator::~LoadCoordinator()
@@ -31,6 +44,19 @@ qint64 LoadCoordinator::generation() const
 bool LoadCoordinator::isRunning() const
 {
     return m_state->current.has_value();
+}
+
+QCoro::Task<> LoadCoordinator::waitUntilIdle() const
+{
+    return waitForIdle(m_state);
+}
+
+QCoro::Task<> LoadCoordinator::waitForIdle(std::shared_ptr<State> state)
+{
+    // The state is held here, so a coordinator destroyed meanwhile still announces the end of
+    // the load it cancelled.
+    while (state->current)
+        co_await qCoro(state->ended.get(), &LoadEndNotifier::loadEnded);
 }
 
 QCoro::Task<> LoadCoordinator::run(Operation operation, std::stop_token callerStop)
@@ -70,4 +96,7 @@ QCoro::Task<> LoadCoordinator::runLoad(std::shared_ptr<State> state, Operation o
 
     if (state->generation == generation)
         state->current.reset();
+    Q_EMIT state->ended->loadEnded();
 }
+
+#include "LoadCoordinator.moc"

@@ -8,6 +8,8 @@
 #include <optional>
 #include <stop_token>
 
+class LoadEndNotifier;
+
 // Numbers the loads of one resource and keeps the running one, so that a newer load cancels
 // the older and the older's answer can be recognised as stale. Owned by value by its resource.
 //
@@ -29,6 +31,9 @@ public:
     qint64 generation() const;
     // Whether a load started by run() is still current and has not ended.
     bool isRunning() const;
+    // Ends once no load runs: at once when idle, else when the running load and every load
+    // that superseded it meanwhile have ended. Never throws.
+    QCoro::Task<> waitUntilIdle() const;
 
     // Cancels the running load, takes the next generation and runs the operation with it; the
     // returned task ends when the operation has ended. A stop of callerStop is passed on to
@@ -44,9 +49,11 @@ private:
     {
         qint64 generation = 0;
         std::optional<std::stop_source> current;
+        std::shared_ptr<LoadEndNotifier> ended; // announces the end of every load
     };
 
     static QCoro::Task<> runLoad(std::shared_ptr<State> state, Operation operation, std::stop_token callerStop);
+    static QCoro::Task<> waitForIdle(std::shared_ptr<State> state);
 
     std::shared_ptr<State> m_state;
 };

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void cancelRetiresGenerationEvenWhenIdle();
     void callerStopReachesTheLoad();
     void destroyedWhileRunning();
+    void waitUntilIdleFollowsNewerLoads();
 };
 
 void tst_LoadCoordinator::newerLoadCancelsOlder()
@@ -125,4 +126,25 @@ void tst_LoadCoordinator::destroyedWhileRunning()
 }
 
 QTEST_GUILESS_MAIN(tst_LoadCoordinator)
+void tst_LoadCoordinator::waitUntilIdleFollowsNewerLoads()
+{
+    LoadCoordinator coordinator;
+    QVERIFY(startTask(coordinator.waitUntilIdle())->finished);
+
+    HeldOperation first;
+    HeldOperation second;
+    auto firstRun = startTask(coordinator.run(first.operation()));
+    auto idle = startTask(coordinator.waitUntilIdle());
+    QVERIFY(!idle->finished);
+    auto secondRun = startTask(coordinator.run(second.operation()));
+    // The superseded load ends, but the newer one still runs.
+    first.release();
+    QVERIFY(firstRun->finished);
+    QCoreApplication::processEvents();
+    QVERIFY(!idle->finished);
+    second.release();
+    QVERIFY(secondRun->finished);
+    QTRY_VERIFY(idle->finished);
+}
+
 #include "tst_LoadCoordinator.moc"
