@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Stores/Timeline/TimelineTint.h"
+
 #include <QColor>
 
 class QPalette;
@@ -48,5 +50,8 @@ inline constexpr AdaptiveColor danger{0xF87171, 1, 0xDC2626, 1};
 
 // The palette member resolved for a widget's palette.
 QColor color(const AdaptiveColor &member, const QPalette &palette);
+
+// The named system colour of a timeline event kind, with the platform's dark and light value.
+AdaptiveColor timelineTint(TimelineTint tint);
 
 } // namespace Palette

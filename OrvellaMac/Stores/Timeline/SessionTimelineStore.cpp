@@ -1,0 +1,176 @@
+#include "SessionTimelineStore.h"
+
+#include "TimelineEventDecoding.h"
+#include "TimelineTurnBuilder.h"
+
+#include "Core/Cancellation.h"
+#include "Services/GraphQLClient.h"
+#include "Stores/StoreError.h"
+#include "Core/Formatters.h"
+
+#include "API/Operations/FetchCodingAgentSessionTimeline.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+using TimelineQuery = OrvellaAPI::FetchCodingAgentSessionTimelineQuery;
+
+// What the fetch gives once its store is gone: a cancellation, never an error.
+QCoro::Task<Page<TimelineEvent, qint64>> cancelledPage()
+{
+    throw CancellationError();
+    co_return {};
+}
+
+} // namespace
+
+SessionTimelineStore::SessionTimelineStore(GraphQLClient &client, std::optional<qint64> userId, QString sessionId,
+                                           QObject *parent)
+    : QObject(parent)
+    , m_client(client)
+    , m_userId(userId)
+    , m_sessionId(std::move(sessionId))
+    , m_events(QStringLiteral("TimelineEvent"),
+               [self = QPointer<SessionTimelineStore>(this)](std::optional<qint64> cursor, FetchPolicy,
+                                                             std::stop_token stop) -> QCoro::Task<Page<TimelineEvent, qint64>> {
+                   if (!self)
+                       return cancelledPage();
+                   // The policy plays no part: a timeline page always asks the service.
+                   return self->fetchPage(cursor, std::move(stop));
+               },
+               this)
+{
+}
+
+SessionTimelineStore::~SessionTimelineStore() = default;
+
+void SessionTimelineStore::setEnabledCategories(TimelineCategorySet categories)
+{
+    if (categories == m_enabledCategories)
+        return;
+    m_enabledCategories = categories;
+    Q_EMIT enabledCategoriesChanged();
+}
+
+void SessionTimelineStore::toggleCategory(TimelineCategory category)
+{
+    if (m_enabledCategories.contains(category))
+        m_enabledCategories.remove(category);
+    else
+        m_enabledCategories.insert(category);
+    Q_EMIT enabledCategoriesChanged();
+}
+
+void SessionTimelineStore::setSessionStart(std::optional<QDateTime> start)
+{
+    if (start == m_sessionStart)
+        return;
+    m_sessionStart = std::move(start);
+    Q_EMIT sessionStartChanged();
+}
+
+QCoro::Task<Page<TimelineEvent, qint64>> SessionTimelineStore::fetchPage(std::optional<qint64> cursor,
+                                                                          std::stop_token stop)
+{
+    if (!m_userId)
+        throw StoreError(QCoreApplication::translate("Stores", "No user information available."));
+    const qint64 offset = cursor.value_or(0);
+    TimelineQuery query;
+    query.id = int32OrThrow(*m_userId);
+    query.sessionId = m_sessionId;
+    query.pagination = OrvellaAPI::OffsetPagination{pageSize, int32OrThrow(offset)};
+
+    QPointer<SessionTimelineStore> self(this);
+    const TimelineQuery::Data data = co_await m_client.fetch(query, CachePolicy::NetworkOnly, stop);
+    if (!self)
+        throw CancellationError();
+    throwIfCancelled(stop);
+
+    const std::optional<TimelineQuery::Data::FetchUser::AiCodeOtel::Session> session =
+        data.fetchUser().aiCodeOtel().session();
+    if (!session)
+        co_return Page<TimelineEvent, qint64>{};
+
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const TimelineQuery::Data::FetchUser::AiCodeOtel::Session::Events answer = session->events();
+    Page<TimelineEvent, qint64> page;
+    const QList<TimelineEventAnswer> edges = answer.edges();
+    page.items.reserve(edges.size());
+    for (const TimelineEventAnswer &edge : edges)
+        page.items.push_back(makeTimelineEvent(edge, now));
+    page.totalCount = answer.totalCount();
+
+    // Only the first page sets the start. A start that does not parse stays absent: taking the
+    // time of loading instead would make every offset read "+0s".
+    if (offset == 0)
+        setSessionStart(parseISO8601Date(session->startTime()));
+
+    const qint64 count = qint64(page.items.size());
+    if (count > 0 && offset + count < *page.totalCount)
+        page.nextCursor = offset + count;
+    co_return page;
+}
+
+qint64 SessionTimelineStore::loadedCount() const
+{
+    const std::vector<TimelineEvent> *loaded = m_events.state().value();
+    return loaded ? qint64(loaded->size()) : 0;
+}
+
+const SessionTimelineStore::Derived &SessionTimelineStore::derived() const
+{
+    const std::vector<TimelineEvent> nothingLoaded;
+    const std::vector<TimelineEvent> *loaded = m_events.state().value();
+    const std::vector<TimelineEvent> &events = loaded ? *loaded : nothingLoaded;
+
+    DerivedKey key;
+    key.count = qint64(events.size());
+    if (!events.empty()) {
+        key.firstId = events.front().id;
+        key.lastId = events.back().id;
+    }
+    key.lastUpdated = m_events.lastUpdated();
+    if (m_derivedCache && m_derivedCache->key == key)
+        return *m_derivedCache;
+
+    Derived rebuilt;
+    rebuilt.key = std::move(key);
+    rebuilt.turns = TimelineTurnBuilder::buildTimelineTurns(events);
+    rebuilt.counts = TimelineFilter::categoryCounts(rebuilt.turns);
+    m_derivedCache = std::move(rebuilt);
+    return *m_derivedCache;
+}
+
+std::optional<QString> SessionTimelineStore::findTurnOfPrompt(const QString &promptId) const
+{
+    for (const TimelineTurn &turn : derived().turns) {
+        if (turn.promptId == promptId || (turn.prompt && turn.prompt->promptId == promptId))
+            return turn.id;
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> SessionTimelineStore::turnIdForPrompt(QString promptId, int pageLimit,
+                                                                          std::stop_token stop)
+{
+    QPointer<SessionTimelineStore> self(this);
+    int furtherPages = 0;
+    for (;;) {
+        if (!stop.stop_requested())
+            co_await m_events.coordinator().waitUntilIdle();
+        if (!self)
+            co_return std::nullopt;
+        if (std::optional<QString> found = findTurnOfPrompt(promptId))
+            co_return found;
+        // With a limit of n, at most n further pages are loaded, and each is searched.
+        if (!m_events.hasNextCursor() || stop.stop_requested() || furtherPages >= pageLimit)
+            co_return std::nullopt;
+        const qint64 before = loadedCount();
+        co_await m_events.loadMore(stop);
+        if (!self || loadedCount() == before)
+            co_return std::nullopt;
+        ++furtherPages;
+    }
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "TimelineCategory.h"
+#include "TimelineEvent.h"
+#include "TimelineFilter.h"
+#include "TimelineTurn.h"
+
+#include "Stores/PagedResource.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <stop_token>
+#include <vector>
+
+class GraphQLClient;
+
+// The timeline of one coding-agent session: its events loaded page by page from the service,
+// the session's start (the origin of the timeline's offsets), the categories the user shows,
+// and the turns and counts derived from the loaded events. The session workspace creates one
+// per session and keeps it in its store registry under "timeline." + the session id.
+class SessionTimelineStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Events = PagedResource<TimelineEvent, qint64>;
+
+    // What identifies the loaded events for the derived cache.
+    struct DerivedKey
+    {
+        qint64 count = 0;
+        std::optional<QString> firstId;
+        std::optional<QString> lastId;
+        std::optional<QDateTime> lastUpdated;
+
+        bool operator==(const DerivedKey &) const = default;
+    };
+
+    struct Derived
+    {
+        DerivedKey key;
+        std::vector<TimelineTurn> turns;
+        TimelineFilter::CategoryCounts counts;
+    };
+
+    static constexpr int pageSize = 100;
+
+    static QString registryKey(const QString &sessionId) { return QStringLiteral("timeline.") + sessionId; }
+
+    SessionTimelineStore(GraphQLClient &client, std::optional<qint64> userId, QString sessionId,
+                         QObject *parent = nullptr);
+    ~SessionTimelineStore() override;
+
+    const QString &sessionId() const { return m_sessionId; }
+    Events &events() { return m_events; }
+    const Events &events() const { return m_events; }
+
+    // Absent until the first page arrived, and when the session's start time does not parse.
+    std::optional<QDateTime> sessionStart() const { return m_sessionStart; }
+
+    TimelineCategorySet enabledCategories() const { return m_enabledCategories; }
+    // Announced only when the set changes.
+    void setEnabledCategories(TimelineCategorySet categories);
+    // Flips one category; always announced.
+    void toggleCategory(TimelineCategory category);
+
+    // The turns and counts of the events loaded now; rebuilt only when the count, the first
+    // or last event id, or the resource's lastUpdated changed. Filling the cache announces
+    // nothing.
+    const Derived &derived() const;
+
+    // The id of the turn of this prompt. Waits for the running load, searches, and while not
+    // found loads up to `pageLimit` further pages, searching after each. None when the prompt
+    // is not found, no page is left, a page adds nothing, or `stop` is requested. Never throws.
+    QCoro::Task<std::optional<QString>> turnIdForPrompt(QString promptId, int pageLimit, std::stop_token stop = {});
+
+Q_SIGNALS:
+    void sessionStartChanged();
+    void enabledCategoriesChanged();
+
+private:
+    QCoro::Task<Page<TimelineEvent, qint64>> fetchPage(std::optional<qint64> cursor, std::stop_token stop);
+    void setSessionStart(std::optional<QDateTime> start);
+    std::optional<QString> findTurnOfPrompt(const QString &promptId) const;
+    qint64 loadedCount() const;
+
+    GraphQLClient &m_client;
+    const std::optional<qint64> m_userId;
+    const QString m_sessionId;
+    std::optional<QDateTime> m_sessionStart;
+    TimelineCategorySet m_enabledCategories = TimelineCategorySet::defaultEnabled();
+    Events m_events;
+    mutable std::optional<Derived> m_derivedCache;
+};

@@ -1,0 +1,125 @@
+#include "TimelineFilter.h"
+
+#include "SearchFolding.h"
+
+namespace TimelineFilter {
+
+namespace {
+
+bool isStreamKind(AgentEventKind kind)
+{
+    return kind == AgentEventKind::SseEvent || kind == AgentEventKind::WebsocketEvent;
+}
+
+bool itemPasses(const TimelineItem &item, const TimelineCategorySet &enabled)
+{
+    if (const ToolCall *call = item.asToolCall()) {
+        if (call->isFailed() && enabled.contains(TimelineCategory::Errors))
+            return true;
+    } else if (isQuietStreamEvent(*item.asEvent())) {
+        return false;
+    }
+    return enabled.contains(item.category());
+}
+
+bool textMatches(const std::optional<QString> &text, const QString &foldedQuery)
+{
+    return text && !text->isEmpty() && containsFolded(*text, foldedQuery);
+}
+
+bool toolCallMatches(const ToolCall &call, const QString &foldedQuery, const QLocale &locale)
+{
+    if (textMatches(call.displayName(), foldedQuery) || textMatches(call.inputSummary(), foldedQuery)
+        || textMatches(call.input(), foldedQuery))
+        return true;
+    if (call.result && (textMatches(call.result->toolOutput, foldedQuery) || textMatches(call.result->error, foldedQuery)))
+        return true;
+    for (const TimelineEvent *event : call.events()) {
+        if (event->matchesFoldedSearch(foldedQuery, locale))
+            return true;
+    }
+    return false;
+}
+
+bool itemMatches(const TimelineItem &item, const QString &foldedQuery, const QLocale &locale)
+{
+    if (const TimelineEvent *event = item.asEvent())
+        return event->matchesFoldedSearch(foldedQuery, locale);
+    return toolCallMatches(*item.asToolCall(), foldedQuery, locale);
+}
+
+} // namespace
+
+bool isQuietStreamEvent(const TimelineEvent &event)
+{
+    return isStreamKind(event.kind) && event.eventKind != QLatin1StringView("response.completed")
+        && event.success != false && (!event.error || event.error->isEmpty());
+}
+
+std::optional<VisibleTurn> visibleTurn(const TimelineTurn &turn, const TimelineCategorySet &enabled)
+{
+    std::vector<TimelineItem> kept;
+    for (const TimelineItem &item : turn.items) {
+        if (itemPasses(item, enabled))
+            kept.push_back(item);
+    }
+    const bool showPrompt = enabled.contains(TimelineCategory::Prompts) && turn.prompt.has_value();
+    const bool showSystem = enabled.contains(TimelineCategory::System) && turn.hasSystemMessage();
+    if (!showPrompt && kept.empty() && !showSystem)
+        return std::nullopt;
+    return VisibleTurn{turn, std::move(kept), showPrompt};
+}
+
+std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled)
+{
+    std::vector<VisibleTurn> visible;
+    visible.reserve(turns.size());
+    for (const TimelineTurn &turn : turns) {
+        if (std::optional<VisibleTurn> shown = visibleTurn(turn, enabled))
+            visible.push_back(std::move(*shown));
+    }
+    return visible;
+}
+
+CategoryCounts categoryCounts(const std::vector<TimelineTurn> &turns)
+{
+    CategoryCounts counts;
+    for (const TimelineTurn &turn : turns) {
+        if (turn.prompt)
+            ++counts[TimelineCategory::Prompts];
+        if (turn.hasSystemMessage())
+            ++counts[TimelineCategory::System];
+        for (const TimelineItem &item : turn.items) {
+            const TimelineEvent *event = item.asEvent();
+            if (!event || !isQuietStreamEvent(*event))
+                ++counts[item.category()];
+        }
+    }
+    return counts;
+}
+
+std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, const QString &text, const QLocale &locale)
+{
+    const QString query = text.trimmed();
+    if (query.isEmpty())
+        return turns;
+    const QString folded = foldedForSearch(query);
+    std::vector<VisibleTurn> matching;
+    for (const VisibleTurn &visible : turns) {
+        const std::optional<TimelineEvent> &head = visible.turn.prompt ? visible.turn.prompt : visible.turn.systemMessage;
+        if (head && head->matchesFoldedSearch(folded, locale)) {
+            matching.push_back(visible);
+            continue;
+        }
+        std::vector<TimelineItem> items;
+        for (const TimelineItem &item : visible.items) {
+            if (itemMatches(item, folded, locale))
+                items.push_back(item);
+        }
+        if (!items.empty())
+            matching.push_back(VisibleTurn{visible.turn, std::move(items), visible.showPrompt});
+    }
+    return matching;
+}
+
+} // namespace TimelineFilter

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "TimelineCategory.h"
+#include "TimelineTurn.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+// What the timeline shows of its turns: the category filter, the per-category counts of the
+// chips, and the search over what the categories let through. Pure functions.
+namespace TimelineFilter {
+
+// A turn as shown: the turn unchanged, the items that pass, and whether its prompt row shows.
+struct VisibleTurn
+{
+    TimelineTurn turn;
+    std::vector<TimelineItem> items;
+    bool showPrompt = false;
+
+    bool operator==(const VisibleTurn &) const = default;
+};
+
+using CategoryCounts = std::map<TimelineCategory, qint64>;
+
+// A stream event (sse or websocket) that is not "response.completed", did not fail and has no
+// error text: never shown and never counted.
+bool isQuietStreamEvent(const TimelineEvent &event);
+
+// The turn's items that pass the enabled categories (a failed call also passes with errors
+// on); none when nothing of the turn shows.
+std::optional<VisibleTurn> visibleTurn(const TimelineTurn &turn, const TimelineCategorySet &enabled);
+std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled);
+// Counts over all turns whatever is enabled: prompts, system messages, and every item that is
+// not a quiet stream event under its category. Categories with nothing have no entry.
+CategoryCounts categoryCounts(const std::vector<TimelineTurn> &turns);
+
+// Narrows the visible turns to the search text (trimmed; empty keeps everything): a turn whose
+// prompt or system message matches stays whole, otherwise only its matching items stay.
+std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, const QString &text,
+                                     const QLocale &locale = QLocale());
+
+} // namespace TimelineFilter

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "TimelineCategory.h"
+#include "TimelineEvent.h"
+#include "ToolCall.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+// One entry of a turn: an event, or a tool call joined from its events. Its id is the id of
+// what it holds; an event item never equals a tool-call item, even with the same id.
+struct TimelineItem
+{
+    std::variant<TimelineEvent, ToolCall> value;
+
+    static TimelineItem event(TimelineEvent event) { return {std::move(event)}; }
+    static TimelineItem toolCall(ToolCall call) { return {std::move(call)}; }
+
+    const TimelineEvent *asEvent() const { return std::get_if<TimelineEvent>(&value); }
+    const ToolCall *asToolCall() const { return std::get_if<ToolCall>(&value); }
+    ToolCall *asToolCall() { return std::get_if<ToolCall>(&value); }
+
+    QString id() const;
+    // Tools for a tool call, else the category of the event's kind.
+    TimelineCategory category() const;
+
+    bool operator==(const TimelineItem &) const = default;
+};
+
+// The totals of one turn.
+struct TimelineTurnStats
+{
+    qint64 durationSeconds = 0;
+    qint64 toolCalls = 0;
+    qint64 errors = 0;
+    qint64 tokens = 0;
+    double costUsd = 0;
+
+    bool operator==(const TimelineTurnStats &) const = default;
+};
+
+// One turn of a session timeline: a prompt (or the session's set-up, or a system message)
+// with the events and tool calls that followed it, in timeline order, and their totals.
+struct TimelineTurn
+{
+    QString id;     // "setup", or "turn-" + its key
+    qint64 number = 0; // 0 for the set-up and for system-message turns; others count from 1
+    std::optional<QString> promptId;
+    std::optional<TimelineEvent> prompt;
+    std::optional<TimelineEvent> systemMessage;
+    std::vector<TimelineItem> items;
+    QDateTime startedAt;
+    QDateTime endedAt;
+    TimelineTurnStats stats;
+
+    bool operator==(const TimelineTurn &) const = default;
+
+    bool hasSystemMessage() const { return systemMessage.has_value(); }
+    // Numbered 0 without a system message: the turn that opens the session.
+    bool isSessionStart() const { return number == 0 && !systemMessage; }
+};

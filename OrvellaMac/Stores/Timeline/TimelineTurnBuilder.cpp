@@ -1,0 +1,246 @@
+#include "TimelineTurnBuilder.h"
+
+#include "AgentEventSpec.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+bool isToolCallPart(AgentEventKind kind)
+{
+    return kind == AgentEventKind::ToolDecision || kind == AgentEventKind::SandboxOutcome
+        || kind == AgentEventKind::ToolResult;
+}
+
+void fillSlot(ToolCall &call, const TimelineEvent &event)
+{
+    switch (event.kind) {
+    case AgentEventKind::ToolDecision:
+        call.decision = event;
+        break;
+    case AgentEventKind::SandboxOutcome:
+        call.sandbox = event;
+        break;
+    default:
+        call.result = event;
+        break;
+    }
+}
+
+std::optional<QString> nonEmpty(const std::optional<QString> &text)
+{
+    return text && !text->isEmpty() ? text : std::nullopt;
+}
+
+struct TimeSpan
+{
+    QDateTime startedAt;
+    QDateTime endedAt;
+};
+
+TimeSpan spanOf(const std::vector<const TimelineEvent *> &events)
+{
+    if (events.empty()) {
+        const QDateTime past = distantPastDate();
+        return {past, past};
+    }
+    TimeSpan span{events.front()->timestamp, events.front()->timestamp};
+    for (const TimelineEvent *event : events) {
+        span.startedAt = std::min(span.startedAt, event->timestamp);
+        span.endedAt = std::max(span.endedAt, event->timestamp);
+    }
+    return span;
+}
+
+TimelineTurn makeTurn(QString id, qint64 number, const std::vector<const TimelineEvent *> &turnEvents,
+                      std::vector<const TimelineEvent *> timed)
+{
+    TimelineTurn turn;
+    turn.id = std::move(id);
+    turn.number = number;
+    turn.items = TimelineTurnBuilder::buildTurnItems(turnEvents);
+    timed.insert(timed.end(), turnEvents.begin(), turnEvents.end());
+    const TimeSpan span = spanOf(timed);
+    turn.startedAt = span.startedAt;
+    turn.endedAt = span.endedAt;
+    turn.stats = TimelineTurnBuilder::computeTurnStats(turn.items, turn.startedAt, turn.endedAt);
+    return turn;
+}
+
+TimelineTurn turnOfGroup(const TimelineTurnBuilder::TurnGroup &group, qsizetype position, qint64 &counter)
+{
+    const TimelineEvent *system = group.systemMessage();
+    const qint64 number = system ? 0 : ++counter;
+    QString key;
+    if (group.promptId)
+        key = *group.promptId;
+    else if (group.prompt)
+        key = group.prompt->id;
+    else if (!group.events.empty())
+        key = group.events.front()->id;
+    else
+        key = QString::number(position);
+
+    std::vector<const TimelineEvent *> turnEvents;
+    turnEvents.reserve(group.events.size());
+    for (const TimelineEvent *event : group.events) {
+        if (!system || event->id != system->id)
+            turnEvents.push_back(event);
+    }
+    std::vector<const TimelineEvent *> heads;
+    if (group.prompt)
+        heads.push_back(group.prompt);
+    if (system)
+        heads.push_back(system);
+
+    TimelineTurn turn = makeTurn(QStringLiteral("turn-") + key, number, turnEvents, heads);
+    turn.promptId = group.promptId;
+    if (group.prompt)
+        turn.prompt = *group.prompt;
+    if (system)
+        turn.systemMessage = *system;
+    return turn;
+}
+
+} // namespace
+
+bool chronologicalEventOrder(const IndexedTimelineEvent &a, const IndexedTimelineEvent &b)
+{
+    const TimelineEvent &x = *a.second;
+    const TimelineEvent &y = *b.second;
+    if (x.timestamp != y.timestamp)
+        return x.timestamp < y.timestamp;
+    if (x.sequence.has_value() != y.sequence.has_value())
+        return x.sequence.has_value();
+    if (x.sequence && *x.sequence != *y.sequence)
+        return *x.sequence < *y.sequence;
+    return a.first < b.first;
+}
+
+void sortEventsChronologically(std::vector<IndexedTimelineEvent> &events)
+{
+    std::stable_sort(events.begin(), events.end(), chronologicalEventOrder);
+}
+
+bool isUsageEvent(const TimelineEvent &event)
+{
+    return event.kind == AgentEventKind::ApiRequest
+        || (event.kind == AgentEventKind::SseEvent && event.eventKind == QLatin1StringView("response.completed"));
+}
+
+namespace TimelineTurnBuilder {
+
+void TurnGroup::add(const TimelineEvent &event)
+{
+    if (event.kind == AgentEventKind::UserPrompt && !prompt) {
+        prompt = &event;
+        return;
+    }
+    if (event.kind == AgentEventKind::InjectedPrompt && !injected)
+        injected = &event;
+    events.push_back(&event);
+}
+
+const TimelineEvent *TurnGroup::systemMessage() const
+{
+    return prompt ? nullptr : injected;
+}
+
+std::vector<TimelineTurn> buildTimelineTurns(const std::vector<TimelineEvent> &events)
+{
+    std::vector<IndexedTimelineEvent> sorted;
+    sorted.reserve(events.size());
+    for (qsizetype i = 0; i < qsizetype(events.size()); ++i)
+        sorted.emplace_back(i, &events[i]);
+    sortEventsChronologically(sorted);
+
+    std::vector<TurnGroup> groups;
+    QHash<QString, std::size_t> groupOfPrompt;
+    std::vector<const TimelineEvent *> setup;
+    for (const auto &[position, event] : sorted) {
+        if (const std::optional<QString> promptId = nonEmpty(event->promptId)) {
+            auto found = groupOfPrompt.constFind(*promptId);
+            if (found == groupOfPrompt.constEnd()) {
+                groups.push_back(TurnGroup{promptId, nullptr, nullptr, {}});
+                found = groupOfPrompt.insert(*promptId, groups.size() - 1);
+            }
+            groups[*found].add(*event);
+        } else if (event->kind == AgentEventKind::UserPrompt || event->kind == AgentEventKind::InjectedPrompt) {
+            groups.emplace_back();
+            groups.back().add(*event);
+        } else if (groups.empty()) {
+            setup.push_back(event);
+        } else {
+            groups.back().add(*event);
+        }
+    }
+
+    std::vector<TimelineTurn> turns;
+    turns.reserve(groups.size() + 1);
+    if (!setup.empty())
+        turns.push_back(makeTurn(QStringLiteral("setup"), 0, setup, {}));
+    qint64 counter = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        turns.push_back(turnOfGroup(groups[i], qsizetype(i), counter));
+    return turns;
+}
+
+std::vector<TimelineItem> buildTurnItems(const std::vector<const TimelineEvent *> &events)
+{
+    std::vector<TimelineItem> items;
+    items.reserve(events.size());
+    QHash<QString, std::size_t> callOfId;
+    for (const TimelineEvent *event : events) {
+        if (!isToolCallPart(event->kind)) {
+            items.push_back(TimelineItem::event(*event));
+            continue;
+        }
+        const std::optional<QString> callId = nonEmpty(event->callId);
+        if (callId) {
+            const auto found = callOfId.constFind(*callId);
+            if (found != callOfId.constEnd()) {
+                ToolCall &call = *items[*found].asToolCall();
+                if (call.slotIsEmpty(*event)) {
+                    fillSlot(call, *event);
+                    continue;
+                }
+            }
+        }
+        ToolCall call;
+        call.id = QStringLiteral("call-") + event->id;
+        call.callId = callId;
+        fillSlot(call, *event);
+        items.push_back(TimelineItem::toolCall(std::move(call)));
+        if (callId)
+            callOfId.insert(*callId, items.size() - 1);
+    }
+    return items;
+}
+
+TimelineTurnStats computeTurnStats(const std::vector<TimelineItem> &items, const QDateTime &startedAt,
+                                   const QDateTime &endedAt)
+{
+    TimelineTurnStats stats;
+    stats.durationSeconds = std::max<qint64>(startedAt.secsTo(endedAt), 0);
+    for (const TimelineItem &item : items) {
+        if (const ToolCall *call = item.asToolCall()) {
+            ++stats.toolCalls;
+            if (call->isFailed())
+                ++stats.errors;
+            continue;
+        }
+        const TimelineEvent &event = *item.asEvent();
+        if (agentEventCategory(event.kind) == TimelineCategory::Errors)
+            ++stats.errors;
+        if (!isUsageEvent(event))
+            continue;
+        if (const std::optional<TimelineTokenBreakdown> tokens = event.tokenBreakdown())
+            stats.tokens += tokens->input + tokens->cacheRead + tokens->cacheWrite + tokens->output;
+        stats.costUsd += event.costUsd.value_or(0);
+    }
+    return stats;
+}
+
+} // namespace TimelineTurnBuilder

@@ -1,0 +1,284 @@
+#include "TaskRunner.h"
+
+#include "Services/NetworkService.h"
+#include "Stores/Timeline/SessionTimelineStore.h"
+
+#include "ServiceDouble.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using TestSupport::runTask;
+
+namespace {
+
+constexpr qint64 kUserId = 1842;
+const QString kOperation = QStringLiteral("FetchCodingAgentSessionTimeline");
+const QString kToday = QStringLiteral("27dffd1a-2185-4f6f-ade0-09cf60d72084");
+
+// What a finished turnIdForPrompt gave; "failed" when it did not finish or threw.
+QString turnIdOutcome(const TestSupport::Outcome<std::optional<QString>> &outcome)
+{
+    if (!outcome.finished || outcome.error || !outcome.value)
+        return QStringLiteral("failed");
+    return outcome.value->value_or(QStringLiteral("nothing"));
+}
+
+// Event ids of the loaded events, as "first..last (count)".
+QString loadedSpan(const SessionTimelineStore &store)
+{
+    const std::vector<TimelineEvent> *events = store.events().state().value();
+    if (!events || events->empty())
+        return QStringLiteral("none");
+    return QStringLiteral("%1..%2 (%3)").arg(events->front().id, events->back().id).arg(events->size());
+}
+
+} // namespace
+
+class tst_SessionTimelineStore : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceDouble> m_service;
+    std::unique_ptr<NetworkService> m_network;
+
+    QList<qint64> requestedOffsets() const
+    {
+        QList<qint64> offsets;
+        for (const ServiceDouble::RecordedRequest &request : m_service->requests(kOperation))
+            offsets.append(request.json()[QStringLiteral("variables")][QStringLiteral("pagination")][QStringLiteral("offset")].toInteger());
+        return offsets;
+    }
+
+    // A whole answer of `count` events of a made-up session, built on the fixture's first event.
+    QJsonObject answerBody(const QString &startTime, qint64 firstId, int count, int total) const
+    {
+        QJsonObject body = m_service->fixture(kOperation);
+        QJsonObject data = body[QStringLiteral("data")].toObject();
+        QJsonObject user = data[QStringLiteral("fetchUser")].toObject();
+        QJsonObject otel = user[QStringLiteral("aiCodeOtel")].toObject();
+        QJsonObject session = otel[QStringLiteral("session")].toObject();
+        QJsonObject events = session[QStringLiteral("events")].toObject();
+        const QJsonObject templateEdge = events[QStringLiteral("edges")].toArray().first().toObject();
+        QJsonArray edges;
+        for (int i = 0; i < count; ++i) {
+            QJsonObject edge = templateEdge;
+            edge.insert(QStringLiteral("id"), firstId + i);
+            edges.append(edge);
+        }
+        events.insert(QStringLiteral("edges"), edges);
+        events.insert(QStringLiteral("totalCount"), total);
+        session.insert(QStringLiteral("events"), events);
+        session.insert(QStringLiteral("startTime"), startTime);
+        otel.insert(QStringLiteral("session"), session);
+        user.insert(QStringLiteral("aiCodeOtel"), otel);
+        data.insert(QStringLiteral("fetchUser"), user);
+        body.insert(QStringLiteral("data"), data);
+        return body;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_service = std::make_unique<ServiceDouble>();
+        QVERIFY(m_service->listen(0));
+        m_network = std::make_unique<NetworkService>([] { return std::optional<QString>(QStringLiteral("tok")); },
+                                                     m_service->baseUrl());
+    }
+
+    void cleanup()
+    {
+        m_network.reset();
+        m_service.reset();
+    }
+
+    void firstPageAsksTheServiceWithItsVariables()
+    {
+        SessionTimelineStore store(*m_network, kUserId, kToday);
+        QCOMPARE(SessionTimelineStore::registryKey(kToday), QStringLiteral("timeline.") + kToday);
+        runTask(store.events().loadIfNeeded());
+        const QJsonObject expected{
+            {QStringLiteral("id"), kUserId},
+            {QStringLiteral("sessionId"), kToday},
+            {QStringLiteral("pagination"), QJsonObject{{QStringLiteral("limit"), 100}, {QStringLiteral("offset"), 0}}},
+        };
+        QCOMPARE(m_service->requests(kOperation).size(), 1);
+        QCOMPARE(m_service->requests(kOperation).first().json()[QStringLiteral("variables")].toObject(), expected);
+        QCOMPARE(loadedSpan(store), QStringLiteral("event-7340001..event-7340036 (36)"));
+        QCOMPARE(store.events().nextCursor(), std::nullopt);
+        QCOMPARE(store.sessionStart(), std::optional(QDateTime(QDate(2026, 12, 13), QTime(16, 4, 12, 318), Qt::UTC)));
+
+        // Reopening the timeline asks the service again: the client's cache is never used.
+        SessionTimelineStore reopened(*m_network, kUserId, kToday);
+        runTask(reopened.events().loadIfNeeded());
+        QCOMPARE(m_service->requests(kOperation).size(), 2);
+        QCOMPARE(loadedSpan(reopened), loadedSpan(store));
+    }
+
+    void loadMorePagesUntilTheTotal()
+    {
+        SessionTimelineStore store(*m_network, kUserId, QStringLiteral("generated-250"));
+        runTask(store.events().loadIfNeeded());
+        QCOMPARE(store.events().nextCursor(), std::optional<qint64>(100));
+        QCOMPARE(store.events().totalCount(), std::optional<qint64>(250));
+        runTask(store.events().loadMore());
+        runTask(store.events().loadMore());
+        QCOMPARE(store.events().nextCursor(), std::nullopt);
+        runTask(store.events().loadMore());
+        QCOMPARE(requestedOffsets(), (QList<qint64>{0, 100, 200}));
+        QCOMPARE(loadedSpan(store), QStringLiteral("event-9100001..event-9100250 (250)"));
+    }
+
+    void withoutAUserNothingIsSent()
+    {
+        SessionTimelineStore store(*m_network, std::nullopt, kToday);
+        runTask(store.events().loadIfNeeded());
+        QVERIFY(store.events().state().isError());
+        QCOMPARE(store.events().state().errorMessage(), QStringLiteral("No user information available."));
+        QVERIFY(m_service->requests(kOperation).isEmpty());
+    }
+
+    void anUnknownSessionEndsEmpty()
+    {
+        SessionTimelineStore store(*m_network, kUserId, QStringLiteral("no-such-session"));
+        runTask(store.events().loadIfNeeded());
+        QVERIFY(store.events().state().isEmpty());
+        QCOMPARE(store.sessionStart(), std::nullopt);
+        QVERIFY(store.derived().turns.empty());
+    }
+
+    void failuresShowTheirText()
+    {
+        ServiceDouble::Failure failure;
+        failure.graphQLErrors = QJsonArray{QJsonObject{{QStringLiteral("message"), QStringLiteral("Timeline store offline")}}};
+        m_service->setFailure(kOperation, failure, 1);
+        SessionTimelineStore store(*m_network, kUserId, kToday);
+        runTask(store.events().loadIfNeeded());
+        QCOMPARE(store.events().state().errorMessage(), QStringLiteral("Timeline store offline"));
+    }
+
+    void aFailedLoadMoreKeepsTheEvents()
+    {
+        SessionTimelineStore store(*m_network, kUserId, QStringLiteral("generated-250"));
+        runTask(store.events().loadIfNeeded());
+        ServiceDouble::Failure failure;
+        failure.status = 500;
+        failure.body = R"({"error":"boom"})";
+        m_service->setFailure(kOperation, failure, 1);
+        runTask(store.events().loadMore());
+        QVERIFY(store.events().loadMoreError());
+        QCOMPARE(loadedSpan(store), QStringLiteral("event-9100001..event-9100100 (100)"));
+        QCOMPARE(store.events().nextCursor(), std::optional<qint64>(100));
+    }
+
+    void sessionStartComesFromTheFirstPageOnly()
+    {
+        SessionTimelineStore store(*m_network, kUserId, QStringLiteral("made-up"));
+        QSignalSpy changes(&store, &SessionTimelineStore::sessionStartChanged);
+        m_service->setOperationResponse(kOperation, answerBody(QStringLiteral("2026-12-01T10:00:00Z"), 1, 100, 150));
+        runTask(store.events().loadIfNeeded());
+        const QDateTime first(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
+        QCOMPARE(store.sessionStart(), std::optional(first));
+        m_service->setOperationResponse(kOperation, answerBody(QStringLiteral("2026-12-05T10:00:00Z"), 101, 50, 150));
+        runTask(store.events().loadMore());
+        QCOMPARE(loadedSpan(store), QStringLiteral("event-1..event-150 (150)"));
+        QCOMPARE(store.sessionStart(), std::optional(first));
+        QCOMPARE(changes.count(), 1);
+
+        // A start that does not parse leaves the start absent rather than "now".
+        m_service->setOperationResponse(kOperation, answerBody(QStringLiteral("soon"), 1, 10, 10));
+        runTask(store.events().refresh());
+        QCOMPARE(store.sessionStart(), std::nullopt);
+        QCOMPARE(changes.count(), 2);
+    }
+
+    void derivedIsBuiltOncePerChange()
+    {
+        SessionTimelineStore store(*m_network, kUserId, kToday);
+        QSignalSpy stateChanges(&store.events(), &LoadableResourceBase::stateChanged);
+        QVERIFY(store.derived().turns.empty());
+        runTask(store.events().loadIfNeeded());
+        const int announced = stateChanges.count();
+        const SessionTimelineStore::Derived &first = store.derived();
+        QVERIFY(!first.turns.empty());
+        const TimelineTurn *built = first.turns.data();
+        QCOMPARE(store.derived().turns.data(), built);
+        QVERIFY(first.counts.contains(TimelineCategory::Prompts));
+        QCOMPARE(stateChanges.count(), announced); // filling the cache announces nothing
+
+        // The same events again: a refresh stamps a new lastUpdated, so the turns are built once
+        // more, then kept. (The page is dated back first: the stamp has millisecond resolution.)
+        store.events().setLastUpdated(QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC));
+        const TimelineTurn *dated = store.derived().turns.data();
+        QVERIFY(dated != built);
+        runTask(store.events().refresh());
+        QCOMPARE(m_service->requests(kOperation).size(), 2);
+        const TimelineTurn *rebuilt = store.derived().turns.data();
+        QVERIFY(rebuilt != dated);
+        QCOMPARE(store.derived().turns.data(), rebuilt);
+    }
+
+    void enabledCategoriesAnnounceRealChanges()
+    {
+        SessionTimelineStore store(*m_network, kUserId, kToday);
+        QSignalSpy changes(&store, &SessionTimelineStore::enabledCategoriesChanged);
+        QCOMPARE(store.enabledCategories(), TimelineCategorySet::defaultEnabled());
+        store.setEnabledCategories(TimelineCategorySet::defaultEnabled());
+        QCOMPARE(changes.count(), 0);
+        store.toggleCategory(TimelineCategory::System);
+        QVERIFY(store.enabledCategories().contains(TimelineCategory::System));
+        store.toggleCategory(TimelineCategory::System);
+        QCOMPARE(store.enabledCategories(), TimelineCategorySet::defaultEnabled());
+        QCOMPARE(changes.count(), 2);
+        store.setEnabledCategories({TimelineCategory::Errors});
+        QCOMPARE(changes.count(), 3);
+    }
+
+    void turnIdForPromptWaitsForTheRunningLoad()
+    {
+        SessionTimelineStore store(*m_network, kUserId, QStringLiteral("generated-250"));
+        auto loading = TestSupport::startTask(store.events().loadIfNeeded());
+        const auto found = runTask(store.turnIdForPrompt(QStringLiteral("generated-prompt-3"), 20));
+        QCOMPARE(turnIdOutcome(found), QStringLiteral("turn-generated-prompt-3"));
+        QCOMPARE(requestedOffsets(), QList<qint64>{0});
+        QTRY_VERIFY(loading->finished);
+    }
+
+    void turnIdForPromptLoadsFurtherPages()
+    {
+        SessionTimelineStore store(*m_network, kUserId, QStringLiteral("generated-2500"));
+        runTask(store.events().loadIfNeeded());
+        auto third = runTask(store.turnIdForPrompt(QStringLiteral("generated-prompt-25"), 20));
+        QCOMPARE(turnIdOutcome(third), QStringLiteral("turn-generated-prompt-25"));
+        QCOMPARE(requestedOffsets(), (QList<qint64>{0, 100, 200}));
+
+        SessionTimelineStore far(*m_network, kUserId, QStringLiteral("generated-2500"));
+        m_service->clearRequests();
+        runTask(far.events().loadIfNeeded());
+        auto missing = runTask(far.turnIdForPrompt(QStringLiteral("generated-prompt-230"), 20));
+        QCOMPARE(turnIdOutcome(missing), QStringLiteral("nothing"));
+        QCOMPARE(requestedOffsets().size(), 21);
+        QCOMPARE(requestedOffsets().last(), 2000);
+
+        auto none = runTask(far.turnIdForPrompt(QStringLiteral("generated-prompt-230"), 0));
+        QCOMPARE(turnIdOutcome(none), QStringLiteral("nothing"));
+        QCOMPARE(requestedOffsets().size(), 21);
+    }
+
+    void turnIdForPromptStopsWhenNothingIsLeft()
+    {
+        SessionTimelineStore store(*m_network, kUserId, QStringLiteral("generated-250"));
+        runTask(store.events().loadIfNeeded());
+        auto missing = runTask(store.turnIdForPrompt(QStringLiteral("nowhere"), 20));
+        QCOMPARE(turnIdOutcome(missing), QStringLiteral("nothing"));
+        QCOMPARE(requestedOffsets(), (QList<qint64>{0, 100, 200}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SessionTimelineStore)
+#include "tst_SessionTimelineStore.moc"

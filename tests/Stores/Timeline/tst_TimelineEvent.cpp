@@ -1,0 +1,236 @@
+#include "TimelineTestEvents.h"
+
+#include "Stores/Timeline/TimelineAttributeValue.h"
+#include "Stores/Timeline/TimelineEventDecoding.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <cmath>
+
+using namespace TimelineTestEvents;
+using Value = TimelineAttributeValue;
+
+namespace {
+
+// One event object of the timeline answer with its six required fields.
+QJsonObject answerObject(qint64 id, const QString &eventType, const QString &timestamp)
+{
+    return QJsonObject{
+        {QStringLiteral("id"), id},
+        {QStringLiteral("eventId"), QStringLiteral("e-%1").arg(id)},
+        {QStringLiteral("eventType"), eventType},
+        {QStringLiteral("eventName"), QStringLiteral("claude_code.") + eventType},
+        {QStringLiteral("clientType"), QStringLiteral("claude_code")},
+        {QStringLiteral("timestamp"), timestamp},
+    };
+}
+
+Value parsed(const char *json)
+{
+    return decodeTimelineAttributes(QStringLiteral("{\"v\":%1}").arg(QString::fromUtf8(json))).at(QStringLiteral("v"));
+}
+
+} // namespace
+
+class tst_TimelineEvent : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decodesAnAnswerObject()
+    {
+        const QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(9, 30), Qt::UTC);
+        QJsonObject object = answerObject(42, QStringLiteral("tool_result"), QStringLiteral("2025-01-02T03:04:05.678Z"));
+        object.insert(QStringLiteral("success"), false);
+        object.insert(QStringLiteral("prompt"), QString());
+        object.insert(QStringLiteral("model"), QJsonValue::Null);
+        object.insert(QStringLiteral("toolParameters"), QStringLiteral("{\"bash_command\":\"ls\"}"));
+        object.insert(QStringLiteral("attributes"), QStringLiteral("[1,2]"));
+        object.insert(QStringLiteral("mcpServers"), QJsonArray{QStringLiteral("github")});
+
+        const TimelineEvent event = makeTimelineEvent(TimelineEventAnswer(object), now);
+        QCOMPARE(event.id, QStringLiteral("event-42"));
+        QCOMPARE(event.kind, AgentEventKind::ToolResult);
+        QCOMPARE(event.timestamp, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5, 678), Qt::UTC));
+        QCOMPARE(event.clientType, QStringLiteral("claude_code"));
+        QCOMPARE(event.success, std::optional(false));
+        // An empty text stays apart from an absent one.
+        QCOMPARE(event.prompt, std::optional(QString()));
+        QCOMPARE(event.model, std::nullopt);
+        QCOMPARE(event.toolParameters.at(QStringLiteral("bash_command")), Value::string(QStringLiteral("ls")));
+        QVERIFY(event.attributes.empty());
+        QCOMPARE(event.mcpServers, QStringList{QStringLiteral("github")});
+    }
+
+    void decodingFallsBackForUnknownData()
+    {
+        const QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(9, 30), Qt::UTC);
+        QJsonObject object = answerObject(7, QStringLiteral("brand_new_event"), QStringLiteral("yesterday"));
+        object.insert(QStringLiteral("clientType"), QStringLiteral("gemini_cli"));
+        const TimelineEvent event = makeTimelineEvent(TimelineEventAnswer(object), now);
+        QCOMPARE(event.kind, AgentEventKind::Other);
+        QCOMPARE(event.label(), QStringLiteral("claude_code.brand_new_event"));
+        QCOMPARE(event.timestamp, now);
+        QCOMPARE(event.clientType, QStringLiteral("gemini_cli"));
+        QVERIFY(event.mcpServers.isEmpty());
+
+        const TimelineEvent plain = makeTimelineEvent(
+            TimelineEventAnswer(answerObject(8, QStringLiteral("user_prompt"), QStringLiteral("2025-01-02T03:04:05Z"))), now);
+        QCOMPARE(plain.timestamp, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    }
+
+    void attributesDecodeAllOrNothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size");
+        QTest::newRow("object") << R"({"b": 1, "a": "x/y"})" << 2;
+        QTest::newRow("nested") << R"({"a": {"b": [1, null, true]}})" << 1;
+        QTest::newRow("array") << "[1, 2]" << 0;
+        QTest::newRow("not json") << "b=1" << 0;
+        QTest::newRow("truncated") << R"({"a": 1, "b": )" << 0;
+        QTest::newRow("empty") << "" << 0;
+    }
+
+    void attributesDecodeAllOrNothing()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, size);
+        QCOMPARE(int(decodeTimelineAttributes(text).size()), size);
+    }
+
+    void jsonTextIsCompactSortedAndLeavesSlashes()
+    {
+        const TimelineAttributeMap map = decodeTimelineAttributes(QStringLiteral(R"({"b": 1, "a": "x/y"})"));
+        QCOMPARE(Value::object(map).jsonText(), QStringLiteral(R"({"a":"x/y","b":1})"));
+        QCOMPARE(Value::string(QStringLiteral("a/b")).jsonText(), QStringLiteral(R"("a/b")"));
+        QCOMPARE(Value::null().jsonText(), QStringLiteral("null"));
+    }
+
+    void displayText_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("scalar array") << R"(["a", 1, true])" << "a, 1, true";
+        QTest::newRow("array with null") << R"(["a", null])" << R"(["a",null])";
+        QTest::newRow("empty array") << "[]" << "";
+        QTest::newRow("integral number") << "3.0" << "3";
+        QTest::newRow("negative integral") << "-3.0" << "-3";
+        QTest::newRow("fraction") << "2.5" << "2.5";
+        QTest::newRow("10^15 is no longer integer text") << "1000000000000000" << "1e+15";
+        QTest::newRow("below 10^15") << "999999999999999" << "999999999999999";
+        QTest::newRow("object") << R"({"z": 1, "a": [2]})" << R"({"a":[2],"z":1})";
+        QTest::newRow("null") << "null" << "null";
+        QTest::newRow("bool") << "false" << "false";
+    }
+
+    void displayText()
+    {
+        QFETCH(QString, json);
+        QFETCH(QString, display);
+        QCOMPARE(parsed(json.toUtf8().constData()).displayText(), display);
+    }
+
+    void numericReaders_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<double>("doubleValue"); // NaN: none
+        QTest::addColumn<qint64>("intValue");    // -999: none
+        QTest::newRow("padded string") << R"(" 12 ")" << 12.0 << qint64(12);
+        QTest::newRow("tab padded string") << "\"\\t12\\t\"" << 12.0 << qint64(12);
+        QTest::newRow("newline is not trimmed") << R"("12\n")" << qQNaN() << qint64(-999);
+        QTest::newRow("trailing letters") << R"("12abc")" << qQNaN() << qint64(-999);
+        QTest::newRow("negative fraction") << "-2.9" << -2.9 << qint64(-2);
+        QTest::newRow("string fraction") << R"("1.5e3")" << 1500.0 << qint64(1500);
+        QTest::newRow("9e15 is too large") << "9000000000000000" << 9e15 << qint64(-999);
+        QTest::newRow("empty string") << R"("")" << qQNaN() << qint64(-999);
+        QTest::newRow("bool") << "true" << qQNaN() << qint64(-999);
+        QTest::newRow("array") << "[1]" << qQNaN() << qint64(-999);
+    }
+
+    void numericReaders()
+    {
+        QFETCH(QString, json);
+        QFETCH(double, doubleValue);
+        QFETCH(qint64, intValue);
+        const Value value = parsed(json.toUtf8().constData());
+        if (std::isnan(doubleValue))
+            QCOMPARE(value.doubleValue(), std::nullopt);
+        else
+            QCOMPARE(value.doubleValue(), std::optional(doubleValue));
+        QCOMPARE(value.intValue(), intValue == -999 ? std::nullopt : std::optional(intValue));
+    }
+
+    void boolReader()
+    {
+        QCOMPARE(Value::string(QStringLiteral("TRUE")).boolValue(), std::optional(true));
+        QCOMPARE(Value::string(QStringLiteral("False")).boolValue(), std::optional(false));
+        QCOMPARE(Value::string(QStringLiteral(" true")).boolValue(), std::nullopt);
+        QCOMPARE(Value::number(1).boolValue(), std::nullopt);
+        QCOMPARE(Value::boolean(false).boolValue(), std::optional(false));
+    }
+
+    void equalityComparesCaseAndPayload()
+    {
+        QCOMPARE(parsed(R"([1, {"a": null}])"), parsed(R"([1.0, {"a": null}])"));
+        QVERIFY(parsed("1") != parsed(R"("1")"));
+        QVERIFY(parsed("[1, 2]") != parsed("[2, 1]"));
+        QVERIFY(Value::null() != Value::string(QStringLiteral("null")));
+    }
+
+    void attributeTextSkipsEmptyAndNull()
+    {
+        const TimelineEvent e = withAttributes(makeEvent(QStringLiteral("event-1"), AgentEventKind::Other),
+                                               R"({"n": null, "s": "null", "e": "", "k": "v", "x": 2})");
+        QCOMPARE(e.attributeText(QStringLiteral("n")), std::nullopt);
+        QCOMPARE(e.attributeText(QStringLiteral("s")), std::nullopt);
+        QCOMPARE(e.attributeText(QStringLiteral("e")), std::nullopt);
+        QCOMPARE(e.attributeText(QStringLiteral("missing")), std::nullopt);
+        QCOMPARE(e.attributeText(QStringLiteral("k")), std::optional(QStringLiteral("v")));
+        QCOMPARE(e.attributeText(QStringLiteral("x")), std::optional(QStringLiteral("2")));
+    }
+
+    void tokenBreakdown_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QList<qint64>>("counts"); // input, uncached, output, cacheRead, cacheWrite, reasoning; -1 absent
+        QTest::addColumn<QList<qint64>>("expected"); // input, cacheRead, cacheWrite, output, reasoning; empty: none
+        QTest::newRow("codex subtracts cached input") << "codex" << QList<qint64>{1000, -1, -1, 1200, -1, -1}
+                                                      << QList<qint64>{0, 1200, 0, 0, 0};
+        QTest::newRow("claude keeps input") << "claude_code" << QList<qint64>{1000, -1, -1, 1200, -1, -1}
+                                            << QList<qint64>{1000, 1200, 0, 0, 0};
+        QTest::newRow("uncached wins for codex") << "codex" << QList<qint64>{1000, 300, 50, 1200, 7, 9}
+                                                 << QList<qint64>{300, 1200, 7, 50, 9};
+        QTest::newRow("uncached wins for claude") << "claude_code" << QList<qint64>{1000, 300, -1, -1, -1, -1}
+                                                  << QList<qint64>{300, 0, 0, 0, 0};
+        QTest::newRow("reasoning alone is none") << "codex" << QList<qint64>{-1, -1, -1, -1, -1, 40} << QList<qint64>{};
+    }
+
+    void tokenBreakdown()
+    {
+        QFETCH(QString, client);
+        QFETCH(QList<qint64>, counts);
+        QFETCH(QList<qint64>, expected);
+        TimelineEvent e = makeEvent(QStringLiteral("event-1"), AgentEventKind::ApiRequest);
+        e.clientType = client;
+        auto field = [&](int i) { return counts[i] < 0 ? std::nullopt : std::optional(counts[i]); };
+        e.inputTokens = field(0);
+        e.uncachedInputTokens = field(1);
+        e.outputTokens = field(2);
+        e.cacheReadTokens = field(3);
+        e.cacheCreationTokens = field(4);
+        e.reasoningTokens = field(5);
+        const std::optional<TimelineTokenBreakdown> b = e.tokenBreakdown();
+        if (expected.isEmpty()) {
+            QCOMPARE(b, std::nullopt);
+            return;
+        }
+        QVERIFY(b);
+        QCOMPARE((QList<qint64>{b->input, b->cacheRead, b->cacheWrite, b->output, b->reasoning}), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_TimelineEvent)
+#include "tst_TimelineEvent.moc"
