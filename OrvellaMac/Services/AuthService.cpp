@@ -184,10 +184,12 @@ void AuthService::storeSession(const QString &token, const QString &refreshToken
 
 void AuthService::completeSignIn(const User &user, const char *successLine)
 {
-    setIsAuthenticated(true);
     setCurrentUser(user);
     qCInfo(lcAuth, successLine, user.id);
+    // The account's state is reset before anything sees the session: a window that turns ready
+    // on the change below then opens a link parked during the sign-in over the fresh state.
     sendEvent({AuthEvent::Kind::SignedIn, true, user.id});
+    setIsAuthenticated(true);
     startFetchCurrentUser();
 }
 

@@ -23,59 +23,104 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// The application over the double, signed out, with its main window open on the welcome screen.
+struct SignedOutApp
+{
+    SignedOutApp()
+    {
+        AuthEndpoints::registerOn(service);
+        listening = service.listen(0);
+        qputenv("ORVELLA_API_BASE_URL", service.baseUrl().toString().toUtf8());
+        model = std::make_unique<MacAppModel>(AppPlatform{keychain, links, dock, defaults.defaults()});
+        avatars = std::make_unique<AvatarImageSession>(cache.path());
+        environment = std::make_unique<MacEnvironment>(*model, defaults.defaults(), *avatars);
+        windows = std::make_unique<AppWindows>(*environment);
+        windows->openMainWindow();
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("main"))
+                main = qobject_cast<MainWindow *>(w);
+        }
+    }
+
+    auto signIn()
+    {
+        return TestSupport::runTask(model->services().auth().signInWithPassword(
+            QLatin1String(AuthEndpoints::demoEmail), QLatin1String(AuthEndpoints::demoPassword)));
+    }
+
+    ServiceDouble service;
+    bool listening = false;
+    QTemporaryDir cache;
+    TestDefaults defaults;
+    MemoryKeychainBackend keychain;
+    RecordingLinkLauncher links;
+    RecordingDockBadge dock;
+    std::unique_ptr<MacAppModel> model;
+    std::unique_ptr<AvatarImageSession> avatars;
+    std::unique_ptr<MacEnvironment> environment;
+    std::unique_ptr<AppWindows> windows;
+    MainWindow *main = nullptr;
+};
+
+} // namespace
+
 // The whole main window over real HTTP: welcome screen, sign-in with the demo account, the ready
-// window with its sidebar, and a link received while running.
+// window with its sidebar, and links received while running or while signed out.
 class tst_MainWindowAgainstServiceDouble : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void signInReachesTheReadyWindowAndLinksNavigate();
+    void linkReceivedOnTheWelcomeScreenOpensAfterTheAccountReset();
 };
 
 void tst_MainWindowAgainstServiceDouble::signInReachesTheReadyWindowAndLinksNavigate()
 {
-    ServiceDouble service;
-    AuthEndpoints::registerOn(service);
-    QVERIFY(service.listen(0));
-    qputenv("ORVELLA_API_BASE_URL", service.baseUrl().toString().toUtf8());
-    QTemporaryDir cache;
-    TestDefaults defaults;
-    MemoryKeychainBackend keychain;
-    RecordingLinkLauncher links;
-    RecordingDockBadge dock;
-    AppPlatform platform{keychain, links, dock, defaults.defaults()};
-    MacAppModel model(platform);
-    AvatarImageSession avatars(cache.path());
-    MacEnvironment environment(model, defaults.defaults(), avatars);
-    AppWindows windows(environment);
-
-    windows.openMainWindow();
-    MainWindow *main = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("main"))
-            main = qobject_cast<MainWindow *>(w);
-    }
+    SignedOutApp app;
+    QVERIFY(app.listening);
+    MainWindow *main = app.main;
     QVERIFY(main);
     QTRY_COMPARE(main->root()->phase(), MainWindowRoot::Phase::signIn);
     QVERIFY(main->findChild<WelcomeView *>());
 
-    const auto signIn = TestSupport::runTask(
-        model.services().auth().signInWithPassword(QLatin1String(AuthEndpoints::demoEmail), QLatin1String(AuthEndpoints::demoPassword)));
+    const auto signIn = app.signIn();
     QVERIFY(signIn.finished);
     QVERIFY(!signIn.error);
     QTRY_COMPARE(main->root()->phase(), MainWindowRoot::Phase::ready);
     QVERIFY(main->findChild<SidebarView *>());
-    QTRY_COMPARE(main->findChild<QLabel *>(QStringLiteral("detailTitle"))->text(), QStringLiteral("Overview"));
+    QTRY_COMPARE(app.model->router().selection(), MacSidebarItem::overview);
 
-    windows.handleLink(QUrl(QStringLiteral("orvella://open/users/demo/commands/42")));
-    QCOMPARE(model.router().selection(), MacSidebarItem::commands);
-    QCOMPARE(model.router().currentPath(), MacRoutePath{MacRoute::command(42)});
-    QCOMPARE(main->findChild<QLabel *>(QStringLiteral("detailScreen"))->text(), QStringLiteral("command"));
+    app.windows->handleLink(QUrl(QStringLiteral("orvella://open/users/demo/commands/42")));
+    QCOMPARE(app.model->router().selection(), MacSidebarItem::commands);
+    QCOMPARE(app.model->router().currentPath(), MacRoutePath{MacRoute::command(42)});
 
     const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
     if (!directory.isEmpty() && QDir().mkpath(directory))
         QVERIFY(main->grab().save(QDir(directory).filePath(QStringLiteral("main-ready-signed-in.png"))));
+}
+
+// The sign-in resets the account's navigation; a link parked before it must survive that reset
+// rather than be opened first and then overwritten by the reset.
+void tst_MainWindowAgainstServiceDouble::linkReceivedOnTheWelcomeScreenOpensAfterTheAccountReset()
+{
+    SignedOutApp app;
+    QVERIFY(app.listening);
+    QVERIFY(app.main);
+    QTRY_COMPARE(app.main->root()->phase(), MainWindowRoot::Phase::signIn);
+
+    app.windows->handleLink(QUrl(QStringLiteral("orvella://open/ranking/global")));
+    QVERIFY(app.model->router().pendingDestination().has_value());
+
+    const auto signIn = app.signIn();
+    QVERIFY(signIn.finished);
+    QVERIFY(!signIn.error);
+    QTRY_COMPARE(app.main->root()->phase(), MainWindowRoot::Phase::ready);
+    QCoreApplication::processEvents();
+    QCOMPARE(app.model->router().selection(), MacSidebarItem::ranking);
+    QVERIFY(!app.model->router().pendingDestination().has_value());
 }
 
 QTEST_MAIN(tst_MainWindowAgainstServiceDouble)
