@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -221,6 +222,89 @@ private Q_SLOTS:
         const TimelineTurn *rebuilt = store.derived().turns.data();
         QVERIFY(rebuilt != dated);
         QCOMPARE(store.derived().turns.data(), rebuilt);
+    }
+
+    void aPageWithoutEventsEndsThePaging()
+    {
+        SessionTimelineStore store(*m_network, kUserId, QStringLiteral("made-up"));
+        m_service->setOperationResponse(kOperation, answerBody(QStringLiteral("2026-12-01T10:00:00Z"), 1, 0, 150));
+        runTask(store.events().loadIfNeeded());
+        QVERIFY(store.events().state().isEmpty());
+        QCOMPARE(store.events().nextCursor(), std::nullopt);
+    }
+
+    void aUserIdBeyond32BitsIsNotSent()
+    {
+        SessionTimelineStore store(*m_network, qint64(1) << 32, kToday);
+        runTask(store.events().loadIfNeeded());
+        QCOMPARE(store.events().state().errorMessage(), QStringLiteral("Something went wrong. Please try again."));
+        QVERIFY(m_service->requests(kOperation).isEmpty());
+    }
+
+    void turnIdForPromptGivesUpWhenAPageAddsNothing()
+    {
+        // Every page repeats the first one, so a further page adds no new event.
+        m_service->setOperationResponse(kOperation, answerBody(QStringLiteral("2026-12-01T10:00:00Z"), 1, 100, 250));
+        SessionTimelineStore store(*m_network, kUserId, QStringLiteral("made-up"));
+        runTask(store.events().loadIfNeeded());
+        auto missing = runTask(store.turnIdForPrompt(QStringLiteral("nowhere"), 20));
+        QCOMPARE(turnIdOutcome(missing), QStringLiteral("nothing"));
+        QCOMPARE(requestedOffsets(), (QList<qint64>{0, 100}));
+    }
+
+    void theLongSessionHoldsEveryKindOfTurn()
+    {
+        SessionTimelineStore store(*m_network, kUserId, QStringLiteral("c4a8e2f1-6b3d-4e9a-8f70-2d5b9c1e7a34"));
+        runTask(store.events().loadIfNeeded());
+        while (store.events().nextCursor())
+            runTask(store.events().loadMore());
+        QCOMPARE(requestedOffsets(), (QList<qint64>{0, 100, 200, 300}));
+        QCOMPARE(store.events().totalCount(), std::optional<qint64>(340));
+        const SessionTimelineStore::Derived &derived = store.derived();
+        QCOMPARE(derived.key.count, 340);
+        for (TimelineCategory category : allTimelineCategories)
+            QVERIFY2(derived.counts.contains(category), qPrintable(rawValue(category)));
+
+        QVERIFY(derived.turns.front().isSessionStart());
+        int systemTurns = 0;
+        QSet<int> outcomes;
+        bool patchSummary = false;
+        for (const TimelineTurn &turn : derived.turns) {
+            systemTurns += turn.hasSystemMessage() ? 1 : 0;
+            for (const TimelineItem &item : turn.items) {
+                if (const ToolCall *call = item.asToolCall()) {
+                    outcomes.insert(int(call->outcome()));
+                    patchSummary = patchSummary || call->inputSummary()
+                        == QStringLiteral("Sources/Timeline/Store.swift, Tests/TimelineTests/Step3Tests.swift");
+                }
+            }
+        }
+        QVERIFY(systemTurns >= 2);
+        QVERIFY(patchSummary);
+        for (ToolCallOutcome outcome : {ToolCallOutcome::Succeeded, ToolCallOutcome::Failed, ToolCallOutcome::Denied,
+                                        ToolCallOutcome::Aborted})
+            QVERIFY(outcomes.contains(int(outcome)));
+
+        // Quiet stream events are loaded but neither shown nor counted.
+        const std::vector<TimelineFilter::VisibleTurn> everything = TimelineFilter::visibleTurns(
+            derived.turns, {TimelineCategory::Prompts, TimelineCategory::Tools, TimelineCategory::Api,
+                            TimelineCategory::Errors, TimelineCategory::System});
+        qint64 shownItems = 0;
+        for (const TimelineFilter::VisibleTurn &turn : everything)
+            shownItems += qint64(turn.items.size());
+        qint64 counted = 0;
+        for (const auto &[category, count] : derived.counts)
+            counted += count;
+        qint64 loadedItems = 0;
+        qint64 promptedTurns = 0;
+        for (const TimelineTurn &turn : derived.turns) {
+            loadedItems += qint64(turn.items.size());
+            promptedTurns += turn.prompt ? 1 : 0;
+        }
+        QVERIFY(shownItems < loadedItems);
+        // With everything on, each counted item is shown; prompts and system messages are
+        // counted besides the items.
+        QCOMPARE(counted - promptedTurns - systemTurns, shownItems);
     }
 
     void enabledCategoriesAnnounceRealChanges()
