@@ -1,6 +1,6 @@
 #include "TimelineEvent.h"
 
-#include "SearchFolding.h"
+#include "Core/SearchFolding.h"
 
 std::optional<QString> TimelineEvent::attributeText(const QString &key) const
 {

@@ -1,6 +1,6 @@
 #include "TimelineFilter.h"
 
-#include "SearchFolding.h"
+#include "Core/SearchFolding.h"
 
 namespace TimelineFilter {
 

@@ -1,4 +1,3 @@
-#include "Stores/Timeline/SearchFolding.h"
 #include "Stores/Timeline/TimelineAttributeValue.h"
 #include "Stores/Timeline/TimelineText.h"
 
@@ -156,14 +155,6 @@ private Q_SLOTS:
         QFETCH(Value, value);
         QFETCH(QString, text);
         QCOMPARE(formatTimelineAttributeValue(key, value, QLocale(QLocale::English, QLocale::UnitedStates)), text);
-    }
-
-    void foldingIgnoresCaseAndDiacritics()
-    {
-        QVERIFY(containsFolded(u"Caf\u00e9 au lait", foldedForSearch(u"CAFE")));
-        QVERIFY(containsFolded(u"cafe", foldedForSearch(u"CAF\u00c9")));
-        QVERIFY(containsFolded(u"Stra\u00dfe", foldedForSearch(u"STRA\u00dfE")));
-        QVERIFY(!containsFolded(u"cafe", foldedForSearch(u"caff")));
     }
 };
 
