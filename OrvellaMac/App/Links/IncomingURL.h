@@ -18,7 +18,10 @@ struct IncomingURL
 
     std::variant<AuthCallback, DeepLinkDestination, Ignored> value;
 
+    // Links from outside (the command line, the Open Link sheet) are taken only in the app
+    // scheme or on the service's own web site; any other link is ignored.
     static IncomingURL classify(const QUrl &url);
+    static bool isAccepted(const QUrl &url);
 
     bool isAuthCallback() const { return std::holds_alternative<AuthCallback>(value); }
     bool isIgnored() const { return std::holds_alternative<Ignored>(value); }

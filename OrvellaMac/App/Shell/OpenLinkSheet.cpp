@@ -1,6 +1,7 @@
 #include "OpenLinkSheet.h"
 
 #include "App/Links/DeepLinkRouter.h"
+#include "App/Links/IncomingURL.h"
 #include "App/Links/WebLinks.h"
 
 #include <QDialogButtonBox>
@@ -61,7 +62,8 @@ void OpenLinkSheet::openLink()
         setInvalid(true);
         return;
     }
-    const std::optional<DeepLinkDestination> destination = DeepLinkRouter::parse(url);
+    const std::optional<DeepLinkDestination> destination =
+        IncomingURL::isAccepted(url) ? DeepLinkRouter::parse(url) : std::nullopt;
     if (!destination) {
         setInvalid(true);
         return;

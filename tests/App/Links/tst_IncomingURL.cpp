@@ -70,7 +70,13 @@ void tst_IncomingURL::classifiesAndParses_data()
     row("unknown first", site + QStringLiteral("/docs"), "ignored", "none");
     // Top level.
     row("plans monthly", site + QStringLiteral("/plans/monthly"), "plans", "plans");
-    row("plans on another host", QStringLiteral("https://example.org/plans"), "plans", "plans");
+    // Only the web site's own host and the app scheme are taken from outside.
+    row("plans on another host", QStringLiteral("https://example.org/plans"), "ignored", "plans");
+    row("invite on another host", QStringLiteral("https://evil.example/teams/invite/X"), "ignored", "teamInvite(token: \"X\")");
+    row("plans over ftp", QStringLiteral("ftp://x/plans"), "ignored", "plans");
+    row("site host over http", QStringLiteral("http://orvella.dev/plans"), "ignored", "plans");
+    row("site host on another port", QStringLiteral("https://orvella.dev:8443/plans"), "ignored", "plans");
+    row("site host in capitals", QStringLiteral("https://ORVELLA.dev/plans"), "plans", "plans");
     row("app scheme open plans", QStringLiteral("orvella://open/plans"), "plans", "plans");
     row("ranking", site + QStringLiteral("/ranking"), "ranking(category: commands)", "ranking(category: commands)");
     row("ranking team ai extra", site + QStringLiteral("/ranking/team-ai-usage/extra"), "ranking(category: teamAiUsage)", "ranking(category: teamAiUsage)");

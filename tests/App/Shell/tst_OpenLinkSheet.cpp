@@ -82,6 +82,8 @@ void tst_OpenLinkSheet::unusableLinks_data()
     QTest::newRow("plain words") << "hello";
     QTest::newRow("sign-in callback") << "orvella://auth/callback?code=1";
     QTest::newRow("users without a login") << "https://orvella.dev/users";
+    QTest::newRow("another host") << "https://evil.example/teams/invite/X";
+    QTest::newRow("another scheme") << "ftp://x/plans";
 }
 
 void tst_OpenLinkSheet::unusableLinks()
@@ -104,7 +106,7 @@ void tst_OpenLinkSheet::usableLinkClosesAndNavigates_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("selection");
     QTest::newRow("session, padded") << "  https://orvella.dev/users/ada/coding-agent/session/s1\n" << "sessions";
-    QTest::newRow("another host") << "https://elsewhere.example/plans" << "account";
+    QTest::newRow("app scheme") << "orvella://open/plans" << "account";
 }
 
 void tst_OpenLinkSheet::usableLinkClosesAndNavigates()
