@@ -6,6 +6,7 @@
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@ namespace {
 
 // A handoff message is a few links; anything larger is not one of ours.
 constexpr qint64 maxMessageBytes = 64 * 1024;
+constexpr int maxLinksPerMessage = 16;
 constexpr char activateMessage[] = "activate\n";
 
 bool peerIsThisUser(const QLocalSocket &socket)
@@ -105,32 +107,57 @@ void LinkReceiver::acceptConnection()
             socket->abort();
             continue;
         }
+        // A launch hands its links over in milliseconds; a connection that stays open holds a
+        // socket and its buffer for nothing.
+        auto *idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, this, [this, socket] {
+            qCWarning(lcLinks, "Closing a link handoff that sent no whole message");
+            closeConnection(socket);
+        });
+        idle->start(m_idleTimeout);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (socket->bytesAvailable() > maxMessageBytes) {
                 qCWarning(lcLinks, "Refusing an oversized link handoff");
-                socket->abort();
+                closeConnection(socket);
             }
         });
         connect(socket, &QLocalSocket::readChannelFinished, this, [this, socket] { readMessage(socket); });
     }
 }
 
+// Nothing more is read from a refused connection, whatever the abort itself emits.
+void LinkReceiver::closeConnection(QLocalSocket *socket)
+{
+    disconnect(socket, nullptr, this, nullptr);
+    for (QTimer *timer : socket->findChildren<QTimer *>())
+        timer->stop();
+    socket->abort();
+}
+
 void LinkReceiver::readMessage(QLocalSocket *socket)
 {
     const QByteArray message = socket->read(maxMessageBytes);
+    closeConnection(socket);
     if (message == activateMessage) {
         Q_EMIT activationRequested();
         return;
     }
     const QList<QByteArray> lines = message.split('\n');
+    int taken = 0;
     for (const QByteArray &line : lines) {
         if (line.isEmpty())
             continue;
+        if (taken == maxLinksPerMessage) {
+            qCWarning(lcLinks, "Ignoring the links of a handoff beyond its first %d", maxLinksPerMessage);
+            return;
+        }
         const QUrl url = QUrl::fromEncoded(line, QUrl::StrictMode);
         if (!url.isValid()) {
             qCWarning(lcLinks, "Ignoring an unreadable link handoff");
             continue;
         }
+        ++taken;
         qCInfo(lcLinks, "Received a %s link from another launch", qPrintable(url.scheme()));
         Q_EMIT linkReceived(url);
     }

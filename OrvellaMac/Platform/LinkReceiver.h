@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include <chrono>
+
 class QLocalSocket;
 
 // Keeps the application to one running instance per user: the first launch listens on a local
@@ -27,6 +29,8 @@ public:
     // or the socket cannot be created.
     bool listen();
     bool isListening() const { return m_server.isListening(); }
+    // A connection that has not delivered its whole message within this time is closed.
+    void setIdleTimeout(std::chrono::milliseconds timeout) { m_idleTimeout = timeout; }
 
     // A later launch: sends the links to the running instance. False when none answers.
     static bool forward(const QString &socketPath, const QList<QUrl> &links, int timeoutMs = 3000);
@@ -43,7 +47,9 @@ Q_SIGNALS:
 private:
     void acceptConnection();
     void readMessage(QLocalSocket *socket);
+    void closeConnection(QLocalSocket *socket);
 
     QString m_socketPath;
     QLocalServer m_server;
+    std::chrono::milliseconds m_idleTimeout{5000};
 };

@@ -1,6 +1,7 @@
 #include "Platform/LinkReceiver.h"
 
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,6 +19,9 @@ private Q_SLOTS:
     void staleSocketIsReplaced();
     void socketIsPrivate();
     void secondLaunchHandsLinkOver();
+    void oversizedMessageIsNotRead();
+    void messageCarriesBoundedLinks();
+    void idleConnectionIsClosed();
 
 private:
     std::unique_ptr<QTemporaryDir> m_runtime;
@@ -107,6 +111,53 @@ void tst_LinkReceiver::secondLaunchHandsLinkOver()
     QCOMPARE(launch.exitCode(), 0);
     QTRY_COMPARE(received.size(), 1);
     QCOMPARE(received.at(0).at(0).toUrl(), QUrl(QStringLiteral("orvella://auth/callback?token=t&refreshToken=r&uid=5")));
+}
+
+// Once the receiver aborts an oversized message it reads nothing of it: the abort ends the
+// connection before the sender closes it, so any link would have been emitted by then.
+void tst_LinkReceiver::oversizedMessageIsNotRead()
+{
+    LinkReceiver running(socketPath());
+    QVERIFY(running.listen());
+    QSignalSpy received(&running, &LinkReceiver::linkReceived);
+
+    QLocalSocket sender;
+    QSignalSpy closed(&sender, &QLocalSocket::disconnected);
+    sender.connectToServer(socketPath());
+    QTRY_COMPARE(sender.state(), QLocalSocket::ConnectedState);
+    sender.write(QByteArray("orvella://open/plans\n").repeated(4000));
+    QTRY_COMPARE(closed.size(), 1);
+    QCOMPARE(received.size(), 0);
+}
+
+void tst_LinkReceiver::messageCarriesBoundedLinks()
+{
+    LinkReceiver running(socketPath());
+    QVERIFY(running.listen());
+    QSignalSpy received(&running, &LinkReceiver::linkReceived);
+    QList<QUrl> links;
+    for (int i = 0; i < 500; ++i)
+        links.append(QUrl(QStringLiteral("orvella://open/users/ada/commands/%1").arg(i)));
+    QVERIFY(LinkReceiver::forward(socketPath(), links));
+    // One message's links are emitted in one go, so the count is final once it is reached.
+    QTRY_COMPARE(received.size(), 16);
+    QCOMPARE(received.last().at(0).toUrl(), links.at(15));
+}
+
+void tst_LinkReceiver::idleConnectionIsClosed()
+{
+    LinkReceiver running(socketPath());
+    running.setIdleTimeout(std::chrono::milliseconds(50));
+    QVERIFY(running.listen());
+    QSignalSpy received(&running, &LinkReceiver::linkReceived);
+
+    QLocalSocket sender;
+    QSignalSpy closed(&sender, &QLocalSocket::disconnected);
+    sender.connectToServer(socketPath());
+    QTRY_COMPARE(sender.state(), QLocalSocket::ConnectedState);
+    sender.write("orvella://open/plans\n");
+    QTRY_COMPARE(closed.size(), 1);
+    QCOMPARE(received.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_LinkReceiver)
