@@ -1,0 +1,412 @@
+#include "DevicesScreen.h"
+
+#include "CountryFilterCapsule.h"
+#include "DeviceInspector.h"
+#include "DeviceLocationMap.h"
+#include "DevicesTableModel.h"
+
+#include "Core/UserDefaults.h"
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/CopyButton.h"
+#include "UI/DestructiveConfirmation.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorAlert.h"
+#include "UI/InspectorPane.h"
+#include "UI/InspectorPlaceholder.h"
+#include "UI/InspectorToggle.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+#include "UI/TableCellDelegate.h"
+#include "UI/TableSupport.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto columnsKey = "devices.columns";
+constexpr auto inspectorKey = "devices.inspector";
+
+} // namespace
+
+DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent)
+    : QWidget(parent), m_store(store), m_context(context)
+{
+    setObjectName(QStringLiteral("devicesScreen"));
+    m_subtitle = new QLabel;
+    m_subtitle->setObjectName(QStringLiteral("devicesSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_subtitle->setContentsMargins(20, 10, 20, 4);
+
+    m_model = new DevicesTableModel(this);
+    m_view = new QTableView;
+    m_view->setObjectName(QStringLiteral("devicesTableView"));
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new TableCellDelegate(m_view));
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->hide();
+    m_view->installEventFilter(this);
+    QHeaderView *header = m_view->horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(int(DevicesTableModel::Column::lastUsed), Qt::DescendingOrder);
+    const int widths[] = {180, 160, 130, 120, 80, 90, 140};
+    for (int column = 0; column < 7; ++column)
+        m_view->setColumnWidth(column, widths[column]);
+    if (m_context.storage)
+        new ColumnStateBinder(header, DevicesTableModel::columnIds(), *m_context.storage, QLatin1String(columnsKey));
+
+    m_loadState = new LoadStateView(
+        EmptyStatePreset::setupNeeded(tr("No Devices"), tr("Machines appear here once the Orvella CLI sends their first commands.")),
+        buildContentPage());
+    m_loadState->setResource(&m_store.devices());
+
+    m_inspectorColumn = new QWidget;
+    m_inspectorColumn->setObjectName(QStringLiteral("devicesInspectorColumn"));
+    new QVBoxLayout(m_inspectorColumn);
+    m_inspectorColumn->layout()->setContentsMargins(0, 0, 0, 0);
+    InspectorWidth::apply(m_inspectorColumn);
+
+    auto *splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(m_loadState);
+    splitter->addWidget(m_inspectorColumn);
+    splitter->setStretchFactor(0, 1);
+    splitter->setCollapsible(0, false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_subtitle);
+    layout->addWidget(splitter, 1);
+
+    m_toggle = new InspectorToggle(this);
+    m_toggle->setAvailable(true);
+    addAction(m_toggle);
+    m_toggle->publishTo(this);
+    connect(m_toggle, &QAction::triggered, this, [this] { setInspectorPresented(!m_inspectorPresented); });
+    if (m_context.storage)
+        m_inspectorPresented = m_context.storage->boolValue(QLatin1String(inspectorKey), true);
+    m_inspectorColumn->setVisible(m_inspectorPresented);
+    m_toggle->setPresented(m_inspectorPresented);
+
+    RefreshCommandModifier::attach(this, &m_store.devices());
+    if (m_context.storage)
+        ActivationRefreshModifier::attach(this, &m_store.devices(), *m_context.storage, m_context.resourceUsage);
+
+    m_confirmation = new DestructiveConfirmation(this);
+    connect(m_confirmation, &DestructiveConfirmation::closed, this, [this] { m_pendingDelete.reset(); });
+    QPointer<HostsStore> guarded(&m_store);
+    m_errorAlert = new StoreErrorAlert(
+        this, tr("Couldn't Delete Device"),
+        [guarded]() -> std::optional<StoreError> { return guarded ? guarded->mutationError() : std::nullopt; },
+        [guarded] {
+            if (guarded)
+                guarded->setMutationError(std::nullopt);
+        });
+
+    HostsStore::Devices &devices = m_store.devices();
+    connect(&devices, &LoadableResourceBase::stateChanged, this, &DevicesScreen::syncRows);
+    connect(&devices, &LoadableResourceBase::isRefreshingChanged, this, &DevicesScreen::syncSubtitle);
+    connect(&devices, &LoadableResourceBase::lastUpdatedChanged, this, &DevicesScreen::syncSubtitle);
+    connect(&m_store, &HostsStore::deletingIdsChanged, this, &DevicesScreen::syncInspector);
+    connect(&m_store, &HostsStore::mutationErrorChanged, m_errorAlert, &StoreErrorAlert::sync);
+    connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
+        const auto column = DevicesTableModel::column(section);
+        const bool ascending = m_sortOrder.front().column == column ? !m_sortOrder.front().ascending
+                                                                      : column != DevicesTableModel::Column::lastUsed;
+        setSortOrder({DeviceSortKey{column, ascending}});
+    });
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        // A user change of the view's selection drops ids that were kept although not shown.
+        m_missingSelection.clear();
+        syncInspector();
+    });
+    syncRows();
+    m_errorAlert->sync();
+}
+
+DevicesScreen::~DevicesScreen() = default;
+
+QWidget *DevicesScreen::buildContentPage()
+{
+    auto *page = new QWidget;
+    m_pageLayout = new QVBoxLayout(page);
+    m_pageLayout->setContentsMargins(0, 0, 0, 0);
+    m_pageLayout->setSpacing(12);
+
+    m_mapBlock = new QWidget;
+    m_mapBlock->setObjectName(QStringLiteral("devicesMapBlock"));
+    auto *mapLayout = new QVBoxLayout(m_mapBlock);
+    mapLayout->setContentsMargins(20, 12, 20, 0);
+    m_map = new DeviceLocationMap;
+    m_map->setFixedHeight(220);
+    mapLayout->addWidget(m_map);
+    connect(m_map, &DeviceLocationMap::selectedCountryRequested, this,
+            [this](const std::optional<QString> &code) { setCountryFilter(code); });
+
+    m_platter = new TablePlatter(m_view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom);
+    m_statusBar = new TableStatusBar;
+    m_statusBar->setObjectName(QStringLiteral("devicesStatusBar"));
+    m_statusBar->setDetail(tr("Active means used in the last 30 days"));
+
+    m_pageLayout->addWidget(m_mapBlock);
+    m_pageLayout->addWidget(m_platter, 1);
+    m_pageLayout->addWidget(m_statusBar);
+    return page;
+}
+
+const DeviceListData *DevicesScreen::loaded() const
+{
+    return m_store.devices().state().value();
+}
+
+void DevicesScreen::syncRows()
+{
+    const QList<qint64> selected = selection();
+    const DeviceListData *data = loaded();
+    std::vector<DeviceListItem> active;
+    std::vector<DeviceListItem> inactive;
+    if (data) {
+        active = visibleDeviceRows(data->active, m_countryFilter, m_sortOrder);
+        inactive = visibleDeviceRows(data->inactive, m_countryFilter, m_sortOrder);
+    }
+    m_statusBar->setSummary(deviceCountSummary(qsizetype(active.size() + inactive.size()), qsizetype(active.size())));
+    m_model->setRows(std::move(active), std::move(inactive));
+    // The reset drops the view's selection; the ids stay selected across it.
+    setSelection(selected);
+    syncMap();
+    syncSubtitle();
+    syncInspector();
+}
+
+void DevicesScreen::syncMap()
+{
+    const DeviceListData *data = loaded();
+    const bool showsMap = data && data->region.has_value();
+    m_mapBlock->setVisible(showsMap);
+    if (showsMap)
+        m_map->setAnnotations(data->annotations, data->region);
+    m_map->setSelectedCountry(m_countryFilter);
+    // Without a map the table's card takes the top edge as well.
+    const int edges = showsMap ? (TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom)
+                               : TablePlatter::AllEdges;
+    m_platter->setContentsMargins(TablePlatter::outerPadding(edges));
+    m_platter->setProperty("edges", edges);
+    syncCapsule();
+}
+
+void DevicesScreen::syncCapsule()
+{
+    delete m_capsule;
+    if (!m_countryFilter || !m_mapBlock->isVisible())
+        return;
+    auto *capsule = new CountryFilterCapsule(*m_countryFilter, m_map);
+    connect(capsule, &CountryFilterCapsule::clearRequested, this, [this] { setCountryFilter(std::nullopt); });
+    capsule->adjustSize();
+    capsule->move(12, m_map->height() - capsule->height() - 12);
+    capsule->show();
+    m_capsule = capsule;
+}
+
+void DevicesScreen::syncSubtitle()
+{
+    const DeviceListData *data = loaded();
+    std::optional<QString> summary;
+    if (data)
+        summary = deviceCountSummary(data->deviceCount(), qsizetype(data->active.size()));
+    m_subtitle->setText(RefreshStatus::subtitle(summary, m_store.devices().lastUpdated(), m_store.devices().isRefreshing()));
+}
+
+QList<qint64> DevicesScreen::selection() const
+{
+    QList<qint64> ids;
+    if (!m_view->selectionModel())
+        return ids;
+    for (const QModelIndex &index : m_view->selectionModel()->selectedRows()) {
+        if (const DeviceListItem *device = m_model->device(index.row()))
+            ids.append(device->id);
+    }
+    for (const qint64 id : m_missingSelection) {
+        if (!ids.contains(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
+void DevicesScreen::setSelection(const QList<qint64> &ids)
+{
+    QItemSelection rows;
+    m_missingSelection.clear();
+    for (const qint64 id : ids) {
+        if (const auto row = m_model->rowOf(id))
+            rows.select(m_model->index(*row, 0), m_model->index(*row, m_model->columnCount() - 1));
+        else
+            m_missingSelection.append(id); // still selected: the inspector says it is gone
+    }
+    {
+        const QSignalBlocker blocker(m_view->selectionModel());
+        m_view->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    }
+    m_view->viewport()->update();
+    syncInspector();
+}
+
+void DevicesScreen::setCountryFilter(const std::optional<QString> &code)
+{
+    if (m_countryFilter == code)
+        return;
+    m_countryFilter = code;
+    setSelection({});
+    syncRows();
+}
+
+void DevicesScreen::setSortOrder(std::vector<DeviceSortKey> order)
+{
+    if (order.empty() || order == m_sortOrder)
+        return;
+    m_sortOrder = std::move(order);
+    const DeviceSortKey &key = m_sortOrder.front();
+    m_view->horizontalHeader()->setSortIndicator(int(key.column), key.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    syncRows();
+}
+
+void DevicesScreen::setInspectorPresented(bool presented)
+{
+    if (m_inspectorPresented == presented)
+        return;
+    m_inspectorPresented = presented;
+    m_inspectorColumn->setVisible(presented);
+    m_toggle->setPresented(presented);
+    if (m_context.storage)
+        m_context.storage->setValue(QLatin1String(inspectorKey), presented);
+}
+
+void DevicesScreen::syncInspector()
+{
+    const QList<qint64> ids = selection();
+    delete m_inspectorContent;
+    const DeviceListData *data = loaded();
+    const DeviceListItem *device = (ids.size() == 1 && data) ? data->find(ids.front()) : nullptr;
+    QWidget *content = nullptr;
+    if (device) {
+        const qint64 id = device->id;
+        QPointer<DevicesScreen> self(this);
+        content = new DeviceInspector(*device, m_store.deletingIds().contains(id), [self, id] {
+            if (self)
+                self->requestDelete({id});
+        });
+    } else {
+        content = InspectorPlaceholder::selection(ids.size() > 1, tr("Select a device to see its details."));
+    }
+    m_inspectorContent = content;
+    m_inspectorColumn->layout()->addWidget(content);
+}
+
+void DevicesScreen::requestDelete(const QList<qint64> &ids)
+{
+    const DeviceListData *data = loaded();
+    if (!data)
+        return;
+    std::vector<DeviceListItem> devices;
+    for (const auto *list : {&data->active, &data->inactive}) {
+        for (const DeviceListItem &device : *list) {
+            if (ids.contains(device.id) && !m_store.deletingIds().contains(device.id))
+                devices.push_back(device);
+        }
+    }
+    if (devices.empty())
+        return;
+    m_pendingDelete = devices;
+    QPointer<DevicesScreen> self(this);
+    m_confirmation->present(deleteTitle(devices), tr("Delete"),
+                            tr("The device is removed from Orvella. This action cannot be undone."),
+                            [self, devices] {
+                                if (self)
+                                    self->confirmDelete(devices);
+                            });
+}
+
+QString DevicesScreen::deleteTitle(const std::vector<DeviceListItem> &devices)
+{
+    if (devices.size() == 1)
+        return tr("Delete “%1”?").arg(devices.front().displayName());
+    return tr("Delete %1 Devices?").arg(devices.size());
+}
+
+void DevicesScreen::confirmDelete(const std::vector<DeviceListItem> &devices)
+{
+    QList<qint64> ids;
+    for (const DeviceListItem &device : devices)
+        ids.append(device.id);
+    QList<qint64> remaining = selection();
+    remaining.removeIf([&ids](qint64 id) { return ids.contains(id); });
+    setSelection(remaining);
+    // Not tied to the page: the deletion runs on when the page goes.
+    QPointer<HostsStore> store(&m_store);
+    startDetached([store, ids]() -> QCoro::Task<> {
+        if (store)
+            co_await store->deleteHosts(ids);
+    });
+}
+
+void DevicesScreen::copySelection() const
+{
+    QStringList names;
+    const QList<qint64> ids = selection();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (const DeviceListItem *device = m_model->device(row); device && ids.contains(device->id))
+            names.append(device->hostname);
+    }
+    if (!names.isEmpty())
+        copyStringToPasteboard(names.join(QLatin1Char('\n')));
+}
+
+void DevicesScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loadedOnce)
+        return;
+    m_loadedOnce = true;
+    QPointer<HostsStore> store(&m_store);
+    startDetached([store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->devices().loadIfNeeded();
+    });
+}
+
+bool DevicesScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            copySelection();
+            return true;
+        }
+        switch (key->key()) {
+        case Qt::Key_Space:
+            setInspectorPresented(!m_inspectorPresented);
+            return true;
+        case Qt::Key_Escape:
+            if (m_countryFilter)
+                setCountryFilter(std::nullopt);
+            else
+                setInspectorPresented(false);
+            return true;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            requestDelete(selection());
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

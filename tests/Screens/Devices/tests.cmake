@@ -1,0 +1,2 @@
+orvella_add_test(tst_DevicesScreen SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DevicesScreen.cpp
+  LIBS orvella_screens_devices orvella_service_double LABEL Screens)
