@@ -14,8 +14,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
 
@@ -76,6 +78,12 @@ MenuFocusedValues *AppMenuBar::activeWindowValues()
     return active ? active->findChild<MenuFocusedValues *>() : nullptr;
 }
 
+QString AppMenuBar::menuText(const QString &text)
+{
+    // Menu texts come from tables ("Plan & Billing"); a lone "&" would become a mnemonic marker.
+    return QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 MenuFocusedValues *AppMenuBar::focused() const
 {
     return m_focusedSource();
@@ -83,7 +91,7 @@ MenuFocusedValues *AppMenuBar::focused() const
 
 QMenu *AppMenuBar::addMenu(const QString &name, const QString &title)
 {
-    QMenu *menu = m_bar->addMenu(title);
+    QMenu *menu = m_bar->addMenu(menuText(title));
     menu->setObjectName(name + QStringLiteral("Menu"));
     m_menus.insert(name, menu);
     return menu;
@@ -92,7 +100,7 @@ QMenu *AppMenuBar::addMenu(const QString &name, const QString &title)
 QAction *AppMenuBar::addAction(QMenu *menu, const QString &name, const QString &title, std::function<void()> perform,
                                const QKeySequence &shortcut)
 {
-    QAction *action = menu->addAction(title);
+    QAction *action = menu->addAction(menuText(title));
     action->setObjectName(name);
     action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, [perform = std::move(perform)] { perform(); });
@@ -112,7 +120,8 @@ void AppMenuBar::buildApplicationMenu()
               [this] { CommandNavigation{m_model, m_windows}.navigator().openSettings(SettingsPane::thisMac); });
     menu->addSeparator();
     addAction(menu, QStringLiteral("settings"), tr("Settings…"),
-              [this] { CommandNavigation{m_model, m_windows}.navigator().openSettings(); }, QKeySequence::Preferences);
+              [this] { CommandNavigation{m_model, m_windows}.navigator().openSettings(); },
+              QKeySequence(Qt::CTRL | Qt::Key_Comma));
     addAction(menu, QStringLiteral("quit"), tr("Quit Orvella"), [] { QApplication::quit(); }, QKeySequence::Quit);
 }
 
@@ -141,6 +150,8 @@ void AppMenuBar::buildFileMenu()
 void AppMenuBar::buildEditMenu()
 {
     QMenu *menu = addMenu(QStringLiteral("edit"), tr("Edit"));
+    addStandardEditActions(menu);
+    menu->addSeparator();
     addAction(menu, QStringLiteral("copyLink"), tr("Copy Link"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->copyLinkAction)
             copyLinkToClipboard(values->copyLinkAction->url, *QGuiApplication::clipboard());
@@ -172,7 +183,7 @@ void AppMenuBar::updateSidebarToggle()
     MainSplitView *split = splitView();
     QAction *toggle = action(QStringLiteral("toggleSidebar"));
     toggle->setEnabled(split != nullptr);
-    toggle->setText(split && !split->isSidebarShown() ? tr("Show Sidebar") : tr("Hide Sidebar"));
+    toggle->setText(menuText(split && !split->isSidebarShown() ? tr("Show Sidebar") : tr("Hide Sidebar")));
 }
 
 void AppMenuBar::buildViewMenu()
@@ -288,9 +299,107 @@ void AppMenuBar::buildAccountMenu()
 void AppMenuBar::buildWindowMenu()
 {
     QMenu *menu = addMenu(QStringLiteral("window"), tr("Window"));
+    addAction(menu, QStringLiteral("minimize"), tr("Minimize"), [] {
+        if (QWidget *window = QApplication::activeWindow())
+            window->showMinimized();
+    }, QKeySequence(Qt::CTRL | Qt::Key_M));
+    addAction(menu, QStringLiteral("zoom"), tr("Zoom"), [] {
+        if (QWidget *window = QApplication::activeWindow())
+            window->isMaximized() ? window->showNormal() : window->showMaximized();
+    });
+    addAction(menu, QStringLiteral("close"), tr("Close"), [] {
+        if (QWidget *window = QApplication::activeWindow())
+            window->close();
+    }, QKeySequence(Qt::CTRL | Qt::Key_W));
+    menu->addSeparator();
     addAction(menu, QStringLiteral("showMainWindow"), tr("Orvella"), [this] { showMainWindow(); },
               QKeySequence(Qt::CTRL | Qt::Key_0));
-    menu->addSeparator();
+    QAction *separator = menu->addSeparator();
+    separator->setObjectName(QStringLiteral("openWindowsSeparator"));
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, separator] { listOpenWindows(menu, separator); });
+}
+
+void AppMenuBar::listOpenWindows(QMenu *menu, QAction *separator)
+{
+    // Everything after the separator is the list of open windows, rebuilt each time it shows.
+    const QList<QAction *> actions = menu->actions();
+    for (qsizetype i = actions.indexOf(separator) + 1; i < actions.size(); ++i)
+        delete actions.at(i);
+    const QWidget *active = QApplication::activeWindow();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowType() != Qt::Window || window->windowTitle().isEmpty())
+            continue;
+        QAction *entry = menu->addAction(menuText(window->windowTitle()));
+        entry->setObjectName(QStringLiteral("window.") + window->objectName());
+        entry->setCheckable(true);
+        entry->setChecked(window == active);
+        const QPointer<QWidget> target(window);
+        connect(entry, &QAction::triggered, this, [target] {
+            if (!target)
+                return;
+            if (target->isMinimized())
+                target->showNormal();
+            target->raise();
+            target->activateWindow();
+        });
+    }
+}
+
+void AppMenuBar::addStandardEditActions(QMenu *menu)
+{
+    // Each acts on the focused widget through its own slot of that name (line edits, text
+    // views and screens that offer them).
+    struct Standard
+    {
+        const char *name;
+        const char *title;
+        const char *slot;
+        QKeySequence::StandardKey key;
+    };
+    static constexpr Standard standards[] = {
+        {"undo", QT_TR_NOOP("Undo"), "undo", QKeySequence::Undo},
+        {"redo", QT_TR_NOOP("Redo"), "redo", QKeySequence::Redo},
+        {nullptr, nullptr, nullptr, QKeySequence::UnknownKey},
+        {"cut", QT_TR_NOOP("Cut"), "cut", QKeySequence::Cut},
+        {"copy", QT_TR_NOOP("Copy"), "copy", QKeySequence::Copy},
+        {"paste", QT_TR_NOOP("Paste"), "paste", QKeySequence::Paste},
+        {"delete", QT_TR_NOOP("Delete"), nullptr, QKeySequence::UnknownKey},
+        {"selectAll", QT_TR_NOOP("Select All"), "selectAll", QKeySequence::SelectAll},
+    };
+    QList<std::pair<QAction *, const char *>> items;
+    for (const Standard &standard : standards) {
+        if (!standard.name) {
+            menu->addSeparator();
+            continue;
+        }
+        const char *slot = standard.slot;
+        QAction *action = addAction(menu, QString::fromLatin1(standard.name), tr(standard.title), [slot] {
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus)
+                return;
+            if (slot) {
+                QMetaObject::invokeMethod(focus, slot);
+                return;
+            }
+            // Delete has no slot in Qt's editors: the Delete key does the same there.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+            QCoreApplication::sendEvent(focus, &press);
+        }, QKeySequence(standard.key));
+        // The keys stay with the focused widget (editors and screens handle them themselves);
+        // the menu shows them and acts when it is used.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        items.append({action, slot});
+    }
+    connect(menu, &QMenu::aboutToShow, this, [items] {
+        const QWidget *focus = QApplication::focusWidget();
+        const bool isEditor = focus
+            && (focus->inherits("QLineEdit") || focus->inherits("QTextEdit") || focus->inherits("QPlainTextEdit"));
+        for (const auto &[action, slot] : items) {
+            const bool hasSlot = focus && slot
+                && focus->metaObject()->indexOfMethod((QByteArray(slot) + "()").constData()) >= 0;
+            action->setEnabled(slot ? hasSlot : isEditor);
+        }
+    });
 }
 
 void AppMenuBar::buildHelpMenu()
@@ -317,7 +426,7 @@ void AppMenuBar::rebuildSessionMenu()
     for (const SessionMenuModel::Entry &entry : SessionMenuModel::entries(focused())) {
         if (entry.dividerBefore)
             menu->addSeparator();
-        QAction *action = menu->addAction(entry.title);
+        QAction *action = menu->addAction(menuText(entry.title));
         action->setShortcut(entry.shortcut);
         action->setEnabled(entry.isEnabled);
         action->setCheckable(entry.isToggle);

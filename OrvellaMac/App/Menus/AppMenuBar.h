@@ -41,7 +41,12 @@ public:
 
     void refresh();
 
+    // The text of a menu item for a title that may hold "&", shown as it is.
+    static QString menuText(const QString &text);
+
 private:
+    void addStandardEditActions(QMenu *menu);
+    void listOpenWindows(QMenu *menu, QAction *separator);
     QMenu *addMenu(const QString &name, const QString &title);
     MainSplitView *splitView() const;
     void updateSidebarToggle();

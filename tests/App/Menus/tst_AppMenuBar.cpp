@@ -5,6 +5,9 @@
 
 #include "ShellFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -22,6 +25,10 @@ private Q_SLOTS:
     void helpOpensFixedLinks();
     void topUpCreditsRunsTheCheckout();
     void sidebarToggle();
+    void textsShowTheirAmpersands();
+    void settingsHasAWorkingShortcut();
+    void standardEditItemsActOnTheFocusedEditor();
+    void windowMenuListsOpenWindows();
 
 private:
     struct Menus
@@ -186,6 +193,109 @@ void tst_AppMenuBar::sidebarToggle()
     QCOMPARE(toggle->text(), QStringLiteral("Show Sidebar"));
     toggle->trigger();
     QVERIFY(split->isSidebarShown());
+}
+
+
+namespace {
+
+QList<QAction *> allActions(const QMenuBar &bar)
+{
+    QList<QAction *> result;
+    QList<QAction *> pending = bar.actions();
+    while (!pending.isEmpty()) {
+        QAction *action = pending.takeFirst();
+        result.append(action);
+        if (QMenu *menu = action->menu())
+            pending.append(menu->actions());
+    }
+    return result;
+}
+
+} // namespace
+
+// A title from a table ("Plan & Billing") must not lose its "&" to the mnemonic marker.
+void tst_AppMenuBar::textsShowTheirAmpersands()
+{
+    Menus m(true);
+    int withAmpersand = 0;
+    for (QAction *action : allActions(m.bar)) {
+        const QString text = action->text();
+        QVERIFY2(!QString(text).remove(QLatin1String("&&")).contains(QLatin1Char('&')), qPrintable(text));
+        withAmpersand += text.contains(QLatin1String("&&")) ? 1 : 0;
+    }
+    QVERIFY(withAmpersand >= 2); // "Plan & Billing" and "AI Usage & Credits" at least
+    QCOMPARE(m.menus.action(QStringLiteral("planBilling"))->iconText(), QStringLiteral("Plan & Billing"));
+}
+
+// The platform's Preferences key is empty on X11 and GNOME; Ctrl+, is bound explicitly.
+void tst_AppMenuBar::settingsHasAWorkingShortcut()
+{
+    Menus m(true);
+    QAction *settings = m.menus.action(QStringLiteral("settings"));
+    QCOMPARE(settings->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    QVERIFY(settings->text().endsWith(QStringLiteral("\u2026")));
+    settings->trigger();
+    QVERIFY2(m.shell.windows.calls.contains(QStringLiteral("open settings")), qPrintable(m.shell.windows.calls.join(u',')));
+}
+
+void tst_AppMenuBar::standardEditItemsActOnTheFocusedEditor()
+{
+    ShellFixture shell(true);
+    QWidget window;
+    auto *bar = new QMenuBar(&window);
+    auto *field = new QLineEdit(&window);
+    AppMenuBar menus(*shell.model, shell.windows, bar);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    field->setText(QStringLiteral("orvella"));
+
+    QMenu *edit = menus.menu(QStringLiteral("edit"));
+    Q_EMIT edit->aboutToShow();
+    for (const char *name : {"undo", "redo", "cut", "copy", "paste", "delete", "selectAll"})
+        QVERIFY2(menus.action(QString::fromLatin1(name))->isEnabled(), name);
+
+    menus.action(QStringLiteral("selectAll"))->trigger();
+    QCOMPARE(field->selectedText(), QStringLiteral("orvella"));
+    menus.action(QStringLiteral("copy"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("orvella"));
+    menus.action(QStringLiteral("delete"))->trigger();
+    QCOMPARE(field->text(), QString());
+    menus.action(QStringLiteral("paste"))->trigger();
+    menus.action(QStringLiteral("paste"))->trigger();
+    QCOMPARE(field->text(), QStringLiteral("orvellaorvella"));
+    menus.action(QStringLiteral("undo"))->trigger();
+    QCOMPARE(field->text(), QStringLiteral("orvella"));
+
+    // Without an editor in focus there is nothing for them to act on.
+    field->clearFocus();
+    window.setFocus();
+    Q_EMIT edit->aboutToShow();
+    QVERIFY(!menus.action(QStringLiteral("copy"))->isEnabled());
+    QVERIFY(!menus.action(QStringLiteral("delete"))->isEnabled());
+}
+
+void tst_AppMenuBar::windowMenuListsOpenWindows()
+{
+    ShellFixture shell(true);
+    QWidget window;
+    window.setObjectName(QStringLiteral("main"));
+    window.setWindowTitle(QStringLiteral("Orvella & Co"));
+    auto *bar = new QMenuBar(&window);
+    AppMenuBar menus(*shell.model, shell.windows, bar);
+    window.show();
+    QMenu *menu = menus.menu(QStringLiteral("window"));
+    Q_EMIT menu->aboutToShow();
+    Q_EMIT menu->aboutToShow(); // listed once however often the menu opens
+    const QList<QAction *> entries = menu->findChildren<QAction *>(QStringLiteral("window.main"));
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first()->iconText(), QStringLiteral("Orvella & Co"));
+    QCOMPARE(menus.action(QStringLiteral("minimize"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
+    QApplication::setActiveWindow(&window);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    menus.action(QStringLiteral("close"))->trigger();
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(tst_AppMenuBar)
