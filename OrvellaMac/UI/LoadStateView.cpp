@@ -46,6 +46,20 @@ void LoadStateView::setRetry(Retry retry)
         showError(m_errorMessage);
 }
 
+void LoadStateView::setEmptyPreset(EmptyStatePreset empty)
+{
+    m_emptyPreset = std::move(empty);
+    if (!m_emptyView)
+        return;
+    // The old view may be running its own reset action right now.
+    m_stack->removeWidget(m_emptyView);
+    m_emptyView->hide();
+    m_emptyView->deleteLater();
+    m_emptyView = nullptr;
+    if (m_kind == PageStateKind::Empty)
+        setState(PageStateKind::Empty);
+}
+
 void LoadStateView::setState(PageStateKind kind, const QString &errorMessage)
 {
     const bool sameError = kind == PageStateKind::Error && m_kind == kind && errorMessage == m_errorMessage && m_errorView;

@@ -29,6 +29,8 @@ public:
     // Without a skeleton the generic LoadingPlaceholder is shown while loading.
     LoadStateView(EmptyStatePreset empty, QWidget *content, QWidget *skeleton = nullptr, QWidget *parent = nullptr);
 
+    // Replaces the empty state's preset (a list that becomes filtered shows another one).
+    void setEmptyPreset(EmptyStatePreset empty);
     // Shows this state; the message is the error state's text.
     void setState(PageStateKind kind, const QString &errorMessage = {});
     // Offered by the error state's "Retry"; none leaves the button out.

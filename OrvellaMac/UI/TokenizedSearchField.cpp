@@ -47,6 +47,16 @@ TokenizedSearchField::TokenizedSearchField(TokenizedSearchState state, QWidget *
     rebuildTokens();
 }
 
+void TokenizedSearchField::setState(TokenizedSearchState state)
+{
+    if (m_state == state)
+        return;
+    m_state = std::move(state);
+    m_edit->setText(m_state.text);
+    rebuildTokens();
+    Q_EMIT stateChanged(m_state);
+}
+
 void TokenizedSearchField::insertToken(const SearchToken &token)
 {
     m_state.insert(token);

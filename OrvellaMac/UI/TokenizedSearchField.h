@@ -21,6 +21,8 @@ public:
     explicit TokenizedSearchField(TokenizedSearchState state, QWidget *parent = nullptr);
 
     const TokenizedSearchState &state() const { return m_state; }
+    // Replaces text and tokens (a reset, a filter handed over by another screen).
+    void setState(TokenizedSearchState state);
     // Adds a token under the screen's conflict rules (context menus, links).
     void insertToken(const SearchToken &token);
     // Suggestions shown under the field for the text typed so far.

@@ -1,0 +1,52 @@
+#include "SessionsScreenFactory.h"
+
+#include "SessionsScreen.h"
+
+#include "App/Links/WebLinks.h"
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacNavigator.h"
+#include "App/Navigation/MacRouter.h"
+#include "Services/AuthService.h"
+#include "Services/NetworkService.h"
+
+namespace SessionsScreens {
+
+SessionsTable::Context tableContext(MacEnvironment &environment, Navigator navigator, const QString &storagePrefix)
+{
+    MacAppModel &model = environment.model();
+    AppServices &services = model.services();
+    SessionsTable::Context context;
+    context.storage = &environment.defaults();
+    context.storagePrefix = storagePrefix;
+    context.resourceUsage = environment.resourceUsage();
+    context.opener = &services.browser();
+    context.siteHost = WebLinks::webSiteBaseURL().host();
+    AuthService *auth = &services.auth();
+    context.webURL = [auth](const SessionEdgeData &row) {
+        const QString login = auth->currentUser() ? auth->currentUser()->login : QString();
+        return WebLinks::sessionWebURL(login, row.sessionId);
+    };
+    MacRouter *router = &model.router();
+    context.open = [router](const QString &sessionId, SessionTab tab) { router->push(MacRoute::session(sessionId, tab)); };
+    context.openWindow = [navigator](const QString &sessionId) { navigator().openSessionWindow(SessionRef{sessionId}); };
+    return context;
+}
+
+std::function<SessionsStore *()> makeStore(MacEnvironment &environment)
+{
+    AppServices *services = &environment.model().services();
+    return [services] { return new SessionsStore(services->network(), services->keychain().getUserId()); };
+}
+
+std::function<QWidget *(SessionsStore &)> content(MacEnvironment &environment, Navigator navigator)
+{
+    MacEnvironment *env = &environment;
+    return [env, navigator](SessionsStore &store) -> QWidget * {
+        return new SessionsScreenContent(store, env->model().router(),
+                                         tableContext(*env, navigator, QStringLiteral("sessions")));
+    };
+}
+
+} // namespace SessionsScreens

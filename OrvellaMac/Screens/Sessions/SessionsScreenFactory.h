@@ -1,0 +1,26 @@
+#pragma once
+
+#include "SessionsTable.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class MacEnvironment;
+class MacNavigator;
+class SessionsStore;
+
+// How the main window builds the sessions screen for its store host: the store the registry
+// keeps under "sessions", and the screen over it.
+namespace SessionsScreens {
+
+using Navigator = std::function<MacNavigator()>;
+
+// The table's links to the window: routes through the router, windows through the navigator,
+// web links for the signed-in login, column and inspector keys under `storagePrefix`.
+SessionsTable::Context tableContext(MacEnvironment &environment, Navigator navigator, const QString &storagePrefix);
+
+std::function<SessionsStore *()> makeStore(MacEnvironment &environment);
+std::function<QWidget *(SessionsStore &)> content(MacEnvironment &environment, Navigator navigator);
+
+} // namespace SessionsScreens

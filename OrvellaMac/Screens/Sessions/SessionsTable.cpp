@@ -1,0 +1,482 @@
+#include "SessionsTable.h"
+
+#include "SessionInspector.h"
+#include "SessionsTableModel.h"
+#include "SessionsTableSkeleton.h"
+
+#include "Core/UserDefaults.h"
+#include "Platform/UrlOpener.h"
+#include "UI/CopyButton.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorBanner.h"
+#include "UI/FocusedValues.h"
+#include "UI/InspectorPane.h"
+#include "UI/InspectorPlaceholder.h"
+#include "UI/InspectorToggle.h"
+#include "UI/LoadStateView.h"
+#include "UI/TableCellDelegate.h"
+#include "UI/TableSupport.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <unordered_set>
+
+namespace {
+
+QString sortFieldName(SessionsQuery::SortField field)
+{
+    switch (field) {
+    case SessionsQuery::SortField::startTime: return SessionsTable::tr("Start Time");
+    case SessionsQuery::SortField::duration: return SessionsTable::tr("Duration");
+    case SessionsQuery::SortField::tokens: return SessionsTable::tr("Tokens");
+    case SessionsQuery::SortField::cost: return SessionsTable::tr("Cost");
+    }
+    return {};
+}
+
+void setColumnWidths(QTableView *view, const SessionsTableModel &model)
+{
+    using Column = SessionsTableModel::Column;
+    const std::pair<Column, int> ideal[] = {{Column::agent, 28},   {Column::title, 220},   {Column::project, 110},
+                                            {Column::machine, 110}, {Column::terminal, 100}, {Column::started, 136},
+                                            {Column::duration, 66}, {Column::events, 70},   {Column::tokens, 66},
+                                            {Column::cost, 66}};
+    for (const auto &[column, width] : ideal) {
+        if (const auto section = model.section(column)) {
+            view->setColumnWidth(*section, width);
+            if (SessionsTableModel::isHiddenByDefault(column))
+                view->setColumnHidden(*section, true);
+        }
+    }
+    if (const auto agent = model.section(Column::agent))
+        view->horizontalHeader()->setSectionResizeMode(*agent, QHeaderView::Fixed);
+}
+
+} // namespace
+
+QString sessionCountText(qint64 count)
+{
+    return count == 1 ? SessionsTable::tr("%1 session").arg(count) : SessionsTable::tr("%1 sessions").arg(count);
+}
+
+QString sessionsSummaryText(qint64 loaded, std::optional<qint64> totalCount)
+{
+    const qint64 total = totalCount.value_or(loaded);
+    if (loaded < total)
+        return SessionsTable::tr("%1 · %2 loaded").arg(sessionCountText(total)).arg(loaded);
+    return sessionCountText(total);
+}
+
+SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsProjectColumn, EmptyStatePreset empty,
+                             Context context, QWidget *parent)
+    : QWidget(parent), m_store(store), m_context(std::move(context))
+{
+    setObjectName(QStringLiteral("sessionsTable"));
+    if (!m_context.modifiers)
+        m_context.modifiers = [] { return QGuiApplication::queryKeyboardModifiers(); };
+
+    m_model = new SessionsTableModel(showsProjectColumn, this);
+    m_view = new QTableView;
+    m_view->setObjectName(QStringLiteral("sessionsTableView"));
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new TableCellDelegate(m_view));
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->setWordWrap(false);
+    m_view->installEventFilter(this);
+    QHeaderView *columnsHeader = m_view->horizontalHeader();
+    columnsHeader->setSectionsMovable(true);
+    columnsHeader->setSectionsClickable(true);
+    columnsHeader->setSortIndicatorShown(true);
+    columnsHeader->setStretchLastSection(false);
+    columnsHeader->setMinimumSectionSize(28);
+    setColumnWidths(m_view, *m_model);
+    if (m_context.storage)
+        m_columns = new ColumnStateBinder(columnsHeader, m_model->columnIds(), *m_context.storage,
+                                          m_context.storagePrefix + QStringLiteral(".columns"));
+
+    auto *platter = new TablePlatter(m_view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom);
+    m_loadState = new LoadStateView(std::move(empty), platter, new SessionsTableSkeleton);
+    m_loadState->setResource(&m_store.sessions());
+
+    auto *footerHost = new QWidget;
+    m_footer = new QVBoxLayout(footerHost);
+    m_footer->setContentsMargins(0, 0, 0, 0);
+    m_footer->setSpacing(0);
+    m_statusBar = new TableStatusBar(footerHost);
+    m_statusBar->setObjectName(QStringLiteral("sessionsStatusBar"));
+    m_footer->addWidget(m_statusBar);
+
+    auto *listColumn = new QWidget;
+    auto *listLayout = new QVBoxLayout(listColumn);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(0);
+    listLayout->addWidget(m_loadState, 1);
+    listLayout->addWidget(footerHost);
+
+    m_inspectorColumn = new QWidget;
+    m_inspectorColumn->setObjectName(QStringLiteral("sessionsInspectorColumn"));
+    new QVBoxLayout(m_inspectorColumn);
+    m_inspectorColumn->layout()->setContentsMargins(0, 0, 0, 0);
+    InspectorWidth::apply(m_inspectorColumn);
+
+    m_splitter = new QSplitter(Qt::Horizontal);
+    m_splitter->addWidget(listColumn);
+    m_splitter->addWidget(m_inspectorColumn);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setCollapsible(0, false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (header)
+        layout->addWidget(header);
+    layout->addWidget(m_splitter, 1);
+
+    m_toggle = new InspectorToggle(this);
+    m_toggle->setAvailable(true);
+    addAction(m_toggle);
+    connect(m_toggle, &QAction::triggered, this, [this] { setInspectorPresented(!m_inspectorPresented); });
+    if (m_context.storage)
+        m_inspectorPresented = m_context.storage->boolValue(m_context.storagePrefix + QStringLiteral(".inspector"), true);
+    m_inspectorColumn->setVisible(m_inspectorPresented);
+    m_toggle->setPresented(m_inspectorPresented);
+
+    QPointer<SessionsTable> self(this);
+    m_sentinel = new LoadMoreSentinel(m_view, m_context.resourceUsage, [self](std::stop_token stop) -> QCoro::Task<> {
+        if (self)
+            co_await self->m_store.sessions().loadMore(std::move(stop));
+    });
+
+    m_sortField = m_store.query().sortField;
+    m_sortAscending = m_store.query().ascending;
+    applySortIndicator(m_store.query());
+
+    SessionsStore::Sessions &sessions = m_store.sessions();
+    connect(&sessions, &LoadableResourceBase::stateChanged, this, &SessionsTable::syncRows);
+    connect(&sessions, &PagedResourceBase::totalCountChanged, this, &SessionsTable::syncFooter);
+    connect(&sessions, &PagedResourceBase::nextCursorChanged, this, &SessionsTable::syncFooter);
+    connect(&sessions, &PagedResourceBase::isLoadingMoreChanged, this, &SessionsTable::syncFooter);
+    connect(&sessions, &LoadableResourceBase::isRefreshingChanged, this, &SessionsTable::syncFooter);
+    connect(&sessions, &PagedResourceBase::loadMoreErrorChanged, this, &SessionsTable::syncLoadMoreBanner);
+    connect(&m_store, &SessionsStore::isApplyingQueryChanged, this, &SessionsTable::syncFooter);
+    connect(&m_store, &SessionsStore::queryChanged, this, &SessionsTable::syncFooter);
+    connect(columnsHeader, &QHeaderView::sectionClicked, this, &SessionsTable::headerClicked);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &SessionsTable::syncInspector);
+    connect(m_view, &QTableView::doubleClicked, this,
+            [this] { performPrimaryAction(selectedSessions(), m_context.modifiers()); });
+    connect(m_view, &QTableView::customContextMenuRequested, this, [this](const QPoint &position) {
+        const QModelIndex index = m_view->indexAt(position);
+        if (!index.isValid())
+            return;
+        if (!m_view->selectionModel()->isRowSelected(index.row(), {}))
+            m_view->selectRow(index.row());
+        const std::unique_ptr<QMenu> menu(contextMenu(selectedSessions(), this));
+        if (menu)
+            menu->exec(m_view->viewport()->mapToGlobal(position));
+    });
+    syncRows();
+}
+
+SessionsTable::~SessionsTable() = default;
+
+void SessionsTable::setEmptyPreset(EmptyStatePreset empty)
+{
+    m_loadState->setEmptyPreset(std::move(empty));
+}
+
+void SessionsTable::syncRows()
+{
+    const auto &state = m_store.sessions().state();
+    m_model->setRows(state.hasValue() ? *state.value() : std::vector<SessionEdgeData>());
+    syncFooter();
+    syncInspector();
+}
+
+void SessionsTable::syncFooter()
+{
+    const SessionsStore::Sessions &sessions = m_store.sessions();
+    const qint64 loaded = qint64(m_model->rows().size());
+    m_statusBar->setSummary(sessionsSummaryText(loaded, sessions.totalCount()));
+    const SessionsQuery &query = m_store.query();
+    m_statusBar->setDetail(tr("Sorted by %1 %2")
+                               .arg(sortFieldName(query.sortField),
+                                    query.ascending ? QStringLiteral("↑") : QStringLiteral("↓")));
+    m_statusBar->setLoading(sessions.isLoadingMore() || sessions.isRefreshing() || m_store.isApplyingQuery());
+    QPointer<SessionsTable> self(this);
+    if (sessions.nextCursor())
+        m_statusBar->setLoadMore([self]() -> QCoro::Task<> {
+            if (self)
+                co_await self->m_store.sessions().loadMore();
+        });
+    else
+        m_statusBar->setLoadMore({});
+    m_sentinel->setLoadingEnabled(sessions.nextCursor().has_value() && !sessions.isLoadingMore());
+}
+
+void SessionsTable::syncLoadMoreBanner()
+{
+    const std::optional<StoreError> error = m_store.sessions().loadMoreError();
+    if (!error) {
+        delete m_loadMoreBanner;
+        return;
+    }
+    if (m_loadMoreBanner) {
+        m_loadMoreBanner->setMessage(error->message());
+        return;
+    }
+    QPointer<SessionsTable> self(this);
+    m_loadMoreBanner = new ErrorBanner(
+        error->message(),
+        [self]() -> QCoro::Task<> {
+            if (self)
+                co_await self->m_store.sessions().loadMore();
+        },
+        [self] {
+            if (self)
+                self->m_store.sessions().setLoadMoreError(std::nullopt);
+        });
+    m_loadMoreBanner->setObjectName(QStringLiteral("loadMoreBanner"));
+    m_loadMoreBanner->setContentsMargins(8, 8, 8, 8);
+    m_footer->insertWidget(0, m_loadMoreBanner);
+}
+
+QStringList SessionsTable::selectedIds() const
+{
+    QStringList ids;
+    for (const QModelIndex &index : m_view->selectionModel()->selectedRows())
+        ids << index.data(SessionsTableModel::RowIdRole).toString();
+    return ids;
+}
+
+std::vector<SessionEdgeData> SessionsTable::rowsForIds(const QStringList &ids) const
+{
+    const std::unordered_set<QString> wanted(ids.begin(), ids.end());
+    std::vector<SessionEdgeData> rows;
+    for (const SessionEdgeData &row : m_model->rows()) {
+        if (wanted.count(row.id))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<SessionEdgeData> SessionsTable::selectedSessions() const
+{
+    return rowsForIds(selectedIds());
+}
+
+void SessionsTable::setInspectorPresented(bool presented)
+{
+    if (m_inspectorPresented == presented)
+        return;
+    m_inspectorPresented = presented;
+    m_inspectorColumn->setVisible(presented);
+    m_toggle->setPresented(presented);
+    if (m_context.storage)
+        m_context.storage->setValue(m_context.storagePrefix + QStringLiteral(".inspector"), presented);
+}
+
+void SessionsTable::syncInspector()
+{
+    const std::vector<SessionEdgeData> selected = selectedSessions();
+    delete m_inspectorContent;
+    QWidget *content = nullptr;
+    if (selected.size() == 1) {
+        const SessionEdgeData row = selected.front();
+        QPointer<SessionsTable> self(this);
+        content = new SessionInspector(row, webURL(row), m_context.opener, m_context.siteHost,
+                                       {[self, row] {
+                                            if (self)
+                                                self->openInMain(row, SessionTab::summary);
+                                        },
+                                        [self, row] {
+                                            if (self)
+                                                self->openInWindows({row});
+                                        }});
+    } else if (selected.size() > 1) {
+        content = new SessionsSelectionInspector(selected);
+    } else {
+        content = new InspectorPlaceholder(tr("No Selection"), QStringLiteral("sidebar.trailing"),
+                                           tr("Select a session to see its details."));
+    }
+    m_inspectorContent = content;
+    m_inspectorColumn->layout()->addWidget(content);
+    publishFocusedValues();
+}
+
+void SessionsTable::publishFocusedValues()
+{
+    // Until the table is in its window, the values would land on the wrong window.
+    if (!isVisible())
+        return;
+    const std::vector<SessionEdgeData> selected = selectedSessions();
+    std::optional<CopyLinkCommandAction> copyLink;
+    if (selected.size() == 1) {
+        if (const auto url = webURL(selected.front()))
+            copyLink = CopyLinkCommandAction{*url};
+    }
+    FocusedValues::of(this)->publishCopyLinkAction(this, copyLink);
+}
+
+void SessionsTable::applySortIndicator(const SessionsQuery &query)
+{
+    const auto column = SessionsTableModel::columnFor(query.sortField);
+    const auto section = column ? m_model->section(*column) : std::nullopt;
+    if (section)
+        m_view->horizontalHeader()->setSortIndicator(*section, query.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void SessionsTable::headerClicked(int section)
+{
+    const auto field = SessionsTableModel::sortField(m_model->column(section));
+    if (!field) {
+        // Unsortable columns keep the indicator where the sort is.
+        SessionsQuery shown = m_store.query();
+        if (m_sortField)
+            shown.sortField = *m_sortField;
+        shown.ascending = m_sortAscending;
+        applySortIndicator(shown);
+        return;
+    }
+    // A first click on a column asks for descending order, further clicks flip it.
+    m_sortAscending = m_sortField == field ? !m_sortAscending : false;
+    m_sortField = field;
+    SessionsQuery query = m_store.query();
+    query.sortField = *field;
+    query.ascending = m_sortAscending;
+    applySortIndicator(query);
+    QPointer<SessionsStore> store(&m_store);
+    startDetached([store, query]() -> QCoro::Task<> {
+        if (store)
+            co_await store->applyQuery(query);
+    });
+}
+
+std::optional<QUrl> SessionsTable::webURL(const SessionEdgeData &row) const
+{
+    return m_context.webURL ? m_context.webURL(row) : std::nullopt;
+}
+
+void SessionsTable::openInMain(const SessionEdgeData &row, SessionTab tab)
+{
+    if (m_context.open)
+        m_context.open(row.sessionId, tab);
+}
+
+void SessionsTable::openInWindows(const std::vector<SessionEdgeData> &rows)
+{
+    if (!m_context.openWindow)
+        return;
+    for (const SessionEdgeData &row : rows)
+        m_context.openWindow(row.sessionId);
+}
+
+void SessionsTable::performPrimaryAction(const std::vector<SessionEdgeData> &rows, Qt::KeyboardModifiers modifiers)
+{
+    if (rows.empty())
+        return;
+    if (rows.size() == 1 && !(modifiers & Qt::AltModifier))
+        openInMain(rows.front(), SessionTab::summary);
+    else
+        openInWindows(rows);
+}
+
+void SessionsTable::copySelection() const
+{
+    QStringList ids;
+    for (const SessionEdgeData &row : selectedSessions())
+        ids << row.sessionId;
+    if (!ids.isEmpty())
+        copyStringToPasteboard(ids.join(QLatin1Char('\n')));
+}
+
+QMenu *SessionsTable::contextMenu(const std::vector<SessionEdgeData> &rows, QWidget *parent)
+{
+    if (rows.empty())
+        return nullptr;
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("sessionsContextMenu"));
+    QPointer<SessionsTable> self(this);
+    if (rows.size() > 1) {
+        menu->addAction(tr("Open in New Windows"), this, [self, rows] {
+            if (self)
+                self->openInWindows(rows);
+        });
+        menu->addSeparator();
+        menu->addAction(tr("Copy Session IDs"), this, [rows] {
+            QStringList ids;
+            for (const SessionEdgeData &row : rows)
+                ids << row.sessionId;
+            copyStringToPasteboard(ids.join(QLatin1Char('\n')));
+        });
+        return menu;
+    }
+    const SessionEdgeData row = rows.front();
+    menu->addAction(tr("Open"), this, [self, row] {
+        if (self)
+            self->openInMain(row, SessionTab::summary);
+    });
+    menu->addAction(tr("Open in New Window"), this, [self, row] {
+        if (self)
+            self->openInWindows({row});
+    });
+    menu->addAction(tr("Show Timeline"), this, [self, row] {
+        if (self)
+            self->openInMain(row, SessionTab::timeline);
+    });
+    if (m_showProject || m_showMachine)
+        menu->addSeparator();
+    if (m_showProject && row.projectId())
+        menu->addAction(tr("Show Sessions in This Project"), this, [action = m_showProject, row] { action(row); });
+    if (m_showMachine && row.machineName && !row.machineName->isEmpty())
+        menu->addAction(tr("Show Sessions on This Machine"), this, [action = m_showMachine, row] { action(row); });
+    menu->addSeparator();
+    menu->addAction(tr("Copy Session ID"), this, [row] { copyStringToPasteboard(row.sessionId); });
+    if (const auto url = webURL(row)) {
+        menu->addAction(tr("Copy Link"), this, [url] { copyStringToPasteboard(url->toString()); });
+        UrlOpener *opener = m_context.opener;
+        menu->addAction(tr("Open on %1").arg(m_context.siteHost), this, [opener, url] {
+            if (opener)
+                opener->openUrl(*url);
+        });
+    }
+    return menu;
+}
+
+bool SessionsTable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            copySelection();
+            return true;
+        }
+        switch (key->key()) {
+        case Qt::Key_Space:
+            setInspectorPresented(!m_inspectorPresented);
+            return true;
+        case Qt::Key_Escape:
+            if (m_view->selectionModel()->hasSelection())
+                m_view->clearSelection();
+            else if (m_inspectorPresented)
+                setInspectorPresented(false);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            performPrimaryAction(selectedSessions(), key->modifiers());
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

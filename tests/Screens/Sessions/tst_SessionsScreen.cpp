@@ -1,0 +1,362 @@
+#include "Stores/Sessions/SessionsTestService.h"
+
+#include "App/Navigation/FilterSeeds.h"
+#include "App/Navigation/MacRouter.h"
+#include "Screens/Sessions/SessionInspector.h"
+#include "Screens/Sessions/SessionsScreen.h"
+#include "Screens/Sessions/SessionsTableModel.h"
+#include "Screens/Sessions/SessionTimeRangeText.h"
+#include "Stores/Sessions/ProjectIdentifier.h"
+#include "UI/LoadStateView.h"
+#include "UI/TableSupport.h"
+#include "UI/TokenizedSearchField.h"
+
+#include "Core/UserDefaults.h"
+
+#include "TestDefaults.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+
+namespace {
+
+bool showsText(const QWidget *root, const QString &text)
+{
+    const auto labels = root->findChildren<QLabel *>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const QLabel *label) { return label->isVisibleTo(root) && label->text() == text; });
+}
+
+QJsonObject lastFilter(const SessionsTestService &test)
+{
+    return test.variables("FetchCodingAgentSessions").value(QStringLiteral("filter")).toObject();
+}
+
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class tst_SessionsScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void loadingState();
+    void searchIsSentOnReturnOnly();
+    void typedProjectTokenBecomesAPath();
+    void seedIsUsedOnce();
+    void headerClicksSortThroughTheService();
+    void statusBarCounts();
+    void primaryActionOpensRoutesOrWindows();
+    void menusAndCopy();
+    void timeRange();
+    void suggestions();
+    void selectionInspector();
+    void emptyStates();
+
+private:
+    void show(bool waitForLoad = true);
+    QTableView *view() const { return m_screen->table()->tableView(); }
+    void selectRows(const QList<int> &rows);
+
+    std::unique_ptr<SessionsTestService> m_test;
+    std::unique_ptr<TestDefaults> m_defaults;
+    std::unique_ptr<MacRouter> m_router;
+    std::unique_ptr<SessionsStore> m_store;
+    std::unique_ptr<SessionsScreenContent> m_screen;
+    QList<std::pair<QString, SessionTab>> m_opened;
+    QStringList m_windows;
+    Qt::KeyboardModifiers m_modifiers = Qt::NoModifier;
+};
+
+void tst_SessionsScreen::init()
+{
+    m_test = std::make_unique<SessionsTestService>();
+    QVERIFY(m_test->start());
+    m_defaults = std::make_unique<TestDefaults>();
+    m_router = std::make_unique<MacRouter>();
+    m_store = std::make_unique<SessionsStore>(*m_test->service, SessionsTestService::userId);
+    m_opened.clear();
+    m_windows.clear();
+}
+
+void tst_SessionsScreen::cleanup()
+{
+    m_screen.reset();
+    m_store.reset();
+    m_router.reset();
+    m_test.reset();
+}
+
+void tst_SessionsScreen::show(bool waitForLoad)
+{
+    SessionsTable::Context context;
+    context.storage = &m_defaults->defaults();
+    context.storagePrefix = QStringLiteral("sessions");
+    context.siteHost = QStringLiteral("orvella.dev");
+    context.webURL = [](const SessionEdgeData &row) {
+        return std::optional(QUrl(QStringLiteral("https://orvella.dev/users/mchen/coding-agent/session/") + row.sessionId));
+    };
+    context.open = [this](const QString &id, SessionTab tab) { m_opened.append({id, tab}); };
+    context.openWindow = [this](const QString &id) { m_windows.append(id); };
+    context.modifiers = [this] { return m_modifiers; };
+    m_screen = std::make_unique<SessionsScreenContent>(*m_store, *m_router, context);
+    m_screen->resize(1100, 700);
+    m_screen->show();
+    if (waitForLoad)
+        QTRY_VERIFY(m_store->sessions().state().hasValue() || m_store->sessions().state().isEmpty());
+}
+
+void tst_SessionsScreen::selectRows(const QList<int> &rows)
+{
+    view()->clearSelection();
+    for (int row : rows)
+        view()->selectionModel()->select(view()->model()->index(row, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void tst_SessionsScreen::loadingState()
+{
+    ServiceDouble::Failure slow;
+    slow.delay = std::chrono::milliseconds(3000);
+    m_test->double_->setFailure(QStringLiteral("FetchCodingAgentSessions"), slow, 1);
+    show(false);
+    QTRY_COMPARE(m_test->requests("FetchCodingAgentSessions").size(), 1);
+    QCOMPARE(m_screen->table()->loadStateView()->stateKind(), PageStateKind::Loading);
+    QVERIFY(m_screen->subtitle().isEmpty());
+    saveScreenshot(m_screen.get(), QStringLiteral("sessions-loading"));
+}
+
+void tst_SessionsScreen::searchIsSentOnReturnOnly()
+{
+    show();
+    QCOMPARE(m_test->requests("FetchCodingAgentSessions").size(), 1);
+    QLineEdit *edit = m_screen->searchField()->lineEdit();
+    QTest::keyClicks(edit, QStringLiteral("crash"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    // Had typing queried, every keystroke would have sent a request before this one.
+    QTRY_VERIFY(!m_store->isApplyingQuery() && m_store->query().prompt == QStringLiteral("crash"));
+    QCOMPARE(m_test->requests("FetchCodingAgentSessions").size(), 2);
+    QCOMPARE(lastFilter(*m_test).value(QStringLiteral("prompt")).toString(), QStringLiteral("crash"));
+
+    // Clearing the field drops the prompt at once (the unfiltered list may come from the cache).
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QVERIFY(m_store->query().prompt.isEmpty());
+    QVERIFY(!m_store->query().isFiltered());
+    QTRY_VERIFY(m_store->sessions().state().hasValue());
+}
+
+void tst_SessionsScreen::typedProjectTokenBecomesAPath()
+{
+    show();
+    QLineEdit *edit = m_screen->searchField()->lineEdit();
+    QTest::keyClicks(edit, QStringLiteral("project:app status:ok"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_COMPARE(m_test->requests("FetchCodingAgentSessions").size(), 2);
+    QCOMPARE(lastFilter(*m_test).value(QStringLiteral("pwd")).toString(), QStringLiteral("app"));
+    QVERIFY(lastFilter(*m_test).value(QStringLiteral("projectId")).isNull());
+    QCOMPARE(m_screen->searchField()->tokenLabels(), QStringList{QStringLiteral("project:app")});
+    QCOMPARE(edit->text(), QString());
+}
+
+void tst_SessionsScreen::seedIsUsedOnce()
+{
+    const QString project = projectIdentifier(QStringLiteral("maya-mbp.local"), QStringLiteral("/Users/maya/src/payments-api"));
+    m_router->setPendingSessionsFilter(SessionsFilterSeed{project, QStringLiteral("devbox-01"), AgentBrand::claude});
+    show();
+    QTRY_VERIFY(m_store->query().projectId.has_value());
+    QCOMPARE(m_router->pendingSessionsFilter(), std::nullopt);
+    QTRY_VERIFY(!m_store->isApplyingQuery());
+    const QJsonObject filter = lastFilter(*m_test);
+    QCOMPARE(filter.value(QStringLiteral("projectId")).toString(), project);
+    QVERIFY(filter.value(QStringLiteral("host")).isNull());
+    QCOMPARE(filter.value(QStringLiteral("clientType")).toString(), QStringLiteral("claude_code"));
+    QCOMPARE(m_screen->searchField()->tokenLabels(), QStringList{QStringLiteral("project:payments-api")});
+    const auto sent = m_test->requests("FetchCodingAgentSessions").size();
+
+    // A seed left while the screen is shown is taken over at once, and only once.
+    m_router->setPendingSessionsFilter(SessionsFilterSeed{std::nullopt, QStringLiteral("devbox-01"), std::nullopt});
+    QTRY_COMPARE(m_test->requests("FetchCodingAgentSessions").size(), sent + 1);
+    QCOMPARE(m_router->pendingSessionsFilter(), std::nullopt);
+    QCOMPARE(lastFilter(*m_test).value(QStringLiteral("host")).toString(), QStringLiteral("devbox-01"));
+    QVERIFY(lastFilter(*m_test).value(QStringLiteral("clientType")).isNull());
+}
+
+void tst_SessionsScreen::headerClicksSortThroughTheService()
+{
+    show();
+    const int tokens = *m_screen->table()->model()->section(SessionsTableModel::Column::tokens);
+    QHeaderView *header = view()->horizontalHeader();
+    const QPoint centre(header->sectionViewportPosition(tokens) + header->sectionSize(tokens) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    QTRY_COMPARE(m_store->query().sortField, SessionsQuery::SortField::tokens);
+    QVERIFY(!m_store->query().ascending);
+    QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("Sorted by Tokens ↓")));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    QTRY_VERIFY(m_store->query().ascending);
+    QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("Sorted by Tokens ↑")));
+    QTRY_COMPARE(SessionsTestService::compact(m_test->variables("FetchCodingAgentSessions").value(QStringLiteral("orderBy"))),
+                 QByteArray(R"({"direction":"ASC","field":"TOKENS"})"));
+}
+
+void tst_SessionsScreen::statusBarCounts()
+{
+    QCOMPARE(sessionsSummaryText(50, 120), QStringLiteral("120 sessions · 50 loaded"));
+    QCOMPARE(sessionsSummaryText(50, std::nullopt), QStringLiteral("50 sessions"));
+    QCOMPARE(sessionsSummaryText(1, 1), QStringLiteral("1 session"));
+    show();
+    QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("120 sessions · 50 loaded")));
+    QVERIFY(showsText(m_screen.get(), QStringLiteral("120 sessions")));
+    saveScreenshot(m_screen.get(), QStringLiteral("sessions-no-selection"));
+}
+
+void tst_SessionsScreen::primaryActionOpensRoutesOrWindows()
+{
+    show();
+    const auto &rows = m_screen->table()->model()->rows();
+    selectRows({0});
+    QTest::keyClick(view(), Qt::Key_Return);
+    QCOMPARE(m_opened, (QList<std::pair<QString, SessionTab>>{{rows[0].sessionId, SessionTab::summary}}));
+    QTest::keyClick(view(), Qt::Key_Return, Qt::AltModifier);
+    QCOMPARE(m_windows, QStringList{rows[0].sessionId});
+    m_windows.clear();
+    selectRows({2, 0, 1});
+    QTest::keyClick(view(), Qt::Key_Return);
+    QCOMPARE(m_windows, (QStringList{rows[0].sessionId, rows[1].sessionId, rows[2].sessionId}));
+    QCOMPARE(m_opened.size(), 1);
+}
+
+void tst_SessionsScreen::menusAndCopy()
+{
+    show();
+    const auto &rows = m_screen->table()->model()->rows();
+    const std::unique_ptr<QMenu> several(m_screen->table()->contextMenu({rows[0], rows[1]}, nullptr));
+    QStringList texts;
+    for (QAction *action : several->actions())
+        texts << action->text();
+    QCOMPARE(texts, (QStringList{"Open in New Windows", "", "Copy Session IDs"}));
+    several->actions().last()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), rows[0].sessionId + QLatin1Char('\n') + rows[1].sessionId);
+
+    const std::unique_ptr<QMenu> one(m_screen->table()->contextMenu({rows[0]}, nullptr));
+    texts.clear();
+    for (QAction *action : one->actions())
+        texts << action->text();
+    QCOMPARE(texts, (QStringList{"Open", "Open in New Window", "Show Timeline", "", "Show Sessions in This Project",
+                                 "Show Sessions on This Machine", "", "Copy Session ID", "Copy Link", "Open on orvella.dev"}));
+    QVERIFY(!m_screen->table()->contextMenu({}, nullptr));
+
+    selectRows({1, 0});
+    QTest::keySequence(view(), QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), rows[0].sessionId + QLatin1Char('\n') + rows[1].sessionId);
+}
+
+void tst_SessionsScreen::timeRange()
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QDateTime start(QDate(2026, 3, 4), QTime(9, 5), Qt::LocalTime);
+    QCOMPARE(SessionTimeRangeText::text(start, start.addSecs(3600), english), QStringLiteral("Mar 4, 9:05 AM – 10:05 AM"));
+    // Past midnight the end names its day.
+    QCOMPARE(SessionTimeRangeText::text(start, QDateTime(QDate(2026, 3, 5), QTime(0, 30), Qt::LocalTime), english),
+             QStringLiteral("Mar 4, 9:05 AM – Mar 5, 12:30 AM"));
+}
+
+void tst_SessionsScreen::suggestions()
+{
+    show();
+    QVERIFY(m_screen->suggestions().empty());
+    QTest::keyClicks(m_screen->searchField()->lineEdit(), QStringLiteral("o"));
+    // Every machine and project of the loaded rows once, at most eight.
+    const auto offered = m_screen->suggestions();
+    QCOMPARE(offered.size(), std::size_t(8));
+    QSet<QString> ids;
+    for (const SearchToken &token : offered)
+        ids.insert(token.id());
+    QCOMPARE(ids.size(), 8);
+    m_screen->searchField()->lineEdit()->selectAll();
+    QTest::keyClicks(m_screen->searchField()->lineEdit(), QStringLiteral("PAYMÉNTS"));
+    QCOMPARE(m_screen->suggestions().size(), std::size_t(1));
+    QCOMPARE(m_screen->suggestions().front().displayText(), QStringLiteral("project:payments-api"));
+    QCOMPARE(m_test->requests("FetchCodingAgentSessions").size(), 1);
+}
+
+void tst_SessionsScreen::selectionInspector()
+{
+    show();
+    selectRows({0});
+    QTRY_VERIFY(qobject_cast<SessionInspector *>(m_screen->table()->inspectorContent()));
+    QTRY_VERIFY(m_screen->table()->inspectorContent()->isVisible());
+    saveScreenshot(m_screen.get(), QStringLiteral("sessions-one-selected"));
+    selectRows({0, 1});
+    QTRY_VERIFY(qobject_cast<SessionsSelectionInspector *>(m_screen->table()->inspectorContent()));
+    QTRY_VERIFY(m_screen->table()->inspectorContent()->isVisible());
+    saveScreenshot(m_screen.get(), QStringLiteral("sessions-several-selected"));
+
+    SessionEdgeData a;
+    a.startTime = QDateTime(QDate(2026, 12, 1), QTime(10, 0), Qt::UTC);
+    a.endTime = a.startTime.addSecs(90);
+    SessionEdgeData b = a;
+    b.endTime = b.startTime.addSecs(30);
+    SessionsSelectionInspector inspector({a, b});
+    QVERIFY(showsText(&inspector, QStringLiteral("2 sessions selected")));
+    QVERIFY(showsText(&inspector, QStringLiteral("2m")));
+
+    // Space hides and shows the inspector; Escape clears the selection, then hides it.
+    QTest::keyClick(view(), Qt::Key_Space);
+    QVERIFY(!m_screen->table()->isInspectorPresented());
+    QTest::keyClick(view(), Qt::Key_Space);
+    QVERIFY(m_screen->table()->isInspectorPresented());
+    QTest::keyClick(view(), Qt::Key_Escape);
+    QVERIFY(!view()->selectionModel()->hasSelection());
+    QVERIFY(m_screen->table()->isInspectorPresented());
+    QTest::keyClick(view(), Qt::Key_Escape);
+    QVERIFY(!m_screen->table()->isInspectorPresented());
+    QCOMPARE(m_defaults->defaults().boolValue(QStringLiteral("sessions.inspector"), true), false);
+}
+
+void tst_SessionsScreen::emptyStates()
+{
+    QJsonObject body = m_test->double_->fixture(QStringLiteral("FetchCodingAgentSessions"));
+    QJsonObject data = body[QStringLiteral("data")].toObject();
+    QJsonObject user = data[QStringLiteral("fetchUser")].toObject();
+    QJsonObject otel = user[QStringLiteral("aiCodeOtel")].toObject();
+    QJsonObject search = otel[QStringLiteral("sessionSearch")].toObject();
+    search[QStringLiteral("edges")] = QJsonArray{};
+    search[QStringLiteral("totalCount")] = 0;
+    otel[QStringLiteral("sessionSearch")] = search;
+    user[QStringLiteral("aiCodeOtel")] = otel;
+    data[QStringLiteral("fetchUser")] = user;
+    body[QStringLiteral("data")] = data;
+    m_test->double_->setOperationResponse(QStringLiteral("FetchCodingAgentSessions"), body);
+
+    show();
+    QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("No Sessions Yet")));
+    saveScreenshot(m_screen.get(), QStringLiteral("sessions-empty"));
+    QLineEdit *edit = m_screen->searchField()->lineEdit();
+    QTest::keyClicks(edit, QStringLiteral("auth"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("No Results")));
+    QVERIFY(!showsText(m_screen.get(), QStringLiteral("No Sessions Yet")));
+    saveScreenshot(m_screen.get(), QStringLiteral("sessions-filtered-empty"));
+}
+
+QTEST_MAIN(tst_SessionsScreen)
+#include "tst_SessionsScreen.moc"
