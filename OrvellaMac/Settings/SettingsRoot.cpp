@@ -1,21 +1,112 @@
 #include "SettingsRoot.h"
 
-#include "App/Navigation/SettingsRouter.h"
+#include "AccountPane.h"
+#include "GeneralPane.h"
+#include "SettingsContext.h"
+#include "SettingsPaneSize.h"
+#include "SignedInSettingsPane.h"
 
-SettingsRoot::SettingsRoot(SettingsRouter &router, QWidget *parent) : QTabWidget(parent), m_router(router)
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/SettingsPane.h"
+#include "App/Navigation/SettingsRouter.h"
+#include "UI/SymbolIcon.h"
+
+#include <QStyle>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// The panes whose own forms are not part of this build: the signed-in gate over an empty form
+// of the pane's size.
+QWidget *gatedPlaceholder(SettingsContext &context, const QString &name, int height, QWidget *parent)
+{
+    AppServices &services = context.environment.model().services();
+    auto *pane = new SignedInSettingsPane(
+        services.auth(), services.keychain(), height,
+        [height](qint64, QWidget *parent) {
+            auto *form = new QWidget(parent);
+            SettingsPaneSize::apply(form, height);
+            return form;
+        },
+        [&context] { context.navigator().showMainWindow(); }, parent);
+    pane->setObjectName(name);
+    return pane;
+}
+
+} // namespace
+
+SettingsRoot::SettingsRoot(SettingsContext &context, QWidget *parent)
+    : QTabWidget(parent), m_context(context), m_router(context.environment.model().settingsRouter())
 {
     setObjectName(QStringLiteral("settingsTabs"));
-    for (SettingsPane pane : SettingsPanes::offeredPanes()) {
-        auto *page = new QWidget(this);
-        page->setObjectName(SettingsPanes::rawValue(pane));
-        addTab(page, SettingsPanes::title(pane));
+    setDocumentMode(true);
+    const QList<SettingsPane> panes = SettingsPanes::offeredPanes();
+    for (int i = 0; i < panes.size(); ++i) {
+        QWidget *pane = makePane(i);
+        addTab(pane, SymbolIcon::icon(SettingsPanes::symbol(panes.at(i))), SettingsPanes::title(panes.at(i)));
     }
     showRouterPane();
     connect(&m_router, &SettingsRouter::paneChanged, this, &SettingsRoot::showRouterPane);
     connect(this, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0)
             m_router.setPane(SettingsPanes::offeredPanes().at(index));
+        // The window fits the newly selected pane.
+        updateGeometry();
     });
+}
+
+QWidget *SettingsRoot::makePane(int index)
+{
+    const SettingsPane pane = SettingsPanes::offeredPanes().at(index);
+    const QString name = SettingsPanes::rawValue(pane);
+    QWidget *widget = nullptr;
+    switch (pane) {
+    case SettingsPane::general:
+        widget = new GeneralPane(m_context.environment, m_context.loginItems, this);
+        break;
+    case SettingsPane::account:
+        widget = new AccountPane(m_context, this);
+        break;
+    case SettingsPane::preferences:
+        widget = gatedPlaceholder(m_context, name, SettingsPaneSize::preferencesHeight, this);
+        break;
+    case SettingsPane::notifications:
+        widget = gatedPlaceholder(m_context, name, SettingsPaneSize::notificationsHeight, this);
+        break;
+    case SettingsPane::integrations:
+        widget = gatedPlaceholder(m_context, name, SettingsPaneSize::integrationsHeight, this);
+        break;
+    case SettingsPane::thisMac:
+    case SettingsPane::advanced:
+        widget = new QWidget(this);
+        SettingsPaneSize::apply(widget, SettingsPaneSize::thisMacHeight);
+        break;
+    }
+    widget->setObjectName(name);
+    return widget;
+}
+
+QSize SettingsRoot::sizeHint() const
+{
+    const QWidget *pane = currentWidget();
+    const QSize paneSize = pane ? pane->maximumSize().boundedTo(QSize(SettingsPaneSize::width, 10000)) : QSize();
+    const int frame = documentMode() ? 0 : 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QSize bar = tabBar()->sizeHint();
+    return {qMax(paneSize.width(), bar.width()) + frame, paneSize.height() + bar.height() + frame};
+}
+
+QSize SettingsRoot::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+bool SettingsRoot::hasHeightForWidth() const
+{
+    // The tab widget would answer the tallest pane's height for any width; every pane has a
+    // fixed size, so the selected one's size is all there is to ask.
+    return false;
 }
 
 void SettingsRoot::showRouterPane()

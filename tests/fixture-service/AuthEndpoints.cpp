@@ -147,10 +147,22 @@ Reply beacon(const Request &request)
     return json(200, {{QStringLiteral("directives"), directives}});
 }
 
+// The password change: 401 without an envelope when no account's token is sent, 401 with the
+// envelope for the current password "wrong-password", else 200.
+Reply changePassword(const Request &request)
+{
+    if (!accountWithToken(request))
+        return Reply{401, "Unauthorized", "text/plain"};
+    if (request.json().value(QStringLiteral("currentPassword")).toString() == QLatin1String("wrong-password"))
+        return error(401, QStringLiteral("Current password is incorrect"));
+    return json(200, {{QStringLiteral("ok"), true}});
+}
+
 } // namespace
 
 void registerOn(ServiceDouble &service)
 {
+    service.setRestHandler("POST", QStringLiteral("/api/v1/me/password"), changePassword);
     service.setRestHandler("POST", QStringLiteral("/api/v1/auth/password/login"), passwordLogin);
     service.setRestHandler("POST", QStringLiteral("/api/v1/auth/password/reset-request"),
                            [](const Request &) { return json(200, {{QStringLiteral("ok"), true}}); });

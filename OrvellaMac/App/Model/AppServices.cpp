@@ -8,6 +8,7 @@ AppServices::AppServices(ClientPlatform platform, const AppPlatform &facilities)
     m_keychain = std::make_unique<KeychainService>(facilities.keychainBackend);
     m_browser = std::make_unique<BrowserOpener>(facilities.links);
     // Restores the stored session; no event handler is installed yet, so nothing is reported.
+    m_passkeys = facilities.passkeys;
     m_auth = std::make_unique<AuthService>(*m_keychain, m_networkAccess, *m_browser, facilities.passkeys);
     KeychainService *keychain = m_keychain.get();
     m_network = std::make_unique<NetworkService>([keychain] { return keychain->getToken(); });

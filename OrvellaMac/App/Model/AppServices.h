@@ -50,6 +50,8 @@ public:
     NetworkService &network() const { return *m_network; }
     BeaconService &beacon() const { return *m_beacon; }
     LanguageService &language() const { return *m_language; }
+    // The passkey authenticator; null where none is available.
+    PasskeyAuthenticator *passkeys() const { return m_passkeys; }
     BrowserOpener &browser() const { return *m_browser; }
     QNetworkAccessManager &networkAccess() { return m_networkAccess; }
 
@@ -61,4 +63,5 @@ private:
     std::unique_ptr<NetworkService> m_network;
     std::unique_ptr<BeaconService> m_beacon;
     std::unique_ptr<LanguageService> m_language;
+    PasskeyAuthenticator *m_passkeys = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "SessionWindow.h"
 
 #include "MenuBar/MenuBarContentView.h"
+#include "Settings/LoginItemService.h"
+#include "Settings/SettingsContext.h"
 #include "Settings/SettingsRoot.h"
 
 #include <QApplication>
@@ -23,6 +25,9 @@ AppWindows::AppWindows(MacEnvironment &environment, QObject *parent) : QObject(p
         return new MenuBarContentView([this] { navigator().showMainWindow(); },
                                       [this] { navigator().openSettings(); });
     });
+    m_loginItem = std::make_unique<XdgAutostartLoginItem>();
+    m_settingsContext = std::make_unique<SettingsContext>(SettingsContext{
+        m_environment, [this] { return navigator(); }, *m_loginItem, model.services().passkeys()});
 }
 
 AppWindows::~AppWindows()
@@ -143,7 +148,9 @@ void AppWindows::openSettings()
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowTitle(tr("Settings"));
         auto *layout = new QVBoxLayout(window);
-        layout->addWidget(new SettingsRoot(m_environment.model().settingsRouter(), window));
+        // The window takes the selected pane's fixed size and follows every switch of tabs.
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        layout->addWidget(new SettingsRoot(*m_settingsContext, window));
         m_settingsWindow = window;
     }
     m_settingsWindow->show();

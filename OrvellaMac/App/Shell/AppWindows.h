@@ -10,10 +10,12 @@
 
 #include <memory>
 
+class LoginItemService;
 class MacEnvironment;
 class MainWindow;
 class MenuBarExtra;
 class SessionWindow;
+struct SettingsContext;
 class QWidget;
 
 // The application's windows: main windows, a session window per session reference, the one
@@ -50,5 +52,7 @@ private:
     QList<QPointer<MainWindow>> m_mainWindows;
     QList<QPointer<SessionWindow>> m_sessionWindows;
     QPointer<QWidget> m_settingsWindow;
+    std::unique_ptr<LoginItemService> m_loginItem;
+    std::unique_ptr<SettingsContext> m_settingsContext;
     int m_mainWindowsMade = 0;
 };

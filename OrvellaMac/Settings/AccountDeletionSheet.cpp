@@ -1,0 +1,195 @@
+#include "AccountDeletionSheet.h"
+
+#include "SettingsSection.h"
+#include "SettingsSwitch.h"
+
+#include "Stores/LinkedAccounts/LinkedAccountsStore.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorAlert.h"
+#include "UI/Palette.h"
+#include "UI/PresentedError.h"
+#include "UI/SymbolIcon.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString login,
+                                           std::function<void()> onDeleted, QWidget *parent)
+    : QDialog(parent), m_store(store), m_login(std::move(login)), m_onDeleted(std::move(onDeleted))
+{
+    setObjectName(QStringLiteral("deleteAccountSheet"));
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(tr("Delete Account"));
+    setFixedWidth(460);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 12);
+    auto *heading = plainLabel(tr("Delete Account"), this);
+    heading->setAccessibleDescription(QStringLiteral("heading"));
+    QFont headingFont = heading->font();
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    heading->setContentsMargins(20, 20, 20, 8);
+    layout->addWidget(heading);
+
+    m_form = new QWidget(this);
+    auto *formLayout = new QVBoxLayout(m_form);
+    formLayout->setContentsMargins(20, 0, 20, 0);
+    const QColor red = Palette::color(Palette::danger, palette());
+
+    auto *warningSection = new SettingsSection;
+    auto *warning = new QWidget;
+    auto *warningRow = new QHBoxLayout(warning);
+    warningRow->setContentsMargins(0, 0, 0, 0);
+    auto *warningIcon = new QLabel(warning);
+    warningIcon->setPixmap(SymbolIcon::pixmap(QStringLiteral("exclamationmark.triangle.fill"), 16, red));
+    warningRow->addWidget(warningIcon, 0, Qt::AlignTop);
+    auto *warningText = plainLabel(
+        tr("All your data, including command history, coding activity and settings, will be deleted."), warning);
+    warningText->setWordWrap(true);
+    warningRow->addWidget(warningText, 1);
+    warningSection->addRow(warning);
+    formLayout->addWidget(warningSection);
+
+    auto *immediateSection = new SettingsSection;
+    auto *immediateRow = new QWidget;
+    auto *immediateLayout = new QHBoxLayout(immediateRow);
+    immediateLayout->setContentsMargins(0, 0, 0, 0);
+    auto *immediateTexts = new QVBoxLayout;
+    immediateTexts->addWidget(plainLabel(tr("Delete immediately"), immediateRow));
+    m_immediateDetail = plainLabel(QString(), immediateRow);
+    m_immediateDetail->setObjectName(QStringLiteral("immediateDetail"));
+    m_immediateDetail->setWordWrap(true);
+    m_immediateDetail->setForegroundRole(QPalette::PlaceholderText);
+    immediateTexts->addWidget(m_immediateDetail);
+    immediateLayout->addLayout(immediateTexts, 1);
+    m_immediate = new SettingsSwitch(tr("Delete immediately"), immediateRow);
+    m_immediate->setObjectName(QStringLiteral("deleteImmediately"));
+    immediateLayout->addWidget(m_immediate);
+    immediateSection->addRow(immediateRow);
+    formLayout->addWidget(immediateSection);
+
+    // "Type <login> to confirm:" with the login in bold. The login is a label of its own, shown
+    // as plain text, so whatever it holds reads exactly as it must be typed.
+    auto *confirmHeader = new QWidget;
+    auto *headerRow = new QHBoxLayout(confirmHeader);
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    headerRow->setSpacing(4);
+    headerRow->addWidget(plainLabel(tr("Type"), confirmHeader));
+    auto *loginLabel = plainLabel(m_login, confirmHeader);
+    loginLabel->setObjectName(QStringLiteral("confirmLogin"));
+    QFont bold = loginLabel->font();
+    bold.setBold(true);
+    loginLabel->setFont(bold);
+    headerRow->addWidget(loginLabel);
+    headerRow->addWidget(plainLabel(tr("to confirm:"), confirmHeader));
+    headerRow->addStretch(1);
+    formLayout->addWidget(confirmHeader);
+    m_confirmation = new QLineEdit(m_form);
+    m_confirmation->setObjectName(QStringLiteral("confirmUsername"));
+    m_confirmation->setAccessibleName(tr("Username"));
+    m_confirmation->setPlaceholderText(m_login);
+    m_confirmation->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    formLayout->addWidget(m_confirmation);
+    layout->addWidget(m_form, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(20, 12, 20, 0);
+    buttons->setSpacing(8);
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
+    m_cancel->setAutoDefault(false);
+    m_progress = new QProgressBar(this);
+    m_progress->setRange(0, 0);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedSize(40, 8);
+    m_delete = new QPushButton(tr("Delete Account"), this);
+    m_delete->setObjectName(QStringLiteral("deleteAccountButton"));
+    QPalette destructive = m_delete->palette();
+    destructive.setColor(QPalette::ButtonText, red);
+    m_delete->setPalette(destructive);
+    buttons->addWidget(m_cancel);
+    buttons->addStretch(1);
+    buttons->addWidget(m_progress);
+    buttons->addWidget(m_delete);
+    layout->addLayout(buttons);
+
+    connect(m_cancel, &QPushButton::clicked, this, &AccountDeletionSheet::reject);
+    connect(m_delete, &QPushButton::clicked, this, [this] { startDetached([this] { return deleteAccount(); }); });
+    connect(m_confirmation, &QLineEdit::textChanged, this, &AccountDeletionSheet::updateState);
+    connect(m_immediate, &SettingsSwitch::toggled, this, &AccountDeletionSheet::updateState);
+    connect(&m_store, &LinkedAccountsStore::isDeletingAccountChanged, this, &AccountDeletionSheet::updateState);
+    updateState();
+}
+
+bool AccountDeletionSheet::isConfirmed() const
+{
+    return m_confirmation->text() == m_login;
+}
+
+void AccountDeletionSheet::updateState()
+{
+    const bool deleting = m_store.isDeletingAccount();
+    m_immediateDetail->setText(m_immediate->isChecked()
+                                   ? tr("Skip the 30-day grace period. This action cannot be undone.")
+                                   : tr("Your account is deleted after 30 days. Sign in before then to cancel."));
+    m_form->setEnabled(!deleting);
+    m_cancel->setEnabled(!deleting);
+    m_progress->setVisible(deleting);
+    m_delete->setEnabled(isConfirmed() && !deleting);
+}
+
+QCoro::Task<> AccountDeletionSheet::deleteAccount()
+{
+    if (!isConfirmed() || m_store.isDeletingAccount())
+        co_return;
+    QPointer<AccountDeletionSheet> self(this);
+    const std::function<void()> onDeleted = m_onDeleted;
+    try {
+        co_await m_store.deleteAccount(m_immediate->isChecked());
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (self && !isCancellationError(failure))
+            showErrorAlert(this, PresentedError::fromFailure(tr("Couldn't Delete Account"), failure));
+        co_return;
+    }
+    // The sheet closes first; then the user is signed out.
+    if (self)
+        accept();
+    if (onDeleted)
+        onDeleted();
+}
+
+void AccountDeletionSheet::reject()
+{
+    if (m_store.isDeletingAccount())
+        return;
+    QDialog::reject();
+}
+
+void AccountDeletionSheet::closeEvent(QCloseEvent *event)
+{
+    if (m_store.isDeletingAccount()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

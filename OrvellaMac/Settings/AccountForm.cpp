@@ -1,0 +1,478 @@
+#include "AccountForm.h"
+
+#include "AccountDeletionSheet.h"
+#include "AccountPasswordSheet.h"
+#include "PasskeyRenameSheet.h"
+#include "SettingsContext.h"
+#include "SettingsPaneSize.h"
+#include "SettingsSection.h"
+#include "SignInMethodRow.h"
+
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "Services/AuthService.h"
+#include "Services/AvatarImageSession.h"
+#include "Stores/LinkedAccounts/AccountPassword.h"
+#include "Stores/LinkedAccounts/LinkedAccountsStore.h"
+#include "UI/DetachedTask.h"
+#include "UI/EmptyStateView.h"
+#include "UI/ErrorAlert.h"
+#include "UI/FormActionRow.h"
+#include "UI/Formatters.h"
+#include "UI/LoadStateView.h"
+#include "UI/Palette.h"
+#include "UI/RedactedView.h"
+#include "UI/SymbolIcon.h"
+#include "UI/UserAvatarView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *plainLabel(const QString &text, QWidget *parent = nullptr)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *secondaryLabel(const QString &text, QWidget *parent = nullptr)
+{
+    QLabel *label = plainLabel(text, parent);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+void tint(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, color);
+    widget->setPalette(palette);
+}
+
+QString shortDate(const QDateTime &date)
+{
+    return formatDateSkeleton(date, "yMMMd");
+}
+
+QMessageBox *confirmation(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &message)
+{
+    auto *box = new QMessageBox(icon, title, title, QMessageBox::NoButton, parent);
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(message);
+    // Messages carry the user's address: never interpreted as rich text.
+    for (QLabel *label : box->findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+} // namespace
+
+AccountForm::AccountForm(LinkedAccountsStore &store, SettingsContext &context, QWidget *parent)
+    : QWidget(parent), m_store(store), m_context(context)
+{
+    setObjectName(QStringLiteral("accountForm"));
+    SettingsPaneSize::apply(this, SettingsPaneSize::accountHeight);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_content = new QWidget;
+    m_contentLayout = new QVBoxLayout(m_content);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_content,
+                                    new RedactedView(buildSkeleton()), this);
+    m_loadState->followState(&store.account());
+    m_loadState->setRetry([&store]() -> QCoro::Task<> { co_await store.account().loadCached(); });
+    layout->addWidget(m_loadState);
+
+    m_errorAlert = std::make_unique<StoreErrorAlert>(
+        this, tr("Couldn't Update Your Account"), [&store] { return store.mutationError(); },
+        [&store] { store.setMutationError(std::nullopt); });
+    connect(&store, &LinkedAccountsStore::mutationErrorChanged, this, [this] { m_errorAlert->sync(); });
+    connect(&store.account(), &LoadableResourceBase::stateChanged, this, &AccountForm::rebuild);
+    connect(&store, &LinkedAccountsStore::isAddingPasskeyChanged, this, &AccountForm::updateBusyControls);
+    connect(&store, &LinkedAccountsStore::busyPasskeyIdsChanged, this, &AccountForm::updateBusyControls);
+    connect(&store, &LinkedAccountsStore::isSendingResetChanged, this, &AccountForm::updateBusyControls);
+    AuthService &auth = context.environment.model().services().auth();
+    connect(&auth, &AuthService::currentUserChanged, this, &AccountForm::rebuild);
+    rebuild();
+}
+
+AccountForm::~AccountForm() = default;
+
+void AccountForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    LinkedAccountsStore *store = &m_store;
+    QPointer<AccountForm> self(this);
+    startDetached([store, self]() -> QCoro::Task<> {
+        if (self)
+            co_await store->account().loadIfNeeded();
+    });
+}
+
+void AccountForm::rebuild()
+{
+    const AccountSignInData *data = m_store.account().state().value();
+    if (!data)
+        return;
+    if (m_form) {
+        m_contentLayout->removeWidget(m_form);
+        m_form->hide();
+        m_form->deleteLater();
+    }
+    m_form = buildLoadedForm(*data);
+    m_contentLayout->addWidget(m_form);
+    updateBusyControls();
+}
+
+QWidget *AccountForm::buildSkeleton()
+{
+    auto *identity = new SettingsSection;
+    identity->addLabeledRow(tr("Placeholder login"), plainLabel(QStringLiteral("someone@example.com")));
+    auto *methods = new SettingsSection(tr("Sign-In Methods"));
+    methods->addLabeledRow(QStringLiteral("GitHub"), plainLabel(QStringLiteral("placeholder")));
+    methods->addLabeledRow(QStringLiteral("Google"), plainLabel(QStringLiteral("someone@example.com")));
+    auto *passkeys = new SettingsSection(tr("Passkeys"));
+    passkeys->addLabeledRow(tr("My Passkey"), plainLabel(tr("Added Jan 1, 2026")));
+    auto *password = new SettingsSection(tr("Password"));
+    password->addLabeledRow(tr("Password is set"), plainLabel(tr("Change Password…")));
+    return makeSettingsForm(nullptr, {identity, methods, passkeys, password});
+}
+
+QWidget *AccountForm::buildLoadedForm(const AccountSignInData &data)
+{
+    QWidget *form = makeSettingsForm(nullptr, {buildProfileSection(data), buildMethodsSection(data),
+                                               buildPasskeysSection(data), buildPasswordSection(data),
+                                               buildSecuritySection(), buildDangerSection(data)});
+    form->setObjectName(QStringLiteral("loadedAccountForm"));
+    return form;
+}
+
+QWidget *AccountForm::buildProfileSection(const AccountSignInData &data)
+{
+    const std::optional<User> &user = m_context.environment.model().services().auth().currentUser();
+    const QString login = user && !user->login.isEmpty() ? user->login : data.login;
+    const QString email = user && user->email && !user->email->isEmpty() ? *user->email : data.email;
+    std::optional<QUrl> avatar;
+    if (user && user->avatarUrl) {
+        const QUrl url(*user->avatarUrl);
+        if (url.isValid())
+            avatar = url;
+    }
+    auto *section = new SettingsSection;
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 2, 0, 2);
+    layout->setSpacing(12);
+    layout->addWidget(new UserAvatarView(&m_context.environment.avatarImageSession(), avatar, 44, login, row));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    QLabel *name = plainLabel(login, row);
+    name->setObjectName(QStringLiteral("profileLogin"));
+    name->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    texts->addWidget(name);
+    if (!email.isEmpty()) {
+        QLabel *mail = secondaryLabel(email, row);
+        mail->setObjectName(QStringLiteral("profileEmail"));
+        mail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        texts->addWidget(mail);
+    }
+    layout->addLayout(texts, 1);
+    section->addRow(row);
+    return section;
+}
+
+QWidget *AccountForm::buildMethodsSection(const AccountSignInData &data)
+{
+    auto *section = new SettingsSection(tr("Sign-In Methods"));
+    if (data.methods.empty()) {
+        QLabel *none = secondaryLabel(tr("No linked sign-in methods."));
+        none->setObjectName(QStringLiteral("noMethods"));
+        section->addRow(none);
+    }
+    for (const SignInMethod &method : data.methods)
+        section->addRow(new SignInMethodRow(method));
+    if (const auto url = AccountPassword::linkedAccountsWebURL(data.login)) {
+        auto *link = new QPushButton(tr("Link Another Account on %1").arg(url->host()));
+        link->setObjectName(QStringLiteral("linkAnotherAccount"));
+        link->setFlat(true);
+        link->setCursor(Qt::PointingHandCursor);
+        tint(link, QPalette::ButtonText, link->palette().color(QPalette::Link));
+        const QUrl target = *url;
+        connect(link, &QPushButton::clicked, this, [this, target] { m_context.environment.openURL(target); });
+        section->addRow(link);
+    }
+    return section;
+}
+
+QWidget *AccountForm::passkeyRow(const PasskeyItem &passkey)
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("passkey-%1").arg(passkey.id));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 2, 0, 2);
+    auto *icon = new QLabel(row);
+    icon->setPixmap(SymbolIcon::pixmap(QStringLiteral("person.badge.key.fill"), 18,
+                                       Palette::color(Palette::accentIndigo, palette())));
+    layout->addWidget(icon);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    texts->addWidget(plainLabel(passkey.name, row));
+    const QString detail = passkey.lastUsedAt
+        ? tr("Added %1 · Last used %2").arg(shortDate(passkey.createdAt), shortDate(*passkey.lastUsedAt))
+        : tr("Added %1 · Never used").arg(shortDate(passkey.createdAt));
+    QLabel *detailLabel = secondaryLabel(detail, row);
+    detailLabel->setObjectName(QStringLiteral("passkeyDetail"));
+    texts->addWidget(detailLabel);
+    layout->addLayout(texts, 1);
+
+    auto *menu = new QMenu(row);
+    QAction *rename = menu->addAction(tr("Rename…"));
+    QAction *remove = menu->addAction(tr("Delete…"));
+    connect(rename, &QAction::triggered, this, [this, passkey] { openRenameSheet(passkey); });
+    connect(remove, &QAction::triggered, this, [this, passkey] { confirmPasskeyDeletion(passkey); });
+    auto *actions = new QToolButton(row);
+    actions->setObjectName(QStringLiteral("passkeyActions"));
+    actions->setProperty("passkeyId", passkey.id);
+    actions->setIcon(SymbolIcon::icon(QStringLiteral("ellipsis.circle")));
+    actions->setAutoRaise(true);
+    actions->setPopupMode(QToolButton::InstantPopup);
+    actions->setMenu(menu);
+    actions->setAccessibleName(tr("Passkey Actions"));
+    actions->setToolTip(tr("Passkey Actions"));
+    layout->addWidget(actions);
+    // The context menu stays available while the passkey is busy.
+    row->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(row, &QWidget::customContextMenuRequested, menu,
+            [menu, row](const QPoint &point) { menu->popup(row->mapToGlobal(point)); });
+    return row;
+}
+
+QWidget *AccountForm::buildPasskeysSection(const AccountSignInData &data)
+{
+    auto *section = new SettingsSection(tr("Passkeys"), tr("Sign in with your security key instead of a password."));
+    for (const PasskeyItem &passkey : data.passkeys)
+        section->addRow(passkeyRow(passkey));
+    auto *addRow = new QWidget;
+    auto *layout = new QHBoxLayout(addRow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addStretch(1);
+    auto *progress = new QProgressBar(addRow);
+    progress->setObjectName(QStringLiteral("addingPasskey"));
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    progress->setFixedSize(40, 8);
+    layout->addWidget(progress);
+    auto *add = new QPushButton(tr("Add Passkey…"), addRow);
+    add->setObjectName(QStringLiteral("addPasskey"));
+    LinkedAccountsStore *store = &m_store;
+    connect(add, &QPushButton::clicked, this, [store] {
+        startDetached([store]() -> QCoro::Task<> { co_await store->addPasskey(); });
+    });
+    layout->addWidget(add);
+    section->addRow(addRow);
+    return section;
+}
+
+QWidget *AccountForm::buildPasswordSection(const AccountSignInData &data)
+{
+    auto *section = new SettingsSection(tr("Password"));
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 2, 0, 2);
+    auto *label = new QVBoxLayout;
+    auto *status = new QHBoxLayout;
+    status->setSpacing(8);
+    auto *dot = new QLabel(row);
+    dot->setObjectName(QStringLiteral("passwordDot"));
+    dot->setProperty("hasPassword", data.hasPassword);
+    dot->setPixmap(SymbolIcon::dot(
+        Palette::color(data.hasPassword ? Palette::success : Palette::mutedText, palette()), 6));
+    status->addWidget(dot);
+    QLabel *statusText = plainLabel(data.hasPassword ? tr("Password is set") : tr("No password set"), row);
+    statusText->setObjectName(QStringLiteral("passwordStatus"));
+    status->addWidget(statusText);
+    status->addStretch(1);
+    label->addLayout(status);
+    label->addWidget(secondaryLabel(data.hasPassword ? tr("You can sign in with your email and password")
+                                                     : tr("Add a password to sign in with your email"),
+                                    row));
+    layout->addLayout(label, 1);
+    if (data.hasPassword) {
+        auto *forgot = new QPushButton(tr("Forgot your password?"), row);
+        forgot->setObjectName(QStringLiteral("forgotPassword"));
+        forgot->setFlat(true);
+        forgot->setProperty("emailMissing", data.email.isEmpty());
+        tint(forgot, QPalette::ButtonText, forgot->palette().color(QPalette::Link));
+        const QString email = data.email;
+        connect(forgot, &QPushButton::clicked, this, [this, email] { confirmPasswordReset(email); });
+        layout->addWidget(forgot);
+    }
+    auto *change = new QPushButton(data.hasPassword ? tr("Change Password…") : tr("Set Password…"), row);
+    change->setObjectName(QStringLiteral("changePassword"));
+    const bool hasPassword = data.hasPassword;
+    connect(change, &QPushButton::clicked, this, [this, hasPassword] { openPasswordSheet(hasPassword); });
+    layout->addWidget(change);
+    section->addRow(row);
+    return section;
+}
+
+QWidget *AccountForm::buildSecuritySection()
+{
+    auto *section = new SettingsSection(tr("Security"));
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto *log = new QPushButton(tr("Security Log"), row);
+    log->setObjectName(QStringLiteral("securityLog"));
+    log->setToolTip(tr("Sign-ins and other security events."));
+    connect(log, &QPushButton::clicked, this, &AccountForm::openSecurityLog);
+    layout->addWidget(log);
+    layout->addStretch(1);
+    auto *signOut = new QPushButton(tr("Sign Out…"), row);
+    signOut->setObjectName(QStringLiteral("signOut"));
+    signOut->setToolTip(tr("Signs Orvella out on this Mac."));
+    connect(signOut, &QPushButton::clicked, this, &AccountForm::confirmSignOut);
+    layout->addWidget(signOut);
+    section->addRow(row);
+    return section;
+}
+
+QWidget *AccountForm::buildDangerSection(const AccountSignInData &data)
+{
+    auto *section = new SettingsSection(tr("Danger Zone"));
+    const QColor red = Palette::color(Palette::danger, palette());
+    tint(section->headerLabel(), QPalette::WindowText, red);
+    auto *remove = new QPushButton(tr("Delete Account…"));
+    remove->setObjectName(QStringLiteral("deleteAccount"));
+    remove->setEnabled(!data.login.isEmpty());
+    tint(remove, QPalette::ButtonText, red);
+    const QString login = data.login;
+    connect(remove, &QPushButton::clicked, this, [this, login] { openDeletionSheet(login); });
+    section->addRow(new FormActionRow(tr("Delete Account"),
+                                      tr("Permanently delete your account and all associated data."), remove));
+    return section;
+}
+
+void AccountForm::updateBusyControls()
+{
+    if (!m_form)
+        return;
+    if (auto *progress = m_form->findChild<QProgressBar *>(QStringLiteral("addingPasskey")))
+        progress->setVisible(m_store.isAddingPasskey());
+    if (auto *add = m_form->findChild<QPushButton *>(QStringLiteral("addPasskey")))
+        add->setEnabled(!m_store.isAddingPasskey());
+    if (auto *forgot = m_form->findChild<QPushButton *>(QStringLiteral("forgotPassword")))
+        forgot->setEnabled(!m_store.isSendingReset() && !forgot->property("emailMissing").toBool());
+    for (QToolButton *actions : m_form->findChildren<QToolButton *>(QStringLiteral("passkeyActions")))
+        actions->setEnabled(!m_store.busyPasskeyIds().contains(actions->property("passkeyId").toLongLong()));
+}
+
+void AccountForm::presentSheet(QDialog *sheet)
+{
+    // One sheet at a time: a new one replaces the one shown.
+    if (m_sheet)
+        m_sheet->close();
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_sheet = sheet;
+    sheet->open();
+}
+
+void AccountForm::openPasswordSheet(bool hasPassword)
+{
+    presentSheet(new AccountPasswordSheet(m_store, hasPassword, this));
+}
+
+void AccountForm::openRenameSheet(const PasskeyItem &passkey)
+{
+    presentSheet(new PasskeyRenameSheet(m_store, passkey, this));
+}
+
+void AccountForm::openDeletionSheet(const QString &login)
+{
+    QPointer<AccountForm> self(this);
+    MacAppModel *model = &m_context.environment.model();
+    presentSheet(new AccountDeletionSheet(m_store, login, [model] {
+        if (model->isConfirmingSignOut())
+            model->setIsConfirmingSignOut(false);
+        model->services().auth().signOut();
+    }, this));
+}
+
+void AccountForm::confirmPasskeyDeletion(const PasskeyItem &passkey)
+{
+    QMessageBox *box = confirmation(this, QMessageBox::Critical, tr("Delete This Passkey?"),
+                                    tr("You won't be able to sign in with it anymore. This can't be undone."));
+    box->setObjectName(QStringLiteral("deletePasskeyConfirmation"));
+    QPushButton *remove = box->addButton(tr("Delete"), QMessageBox::DestructiveRole);
+    box->addButton(QMessageBox::Cancel);
+    LinkedAccountsStore *store = &m_store;
+    connect(remove, &QPushButton::clicked, this, [store, passkey] {
+        startDetached([store, passkey]() -> QCoro::Task<> { co_await store->deletePasskey(passkey); });
+    });
+    box->open();
+}
+
+void AccountForm::confirmPasswordReset(const QString &email)
+{
+    QMessageBox *box = confirmation(this, QMessageBox::Question, tr("Send a Password Reset Email?"),
+                                    tr("We'll send a password reset link to %1.").arg(email));
+    box->setObjectName(QStringLiteral("resetConfirmation"));
+    QPushButton *send = box->addButton(tr("Send Reset Email"), QMessageBox::AcceptRole);
+    box->addButton(QMessageBox::Cancel);
+    LinkedAccountsStore *store = &m_store;
+    QPointer<AccountForm> self(this);
+    connect(send, &QPushButton::clicked, this, [store, self, email] { sendPasswordReset(store, self, email); });
+    box->open();
+}
+
+// Takes what it needs as parameters: a lambda's captures do not live in a coroutine's frame.
+QCoro::Task<> AccountForm::sendPasswordReset(LinkedAccountsStore *store, QPointer<AccountForm> self, QString email)
+{
+    const bool sent = co_await store->requestPasswordReset(email);
+    if (!sent || !self)
+        co_return;
+    QMessageBox *done = confirmation(self, QMessageBox::Information, tr("Reset Email Sent"),
+                                     tr("Check %1 for a link to reset your password.").arg(email));
+    done->setObjectName(QStringLiteral("resetSent"));
+    done->addButton(QMessageBox::Ok);
+    done->open();
+}
+
+void AccountForm::confirmSignOut()
+{
+    QMessageBox *box = confirmation(this, QMessageBox::Question, tr("Sign out of Orvella?"),
+                                    tr("You'll need to sign in again to see your data on this Mac."));
+    box->setObjectName(QStringLiteral("signOutConfirmation"));
+    QPushButton *signOutButton = box->addButton(tr("Sign Out"), QMessageBox::DestructiveRole);
+    box->addButton(QMessageBox::Cancel);
+    connect(signOutButton, &QPushButton::clicked, this, &AccountForm::signOut);
+    box->open();
+}
+
+void AccountForm::signOut()
+{
+    MacAppModel &model = m_context.environment.model();
+    if (model.isConfirmingSignOut())
+        model.setIsConfirmingSignOut(false);
+    model.services().auth().signOut();
+}
+
+void AccountForm::openSecurityLog()
+{
+    m_context.navigator().open(DeepLinkDestination::of(DeepLinkDestination::Kind::auditLog));
+}

@@ -1,0 +1,97 @@
+#include "ApiTokenRevealSheet.h"
+
+#include "UI/CopyButton.h"
+#include "UI/SymbolIcon.h"
+
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ApiTokenRevealSheet::ApiTokenRevealSheet(const QString &token, QWidget *parent) : QDialog(parent), m_fullToken(token)
+{
+    setObjectName(QStringLiteral("apiTokenRevealSheet"));
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(tr("Copy Your New Token"));
+    setFixedWidth(480);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(16);
+
+    auto *heading = new QHBoxLayout;
+    heading->setSpacing(12);
+    auto *key = new QLabel(this);
+    key->setPixmap(SymbolIcon::pixmap(QStringLiteral("key.fill"), 24, palette().color(QPalette::Highlight)));
+    heading->addWidget(key, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto *title = new QLabel(tr("Copy Your New Token"), this);
+    title->setAccessibleDescription(QStringLiteral("heading"));
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    title->setFont(titleFont);
+    texts->addWidget(title);
+    auto *warning = new QLabel(tr("You won't see this token again. Store it somewhere safe, like a password manager."), this);
+    warning->setWordWrap(true);
+    warning->setForegroundRole(QPalette::PlaceholderText);
+    texts->addWidget(warning);
+    heading->addLayout(texts, 1);
+    layout->addLayout(heading);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    m_token = new QLabel(this);
+    m_token->setObjectName(QStringLiteral("newToken"));
+    m_token->setTextFormat(Qt::PlainText);
+    m_token->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_token->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_token->setFrameShape(QFrame::StyledPanel);
+    m_token->setContentsMargins(8, 6, 8, 6);
+    m_token->setToolTip(token.toHtmlEscaped());
+    // Read aloud as what it is, never as its value.
+    m_token->setAccessibleName(tr("New API token"));
+    m_token->setAccessibleDescription(QString());
+    m_token->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(m_token, 1);
+    m_copy = new CopyButton(tr("Copy"), [token] { copySecret(token); }, this);
+    m_copy->setObjectName(QStringLiteral("copyToken"));
+    row->addWidget(m_copy);
+    layout->addLayout(row);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_done = new QPushButton(tr("Done"), this);
+    m_done->setObjectName(QStringLiteral("doneButton"));
+    m_done->setDefault(true);
+    connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(m_done);
+    layout->addLayout(buttons);
+    elideToken();
+}
+
+void ApiTokenRevealSheet::copySecret(const QString &token)
+{
+    auto *data = new QMimeData;
+    data->setText(token);
+    data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void ApiTokenRevealSheet::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    elideToken();
+}
+
+void ApiTokenRevealSheet::elideToken()
+{
+    const int width = m_token->contentsRect().width();
+    const QFontMetrics metrics(m_token->font());
+    m_token->setText(width > 0 ? metrics.elidedText(m_fullToken, Qt::ElideMiddle, width) : m_fullToken);
+}

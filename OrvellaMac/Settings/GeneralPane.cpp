@@ -1,0 +1,397 @@
+#include "GeneralPane.h"
+
+#include "SettingsPaneSize.h"
+#include "SettingsSection.h"
+#include "SettingsSwitch.h"
+
+#include "App/Links/ExternalLinks.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "Core/Logging.h"
+#include "Core/UserDefaults.h"
+#include "Services/AvatarImageSession.h"
+#include "Services/ServerInfoClient.h"
+#include "Stores/StoreError.h"
+#include "UI/ErrorAlert.h"
+#include "UI/FormActionRow.h"
+#include "UI/Palette.h"
+#include "UI/PresentedError.h"
+#include "UI/SymbolIcon.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcGeneralPane, "GeneralPane")
+
+#ifndef ORVELLA_BUILD_NUMBER
+#define ORVELLA_BUILD_NUMBER ""
+#endif
+
+namespace {
+
+QPushButton *linkButton(const QString &title, QWidget *parent)
+{
+    auto *button = new QPushButton(title, parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, palette.color(QPalette::Link));
+    button->setPalette(palette);
+    return button;
+}
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+GeneralPane::GeneralPane(MacEnvironment &environment, LoginItemService &loginItems, QWidget *parent)
+    : QWidget(parent), m_environment(environment), m_loginItems(loginItems),
+      m_serverInfo(std::make_unique<ServerInfoClient>())
+{
+    setObjectName(QStringLiteral("generalPane"));
+    SettingsPaneSize::apply(this, SettingsPaneSize::generalHeight);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(makeSettingsForm(this, {buildMenuBarSection(), buildAppSection(), buildStorageSection(),
+                                              buildAboutSection(), buildSupportSection()}));
+    m_clearedTimer.setSingleShot(true);
+    m_clearedTimer.setInterval(clearedMarkMilliseconds);
+    connect(&m_clearedTimer, &QTimer::timeout, this, [this] { setDidClearCache(false); });
+    showLoginItemStatus();
+    showServerVersion();
+}
+
+GeneralPane::~GeneralPane()
+{
+    m_versionLoad.request_stop();
+}
+
+SettingsSwitch *GeneralPane::defaultsSwitch(const QString &key, const QString &label)
+{
+    UserDefaults &defaults = m_environment.defaults();
+    auto *toggle = new SettingsSwitch(label);
+    toggle->setObjectName(key);
+    toggle->setChecked(defaults.boolValue(key, true));
+    connect(toggle, &SettingsSwitch::toggled, this, [&defaults, key](bool on) { defaults.setValue(key, on); });
+    connect(&defaults, &UserDefaults::valueChanged, toggle, [&defaults, key, toggle](const QString &changed) {
+        if (changed == key)
+            toggle->setChecked(defaults.boolValue(key, true));
+    });
+    return toggle;
+}
+
+QWidget *GeneralPane::buildMenuBarSection()
+{
+    auto *section = new SettingsSection(tr("Menu Bar"),
+                                        tr("Today's usage, recent sessions and the daemon status, one click away."));
+    section->addLabeledRow(tr("Show Orvella in the menu bar"),
+                           defaultsSwitch(QString::fromLatin1(showMenuBarExtraKey), tr("Show Orvella in the menu bar")));
+    return section;
+}
+
+QWidget *GeneralPane::buildAppSection()
+{
+    auto *section = new SettingsSection(tr("App"));
+    m_openAtLogin = new SettingsSwitch(tr("Open at Login"));
+    m_openAtLogin->setObjectName(QStringLiteral("openAtLogin"));
+    // Only the user's own flips run the change; showing a status read back does not.
+    connect(m_openAtLogin, &SettingsSwitch::clicked, this, &GeneralPane::setOpenAtLogin);
+    section->addLabeledRow(tr("Open at Login"), m_openAtLogin);
+
+    auto *openLoginItems = new QPushButton(tr("Open Login Items…"));
+    connect(openLoginItems, &QPushButton::clicked, this, [this] { m_loginItems.openLoginItemsSettings(); });
+    m_approvalRow = new FormActionRow(tr("Waiting for Approval"),
+                                      tr("Allow Orvella in your desktop's startup applications settings."),
+                                      openLoginItems);
+    m_approvalRow->setObjectName(QStringLiteral("loginItemApproval"));
+    section->addRow(m_approvalRow);
+
+    auto *refreshLabel = new QWidget;
+    auto *refreshText = new QVBoxLayout(refreshLabel);
+    refreshText->setContentsMargins(0, 2, 0, 2);
+    refreshText->setSpacing(2);
+    refreshText->addWidget(plainLabel(tr("Refresh stale data when a window becomes active"), refreshLabel));
+    auto *refreshDetail = plainLabel(tr("Data older than 5 minutes. Off while power saver is on."), refreshLabel);
+    refreshDetail->setForegroundRole(QPalette::PlaceholderText);
+    refreshText->addWidget(refreshDetail);
+    auto *refreshRow = new QWidget;
+    auto *refreshLayout = new QHBoxLayout(refreshRow);
+    refreshLayout->setContentsMargins(0, 0, 0, 0);
+    refreshLayout->addWidget(refreshLabel, 1);
+    refreshLayout->addWidget(defaultsSwitch(QString::fromLatin1(refreshStaleOnActivateKey),
+                                            tr("Refresh stale data when a window becomes active")));
+    section->addRow(refreshRow);
+
+    SettingsSwitch *badge = defaultsSwitch(QString::fromLatin1(showsDockBadgeKey),
+                                           tr("Show unread count on the launcher icon"));
+    connect(badge, &SettingsSwitch::toggled, this, [this] {
+        AccountStatusController &status = m_environment.model().accountStatus();
+        status.updateDockBadge(status.unreadNotificationCount());
+    });
+    section->addLabeledRow(tr("Show unread count on the launcher icon"), badge);
+    return section;
+}
+
+QWidget *GeneralPane::buildStorageSection()
+{
+    auto *section = new SettingsSection(tr("Storage"));
+    auto *accessory = new QWidget;
+    auto *row = new QHBoxLayout(accessory);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    m_clearedMark = new QWidget(accessory);
+    m_clearedMark->setObjectName(QStringLiteral("clearedMark"));
+    auto *mark = new QHBoxLayout(m_clearedMark);
+    mark->setContentsMargins(0, 0, 0, 0);
+    mark->setSpacing(4);
+    const QColor green = Palette::color(Palette::success, palette());
+    auto *markIcon = new QLabel(m_clearedMark);
+    markIcon->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.circle.fill"), 14, green));
+    mark->addWidget(markIcon);
+    auto *markText = plainLabel(tr("Cleared"), m_clearedMark);
+    QPalette markPalette = markText->palette();
+    markPalette.setColor(QPalette::WindowText, green);
+    markText->setPalette(markPalette);
+    mark->addWidget(markText);
+    m_clearedMark->hide();
+    row->addWidget(m_clearedMark);
+    auto *clear = new QPushButton(tr("Clear Cache…"), accessory);
+    clear->setObjectName(QStringLiteral("clearCache"));
+    connect(clear, &QPushButton::clicked, this, &GeneralPane::confirmClearCache);
+    row->addWidget(clear);
+    section->addRow(new FormActionRow(tr("Cached Data"), tr("Server responses and avatars saved on this Mac."),
+                                      accessory));
+    return section;
+}
+
+QWidget *GeneralPane::buildAboutSection()
+{
+    auto *section = new SettingsSection(tr("About"));
+    auto *about = new QWidget;
+    auto *row = new QHBoxLayout(about);
+    row->setContentsMargins(0, 4, 0, 4);
+    row->setSpacing(14);
+    auto *icon = new QLabel(about);
+    icon->setPixmap(QApplication::windowIcon().pixmap(44, 44));
+    icon->setFixedSize(44, 44);
+    row->addWidget(icon);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto *name = plainLabel(tr("Orvella for Mac"), about);
+    QFont headline = name->font();
+    headline.setBold(true);
+    name->setFont(headline);
+    texts->addWidget(name);
+    m_versionLabel = plainLabel(QString(), about);
+    m_versionLabel->setObjectName(QStringLiteral("versionLine"));
+    m_versionLabel->setForegroundRole(QPalette::PlaceholderText);
+    m_versionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    texts->addWidget(m_versionLabel);
+    row->addLayout(texts, 1);
+    section->addRow(about);
+
+    auto *links = new QWidget;
+    auto *linkRow = new QHBoxLayout(links);
+    linkRow->setContentsMargins(0, 0, 0, 0);
+    linkRow->setSpacing(16);
+    const std::pair<QString, QUrl> targets[] = {
+        {tr("Website"), ExternalLinks::website()},
+        {tr("Privacy Policy"), ExternalLinks::privacyPolicy()},
+        {tr("Terms of Service"), ExternalLinks::termsOfService()},
+        {tr("FAQ"), ExternalLinks::faq()},
+        {tr("GitHub"), ExternalLinks::sourceOrganization()},
+    };
+    for (const auto &[title, url] : targets) {
+        QPushButton *link = linkButton(title, links);
+        connect(link, &QPushButton::clicked, this, [this, url] { m_environment.openURL(url); });
+        linkRow->addWidget(link);
+    }
+    linkRow->addStretch(1);
+    section->addRow(links);
+    return section;
+}
+
+QWidget *GeneralPane::buildSupportSection()
+{
+    auto *section = new SettingsSection(tr("Support"));
+    auto *buttons = new QWidget;
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    const std::pair<QString, QUrl> targets[] = {
+        {tr("Contact Support"), ExternalLinks::supportEmail()},
+        {tr("Documentation"), ExternalLinks::documentation()},
+        {tr("Report an Issue"), ExternalLinks::cliIssues()},
+    };
+    for (const auto &[title, url] : targets) {
+        auto *button = new QPushButton(title, buttons);
+        connect(button, &QPushButton::clicked, this, [this, url] { m_environment.openURL(url); });
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    section->addRow(buttons);
+    return section;
+}
+
+QString GeneralPane::appVersion()
+{
+    const QString shortVersion = QCoreApplication::applicationVersion();
+    const QString build = QStringLiteral(ORVELLA_BUILD_NUMBER);
+    return QStringLiteral("%1 (%2)").arg(shortVersion.isEmpty() ? QStringLiteral("?") : shortVersion,
+                                         build.isEmpty() ? QStringLiteral("?") : build);
+}
+
+QString GeneralPane::versionLine(const QString &appVersion, const ServerVersion &server)
+{
+    const QString app = tr("Version %1").arg(appVersion);
+    switch (server.kind) {
+    case ServerVersion::Kind::Loading:
+        return app;
+    case ServerVersion::Kind::Loaded:
+        return tr("%1 \u00b7 %2").arg(app, tr("Server %1").arg(server.text));
+    case ServerVersion::Kind::Unavailable:
+        return tr("%1 \u00b7 %2").arg(app, tr("Server %1").arg(tr("Unavailable")));
+    }
+    return app;
+}
+
+void GeneralPane::showServerVersion()
+{
+    m_versionLabel->setText(versionLine(appVersion(), m_serverVersion));
+}
+
+void GeneralPane::showLoginItemStatus()
+{
+    using Status = LoginItemService::Status;
+    m_openAtLogin->setChecked(m_loginItemStatus == Status::Enabled || m_loginItemStatus == Status::RequiresApproval);
+    m_approvalRow->setVisible(m_loginItemStatus == Status::RequiresApproval);
+}
+
+void GeneralPane::refreshLoginItemStatus()
+{
+    m_loginItemStatus = m_loginItems.status();
+    showLoginItemStatus();
+}
+
+void GeneralPane::setOpenAtLogin(bool open)
+{
+    try {
+        if (open)
+            m_loginItems.registerItem();
+        else
+            m_loginItems.unregisterItem();
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        const StoreError error = StoreError::fromError(failure);
+        qCCritical(lcGeneralPane, "Changing the login item failed: %s", qUtf8Printable(Log::priv(error.message())));
+        showErrorAlert(this, PresentedError::fromFailure(open ? tr("Couldn't Turn On Open at Login")
+                                                              : tr("Couldn't Turn Off Open at Login"),
+                                                         failure));
+    }
+    // The switch always ends on the real state: it snaps back after a failure.
+    refreshLoginItemStatus();
+}
+
+void GeneralPane::confirmClearCache()
+{
+    auto *dialog = new QMessageBox(QMessageBox::Critical, tr("Clear Cache?"), tr("Clear Cache?"), QMessageBox::NoButton,
+                                   this);
+    dialog->setObjectName(QStringLiteral("clearCacheConfirmation"));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setTextFormat(Qt::PlainText);
+    dialog->setInformativeText(
+        tr("Responses and avatars are removed and loaded again as needed. Your account data isn't affected."));
+    QPushButton *clear = dialog->addButton(tr("Clear Cache"), QMessageBox::DestructiveRole);
+    dialog->addButton(QMessageBox::Cancel);
+    connect(clear, &QPushButton::clicked, this, &GeneralPane::clearCaches);
+    dialog->open();
+}
+
+void GeneralPane::clearCaches()
+{
+    // Not tied to the pane: closing the window does not stop a clearing that has begun.
+    clearAll(&m_environment.model(), &m_environment.avatarImageSession(), this);
+}
+
+// Coroutines that outlive the call that starts them take what they need as parameters: a
+// lambda's captures do not live in the coroutine frame.
+QCoro::Task<> GeneralPane::clearAll(MacAppModel *model, AvatarImageSession *avatars, QPointer<GeneralPane> self)
+{
+    avatars->clearCache();
+    co_await model->services().network().clearCache();
+    MacStoreRegistry &registry = model->registry();
+    registry.reset(registry.accountId());
+    qCInfo(lcGeneralPane, "Cache cleared");
+    if (self)
+        self->setDidClearCache(true);
+}
+
+void GeneralPane::setDidClearCache(bool cleared)
+{
+    // A second clearing while the mark shows does not lengthen it.
+    if (m_clearedMark->isVisibleTo(this) == cleared)
+        return;
+    m_clearedMark->setVisible(cleared);
+    if (cleared)
+        m_clearedTimer.start();
+}
+
+void GeneralPane::loadServerVersion()
+{
+    m_versionLoad.request_stop();
+    m_versionLoad = std::stop_source();
+    fetchServerVersion(m_serverInfo.get(), this, m_versionLoad.get_token());
+}
+
+QCoro::Task<> GeneralPane::fetchServerVersion(ServerInfoClient *client, QPointer<GeneralPane> self, std::stop_token stop)
+{
+    ServerVersion version;
+    try {
+        const ServerInfoResponse info = co_await client->fetchServerInfo(stop);
+        version = {ServerVersion::Kind::Loaded, info.version.isEmpty() ? info.gitCommit.left(7) : info.version};
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (!self || stop.stop_requested() || isCancellationError(failure))
+            co_return;
+        qCCritical(lcGeneralPane, "Failed to fetch the server version: %s",
+                   qUtf8Printable(Log::priv(StoreError::fromError(failure).message())));
+        version = {ServerVersion::Kind::Unavailable, {}};
+    }
+    if (!self || stop.stop_requested())
+        co_return;
+    self->m_serverVersion = version;
+    self->showServerVersion();
+}
+
+void GeneralPane::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QWidget *top = window(); top != m_watchedWindow) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = top;
+        top->installEventFilter(this);
+    }
+    loadServerVersion();
+    if (window()->isActiveWindow())
+        refreshLoginItemStatus();
+}
+
+bool GeneralPane::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::WindowActivate)
+        refreshLoginItemStatus();
+    return QWidget::eventFilter(watched, event);
+}

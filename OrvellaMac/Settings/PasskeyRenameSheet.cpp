@@ -1,0 +1,50 @@
+#include "PasskeyRenameSheet.h"
+
+#include "Stores/LinkedAccounts/LinkedAccountsStore.h"
+#include "UI/ErrorAlert.h"
+#include "UI/PresentedError.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPointer>
+
+PasskeyRenameSheet::PasskeyRenameSheet(LinkedAccountsStore &store, PasskeyItem passkey, QWidget *parent)
+    : MacSheetForm(tr("Rename Passkey"), tr("Rename"), new QWidget, [this](std::stop_token) { return rename(); },
+                   parent),
+      m_store(store), m_passkey(std::move(passkey))
+{
+    setObjectName(QStringLiteral("renamePasskeySheet"));
+    setFixedWidth(400);
+    auto *fields = new QFormLayout(form());
+    m_name = new QLineEdit(m_passkey.name, form());
+    m_name->setObjectName(QStringLiteral("passkeyName"));
+    fields->addRow(tr("Name"), m_name);
+    connect(m_name, &QLineEdit::textChanged, this, &PasskeyRenameSheet::updateState);
+    connect(&m_store, &LinkedAccountsStore::busyPasskeyIdsChanged, this, &PasskeyRenameSheet::updateState);
+    updateState();
+}
+
+void PasskeyRenameSheet::updateState()
+{
+    const QString trimmed = m_name->text().trimmed();
+    setCanConfirm(!trimmed.isEmpty() && trimmed != m_passkey.name);
+    setBusy(m_store.busyPasskeyIds().contains(m_passkey.id));
+}
+
+QCoro::Task<> PasskeyRenameSheet::rename()
+{
+    const QString trimmed = m_name->text().trimmed();
+    if (trimmed.isEmpty() || trimmed == m_passkey.name)
+        co_return;
+    QPointer<PasskeyRenameSheet> self(this);
+    try {
+        co_await m_store.renamePasskey(m_passkey, trimmed);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (self && !isCancellationError(failure))
+            showErrorAlert(this, PresentedError::fromFailure(tr("Couldn't Rename Passkey"), failure));
+        co_return;
+    }
+    if (self)
+        accept();
+}

@@ -1,0 +1,86 @@
+#include "SettingsSection.h"
+
+#include "UI/Palette.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+SettingsSection::SettingsSection(const std::optional<QString> &header, const std::optional<QString> &footer,
+                                 QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    if (header) {
+        m_header = new QLabel(*header, this);
+        m_header->setObjectName(QStringLiteral("sectionHeader"));
+        m_header->setTextFormat(Qt::PlainText);
+        QFont bold = m_header->font();
+        bold.setBold(true);
+        m_header->setFont(bold);
+        layout->addWidget(m_header);
+    }
+    m_box = new QFrame(this);
+    m_box->setObjectName(QStringLiteral("sectionBox"));
+    m_box->setFrameShape(QFrame::StyledPanel);
+    m_box->setAutoFillBackground(true);
+    m_box->setBackgroundRole(QPalette::Base);
+    m_rows = new QVBoxLayout(m_box);
+    m_rows->setContentsMargins(12, 6, 12, 6);
+    m_rows->setSpacing(6);
+    layout->addWidget(m_box);
+    if (footer) {
+        m_footer = new QLabel(*footer, this);
+        m_footer->setObjectName(QStringLiteral("sectionFooter"));
+        m_footer->setTextFormat(Qt::PlainText);
+        m_footer->setWordWrap(true);
+        m_footer->setForegroundRole(QPalette::PlaceholderText);
+        layout->addWidget(m_footer);
+    }
+}
+
+void SettingsSection::addRow(QWidget *row)
+{
+    if (m_rows->count() > 0) {
+        auto *line = new QFrame(m_box);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setForegroundRole(QPalette::Midlight);
+        m_rows->addWidget(line);
+    }
+    row->setParent(m_box);
+    m_rows->addWidget(row);
+}
+
+void SettingsSection::addLabeledRow(const QString &label, QWidget *control)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 2, 0, 2);
+    auto *text = new QLabel(label, row);
+    text->setTextFormat(Qt::PlainText);
+    layout->addWidget(text, 1);
+    layout->addWidget(control, 0, Qt::AlignVCenter);
+    addRow(row);
+}
+
+QWidget *makeSettingsForm(QWidget *parent, std::initializer_list<QWidget *> sections)
+{
+    // A form taller than its pane scrolls instead of squeezing its rows.
+    auto *scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *form = new QWidget;
+    auto *layout = new QVBoxLayout(form);
+    layout->setContentsMargins(20, 16, 20, 16);
+    layout->setSpacing(18);
+    for (QWidget *section : sections)
+        layout->addWidget(section);
+    layout->addStretch(1);
+    scroll->setWidget(form);
+    return scroll;
+}

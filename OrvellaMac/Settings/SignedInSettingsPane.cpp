@@ -1,0 +1,64 @@
+#include "SignedInSettingsPane.h"
+
+#include "SettingsPaneSize.h"
+
+#include "Services/AuthService.h"
+#include "Services/KeychainService.h"
+#include "UI/ContentUnavailableView.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SignedInSettingsPane::SignedInSettingsPane(AuthService &auth, const KeychainService &keychain, int height,
+                                           Content content, std::function<void()> showMainWindow, QWidget *parent)
+    : QWidget(parent), m_auth(auth), m_keychain(keychain), m_height(height), m_makeContent(std::move(content)),
+      m_showMainWindow(std::move(showMainWindow))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    SettingsPaneSize::apply(this, height);
+    connect(&m_auth, &AuthService::isAuthenticatedChanged, this, &SignedInSettingsPane::sync);
+    connect(&m_auth, &AuthService::currentUserChanged, this, &SignedInSettingsPane::sync);
+    sync();
+}
+
+std::optional<qint64> SignedInSettingsPane::signedInUserId() const
+{
+    if (!m_auth.isAuthenticated())
+        return std::nullopt;
+    if (const auto &user = m_auth.currentUser())
+        return user->id;
+    return m_keychain.getUserId();
+}
+
+void SignedInSettingsPane::sync()
+{
+    const std::optional<qint64> userId = signedInUserId();
+    if (m_content && userId == m_shownUserId && (userId || m_showsPlaceholder))
+        return;
+    if (m_content) {
+        // Dropped later: the switch may come from inside one of the content's own signals.
+        layout()->removeWidget(m_content);
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    m_shownUserId = userId;
+    m_showsPlaceholder = !userId;
+    if (userId) {
+        m_content = m_makeContent(*userId, this);
+    } else {
+        auto *placeholder = new ContentUnavailableView(
+            tr("Not Signed In"), QStringLiteral("person.crop.circle.badge.questionmark"),
+            tr("Sign in from the Orvella window to change these settings."), this);
+        placeholder->setObjectName(QStringLiteral("notSignedIn"));
+        auto *open = new QPushButton(tr("Open Orvella"), placeholder);
+        open->setObjectName(QStringLiteral("openOrvella"));
+        connect(open, &QPushButton::clicked, this, [this] {
+            if (m_showMainWindow)
+                m_showMainWindow();
+        });
+        placeholder->addAction(open);
+        m_content = placeholder;
+    }
+    layout()->addWidget(m_content);
+}

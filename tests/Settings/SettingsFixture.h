@@ -1,0 +1,96 @@
+#pragma once
+
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacNavigator.h"
+#include "Services/AvatarImageSession.h"
+#include "Services/KeychainService.h"
+#include "Services/MemoryKeychainBackend.h"
+#include "Settings/LoginItemService.h"
+#include "Settings/SettingsContext.h"
+
+#include "AppTestDoubles.h"
+#include "AuthEndpoints.h"
+#include "RecordingLinkLauncher.h"
+#include "ServiceDouble.h"
+#include "TestDefaults.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+// A login item whose status the test sets and whose changes can be made to fail.
+class FakeLoginItem : public LoginItemService
+{
+public:
+    Status current = Status::NotRegistered;
+    bool failChanges = false;
+    QStringList calls;
+
+    Status status() const override { return current; }
+    void registerItem() override
+    {
+        calls.append(QStringLiteral("register"));
+        if (failChanges)
+            throw LoginItemError(QStringLiteral("The autostart folder is read-only."));
+        current = Status::Enabled;
+    }
+    void unregisterItem() override
+    {
+        calls.append(QStringLiteral("unregister"));
+        if (failChanges)
+            throw LoginItemError(QStringLiteral("The autostart folder is read-only."));
+        current = Status::NotRegistered;
+    }
+    void openLoginItemsSettings() override { calls.append(QStringLiteral("open settings")); }
+};
+
+// The service double, an application model over it (signed in as the demo user, or signed
+// out), and the context the Settings panes are built with.
+struct SettingsFixture
+{
+    explicit SettingsFixture(bool signedIn = true)
+    {
+        AuthEndpoints::registerOn(service);
+        const bool listening = service.listen();
+        Q_ASSERT(listening);
+        qputenv("ORVELLA_API_BASE_URL", service.baseUrl().toEncoded());
+        qputenv("ORVELLA_WEB_BASE_URL", "https://orvella.example");
+        if (signedIn) {
+            KeychainService(keychain).saveSession(QLatin1String(AuthEndpoints::demoToken),
+                                                  QLatin1String(AuthEndpoints::demoRefreshToken),
+                                                  AuthEndpoints::demoUserId);
+        }
+        AppPlatform platform{keychain, links, dock, defaults.defaults()};
+        model = std::make_unique<MacAppModel>(platform);
+        avatars = std::make_unique<AvatarImageSession>(cache.path());
+        environment = std::make_unique<MacEnvironment>(*model, defaults.defaults(), *avatars);
+        context = std::make_unique<SettingsContext>(SettingsContext{
+            *environment, [this] { return MacNavigator(model->router(), model->settingsRouter(), windows); },
+            loginItem, nullptr});
+    }
+
+    // Saves the widget's picture under the screenshot folder, when the test run names one.
+    static bool screenshot(QWidget *widget, const QString &name)
+    {
+        const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+        if (directory.isEmpty())
+            return true;
+        return QDir().mkpath(directory) && widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+    }
+
+    ServiceDouble service;
+    QTemporaryDir cache;
+    TestDefaults defaults;
+    MemoryKeychainBackend keychain;
+    RecordingLinkLauncher links;
+    RecordingDockBadge dock;
+    RecordingWindowSystem windows;
+    FakeLoginItem loginItem;
+    std::unique_ptr<MacAppModel> model;
+    std::unique_ptr<AvatarImageSession> avatars;
+    std::unique_ptr<MacEnvironment> environment;
+    std::unique_ptr<SettingsContext> context;
+};

@@ -1,0 +1,189 @@
+#include "Settings/AccountPane.h"
+
+#include "SettingsFixture.h"
+#include "Settings/AccountDeletionSheet.h"
+#include "Settings/AccountForm.h"
+#include "Settings/AccountPasswordSheet.h"
+#include "Settings/PasswordStrengthRow.h"
+#include "Settings/SignedInSettingsPane.h"
+
+#include "Services/AuthService.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/LoadStateView.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QMessageBox *visibleMessageBox(const QString &objectName = {})
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (box && box->isVisible() && (objectName.isEmpty() || box->objectName() == objectName))
+            return box;
+    }
+    return nullptr;
+}
+
+QPushButton *buttonTitled(QMessageBox *box, const QString &title)
+{
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text() == title)
+            return qobject_cast<QPushButton *>(button);
+    }
+    return nullptr;
+}
+
+// The identities fixture with the password flag and e-mail address changed.
+QJsonObject identities(const ServiceDouble &service, bool hasPassword)
+{
+    QJsonObject body = service.fixture(QStringLiteral("FetchUserIdentities"));
+    QJsonObject data = body.value("data").toObject();
+    QJsonObject user = data.value("fetchUser").toObject();
+    user.insert("hasPassword", hasPassword);
+    data.insert("fetchUser", user);
+    body.insert("data", data);
+    return body;
+}
+
+} // namespace
+
+class tst_AccountPane : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { fixture = std::make_unique<SettingsFixture>(); }
+    void cleanup()
+    {
+        pane.reset();
+        fixture.reset();
+    }
+
+    void showsTheAccount()
+    {
+        show();
+        QCOMPARE(form()->findChild<QLabel *>(QStringLiteral("passwordStatus"))->text(), QStringLiteral("Password is set"));
+        QCOMPARE(fixture->service.requests(QStringLiteral("FetchUserIdentities")).size(), 1);
+        QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("account-loaded")));
+    }
+
+    void setPasswordSheetShowsStrengthAndMismatch()
+    {
+        fixture->service.setOperationResponse(QStringLiteral("FetchUserIdentities"), identities(fixture->service, false));
+        show();
+        form()->findChild<QPushButton *>(QStringLiteral("changePassword"))->click();
+        auto *sheet = pane->findChild<AccountPasswordSheet *>();
+        QVERIFY(sheet);
+        QCOMPARE(sheet->windowTitle(), QStringLiteral("Set Password"));
+        QCOMPARE(sheet->confirmButton()->text(), QStringLiteral("Set Password"));
+        QVERIFY(!sheet->currentField());
+        QVERIFY(sheet->strengthRow()->isHidden());
+        QTest::keyClicks(sheet->newField(), QStringLiteral("Abcdefg1"));
+        QVERIFY(!sheet->strengthRow()->isHidden());
+        QCOMPARE(sheet->strengthRow()->word(), QStringLiteral("Fair"));
+        QCOMPARE(sheet->strengthRow()->filledBars(), 2);
+        QTest::keyClicks(sheet->confirmField(), QStringLiteral("abcdefg1"));
+        QVERIFY(!sheet->mismatchLine()->isHidden());
+        QVERIFY(!sheet->confirmButton()->isEnabled());
+        QVERIFY(SettingsFixture::screenshot(sheet, QStringLiteral("account-password-mismatch")));
+        sheet->confirmField()->setText(QStringLiteral("Abcdefg1"));
+        QVERIFY(sheet->mismatchLine()->isHidden());
+        QVERIFY(sheet->confirmButton()->isEnabled());
+        sheet->confirmButton()->click();
+        QTRY_COMPARE(fixture->service.requests(QStringLiteral("/api/v1/me/password")).size(), 1);
+        QCOMPARE(fixture->service.requests(QStringLiteral("/api/v1/me/password")).first().json(),
+                 (QJsonObject{{"newPassword", "Abcdefg1"}}));
+        QTRY_VERIFY(!sheet->isVisible() || sheet->result() == QDialog::Accepted);
+    }
+
+    void refusedPasswordChangeShowsTheServicesText()
+    {
+        ServiceDouble::Failure failure;
+        failure.status = 401;
+        failure.body = "denied";
+        failure.contentType = "text/plain";
+        fixture->service.setFailure(QStringLiteral("/api/v1/me/password"), failure);
+        show();
+        form()->findChild<QPushButton *>(QStringLiteral("changePassword"))->click();
+        auto *sheet = pane->findChild<AccountPasswordSheet *>();
+        QCOMPARE(sheet->windowTitle(), QStringLiteral("Change Password"));
+        sheet->currentField()->setText(QStringLiteral("old password"));
+        sheet->newField()->setText(QStringLiteral("Correct-horse-1"));
+        sheet->confirmField()->setText(QStringLiteral("Correct-horse-1"));
+        sheet->confirmButton()->click();
+        QMessageBox *alert = nullptr;
+        QTRY_VERIFY((alert = visibleMessageBox(QStringLiteral("errorAlert"))));
+        QCOMPARE(alert->text(), QStringLiteral("Couldn't Save Password"));
+        QCOMPARE(alert->informativeText(), QStringLiteral("Current password is incorrect"));
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(sheet->newField()->text(), QStringLiteral("Correct-horse-1"));
+        QVERIFY(!sheet->isBusy());
+        alert->close();
+    }
+
+    void resetEmailIsConfirmedAndReported()
+    {
+        show();
+        form()->findChild<QPushButton *>(QStringLiteral("forgotPassword"))->click();
+        QMessageBox *confirmation = visibleMessageBox(QStringLiteral("resetConfirmation"));
+        QVERIFY(confirmation);
+        QCOMPARE(confirmation->informativeText(),
+                 QStringLiteral("We'll send a password reset link to maya.chen@example.com."));
+        buttonTitled(confirmation, QStringLiteral("Send Reset Email"))->click();
+        QMessageBox *sent = nullptr;
+        QTRY_VERIFY((sent = visibleMessageBox(QStringLiteral("resetSent"))));
+        QCOMPARE(sent->text(), QStringLiteral("Reset Email Sent"));
+        QCOMPARE(sent->informativeText(), QStringLiteral("Check maya.chen@example.com for a link to reset your password."));
+        const auto request = fixture->service.requests(QStringLiteral("/api/v1/auth/password/reset-request")).first();
+        QCOMPARE(request.json(), (QJsonObject{{"email", "maya.chen@example.com"}}));
+        sent->close();
+    }
+
+    void deletionEndsNotSignedIn()
+    {
+        show();
+        form()->findChild<QPushButton *>(QStringLiteral("deleteAccount"))->click();
+        auto *sheet = pane->findChild<AccountDeletionSheet *>();
+        QVERIFY(sheet);
+        QVERIFY(!sheet->deleteButton()->isEnabled());
+        QTest::keyClicks(sheet->confirmationField(), QStringLiteral("MCHEN"));
+        QVERIFY(!sheet->deleteButton()->isEnabled());
+        sheet->confirmationField()->setText(QStringLiteral("mchen"));
+        QVERIFY(sheet->deleteButton()->isEnabled());
+        QVERIFY(SettingsFixture::screenshot(sheet, QStringLiteral("account-delete-sheet")));
+        sheet->deleteButton()->click();
+        QTRY_VERIFY(!pane->gate()->shownUserId());
+        const auto deletion = fixture->service.requests(QStringLiteral("DeleteAccount"));
+        QCOMPARE(deletion.size(), 1);
+        QCOMPARE(deletion.first().json().value("variables").toObject(), (QJsonObject{{"immediate", false}}));
+        auto *placeholder = pane->findChild<ContentUnavailableView *>(QStringLiteral("notSignedIn"));
+        QVERIFY(placeholder);
+        QCOMPARE(placeholder->title(), QStringLiteral("Not Signed In"));
+        QVERIFY(!fixture->model->services().auth().isAuthenticated());
+        QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("account-not-signed-in")));
+    }
+
+private:
+    void show()
+    {
+        pane = std::make_unique<AccountPane>(*fixture->context);
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+        QTRY_VERIFY(form() && form()->loadState()->stateKind() == PageStateKind::Loaded);
+        QTRY_VERIFY(form()->findChild<QWidget *>(QStringLiteral("loadedAccountForm")));
+    }
+    AccountForm *form() const { return pane->findChild<AccountForm *>(); }
+
+    std::unique_ptr<SettingsFixture> fixture;
+    std::unique_ptr<AccountPane> pane;
+};
+
+QTEST_MAIN(tst_AccountPane)
+#include "tst_AccountPane.moc"

@@ -1,0 +1,102 @@
+#include "Settings/SettingsRoot.h"
+
+#include "SettingsFixture.h"
+#include "Settings/SignedInSettingsPane.h"
+
+#include "App/Navigation/SettingsRouter.h"
+#include "Services/AuthService.h"
+#include "UI/ContentUnavailableView.h"
+
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+class tst_SettingsRoot : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        fixture = std::make_unique<SettingsFixture>();
+        window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        root = new SettingsRoot(*fixture->context, window.get());
+        layout->addWidget(root);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup()
+    {
+        window.reset();
+        fixture.reset();
+    }
+
+    void tabsInOrderAndBoundToTheRouter()
+    {
+        QStringList titles;
+        for (int i = 0; i < root->count(); ++i)
+            titles.append(root->tabText(i));
+        QCOMPARE(titles, QStringList({"General", "Account", "Preferences", "Notifications", "Integrations", "This Mac"}));
+        SettingsRouter &router = fixture->model->settingsRouter();
+        root->setCurrentIndex(4);
+        QCOMPARE(router.pane(), SettingsPane::integrations);
+        router.open(SettingsPane::account, std::nullopt);
+        QCOMPARE(root->currentWidget()->objectName(), QStringLiteral("account"));
+        router.open(SettingsPane::advanced, std::nullopt);
+        QCOMPARE(root->currentWidget()->objectName(), QStringLiteral("general"));
+    }
+
+    // The window fits the selected pane: a window sized to all panes, or to none, cut the tabs.
+    void windowTakesTheSelectedPanesSize_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("height");
+        QTest::newRow("general") << 0 << 620;
+        QTest::newRow("account") << 1 << 640;
+        QTest::newRow("preferences") << 2 << 600;
+        QTest::newRow("notifications") << 3 << 640;
+        QTest::newRow("integrations") << 4 << 660;
+        QTest::newRow("this mac") << 5 << 700;
+    }
+    void windowTakesTheSelectedPanesSize()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, height);
+        const int tabBarHeight = root->tabBar()->sizeHint().height();
+        root->setCurrentIndex(tab);
+        QCOMPARE(root->currentWidget()->size(), QSize(680, height));
+        QTRY_COMPARE(root->size(), QSize(qMax(680, root->tabBar()->sizeHint().width()), height + tabBarHeight));
+        QTRY_VERIFY(window->height() >= height + tabBarHeight);
+        QVERIFY(window->height() < height + tabBarHeight + 40);
+        QVERIFY(SettingsFixture::screenshot(window.get(), QStringLiteral("settings-") + root->currentWidget()->objectName()));
+    }
+
+    void gateFollowsSignInAndSignOut()
+    {
+        auto *preferences = root->findChild<SignedInSettingsPane *>(QStringLiteral("preferences"));
+        QVERIFY(preferences);
+        QCOMPARE(preferences->shownUserId(), std::optional<qint64>(1));
+        root->setCurrentIndex(2);
+        const QSize before = window->size();
+        fixture->model->services().auth().signOut();
+        QTRY_VERIFY(!preferences->shownUserId());
+        auto *placeholder = preferences->findChild<ContentUnavailableView *>(QStringLiteral("notSignedIn"));
+        QVERIFY(placeholder);
+        QCOMPARE(placeholder->title(), QStringLiteral("Not Signed In"));
+        QCOMPARE(window->size(), before);
+        QVERIFY(SettingsFixture::screenshot(window.get(), QStringLiteral("settings-not-signed-in")));
+        preferences->findChild<QPushButton *>(QStringLiteral("openOrvella"))->click();
+        QVERIFY(fixture->windows.calls.contains(QStringLiteral("open main")));
+    }
+
+private:
+    std::unique_ptr<SettingsFixture> fixture;
+    std::unique_ptr<QWidget> window;
+    SettingsRoot *root = nullptr;
+};
+
+QTEST_MAIN(tst_SettingsRoot)
+#include "tst_SettingsRoot.moc"
