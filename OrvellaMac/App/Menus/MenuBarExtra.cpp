@@ -48,6 +48,11 @@ bool MenuBarExtra::isInserted() const
     return m_icon != nullptr;
 }
 
+bool MenuBarExtra::isShown() const
+{
+    return isInserted() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void MenuBarExtra::sync()
 {
     const bool wanted = m_defaults.boolValue(QLatin1String(settingKey), true);
@@ -57,12 +62,14 @@ void MenuBarExtra::sync()
         m_icon.reset();
         if (m_panel)
             m_panel->hide();
+        Q_EMIT shownChanged();
         return;
     }
     m_icon = std::make_unique<QSystemTrayIcon>(trayIcon());
     m_icon->setToolTip(tr("Orvella"));
     connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) { togglePanel(); });
     m_icon->show();
+    Q_EMIT shownChanged();
 }
 
 void MenuBarExtra::togglePanel()

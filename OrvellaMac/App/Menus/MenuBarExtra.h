@@ -23,6 +23,11 @@ public:
     ~MenuBarExtra() override;
 
     bool isInserted() const;
+    // Inserted, and the desktop has a tray to show it in.
+    bool isShown() const;
+
+Q_SIGNALS:
+    void shownChanged();
 
 private:
     void sync();

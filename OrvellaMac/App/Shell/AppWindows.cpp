@@ -25,6 +25,11 @@ AppWindows::AppWindows(MacEnvironment &environment, QObject *parent) : QObject(p
         return new MenuBarContentView([this] { navigator().showMainWindow(); },
                                       [this] { navigator().openSettings(); });
     });
+    // With the tray icon shown, closing every window keeps the application running in the
+    // tray; without one nothing would be left to reach it, so closing the last window quits.
+    const auto followTray = [this] { QApplication::setQuitOnLastWindowClosed(!m_menuBarExtra->isShown()); };
+    connect(m_menuBarExtra.get(), &MenuBarExtra::shownChanged, this, followTray);
+    followTray();
     m_loginItem = std::make_unique<XdgAutostartLoginItem>();
     m_settingsContext = std::make_unique<SettingsContext>(SettingsContext{
         m_environment, [this] { return navigator(); }, *m_loginItem, model.services().passkeys()});

@@ -45,8 +45,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Orvella"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvella"));
     QApplication::setDesktopFileName(QStringLiteral("orvella-desktop"));
-    // The tray panel and the Settings window may be all that is open.
-    QApplication::setQuitOnLastWindowClosed(false);
 
     // One running instance: a later launch hands its links over and ends.
     const QList<QUrl> launchLinks = LinkReceiver::linksInArguments(QApplication::arguments());

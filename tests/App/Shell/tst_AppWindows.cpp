@@ -21,8 +21,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 class tst_AppWindows : public QObject
@@ -39,6 +42,7 @@ private Q_SLOTS:
     void signOutConfirmation_data();
     void signOutConfirmation();
     void menuBarExtraFollowsSetting();
+    void withoutATrayClosingTheLastWindowQuits();
     void environmentOpensLinksThroughTheOpener();
     void storeHostRebuildsForTheNewStore();
     void screenValuesReachTheMenus();
@@ -190,6 +194,31 @@ void tst_AppWindows::menuBarExtraFollowsSetting()
     QVERIFY(!extra.isInserted());
     m_defaults->defaults().setValue(QString::fromLatin1(MenuBarExtra::settingKey), true);
     QVERIFY(extra.isInserted());
+}
+
+// The offscreen platform has no system tray, like a desktop without one: an application whose
+// last window closed would otherwise run on with nothing left to reach it.
+void tst_AppWindows::withoutATrayClosingTheLastWindowQuits()
+{
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    m_windows->openMainWindow();
+    QWidget *main = topLevel(QStringLiteral("main"));
+    QVERIFY(main);
+    QTRY_VERIFY(main->isVisible());
+    // The application's own event loop ends when the window closes; the guard ends it
+    // otherwise, so a failure shows as the flag rather than a hang.
+    bool guardFired = false;
+    QTimer::singleShot(0, main, [main] { main->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [&guardFired] {
+        guardFired = true;
+        QCoreApplication::exit(1);
+    });
+    guard.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!guardFired);
 }
 
 void tst_AppWindows::environmentOpensLinksThroughTheOpener()
