@@ -82,3 +82,13 @@ void FocusedValues::withdrawInspectorAction(QObject *owner)
 {
     withdraw(m_inspector, owner, &FocusedValues::inspectorActionChanged);
 }
+
+void FocusedValues::publishExportAction(QObject *owner, ExportCommandAction action)
+{
+    publish(m_export, owner, std::optional(std::move(action)), &FocusedValues::exportActionChanged);
+}
+
+void FocusedValues::withdrawExportAction(QObject *owner)
+{
+    withdraw(m_export, owner, &FocusedValues::exportActionChanged);
+}

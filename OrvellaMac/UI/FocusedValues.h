@@ -25,6 +25,12 @@ struct CopyLinkCommandAction
     QUrl url;
 };
 
+// What the File menu's "Export…" runs on the focused window's screen.
+struct ExportCommandAction
+{
+    std::function<void()> perform;
+};
+
 // What the View menu's inspector command flips on the focused window's screen.
 struct InspectorCommandAction
 {
@@ -48,6 +54,7 @@ public:
     std::optional<CopyLinkCommandAction> copyLinkAction() const { return m_copyLink.value; }
     std::optional<PeriodNavigationActions> periodNavigation() const { return m_period.value; }
     std::optional<InspectorCommandAction> inspectorAction() const { return m_inspector.value; }
+    std::optional<ExportCommandAction> exportAction() const { return m_export.value; }
 
     void publishRefreshAction(QObject *owner, RefreshCommandAction action);
     void withdrawRefreshAction(QObject *owner);
@@ -57,12 +64,15 @@ public:
     void withdrawPeriodNavigation(QObject *owner);
     void publishInspectorAction(QObject *owner, InspectorCommandAction action);
     void withdrawInspectorAction(QObject *owner);
+    void publishExportAction(QObject *owner, ExportCommandAction action);
+    void withdrawExportAction(QObject *owner);
 
 Q_SIGNALS:
     void refreshActionChanged();
     void copyLinkActionChanged();
     void periodNavigationChanged();
     void inspectorActionChanged();
+    void exportActionChanged();
 
 private:
     explicit FocusedValues(QWidget *window);
@@ -84,4 +94,5 @@ private:
     Slot<CopyLinkCommandAction> m_copyLink;
     Slot<PeriodNavigationActions> m_period;
     Slot<InspectorCommandAction> m_inspector;
+    Slot<ExportCommandAction> m_export;
 };

@@ -3,7 +3,7 @@
 #include "App/Navigation/SessionRef.h"
 #include "App/Navigation/SessionTab.h"
 
-#include "UI/FocusedValues.h" // the refresh, copy-link and period records that the view kit publishes
+#include "UI/FocusedValues.h" // the refresh, copy-link, period and export records that the view kit publishes
 
 #include <QCoroTask>
 #include <QObject>
@@ -15,11 +15,6 @@
 
 // The records through which the screen in front offers commands to the menus. A closure left
 // empty means the command does not apply now.
-
-struct ExportCommandAction
-{
-    std::function<void()> perform;
-};
 
 struct NotificationCommandActions
 {

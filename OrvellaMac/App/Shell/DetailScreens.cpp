@@ -3,6 +3,11 @@
 #include "App/Navigation/MacNavigator.h"
 #include "App/Navigation/MacRoute.h"
 #include "App/Navigation/MacSidebarItem.h"
+#include "Screens/Billing/AccountScreen.h"
+#include "Screens/Billing/ComparePlansScreen.h"
+#include "Screens/Billing/PlanBillingScreen.h"
+#include "Screens/Invoices/VirtualInvoiceDetailScreen.h"
+#include "Screens/Invoices/VirtualInvoicesScreen.h"
 
 #include <QWidget>
 
@@ -10,8 +15,12 @@ namespace DetailScreens {
 
 QWidget *createRootScreen(MacSidebarItem item, const Context &context)
 {
-    Q_UNUSED(context)
+    MacEnvironment &environment = context.environment;
     switch (item) {
+    case MacSidebarItem::account:
+        return new AccountScreen(environment, context.navigator);
+    case MacSidebarItem::virtualInvoices:
+        return new VirtualInvoicesScreen(environment);
     default:
         return nullptr;
     }
@@ -19,9 +28,14 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
 
 QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Context &context)
 {
-    Q_UNUSED(route)
     Q_UNUSED(item)
-    Q_UNUSED(context)
+    MacEnvironment &environment = context.environment;
+    if (std::holds_alternative<MacRoute::Plans>(route.value))
+        return new ComparePlansScreen(environment);
+    if (std::holds_alternative<MacRoute::Billing>(route.value))
+        return new PlanBillingScreen(environment);
+    if (const auto *invoice = std::get_if<MacRoute::VirtualInvoice>(&route.value))
+        return new VirtualInvoiceDetailScreen(environment, invoice->id);
     return nullptr;
 }
 

@@ -75,7 +75,7 @@ void MainSplitView::syncSheet()
     }
     if (!wanted)
         return;
-    QDialog *dialog = SheetHost::makeSheet(*wanted, m_navigator, window());
+    QDialog *dialog = SheetHost::makeSheet(*wanted, m_environment, m_navigator, window());
     dialog->setWindowModality(Qt::WindowModal);
     m_sheetDialog = dialog;
     m_shownSheet = wanted;

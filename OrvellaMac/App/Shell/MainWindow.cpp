@@ -38,11 +38,13 @@ void MainWindow::followScreenValues()
         m_focusedValues->copyLinkAction = screen->copyLinkAction();
         m_focusedValues->periodNavigation = screen->periodNavigation();
         m_focusedValues->inspectorAction = screen->inspectorAction();
+        m_focusedValues->exportAction = screen->exportAction();
         m_focusedValues->announce();
     };
     connect(screen, &FocusedValues::refreshActionChanged, m_focusedValues, copy);
     connect(screen, &FocusedValues::copyLinkActionChanged, m_focusedValues, copy);
     connect(screen, &FocusedValues::periodNavigationChanged, m_focusedValues, copy);
     connect(screen, &FocusedValues::inspectorActionChanged, m_focusedValues, copy);
+    connect(screen, &FocusedValues::exportActionChanged, m_focusedValues, copy);
     copy();
 }

@@ -2,6 +2,11 @@
 
 #include "OpenLinkSheet.h"
 
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "Screens/Billing/UpgradeConfirmedSheet.h"
+#include "Stores/AccountStatus/AccountStatusController.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -27,10 +32,13 @@ QString placeholderTitle(const MacSheet &sheet)
     return {};
 }
 
-QDialog *makeSheet(const MacSheet &sheet, std::function<MacNavigator()> navigator, QWidget *parent)
+QDialog *makeSheet(const MacSheet &sheet, MacEnvironment &environment, std::function<MacNavigator()> navigator,
+                  QWidget *parent)
 {
     if (sheet.kind == MacSheet::Kind::openLink)
         return new OpenLinkSheet(std::move(navigator), parent);
+    if (sheet.kind == MacSheet::Kind::upgradeConfirmed)
+        return new UpgradeConfirmedSheet(environment.model().accountStatus().profile(), parent);
 
     auto *dialog = new QDialog(parent);
     dialog->setObjectName(QStringLiteral("sheetPlaceholder"));

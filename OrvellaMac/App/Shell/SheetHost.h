@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class MacEnvironment;
 class QDialog;
 class QWidget;
 
@@ -12,7 +13,8 @@ class QWidget;
 // sheets whose features come later. The split view presents the result window-modally.
 namespace SheetHost {
 
-QDialog *makeSheet(const MacSheet &sheet, std::function<MacNavigator()> navigator, QWidget *parent);
+QDialog *makeSheet(const MacSheet &sheet, MacEnvironment &environment, std::function<MacNavigator()> navigator,
+                  QWidget *parent);
 // The placeholder's title for sheets whose views are not built yet.
 QString placeholderTitle(const MacSheet &sheet);
 

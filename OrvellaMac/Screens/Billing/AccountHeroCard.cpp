@@ -1,0 +1,151 @@
+#include "AccountHeroCard.h"
+
+#include "UI/Badges.h"
+#include "UI/CardSurface.h"
+#include "UI/Formatters.h"
+#include "UI/UserAvatarView.h"
+#include "UI/VisualColors.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+QLabel *selectableLabel(const QString &text, QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+QString AccountHeroCard::displayName(const ProfileUserRecord &user)
+{
+    return user.name().isEmpty() ? user.login() : user.name();
+}
+
+QString AccountHeroCard::handleLine(const ProfileUserRecord &user)
+{
+    QStringList parts;
+    if (!user.login().isEmpty())
+        parts.append(QLatin1Char('@') + user.login());
+    if (!user.email().isEmpty())
+        parts.append(user.email());
+    return parts.join(QStringLiteral(" \u00B7 "));
+}
+
+QString AccountHeroCard::memberSinceText(const ProfileUserRecord &user)
+{
+    const QDateTime created = QDateTime::fromMSecsSinceEpoch(qint64(user.createdAt() * 1000.0), Qt::UTC).toLocalTime();
+    return tr("Member since %1").arg(formatDateSkeleton(created, "yMMMM"));
+}
+
+AccountHeroCard::AccountHeroCard(const ProfileUserRecord &user, QNetworkAccessManager *images, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("accountHeroCard"));
+    const bool paid = isPaidPlan(user.planEndAt(), QDateTime::currentDateTimeUtc());
+    const QUrl avatarUrl(user.avatar(), QUrl::StrictMode);
+    auto *avatar = new UserAvatarView(images, avatarUrl.isValid() && !avatarUrl.isEmpty() ? std::optional(avatarUrl) : std::nullopt,
+                                      88, user.login(), this);
+    avatar->setKestrove(paid);
+    m_avatar = avatar;
+
+    m_texts = new QWidget(this);
+    auto *texts = new QVBoxLayout(m_texts);
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(6);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->setSpacing(8);
+    QLabel *name = selectableLabel(displayName(user), m_texts, QStringLiteral("displayName"));
+    QFont nameFont = name->font();
+    nameFont.setPointSizeF(30);
+    nameFont.setWeight(QFont::DemiBold);
+    name->setFont(nameFont);
+    nameRow->addWidget(name);
+    if (paid) {
+        auto *badge = new CapsuleBadge(tr("Kestrove \u00B7 Pro"), DualColor::from(Palette::accentIndigo), std::nullopt, m_texts);
+        badge->setObjectName(QStringLiteral("paidBadge"));
+        nameRow->addWidget(badge);
+    }
+    if (user.isAdmin()) {
+        auto *badge = new CapsuleBadge(tr("Admin"), VisualColors::accent(), std::nullopt, m_texts);
+        badge->setObjectName(QStringLiteral("adminBadge"));
+        nameRow->addWidget(badge);
+    }
+    nameRow->addStretch(1);
+    texts->addLayout(nameRow);
+    if (const QString handle = handleLine(user); !handle.isEmpty()) {
+        QLabel *line = selectableLabel(handle, m_texts, QStringLiteral("handleLine"));
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::WindowText, VisualColors::secondary().resolved(palette));
+        line->setPalette(palette);
+        texts->addWidget(line);
+    }
+    QLabel *since = selectableLabel(memberSinceText(user), m_texts, QStringLiteral("memberSince"));
+    QPalette sincePalette = since->palette();
+    sincePalette.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, sincePalette));
+    since->setPalette(sincePalette);
+    texts->addWidget(since);
+
+    m_buttons = new QWidget(this);
+    auto *buttons = new QHBoxLayout(m_buttons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(8);
+    auto *profile = new QPushButton(tr("View Public Profile"), m_buttons);
+    profile->setObjectName(QStringLiteral("viewPublicProfileButton"));
+    profile->setEnabled(!user.login().isEmpty());
+    const QString login = user.login();
+    connect(profile, &QPushButton::clicked, this, [this, login] { Q_EMIT publicProfileRequested(login); });
+    auto *settings = new QPushButton(tr("Account Settings\u2026"), m_buttons);
+    settings->setObjectName(QStringLiteral("accountSettingsButton"));
+    connect(settings, &QPushButton::clicked, this, &AccountHeroCard::accountSettingsRequested);
+    buttons->addWidget(profile);
+    buttons->addWidget(settings);
+    m_buttons->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    applyLayout(true);
+}
+
+void AccountHeroCard::applyLayout(bool wide)
+{
+    delete layout();
+    m_wide = wide;
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(24, 24, 24, 24);
+    grid->setHorizontalSpacing(22);
+    grid->setVerticalSpacing(14);
+    if (wide) {
+        grid->addWidget(m_avatar, 0, 0, Qt::AlignVCenter);
+        grid->addWidget(m_texts, 0, 1, Qt::AlignVCenter);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnMinimumWidth(2, 16);
+        grid->addWidget(m_buttons, 0, 3, Qt::AlignVCenter);
+    } else {
+        grid->addWidget(m_avatar, 0, 0, 2, 1, Qt::AlignTop);
+        grid->addWidget(m_texts, 0, 1);
+        grid->addWidget(m_buttons, 1, 1, Qt::AlignLeft);
+        grid->setColumnStretch(1, 1);
+    }
+}
+
+void AccountHeroCard::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The wide row needs the avatar, the texts, the gap and the buttons side by side.
+    const int wideWidth = 24 + 88 + 22 + m_texts->sizeHint().width() + 22 + 16 + m_buttons->sizeHint().width() + 24;
+    const bool wide = width() >= wideWidth;
+    if (wide != m_wide)
+        applyLayout(wide);
+}
+
+void AccountHeroCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    CardSurface::paint(painter, QRectF(rect()), 18, palette());
+}

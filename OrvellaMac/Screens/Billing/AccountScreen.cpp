@@ -1,0 +1,539 @@
+#include "AccountScreen.h"
+
+#include "AccountHeroCard.h"
+#include "BillingTexts.h"
+#include "CreditsViews.h"
+#include "ScreenHeader.h"
+
+#include "App/Links/WebLinks.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacNavigator.h"
+#include "App/Navigation/MacRoute.h"
+#include "App/Navigation/MacRouter.h"
+#include "App/Navigation/MacSheet.h"
+#include "App/Navigation/MacSidebarItem.h"
+#include "App/Navigation/SettingsPane.h"
+#include "Services/AvatarImageSession.h"
+#include "Services/GraphQLClient.h"
+#include "Services/NetworkService.h"
+#include "Stores/AccountStatus/AccountStatusController.h"
+#include "Stores/Billing/CheckoutCoordinator.h"
+#include "Stores/Billing/PlanCatalogue.h"
+#include "Stores/FetchPolicy.h"
+#include "Stores/MacStoreRegistry.h"
+#include "UI/AlgorithmLayout.h"
+#include "UI/BalancedGridLayout.h"
+#include "UI/BrandViews.h"
+#include "UI/ChevronLinkButton.h"
+#include "UI/DashboardCard.h"
+#include "UI/DashboardScroll.h"
+#include "UI/DetachedTask.h"
+#include "UI/EmptyStateView.h"
+#include "UI/InsightsCardPair.h"
+#include "UI/KeyValueGrid.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+#include "UI/SymbolIcon.h"
+#include "UI/VisualColors.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimeZone>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QLabel *plainLabel(const QString &text, QWidget *parent, const QString &name = {})
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+void useSecondaryStyle(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, VisualColors::secondary().resolved(palette));
+    widget->setPalette(palette);
+}
+
+QLabel *largeNumber(const QString &text, QWidget *parent, const QString &name)
+{
+    QLabel *label = plainLabel(text, parent, name);
+    QFont font = label->font();
+    font.setPointSizeF(26);
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
+QString orDash(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("\u2014") : text;
+}
+
+// The content of one of the three cards of the first row, ending in its action row.
+QWidget *cardContent(const QList<QWidget *> &top, const QList<QWidget *> &actions)
+{
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    for (QWidget *widget : top)
+        layout->addWidget(widget);
+    layout->addStretch(1);
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 4, 0, 0);
+    for (QWidget *action : actions) {
+        if (action)
+            row->addWidget(action);
+        else
+            row->addStretch(1);
+    }
+    layout->addLayout(row);
+    for (QWidget *widget : top)
+        widget->setParent(content);
+    for (QWidget *action : actions) {
+        if (action)
+            action->setParent(content);
+    }
+    return content;
+}
+
+DashboardCard *overlineCard(const QString &title, QWidget *content, const QString &name)
+{
+    auto *card = new DashboardCard(DashboardCard::Header{title, std::nullopt, std::nullopt, SectionHeader::Style::Overline},
+                                   content, true);
+    card->setObjectName(name);
+    return card;
+}
+
+// The badges entry: a tile, two lines and the way to the badges page, on the card surface.
+class BadgesCard : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        CardSurface::paint(painter, QRectF(rect()), 14, palette());
+    }
+};
+
+} // namespace
+
+AccountScreen::AccountScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, QWidget *parent)
+    : QWidget(parent), m_environment(environment), m_navigator(std::move(navigator))
+{
+    setObjectName(QStringLiteral("accountScreen"));
+    setWindowTitle(tr("Account"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_header = new ScreenHeader(tr("Account"), this);
+    layout->addWidget(m_header);
+    QPointer<AccountScreen> self(this);
+    auto *refresh = new RefreshCommandModifier(this, [self]() -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        std::shared_ptr<AccountTeamsResource> teams = self->m_teams;
+        // Both loads are under way before either is awaited.
+        auto profile = self->m_environment.model().accountStatus().refresh();
+        auto teamLoad = teams->refresh();
+        co_await std::move(profile);
+        co_await std::move(teamLoad);
+    });
+    auto *refreshButton = new QToolButton(m_header);
+    refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    refreshButton->setDefaultAction(refresh->action());
+    m_header->addControl(refreshButton);
+
+    m_contentHost = new QWidget(this);
+    m_contentLayout = new QVBoxLayout(m_contentHost);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_contentHost,
+                                    nullptr, this);
+    layout->addWidget(m_loadState, 1);
+
+    AccountStatusController &status = environment.model().accountStatus();
+    connect(&status, &AccountStatusController::profileChanged, this, &AccountScreen::bind);
+    connect(&environment.model().registry(), &MacStoreRegistry::generationChanged, this, &AccountScreen::bind);
+    connect(&status.billing(), &BillingSync::creditsAddedChanged, this, &AccountScreen::rebuildPage);
+    connect(&environment.model().checkoutCoordinator(), &CheckoutCoordinator::isWorkingChanged, this,
+            &AccountScreen::rebuildPage);
+    bind();
+}
+
+AccountScreen::~AccountScreen() = default;
+
+std::shared_ptr<AccountTeamsResource> AccountScreen::teamsResource(MacEnvironment &environment)
+{
+    GraphQLClient *client = &environment.model().services().network();
+    return environment.model().registry().store<AccountTeamsResource>(QString::fromLatin1(teamsKey), [client] {
+        auto fetch = [client](FetchPolicy policy, std::stop_token stop) -> QCoro::Task<std::optional<QList<AccountTeam>>> {
+            const auto data = co_await client->fetch(OrvellaAPI::FetchMyTeamsQuery{}, cachePolicy(policy), std::move(stop));
+            co_return data.myTeams();
+        };
+        return new AccountTeamsResource(QStringLiteral("MyTeams"), [](const QList<AccountTeam> &teams) { return teams.isEmpty(); },
+                                        std::move(fetch));
+    });
+}
+
+int AccountScreen::firstRowColumns(double contentWidth)
+{
+    return EqualRowsGridLayout(cardMinimumWidth, cardSpacing).columnCount(3, contentWidth);
+}
+
+bool AccountScreen::secondRowSideBySide(double contentWidth)
+{
+    const InsightsCardPair pair(cardMinimumWidth, cardSpacing, {3, 2});
+    return pair.fitsSideBySide(pair.widths(2, contentWidth));
+}
+
+QString AccountScreen::timeZoneText(const QString &identifier, const QLocale &locale)
+{
+    if (identifier.isEmpty())
+        return QStringLiteral("\u2014");
+    const QTimeZone zone(identifier.toUtf8());
+    if (!zone.isValid())
+        return identifier;
+    const QString name = zone.displayName(QTimeZone::GenericTime, QTimeZone::LongName, locale);
+    if (name.isEmpty() || name == identifier)
+        return identifier;
+    return name + QStringLiteral(" (") + identifier + QLatin1Char(')');
+}
+
+QString AccountScreen::languageText(const QString &code, const QLocale &locale)
+{
+    Q_UNUSED(locale)
+    if (code.isEmpty())
+        return QStringLiteral("\u2014");
+    const QLocale language(code == QLatin1String("zh") ? QStringLiteral("zh-Hans") : code);
+    if (language.language() == QLocale::C)
+        return code;
+    QString name = QLocale::languageToString(language.language());
+    if (code == QLatin1String("zh") || code.contains(QLatin1Char('-')) || code.contains(QLatin1Char('_'))) {
+        if (language.script() != QLocale::AnyScript && code.size() > 2)
+            name += QStringLiteral(" (") + QLocale::scriptToString(language.script()) + QLatin1Char(')');
+    }
+    return name;
+}
+
+std::optional<QString> AccountScreen::gitHubLabel(const QString &url)
+{
+    const QUrl link(url, QUrl::StrictMode);
+    if (url.isEmpty() || !link.isValid())
+        return std::nullopt;
+    if (link.host().isEmpty())
+        return url;
+    return link.host(QUrl::FullyEncoded) + link.path(QUrl::FullyEncoded);
+}
+
+void AccountScreen::bind()
+{
+    for (const auto &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_teams = teamsResource(m_environment);
+    LoadableResource<ProfileSummary> &profile = m_environment.model().accountStatus().profile();
+    m_loadState->setResource(&profile);
+    QPointer<LoadableResourceBase> guard(&profile);
+    m_loadState->setRetry([guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->loadCached();
+    });
+    m_connections = {
+        connect(&profile, &LoadableResourceBase::stateChanged, this, &AccountScreen::rebuildPage),
+        connect(&profile, &LoadableResourceBase::isRefreshingChanged, this, &AccountScreen::updateSubtitle),
+        connect(&profile, &LoadableResourceBase::lastUpdatedChanged, this, &AccountScreen::updateSubtitle),
+    };
+    rebuildPage();
+    updateSubtitle();
+    if (isVisible())
+        showEvent(nullptr);
+}
+
+void AccountScreen::updateSubtitle()
+{
+    const LoadableResource<ProfileSummary> &profile = m_environment.model().accountStatus().profile();
+    m_header->setSubtitle(RefreshStatus::subtitle(std::nullopt, profile.lastUpdated(), profile.isRefreshing()));
+}
+
+void AccountScreen::showEvent(QShowEvent *event)
+{
+    if (event)
+        QWidget::showEvent(event);
+    QPointer<AccountStatusController> status(&m_environment.model().accountStatus());
+    std::shared_ptr<AccountTeamsResource> teams = m_teams;
+    startDetached([status, teams]() -> QCoro::Task<> {
+        if (!status)
+            co_return;
+        auto profile = status->ensureProfile();
+        auto teamLoad = teams->loadCached();
+        co_await std::move(profile);
+        co_await std::move(teamLoad);
+    });
+}
+
+void AccountScreen::rebuildPage()
+{
+    if (m_page) {
+        m_page->hide();
+        m_page->deleteLater();
+    }
+    const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
+    if (!profile)
+        return;
+    m_page = buildPage(*profile);
+    m_contentLayout->addWidget(m_page);
+}
+
+QWidget *AccountScreen::buildPage(const ProfileSummary &profile)
+{
+    const bool paid = isPaidPlan(profile.user.planEndAt(), QDateTime::currentDateTimeUtc());
+    auto *scroll = new DashboardScroll(1120, m_contentHost);
+    scroll->setObjectName(QStringLiteral("accountPage"));
+    auto *hero = new AccountHeroCard(profile.user, &m_environment.avatarImageSession());
+    MacRouter *router = &m_environment.model().router();
+    connect(hero, &AccountHeroCard::publicProfileRequested, this,
+            [router](const QString &login) { router->setSheet(MacSheet::publicProfile(login)); });
+    connect(hero, &AccountHeroCard::accountSettingsRequested, this, &AccountScreen::openAccountSettings);
+    scroll->addSection(hero);
+
+    BillingSync &billing = m_environment.model().accountStatus().billing();
+    if (const std::optional<double> added = billing.creditsAdded()) {
+        auto *banner = new CreditsAddedBanner(*added);
+        QPointer<BillingSync> watch(&billing);
+        connect(banner, &CreditsAddedBanner::dismissRequested, this, [watch] {
+            if (watch)
+                watch->setCreditsAdded(std::nullopt);
+        });
+        scroll->addSection(banner);
+    }
+
+    auto *firstRow = new QWidget;
+    firstRow->setObjectName(QStringLiteral("firstCardRow"));
+    auto *grid = new AlgorithmLayout(std::make_unique<EqualRowsGridLayout>(cardMinimumWidth, cardSpacing), firstRow);
+    grid->addWidget(planCard(profile, paid));
+    grid->addWidget(creditsCard(profile, paid));
+    grid->addWidget(securityCard());
+    scroll->addSection(firstRow);
+
+    auto *secondRow = new QWidget;
+    secondRow->setObjectName(QStringLiteral("secondCardRow"));
+    auto *pair = new AlgorithmLayout(std::make_unique<InsightsCardPair>(cardMinimumWidth, cardSpacing,
+                                                                        std::vector<double>{3, 2}),
+                                     secondRow);
+    pair->addWidget(basicInformationCard(profile));
+    auto *column = new QWidget;
+    auto *columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(16);
+    columnLayout->addWidget(new AccountTeamsCard(*m_teams, *router, &m_environment.avatarImageSession(), column));
+    columnLayout->addWidget(badgesCard());
+    pair->addWidget(column);
+    scroll->addSection(secondRow);
+
+    auto *signOutRow = new QWidget;
+    auto *signOutLayout = new QHBoxLayout(signOutRow);
+    signOutLayout->setContentsMargins(0, 4, 0, 0);
+    signOutLayout->addStretch(1);
+    auto *signOut = new QPushButton(tr("Sign Out\u2026"), signOutRow);
+    signOut->setObjectName(QStringLiteral("signOutButton"));
+    QPalette palette = signOut->palette();
+    palette.setColor(QPalette::ButtonText, Palette::color(Palette::danger, palette));
+    signOut->setPalette(palette);
+    MacAppModel *model = &m_environment.model();
+    connect(signOut, &QPushButton::clicked, this, [model] { model->setIsConfirmingSignOut(true); });
+    signOutLayout->addWidget(signOut);
+    scroll->addSection(signOutRow);
+    return scroll;
+}
+
+QWidget *AccountScreen::planCard(const ProfileSummary &profile, bool paid)
+{
+    auto *nameRow = new QWidget;
+    auto *nameLayout = new QHBoxLayout(nameRow);
+    nameLayout->setContentsMargins(0, 0, 0, 0);
+    nameLayout->setSpacing(8);
+    nameLayout->addWidget(largeNumber(BillingTexts::planNameText(profile.user), nameRow, QStringLiteral("planName")));
+    if (paid) {
+        auto *star = new QLabel(nameRow);
+        star->setObjectName(QStringLiteral("paidStar"));
+        star->setPixmap(SymbolIcon::pixmap(QStringLiteral("star.fill"), 16, Palette::color(Palette::accentIndigo, palette()),
+                                           devicePixelRatioF()));
+        nameLayout->addWidget(star);
+    }
+    nameLayout->addStretch(1);
+    QLabel *summary = plainLabel(BillingTexts::planSummaryText(profile.user), nullptr, QStringLiteral("planSummary"));
+    summary->setWordWrap(true);
+    useSecondaryStyle(summary);
+    QPushButton *action;
+    MacRouter *router = &m_environment.model().router();
+    CheckoutCoordinator *checkout = &m_environment.model().checkoutCoordinator();
+    if (paid) {
+        action = new QPushButton(tr("Manage Subscription\u2026"));
+        action->setObjectName(QStringLiteral("manageSubscriptionButton"));
+        action->setEnabled(!checkout->currentLogin().isEmpty());
+        connect(action, &QPushButton::clicked, this, [this, checkout] {
+            if (const auto page = WebLinks::userWebURL(checkout->currentLogin(), QStringLiteral("settings/subscriptions")))
+                m_environment.openURL(*page);
+        });
+    } else {
+        action = new QPushButton(tr("Upgrade to Pro\u2026"));
+        action->setObjectName(QStringLiteral("upgradeButton"));
+        action->setDefault(true);
+        connect(action, &QPushButton::clicked, this, [router] { router->push(MacRoute::plans()); });
+    }
+    auto *billing = new ChevronLinkButton(tr("Plan & Billing"));
+    billing->setObjectName(QStringLiteral("planBillingLink"));
+    connect(billing, &QPushButton::clicked, this, [router] { router->push(MacRoute::billing()); });
+    return overlineCard(tr("Plan"), cardContent({nameRow, summary}, {action, nullptr, billing}), QStringLiteral("planCard"));
+}
+
+QWidget *AccountScreen::creditsCard(const ProfileSummary &profile, bool paid)
+{
+    const CreditBalance balance = creditBalanceOf(profile.user);
+    const double quota = balance.monthlyQuota > 0 ? balance.monthlyQuota : (paid ? 800 : 50);
+    const double left = quota - balance.monthlyUsed;
+    const double available = std::max(balance.bonusBalance, 0.0) + std::max(left, 0.0);
+    auto *amountRow = new QWidget;
+    auto *amountLayout = new QHBoxLayout(amountRow);
+    amountLayout->setContentsMargins(0, 0, 0, 0);
+    amountLayout->setSpacing(8);
+    amountLayout->addWidget(largeNumber(BillingTexts::formatCredits(available), amountRow, QStringLiteral("creditsAvailable")));
+    QLabel *caption = plainLabel(tr("credits available"), amountRow, QStringLiteral("creditsAvailableCaption"));
+    useSecondaryStyle(caption);
+    amountLayout->addWidget(caption, 0, Qt::AlignBottom);
+    amountLayout->addStretch(1);
+    auto *gauge = new CreditsGauge(balance, paid ? 800 : 50, std::nullopt, CreditsGauge::Style::compact);
+    CheckoutCoordinator *checkout = &m_environment.model().checkoutCoordinator();
+    auto *topUp = new QPushButton(tr("Top Up\u2026"));
+    topUp->setObjectName(QStringLiteral("topUpButton"));
+    topUp->setEnabled(!checkout->isWorking());
+    QPointer<CheckoutCoordinator> coordinator(checkout);
+    connect(topUp, &QPushButton::clicked, this, [coordinator] {
+        if (!coordinator)
+            return;
+        const auto fallback = WebLinks::userWebURL(coordinator->currentLogin(), QStringLiteral("settings/credits"));
+        startDetached([coordinator, fallback]() -> QCoro::Task<> {
+            if (coordinator)
+                co_await coordinator->checkout(QString::fromLatin1(PriceKeys::creditPack), fallback,
+                                               BillingSync::Purchase::topUp);
+        });
+    });
+    auto *usage = new ChevronLinkButton(tr("View AI Usage"));
+    usage->setObjectName(QStringLiteral("viewAIUsageLink"));
+    MacRouter *router = &m_environment.model().router();
+    connect(usage, &QPushButton::clicked, this, [router] { router->navigate(MacSidebarItem::aiUsage, {}); });
+    return overlineCard(tr("AI Credits"), cardContent({amountRow, gauge}, {topUp, nullptr, usage}), QStringLiteral("creditsCard"));
+}
+
+QWidget *AccountScreen::securityCard()
+{
+    QLabel *text = plainLabel(tr("Review sign-ins and changes to your account."), nullptr, QStringLiteral("securityText"));
+    text->setWordWrap(true);
+    useSecondaryStyle(text);
+    auto *methods = new QPushButton(tr("Sign-In Methods\u2026"));
+    methods->setObjectName(QStringLiteral("signInMethodsButton"));
+    connect(methods, &QPushButton::clicked, this, &AccountScreen::openAccountSettings);
+    auto *log = new ChevronLinkButton(tr("Security Log"));
+    log->setObjectName(QStringLiteral("securityLogLink"));
+    MacRouter *router = &m_environment.model().router();
+    connect(log, &QPushButton::clicked, this, [router] { router->push(MacRoute::auditLog()); });
+    return overlineCard(tr("Security"), cardContent({text}, {methods, nullptr, log}), QStringLiteral("securityCard"));
+}
+
+QWidget *AccountScreen::basicInformationCard(const ProfileSummary &profile)
+{
+    const ProfileUserRecord &user = profile.user;
+    auto *grid = new KeyValueGrid;
+    grid->setObjectName(QStringLiteral("basicInformation"));
+    grid->addTextRow(tr("Name"), orDash(user.name()), orDash(user.name()));
+    grid->addTextRow(tr("Username"), user.login(), user.login());
+    grid->addTextRow(tr("Email"), orDash(user.email()), orDash(user.email()));
+    if (const std::optional<QString> label = gitHubLabel(user.url())) {
+        const QUrl link(user.url(), QUrl::StrictMode);
+        const bool opens = link.scheme() == QLatin1String("https") || link.scheme() == QLatin1String("http");
+        QWidget *value;
+        if (opens) {
+            auto *button = new QPushButton(*label);
+            button->setFlat(true);
+            button->setCursor(Qt::PointingHandCursor);
+            connect(button, &QPushButton::clicked, this, [this, link] { m_environment.openURL(link); });
+            value = button;
+        } else {
+            // Only web addresses are opened; anything else stays text.
+            value = plainLabel(user.url(), nullptr);
+        }
+        value->setObjectName(QStringLiteral("gitHubValue"));
+        grid->addRow(tr("GitHub"), value, user.url());
+    }
+    const QString zone = timeZoneText(user.preference().timezone());
+    grid->addTextRow(tr("Time Zone"), zone, zone);
+    const QString language = languageText(user.preference().language());
+    grid->addTextRow(tr("Language"), language, language);
+    if (user.isAdmin())
+        grid->addTextRow(tr("Role"), tr("Administrator"));
+    auto *edit = new QPushButton(tr("Edit on %1").arg(WebLinks::webSiteBaseURL().host()));
+    edit->setObjectName(QStringLiteral("editOnWebButton"));
+    edit->setFlat(true);
+    edit->setEnabled(!user.login().isEmpty());
+    const QString login = user.login();
+    connect(edit, &QPushButton::clicked, this, [this, login] {
+        if (const auto page = WebLinks::userWebURL(login, QStringLiteral("settings/profile")))
+            m_environment.openURL(*page);
+    });
+    auto *card = new DashboardCard(DashboardCard::Header{tr("Basic Information"), std::nullopt, std::nullopt,
+                                                         SectionHeader::Style::Title, edit},
+                                   grid, true);
+    card->setObjectName(QStringLiteral("basicInformationCard"));
+    return card;
+}
+
+QWidget *AccountScreen::badgesCard()
+{
+    auto *card = new BadgesCard;
+    card->setObjectName(QStringLiteral("badgesCard"));
+    auto *layout = new QHBoxLayout(card);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(12);
+    const DualColor indigo = DualColor::from(Palette::accentIndigo);
+    layout->addWidget(new SymbolTile(SymbolTileSpec{QStringLiteral("rosette"), 28, indigo, indigo.withOpacity(0.15), std::nullopt},
+                                     card));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    QLabel *title = plainLabel(tr("Badges"), card);
+    QFont titleFont = title->font();
+    titleFont.setWeight(QFont::DemiBold);
+    title->setFont(titleFont);
+    texts->addWidget(title);
+    QLabel *line = plainLabel(tr("Milestones you've reached with Orvella, shown on your public profile."), card);
+    line->setWordWrap(true);
+    useSecondaryStyle(line);
+    texts->addWidget(line);
+    layout->addLayout(texts, 1);
+    layout->addSpacing(8);
+    auto *view = new ChevronLinkButton(tr("View Badges"), card);
+    view->setObjectName(QStringLiteral("viewBadgesLink"));
+    MacRouter *router = &m_environment.model().router();
+    connect(view, &QPushButton::clicked, this, [router] { router->navigate(MacSidebarItem::badges, {}); });
+    layout->addWidget(view);
+    return card;
+}
+
+void AccountScreen::openAccountSettings()
+{
+    if (m_navigator)
+        m_navigator().openSettings(SettingsPane::account);
+}

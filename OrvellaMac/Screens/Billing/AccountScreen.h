@@ -1,0 +1,70 @@
+#pragma once
+
+#include "AccountTeamsCard.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class GraphQLClient;
+class LoadStateView;
+class MacEnvironment;
+class MacNavigator;
+class QVBoxLayout;
+class ScreenHeader;
+struct ProfileSummary;
+
+// The account page: who the user is, a callout when bonus credits just arrived, the plan,
+// the AI credits, security, basic information, teams and badges, and signing out. Shows the
+// account status's profile and loads the teams into the registry under "account.teams".
+class AccountScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto teamsKey = "account.teams";
+    static constexpr int cardMinimumWidth = 300;
+    static constexpr int cardSpacing = 16;
+
+    AccountScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, QWidget *parent = nullptr);
+    ~AccountScreen() override;
+
+    // The teams resource the page shows: one per account in the registry.
+    static std::shared_ptr<AccountTeamsResource> teamsResource(MacEnvironment &environment);
+    // Columns of the first card row for a content width, and whether the second row stays
+    // side by side.
+    static int firstRowColumns(double contentWidth);
+    static bool secondRowSideBySide(double contentWidth);
+    // The time-zone and language texts of the basic information ("—" when empty).
+    static QString timeZoneText(const QString &identifier, const QLocale &locale = QLocale());
+    static QString languageText(const QString &code, const QLocale &locale = QLocale());
+    // The GitHub row's link label; none when the address is not an http or https link.
+    static std::optional<QString> gitHubLabel(const QString &url);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void bind();
+    void rebuildPage();
+    void updateSubtitle();
+    QWidget *buildPage(const ProfileSummary &profile);
+    QWidget *planCard(const ProfileSummary &profile, bool paid);
+    QWidget *creditsCard(const ProfileSummary &profile, bool paid);
+    QWidget *securityCard();
+    QWidget *basicInformationCard(const ProfileSummary &profile);
+    QWidget *badgesCard();
+    void openAccountSettings();
+
+    MacEnvironment &m_environment;
+    std::function<MacNavigator()> m_navigator;
+    std::shared_ptr<AccountTeamsResource> m_teams;
+    ScreenHeader *m_header;
+    LoadStateView *m_loadState;
+    QWidget *m_contentHost;
+    QVBoxLayout *m_contentLayout;
+    QPointer<QWidget> m_page;
+    QList<QMetaObject::Connection> m_connections;
+};

@@ -1,0 +1,341 @@
+#include "ComparePlansScreen.h"
+
+#include "BillingTexts.h"
+#include "PlanCardView.h"
+#include "ScreenHeader.h"
+
+#include "App/Links/ExternalLinks.h"
+#include "App/Links/WebLinks.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Model/SceneStorage.h"
+#include "Stores/AccountStatus/AccountStatusController.h"
+#include "Stores/Billing/CheckoutCoordinator.h"
+#include "UI/Badges.h"
+#include "UI/DetachedTask.h"
+#include "UI/EmptyStateView.h"
+#include "UI/Formatters.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/SymbolIcon.h"
+#include "UI/VisualColors.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *plainLabel(const QString &text, QWidget *parent, const QString &name = {})
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+void useSecondaryStyle(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, VisualColors::secondary().resolved(palette));
+    widget->setPalette(palette);
+}
+
+QUrl mailLink(const QString &address, const QString &query)
+{
+    QUrl url(QStringLiteral("mailto:") + address);
+    url.setQuery(query, QUrl::StrictMode);
+    return url;
+}
+
+// The web site's support and contact addresses, as mail links with their subjects.
+QUrl customPlanMailURL()
+{
+    return mailLink(ExternalLinks::supportEmail().path(), QStringLiteral("subject=Custom%20Plan%20Inquiry"));
+}
+
+QUrl acquisitionMailURL()
+{
+    return mailLink(QStringLiteral("hello@") + WebLinks::webSiteBaseURL().host(),
+                    QStringLiteral("subject=Acquisition%20Inquiry%20-%20%24100M"));
+}
+
+// A label that looks like a link and opens a page through the application's opener.
+QPushButton *linkButton(const QString &title, QWidget *parent, std::function<void()> open)
+{
+    auto *button = new QPushButton(title, parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, palette.color(QPalette::Link));
+    button->setPalette(palette);
+    QObject::connect(button, &QPushButton::clicked, parent, std::move(open));
+    return button;
+}
+
+} // namespace
+
+ComparePlansScreen::ComparePlansScreen(MacEnvironment &environment, QString windowIdentifier, QWidget *parent)
+    : QWidget(parent), m_environment(environment), m_windowIdentifier(std::move(windowIdentifier))
+{
+    setObjectName(QStringLiteral("comparePlansScreen"));
+    setWindowTitle(tr("Compare Plans"));
+    const SceneStorage storage(environment.defaults(), m_windowIdentifier);
+    m_cycle = BillingCycles::fromRawValue(storage.stringValue(QString::fromLatin1(cycleKey), QStringLiteral("monthly")))
+                  .value_or(BillingCycle::monthly);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_header = new ScreenHeader(tr("Compare Plans"), this);
+    layout->addWidget(m_header);
+    AccountStatusController *status = &environment.model().accountStatus();
+    auto *refresh = new RefreshCommandModifier(this, [status]() -> QCoro::Task<> { co_await status->refresh(); });
+    auto *refreshButton = new QToolButton(m_header);
+    refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    refreshButton->setDefaultAction(refresh->action());
+    m_header->addControl(refreshButton);
+
+    m_contentHost = new QWidget(this);
+    m_contentLayout = new QVBoxLayout(m_contentHost);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_contentHost,
+                                    nullptr, this);
+    layout->addWidget(m_loadState, 1);
+
+    connect(status, &AccountStatusController::profileChanged, this, &ComparePlansScreen::bindProfile);
+    connect(&environment.model().checkoutCoordinator(), &CheckoutCoordinator::isWorkingChanged, this,
+            &ComparePlansScreen::rebuildContent);
+    bindProfile();
+}
+
+void ComparePlansScreen::bindProfile()
+{
+    for (const auto &connection : std::as_const(m_profileConnections))
+        disconnect(connection);
+    LoadableResource<ProfileSummary> &profile = m_environment.model().accountStatus().profile();
+    m_loadState->setResource(&profile);
+    m_profileConnections = {connect(&profile, &LoadableResourceBase::stateChanged, this, &ComparePlansScreen::rebuildContent)};
+    rebuildContent();
+}
+
+void ComparePlansScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QPointer<AccountStatusController> status(&m_environment.model().accountStatus());
+    startDetached([status]() -> QCoro::Task<> {
+        if (status)
+            co_await status->ensureProfile();
+    });
+}
+
+void ComparePlansScreen::setCycle(BillingCycle cycle)
+{
+    if (m_cycle == cycle)
+        return;
+    m_cycle = cycle;
+    SceneStorage(m_environment.defaults(), m_windowIdentifier)
+        .setValue(QString::fromLatin1(cycleKey), BillingCycles::rawValue(cycle));
+    rebuildContent();
+}
+
+void ComparePlansScreen::rebuildContent()
+{
+    if (m_page) {
+        m_page->hide();
+        m_page->deleteLater();
+    }
+    if (!m_environment.model().accountStatus().profile().state().value())
+        return;
+    m_page = buildPage();
+    m_contentLayout->addWidget(m_page);
+}
+
+QWidget *ComparePlansScreen::buildPage()
+{
+    auto *scroll = new QScrollArea(m_contentHost);
+    scroll->setObjectName(QStringLiteral("comparePlansPage"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *outer = new QWidget(scroll);
+    auto *outerLayout = new QHBoxLayout(outer);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    auto *column = new QWidget(outer);
+    column->setMaximumWidth(1040);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(24);
+
+    QLabel *title = plainLabel(tr("Simple, transparent pricing"), column, QStringLiteral("pricingTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(30);
+    titleFont.setWeight(QFont::DemiBold);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignHCenter);
+    title->setWordWrap(true);
+    layout->addWidget(title);
+    QLabel *subtitle = plainLabel(tr("Choose the plan that's right for you."), column, QStringLiteral("pricingSubtitle"));
+    subtitle->setAlignment(Qt::AlignHCenter);
+    useSecondaryStyle(subtitle);
+    layout->addWidget(subtitle);
+    layout->addWidget(buildCycleRow(column), 0, Qt::AlignHCenter);
+    layout->addWidget(buildCards(column));
+    layout->addWidget(buildFooter(column));
+    layout->addStretch(1);
+
+    outerLayout->addStretch(0);
+    outerLayout->addWidget(column, 1);
+    outerLayout->addStretch(0);
+    scroll->setWidget(outer);
+    return scroll;
+}
+
+QWidget *ComparePlansScreen::buildCycleRow(QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    auto *group = new QButtonGroup(row);
+    group->setExclusive(true);
+    row->setAccessibleName(tr("Billing Cycle"));
+    for (BillingCycle cycle : BillingCycles::all()) {
+        auto *segment = new QPushButton(cycle == BillingCycle::monthly ? tr("Monthly") : tr("Yearly"), row);
+        segment->setObjectName(QStringLiteral("cycle_") + BillingCycles::rawValue(cycle));
+        segment->setCheckable(true);
+        segment->setChecked(cycle == m_cycle);
+        group->addButton(segment);
+        layout->addWidget(segment);
+        connect(segment, &QPushButton::clicked, this, [this, cycle] { setCycle(cycle); });
+    }
+    auto *saving = new CapsuleBadge(tr("Save %1").arg(formatWholePercent(0.25)), VisualColors::success(),
+                                    std::nullopt, row);
+    saving->setObjectName(QStringLiteral("savingBadge"));
+    layout->addWidget(saving);
+    return row;
+}
+
+QAbstractButton *ComparePlansScreen::currentPlanButton(QWidget *parent)
+{
+    auto *button = new QPushButton(tr("Current Plan"), parent);
+    button->setObjectName(QStringLiteral("currentPlanButton"));
+    button->setEnabled(false);
+    return button;
+}
+
+QWidget *ComparePlansScreen::kestrovePrice(QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    const bool yearly = m_cycle == BillingCycle::yearly;
+    layout->addWidget(new PriceLabel(BillingTexts::wholeDollars(yearly ? 72 : 8), yearly ? tr("per year") : tr("per month"), box));
+    QLabel *note = plainLabel(tr("Reference price in US dollars. The final price is shown at checkout."), box);
+    note->setWordWrap(true);
+    useSecondaryStyle(note);
+    layout->addWidget(note);
+    return box;
+}
+
+QWidget *ComparePlansScreen::buildCards(QWidget *parent)
+{
+    const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
+    const bool paid = profile && isPaidPlan(profile->user.planEndAt(), QDateTime::currentDateTimeUtc());
+    auto *scroll = new QScrollArea(parent);
+    scroll->setObjectName(QStringLiteral("planCards"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *row = new QWidget(scroll);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->setSpacing(16);
+
+    QWidget *freeAction = paid ? nullptr : currentPlanButton(row);
+    layout->addWidget(new PlanCardView(StripePlan::free, PlanCardView::Style::standard,
+                                       new PriceLabel(tr("Free"), tr("forever")), freeAction, row));
+    QWidget *kestroveAction = nullptr;
+    if (paid) {
+        kestroveAction = currentPlanButton(row);
+    } else {
+        auto *checkout = new QPushButton(tr("Continue in Browser"), row);
+        checkout->setObjectName(QStringLiteral("continueInBrowserButton"));
+        checkout->setIcon(SymbolIcon::icon(QStringLiteral("arrow.up.right")));
+        checkout->setDefault(true);
+        checkout->setToolTip(tr("Opens Stripe Checkout in your browser").toHtmlEscaped());
+        checkout->setEnabled(!m_environment.model().checkoutCoordinator().isWorking());
+        connect(checkout, &QPushButton::clicked, this, &ComparePlansScreen::startKestroveCheckout);
+        kestroveAction = checkout;
+    }
+    layout->addWidget(new PlanCardView(StripePlans::kestrove(m_cycle), PlanCardView::Style::recommended,
+                                       kestrovePrice(row), kestroveAction, row));
+    auto *contact = new QPushButton(tr("Contact Us"), row);
+    contact->setObjectName(QStringLiteral("contactUsButton"));
+    connect(contact, &QPushButton::clicked, this, [this] { m_environment.openURL(acquisitionMailURL()); });
+    layout->addWidget(new PlanCardView(StripePlan::acquisition, PlanCardView::Style::muted,
+                                       new PriceLabel(QStringLiteral("$100M"), tr("one-time")), contact, row));
+    for (PlanCardView *card : row->findChildren<PlanCardView *>())
+        card->setMinimumWidth(300);
+    scroll->setWidget(row);
+    scroll->setMinimumHeight(row->sizeHint().height() + 24);
+    return scroll;
+}
+
+QWidget *ComparePlansScreen::buildFooter(QWidget *parent)
+{
+    auto *footer = new QWidget(parent);
+    footer->setObjectName(QStringLiteral("plansFooter"));
+    auto *layout = new QVBoxLayout(footer);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    const auto centredRow = [&](int spacing) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(spacing);
+        row->addStretch(1);
+        layout->addLayout(row);
+        return row;
+    };
+    QHBoxLayout *payments = centredRow(4);
+    QLabel *methods = plainLabel(tr("WeChat Pay and Alipay are available on the web."), footer);
+    useSecondaryStyle(methods);
+    payments->addWidget(methods);
+    payments->addWidget(linkButton(tr("Open %1/plans").arg(WebLinks::webSiteBaseURL().host()), footer,
+                                   [this] { m_environment.openURL(WebLinks::plansWebURL()); }));
+    payments->addStretch(1);
+    QHBoxLayout *custom = centredRow(4);
+    QLabel *question = plainLabel(tr("Need a custom plan for your team?"), footer);
+    useSecondaryStyle(question);
+    custom->addWidget(question);
+    QPushButton *contact = linkButton(tr("Contact us"), footer, [this] { m_environment.openURL(customPlanMailURL()); });
+    contact->setObjectName(QStringLiteral("contactUsLink"));
+    custom->addWidget(contact);
+    custom->addStretch(1);
+    QHBoxLayout *legal = centredRow(8);
+    legal->addWidget(linkButton(tr("Terms of Use"), footer, [this] { m_environment.openURL(ExternalLinks::termsOfService()); }));
+    legal->addWidget(plainLabel(QStringLiteral("\u00B7"), footer));
+    legal->addWidget(linkButton(tr("Privacy Policy"), footer, [this] { m_environment.openURL(ExternalLinks::privacyPolicy()); }));
+    legal->addStretch(1);
+    return footer;
+}
+
+void ComparePlansScreen::startKestroveCheckout()
+{
+    CheckoutCoordinator &checkout = m_environment.model().checkoutCoordinator();
+    const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
+    if (!profile || profile->user.email().isEmpty()) {
+        checkout.setError(CheckoutError::emailMissing());
+        return;
+    }
+    const QString priceKey = PriceKeys::kestrove(m_cycle);
+    QPointer<CheckoutCoordinator> coordinator(&checkout);
+    startDetached([coordinator, priceKey]() -> QCoro::Task<> {
+        if (coordinator)
+            co_await coordinator->checkout(priceKey, WebLinks::plansWebURL(), BillingSync::Purchase::upgrade);
+    });
+}

@@ -1,0 +1,126 @@
+#include "UpgradeConfirmedSheet.h"
+
+#include "BillingTexts.h"
+
+#include "Stores/AccountStatus/AccountStatusController.h"
+#include "Stores/Billing/PlanCatalogue.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *centredLabel(const QString &text, QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setWordWrap(true);
+    label->setObjectName(name);
+    return label;
+}
+
+// The panel behind the list of unlocked features.
+class FeaturePanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Palette::color(Palette::subtleBackground, palette()));
+        painter.drawRoundedRect(QRectF(rect()), 12, 12);
+    }
+};
+
+} // namespace
+
+UpgradeConfirmedSheet::UpgradeConfirmedSheet(LoadableResource<ProfileSummary> &profile, QWidget *parent)
+    : QDialog(parent), m_profile(&profile)
+{
+    setObjectName(QStringLiteral("upgradeConfirmedSheet"));
+    setWindowModality(Qt::WindowModal);
+    setFixedWidth(460);
+    const QColor indigo = Palette::color(Palette::accentIndigo, palette());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(28, 28, 28, 28);
+    layout->setSpacing(20);
+
+    auto *header = new QVBoxLayout;
+    header->setSpacing(10);
+    auto *seal = new QLabel(this);
+    seal->setObjectName(QStringLiteral("sealSymbol"));
+    seal->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.seal.fill"), 30, indigo, devicePixelRatioF()));
+    seal->setAlignment(Qt::AlignCenter);
+    seal->setFixedSize(56, 56);
+    header->addWidget(seal, 0, Qt::AlignHCenter);
+    QLabel *title = centredLabel(tr("You're on Pro"), this, QStringLiteral("sheetTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(20);
+    titleFont.setWeight(QFont::DemiBold);
+    title->setFont(titleFont);
+    header->addWidget(title);
+    m_renewal = centredLabel(QString(), this, QStringLiteral("renewalLine"));
+    header->addWidget(m_renewal);
+    layout->addLayout(header);
+
+    auto *panel = new FeaturePanel(this);
+    panel->setObjectName(QStringLiteral("featurePanel"));
+    auto *features = new QVBoxLayout(panel);
+    features->setContentsMargins(16, 16, 16, 16);
+    features->setSpacing(8);
+    auto *unlocked = new QLabel(tr("Now unlocked"), panel);
+    unlocked->setTextFormat(Qt::PlainText);
+    QFont unlockedFont = unlocked->font();
+    unlockedFont.setWeight(QFont::DemiBold);
+    unlocked->setFont(unlockedFont);
+    features->addWidget(unlocked);
+    for (PlanFeature feature : PlanFeatures::unlockedByUpgrade()) {
+        auto *row = new QHBoxLayout;
+        auto *icon = new QLabel(panel);
+        icon->setPixmap(SymbolIcon::pixmap(PlanFeatures::symbol(feature), 14, indigo, devicePixelRatioF()));
+        row->addWidget(icon, 0, Qt::AlignTop);
+        auto *text = new QLabel(PlanFeatures::title(feature), panel);
+        text->setTextFormat(Qt::PlainText);
+        text->setWordWrap(true);
+        text->setObjectName(QStringLiteral("unlockedFeature"));
+        row->addWidget(text, 1);
+        features->addLayout(row);
+    }
+    layout->addWidget(panel);
+
+    auto *done = new QPushButton(tr("Done"), this);
+    done->setObjectName(QStringLiteral("doneButton"));
+    done->setDefault(true);
+    done->setAutoDefault(true);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(done);
+
+    connect(&profile, &LoadableResourceBase::stateChanged, this, &UpgradeConfirmedSheet::updateRenewal);
+    updateRenewal();
+}
+
+QString UpgradeConfirmedSheet::renewalText(const LoadableResource<ProfileSummary> &profile)
+{
+    const ProfileSummary *summary = profile.state().value();
+    const std::optional<double> planEndAt = summary ? summary->user.planEndAt() : std::nullopt;
+    if (!planEndAt || !(*planEndAt > 0))
+        return tr("Thanks for supporting Orvella.");
+    const QDateTime end = QDateTime::fromMSecsSinceEpoch(qint64(*planEndAt * 1000.0), Qt::UTC);
+    return tr("Your plan renews on %1.").arg(BillingTexts::dayText(end));
+}
+
+void UpgradeConfirmedSheet::updateRenewal()
+{
+    if (m_profile)
+        m_renewal->setText(renewalText(*m_profile));
+}

@@ -1,0 +1,227 @@
+#include "VirtualInvoiceDetailScreen.h"
+
+#include "InvoiceFileReveal.h"
+#include "InvoicePaper.h"
+#include "InvoicePdfExporter.h"
+#include "InvoiceSavePrompt.h"
+#include "VirtualInvoicesScreen.h"
+
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "Stores/Invoices/VirtualInvoicesStore.h"
+#include "Stores/MacStoreRegistry.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/DetachedTask.h"
+#include "UI/EmptyStateView.h"
+#include "UI/FocusedValues.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/SymbolIcon.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environment, qint64 id, InvoiceSavePrompt *prompt,
+                                                       QWidget *parent)
+    : QWidget(parent), m_environment(environment), m_id(id)
+{
+    setObjectName(QStringLiteral("virtualInvoiceDetailScreen"));
+    if (!prompt) {
+        m_ownPrompt = std::make_unique<FileDialogSavePrompt>();
+        prompt = m_ownPrompt.get();
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *bar = new QWidget(this);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(20, 10, 12, 8);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    m_title = new QLabel(bar);
+    m_title->setObjectName(QStringLiteral("screenTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    QFont titleFont = m_title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setWeight(QFont::DemiBold);
+    m_title->setFont(titleFont);
+    m_subtitle = new QLabel(bar);
+    m_subtitle->setObjectName(QStringLiteral("screenSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    titles->addWidget(m_title);
+    titles->addWidget(m_subtitle);
+    row->addLayout(titles);
+    row->addStretch(1);
+    m_exportButton = new QToolButton(bar);
+    m_exportButton->setObjectName(QStringLiteral("exportPDFButton"));
+    m_exportButton->setText(tr("Export PDF\u2026"));
+    m_exportButton->setIcon(SymbolIcon::icon(QStringLiteral("arrow.down.doc")));
+    m_exportButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_exportButton->setToolTip(tr("Export as PDF (%1)")
+                                   .arg(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E).toString(QKeySequence::NativeText))
+                                   .toHtmlEscaped());
+    connect(m_exportButton, &QToolButton::clicked, this, &VirtualInvoiceDetailScreen::exportShown);
+    row->addWidget(m_exportButton);
+    // No system share sheet on Linux: the menu copies the PDF or shows it in the file manager.
+    m_shareButton = new QToolButton(bar);
+    m_shareButton->setObjectName(QStringLiteral("shareButton"));
+    m_shareButton->setText(tr("Share"));
+    m_shareButton->setIcon(SymbolIcon::icon(QStringLiteral("square.and.arrow.up")));
+    m_shareButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_shareButton->setToolTip(tr("Share the Invoice PDF").toHtmlEscaped());
+    m_shareButton->setPopupMode(QToolButton::InstantPopup);
+    auto *shareMenu = new QMenu(m_shareButton);
+    shareMenu->setObjectName(QStringLiteral("shareMenu"));
+    shareMenu->addAction(tr("Copy PDF"), this, &VirtualInvoiceDetailScreen::copyShareFile)
+        ->setObjectName(QStringLiteral("copyPDFAction"));
+    shareMenu->addAction(InvoiceFileReveal::actionTitle(), this, [this] {
+        if (m_shareFile)
+            InvoiceFileReveal::reveal(m_shareFile->path);
+    })->setObjectName(QStringLiteral("revealPDFAction"));
+    m_shareButton->setMenu(shareMenu);
+    row->addWidget(m_shareButton);
+    QPointer<VirtualInvoiceDetailScreen> self(this);
+    auto *refresh = new RefreshCommandModifier(this, [self]() -> QCoro::Task<> {
+        if (self && self->m_store)
+            co_await self->m_store->invoices().refresh();
+    });
+    auto *refreshButton = new QToolButton(bar);
+    refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    refreshButton->setDefaultAction(refresh->action());
+    row->addWidget(refreshButton);
+    layout->addWidget(bar);
+
+    m_contentHost = new QWidget(this);
+    m_contentLayout = new QVBoxLayout(m_contentHost);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_contentHost,
+                                    nullptr, this);
+    layout->addWidget(m_loadState, 1);
+
+    m_exporter = new InvoicePDFExporter(this, *prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
+    connect(&environment.model().registry(), &MacStoreRegistry::generationChanged, this,
+            &VirtualInvoiceDetailScreen::bindStore);
+    bindStore();
+}
+
+VirtualInvoiceDetailScreen::~VirtualInvoiceDetailScreen()
+{
+    for (const auto &connection : std::as_const(m_storeConnections))
+        disconnect(connection);
+}
+
+void VirtualInvoiceDetailScreen::bindStore()
+{
+    std::shared_ptr<VirtualInvoicesStore> store = VirtualInvoicesScreen::store(m_environment);
+    if (store == m_store)
+        return;
+    for (const auto &connection : std::as_const(m_storeConnections))
+        disconnect(connection);
+    m_store = store;
+    LoadableResource<VirtualInvoicesList> &invoices = store->invoices();
+    m_loadState->setResource(&invoices);
+    QPointer<LoadableResourceBase> guard(&invoices);
+    m_loadState->setRetry([guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->loadCached();
+    });
+    m_storeConnections = {connect(&invoices, &LoadableResourceBase::stateChanged, this, &VirtualInvoiceDetailScreen::sync)};
+    m_shownId.reset();
+    sync();
+    if (isVisible())
+        showEvent(nullptr);
+}
+
+void VirtualInvoiceDetailScreen::showEvent(QShowEvent *event)
+{
+    if (event)
+        QWidget::showEvent(event);
+    std::shared_ptr<VirtualInvoicesStore> store = m_store;
+    startDetached([store]() -> QCoro::Task<> { co_await store->invoices().loadIfNeeded(); });
+}
+
+std::optional<VirtualInvoiceListItem> VirtualInvoiceDetailScreen::row() const
+{
+    const VirtualInvoicesList *list = m_store ? m_store->invoices().state().value() : nullptr;
+    const VirtualInvoiceListItem *found = list ? list->row(m_id) : nullptr;
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+void VirtualInvoiceDetailScreen::sync()
+{
+    const std::optional<VirtualInvoiceListItem> shown = row();
+    m_title->setText(shown ? invoiceMonthText(shown->invoice) : tr("Virtual Invoice"));
+    m_subtitle->setText(shown ? invoicePeriodText(shown->invoice) : QString());
+    m_subtitle->setVisible(shown.has_value());
+    setWindowTitle(m_title->text());
+    m_exportButton->setVisible(shown.has_value());
+    if (shown)
+        FocusedValues::of(this)->publishExportAction(this, ExportCommandAction{[this] { exportShown(); }});
+    else
+        FocusedValues::of(this)->withdrawExportAction(this);
+
+    if (m_content) {
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    if (m_store->invoices().hasValue()) {
+        if (shown) {
+            auto *scroll = new QScrollArea(m_contentHost);
+            scroll->setObjectName(QStringLiteral("invoicePaperScroll"));
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            auto *page = new QWidget(scroll);
+            auto *pageLayout = new QHBoxLayout(page);
+            pageLayout->setContentsMargins(32, 32, 32, 32);
+            auto *paper = new InvoicePaper(*shown, page);
+            paper->setMaximumWidth(760);
+            pageLayout->addWidget(paper, 1, Qt::AlignTop);
+            scroll->setWidget(page);
+            m_content = scroll;
+        } else {
+            m_content = new ContentUnavailableView(tr("Invoice Not Found"), QStringLiteral("doc.text.magnifyingglass"),
+                                                   tr("Only the last 12 months of invoices are available."), m_contentHost);
+            m_content->setObjectName(QStringLiteral("invoiceNotFound"));
+        }
+        m_contentLayout->addWidget(m_content);
+    }
+    const std::optional<qint64> id = shown ? std::optional(shown->id()) : std::nullopt;
+    if (id != m_shownId) {
+        m_shownId = id;
+        if (id)
+            prepareShareFile();
+    }
+    m_shareButton->setVisible(shown.has_value() && m_shareFile.has_value());
+}
+
+void VirtualInvoiceDetailScreen::prepareShareFile()
+{
+    const std::optional<VirtualInvoiceListItem> shown = row();
+    if (!shown)
+        return;
+    const QString folder = m_store->temporaryFolder();
+    m_shareFile = folder.isEmpty() ? std::nullopt : makeInvoicePDFFile(shown->invoice, folder);
+}
+
+void VirtualInvoiceDetailScreen::copyShareFile()
+{
+    if (!m_shareFile)
+        return;
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(m_shareFile->path)});
+    data->setData(QStringLiteral("application/pdf"), m_shareFile->data);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void VirtualInvoiceDetailScreen::exportShown()
+{
+    if (const std::optional<VirtualInvoiceListItem> shown = row())
+        m_exporter->exportInvoice(*shown);
+}

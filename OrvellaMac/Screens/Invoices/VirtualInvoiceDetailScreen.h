@@ -1,0 +1,65 @@
+#pragma once
+
+#include "InvoicePdfRenderer.h"
+
+#include "Stores/Invoices/VirtualInvoiceListItem.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class FileDialogSavePrompt;
+class InvoicePDFExporter;
+class InvoiceSavePrompt;
+class LoadStateView;
+class MacEnvironment;
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+class VirtualInvoicesStore;
+
+// One virtual invoice's own page: its paper, "Export PDF…" and a share menu for the PDF, found
+// by id in the list the invoices screen shares through the registry ("virtualInvoices").
+class VirtualInvoiceDetailScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    VirtualInvoiceDetailScreen(MacEnvironment &environment, qint64 id, InvoiceSavePrompt *prompt = nullptr,
+                               QWidget *parent = nullptr);
+    ~VirtualInvoiceDetailScreen() override;
+
+    // The shown invoice: the loaded row with the screen's id.
+    std::optional<VirtualInvoiceListItem> row() const;
+    const std::optional<InvoicePDFFile> &shareFile() const { return m_shareFile; }
+    InvoicePDFExporter *exporter() const { return m_exporter; }
+    void exportShown();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void bindStore();
+    void sync();
+    void prepareShareFile();
+    void copyShareFile();
+
+    MacEnvironment &m_environment;
+    qint64 m_id;
+    std::unique_ptr<FileDialogSavePrompt> m_ownPrompt;
+    std::shared_ptr<VirtualInvoicesStore> m_store;
+    QLabel *m_title;
+    QLabel *m_subtitle;
+    QToolButton *m_exportButton;
+    QToolButton *m_shareButton;
+    LoadStateView *m_loadState;
+    QWidget *m_contentHost;
+    QVBoxLayout *m_contentLayout;
+    QPointer<QWidget> m_content;
+    std::optional<qint64> m_shownId;
+    std::optional<InvoicePDFFile> m_shareFile;
+    InvoicePDFExporter *m_exporter;
+    QList<QMetaObject::Connection> m_storeConnections;
+};

@@ -1,0 +1,414 @@
+#include "VirtualInvoicesScreen.h"
+
+#include "InvoicePdfExporter.h"
+#include "InvoiceSavePrompt.h"
+#include "InvoiceViews.h"
+
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Model/SceneStorage.h"
+#include "App/Navigation/MacRoute.h"
+#include "App/Navigation/MacRouter.h"
+#include "Services/KeychainService.h"
+#include "Services/NetworkService.h"
+#include "Stores/Invoices/InvoiceFormats.h"
+#include "Stores/Invoices/VirtualInvoicesStore.h"
+#include "Stores/Invoices/VirtualInvoicesTableModel.h"
+#include "Stores/MacStoreRegistry.h"
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/DetachedTask.h"
+#include "UI/EmptyStateView.h"
+#include "UI/FocusedValues.h"
+#include "UI/InspectorPlaceholder.h"
+#include "UI/InspectorToggle.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+#include "UI/SymbolIcon.h"
+#include "UI/TableSupport.h"
+#include "UI/VisualColors.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int idealWidths[] = {130, 200, 92, 92, 76, 76, 76, 84};
+constexpr int minimumWidths[] = {110, 120, 76, 76, 60, 60, 60, 70};
+
+// Paints the work and personal split as a small bar with "75 · 25" beside it.
+class SplitCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QVariant share = index.data(VirtualInvoicesTableModel::PersonalShareRole);
+        if (index.column() != VirtualInvoicesTableModel::split || !share.isValid()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem background(option);
+        initStyleOption(&background, index);
+        background.text.clear();
+        QStyledItemDelegate::paint(painter, background, QModelIndex());
+        const QRectF cell = QRectF(option.rect).adjusted(6, 0, -6, 0);
+        const QRectF text(cell.right() - 52, cell.top(), 52, cell.height());
+        const QRectF bar(cell.left(), cell.center().y() - 3, std::max(cell.width() - 62, 0.0), 6);
+        const double personal = share.toDouble();
+        const std::vector<ShareSegment> segments{{0, 1 - personal, InvoiceColors::work()},
+                                                 {1, personal, InvoiceColors::personal()}};
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        QPainterPath capsule;
+        capsule.addRoundedRect(bar, 3, 3);
+        painter->setClipPath(capsule);
+        painter->fillRect(bar, VisualColors::track().resolved(option.palette));
+        const auto frames = ShareSegments::frames(segments, bar.width());
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            if (frames[i])
+                painter->fillRect(QRectF(bar.left() + frames[i]->first, bar.top(), frames[i]->second, bar.height()),
+                                  segments[i].color.resolved(option.palette));
+        }
+        painter->setClipping(false);
+        painter->setPen(VisualColors::secondary().resolved(option.palette));
+        painter->drawText(text, Qt::AlignRight | Qt::AlignVCenter, index.data().toString());
+        painter->restore();
+    }
+};
+
+} // namespace
+
+VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, QString windowIdentifier,
+                                             InvoiceSavePrompt *prompt, QWidget *parent)
+    : QWidget(parent), m_environment(environment), m_windowIdentifier(std::move(windowIdentifier))
+{
+    setObjectName(QStringLiteral("virtualInvoicesScreen"));
+    setWindowTitle(tr("Virtual Invoices"));
+    if (!prompt) {
+        m_ownPrompt = std::make_unique<FileDialogSavePrompt>();
+        prompt = m_ownPrompt.get();
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildToolbar());
+
+    m_model = new VirtualInvoicesTableModel(this);
+    m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("virtualInvoicesTable"));
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new SplitCellDelegate(m_table));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setStretchLastSection(false);
+    for (int column = 0; column < VirtualInvoicesTableModel::columnCount_; ++column) {
+        header->resizeSection(column, idealWidths[column]);
+        header->setSectionHidden(column, VirtualInvoicesTableModel::startsHidden(column));
+    }
+    header->setMinimumSectionSize(minimumWidths[VirtualInvoicesTableModel::commands]);
+    new ColumnStateBinder(header, VirtualInvoicesTableModel::columnIds(), environment.defaults(),
+                          QStringLiteral("windows/%1/%2").arg(m_windowIdentifier, QString::fromLatin1(columnsKey)));
+    m_table->installEventFilter(this);
+
+    auto *tableColumn = new QWidget;
+    auto *tableLayout = new QVBoxLayout(tableColumn);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->setSpacing(0);
+    tableLayout->addWidget(new TablePlatter(m_table, TablePlatter::AllEdges), 1);
+    m_statusBar = new TableStatusBar(tableColumn);
+    m_statusBar->setObjectName(QStringLiteral("virtualInvoicesStatus"));
+    tableLayout->addWidget(m_statusBar);
+    m_loadState = new LoadStateView(
+        EmptyStatePreset::custom(tr("No Invoices Yet"), QStringLiteral("doc.text"),
+                                 tr("Invoices are generated at the end of each month from your tracked activity.")),
+        tableColumn);
+    m_inspectorHost = new QWidget;
+    m_inspectorHost->setObjectName(QStringLiteral("inspectorHost"));
+    m_inspectorHost->setLayout(new QVBoxLayout);
+    m_inspectorHost->layout()->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->addWidget(m_loadState);
+    m_splitter->addWidget(m_inspectorHost);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setCollapsible(0, false);
+    layout->addWidget(m_splitter, 1);
+
+    m_exporter = new InvoicePDFExporter(this, *prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
+
+    QPointer<VirtualInvoicesScreen> self(this);
+    new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(), [self]() -> QCoro::Task<> {
+        if (self && self->m_store)
+            co_await self->m_store->invoices().refresh();
+    });
+    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        openInvoice(m_model->data(index, VirtualInvoicesTableModel::InvoiceIdRole).toLongLong());
+    });
+    connect(m_table, &QTableView::customContextMenuRequested, this, &VirtualInvoicesScreen::showContextMenu);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VirtualInvoicesScreen::syncSelection);
+    connect(&environment.model().registry(), &MacStoreRegistry::generationChanged, this, &VirtualInvoicesScreen::bindStore);
+
+    const SceneStorage storage(environment.defaults(), m_windowIdentifier);
+    setShowsInspector(storage.stringValue(QString::fromLatin1(inspectorKey), QStringLiteral("true")) == QLatin1String("true"));
+    bindStore();
+}
+
+VirtualInvoicesScreen::~VirtualInvoicesScreen()
+{
+    for (const auto &connection : std::as_const(m_storeConnections))
+        disconnect(connection);
+}
+
+std::shared_ptr<VirtualInvoicesStore> VirtualInvoicesScreen::store(MacEnvironment &environment)
+{
+    MacAppModel &model = environment.model();
+    return model.registry().store<VirtualInvoicesStore>(QString::fromLatin1(VirtualInvoicesStore::registryKey), [&model] {
+        return new VirtualInvoicesStore(model.services().keychain().getUserId(), model.services().network());
+    });
+}
+
+QString VirtualInvoicesScreen::monthCountText(qint64 months)
+{
+    return months == 1 ? tr("%1 month").arg(months) : tr("%1 months").arg(months);
+}
+
+QString VirtualInvoicesScreen::statusSummary(qsizetype rows, qint64 total)
+{
+    if (rows < total)
+        return tr("Last %1 of %2 months").arg(rows).arg(total);
+    return monthCountText(rows);
+}
+
+QWidget *VirtualInvoicesScreen::buildToolbar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("virtualInvoicesToolbar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(20, 10, 12, 8);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    auto *title = new QLabel(tr("Virtual Invoices"), bar);
+    title->setObjectName(QStringLiteral("screenTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setWeight(QFont::DemiBold);
+    title->setFont(titleFont);
+    titles->addWidget(title);
+    m_subtitle = new QLabel(bar);
+    m_subtitle->setObjectName(QStringLiteral("screenSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    titles->addWidget(m_subtitle);
+    row->addLayout(titles);
+    row->addStretch(1);
+
+    m_exportButton = new QToolButton(bar);
+    m_exportButton->setObjectName(QStringLiteral("exportPDFButton"));
+    m_exportButton->setText(tr("Export PDF\u2026"));
+    m_exportButton->setIcon(SymbolIcon::icon(QStringLiteral("arrow.down.doc")));
+    m_exportButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_exportButton->setToolTip(
+        tr("Export the Selected Invoice as PDF (%1)")
+            .arg(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E).toString(QKeySequence::NativeText))
+            .toHtmlEscaped());
+    m_exportButton->setEnabled(false);
+    connect(m_exportButton, &QToolButton::clicked, this, &VirtualInvoicesScreen::exportSelected);
+    row->addWidget(m_exportButton);
+
+    QPointer<VirtualInvoicesScreen> self(this);
+    auto *refresh = new RefreshCommandModifier(this, [self]() -> QCoro::Task<> {
+        if (self && self->m_store)
+            co_await self->m_store->invoices().refresh();
+    });
+    auto *refreshButton = new QToolButton(bar);
+    refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    refreshButton->setDefaultAction(refresh->action());
+    row->addWidget(refreshButton);
+
+    m_inspectorToggle = new InspectorToggle(this);
+    m_inspectorToggle->setAvailable(true);
+    m_inspectorToggle->publishTo(this);
+    connect(m_inspectorToggle, &QAction::toggled, this, &VirtualInvoicesScreen::setShowsInspector);
+    auto *toggle = new QToolButton(bar);
+    toggle->setObjectName(QStringLiteral("inspectorToggle"));
+    toggle->setDefaultAction(m_inspectorToggle);
+    row->addWidget(toggle);
+    return bar;
+}
+
+void VirtualInvoicesScreen::bindStore()
+{
+    std::shared_ptr<VirtualInvoicesStore> store = VirtualInvoicesScreen::store(m_environment);
+    if (store == m_store)
+        return;
+    for (const auto &connection : std::as_const(m_storeConnections))
+        disconnect(connection);
+    m_store = store;
+    LoadableResource<VirtualInvoicesList> &invoices = store->invoices();
+    m_loadState->setResource(&invoices);
+    QPointer<LoadableResourceBase> guard(&invoices);
+    m_loadState->setRetry([guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->loadCached();
+    });
+    m_storeConnections = {
+        connect(&invoices, &LoadableResourceBase::stateChanged, this, &VirtualInvoicesScreen::syncRows),
+        connect(&invoices, &LoadableResourceBase::isRefreshingChanged, this, &VirtualInvoicesScreen::syncRows),
+        connect(&invoices, &LoadableResourceBase::lastUpdatedChanged, this, &VirtualInvoicesScreen::syncRows),
+    };
+    syncRows();
+    if (isVisible())
+        showEvent(nullptr);
+}
+
+void VirtualInvoicesScreen::showEvent(QShowEvent *event)
+{
+    if (event)
+        QWidget::showEvent(event);
+    std::shared_ptr<VirtualInvoicesStore> store = m_store;
+    startDetached([store]() -> QCoro::Task<> { co_await store->invoices().loadIfNeeded(); });
+}
+
+void VirtualInvoicesScreen::syncRows()
+{
+    const LoadableResource<VirtualInvoicesList> &invoices = m_store->invoices();
+    const VirtualInvoicesList *list = invoices.state().value();
+    // The selection is kept by id across a reload.
+    QList<qint64> selected;
+    for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
+        selected.append(m_model->data(index, VirtualInvoicesTableModel::InvoiceIdRole).toLongLong());
+    m_model->setRows(list ? list->rows : std::vector<VirtualInvoiceListItem>());
+    for (qint64 id : std::as_const(selected)) {
+        if (const int row = m_model->rowOfId(id); row >= 0)
+            m_table->selectionModel()->select(m_model->index(row, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    const std::optional<QString> leading = list ? std::optional(monthCountText(list->total)) : std::nullopt;
+    m_subtitle->setText(RefreshStatus::subtitle(leading, invoices.lastUpdated(), invoices.isRefreshing()));
+    m_subtitle->setVisible(!m_subtitle->text().isEmpty());
+    m_statusBar->setSummary(list ? statusSummary(qsizetype(list->rows.size()), list->total) : QString());
+    syncSelection();
+}
+
+std::optional<VirtualInvoiceListItem> VirtualInvoicesScreen::selectedRow() const
+{
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    if (rows.size() != 1 || !m_store || !m_store->invoices().state().value())
+        return std::nullopt;
+    const qint64 id = m_model->data(rows.first(), VirtualInvoicesTableModel::InvoiceIdRole).toLongLong();
+    if (const VirtualInvoiceListItem *row = m_store->invoices().state().value()->row(id))
+        return *row;
+    return std::nullopt;
+}
+
+void VirtualInvoicesScreen::syncSelection()
+{
+    const std::optional<VirtualInvoiceListItem> row = selectedRow();
+    m_exportButton->setEnabled(row.has_value());
+    if (row) {
+        FocusedValues::of(this)->publishExportAction(this, ExportCommandAction{[this] { exportSelected(); }});
+    } else {
+        FocusedValues::of(this)->withdrawExportAction(this);
+    }
+    if (m_inspector) {
+        m_inspector->hide();
+        m_inspector->deleteLater();
+    }
+    QWidget *inspector;
+    if (row) {
+        auto *invoiceInspector = new VirtualInvoiceInspector(*row, m_inspectorHost);
+        const qint64 id = row->id();
+        const VirtualInvoiceListItem exported = *row;
+        connect(invoiceInspector, &VirtualInvoiceInspector::openInvoiceRequested, this, [this, id] { openInvoice(id); });
+        connect(invoiceInspector, &VirtualInvoiceInspector::exportPDFRequested, this,
+                [this, exported] { m_exporter->exportInvoice(exported); });
+        inspector = invoiceInspector;
+    } else {
+        inspector = InspectorPlaceholder::selection(
+            m_table->selectionModel()->selectedRows().size() > 1,
+            tr("Select a month to see its compensation and activity breakdown."), m_inspectorHost);
+    }
+    m_inspector = inspector;
+    m_inspectorHost->layout()->addWidget(inspector);
+}
+
+void VirtualInvoicesScreen::exportSelected()
+{
+    if (const std::optional<VirtualInvoiceListItem> row = selectedRow())
+        m_exporter->exportInvoice(*row);
+}
+
+void VirtualInvoicesScreen::setShowsInspector(bool shows)
+{
+    m_showsInspector = shows;
+    m_inspectorHost->setVisible(shows);
+    if (m_inspectorToggle->isChecked() != shows)
+        m_inspectorToggle->setChecked(shows);
+    m_inspectorToggle->setPresented(shows);
+    SceneStorage(m_environment.defaults(), m_windowIdentifier)
+        .setValue(QString::fromLatin1(inspectorKey), shows ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void VirtualInvoicesScreen::openInvoice(qint64 id)
+{
+    m_environment.model().router().push(MacRoute::virtualInvoice(id));
+}
+
+void VirtualInvoicesScreen::showContextMenu(const QPoint &position)
+{
+    const QModelIndex index = m_table->indexAt(position);
+    QList<qint64> ids;
+    for (const QModelIndex &row : m_table->selectionModel()->selectedRows())
+        ids.append(m_model->data(row, VirtualInvoicesTableModel::InvoiceIdRole).toLongLong());
+    if (index.isValid() && !m_table->selectionModel()->isRowSelected(index.row(), QModelIndex()))
+        ids = {m_model->data(index, VirtualInvoicesTableModel::InvoiceIdRole).toLongLong()};
+    if (ids.size() != 1)
+        return;
+    const VirtualInvoiceListItem *row = m_model->rowWithId(ids.first());
+    if (!row)
+        return;
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const qint64 id = row->id();
+    const VirtualInvoiceListItem exported = *row;
+    menu->addAction(tr("Open Invoice"), this, [this, id] { openInvoice(id); });
+    menu->addAction(tr("Export PDF\u2026"), this, [this, exported] { m_exporter->exportInvoice(exported); });
+    menu->popup(m_table->viewport()->mapToGlobal(position));
+}
+
+bool VirtualInvoicesScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space) {
+            setShowsInspector(!m_showsInspector);
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            setShowsInspector(false);
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+            if (rows.size() == 1)
+                openInvoice(m_model->data(rows.first(), VirtualInvoicesTableModel::InvoiceIdRole).toLongLong());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Stores/Invoices/VirtualInvoiceListItem.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class FileDialogSavePrompt;
+class InspectorToggle;
+class InvoicePDFExporter;
+class InvoiceSavePrompt;
+class LoadStateView;
+class MacEnvironment;
+class QLabel;
+class QSplitter;
+class QTableView;
+class QToolButton;
+class TableStatusBar;
+class VirtualInvoicesStore;
+class VirtualInvoicesTableModel;
+
+// The monthly virtual invoices: a table of the last twelve months with a trailing inspector
+// for the selected month, PDF export of the selected invoice and the way to an invoice's own
+// page. Shares the registry's "virtualInvoices" store with the detail screen.
+class VirtualInvoicesScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto inspectorKey = "virtualInvoices.inspector";
+    static constexpr auto columnsKey = "virtualInvoices.columns";
+
+    // Without a prompt, the save dialog asks where to save.
+    VirtualInvoicesScreen(MacEnvironment &environment, QString windowIdentifier = QStringLiteral("main"),
+                          InvoiceSavePrompt *prompt = nullptr, QWidget *parent = nullptr);
+    ~VirtualInvoicesScreen() override;
+
+    // The store both invoice screens show, made for the registry's account.
+    static std::shared_ptr<VirtualInvoicesStore> store(MacEnvironment &environment);
+    // "Last 12 of 20 months", or the month count of the rows.
+    static QString statusSummary(qsizetype rows, qint64 total);
+    static QString monthCountText(qint64 months);
+
+    // The selected row: exactly one selected id that a loaded row has.
+    std::optional<VirtualInvoiceListItem> selectedRow() const;
+    void exportSelected();
+    bool showsInspector() const { return m_showsInspector; }
+    void setShowsInspector(bool shows);
+    InvoicePDFExporter *exporter() const { return m_exporter; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void bindStore();
+    void syncRows();
+    void syncSelection();
+    void openInvoice(qint64 id);
+    void showContextMenu(const QPoint &position);
+    QWidget *buildToolbar();
+
+    MacEnvironment &m_environment;
+    QString m_windowIdentifier;
+    std::unique_ptr<FileDialogSavePrompt> m_ownPrompt;
+    std::shared_ptr<VirtualInvoicesStore> m_store;
+    QLabel *m_subtitle;
+    QToolButton *m_exportButton;
+    InspectorToggle *m_inspectorToggle;
+    VirtualInvoicesTableModel *m_model;
+    QTableView *m_table;
+    TableStatusBar *m_statusBar;
+    LoadStateView *m_loadState;
+    QSplitter *m_splitter;
+    QWidget *m_inspectorHost;
+    QPointer<QWidget> m_inspector;
+    InvoicePDFExporter *m_exporter;
+    bool m_showsInspector = true;
+    QList<QMetaObject::Connection> m_storeConnections;
+};

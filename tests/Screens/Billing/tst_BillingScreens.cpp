@@ -1,0 +1,378 @@
+#include "BillingShell.h"
+
+#include "Screens/Billing/AccountHeroCard.h"
+#include "Screens/Billing/AccountScreen.h"
+#include "Screens/Billing/AccountTeamsCard.h"
+#include "Screens/Billing/BillingTexts.h"
+#include "Screens/Billing/ComparePlansScreen.h"
+#include "Screens/Billing/CreditsGaugeModel.h"
+#include "Screens/Billing/CreditsViews.h"
+#include "Screens/Billing/PlanBillingScreen.h"
+#include "Screens/Billing/PlanCardView.h"
+#include "Screens/Billing/UpgradeConfirmedSheet.h"
+#include "Stores/AccountStatus/AccountStatusController.h"
+#include "Stores/Billing/CheckoutCoordinator.h"
+#include "App/Navigation/MacRouter.h"
+#include "App/Navigation/MacSidebarItem.h"
+#include "UI/Badges.h"
+#include "UI/Palette.h"
+
+#include "TaskRunner.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <ctime>
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+const double aYearAhead = double(QDateTime::currentSecsSinceEpoch() + 365 * 86400);
+
+QStringList texts(const QWidget *root, const QString &name = {})
+{
+    // Widgets added to a shown layout are shown from the event loop.
+    QCoreApplication::processEvents();
+    QStringList result;
+    for (const QLabel *label : root->findChildren<QLabel *>(name)) {
+        if (label->isVisibleTo(root->window()))
+            result.append(label->text());
+    }
+    return result;
+}
+
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+QJsonObject sixTeams()
+{
+    QJsonArray teams;
+    for (int i = 0; i < 6; ++i) {
+        teams.append(QJsonObject{{"__typename", "Team"}, {"id", 70 + i}, {"name", QStringLiteral("Team %1").arg(i + 1)},
+                                 {"avatar", ""}, {"slogan", ""}, {"memberCount", i}, {"createdAt", 1772446500.0},
+                                 {"isDefault", i == 1}});
+    }
+    return {{"data", QJsonObject{{"myTeams", teams}}}};
+}
+
+} // namespace
+
+class tst_BillingScreens : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void formatsCredits_data()
+    {
+        QTest::addColumn<double>("credits");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("below a tenth") << 0.04 << QStringLiteral("0");
+        QTest::newRow("rounds up") << 2.96 << QStringLiteral("3");
+        QTest::newRow("one digit") << 12.5 << QStringLiteral("12.5");
+        QTest::newRow("grouped") << 1234.0 << QStringLiteral("1,234");
+    }
+    void formatsCredits()
+    {
+        QFETCH(double, credits);
+        QFETCH(QString, text);
+        QCOMPARE(BillingTexts::formatCredits(credits), text);
+    }
+
+    void gaugeAmountsAndState_data()
+    {
+        QTest::addColumn<double>("quota");
+        QTest::addColumn<double>("used");
+        QTest::addColumn<double>("bonus");
+        QTest::addColumn<double>("shownUse");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("monthly");
+        using State = CreditsGaugeModel::State;
+        QTest::newRow("fallback quota") << 0.0 << 10.0 << 0.0 << 10.0 << 40.0 << int(State::plentiful)
+                                        << QStringLiteral("40 credits left this cycle") << QStringLiteral("10 of 50 used");
+        QTest::newRow("12 left of 50") << 50.0 << 38.0 << 0.0 << 38.0 << 12.0 << int(State::low)
+                                       << QStringLiteral("12 credits left this cycle") << QStringLiteral("38 of 50 used");
+        QTest::newRow("a quarter left") << 50.0 << 37.5 << 0.0 << 37.5 << 12.5 << int(State::plentiful)
+                                        << QStringLiteral("12.5 credits left this cycle") << QStringLiteral("37.5 of 50 used");
+        QTest::newRow("used up") << 50.0 << 70.0 << 0.0 << 50.0 << 0.0 << int(State::exhausted)
+                                 << QStringLiteral("Monthly credits are used up.") << QStringLiteral("50 of 50 used");
+        QTest::newRow("used up with bonus")
+            << 50.0 << 70.0 << 5.0 << 50.0 << 0.0 << int(State::plentiful)
+            << QStringLiteral("Monthly credits are used up, so AI features now use bonus credits.")
+            << QStringLiteral("50 of 50 used");
+        QTest::newRow("negative inputs") << 50.0 << -5.0 << -3.0 << 0.0 << 55.0 << int(State::plentiful)
+                                         << QStringLiteral("55 credits left this cycle") << QStringLiteral("0 of 50 used");
+    }
+    void gaugeAmountsAndState()
+    {
+        QFETCH(double, quota);
+        QFETCH(double, used);
+        QFETCH(double, bonus);
+        QFETCH(double, shownUse);
+        QFETCH(double, left);
+        QFETCH(int, state);
+        QFETCH(QString, status);
+        QFETCH(QString, monthly);
+        const CreditsGaugeModel model = CreditsGaugeModel::of({quota, used, bonus}, 50);
+        QCOMPARE(model.shownUse, shownUse);
+        QCOMPARE(model.left, left);
+        QCOMPARE(model.bonus, std::max(bonus, 0.0));
+        QCOMPARE(int(model.state), state);
+        QCOMPARE(model.statusText(), status);
+        QCOMPARE(model.monthlyUsageText(), monthly);
+        // The bar shares the quota between use and what is left, then the bonus.
+        const auto widths = CreditsBar::segmentWidths(model.shownUse, model.left, model.bonus, 200);
+        QCOMPARE(widths[0] + widths[1] + widths[2], model.shownUse + model.left + model.bonus > 0 ? 200.0 : 0.0);
+    }
+
+    void gaugeColours()
+    {
+        QCOMPARE(CreditsGaugeModel::of({50, 38, 0}, 50).tint(), Palette::accentAmber);
+        QCOMPARE(CreditsGaugeModel::of({50, 37.5, 0}, 50).tint(), Palette::accentIndigo);
+        QCOMPARE(CreditsGaugeModel::of({50, 50, 0}, 50).tint(), Palette::danger);
+        QCOMPARE(ReadableFormWidth::margin(1000, 680), 160.0);
+        QCOMPARE(ReadableFormWidth::margin(600, 680), 0.0);
+    }
+
+    void planTexts_data()
+    {
+        QTest::addColumn<std::optional<double>>("planEndAt");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("renews");
+        const double now = double(QDateTime::currentSecsSinceEpoch());
+        QTest::newRow("absent") << std::optional<double>() << QStringLiteral("Free") << false;
+        QTest::newRow("past") << std::optional<double>(now - 60) << QStringLiteral("Free") << false;
+        QTest::newRow("a year ahead") << std::optional<double>(aYearAhead) << QStringLiteral("Pro") << true;
+    }
+    void planTexts()
+    {
+        QFETCH(std::optional<double>, planEndAt);
+        QFETCH(QString, name);
+        QFETCH(bool, renews);
+        const ProfileUserRecord user(BillingShell::profile(planEndAt));
+        QCOMPARE(BillingTexts::planNameText(user), name);
+        const QString summary = BillingTexts::planSummaryText(user);
+        if (renews)
+            QVERIFY2(summary.startsWith(QStringLiteral("Renews on ")) && summary.endsWith(QString::number(
+                         QDateTime::fromSecsSinceEpoch(qint64(*planEndAt)).date().year())), qPrintable(summary));
+        else
+            QCOMPARE(summary, QStringLiteral("Dashboards for the last 30 days and 50 AI credits a month"));
+    }
+
+    void cardRows_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("615") << 615.0 << 1 << false;
+        QTest::newRow("616") << 616.0 << 2 << false;
+        QTest::newRow("765") << 765.0 << 2 << false;
+        QTest::newRow("766") << 766.0 << 2 << true;
+        QTest::newRow("931") << 931.0 << 2 << true;
+        QTest::newRow("932") << 932.0 << 3 << true;
+    }
+    void cardRows()
+    {
+        QFETCH(double, width);
+        QFETCH(int, columns);
+        QFETCH(bool, sideBySide);
+        QCOMPARE(AccountScreen::firstRowColumns(width), columns);
+        QCOMPARE(AccountScreen::secondRowSideBySide(width), sideBySide);
+    }
+
+    void comparePlansShowsPricesAndStartsACheckout()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.service.setRestHandler("POST", QStringLiteral("/api/v1/stripe/checkout/kestrove_yearly"),
+                                     [](const ServiceDouble::RecordedRequest &) {
+                                         return ServiceDouble::Reply{200, "{\"data\":{\"url\":\"https://checkout.example.com/c/1\"}}"};
+                                     });
+        ComparePlansScreen screen(*shell.environment);
+        screen.resize(1200, 900);
+        screen.show();
+        QTRY_VERIFY(screen.findChild<PlanCardView *>(QStringLiteral("planCard_kestrove_monthly")));
+        QCOMPARE(texts(&screen, QStringLiteral("priceAmount")), (QStringList{"Free", "$8", "$100M"}));
+        // The free plan is the current one: its button is there and disabled.
+        auto *freeCard = screen.findChild<PlanCardView *>(QStringLiteral("planCard_free"));
+        QVERIFY(!freeCard->findChild<QPushButton *>(QStringLiteral("currentPlanButton"))->isEnabled());
+        QCOMPARE(freeCard->featureTitles().size(), 9);
+        screen.findChild<QPushButton *>(QStringLiteral("cycle_yearly"))->click();
+        QTRY_VERIFY(screen.findChild<PlanCardView *>(QStringLiteral("planCard_kestrove_yearly")));
+        QCOMPARE(texts(&screen, QStringLiteral("priceAmount")).at(1), QStringLiteral("$72"));
+        QVERIFY(texts(&screen, QStringLiteral("priceInterval")).contains(QStringLiteral("per year")));
+        QCOMPARE(screen.findChild<PlanCardView *>(QStringLiteral("planCard_kestrove_yearly"))->featureTitles().size(), 14);
+        QCOMPARE(screen.findChild<CapsuleBadge *>(QStringLiteral("savingBadge"))->title(), QStringLiteral("Save 25%"));
+        saveScreenshot(&screen, QStringLiteral("billing-compare-plans-free"));
+
+        screen.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton"))->click();
+        QTRY_COMPARE(shell.links.browserLinks.size(), 1);
+        QCOMPARE(shell.links.browserLinks.first(), QUrl(QStringLiteral("https://checkout.example.com/c/1")));
+        const auto requests = shell.service.requests(QStringLiteral("/api/v1/stripe/checkout/kestrove_yearly"));
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().method, QByteArray("POST"));
+        QCOMPARE(requests.first().header("Authorization"), std::optional(QByteArray("Bearer token")));
+        QVERIFY(requests.first().body.isEmpty());
+        QVERIFY(!requests.first().header("Content-Type"));
+        QCOMPARE(shell.model->accountStatus().billing().pending()->purchase, BillingSync::Purchase::upgrade);
+        // The cycle is kept for the window.
+        ComparePlansScreen again(*shell.environment);
+        QCOMPARE(again.cycle(), BillingCycle::yearly);
+    }
+
+    void withoutAnEmailNothingIsSent()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt, QString()));
+        ComparePlansScreen screen(*shell.environment);
+        screen.show();
+        QTRY_VERIFY(screen.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton")));
+        screen.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton"))->click();
+        QCOMPARE(shell.model->checkoutCoordinator().error()->kind(), CheckoutError::Kind::emailMissing);
+        QVERIFY(shell.service.requests(QStringLiteral("/api/v1/stripe/checkout/kestrove_monthly")).isEmpty());
+        QVERIFY(shell.links.browserLinks.isEmpty());
+    }
+
+    void paidAccountMarksTheProCard()
+    {
+        BillingShell shell(BillingShell::profile(aYearAhead));
+        ComparePlansScreen screen(*shell.environment);
+        screen.show();
+        QTRY_VERIFY(screen.findChild<PlanCardView *>(QStringLiteral("planCard_kestrove_monthly")));
+        QVERIFY(!screen.findChild<PlanCardView *>(QStringLiteral("planCard_free"))->findChild<QPushButton *>());
+        QVERIFY(screen.findChild<PlanCardView *>(QStringLiteral("planCard_kestrove_monthly"))
+                    ->findChild<QPushButton *>(QStringLiteral("currentPlanButton")));
+        QVERIFY(!screen.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton")));
+        saveScreenshot(&screen, QStringLiteral("billing-compare-plans-paid"));
+    }
+
+    void accountPageShowsCreditsInformationAndTeams()
+    {
+        QJsonObject profile = BillingShell::profile(std::nullopt, QString(),
+                                                    {{"monthlyQuota", 0.0}, {"monthlyUsed", 20.0}, {"bonusBalance", 5.0}});
+        profile.insert("name", "");
+        profile.insert("isAdmin", true);
+        BillingShell shell(profile);
+        shell.service.setOperationResponse(QStringLiteral("FetchMyTeams"), sixTeams());
+        AccountScreen screen(*shell.environment, [&shell] { return shell.navigator(); });
+        screen.resize(1200, 1000);
+        screen.show();
+        QTRY_VERIFY(screen.findChild<QLabel *>(QStringLiteral("creditsAvailable")));
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("creditsAvailable"))->text(), QStringLiteral("35"));
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("creditsAvailableCaption"))->text(), QStringLiteral("credits available"));
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("compactMonthly"))->text(), QStringLiteral("Monthly 20 of 50 used"));
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("compactBonus"))->text(), QStringLiteral("Bonus 5"));
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("planName"))->text(), QStringLiteral("Free"));
+        QVERIFY(screen.findChild<QPushButton *>(QStringLiteral("upgradeButton")));
+        const QStringList information = texts(screen.findChild<QWidget *>(QStringLiteral("basicInformation")));
+        QVERIFY2(information.contains(QStringLiteral("\u2014")), qPrintable(information.join('|')));
+        QVERIFY(information.contains(QStringLiteral("Administrator")));
+        QVERIFY(information.contains(QStringLiteral("Role")));
+        // The name is empty, so the hero card shows the login.
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("displayName"))->text(), QStringLiteral("mchen"));
+        QTRY_COMPARE(screen.findChildren<QPushButton *>(QStringLiteral("teamRow")).size(), 4);
+        const QStringList members = texts(&screen, QStringLiteral("teamMembers"));
+        QCOMPARE(members.mid(0, 2), (QStringList{"0 members", "1 member"}));
+        saveScreenshot(&screen, QStringLiteral("billing-account-free"));
+
+        // A row selects its team and shows the Teams page.
+        screen.findChildren<QPushButton *>(QStringLiteral("teamRow")).at(2)->click();
+        QCOMPARE(shell.model->router().selectedTeamId(), std::optional<qint64>(72));
+        QCOMPARE(shell.model->router().selection(), MacSidebarItem::team);
+
+        // Bonus credits that just arrived show the banner until it is dismissed.
+        shell.model->accountStatus().billing().setCreditsAdded(500);
+        QTRY_VERIFY(screen.findChild<CreditsAddedBanner *>());
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("creditsAddedText"))->text(),
+                 QStringLiteral("500 bonus credits were added to your balance."));
+        screen.findChild<CreditsAddedBanner *>()->findChild<QPushButton *>(QStringLiteral("dismissButton"))->click();
+        QVERIFY(!shell.model->accountStatus().billing().creditsAdded());
+    }
+
+    void heroTexts()
+    {
+        QJsonObject profile = BillingShell::profile(std::nullopt);
+        QCOMPARE(AccountHeroCard::handleLine(ProfileUserRecord(profile)), QStringLiteral("@mchen \u00B7 maya@example.com"));
+        QCOMPARE(AccountHeroCard::memberSinceText(ProfileUserRecord(profile)), QStringLiteral("Member since March 2024"));
+        profile.insert("email", "");
+        QCOMPARE(AccountHeroCard::handleLine(ProfileUserRecord(profile)), QStringLiteral("@mchen"));
+        profile.insert("login", "");
+        QCOMPARE(AccountHeroCard::handleLine(ProfileUserRecord(profile)), QString());
+        QCOMPARE(AccountScreen::gitHubLabel(QStringLiteral("https://github.com/mchen")), std::optional<QString>("github.com/mchen"));
+        QVERIFY(!AccountScreen::gitHubLabel(QString()));
+        QCOMPARE(AccountScreen::timeZoneText(QString()), QStringLiteral("\u2014"));
+        QCOMPARE(AccountScreen::languageText(QStringLiteral("xx-made-up")), QStringLiteral("xx-made-up"));
+    }
+
+    void planBillingForPaidAndFree_data()
+    {
+        QTest::addColumn<bool>("paid");
+        QTest::newRow("paid") << true;
+        QTest::newRow("free") << false;
+    }
+    void planBillingForPaidAndFree()
+    {
+        QFETCH(bool, paid);
+        BillingShell shell(BillingShell::profile(paid ? std::optional(aYearAhead) : std::nullopt, QString(),
+                                                 {{"monthlyQuota", 0.0}, {"monthlyUsed", 20.0}, {"bonusBalance", 0.0}}));
+        PlanBillingScreen screen(*shell.environment);
+        screen.resize(900, 1000);
+        screen.show();
+        QTRY_VERIFY(screen.findChild<QLabel *>(QStringLiteral("planValue")));
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("planValue"))->text(), paid ? QStringLiteral("Pro") : QStringLiteral("Free"));
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("statusValue"))->text(), paid ? QStringLiteral("Active") : QStringLiteral("Free"));
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("renewsValue")) != nullptr, paid);
+        auto *disclosure = screen.findChild<QToolButton *>(QStringLiteral("includedDisclosure"));
+        QCOMPARE(disclosure->text(), paid ? QStringLiteral("Included in Pro") : QStringLiteral("Included in Free"));
+        QCOMPARE(screen.findChildren<QLabel *>(QStringLiteral("includedFeature")).size(), paid ? 14 : 9);
+        QCOMPARE(screen.findChild<CreditsGauge *>()->model().quota, paid ? 800.0 : 50.0);
+        QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("manageSubscriptionButton")) != nullptr, paid);
+        QCOMPARE(screen.findChild<QPushButton *>(QStringLiteral("upgradeButton")) != nullptr, !paid);
+        // The account has no e-mail, so the first row of Manage asks for one.
+        QVERIFY(screen.findChild<QWidget *>(QStringLiteral("addEmailRow")));
+        QVERIFY(screen.findChild<QLabel *>(QStringLiteral("nextResetValue")));
+        QVERIFY(!screen.findChild<QWidget *>(QStringLiteral("waitingSection")));
+        shell.model->accountStatus().billing().begin(BillingSync::Purchase::topUp);
+        QTRY_VERIFY(screen.findChild<QPushButton *>(QStringLiteral("checkNowButton")));
+        saveScreenshot(&screen, paid ? QStringLiteral("billing-plan-paid") : QStringLiteral("billing-plan-free"));
+    }
+
+    void upgradeSheetListsWhatIsUnlocked()
+    {
+        BillingShell shell(BillingShell::profile(aYearAhead));
+        AccountStatusController &status = shell.model->accountStatus();
+        UpgradeConfirmedSheet sheet(status.profile());
+        QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("renewalLine"))->text(), QStringLiteral("Thanks for supporting Orvella."));
+        QVERIFY(TestSupport::runTask(status.ensureProfile()).finished);
+        QVERIFY(sheet.findChild<QLabel *>(QStringLiteral("renewalLine"))->text().startsWith(QStringLiteral("Your plan renews on ")));
+        const QStringList features = texts(&sheet, QStringLiteral("unlockedFeature"));
+        QCOMPARE(features.size(), 13);
+        QVERIFY(!features.contains(QStringLiteral("Everything in Free")));
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        saveScreenshot(&sheet, QStringLiteral("billing-upgrade-confirmed"));
+        QTest::keyClick(&sheet, Qt::Key_Return);
+        QVERIFY(!sheet.isVisible());
+    }
+};
+
+QTEST_MAIN(tst_BillingScreens)
+#include "tst_BillingScreens.moc"
