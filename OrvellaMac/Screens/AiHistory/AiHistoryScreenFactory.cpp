@@ -1,0 +1,50 @@
+#include "AiHistoryScreenFactory.h"
+
+#include "AiQueryDetailScreen.h"
+#include "AiQueryHistoryScreen.h"
+
+#include "App/Links/WebLinks.h"
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacNavigator.h"
+#include "App/Navigation/MacRouter.h"
+#include "App/Navigation/SettingsPane.h"
+#include "Services/AuthService.h"
+#include "Services/KeychainService.h"
+#include "Services/NetworkService.h"
+
+namespace AiHistoryScreens {
+
+std::function<AiQueryHistoryStore *()> makeStore(MacEnvironment &environment)
+{
+    AppServices *services = &environment.model().services();
+    // The user id is read once, when the registry makes the store for the account.
+    return [services] { return new AiQueryHistoryStore(services->network(), services->keychain().getUserId()); };
+}
+
+std::function<QWidget *(AiQueryHistoryStore &)> historyContent(MacEnvironment &environment, Navigator navigator)
+{
+    MacEnvironment *env = &environment;
+    return [env, navigator](AiQueryHistoryStore &store) -> QWidget * {
+        AppServices &services = env->model().services();
+        AiQueryHistoryScreen::Context context;
+        context.storage = &env->defaults();
+        context.resourceUsage = env->resourceUsage();
+        context.opener = &services.browser();
+        context.siteHost = WebLinks::webSiteBaseURL().host();
+        AuthService *auth = &services.auth();
+        context.login = [auth] { return auth->currentUser() ? auth->currentUser()->login : QString(); };
+        MacRouter *router = &env->model().router();
+        context.openDetail = [router](qint64 id) { router->push(MacRoute::aiQueryDetail(id)); };
+        context.openPreferences = [navigator] { navigator().openSettings(SettingsPane::preferences); };
+        return new AiQueryHistoryScreen(store, std::move(context));
+    };
+}
+
+std::function<QWidget *(AiQueryHistoryStore &)> detailContent(qint64 id)
+{
+    return [id](AiQueryHistoryStore &store) -> QWidget * { return new AiQueryDetailScreen(store, id); };
+}
+
+} // namespace AiHistoryScreens

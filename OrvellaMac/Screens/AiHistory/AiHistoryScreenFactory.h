@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class AiQueryHistoryStore;
+class MacEnvironment;
+class MacNavigator;
+
+// How the main window builds the AI query history page and a query's detail page for their
+// store host: the one store the registry keeps under "aiQueryHistory", and the screens over it.
+namespace AiHistoryScreens {
+
+using Navigator = std::function<MacNavigator()>;
+
+std::function<AiQueryHistoryStore *()> makeStore(MacEnvironment &environment);
+std::function<QWidget *(AiQueryHistoryStore &)> historyContent(MacEnvironment &environment, Navigator navigator);
+std::function<QWidget *(AiQueryHistoryStore &)> detailContent(qint64 id);
+
+} // namespace AiHistoryScreens

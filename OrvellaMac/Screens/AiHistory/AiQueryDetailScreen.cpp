@@ -1,0 +1,200 @@
+#include "AiQueryDetailScreen.h"
+
+#include "AiQueryViews.h"
+
+#include "UI/Badges.h"
+#include "UI/BrandViews.h"
+#include "UI/CardSurface.h"
+#include "UI/CopyButton.h"
+#include "UI/DashboardCard.h"
+#include "UI/DashboardScroll.h"
+#include "UI/DetachedTask.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/VisualColors.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+QDateTime localDate(double milliseconds)
+{
+    return dateFromMilliseconds(milliseconds).toLocalTime();
+}
+
+QLabel *plainLabel(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, QWidget *parent)
+    : QWidget(parent), m_detail(&store.detail(id))
+{
+    setObjectName(QStringLiteral("aiQueryDetailScreen"));
+    setWindowTitle(tr("AI Query"));
+    auto *title = plainLabel(tr("AI Query"));
+    title->setObjectName(QStringLiteral("screenTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setWeight(QFont::DemiBold);
+    title->setFont(titleFont);
+    m_subtitle = plainLabel({});
+    m_subtitle->setObjectName(QStringLiteral("aiQueryDetailSubtitle"));
+    m_copyMenu = new QToolButton;
+    m_copyMenu->setObjectName(QStringLiteral("aiQueryCopyMenu"));
+    m_copyMenu->setText(tr("Copy"));
+    m_copyMenu->setToolTip(tr("Copy"));
+    m_copyMenu->setIcon(symbolIcon(QStringLiteral("doc.on.doc"), palette()));
+    m_copyMenu->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_copyMenu->setPopupMode(QToolButton::InstantPopup);
+
+    auto *header = new QWidget;
+    auto *headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(20, 10, 20, 4);
+    auto *titles = new QVBoxLayout;
+    titles->addWidget(title);
+    titles->addWidget(m_subtitle);
+    headerLayout->addLayout(titles, 1);
+    headerLayout->addWidget(m_copyMenu, 0, Qt::AlignTop);
+
+    auto *contentHost = new QWidget;
+    m_contentLayout = new QVBoxLayout(contentHost);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("Query Not Found"), QStringLiteral("questionmark.bubble"),
+                                                             tr("This entry may have been removed from your history.")),
+                                    contentHost);
+    m_loadState->setResource(m_detail);
+    QPointer<AiQueryHistoryStore::Detail> detail = m_detail;
+    m_loadState->setRetry([detail]() -> QCoro::Task<> {
+        if (detail)
+            co_await detail->loadCached();
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    layout->addWidget(m_loadState, 1);
+
+    // Only this query is reloaded, not the history.
+    auto *refresh = new RefreshCommandModifier(this, [detail]() -> QCoro::Task<> {
+        if (detail)
+            co_await detail->refresh();
+    });
+    connect(m_detail, &LoadableResourceBase::isRefreshingChanged, this, [this, refresh] {
+        refresh->setIsRefreshing(m_detail && m_detail->isRefreshing());
+        m_subtitle->setText(subtitle());
+    });
+    connect(m_detail, &LoadableResourceBase::stateChanged, this, &AiQueryDetailScreen::sync);
+    sync();
+}
+
+QString AiQueryDetailScreen::subtitle() const
+{
+    if (!m_detail)
+        return {};
+    if (m_detail->isRefreshing())
+        return tr("Updating…");
+    if (const AiQueryHistoryItem *item = m_detail->state().value())
+        return QLocale().toString(localDate(item->createdAt()), QStringLiteral("MMMM d, yyyy, h:mm AP"));
+    return {};
+}
+
+void AiQueryDetailScreen::sync()
+{
+    m_subtitle->setText(subtitle());
+    const AiQueryHistoryItem *item = m_detail ? m_detail->state().value() : nullptr;
+    m_copyMenu->setVisible(item != nullptr);
+    delete m_content;
+    if (!item)
+        return;
+    buildCopyMenu(*item);
+    m_content = buildContent(*item);
+    m_contentLayout->addWidget(m_content);
+}
+
+void AiQueryDetailScreen::buildCopyMenu(const AiQueryHistoryItem &item)
+{
+    auto *menu = new QMenu(m_copyMenu);
+    QAction *query = menu->addAction(tr("Copy Query"), this, [text = item.query()] { copyStringToPasteboard(text); });
+    query->setEnabled(!item.query().isEmpty());
+    QAction *answer = menu->addAction(tr("Copy Answer"), this, [text = item.response()] { copyStringToPasteboard(text); });
+    answer->setEnabled(!item.response().isEmpty());
+    menu->addAction(tr("Copy Call ID"), this, [text = item.aiCall().callId()] { copyStringToPasteboard(text); });
+    if (QMenu *old = m_copyMenu->menu())
+        old->deleteLater();
+    m_copyMenu->setMenu(menu);
+}
+
+QWidget *AiQueryDetailScreen::buildHeaderCard(const AiQueryHistoryItem &item)
+{
+    const auto call = item.aiCall();
+    auto *card = new CardSurface;
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(20, 20, 20, 20);
+    row->setSpacing(14);
+    row->addWidget(AiModelTile::create(call.aiModelName(), 44));
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(6);
+    auto *title = plainLabel(call.aiModelName().isEmpty() ? QStringLiteral("—") : call.aiModelName());
+    title->setObjectName(QStringLiteral("aiQueryModelTitle"));
+    title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    font.setWeight(QFont::DemiBold);
+    title->setFont(font);
+    titles->addWidget(title);
+    auto *date = plainLabel(QLocale().toString(localDate(item.createdAt()), QStringLiteral("dddd, MMMM d, yyyy, h:mm AP")));
+    date->setForegroundRole(QPalette::PlaceholderText);
+    titles->addWidget(date);
+    row->addLayout(titles);
+    row->addStretch(1);
+    row->addWidget(new OutcomeBadge(aiQueryIsSuccess(item), OutcomeBadge::Style::capsule, tr("Success"), tr("Failed"),
+                                    std::nullopt));
+    row->addWidget(new CapsuleBadge(formatAiQueryDuration(call.duration()), VisualColors::secondary(),
+                                    QStringLiteral("timer")));
+    if (call.credits() > 0) {
+        auto *credits = new CapsuleBadge(tr("%1 credits").arg(formatAiQueryCredits(call.credits())),
+                                         DualColor::from(Palette::accentIndigo));
+        credits->setObjectName(QStringLiteral("creditsBadge"));
+        row->addWidget(credits);
+    }
+    return card;
+}
+
+QWidget *AiQueryDetailScreen::buildContent(const AiQueryHistoryItem &item)
+{
+    auto *scroll = new DashboardScroll(920);
+    scroll->addSection(buildHeaderCard(item));
+    scroll->addSection(new DashboardCard(std::nullopt,
+                                         new AiQueryConversationSection(tr("Prompt"), item.query(),
+                                                                        tr("Prompt was not stored for this entry."),
+                                                                        CodeBlock::Language::plain, 240)));
+    scroll->addSection(new DashboardCard(std::nullopt,
+                                         new AiQueryConversationSection(tr("Response"), item.response(),
+                                                                        aiQueryResponseEmptyMessage(item),
+                                                                        CodeBlock::Language::bash, 520)));
+    scroll->addSection(new DashboardCard(DashboardCard::Header{tr("Context")}, new AiQueryContextGrid(item)));
+    return scroll;
+}
+
+void AiQueryDetailScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loadStarted)
+        return;
+    m_loadStarted = true;
+    QPointer<AiQueryHistoryStore::Detail> detail = m_detail;
+    startDetached([detail]() -> QCoro::Task<> {
+        if (detail)
+            co_await detail->loadIfNeeded();
+    });
+}

@@ -1,0 +1,430 @@
+#include "AiQueryHistoryScreen.h"
+
+#include "AiQueryHistoryTableModel.h"
+#include "AiQueryInspector.h"
+#include "AiQueryViews.h"
+
+#include "App/Links/WebLinks.h"
+#include "Core/UserDefaults.h"
+#include "Platform/UrlOpener.h"
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/CopyButton.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorBanner.h"
+#include "UI/FocusedValues.h"
+#include "UI/InspectorPane.h"
+#include "UI/InspectorPlaceholder.h"
+#include "UI/InspectorToggle.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+#include "UI/TableCellDelegate.h"
+#include "UI/TableSupport.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto inspectorKey = "aiQueryHistory.inspector";
+constexpr auto columnsKey = "aiQueryHistory.columns";
+
+} // namespace
+
+QString aiQueryCountText(qint64 count)
+{
+    return count == 1 ? AiQueryHistoryScreen::tr("%1 query").arg(count)
+                      : AiQueryHistoryScreen::tr("%1 queries").arg(count);
+}
+
+QString aiQuerySummaryText(qint64 loaded, std::optional<qint64> totalCount)
+{
+    if (totalCount && *totalCount > loaded)
+        return AiQueryHistoryScreen::tr("%1 of %2 queries loaded").arg(loaded).arg(*totalCount);
+    return aiQueryCountText(loaded);
+}
+
+AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context context, QWidget *parent)
+    : QWidget(parent), m_store(store), m_context(std::move(context))
+{
+    setObjectName(QStringLiteral("aiQueryHistoryScreen"));
+    m_subtitle = new QLabel;
+    m_subtitle->setObjectName(QStringLiteral("aiQueryHistorySubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_subtitle->setContentsMargins(20, 10, 20, 4);
+
+    m_model = new AiQueryHistoryTableModel(this);
+    m_view = new QTableView;
+    m_view->setObjectName(QStringLiteral("aiQueryHistoryTableView"));
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new TableCellDelegate(m_view));
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->hide();
+    m_view->installEventFilter(this);
+    QHeaderView *header = m_view->horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setStretchLastSection(false);
+    const int widths[] = {150, 260, 120, 80, 70};
+    for (int column = 0; column < 5; ++column)
+        m_view->setColumnWidth(column, widths[column]);
+    if (m_context.storage)
+        new ColumnStateBinder(header, AiQueryHistoryTableModel::columnIds(), *m_context.storage, QLatin1String(columnsKey));
+
+    auto *tablePage = new QWidget;
+    auto *tableLayout = new QVBoxLayout(tablePage);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->setSpacing(0);
+    auto *bannerHost = new QWidget;
+    m_bannerSlot = new QVBoxLayout(bannerHost);
+    m_bannerSlot->setContentsMargins(0, 0, 0, 0);
+    tableLayout->addWidget(bannerHost);
+    tableLayout->addWidget(new TablePlatter(m_view, TablePlatter::AllEdges), 1);
+    m_statusBar = new TableStatusBar;
+    m_statusBar->setObjectName(QStringLiteral("aiQueryHistoryStatusBar"));
+    tableLayout->addWidget(m_statusBar);
+
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No AI Queries Yet"), QStringLiteral("sparkles")),
+                                    tablePage);
+    m_loadState->followState(&m_store.history());
+    QPointer<AiQueryHistoryStore> guarded(&m_store);
+    m_loadState->setRetry([guarded]() -> QCoro::Task<> {
+        if (guarded)
+            co_await guarded->history().loadCached();
+    });
+    m_pages = new QStackedWidget;
+    m_pages->addWidget(m_loadState);
+    m_pages->addWidget(new AiQueryHistoryEmptyView(m_context.openPreferences));
+
+    m_inspectorColumn = new QWidget;
+    m_inspectorColumn->setObjectName(QStringLiteral("aiQueryInspectorColumn"));
+    new QVBoxLayout(m_inspectorColumn);
+    m_inspectorColumn->layout()->setContentsMargins(0, 0, 0, 0);
+    InspectorWidth::apply(m_inspectorColumn);
+    auto *splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(m_pages);
+    splitter->addWidget(m_inspectorColumn);
+    splitter->setStretchFactor(0, 1);
+    splitter->setCollapsible(0, false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_subtitle);
+    layout->addWidget(splitter, 1);
+
+    m_toggle = new InspectorToggle(this);
+    m_toggle->setAvailable(true);
+    addAction(m_toggle);
+    m_toggle->publishTo(this);
+    connect(m_toggle, &QAction::triggered, this, [this] { setInspectorPresented(!m_inspectorPresented); });
+    if (m_context.storage)
+        m_inspectorPresented = m_context.storage->boolValue(QLatin1String(inspectorKey), true);
+    m_inspectorColumn->setVisible(m_inspectorPresented);
+    m_toggle->setPresented(m_inspectorPresented);
+
+    auto refresh = [guarded]() -> QCoro::Task<> {
+        if (guarded)
+            co_await guarded->refresh();
+    };
+    m_refresh = new RefreshCommandModifier(this, refresh);
+    if (m_context.storage)
+        m_activation = new ActivationRefreshModifier(this, *m_context.storage, m_context.resourceUsage, refresh);
+    QPointer<AiQueryHistoryScreen> self(this);
+    m_sentinel = new LoadMoreSentinel(m_view, m_context.resourceUsage, [self](std::stop_token stop) -> QCoro::Task<> {
+        if (self)
+            co_await self->m_store.history().loadMore(std::move(stop));
+    });
+
+    AiQueryHistoryStore::History &history = m_store.history();
+    connect(&history, &LoadableResourceBase::stateChanged, this, &AiQueryHistoryScreen::syncRows);
+    for (auto signal : {&PagedResourceBase::totalCountChanged, &PagedResourceBase::nextCursorChanged,
+                        &PagedResourceBase::isLoadingMoreChanged})
+        connect(&history, signal, this, &AiQueryHistoryScreen::syncFooter);
+    connect(&history, &LoadableResourceBase::isRefreshingChanged, this, &AiQueryHistoryScreen::syncFooter);
+    connect(&history, &LoadableResourceBase::lastUpdatedChanged, this, &AiQueryHistoryScreen::syncFooter);
+    connect(&history, &LoadableResourceBase::refreshErrorChanged, this, &AiQueryHistoryScreen::syncBanner);
+    connect(&history, &PagedResourceBase::loadMoreErrorChanged, this, &AiQueryHistoryScreen::syncBanner);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &AiQueryHistoryScreen::syncInspector);
+    connect(m_view, &QTableView::doubleClicked, this, [this] {
+        const auto rows = selectedRows();
+        if (rows.size() == 1 && m_context.openDetail)
+            m_context.openDetail(rows.front().id);
+    });
+    connect(m_view, &QTableView::customContextMenuRequested, this, [this](const QPoint &position) {
+        const QModelIndex index = m_view->indexAt(position);
+        if (!index.isValid())
+            return;
+        if (!m_view->selectionModel()->isRowSelected(index.row(), {}))
+            m_view->selectRow(index.row());
+        const std::unique_ptr<QMenu> menu(contextMenu(selectedRows(), this));
+        if (menu)
+            menu->exec(m_view->viewport()->mapToGlobal(position));
+    });
+    syncRows();
+}
+
+AiQueryHistoryScreen::~AiQueryHistoryScreen()
+{
+    FocusedValues::of(this)->withdrawCopyLinkAction(this);
+}
+
+QWidget *AiQueryHistoryScreen::emptyView() const
+{
+    return m_pages->widget(1);
+}
+
+bool AiQueryHistoryScreen::showsEmptyView() const
+{
+    return m_pages->currentIndex() == 1;
+}
+
+void AiQueryHistoryScreen::syncRows()
+{
+    const auto &state = m_store.history().state();
+    m_pages->setCurrentIndex(state.isEmpty() ? 1 : 0);
+    m_model->setRows(state.hasValue() ? *state.value() : std::vector<AiQueryHistoryRow>());
+    syncFooter();
+    syncInspector();
+}
+
+void AiQueryHistoryScreen::syncFooter()
+{
+    const AiQueryHistoryStore::History &history = m_store.history();
+    const qint64 loaded = qint64(m_model->rows().size());
+    const std::optional<QString> leading =
+        history.totalCount() ? std::optional(aiQueryCountText(*history.totalCount())) : std::nullopt;
+    m_subtitle->setText(RefreshStatus::subtitle(leading, history.lastUpdated(), history.isRefreshing()));
+    m_statusBar->setSummary(aiQuerySummaryText(loaded, history.totalCount()));
+    m_statusBar->setLoading(history.isLoadingMore());
+    QPointer<AiQueryHistoryScreen> self(this);
+    if (history.nextCursor()) {
+        m_statusBar->setLoadMore([self]() -> QCoro::Task<> {
+            if (self)
+                co_await self->m_store.history().loadMore();
+        });
+    } else {
+        m_statusBar->setLoadMore({});
+    }
+    m_sentinel->setLoadingEnabled(history.nextCursor().has_value() && !history.isLoadingMore());
+    m_refresh->setIsRefreshing(history.isRefreshing());
+    m_refresh->setLastUpdated(history.lastUpdated());
+    if (m_activation)
+        m_activation->setLastUpdated(history.lastUpdated());
+}
+
+void AiQueryHistoryScreen::syncBanner()
+{
+    AiQueryHistoryStore::History &history = m_store.history();
+    delete m_banner;
+    QPointer<AiQueryHistoryStore> store(&m_store);
+    // One banner at most: a failed refresh wins over a failed next page.
+    if (const auto error = history.refreshError()) {
+        m_banner = new ErrorBanner(
+            error->message(),
+            [store]() -> QCoro::Task<> {
+                if (store)
+                    co_await store->history().refresh();
+            },
+            [store] {
+                if (store)
+                    store->history().setRefreshError(std::nullopt);
+            });
+    } else if (const auto loadMoreError = history.loadMoreError()) {
+        m_banner = new ErrorBanner(
+            loadMoreError->message(),
+            [store]() -> QCoro::Task<> {
+                if (store)
+                    co_await store->history().loadMore();
+            },
+            [store] {
+                if (store)
+                    store->history().setLoadMoreError(std::nullopt);
+            });
+    } else {
+        return;
+    }
+    m_banner->setObjectName(QStringLiteral("aiQueryHistoryBanner"));
+    m_banner->setContentsMargins(8, 8, 8, 8);
+    m_bannerSlot->addWidget(m_banner);
+}
+
+std::vector<AiQueryHistoryRow> AiQueryHistoryScreen::selectedRows() const
+{
+    QList<qint64> ids;
+    for (const QModelIndex &index : m_view->selectionModel()->selectedRows())
+        ids.append(index.data(AiQueryHistoryTableModel::RowIdRole).toLongLong());
+    std::vector<AiQueryHistoryRow> rows;
+    for (const AiQueryHistoryRow &row : m_model->rows()) {
+        if (ids.contains(row.id))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+void AiQueryHistoryScreen::selectRows(const QList<qint64> &ids)
+{
+    QItemSelection selection;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (ids.contains(m_model->rows()[size_t(row)].id))
+            selection.select(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
+    }
+    m_view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void AiQueryHistoryScreen::setInspectorPresented(bool presented)
+{
+    if (m_inspectorPresented == presented)
+        return;
+    m_inspectorPresented = presented;
+    m_inspectorColumn->setVisible(presented);
+    m_toggle->setPresented(presented);
+    if (m_context.storage)
+        m_context.storage->setValue(QLatin1String(inspectorKey), presented);
+}
+
+void AiQueryHistoryScreen::syncInspector()
+{
+    const std::vector<AiQueryHistoryRow> rows = selectedRows();
+    const qsizetype selected = m_view->selectionModel()->selectedRows().size();
+    // The same query keeps its inspector; another one gets a fresh one.
+    if (rows.size() == 1 && m_inspectorContent && m_inspectorContent->property("queryId") == QVariant(rows.front().id))
+        return publishCopyLink();
+    delete m_inspectorContent;
+    QWidget *content = nullptr;
+    if (rows.size() == 1) {
+        const qint64 id = rows.front().id;
+        auto openDetail = m_context.openDetail;
+        content = new AiQueryInspector(m_store.detail(id), [openDetail, id] {
+            if (openDetail)
+                openDetail(id);
+        });
+        content->setProperty("queryId", id);
+    } else {
+        content = InspectorPlaceholder::selection(selected > 1, tr("Select a query to see its answer and context."));
+    }
+    m_inspectorContent = content;
+    m_inspectorColumn->layout()->addWidget(content);
+    publishCopyLink();
+}
+
+std::optional<QUrl> AiQueryHistoryScreen::webURL(qint64 id) const
+{
+    const QString login = m_context.login ? m_context.login() : QString();
+    return WebLinks::aiQueryHistoryWebURL(login, id);
+}
+
+void AiQueryHistoryScreen::publishCopyLink()
+{
+    const std::vector<AiQueryHistoryRow> rows = selectedRows();
+    std::optional<CopyLinkCommandAction> action;
+    if (rows.size() == 1) {
+        if (const auto url = webURL(rows.front().id))
+            action = CopyLinkCommandAction{*url};
+    }
+    FocusedValues::of(this)->publishCopyLinkAction(this, action);
+}
+
+void AiQueryHistoryScreen::copySelection() const
+{
+    QStringList queries;
+    for (const AiQueryHistoryRow &row : selectedRows())
+        queries.append(row.query);
+    if (!queries.isEmpty())
+        copyStringToPasteboard(queries.join(QLatin1Char('\n')));
+}
+
+QCoro::Task<> AiQueryHistoryScreen::copyAnswer(qint64 id)
+{
+    QPointer<AiQueryHistoryStore::Detail> detail(&m_store.detail(id));
+    if (!detail->state().hasValue())
+        co_await detail->loadCached();
+    if (!detail || !detail->state().hasValue())
+        co_return;
+    const QString response = detail->state().value()->response();
+    if (!response.isEmpty())
+        copyStringToPasteboard(response);
+}
+
+QMenu *AiQueryHistoryScreen::contextMenu(const std::vector<AiQueryHistoryRow> &rows, QWidget *parent)
+{
+    if (rows.empty())
+        return nullptr;
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("aiQueryHistoryContextMenu"));
+    if (rows.size() > 1) {
+        QStringList queries;
+        for (const AiQueryHistoryRow &row : rows)
+            queries.append(row.query);
+        const QString text = queries.join(QLatin1Char('\n'));
+        menu->addAction(tr("Copy Queries"), this, [text] { copyStringToPasteboard(text); });
+        return menu;
+    }
+    const AiQueryHistoryRow row = rows.front();
+    auto openDetail = m_context.openDetail;
+    menu->addAction(tr("Open Details"), this, [openDetail, id = row.id] {
+        if (openDetail)
+            openDetail(id);
+    });
+    menu->addSeparator();
+    menu->addAction(tr("Copy Query"), this, [query = row.query] { copyStringToPasteboard(query); });
+    QPointer<AiQueryHistoryScreen> self(this);
+    menu->addAction(tr("Copy Answer"), this, [self, id = row.id] {
+        if (self)
+            startDetached([self, id]() -> QCoro::Task<> {
+                if (self)
+                    co_await self->copyAnswer(id);
+            });
+    });
+    if (const auto url = webURL(row.id)) {
+        menu->addSeparator();
+        menu->addAction(tr("Copy Link"), this, [url] { copyStringToPasteboard(url->toString()); });
+        UrlOpener *opener = m_context.opener;
+        menu->addAction(tr("Open on %1").arg(m_context.siteHost), this, [opener, url] {
+            if (opener)
+                opener->openUrl(*url);
+        });
+    }
+    return menu;
+}
+
+void AiQueryHistoryScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loadedOnce)
+        return;
+    m_loadedOnce = true;
+    QPointer<AiQueryHistoryStore> store(&m_store);
+    startDetached([store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->history().loadIfNeeded();
+    });
+}
+
+bool AiQueryHistoryScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            copySelection();
+            return true;
+        }
+        if (key->key() == Qt::Key_Space) {
+            setInspectorPresented(!m_inspectorPresented);
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            setInspectorPresented(false);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

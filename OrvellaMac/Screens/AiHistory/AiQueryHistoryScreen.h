@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Stores/AiHistory/AiQueryHistoryStore.h"
+#include "UI/ErrorBanner.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class AiQueryHistoryTableModel;
+class ErrorBanner;
+class InspectorToggle;
+class LoadMoreSentinel;
+class LoadStateView;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTableView;
+class QVBoxLayout;
+class RefreshCommandModifier;
+class ActivationRefreshModifier;
+class ResourceUsagePreference;
+class TableStatusBar;
+class UrlOpener;
+class UserDefaults;
+
+// "12 queries" ("1 query").
+QString aiQueryCountText(qint64 count);
+// "50 of 120 queries loaded" while rows are missing, else the count of the loaded rows.
+QString aiQuerySummaryText(qint64 loaded, std::optional<qint64> totalCount);
+
+// The AI query history page: the user's queries in one table loaded page by page, an inspector
+// for the selected query, a context menu, copy actions and web links, and the empty state that
+// explains how to make a first query. Built by the screen's store host for "aiQueryHistory".
+class AiQueryHistoryScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Context
+    {
+        UserDefaults *storage = nullptr; // "aiQueryHistory.columns" and ".inspector", activation refresh
+        ResourceUsagePreference *resourceUsage = nullptr;
+        UrlOpener *opener = nullptr;
+        QString siteHost;                                   // "Open on <host>"
+        std::function<QString()> login;                     // the signed-in login, or empty
+        std::function<void(qint64 id)> openDetail;          // pushes the query's detail page
+        std::function<void()> openPreferences;              // Settings on its Preferences pane
+    };
+
+    AiQueryHistoryScreen(AiQueryHistoryStore &store, Context context, QWidget *parent = nullptr);
+    ~AiQueryHistoryScreen() override;
+
+    // The loaded rows whose ids are selected, in table order.
+    std::vector<AiQueryHistoryRow> selectedRows() const;
+    void selectRows(const QList<qint64> &ids);
+    // The menu for these rows; nullptr for none. The caller owns it.
+    QMenu *contextMenu(const std::vector<AiQueryHistoryRow> &rows, QWidget *parent);
+    void copySelection() const;
+    std::optional<QUrl> webURL(qint64 id) const;
+    bool isInspectorPresented() const { return m_inspectorPresented; }
+    void setInspectorPresented(bool presented);
+    // The answer of a query, fetched first when it is not loaded; nothing when it is empty.
+    QCoro::Task<> copyAnswer(qint64 id);
+
+    QLabel *subtitleLabel() const { return m_subtitle; }
+    QTableView *tableView() const { return m_view; }
+    TableStatusBar *statusBar() const { return m_statusBar; }
+    LoadStateView *loadStateView() const { return m_loadState; }
+    QWidget *emptyView() const;
+    bool showsEmptyView() const;
+    QWidget *inspectorContent() const { return m_inspectorContent; }
+    ErrorBanner *banner() const { return m_banner; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void syncRows();
+    void syncFooter();
+    void syncBanner();
+    void syncInspector();
+    void publishCopyLink();
+
+    AiQueryHistoryStore &m_store;
+    Context m_context;
+    QLabel *m_subtitle;
+    AiQueryHistoryTableModel *m_model;
+    QTableView *m_view;
+    QStackedWidget *m_pages;
+    LoadStateView *m_loadState;
+    QVBoxLayout *m_bannerSlot;
+    QPointer<ErrorBanner> m_banner;
+    TableStatusBar *m_statusBar;
+    QWidget *m_inspectorColumn;
+    QPointer<QWidget> m_inspectorContent;
+    InspectorToggle *m_toggle;
+    LoadMoreSentinel *m_sentinel;
+    RefreshCommandModifier *m_refresh;
+    ActivationRefreshModifier *m_activation = nullptr;
+    bool m_inspectorPresented = true;
+    bool m_loadedOnce = false;
+};

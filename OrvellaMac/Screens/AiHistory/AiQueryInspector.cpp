@@ -1,0 +1,128 @@
+#include "AiQueryInspector.h"
+
+#include "AiQueryViews.h"
+
+#include "UI/Badges.h"
+#include "UI/BrandViews.h"
+#include "UI/CopyButton.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorStateView.h"
+#include "UI/InspectorPane.h"
+#include "UI/InspectorPlaceholder.h"
+#include "UI/VisualColors.h"
+
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+
+QString inspectorDate(double milliseconds)
+{
+    const QDateTime date = dateFromMilliseconds(milliseconds).toLocalTime();
+    return QLocale().toString(date, QStringLiteral("MMM d, yyyy, h:mm AP"));
+}
+
+} // namespace
+
+AiQueryInspector::AiQueryInspector(AiQueryHistoryStore::Detail &detail, std::function<void()> openDetails,
+                                   QWidget *parent)
+    : QWidget(parent), m_detail(&detail), m_openDetailsAction(std::move(openDetails))
+{
+    setObjectName(QStringLiteral("aiQueryInspector"));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    connect(&detail, &LoadableResourceBase::stateChanged, this, &AiQueryInspector::sync);
+    sync();
+}
+
+void AiQueryInspector::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loadStarted || !m_detail)
+        return;
+    m_loadStarted = true;
+    QPointer<AiQueryHistoryStore::Detail> detail = m_detail;
+    startDetached([detail]() -> QCoro::Task<> {
+        if (detail)
+            co_await detail->loadIfNeeded();
+    });
+}
+
+void AiQueryInspector::sync()
+{
+    delete m_view;
+    if (!m_detail)
+        return;
+    const auto &state = m_detail->state();
+    QWidget *view = nullptr;
+    switch (state.kind()) {
+    case PageStateKind::Loading:
+        view = new InspectorSkeleton;
+        break;
+    case PageStateKind::Error: {
+        QPointer<AiQueryHistoryStore::Detail> detail = m_detail;
+        view = new ErrorStateView(tr("Couldn't Load"), state.errorMessage(), [detail]() -> QCoro::Task<> {
+            if (detail)
+                co_await detail->loadCached();
+        });
+        break;
+    }
+    case PageStateKind::Empty:
+        view = new ContentUnavailableView(tr("Query Not Found"), QStringLiteral("questionmark.bubble"), std::nullopt);
+        break;
+    case PageStateKind::Loaded:
+        view = buildPane(*state.value());
+        break;
+    }
+    m_view = view;
+    m_layout->addWidget(view);
+}
+
+QWidget *AiQueryInspector::buildPane(const AiQueryHistoryItem &item)
+{
+    const auto call = item.aiCall();
+    auto *metrics = new QWidget;
+    auto *metricsLayout = new QHBoxLayout(metrics);
+    metricsLayout->setContentsMargins(0, 0, 0, 0);
+    metricsLayout->setSpacing(6);
+    metricsLayout->addWidget(new OutcomeBadge(aiQueryIsSuccess(item), OutcomeBadge::Style::capsule, tr("Success"),
+                                              tr("Failed"), std::nullopt));
+    if (call.credits() > 0) {
+        auto *credits = new CapsuleBadge(tr("%1 credits").arg(formatAiQueryCredits(call.credits())),
+                                         DualColor::from(Palette::accentIndigo));
+        credits->setObjectName(QStringLiteral("creditsBadge"));
+        metricsLayout->addWidget(credits);
+    }
+    metricsLayout->addStretch(1);
+    const DualColor indigo = DualColor::from(Palette::accentIndigo);
+    auto *icon = new SymbolTile(SymbolTileSpec{QStringLiteral("sparkles"), 28, indigo, indigo.withOpacity(0.15), {}});
+    auto *header = new InspectorHeader(tr("Query"), inspectorDate(item.createdAt()), false, icon, metrics);
+
+    auto *footer = new QWidget;
+    auto *footerLayout = new QHBoxLayout(footer);
+    footerLayout->setContentsMargins(0, 0, 0, 0);
+    footerLayout->setSpacing(8);
+    m_copyAnswer = new QPushButton(tr("Copy Answer"));
+    m_copyAnswer->setObjectName(QStringLiteral("copyAnswerButton"));
+    m_copyAnswer->setEnabled(!item.response().isEmpty());
+    const QString response = item.response();
+    connect(m_copyAnswer, &QPushButton::clicked, this, [response] { copyStringToPasteboard(response); });
+    m_openDetails = new QPushButton(tr("Open Details"));
+    m_openDetails->setObjectName(QStringLiteral("openDetailsButton"));
+    connect(m_openDetails, &QPushButton::clicked, this, [this] {
+        if (m_openDetailsAction)
+            m_openDetailsAction();
+    });
+    footerLayout->addWidget(m_copyAnswer);
+    footerLayout->addStretch(1);
+    footerLayout->addWidget(m_openDetails);
+
+    auto *pane = new InspectorPane(header, footer);
+    pane->addSection(new AiQueryConversationSection(tr("Prompt"), item.query(), tr("Prompt was not stored for this entry."),
+                                                    CodeBlock::Language::plain, 180));
+    pane->addSection(new AiQueryConversationSection(tr("Response"), item.response(), aiQueryResponseEmptyMessage(item),
+                                                    CodeBlock::Language::bash, 320));
+    pane->addSection(new InspectorSection(tr("Context"), new AiQueryContextGrid(item)));
+    return pane;
+}

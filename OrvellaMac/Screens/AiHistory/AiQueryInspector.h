@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Stores/AiHistory/AiQueryHistoryStore.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+class QVBoxLayout;
+
+// The AI query history's inspector for the one selected row: the query's outcome, prompt,
+// answer and context from its detail resource, "Copy Answer" and "Open Details". Loads the
+// detail when shown unless it is loaded; keeps no state of its own.
+class AiQueryInspector : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AiQueryInspector(AiQueryHistoryStore::Detail &detail, std::function<void()> openDetails, QWidget *parent = nullptr);
+
+    QWidget *currentView() const { return m_view; }
+    QPushButton *copyAnswerButton() const { return m_copyAnswer; }
+    QPushButton *openDetailsButton() const { return m_openDetails; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void sync();
+    QWidget *buildPane(const AiQueryHistoryItem &item);
+
+    QPointer<AiQueryHistoryStore::Detail> m_detail;
+    std::function<void()> m_openDetailsAction;
+    QVBoxLayout *m_layout;
+    QPointer<QWidget> m_view;
+    QPointer<QPushButton> m_copyAnswer;
+    QPointer<QPushButton> m_openDetails;
+    bool m_loadStarted = false;
+};

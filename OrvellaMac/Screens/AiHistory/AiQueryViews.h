@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Stores/AiHistory/AiQueryFormatting.h"
+#include "UI/CodeBlock.h"
+#include "UI/ContentUnavailableView.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class KeyValueGrid;
+class QLabel;
+
+// The views the AI query pages share: the prompt or answer box, the context rows, the
+// history's empty state and the credits text.
+
+// A titled box with a prompt or an answer: the text in a code box, or the empty message.
+class AiQueryConversationSection : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AiQueryConversationSection(const QString &title, const QString &content, const QString &emptyMessage,
+                               CodeBlock::Language language, std::optional<int> maxHeight, QWidget *parent = nullptr);
+
+    QLabel *emptyLabel() const { return m_empty; }
+
+private:
+    QLabel *m_empty = nullptr;
+};
+
+// One context row: its label, what it shows and what its "Copy" copies.
+struct AiQueryContextRow
+{
+    QString label;
+    QString value;
+    QString copyText;
+    QString toolTip;        // empty: none
+    bool monospaced = false;
+    bool isModel = false;   // drawn as the model's label
+
+    friend bool operator==(const AiQueryContextRow &, const AiQueryContextRow &) = default;
+};
+
+// The rows of a query's context, in their order, those without a value left out.
+std::vector<AiQueryContextRow> aiQueryContextRows(const AiQueryHistoryItem &item);
+
+// The context rows of a query as a labelled grid.
+class AiQueryContextGrid : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit AiQueryContextGrid(const AiQueryHistoryItem &item, QWidget *parent = nullptr);
+};
+
+// The history's empty state: how to make a first query, "Open Preferences…" and "Copy Command".
+class AiQueryHistoryEmptyView : public ContentUnavailableView
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto command = "orvella q \"\"";
+
+    explicit AiQueryHistoryEmptyView(std::function<void()> openPreferences, QWidget *parent = nullptr);
+};

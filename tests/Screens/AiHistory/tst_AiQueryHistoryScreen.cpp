@@ -1,0 +1,265 @@
+#include "Screens/AiHistory/AiQueryDetailScreen.h"
+#include "Screens/AiHistory/AiQueryHistoryScreen.h"
+#include "Screens/AiHistory/AiQueryInspector.h"
+#include "Screens/AiHistory/AiQueryViews.h"
+#include "Core/UserDefaults.h"
+#include "Services/NetworkService.h"
+#include "UI/InspectorPlaceholder.h"
+#include "UI/LoadStateView.h"
+#include "UI/TableSupport.h"
+
+#include "ServiceDouble.h"
+#include "TaskRunner.h"
+#include "TestDefaults.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+constexpr qint64 userId = 1842;
+constexpr qint64 failedQueryId = 3300;
+constexpr qint64 missingQueryId = 3299;
+
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    QCoreApplication::processEvents(); // widgets made this turn are shown and laid out first
+    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+}
+
+bool showsText(const QWidget *root, const QString &text)
+{
+    const auto labels = root->findChildren<QLabel *>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const QLabel *label) { return label->isVisibleTo(root) && label->text() == text; });
+}
+
+QStringList actionTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts.append(action->text());
+    }
+    return texts;
+}
+
+} // namespace
+
+class tst_AiQueryHistoryScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pagesThroughTheHistory();
+    void selectionInspectorAndCopies();
+    void contextMenus();
+    void detailOfAFailedCall();
+    void detailThatIsGone();
+    void emptyHistoryExplainsTheCommand();
+
+private:
+    void showHistory();
+    std::optional<qint64> lastIdSent() const;
+
+    std::unique_ptr<ServiceDouble> m_double;
+    std::unique_ptr<NetworkService> m_network;
+    std::unique_ptr<TestDefaults> m_defaults;
+    std::unique_ptr<AiQueryHistoryStore> m_store;
+    std::unique_ptr<AiQueryHistoryScreen> m_screen;
+    QList<qint64> m_opened;
+    int m_preferencesOpened = 0;
+};
+
+void tst_AiQueryHistoryScreen::init()
+{
+    m_double = std::make_unique<ServiceDouble>();
+    QVERIFY(m_double->listen(0));
+    m_network = std::make_unique<NetworkService>([] { return std::optional<QString>(QStringLiteral("tok")); },
+                                                 m_double->baseUrl());
+    m_defaults = std::make_unique<TestDefaults>();
+    m_store = std::make_unique<AiQueryHistoryStore>(*m_network, userId);
+    m_opened.clear();
+    m_preferencesOpened = 0;
+}
+
+void tst_AiQueryHistoryScreen::cleanup()
+{
+    m_screen.reset();
+    m_store.reset();
+    m_network.reset();
+    m_double.reset();
+}
+
+void tst_AiQueryHistoryScreen::showHistory()
+{
+    AiQueryHistoryScreen::Context context;
+    context.storage = &m_defaults->defaults();
+    context.siteHost = QStringLiteral("orvella.dev");
+    context.login = [] { return QStringLiteral("mchen"); };
+    context.openDetail = [this](qint64 id) { m_opened.append(id); };
+    context.openPreferences = [this] { ++m_preferencesOpened; };
+    m_screen = std::make_unique<AiQueryHistoryScreen>(*m_store, std::move(context));
+    m_screen->resize(1100, 700);
+    m_screen->show();
+    QTRY_VERIFY(!m_store->history().state().isLoading());
+}
+
+std::optional<qint64> tst_AiQueryHistoryScreen::lastIdSent() const
+{
+    const auto requests = m_double->requests(QStringLiteral("FetchAiQueryHistory"));
+    if (requests.isEmpty())
+        return std::nullopt;
+    return requests.last().json().value("variables").toObject().value("pagination").toObject().value("lastId").toInteger();
+}
+
+void tst_AiQueryHistoryScreen::pagesThroughTheHistory()
+{
+    showHistory();
+    const auto first = m_double->requests(QStringLiteral("FetchAiQueryHistory")).first().json().value("variables").toObject();
+    QCOMPARE(first.value("pagination").toObject(), (QJsonObject{{"lastId", 0}, {"limit", 50}}));
+    TableStatusBar *bar = m_screen->statusBar();
+    QCOMPARE(bar->summaryLabel()->text(), QStringLiteral("50 of 120 queries loaded"));
+    QVERIFY(bar->loadMoreButton()->isVisible());
+    QVERIFY(m_screen->subtitleLabel()->text().startsWith(QStringLiteral("120 queries")));
+    saveScreenshot(m_screen.get(), QStringLiteral("ai-query-history-first-page"));
+
+    const qint64 lastRow = m_store->history().state().value()->back().id;
+    bar->loadMoreButton()->click();
+    QTRY_COMPARE(m_store->history().state().value()->size(), size_t(100));
+    QCOMPARE(lastIdSent(), std::optional(lastRow));
+    QCOMPARE(bar->summaryLabel()->text(), QStringLiteral("100 of 120 queries loaded"));
+
+    bar->loadMoreButton()->click();
+    QTRY_COMPARE(m_store->history().state().value()->size(), size_t(120));
+    QCOMPARE(bar->summaryLabel()->text(), QStringLiteral("120 queries"));
+    QVERIFY(!bar->loadMoreButton()->isVisible());
+    QCOMPARE(m_screen->tableView()->model()->rowCount(), 120);
+}
+
+void tst_AiQueryHistoryScreen::selectionInspectorAndCopies()
+{
+    showHistory();
+    auto *placeholder = qobject_cast<InspectorPlaceholder *>(m_screen->inspectorContent());
+    QVERIFY(placeholder);
+    QCOMPARE(placeholder->title(), QStringLiteral("No Selection"));
+
+    m_screen->selectRows({3310});
+    auto *inspector = qobject_cast<AiQueryInspector *>(m_screen->inspectorContent());
+    QVERIFY(inspector);
+    QTRY_VERIFY(inspector->copyAnswerButton());
+    QVERIFY(inspector->copyAnswerButton()->isEnabled());
+    inspector->openDetailsButton()->click();
+    QCOMPARE(m_opened, QList<qint64>({3310}));
+    saveScreenshot(m_screen.get(), QStringLiteral("ai-query-history-inspector"));
+
+    m_screen->selectRows({3310, 3309});
+    QCOMPARE(qobject_cast<InspectorPlaceholder *>(m_screen->inspectorContent())->title(),
+             QStringLiteral("Multiple Selection"));
+    m_screen->tableView()->setFocus();
+    QTest::keySequence(m_screen->tableView(), QKeySequence::Copy);
+    const auto rows = m_screen->selectedRows();
+    QCOMPARE(QApplication::clipboard()->text(), rows[0].query + QLatin1Char('\n') + rows[1].query);
+
+    QTest::keyClick(m_screen->tableView(), Qt::Key_Space);
+    QVERIFY(!m_screen->isInspectorPresented());
+    QTest::keyClick(m_screen->tableView(), Qt::Key_Space);
+    QTest::keyClick(m_screen->tableView(), Qt::Key_Escape);
+    QVERIFY(!m_screen->isInspectorPresented());
+}
+
+void tst_AiQueryHistoryScreen::contextMenus()
+{
+    showHistory();
+    const auto rows = *m_store->history().state().value();
+    std::unique_ptr<QMenu> several(m_screen->contextMenu({rows[0], rows[1]}, nullptr));
+    QCOMPARE(actionTexts(several.get()), QStringList({"Copy Queries"}));
+    several->actions().first()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), rows[0].query + QLatin1Char('\n') + rows[1].query);
+
+    std::unique_ptr<QMenu> one(m_screen->contextMenu({rows[0]}, nullptr));
+    QCOMPARE(actionTexts(one.get()),
+             QStringList({"Open Details", "Copy Query", "Copy Answer", "Copy Link", "Open on orvella.dev"}));
+    QVERIFY(m_screen->webURL(rows[0].id)->toString().endsWith(QStringLiteral("/users/mchen/settings/ai-query-history/3310")));
+
+    // "Copy Answer" of a query never loaded fetches it first; an empty answer leaves the clipboard.
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    TestSupport::runTask(m_screen->copyAnswer(failedQueryId));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    TestSupport::runTask(m_screen->copyAnswer(3310));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("find . -type f -size +100M -mtime -7"));
+}
+
+void tst_AiQueryHistoryScreen::detailOfAFailedCall()
+{
+    AiQueryDetailScreen detail(*m_store, failedQueryId);
+    detail.resize(900, 800);
+    detail.show();
+    QTRY_VERIFY(m_store->detail(failedQueryId).state().hasValue());
+    QVERIFY(showsText(&detail, QStringLiteral("~/src/app")));
+    QVERIFY(showsText(&detail, QStringLiteral("Response failed: quota")));
+    QVERIFY(showsText(&detail, QStringLiteral("🇩🇪 Berlin, DE")));
+    QVERIFY(detail.copyMenuButton()->isVisible());
+    const QStringList items = actionTexts(detail.copyMenuButton()->menu());
+    QCOMPARE(items, QStringList({"Copy Query", "Copy Answer", "Copy Call ID"}));
+    QVERIFY(!detail.copyMenuButton()->menu()->actions().at(1)->isEnabled());
+
+    const auto rows = aiQueryContextRows(*m_store->detail(failedQueryId).state().value());
+    const auto location = std::find_if(rows.begin(), rows.end(), [](const auto &row) { return row.label == "Location"; });
+    QCOMPARE(location->copyText, QStringLiteral("Berlin, DE"));
+    const auto directory = std::find_if(rows.begin(), rows.end(), [](const auto &row) { return row.label == "Directory"; });
+    QCOMPARE(directory->copyText, QStringLiteral("/Users/alice/src/app"));
+    saveScreenshot(&detail, QStringLiteral("ai-query-detail-failed"));
+
+    // The inspector of the same query shows the loaded detail at once.
+    AiQueryInspector inspector(m_store->detail(failedQueryId), {});
+    QVERIFY(!inspector.copyAnswerButton()->isEnabled());
+    inspector.resize(320, 700);
+    saveScreenshot(&inspector, QStringLiteral("ai-query-inspector-failed"));
+}
+
+void tst_AiQueryHistoryScreen::detailThatIsGone()
+{
+    AiQueryDetailScreen detail(*m_store, missingQueryId);
+    detail.resize(900, 600);
+    detail.show();
+    QTRY_VERIFY(m_store->detail(missingQueryId).state().isEmpty());
+    QVERIFY(showsText(&detail, QStringLiteral("Query Not Found")));
+    QVERIFY(!detail.copyMenuButton()->isVisible());
+    QCOMPARE(detail.subtitle(), QString());
+    saveScreenshot(&detail, QStringLiteral("ai-query-detail-not-found"));
+}
+
+void tst_AiQueryHistoryScreen::emptyHistoryExplainsTheCommand()
+{
+    m_double->setOperationResponse(
+        QStringLiteral("FetchAiQueryHistory"),
+        QJsonObject{{"data", QJsonObject{{"fetchUser", QJsonObject{
+            {"__typename", "User"}, {"id", userId},
+            {"aiQueryHistory", QJsonObject{{"__typename", "AIQueryConnection"}, {"count", 0}, {"edges", QJsonArray()}}}}}}}});
+    showHistory();
+    QVERIFY(m_screen->showsEmptyView());
+    QVERIFY(showsText(m_screen->emptyView(), QStringLiteral("No AI Queries Yet")));
+    m_screen->emptyView()->findChild<QPushButton *>(QStringLiteral("openPreferencesButton"))->click();
+    QCOMPARE(m_preferencesOpened, 1);
+    m_screen->emptyView()->findChild<QToolButton *>(QStringLiteral("copyCommandButton"))->click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("orvella q \"\""));
+    saveScreenshot(m_screen.get(), QStringLiteral("ai-query-history-empty"));
+}
+
+QTEST_MAIN(tst_AiQueryHistoryScreen)
+#include "tst_AiQueryHistoryScreen.moc"
