@@ -1,5 +1,6 @@
 #include "AuthService.h"
 
+#include "Core/DetachedTask.h"
 #include "Core/ErrorMessages.h"
 #include "Core/Logging.h"
 #include "CurrentUserQuery.h"
@@ -221,16 +222,15 @@ void AuthService::signOut()
     setCurrentUser(std::nullopt);
     setIsAuthenticated(false);
     sendEvent({AuthEvent::Kind::SignedOut, false, 0});
-    if (GraphQLClient *network = networkService()) {
-        [](GraphQLClient *client, QPointer<QObject> guard) -> QCoro::Task<> {
-            if (guard)
-                co_await client->clearCache();
-        }(network, m_networkObject);
-    }
+    if (GraphQLClient *network = networkService())
+        detach(network->clearCache(), this, {});
 }
 
 void AuthService::handleUnauthorized()
 {
+    // Every request in flight when the session expired answers 401: the first one ends it.
+    if (!m_isAuthenticated)
+        return;
     qCCritical(lcAuth, "Session expired - signing out");
     signOut();
 }

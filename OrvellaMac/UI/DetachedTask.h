@@ -1,20 +1,18 @@
 #pragma once
 
+#include "Core/DetachedTask.h"
+
 #include <QCoroTask>
 
 #include <functional>
 
-// Starts an action that nothing awaits (a button's retry, a load-more trigger). Its failures
-// are reported by the stores it drives, so whatever it throws is dropped here: an exception
-// escaping an unawaited task would be lost silently anyway. `then` runs once it has ended.
-inline void startDetached(std::function<QCoro::Task<>()> action, std::function<void()> then = {})
-{
-    [](std::function<QCoro::Task<>()> run, std::function<void()> finished) -> QCoro::Task<> {
-        try {
-            co_await run();
-        } catch (...) {
-        }
-        if (finished)
-            finished();
-    }(std::move(action), std::move(then));
-}
+class QObject;
+
+// Starts a widget's action that nothing awaits (a button's retry, a load-more trigger). Its
+// expected failures are reported by the stores it drives; anything it throws all the same is
+// logged and shown in an error alert while `context` lives: over its window when it is a
+// widget, otherwise over the active window. `then` runs once the action has ended, failed or not.
+void detachWithAlert(QCoro::Task<> task, QObject *context, std::function<void()> then = {});
+
+// The same for an action with no widget to report over.
+void startDetached(std::function<QCoro::Task<>()> action, std::function<void()> then = {});

@@ -5,7 +5,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BalancedGridLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/BalancedGridLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/CardSurface.cpp ${CMAKE_CURRENT_LIST_DIR}/CardSurface.h
   ${CMAKE_CURRENT_LIST_DIR}/ContentUnavailableView.cpp ${CMAKE_CURRENT_LIST_DIR}/ContentUnavailableView.h
-  ${CMAKE_CURRENT_LIST_DIR}/DetachedTask.h
+  ${CMAKE_CURRENT_LIST_DIR}/DetachedTask.cpp ${CMAKE_CURRENT_LIST_DIR}/DetachedTask.h
   ${CMAKE_CURRENT_LIST_DIR}/DurationBarRows.cpp ${CMAKE_CURRENT_LIST_DIR}/DurationBarRows.h
   ${CMAKE_CURRENT_LIST_DIR}/DestructiveConfirmation.cpp ${CMAKE_CURRENT_LIST_DIR}/DestructiveConfirmation.h
   ${CMAKE_CURRENT_LIST_DIR}/EmptyStateView.cpp ${CMAKE_CURRENT_LIST_DIR}/EmptyStateView.h

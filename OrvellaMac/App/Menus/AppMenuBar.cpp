@@ -11,6 +11,7 @@
 
 #include "Services/AuthService.h"
 #include "UI/SymbolIcon.h"
+#include "UI/DetachedTask.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -203,7 +204,7 @@ void AppMenuBar::buildViewMenu()
     addAction(menu, QStringLiteral("refresh"), tr("Refresh"), [this] {
         MenuFocusedValues *values = focused();
         if (values && values->refreshAction && !values->refreshAction->isRefreshing && values->refreshAction->perform)
-            QCoro::connect(values->refreshAction->perform(), this, [] {});
+            detachWithAlert(values->refreshAction->perform(), this);
     }, QKeySequence(Qt::CTRL | Qt::Key_R));
     menu->addSeparator();
     QMenu *filters = menu->addMenu(tr("Timeline Filters"));
@@ -281,8 +282,8 @@ void AppMenuBar::buildAccountMenu()
         CheckoutCoordinator &checkout = m_model.checkoutCoordinator();
         // The credits page of the web site, which the checkout falls back to.
         const auto fallback = WebLinks::userWebURL(checkout.currentLogin(), QStringLiteral("settings/credits"));
-        QCoro::connect(checkout.checkout(QString::fromLatin1(topUpPriceKey), fallback, BillingSync::Purchase::topUp),
-                       this, [] {});
+        detachWithAlert(checkout.checkout(QString::fromLatin1(topUpPriceKey), fallback, BillingSync::Purchase::topUp),
+                        this);
     });
     addAction(menu, QStringLiteral("manageSubscription"), tr("Manage Subscription…"), [this] {
         if (const auto page = WebLinks::userWebURL(m_model.checkoutCoordinator().currentLogin(),

@@ -14,6 +14,7 @@
 #include "Screens/SignIn/EmailSignInSheet.h"
 #include "Screens/SignIn/RegulationSheet.h"
 #include "Screens/SignIn/WelcomeView.h"
+#include "UI/DetachedTask.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -119,7 +120,7 @@ void MainWindowRoot::runLaunchTask()
     if (model.didSendBeacon())
         return;
     model.setDidSendBeacon(true);
-    QCoro::connect(model.services().beacon().send(), this, [] {});
+    detachWithAlert(model.services().beacon().send(), this);
 }
 
 void MainWindowRoot::runSetupCheckTask()
@@ -127,7 +128,7 @@ void MainWindowRoot::runSetupCheckTask()
     LocalSetupService &setup = m_environment.model().localSetup();
     if (setup.gate() == LocalSetupService::Gate::passed)
         return;
-    QCoro::connect(setup.check(), this, [] {});
+    detachWithAlert(setup.check(), this);
 }
 
 void MainWindowRoot::applicationStateChanged(Qt::ApplicationState state)
@@ -138,7 +139,7 @@ void MainWindowRoot::applicationStateChanged(Qt::ApplicationState state)
         || setup.gate() != LocalSetupService::Gate::blocked)
         return;
     m_activationCheckRunning = true;
-    QCoro::connect(setup.check(), this, [this] { m_activationCheckRunning = false; });
+    detachWithAlert(setup.check(), this, [this] { m_activationCheckRunning = false; });
 }
 
 void MainWindowRoot::updatePhase()
@@ -218,7 +219,7 @@ void MainWindowRoot::handleWindowActiveChange(bool active)
         return;
     if (m_environment.prefersReducedResources())
         return;
-    QCoro::connect(m_environment.model().accountStatus().refreshIfStale(), this, [] {});
+    detachWithAlert(m_environment.model().accountStatus().refreshIfStale(), this);
 }
 
 void MainWindowRoot::persistSelection()

@@ -1,5 +1,7 @@
 #include "SidebarStatusRow.h"
 
+#include "UI/DetachedTask.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,8 +84,7 @@ bool SidebarStatusRow::eventFilter(QObject *watched, QEvent *event)
 
 void SidebarStatusRow::refreshDaemonStatus()
 {
-    // Nobody waits for it; the service never throws.
-    QCoro::connect(m_localSetup.refreshDaemonStatusIfStale(m_pingInterval), this, [] {});
+    detachWithAlert(m_localSetup.refreshDaemonStatusIfStale(m_pingInterval), this);
 }
 
 void SidebarStatusRow::refresh()

@@ -12,6 +12,7 @@
 #include "Stores/Notifications/NotificationsStore.h"
 #include "UI/Badges.h"
 #include "UI/SymbolIcon.h"
+#include "UI/DetachedTask.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -229,7 +230,7 @@ void SidebarView::markAllNotificationsRead()
     const auto store = registry.store<NotificationsStore>(QLatin1String(NotificationsStore::registryKey), [&model, &registry] {
         return new NotificationsStore(model.services().network(), registry.accountId(), &model.accountStatus());
     });
-    QCoro::connect(store->markAllRead(), this, [] {});
+    detachWithAlert(store->markAllRead(), this);
 }
 
 void SidebarView::showContextMenu(const QPoint &position)

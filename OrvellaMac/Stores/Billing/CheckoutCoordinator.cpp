@@ -1,5 +1,8 @@
 #include "CheckoutCoordinator.h"
 
+#include "Core/Cancellation.h"
+#include "Core/ErrorMessages.h"
+#include "Core/Logging.h"
 #include "Platform/UrlOpener.h"
 #include "Services/AuthService.h"
 #include "Services/CheckoutService.h"
@@ -52,8 +55,12 @@ QCoro::Task<> CheckoutCoordinator::checkout(QString priceKey, std::optional<QUrl
         page = co_await m_service.mintCheckoutURL(priceKey, stop);
     } catch (const CheckoutError &error) {
         failure = error;
-    } catch (...) {
+    } catch (const CancellationError &) {
         qCInfo(lcCheckoutCoordinator, "Checkout for %s cancelled", qUtf8Printable(priceKey));
+    } catch (...) {
+        qCCritical(lcCheckoutCoordinator, "Checkout for %s failed: %s", qUtf8Printable(priceKey),
+                   qUtf8Printable(Log::priv(userFacingErrorMessage(std::current_exception()))));
+        failure = CheckoutError::network(std::current_exception());
     }
     if (!self)
         co_return;
