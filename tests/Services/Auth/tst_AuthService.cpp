@@ -7,6 +7,8 @@
 #include "Services/WebAuthHandler.h"
 #include "TaskRunner.h"
 
+#include "API/Operations/FetchCurrentUser.h"
+
 #include <QSignalSpy>
 
 using TestSupport::errorAs;
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void failedSignOutDoesNotComeBack();
     void profileLoadFailureKeepsPlaceholder();
     void unauthorizedAnswerSignsOut();
+    void simultaneousUnauthorizedAnswersSignOutOnce();
 
 private:
     AuthFixture &f() { return *m_fixture; }
@@ -399,6 +402,37 @@ void tst_AuthService::unauthorizedAnswerSignsOut()
     QVERIFY(f().backend.items().isEmpty());
     const auto request = f().service.requests(QStringLiteral("FetchCurrentUser")).value(0);
     QCOMPARE(request.header("Authorization"), std::optional<QByteArray>("Bearer expired-token"));
+}
+
+// Every request in flight when the session expires answers 401; the session ends once, not
+// once per answer (each sign-out clears the keychain and resets every store again).
+void tst_AuthService::simultaneousUnauthorizedAnswersSignOutOnce()
+{
+    LogCapture log;
+    f().keychain.saveSession(QStringLiteral("expired-token"), QStringLiteral("refresh"), 5);
+    const auto auth = f().makeAuth();
+    KeychainService &keychain = f().keychain;
+    NetworkService network([&keychain] { return keychain.getToken(); });
+    auth->setNetworkService(&network);
+    QPointer<AuthService> weakAuth(auth.get());
+    network.setOnUnauthorized([weakAuth] {
+        if (weakAuth)
+            weakAuth->handleUnauthorized();
+    });
+    ServiceDouble::Failure unauthorized;
+    unauthorized.status = 401;
+    unauthorized.body = R"({"error":"token expired","code":401})";
+    f().service.setFailure(QStringLiteral("FetchCurrentUser"), unauthorized);
+
+    QList<std::shared_ptr<TestSupport::Outcome<OrvellaAPI::FetchCurrentUserQuery::Data>>> requests;
+    for (int i = 0; i < 3; ++i)
+        requests.append(TestSupport::startTask(network.fetch(OrvellaAPI::FetchCurrentUserQuery{}, CachePolicy::NetworkOnly)));
+    for (const auto &request : requests)
+        QTRY_VERIFY(request->finished);
+    QCOMPARE(f().service.requests(QStringLiteral("FetchCurrentUser")).size(), 3);
+    QVERIFY(!auth->isAuthenticated());
+    QCOMPARE(f().events, QList<AuthEvent>{signedOut});
+    QCOMPARE(log.messages(QStringLiteral("Auth")).count(QStringLiteral("Session expired - signing out")), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_AuthService)
