@@ -1,0 +1,178 @@
+#include "../Billing/BillingShell.h"
+
+#include "App/Navigation/MacRoute.h"
+#include "App/Navigation/MacRouter.h"
+#include "Screens/Invoices/InvoicePdfExporter.h"
+#include "Screens/Invoices/InvoiceSavePrompt.h"
+#include "Screens/Invoices/InvoiceViews.h"
+#include "Screens/Invoices/VirtualInvoiceDetailScreen.h"
+#include "Screens/Invoices/VirtualInvoicesScreen.h"
+#include "Stores/Invoices/VirtualInvoicesStore.h"
+#include "Stores/Invoices/VirtualInvoicesTableModel.h"
+#include "UI/FocusedValues.h"
+#include "UI/InspectorPlaceholder.h"
+#include "UI/TableSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <ctime>
+
+namespace {
+
+// The n-th of twelve monthly invoices, newest first, from December 2026 back.
+QJsonObject invoiceNode(int n, double work = 9000, double personal = 1000)
+{
+    const QDate start = QDate(2026, 12, 1).addMonths(-n);
+    const QDateTime from(start, QTime(0, 0), Qt::UTC);
+    const QDateTime to(start.addMonths(1).addDays(-1), QTime(23, 59, 59), Qt::UTC);
+    QJsonArray careers;
+    for (int i = 0; n == 0 && i < 7; ++i)
+        careers.append(QJsonObject{{"__typename", "Career"}, {"id", 10 + i}, {"companyName", QStringLiteral("Company %1").arg(i)},
+                                   {"title", "Engineer"}, {"monthlySalary", 1000.0}, {"location", "Berlin"}});
+    return {{"__typename", "VirtualInvoice"}, {"id", 3300 - n}, {"startDate", double(from.toSecsSinceEpoch())},
+            {"endDate", double(to.toSecsSinceEpoch())}, {"workCompensation", work}, {"personalCompensation", personal},
+            {"commandRatio", 0.25}, {"aiCodingRatio", 0.5}, {"manualCodingRatio", 0.25}, {"workCommandSeconds", 3000.0},
+            {"personalCommandSeconds", 60.0}, {"personalCommandCompensation", 100.0},
+            {"workingAICodingDurationSeconds", 900.0}, {"personalAICodingDurationSeconds", 0.0},
+            {"workingAICodingCompensation", 0.0}, {"personalAICodingCompensation", 200.0},
+            {"workingManualCodingDurationSeconds", 0.0}, {"personalManualCodingDurationSeconds", 0.0},
+            {"workingManualCodingCompensation", 0.0}, {"personalManualCodingCompensation", 700.0},
+            {"workingCareers", careers}};
+}
+
+QJsonObject invoicesAnswer(int count, qint64 total)
+{
+    QJsonArray nodes;
+    for (int n = 0; n < count; ++n)
+        nodes.append(invoiceNode(n));
+    return {{"data", QJsonObject{{"fetchUser", QJsonObject{{"__typename", "User"}, {"id", 1842},
+                                                             {"virtualInvoices", QJsonObject{{"__typename", "VirtualInvoiceEdge"},
+                                                                                             {"nodes", nodes},
+                                                                                             {"total", total}}}}}}}};
+}
+
+class NoSavePrompt : public InvoiceSavePrompt
+{
+public:
+    void ask(QWidget *, const QString &, Done done) override { done(std::nullopt); }
+};
+
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class tst_VirtualInvoicesScreens : public QObject
+{
+    Q_OBJECT
+
+    NoSavePrompt m_prompt;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void tableCells()
+    {
+        VirtualInvoicesTableModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        std::vector<VirtualInvoiceListItem> rows{VirtualInvoiceListItem{VirtualInvoiceNode(invoiceNode(0, 300, 100))},
+                                                 VirtualInvoiceListItem{VirtualInvoiceNode(invoiceNode(1, 0, 0))},
+                                                 VirtualInvoiceListItem{VirtualInvoiceNode(invoiceNode(2, 1234.5, 0.4))}};
+        model.setRows(rows);
+        const auto cell = [&](int row, int column, int role = Qt::DisplayRole) {
+            return model.data(model.index(row, column), role).toString();
+        };
+        QCOMPARE(cell(0, VirtualInvoicesTableModel::period), QStringLiteral("December 2026"));
+        QCOMPARE(cell(0, VirtualInvoicesTableModel::period, Qt::ToolTipRole), QStringLiteral("Dec 1 \u2013 31, 2026"));
+        QCOMPARE(cell(0, VirtualInvoicesTableModel::split), QStringLiteral("75 \u00B7 25"));
+        QCOMPARE(cell(1, VirtualInvoicesTableModel::split), QStringLiteral("\u2014"));
+        QCOMPARE(cell(2, VirtualInvoicesTableModel::total), QStringLiteral("$1,235"));
+        QCOMPARE(cell(2, VirtualInvoicesTableModel::total, Qt::ToolTipRole), QStringLiteral("$1,234.90"));
+        QCOMPARE(cell(0, VirtualInvoicesTableModel::commands), QStringLiteral("25%"));
+        QVERIFY(VirtualInvoicesTableModel::startsHidden(VirtualInvoicesTableModel::work));
+        // The split bar: three quarters work, one quarter personal, 2 points apart.
+        const auto frames = ShareSegments::frames({{0, 0.75, {}}, {1, 0.25, {}}}, 102);
+        QCOMPARE(frames[0]->second, 75.0);
+        QCOMPARE(frames[1]->first, 77.0);
+        QVERIFY(ShareSegments::frames({{0, 0, {}}, {1, -1, {}}}, 100)[0] == std::nullopt);
+    }
+
+    void listShowsTwelveOfTwentyAndTheInspector()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(12, 20));
+        VirtualInvoicesScreen screen(*shell.environment, QStringLiteral("main"), &m_prompt);
+        screen.resize(1200, 700);
+        screen.show();
+        auto *table = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"));
+        QTRY_COMPARE(table->model()->rowCount(), 12);
+        QCOMPARE(screen.findChild<TableStatusBar *>()->summaryLabel()->text(), QStringLiteral("Last 12 of 20 months"));
+        QVERIFY(screen.findChild<QLabel *>(QStringLiteral("screenSubtitle"))->text().startsWith(QStringLiteral("20 months")));
+        // Nothing selected: the placeholder, and no export.
+        QVERIFY(screen.findChild<InspectorPlaceholder *>());
+        QVERIFY(!screen.findChild<QToolButton *>(QStringLiteral("exportPDFButton"))->isEnabled());
+        QVERIFY(!FocusedValues::of(&screen)->exportAction());
+        table->selectRow(0);
+        QTRY_VERIFY(screen.findChild<VirtualInvoiceInspector *>());
+        QVERIFY(screen.findChild<QToolButton *>(QStringLiteral("exportPDFButton"))->isEnabled());
+        QVERIFY(FocusedValues::of(&screen)->exportAction());
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("inspectorMonth"))->text(), QStringLiteral("December 2026"));
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("inspectorTotal"))->text(), QStringLiteral("$10,000.00"));
+        saveScreenshot(&screen, QStringLiteral("invoices-list"));
+        // Two rows: the multiple-selection placeholder.
+        table->selectionModel()->select(table->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTRY_VERIFY(screen.findChild<InspectorPlaceholder *>());
+        QVERIFY(!FocusedValues::of(&screen)->exportAction());
+        // Double-clicking opens the invoice's page.
+        table->selectRow(3);
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(shell.model->router().currentPath().last(), MacRoute::virtualInvoice(3297));
+        QTest::keyClick(table, Qt::Key_Space);
+        QVERIFY(!screen.showsInspector());
+    }
+
+    void detailShowsThePaperOrNotFound()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(12, 20));
+        VirtualInvoiceDetailScreen screen(*shell.environment, 3300, &m_prompt);
+        screen.resize(1000, 1400);
+        screen.show();
+        QTRY_VERIFY(screen.row());
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("screenTitle"))->text(), QStringLiteral("December 2026"));
+        QTRY_VERIFY(screen.shareFile());
+        QCOMPARE(screen.shareFile()->filename, QStringLiteral("Orvella-Invoice-2026-12.pdf"));
+        QCOMPARE(screen.findChildren<QLabel *>(QStringLiteral("careerCompany")).size(), 7);
+        saveScreenshot(&screen, QStringLiteral("invoices-detail"));
+
+        // The same store serves an id it does not hold: no paper, no export.
+        VirtualInvoiceDetailScreen missing(*shell.environment, 1, &m_prompt);
+        missing.show();
+        QTRY_VERIFY(missing.findChild<QWidget *>(QStringLiteral("invoiceNotFound")));
+        QCOMPARE(missing.findChild<QLabel *>(QStringLiteral("screenTitle"))->text(), QStringLiteral("Virtual Invoice"));
+        QVERIFY(!FocusedValues::of(&missing)->exportAction());
+        QVERIFY(missing.findChild<QToolButton *>(QStringLiteral("exportPDFButton"))->isHidden());
+        // Both screens used the one list: a single request.
+        QCOMPARE(shell.service.requests(QStringLiteral("FetchUserVirtualInvoices")).size(), 1);
+        saveScreenshot(&missing, QStringLiteral("invoices-not-found"));
+    }
+};
+
+QTEST_MAIN(tst_VirtualInvoicesScreens)
+#include "tst_VirtualInvoicesScreens.moc"
