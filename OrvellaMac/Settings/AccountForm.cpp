@@ -131,6 +131,7 @@ void AccountForm::rebuild()
     }
     m_form = buildLoadedForm(*data);
     m_contentLayout->addWidget(m_form);
+    m_form->show();
     updateBusyControls();
 }
 

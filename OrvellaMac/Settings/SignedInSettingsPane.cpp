@@ -61,4 +61,5 @@ void SignedInSettingsPane::sync()
         m_content = placeholder;
     }
     layout()->addWidget(m_content);
+    m_content->show();
 }

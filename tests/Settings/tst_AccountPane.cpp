@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -70,7 +71,9 @@ private Q_SLOTS:
     {
         show();
         QCOMPARE(form()->findChild<QLabel *>(QStringLiteral("passwordStatus"))->text(), QStringLiteral("Password is set"));
-        QCOMPARE(fixture->service.requests(QStringLiteral("FetchUserIdentities")).size(), 1);
+        const QJsonObject variables =
+            fixture->service.requests(QStringLiteral("FetchUserIdentities")).last().json().value("variables").toObject();
+        QCOMPARE(variables, (QJsonObject{{"id", 1}, {"login", QJsonValue::Null}}));
         QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("account-loaded")));
     }
 
@@ -79,7 +82,7 @@ private Q_SLOTS:
         fixture->service.setOperationResponse(QStringLiteral("FetchUserIdentities"), identities(fixture->service, false));
         show();
         form()->findChild<QPushButton *>(QStringLiteral("changePassword"))->click();
-        auto *sheet = pane->findChild<AccountPasswordSheet *>();
+        QPointer<AccountPasswordSheet> sheet = pane->findChild<AccountPasswordSheet *>();
         QVERIFY(sheet);
         QCOMPARE(sheet->windowTitle(), QStringLiteral("Set Password"));
         QCOMPARE(sheet->confirmButton()->text(), QStringLiteral("Set Password"));
@@ -100,7 +103,8 @@ private Q_SLOTS:
         QTRY_COMPARE(fixture->service.requests(QStringLiteral("/api/v1/me/password")).size(), 1);
         QCOMPARE(fixture->service.requests(QStringLiteral("/api/v1/me/password")).first().json(),
                  (QJsonObject{{"newPassword", "Abcdefg1"}}));
-        QTRY_VERIFY(!sheet->isVisible() || sheet->result() == QDialog::Accepted);
+        // A saved password closes the sheet, which then deletes itself.
+        QTRY_VERIFY(!sheet);
     }
 
     void refusedPasswordChangeShowsTheServicesText()

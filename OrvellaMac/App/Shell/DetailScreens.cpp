@@ -8,6 +8,7 @@
 #include "Screens/Billing/PlanBillingScreen.h"
 #include "Screens/Invoices/VirtualInvoiceDetailScreen.h"
 #include "Screens/Invoices/VirtualInvoicesScreen.h"
+#include "Screens/SecurityLog/SecurityLogScreen.h"
 
 #include <QWidget>
 
@@ -36,6 +37,8 @@ QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Con
         return new PlanBillingScreen(environment);
     if (const auto *invoice = std::get_if<MacRoute::VirtualInvoice>(&route.value))
         return new VirtualInvoiceDetailScreen(environment, invoice->id);
+    if (std::holds_alternative<MacRoute::AuditLog>(route.value))
+        return new SecurityLogScreen(environment);
     return nullptr;
 }
 

@@ -1,0 +1,354 @@
+#include "SecurityLogContent.h"
+
+#include "SecurityLogInspector.h"
+#include "SecurityLogTableModel.h"
+
+#include "App/Model/MacEnvironment.h"
+#include "App/Model/SceneStorage.h"
+#include "Core/UserDefaults.h"
+#include "SegmentedPicker.h"
+#include "Stores/SecurityLog/SecurityLogStore.h"
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/CopyButton.h"
+#include "UI/DetachedTask.h"
+#include "UI/EmptyStateView.h"
+#include "UI/ErrorBanner.h"
+#include "UI/InspectorToggle.h"
+#include "UI/LoadStateView.h"
+#include "UI/TableCellDelegate.h"
+#include "UI/TableSupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QSplitter>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto inspectorKey = "securityLog.inspector";
+constexpr auto columnsKey = "securityLog.columns";
+
+// Ideal widths of the columns, in model order.
+constexpr int idealWidths[] = {130, 240, 100, 60, 120, 150, 90, 160};
+constexpr int minimumWidths[] = {110, 160, 70, 50, 90, 100, 60, 100};
+
+} // namespace
+
+SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &environment,
+                                       QString windowIdentifier, QWidget *parent)
+    : QWidget(parent), m_store(store), m_environment(environment), m_windowIdentifier(std::move(windowIdentifier))
+{
+    setObjectName(QStringLiteral("securityLog"));
+    setWindowTitle(tr("Security Log"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildToolbar());
+
+    m_model = new SecurityLogTableModel(this);
+    m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("securityLogTable"));
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new TableCellDelegate(m_table));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setStretchLastSection(true);
+    header->setMinimumSectionSize(minimumWidths[SecurityLogTableModel::Method]);
+    for (int column = 0; column < SecurityLogTableModel::ColumnCount; ++column)
+        header->resizeSection(column, idealWidths[column]);
+    new ColumnStateBinder(header, SecurityLogTableModel::columnIds(), environment.defaults(),
+                          QStringLiteral("windows/%1/%2").arg(m_windowIdentifier, QString::fromLatin1(columnsKey)));
+    m_table->installEventFilter(this);
+
+    auto *tableColumn = new QWidget;
+    auto *tableLayout = new QVBoxLayout(tableColumn);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->setSpacing(0);
+    tableLayout->addWidget(new TablePlatter(m_table, TablePlatter::AllEdges), 1);
+    m_loadMoreBanner = new ErrorBanner(
+        QString(), [this]() -> QCoro::Task<> { co_await m_store.resource().loadMore(); },
+        [this] { m_store.resource().setLoadMoreError(std::nullopt); }, tableColumn);
+    m_loadMoreBanner->setObjectName(QStringLiteral("loadMoreError"));
+    tableLayout->addWidget(m_loadMoreBanner);
+    m_statusBar = new TableStatusBar(tableColumn);
+    m_statusBar->setObjectName(QStringLiteral("securityLogStatus"));
+    tableLayout->addWidget(m_statusBar);
+
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Security Events"), QStringLiteral("lock.shield"),
+                                                             tr("Sign-ins and account changes will appear here.")),
+                                    tableColumn);
+    m_inspector = new SecurityLogInspector;
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->addWidget(m_loadState);
+    m_splitter->addWidget(m_inspector);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setCollapsible(0, false);
+    layout->addWidget(m_splitter, 1);
+
+    m_sentinel = new LoadMoreSentinel(m_table, environment.resourceUsage(), [this](std::stop_token stop) {
+        return m_store.resource().loadMore(std::move(stop));
+    });
+    new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(),
+                                                     [this]() -> QCoro::Task<> { co_await m_store.resource().refresh(); });
+
+    connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        performPrimaryAction({m_model->data(index, SecurityLogTableModel::EntryIdRole).toLongLong()});
+    });
+    connect(m_table, &QTableView::customContextMenuRequested, this, &SecurityLogContent::showContextMenu);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SecurityLogContent::syncSelectionFromView);
+    connect(&store, &SecurityLogStore::selectionChanged, this, [this] {
+        syncSelectionToView();
+        syncInspector();
+    });
+    connect(&store, &SecurityLogStore::categoryChanged, this, [this] {
+        const auto category = m_store.category();
+        m_categories->setCurrentIndex(category ? int(*category) + 1 : 0);
+        load();
+    });
+    connect(&store, &SecurityLogStore::resourceChanged, this, &SecurityLogContent::bindResource);
+
+    const SceneStorage storage(environment.defaults(), m_windowIdentifier);
+    setShowsInspector(storage.stringValue(QString::fromLatin1(inspectorKey), QStringLiteral("true")) == QLatin1String("true"));
+    bindResource();
+    const auto category = store.category();
+    m_categories->setCurrentIndex(category ? int(*category) + 1 : 0);
+}
+
+SecurityLogContent::~SecurityLogContent()
+{
+    for (const auto &connection : std::as_const(m_resourceConnections))
+        disconnect(connection);
+}
+
+QWidget *SecurityLogContent::buildToolbar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("securityLogToolbar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 8, 12, 8);
+    row->addStretch(1);
+    QStringList titles{tr("All")};
+    for (AuditLogCategory category : AuditLogCategories::all())
+        titles.append(AuditLogCategories::title(category));
+    m_categories = new SegmentedPicker(tr("Category"), titles, bar);
+    m_categories->setObjectName(QStringLiteral("categoryPicker"));
+    connect(m_categories, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
+        m_store.setCategory(index == 0 ? std::nullopt : std::optional(AuditLogCategories::all().at(index - 1)));
+    });
+    row->addWidget(m_categories);
+    row->addStretch(1);
+    auto *refresh = new QToolButton(bar);
+    refresh->setObjectName(QStringLiteral("refresh"));
+    refresh->setText(tr("Refresh"));
+    refresh->setIcon(symbolIcon(QStringLiteral("arrow.clockwise"), palette()));
+    refresh->setToolTip(tr("Refresh"));
+    connect(refresh, &QToolButton::clicked, this, [this] {
+        SecurityLogStore::Resource *resource = &m_store.resource();
+        QPointer<LoadableResourceBase> guard(resource);
+        startDetached([guard]() -> QCoro::Task<> {
+            if (guard)
+                co_await guard->refresh();
+        });
+    });
+    row->addWidget(refresh);
+    m_inspectorToggle = new InspectorToggle(this);
+    m_inspectorToggle->setAvailable(true);
+    m_inspectorToggle->publishTo(this);
+    connect(m_inspectorToggle, &QAction::toggled, this, &SecurityLogContent::setShowsInspector);
+    auto *toggle = new QToolButton(bar);
+    toggle->setObjectName(QStringLiteral("inspectorToggle"));
+    toggle->setDefaultAction(m_inspectorToggle);
+    row->addWidget(toggle);
+    return bar;
+}
+
+bool SecurityLogContent::showsInspector() const
+{
+    return m_inspector->isVisibleTo(const_cast<SecurityLogContent *>(this));
+}
+
+void SecurityLogContent::setShowsInspector(bool shows)
+{
+    m_inspector->setVisible(shows);
+    if (m_inspectorToggle->isChecked() != shows)
+        m_inspectorToggle->setChecked(shows);
+    SceneStorage(m_environment.defaults(), m_windowIdentifier)
+        .setValue(QString::fromLatin1(inspectorKey), shows ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+void SecurityLogContent::bindResource()
+{
+    for (const auto &connection : std::as_const(m_resourceConnections))
+        disconnect(connection);
+    m_resourceConnections.clear();
+    SecurityLogStore::Resource &resource = m_store.resource();
+    m_resourceConnections = {
+        connect(&resource, &LoadableResourceBase::stateChanged, this, &SecurityLogContent::syncRows),
+        connect(&resource, &PagedResourceBase::totalCountChanged, this, &SecurityLogContent::syncStatusBar),
+        connect(&resource, &PagedResourceBase::isLoadingMoreChanged, this, &SecurityLogContent::syncStatusBar),
+        connect(&resource, &PagedResourceBase::nextCursorChanged, this, &SecurityLogContent::syncStatusBar),
+        connect(&resource, &PagedResourceBase::loadMoreErrorChanged, this, &SecurityLogContent::syncStatusBar),
+    };
+    m_loadState->followState(&resource);
+    QPointer<LoadableResourceBase> guard(&resource);
+    m_loadState->setRetry([guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->loadCached();
+    });
+    syncRows();
+}
+
+void SecurityLogContent::load()
+{
+    QPointer<SecurityLogContent> self(this);
+    SecurityLogStore *store = &m_store;
+    startDetached([self, store]() -> QCoro::Task<> {
+        if (self)
+            co_await store->load();
+    });
+}
+
+void SecurityLogContent::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    load();
+}
+
+void SecurityLogContent::syncRows()
+{
+    const auto *items = m_store.resource().state().value();
+    m_model->setEntries(items ? *items : std::vector<AuditLogEntry>());
+    syncSelectionToView();
+    syncStatusBar();
+    syncInspector();
+}
+
+QString SecurityLogContent::eventCountText(qint64 count)
+{
+    return count == 1 ? tr("1 event") : tr("%1 events").arg(QLocale().toString(count));
+}
+
+void SecurityLogContent::syncStatusBar()
+{
+    SecurityLogStore::Resource &resource = m_store.resource();
+    const qint64 loaded = m_model->rowCount();
+    const qint64 count = resource.totalCount().value_or(loaded);
+    m_statusBar->setSummary(eventCountText(count));
+    m_statusBar->setDetail(loaded < count ? std::optional(tr("%1 loaded").arg(QLocale().toString(loaded)))
+                                          : std::nullopt);
+    m_statusBar->setLoading(resource.isLoadingMore());
+    if (resource.nextCursor()) {
+        QPointer<LoadableResourceBase> guard(&resource);
+        SecurityLogStore *store = &m_store;
+        m_statusBar->setLoadMore([guard, store]() -> QCoro::Task<> {
+            if (guard)
+                co_await store->resource().loadMore();
+        });
+    } else {
+        m_statusBar->setLoadMore({});
+    }
+    const auto loadMoreError = resource.loadMoreError();
+    m_loadMoreBanner->setVisible(loadMoreError.has_value());
+    if (loadMoreError)
+        m_loadMoreBanner->setMessage(loadMoreError->message());
+    m_sentinel->setLoadingEnabled(resource.nextCursor().has_value() && !resource.isLoadingMore());
+}
+
+void SecurityLogContent::syncSelectionToView()
+{
+    m_syncingSelection = true;
+    QItemSelection selection;
+    for (qint64 id : m_store.selection()) {
+        const int row = m_model->rowOfId(id);
+        if (row >= 0)
+            selection.select(m_model->index(row, 0), m_model->index(row, SecurityLogTableModel::ColumnCount - 1));
+    }
+    m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_syncingSelection = false;
+}
+
+void SecurityLogContent::syncSelectionFromView()
+{
+    if (m_syncingSelection)
+        return;
+    QSet<qint64> ids;
+    for (const QModelIndex &row : m_table->selectionModel()->selectedRows())
+        ids.insert(m_model->data(row, SecurityLogTableModel::EntryIdRole).toLongLong());
+    m_store.setSelection(ids);
+}
+
+void SecurityLogContent::syncInspector()
+{
+    const auto selected = m_store.selectedEntries();
+    m_inspector->setEntry(selected.size() == 1 ? std::optional(selected.front()) : std::nullopt);
+}
+
+void SecurityLogContent::performPrimaryAction(const QSet<qint64> &ids)
+{
+    m_store.setSelection(ids);
+    setShowsInspector(true);
+}
+
+void SecurityLogContent::copyEntries(const std::vector<AuditLogEntry> &entries)
+{
+    QStringList lines;
+    for (const AuditLogEntry &entry : entries)
+        lines.append(auditLogCopyLine(entry));
+    copyStringToPasteboard(lines.join(QLatin1Char('\n')));
+}
+
+void SecurityLogContent::copySelection()
+{
+    const auto selected = m_store.selectedEntries();
+    if (!selected.empty())
+        copyEntries(selected);
+}
+
+void SecurityLogContent::showContextMenu(const QPoint &position)
+{
+    const QModelIndex index = m_table->indexAt(position);
+    if (!index.isValid())
+        return;
+    const qint64 clicked = m_model->data(index, SecurityLogTableModel::EntryIdRole).toLongLong();
+    // The menu acts on the selection when it was opened on a selected row, else on that row.
+    QSet<qint64> ids = m_store.selection().contains(clicked) ? m_store.selection() : QSet<qint64>{clicked};
+    std::vector<AuditLogEntry> entries;
+    for (const AuditLogEntry &entry : m_model->entries()) {
+        if (ids.contains(entry.id))
+            entries.push_back(entry);
+    }
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *copy = menu->addAction(tr("Copy"));
+    connect(copy, &QAction::triggered, this, [this, entries] { copyEntries(entries); });
+    menu->popup(m_table->viewport()->mapToGlobal(position));
+}
+
+bool SecurityLogContent::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            copySelection();
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            performPrimaryAction(m_store.selection());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,52 @@
+#include "SegmentedPicker.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+SegmentedPicker::SegmentedPicker(const QString &accessibleName, const QStringList &titles, QWidget *parent)
+    : QWidget(parent), m_group(new QButtonGroup(this))
+{
+    setAccessibleName(accessibleName);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_group->setExclusive(true);
+    for (int i = 0; i < titles.size(); ++i) {
+        auto *button = new QToolButton(this);
+        button->setText(titles.at(i));
+        button->setCheckable(true);
+        button->setAutoRaise(false);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setObjectName(QStringLiteral("segment%1").arg(i));
+        m_group->addButton(button, i);
+        layout->addWidget(button);
+    }
+    if (!titles.isEmpty())
+        m_group->button(0)->setChecked(true);
+    connect(m_group, &QButtonGroup::idClicked, this, &SegmentedPicker::currentIndexChanged);
+}
+
+int SegmentedPicker::currentIndex() const
+{
+    return m_group->checkedId();
+}
+
+void SegmentedPicker::setCurrentIndex(int index)
+{
+    if (QAbstractButton *button = m_group->button(index)) {
+        const QSignalBlocker blocker(m_group);
+        button->setChecked(true);
+    }
+}
+
+QToolButton *SegmentedPicker::segment(int index) const
+{
+    return qobject_cast<QToolButton *>(m_group->button(index));
+}
+
+int SegmentedPicker::count() const
+{
+    return int(m_group->buttons().size());
+}

@@ -1,0 +1,200 @@
+#include "Screens/SecurityLog/SecurityLogContent.h"
+#include "Screens/SecurityLog/SecurityLogInspector.h"
+#include "Screens/SecurityLog/SecurityLogScreen.h"
+#include "Screens/SecurityLog/SecurityLogTableModel.h"
+#include "Screens/SecurityLog/SegmentedPicker.h"
+
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "Services/AvatarImageSession.h"
+#include "Services/KeychainService.h"
+#include "Services/MemoryKeychainBackend.h"
+#include "Stores/SecurityLog/SecurityLogStore.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/LoadStateView.h"
+#include "UI/TableSupport.h"
+
+#include "AppTestDoubles.h"
+#include "AuthEndpoints.h"
+#include "RecordingLinkLauncher.h"
+#include "ServiceDouble.h"
+#include "TestDefaults.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString operation = QStringLiteral("FetchUserAuditLogs");
+
+bool screenshot(QWidget *widget, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return true;
+    return QDir().mkpath(directory) && widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+}
+
+QJsonObject auditAnswer(const QJsonArray &edges, qint64 total)
+{
+    const QJsonObject logs{{"__typename", "AuditLogConnection"}, {"edges", edges}, {"totalCount", total}};
+    return QJsonObject{{"data", QJsonObject{{"fetchUser", QJsonObject{{"__typename", "User"}, {"auditLogs", logs}}}}}};
+}
+
+} // namespace
+
+class tst_SecurityLogScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        service = std::make_unique<ServiceDouble>();
+        AuthEndpoints::registerOn(*service);
+        QVERIFY(service->listen());
+        qputenv("ORVELLA_API_BASE_URL", service->baseUrl().toEncoded());
+        KeychainService(keychain).saveSession(QLatin1String(AuthEndpoints::demoToken),
+                                              QLatin1String(AuthEndpoints::demoRefreshToken), AuthEndpoints::demoUserId);
+        AppPlatform platform{keychain, links, dock, defaults.defaults()};
+        model = std::make_unique<MacAppModel>(platform);
+        avatars = std::make_unique<AvatarImageSession>(cache.path());
+        environment = std::make_unique<MacEnvironment>(*model, defaults.defaults(), *avatars);
+    }
+    void cleanup()
+    {
+        screen.reset();
+        environment.reset();
+        avatars.reset();
+        model.reset();
+        service.reset();
+    }
+
+    void firstPageStatusAndLoadMore()
+    {
+        show();
+        QTRY_COMPARE(content()->model()->rowCount(), 20);
+        QCOMPARE(content()->statusBar()->summaryLabel()->text(), QStringLiteral("57 events"));
+        QVERIFY(content()->statusBar()->findChild<QLabel *>() != nullptr);
+        QVERIFY(statusTexts().contains(QStringLiteral("20 loaded")));
+        QPushButton *loadMore = content()->statusBar()->loadMoreButton();
+        QVERIFY(loadMore->isVisibleTo(content()));
+        QCOMPARE(loadMore->text(), QStringLiteral("Load More"));
+        QVERIFY(screenshot(screen.get(), QStringLiteral("security-log-first-page")));
+        loadMore->click();
+        QTRY_COMPARE(content()->model()->rowCount(), 40);
+        const QJsonObject second = service->requests(operation).last().json().value("variables").toObject();
+        QCOMPARE(second.value("pagination").toObject().value("lastId").toInteger(),
+                 content()->model()->entryAt(19).id);
+    }
+
+    void singularAndEmpty_data()
+    {
+        QTest::addColumn<int>("events");
+        QTest::newRow("one") << 1;
+        QTest::newRow("none") << 0;
+    }
+    void singularAndEmpty()
+    {
+        QFETCH(int, events);
+        QJsonArray edges;
+        if (events == 1) {
+            edges.append(QJsonObject{{"__typename", "AuditLog"}, {"id", 5}, {"action", "login_success"},
+                                     {"actionType", "auth"}, {"ipAddress", ""}, {"status", "success"},
+                                     {"createdAt", "2026-12-14T09:27:00Z"}});
+        }
+        service->setOperationResponse(operation, auditAnswer(edges, events));
+        show();
+        if (events == 1) {
+            QTRY_COMPARE(content()->model()->rowCount(), 1);
+            QCOMPARE(content()->statusBar()->summaryLabel()->text(), QStringLiteral("1 event"));
+            QVERIFY(!content()->statusBar()->loadMoreButton()->isVisibleTo(content()));
+        } else {
+            QTRY_COMPARE(content()->loadState()->stateKind(), PageStateKind::Empty);
+            auto *empty = content()->loadState()->findChild<ContentUnavailableView *>();
+            QVERIFY(empty);
+            QCOMPARE(empty->title(), QStringLiteral("No Security Events"));
+            QCOMPARE(empty->systemImage(), QStringLiteral("lock.shield"));
+            QCOMPARE(empty->description(), std::optional<QString>(QStringLiteral("Sign-ins and account changes will appear here.")));
+        }
+        QVERIFY(screenshot(screen.get(), QStringLiteral("security-log-") + QTest::currentDataTag()));
+    }
+
+    void categoryChangeEmptiesTheSelection()
+    {
+        show();
+        QTRY_COMPARE(content()->model()->rowCount(), 20);
+        content()->table()->selectRow(2);
+        SecurityLogStore *store = storeOf();
+        QCOMPARE(store->selection().size(), 1);
+        QTRY_VERIFY(content()->inspector()->shownEntryId().has_value());
+        QVERIFY(screenshot(screen.get(), QStringLiteral("security-log-inspector")));
+        content()->categoryPicker()->segment(2)->click();
+        QVERIFY(store->selection().isEmpty());
+        QTRY_VERIFY(content()->model()->rowCount() > 0);
+        const QJsonObject variables = service->requests(operation).last().json().value("variables").toObject();
+        QCOMPARE(variables.value("filter").toObject(), (QJsonObject{{"actionType", "security"}}));
+        for (const AuditLogEntry &entry : content()->model()->entries())
+            QCOMPARE(entry.actionType, QStringLiteral("security"));
+        QVERIFY(!content()->inspector()->shownEntryId());
+    }
+
+    void copyPutsOneRowsEightFields()
+    {
+        show();
+        QTRY_COMPARE(content()->model()->rowCount(), 20);
+        content()->table()->selectRow(3);
+        content()->table()->setFocus();
+        QTest::keySequence(content()->table(), QKeySequence::Copy);
+        const QString copied = QApplication::clipboard()->text();
+        QCOMPARE(copied.count(QLatin1Char('\n')), 0);
+        QCOMPARE(copied.split(QLatin1Char('\t')).size(), 8);
+        QCOMPARE(copied, auditLogCopyLine(content()->model()->entryAt(3)));
+    }
+
+private:
+    void show()
+    {
+        screen = std::make_unique<SecurityLogScreen>(*environment);
+        screen->resize(1200, 700);
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        new QAbstractItemModelTester(content()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                     content()->model());
+    }
+    SecurityLogContent *content() const { return screen->content(); }
+    SecurityLogStore *storeOf() const
+    {
+        return model->registry().store<SecurityLogStore>(QString::fromLatin1(SecurityLogStore::registryKey),
+                                                         []() -> SecurityLogStore * { return nullptr; }).get();
+    }
+    QStringList statusTexts() const
+    {
+        QStringList texts;
+        for (QLabel *label : content()->statusBar()->findChildren<QLabel *>())
+            texts.append(label->text());
+        return texts;
+    }
+
+    std::unique_ptr<ServiceDouble> service;
+    QTemporaryDir cache;
+    TestDefaults defaults;
+    MemoryKeychainBackend keychain;
+    RecordingLinkLauncher links;
+    RecordingDockBadge dock;
+    std::unique_ptr<MacAppModel> model;
+    std::unique_ptr<AvatarImageSession> avatars;
+    std::unique_ptr<MacEnvironment> environment;
+    std::unique_ptr<SecurityLogScreen> screen;
+};
+
+QTEST_MAIN(tst_SecurityLogScreen)
+#include "tst_SecurityLogScreen.moc"
