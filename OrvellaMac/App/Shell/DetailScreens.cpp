@@ -3,12 +3,19 @@
 #include "App/Navigation/MacNavigator.h"
 #include "App/Navigation/MacRoute.h"
 #include "App/Navigation/MacSidebarItem.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "Screens/AiHistory/AiHistoryScreenFactory.h"
 #include "Screens/Billing/AccountScreen.h"
 #include "Screens/Billing/ComparePlansScreen.h"
 #include "Screens/Billing/PlanBillingScreen.h"
+#include "Screens/Devices/DevicesScreenFactory.h"
 #include "Screens/Invoices/VirtualInvoiceDetailScreen.h"
 #include "Screens/Invoices/VirtualInvoicesScreen.h"
 #include "Screens/SecurityLog/SecurityLogScreen.h"
+#include "StoreHost.h"
+#include "Stores/AiHistory/AiQueryHistoryStore.h"
+#include "Stores/Devices/HostsStore.h"
 
 #include <QWidget>
 
@@ -18,6 +25,14 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
 {
     MacEnvironment &environment = context.environment;
     switch (item) {
+    case MacSidebarItem::aiQueryHistory:
+        return new StoreHost<AiQueryHistoryStore>(environment.model().registry(),
+                                                  QString::fromLatin1(AiQueryHistoryStore::registryKey),
+                                                  AiHistoryScreens::makeStore(environment),
+                                                  AiHistoryScreens::historyContent(environment, context.navigator));
+    case MacSidebarItem::devices:
+        return new StoreHost<HostsStore>(environment.model().registry(), QString::fromLatin1(HostsStore::registryKey),
+                                         DevicesScreens::makeStore(environment), DevicesScreens::content(environment));
     case MacSidebarItem::account:
         return new AccountScreen(environment, context.navigator);
     case MacSidebarItem::virtualInvoices:
@@ -31,6 +46,13 @@ QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Con
 {
     Q_UNUSED(item)
     MacEnvironment &environment = context.environment;
+    if (const auto *query = std::get_if<MacRoute::AiQueryDetail>(&route.value)) {
+        // The detail page shares the history's store, and every detail it has fetched.
+        return new StoreHost<AiQueryHistoryStore>(environment.model().registry(),
+                                                  QString::fromLatin1(AiQueryHistoryStore::registryKey),
+                                                  AiHistoryScreens::makeStore(environment),
+                                                  AiHistoryScreens::detailContent(query->id));
+    }
     if (std::holds_alternative<MacRoute::Plans>(route.value))
         return new ComparePlansScreen(environment);
     if (std::holds_alternative<MacRoute::Billing>(route.value))
