@@ -4,6 +4,7 @@
 #include "Settings/AccountDeletionSheet.h"
 #include "Settings/AccountForm.h"
 #include "Settings/AccountPasswordSheet.h"
+#include "Settings/PasskeyRenameSheet.h"
 #include "Settings/PasswordStrengthRow.h"
 #include "Settings/SignedInSettingsPane.h"
 
@@ -130,6 +131,45 @@ private Q_SLOTS:
         QCOMPARE(sheet->newField()->text(), QStringLiteral("Correct-horse-1"));
         QVERIFY(!sheet->isBusy());
         alert->close();
+    }
+
+    void repeatedCharacterIsRefusedBeforeSending()
+    {
+        show();
+        form()->findChild<QPushButton *>(QStringLiteral("changePassword"))->click();
+        auto *sheet = pane->findChild<AccountPasswordSheet *>();
+        sheet->currentField()->setText(QStringLiteral("old password"));
+        QVERIFY(!sheet->confirmButton()->isEnabled());
+        sheet->currentField()->clear();
+        sheet->newField()->setText(QStringLiteral("aaaaaaaa"));
+        sheet->confirmField()->setText(QStringLiteral("aaaaaaaa"));
+        QVERIFY(!sheet->confirmButton()->isEnabled()); // a set password needs the current one
+        sheet->currentField()->setText(QStringLiteral("old password"));
+        QVERIFY(sheet->confirmButton()->isEnabled());
+        sheet->confirmButton()->click();
+        QMessageBox *alert = nullptr;
+        QTRY_VERIFY((alert = visibleMessageBox(QStringLiteral("errorAlert"))));
+        QCOMPARE(alert->text(), QStringLiteral("Couldn't Save Password"));
+        QCOMPARE(alert->informativeText(), QStringLiteral("Password cannot be all the same character"));
+        QVERIFY(fixture->service.requests(QStringLiteral("/api/v1/me/password")).isEmpty());
+        alert->close();
+    }
+
+    void renameSendsTheTrimmedName()
+    {
+        show();
+        form()->openRenameSheet(PasskeyItem{31, QStringLiteral("MacBook Touch ID"), {}, {}});
+        auto *sheet = pane->findChild<PasskeyRenameSheet *>();
+        QVERIFY(sheet);
+        QVERIFY(!sheet->confirmButton()->isEnabled());
+        sheet->nameField()->setText(QStringLiteral(" \n "));
+        QVERIFY(!sheet->confirmButton()->isEnabled());
+        sheet->nameField()->setText(QStringLiteral("  Work laptop  "));
+        QVERIFY(SettingsFixture::screenshot(sheet, QStringLiteral("account-rename-passkey")));
+        sheet->confirmButton()->click();
+        QTRY_COMPARE(fixture->service.requests(QStringLiteral("RenamePasskey")).size(), 1);
+        QCOMPARE(fixture->service.requests(QStringLiteral("RenamePasskey")).first().json().value("variables").toObject(),
+                 (QJsonObject{{"id", 31}, {"name", "Work laptop"}}));
     }
 
     void resetEmailIsConfirmedAndReported()
