@@ -8,7 +8,6 @@
 class RecordingLinkLauncher : public LinkLauncher
 {
 public:
-    bool hasDefaultBrowser() const override { return defaultBrowser; }
     bool openInBrowser(const QUrl &url) override
     {
         browserLinks.append(url);
@@ -23,5 +22,4 @@ public:
     QList<QUrl> browserLinks;
     QList<QUrl> systemLinks;
     bool succeeds = true;
-    bool defaultBrowser = true;
 };

@@ -39,11 +39,9 @@ bool BrowserOpener::openUrl(const QUrl &url)
         qCCritical(lcBrowserOpener, "Refusing to open %s: the scheme isn't allowed", qUtf8Printable(description));
         return false;
     }
+    // The desktop has one road for web links (xdg-open picks the default browser), so there
+    // is no separate fallback for a missing default browser.
     const bool isWeb = scheme == QLatin1String("http") || scheme == QLatin1String("https");
-    if (isWeb && !m_launcher.hasDefaultBrowser()) {
-        qCCritical(lcBrowserOpener, "No default browser found; opening %s via the system", qUtf8Printable(description));
-        return m_launcher.openWithSystem(url);
-    }
     const bool opened = isWeb ? m_launcher.openInBrowser(url) : m_launcher.openWithSystem(url);
     if (!opened && isWeb)
         qCCritical(lcBrowserOpener, "Opening %s failed: %s", qUtf8Printable(description), "the desktop could not open it");

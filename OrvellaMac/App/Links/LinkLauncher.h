@@ -9,8 +9,6 @@ class LinkLauncher
 {
 public:
     virtual ~LinkLauncher() = default;
-    // Whether another application than this one is the desktop's default for web links.
-    virtual bool hasDefaultBrowser() const = 0;
     // False when the desktop could not open the link.
     virtual bool openInBrowser(const QUrl &url) = 0;
     virtual bool openWithSystem(const QUrl &url) = 0;

@@ -13,7 +13,6 @@ private Q_SLOTS:
     void opens_data();
     void opens();
     void failedLaunchIsLoggedOnce();
-    void withoutDefaultBrowserTheSystemOpensWebLinks();
 };
 
 void tst_BrowserOpener::opens_data()
@@ -68,22 +67,6 @@ void tst_BrowserOpener::failedLaunchIsLoggedOnce()
     const QStringList lines = capture.messages(QStringLiteral("BrowserOpener"));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().startsWith(QStringLiteral("Opening https://orvella.dev failed")));
-}
-
-void tst_BrowserOpener::withoutDefaultBrowserTheSystemOpensWebLinks()
-{
-    RecordingLinkLauncher launcher;
-    launcher.defaultBrowser = false;
-    BrowserOpener opener(launcher);
-    LogCapture capture;
-    const QUrl url(QStringLiteral("https://orvella.dev/plans?cycle=yearly"));
-
-    QVERIFY(opener.openUrl(url));
-
-    QCOMPARE(launcher.browserLinks, QList<QUrl>{});
-    QCOMPARE(launcher.systemLinks, QList<QUrl>{url});
-    QCOMPARE(capture.messages(QStringLiteral("BrowserOpener")),
-             QStringList{QStringLiteral("No default browser found; opening https://orvella.dev via the system")});
 }
 
 QTEST_GUILESS_MAIN(tst_BrowserOpener)
