@@ -13,6 +13,7 @@
 #include "Stores/AccountStatus/AccountStatusController.h"
 #include "Stores/Billing/CheckoutCoordinator.h"
 #include "App/Navigation/MacRouter.h"
+#include "App/Navigation/MacSheet.h"
 #include "App/Navigation/MacSidebarItem.h"
 #include "UI/Badges.h"
 #include "UI/Palette.h"
@@ -353,6 +354,34 @@ private Q_SLOTS:
         shell.model->accountStatus().billing().begin(BillingSync::Purchase::topUp);
         QTRY_VERIFY(screen.findChild<QPushButton *>(QStringLiteral("checkNowButton")));
         saveScreenshot(&screen, paid ? QStringLiteral("billing-plan-paid") : QStringLiteral("billing-plan-free"));
+    }
+
+    void aPurchaseInTheBrowserEndsInTheUpgradeSheet()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        ServiceDouble *service = &shell.service;
+        const QJsonObject paid = BillingShell::profile(aYearAhead);
+        // The page opens; from then on the profile shows the paid plan.
+        service->setRestHandler("POST", QStringLiteral("/api/v1/stripe/checkout/kestrove_monthly"),
+                                [service, paid](const ServiceDouble::RecordedRequest &) {
+                                    service->setOperationResponse(QStringLiteral("FetchUserProfile"),
+                                                                  QJsonObject{{"data", QJsonObject{{"fetchUser", paid}}}});
+                                    return ServiceDouble::Reply{200, "{\"data\":{\"url\":\"https://checkout.example.com/c/2\"}}"};
+                                });
+        ComparePlansScreen screen(*shell.environment);
+        screen.show();
+        QTRY_VERIFY(screen.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton")));
+        screen.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton"))->click();
+        BillingSync &billing = shell.model->accountStatus().billing();
+        QTRY_VERIFY(billing.pending());
+        QVERIFY(!shell.model->router().sheet());
+        // The user comes back: the application becomes active and the watch checks at once.
+        billing.scheduleChecks();
+        QTRY_COMPARE(shell.model->router().sheet(), std::optional(MacSheet::upgradeConfirmed()));
+        QVERIFY(!billing.pending());
+        UpgradeConfirmedSheet sheet(shell.model->accountStatus().profile());
+        QCOMPARE(sheet.findChildren<QLabel *>(QStringLiteral("unlockedFeature")).size(), 13);
+        QTRY_VERIFY(screen.findChild<QPushButton *>(QStringLiteral("currentPlanButton")));
     }
 
     void upgradeSheetListsWhatIsUnlocked()
