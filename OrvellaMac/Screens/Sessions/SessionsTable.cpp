@@ -310,6 +310,7 @@ void SessionsTable::syncInspector()
     }
     m_inspectorContent = content;
     m_inspectorColumn->layout()->addWidget(content);
+    content->show();
     publishFocusedValues();
 }
 

@@ -1,0 +1,246 @@
+#include "ProjectDetailScreen.h"
+
+#include "App/Navigation/FilterSeeds.h"
+#include "App/Navigation/MacRouter.h"
+#include "Stores/Projects/ProjectDetailStore.h"
+#include "Stores/Sessions/ProjectIdentifier.h"
+#include "Stores/Sessions/SessionTitles.h"
+#include "UI/BrandViews.h"
+#include "UI/CardSurface.h"
+#include "UI/DetachedTask.h"
+#include "UI/Formatters.h"
+#include "UI/LoadStateView.h"
+#include "UI/LoadingPlaceholder.h"
+#include "UI/SymbolIcon.h"
+#include "UI/VisualColors.h"
+
+#include "Screens/Sessions/PlainToolTip.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString provisionalProjectTitle(const QString &projectId)
+{
+    const auto location = decodeProjectIdentifier(projectId);
+    if (!location)
+        return ProjectDetailContent::tr("Project");
+    if (location->path.isEmpty())
+        return ProjectDetailContent::tr("Unknown");
+    return SessionTitles::lastPathComponent(location->path);
+}
+
+namespace {
+
+QWidget *figure(const QString &label, const QString &value, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    auto *valueLabel = new QLabel(value, box);
+    valueLabel->setTextFormat(Qt::PlainText);
+    QFont font = valueLabel->font();
+    font.setPointSizeF(13);
+    font.setWeight(QFont::DemiBold);
+    valueLabel->setFont(font);
+    column->addWidget(valueLabel);
+    auto *caption = new QLabel(label, box);
+    caption->setTextFormat(Qt::PlainText);
+    column->addWidget(caption);
+    return box;
+}
+
+} // namespace
+
+ProjectHeaderCard::ProjectHeaderCard(const ProjectDetailData &project, const ProjectsContext &context,
+                                     std::function<void()> showInSessions, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("projectHeaderCard"));
+    auto *card = new CardSurface(14, this);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card);
+    auto *column = new QVBoxLayout(card);
+    column->setContentsMargins(20, 18, 20, 18);
+    column->setSpacing(16);
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(14);
+    SymbolTileSpec tile{QStringLiteral("folder.fill"), 40, VisualColors::amber(), VisualColors::amber().withOpacity(0.15),
+                        std::nullopt};
+    top->addWidget(new SymbolTile(tile, card), 0, Qt::AlignTop);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(3);
+    auto *name = new QLabel(project.name(), card);
+    name->setObjectName(QStringLiteral("projectName"));
+    name->setTextFormat(Qt::PlainText);
+    QFont nameFont = name->font();
+    nameFont.setPointSizeF(nameFont.pointSizeF() * 1.3);
+    nameFont.setWeight(QFont::DemiBold);
+    name->setFont(nameFont);
+    names->addWidget(name);
+    auto *path = new QLabel(abbreviateHomePath(project.pwd), card);
+    path->setObjectName(QStringLiteral("projectPath"));
+    path->setTextFormat(Qt::PlainText);
+    path->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    path->setToolTip(plainToolTip(project.pwd));
+    names->addWidget(path);
+    auto *host = new QLabel(SymbolIcon::glyph(QStringLiteral("desktopcomputer")) + QLatin1Char(' ') + project.host, card);
+    host->setObjectName(QStringLiteral("projectHost"));
+    host->setTextFormat(Qt::PlainText);
+    names->addWidget(host);
+    top->addLayout(names, 1);
+    auto *buttons = new QVBoxLayout;
+    buttons->setSpacing(6);
+    auto *show = new QPushButton(tr("Show in Sessions"), card);
+    show->setObjectName(QStringLiteral("showInSessions"));
+    connect(show, &QPushButton::clicked, this, [showInSessions] {
+        if (showInSessions)
+            showInSessions();
+    });
+    buttons->addWidget(show);
+    if (const auto url = context.localURL ? context.localURL(project.host, project.pwd) : std::nullopt) {
+        m_reveal = new QPushButton(FileManagerReveal::actionTitle(), card);
+        m_reveal->setObjectName(QStringLiteral("revealProject"));
+        connect(m_reveal, &QPushButton::clicked, this, [reveal = context.reveal, url] {
+            if (reveal)
+                reveal(*url);
+        });
+        buttons->addWidget(m_reveal);
+    }
+    buttons->addStretch(1);
+    top->addLayout(buttons);
+    column->addLayout(top);
+
+    auto *figures = new QHBoxLayout;
+    figures->setContentsMargins(54, 0, 0, 0);
+    figures->setSpacing(32);
+    figures->addWidget(figure(tr("Sessions"), formatGroupedInteger(project.sessionCount, locale()), card));
+    figures->addWidget(figure(tr("First Active"), formatDateSkeleton(project.startTime, "yMMMd", locale()), card));
+    figures->addWidget(figure(tr("Last Active"),
+                              formatDateSkeleton(project.endTime, "MMMd", locale()) + QStringLiteral(", ")
+                                  + locale().toString(project.endTime.toLocalTime().time(),
+                                                      locale().timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss"))),
+                              card));
+    figures->addStretch(1);
+    column->addLayout(figures);
+}
+
+ProjectDetailContent::ProjectDetailContent(std::shared_ptr<ProjectDetailStore> store, ProjectsContext context,
+                                           SessionsTable::Context tableContext, QWidget *parent)
+    : QWidget(parent), m_store(std::move(store)), m_context(std::move(context)), m_tableContext(std::move(tableContext))
+{
+    setObjectName(QStringLiteral("projectDetailScreen"));
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("projectDetailTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_subtitle = new QLabel(this);
+    m_subtitle->setObjectName(QStringLiteral("projectDetailSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_contentHost = new QWidget;
+    new QVBoxLayout(m_contentHost);
+    m_contentHost->layout()->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(
+        EmptyStatePreset::custom(tr("Project Not Found"), QStringLiteral("folder.badge.questionmark"),
+                                 tr("This project has no sessions, or they were deleted.")),
+        m_contentHost, new LoadingPlaceholder);
+    m_loadState->setResource(&m_store->detail());
+    std::weak_ptr<ProjectDetailStore> weak = m_store;
+    m_loadState->setRetry([weak]() -> QCoro::Task<> {
+        if (auto store = weak.lock())
+            co_await store->detail().loadCached();
+    });
+
+    auto *titles = new QVBoxLayout;
+    titles->setContentsMargins(20, 10, 20, 0);
+    titles->addWidget(m_title);
+    titles->addWidget(m_subtitle);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(titles);
+    layout->addWidget(m_loadState, 1);
+
+    auto sync = [this] {
+        if (m_store->detail().state().hasValue() && !m_table)
+            buildContent();
+        m_title->setText(title());
+        m_subtitle->setText(subtitle());
+        Q_EMIT titleChanged();
+    };
+    connect(&m_store->detail(), &LoadableResourceBase::stateChanged, this, sync);
+    sync();
+}
+
+QString ProjectDetailContent::title() const
+{
+    if (const auto *project = m_store->detail().state().value())
+        return project->name();
+    return provisionalProjectTitle(m_store->projectId());
+}
+
+QString ProjectDetailContent::subtitle() const
+{
+    const auto *project = m_store->detail().state().value();
+    return project ? project->host : QString();
+}
+
+void ProjectDetailContent::buildContent()
+{
+    const ProjectDetailData &project = *m_store->detail().state().value();
+    QPointer<ProjectDetailContent> self(this);
+    m_header = new ProjectHeaderCard(project, m_context, [self] {
+        if (self)
+            self->showInSessions();
+    });
+    auto *headerInset = new QWidget;
+    auto *inset = new QVBoxLayout(headerInset);
+    inset->setContentsMargins(20, 10, 20, 12);
+    inset->addWidget(m_header);
+    SessionsTable::Context tableContext = m_tableContext;
+    tableContext.storagePrefix = QStringLiteral("projectSessions");
+    m_table = new SessionsTable(m_store->sessions(), headerInset, false,
+                                EmptyStatePreset::custom(tr("No Sessions"), QStringLiteral("tray"),
+                                                         tr("No sessions in this project match.")),
+                                tableContext);
+    m_table->setShowMachine([self](const SessionEdgeData &session) {
+        if (self)
+            self->showMachine(session);
+    });
+    m_contentHost->layout()->addWidget(m_table);
+}
+
+void ProjectDetailContent::showInSessions()
+{
+    if (!m_context.router)
+        return;
+    m_context.router->setPendingSessionsFilter(SessionsFilterSeed{m_store->projectId(), std::nullopt, std::nullopt});
+    m_context.router->navigate(MacSidebarItem::sessions, {});
+}
+
+void ProjectDetailContent::showMachine(const SessionEdgeData &session)
+{
+    if (!m_context.router || !session.machineName)
+        return;
+    m_context.router->setPendingSessionsFilter(SessionsFilterSeed{std::nullopt, session.machineName, std::nullopt});
+    m_context.router->navigate(MacSidebarItem::sessions, {});
+}
+
+void ProjectDetailContent::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loadedOnce)
+        return;
+    m_loadedOnce = true;
+    std::weak_ptr<ProjectDetailStore> weak = m_store;
+    startDetached([weak]() -> QCoro::Task<> {
+        if (auto store = weak.lock())
+            co_await store->loadIfNeeded();
+    });
+}

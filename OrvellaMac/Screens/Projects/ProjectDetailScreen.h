@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ProjectsContext.h"
+
+#include "Screens/Sessions/SessionsTable.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class LoadStateView;
+class ProjectDetailStore;
+class QLabel;
+class QPushButton;
+struct ProjectDetailData;
+
+// The header card above a project's sessions: name, path, host, figures, "Show in Sessions"
+// and, for a folder on this machine, the reveal action.
+class ProjectHeaderCard : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ProjectHeaderCard(const ProjectDetailData &project, const ProjectsContext &context,
+                      std::function<void()> showInSessions, QWidget *parent = nullptr);
+
+    QPushButton *revealButton() const { return m_reveal; }
+
+private:
+    QPushButton *m_reveal = nullptr;
+};
+
+// One project's screen: its header card above its own sessions table, for the route of one
+// project. Shares the project's store with the projects screen's inspector.
+class ProjectDetailContent : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ProjectDetailContent(std::shared_ptr<ProjectDetailStore> store, ProjectsContext context,
+                         SessionsTable::Context tableContext, QWidget *parent = nullptr);
+
+    // The folder of the loaded project; before it loads, the one the identifier names.
+    QString title() const;
+    QString subtitle() const;
+    SessionsTable *sessionsTable() const { return m_table; }
+    LoadStateView *loadStateView() const { return m_loadState; }
+    ProjectHeaderCard *headerCard() const { return m_header; }
+
+    void showInSessions();
+    void showMachine(const SessionEdgeData &session);
+
+Q_SIGNALS:
+    void titleChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildContent();
+
+    std::shared_ptr<ProjectDetailStore> m_store;
+    ProjectsContext m_context;
+    SessionsTable::Context m_tableContext;
+    QLabel *m_title;
+    QLabel *m_subtitle;
+    LoadStateView *m_loadState;
+    QWidget *m_contentHost;
+    SessionsTable *m_table = nullptr;
+    ProjectHeaderCard *m_header = nullptr;
+    bool m_loadedOnce = false;
+};
+
+// The title an identifier gives before its project loads: the last component of its path,
+// "Unknown" for an empty path, "Project" when it does not decode.
+QString provisionalProjectTitle(const QString &projectId);

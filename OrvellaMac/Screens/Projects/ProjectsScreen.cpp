@@ -1,0 +1,443 @@
+#include "ProjectsScreen.h"
+
+#include "ProjectInspector.h"
+#include "ProjectsStatusBar.h"
+#include "ProjectsTableModel.h"
+
+#include "App/Navigation/FilterSeeds.h"
+#include "App/Navigation/MacRoute.h"
+#include "App/Navigation/MacRouter.h"
+#include "Core/UserDefaults.h"
+#include "Platform/UrlOpener.h"
+#include "UI/ChoiceChips.h"
+#include "UI/CopyButton.h"
+#include "UI/DetachedTask.h"
+#include "UI/FocusedValues.h"
+#include "UI/InspectorPane.h"
+#include "UI/InspectorPlaceholder.h"
+#include "UI/InspectorToggle.h"
+#include "UI/LoadStateView.h"
+#include "UI/TableCellDelegate.h"
+#include "UI/TableSupport.h"
+
+#include <QCollator>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using Column = ProjectsTableModel::Column;
+
+QString foldedText(const QString &value)
+{
+    const QString decomposed = value.normalized(QString::NormalizationForm_D);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded.append(c);
+    }
+    return folded.toCaseFolded();
+}
+
+QString trimmedBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (begin < end && blank(text.at(begin)))
+        ++begin;
+    while (end > begin && blank(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsContext context, QWidget *parent)
+    : QWidget(parent), m_store(store), m_context(std::move(context))
+{
+    setObjectName(QStringLiteral("projectsScreen"));
+    m_chips = ChoiceChips::agentChips(this);
+    m_chips->setSelection(ChoiceChips::agentId(store.agent()));
+    m_filter = new QLineEdit(this);
+    m_filter->setObjectName(QStringLiteral("projectsFilter"));
+    m_filter->setPlaceholderText(tr("Filter projects"));
+    m_filter->setClearButtonEnabled(true);
+    m_subtitle = new QLabel(this);
+    m_subtitle->setObjectName(QStringLiteral("projectsSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+
+    m_model = new ProjectsTableModel(this);
+    m_view = new QTableView;
+    m_view->setObjectName(QStringLiteral("projectsTableView"));
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new TableCellDelegate(m_view));
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->installEventFilter(this);
+    QHeaderView *header = m_view->horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(m_sortColumn, m_sortOrder);
+    const int widths[] = {200, 300, 130, 120, 120, 120};
+    for (int i = 0; i < 6; ++i)
+        m_view->setColumnWidth(i, widths[i]);
+    if (m_context.storage)
+        new ColumnStateBinder(header, ProjectsTableModel::columnIds(), *m_context.storage, QStringLiteral("projects.columns"));
+
+    m_noResults = new QLabel(m_view);
+    m_noResults->setObjectName(QStringLiteral("projectsNoResults"));
+    m_noResults->setTextFormat(Qt::PlainText);
+    m_noResults->setAlignment(Qt::AlignCenter);
+    m_noResults->hide();
+
+    auto *platter = new TablePlatter(m_view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom);
+    m_loadState = new LoadStateView(EmptyStatePreset::signedOut(), platter);
+    m_loadState->followState(&store.projects());
+    QPointer<ProjectsStore> guard(&store);
+    m_loadState->setRetry([guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->refresh();
+    });
+    m_statusBar = new ProjectsStatusBar(store);
+
+    auto *listColumn = new QWidget;
+    auto *listLayout = new QVBoxLayout(listColumn);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->setSpacing(0);
+    listLayout->addWidget(m_loadState, 1);
+    listLayout->addWidget(m_statusBar);
+
+    m_inspectorColumn = new QWidget;
+    m_inspectorColumn->setObjectName(QStringLiteral("projectsInspectorColumn"));
+    auto *inspectorLayout = new QVBoxLayout(m_inspectorColumn);
+    inspectorLayout->setContentsMargins(0, 0, 0, 0);
+    InspectorWidth::apply(m_inspectorColumn);
+    auto *splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(listColumn);
+    splitter->addWidget(m_inspectorColumn);
+    splitter->setStretchFactor(0, 1);
+    splitter->setCollapsible(0, false);
+
+    auto *top = new QVBoxLayout;
+    top->setContentsMargins(20, 10, 20, 10);
+    top->addWidget(m_filter);
+    top->addWidget(m_subtitle);
+    top->addWidget(m_chips, 0, Qt::AlignLeft);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(top);
+    layout->addWidget(splitter, 1);
+
+    m_toggle = new InspectorToggle(this);
+    m_toggle->setAvailable(true);
+    addAction(m_toggle);
+    connect(m_toggle, &QAction::triggered, this, [this] { setInspectorPresented(!m_inspectorPresented); });
+    if (m_context.storage)
+        m_inspectorPresented = m_context.storage->boolValue(QStringLiteral("projects.inspector"), true);
+    m_inspectorColumn->setVisible(m_inspectorPresented);
+    m_toggle->setPresented(m_inspectorPresented);
+
+    connect(m_chips, &ChoiceChips::selectionWritten, this, [this](const QVariant &selection) {
+        std::optional<AgentBrand> agent;
+        if (selection == ChoiceChips::agentId(AgentBrand::claude))
+            agent = AgentBrand::claude;
+        else if (selection == ChoiceChips::agentId(AgentBrand::codex))
+            agent = AgentBrand::codex;
+        m_chips->setSelection(selection);
+        QPointer<ProjectsStore> store(&m_store);
+        startDetached([store, agent]() -> QCoro::Task<> {
+            if (store)
+                co_await store->setAgent(agent);
+        });
+    });
+    connect(m_filter, &QLineEdit::textChanged, this, &ProjectsScreenContent::syncRows);
+    connect(header, &QHeaderView::sectionClicked, this, &ProjectsScreenContent::headerClicked);
+    connect(&store.projects(), &LoadableResourceBase::stateChanged, this, &ProjectsScreenContent::syncRows);
+    connect(&store.projects(), &PagedResourceBase::nextCursorChanged, this, &ProjectsScreenContent::syncRows);
+    connect(&store.projects(), &PagedResourceBase::totalCountChanged, this,
+            [this] { m_subtitle->setText(subtitle()); });
+    connect(&store, &ProjectsStore::agentChanged, this, &ProjectsScreenContent::syncEmptyPreset);
+    connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = m_view->selectionModel()->selectedRows();
+        m_selection = rows.isEmpty() ? std::nullopt
+                                     : std::optional(rows.first().data(ProjectsTableModel::ProjectIdRole).toString());
+        syncInspector();
+    });
+    connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            openProject(m_model->rows().at(std::size_t(index.row())));
+    });
+    connect(m_view, &QTableView::customContextMenuRequested, this, [this](const QPoint &position) {
+        const QModelIndex index = m_view->indexAt(position);
+        if (!index.isValid())
+            return;
+        const std::unique_ptr<QMenu> menu(contextMenu(m_model->rows().at(std::size_t(index.row())), this));
+        menu->exec(m_view->viewport()->mapToGlobal(position));
+    });
+    syncEmptyPreset();
+    syncRows();
+    m_subtitle->setText(subtitle());
+}
+
+QString ProjectsScreenContent::subtitle() const
+{
+    const auto total = m_store.projects().totalCount();
+    return total ? projectCountText(*total) : QString();
+}
+
+std::vector<ProjectEdgeData> ProjectsScreenContent::visibleProjects() const
+{
+    const auto *loaded = m_store.projects().state().value();
+    if (!loaded)
+        return {};
+    const QString query = foldedText(trimmedBlanks(m_filter->text()));
+    std::vector<ProjectEdgeData> visible;
+    for (const ProjectEdgeData &project : *loaded) {
+        if (query.isEmpty() || foldedText(project.name()).contains(query) || foldedText(project.pwd).contains(query)
+            || foldedText(project.host).contains(query))
+            visible.push_back(project);
+    }
+    if (!m_store.allLoaded())
+        return visible; // the service's order until every page is there
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto column = Column(m_sortColumn);
+    auto less = [&](const ProjectEdgeData &a, const ProjectEdgeData &b) {
+        switch (column) {
+        case Column::project: return collator.compare(a.name(), b.name()) < 0;
+        case Column::path: return collator.compare(a.pwd, b.pwd) < 0;
+        case Column::host: return collator.compare(a.host, b.host) < 0;
+        case Column::sessions: return a.sessionCount < b.sessionCount;
+        case Column::firstActive: return a.startTime < b.startTime;
+        case Column::lastActive: return a.endTime < b.endTime;
+        }
+        return false;
+    };
+    if (m_sortOrder == Qt::AscendingOrder)
+        std::stable_sort(visible.begin(), visible.end(), less);
+    else
+        std::stable_sort(visible.begin(), visible.end(), [&](const auto &a, const auto &b) { return less(b, a); });
+    return visible;
+}
+
+std::optional<ProjectEdgeData> ProjectsScreenContent::selectedProject() const
+{
+    if (!m_selection)
+        return std::nullopt;
+    if (const auto *loaded = m_store.projects().state().value()) {
+        for (const ProjectEdgeData &project : *loaded) {
+            if (project.id == *m_selection)
+                return project;
+        }
+    }
+    return std::nullopt;
+}
+
+void ProjectsScreenContent::syncRows()
+{
+    const auto *loaded = m_store.projects().state().value();
+    qint64 most = 0;
+    if (loaded) {
+        for (const ProjectEdgeData &project : *loaded)
+            most = std::max(most, project.sessionCount);
+    }
+    const std::optional<QString> keep = m_selection;
+    m_model->setRows(visibleProjects(), most);
+    if (keep) {
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            if (m_model->rows().at(std::size_t(row)).id == *keep) {
+                m_view->selectRow(row);
+                break;
+            }
+        }
+    }
+    const bool noResults = m_model->rowCount() == 0 && !m_filter->text().isEmpty();
+    m_noResults->setText(tr("No Results for “%1”").arg(m_filter->text()));
+    m_noResults->setVisible(noResults);
+    if (noResults)
+        m_noResults->setGeometry(m_view->viewport()->geometry());
+}
+
+void ProjectsScreenContent::syncEmptyPreset()
+{
+    if (!m_store.agent()) {
+        m_loadState->setEmptyPreset(EmptyStatePreset::setupNeeded(
+            tr("No Projects Yet"), tr("Projects appear once Claude Code or Codex sessions report to Orvella.")));
+        return;
+    }
+    QPointer<ProjectsScreenContent> self(this);
+    m_loadState->setEmptyPreset(EmptyStatePreset::filtered([self] {
+        if (!self)
+            return;
+        self->m_chips->setSelection(ChoiceChips::agentId(std::nullopt));
+        QPointer<ProjectsStore> store(&self->m_store);
+        startDetached([store]() -> QCoro::Task<> {
+            if (store)
+                co_await store->setAgent(std::nullopt);
+        });
+    }));
+}
+
+void ProjectsScreenContent::syncInspector()
+{
+    delete m_inspectorContent;
+    const auto project = selectedProject();
+    QWidget *content = nullptr;
+    if (project) {
+        auto store = m_context.detailStore ? m_context.detailStore(project->id) : nullptr;
+        QPointer<ProjectsScreenContent> self(this);
+        const ProjectEdgeData row = *project;
+        content = new ProjectInspector(row, store, m_context,
+                                       {[self, row] {
+                                            if (self)
+                                                self->openProject(row);
+                                        },
+                                        [self, row] {
+                                            if (self)
+                                                self->showSessions(row);
+                                        }});
+    } else {
+        content = new InspectorPlaceholder(tr("No Selection"), QStringLiteral("sidebar.trailing"),
+                                           tr("Select a project to see its details."));
+    }
+    m_inspectorContent = content;
+    m_inspectorColumn->layout()->addWidget(content);
+    content->show();
+    std::optional<CopyLinkCommandAction> copyLink;
+    if (const auto url = project ? webURL(*project) : std::nullopt)
+        copyLink = CopyLinkCommandAction{*url};
+    // Until the screen is in its window, the value would land on the wrong window.
+    if (isVisible())
+        FocusedValues::of(this)->publishCopyLinkAction(this, copyLink);
+}
+
+void ProjectsScreenContent::setInspectorPresented(bool presented)
+{
+    if (m_inspectorPresented == presented)
+        return;
+    m_inspectorPresented = presented;
+    m_inspectorColumn->setVisible(presented);
+    m_toggle->setPresented(presented);
+    if (m_context.storage)
+        m_context.storage->setValue(QStringLiteral("projects.inspector"), presented);
+}
+
+void ProjectsScreenContent::headerClicked(int section)
+{
+    if (section == m_sortColumn) {
+        m_sortOrder = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    } else {
+        m_sortColumn = section;
+        m_sortOrder = Qt::AscendingOrder;
+    }
+    m_view->horizontalHeader()->setSortIndicator(m_sortColumn, m_sortOrder);
+    if (!m_store.allLoaded()) {
+        // Sorting needs every project: the rest is loaded, then the rows are sorted.
+        QPointer<ProjectsStore> store(&m_store);
+        startDetached([store]() -> QCoro::Task<> {
+            if (store)
+                co_await store->loadPages(0, true);
+        });
+    }
+    syncRows();
+}
+
+std::optional<QUrl> ProjectsScreenContent::webURL(const ProjectEdgeData &project) const
+{
+    return m_context.webURL ? m_context.webURL(project.id) : std::nullopt;
+}
+
+void ProjectsScreenContent::openProject(const ProjectEdgeData &project)
+{
+    if (m_context.router)
+        m_context.router->push(MacRoute::project(project.id));
+}
+
+void ProjectsScreenContent::showSessions(const ProjectEdgeData &project)
+{
+    if (!m_context.router)
+        return;
+    m_context.router->setPendingSessionsFilter(SessionsFilterSeed{project.id, std::nullopt, std::nullopt});
+    m_context.router->navigate(MacSidebarItem::sessions, {});
+}
+
+QMenu *ProjectsScreenContent::contextMenu(const ProjectEdgeData &project, QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("projectsContextMenu"));
+    QPointer<ProjectsScreenContent> self(this);
+    menu->addAction(tr("Open"), this, [self, project] {
+        if (self)
+            self->openProject(project);
+    });
+    menu->addAction(tr("Show Sessions"), this, [self, project] {
+        if (self)
+            self->showSessions(project);
+    });
+    menu->addSeparator();
+    menu->addAction(tr("Copy Path"), this, [pwd = project.pwd] { copyStringToPasteboard(pwd); });
+    if (const auto url = m_context.localURL ? m_context.localURL(project.host, project.pwd) : std::nullopt)
+        menu->addAction(FileManagerReveal::actionTitle(), this, [reveal = m_context.reveal, url] {
+            if (reveal)
+                reveal(*url);
+        });
+    if (const auto url = webURL(project)) {
+        menu->addSeparator();
+        menu->addAction(tr("Copy Link"), this, [url] { copyStringToPasteboard(url->toString()); });
+        UrlOpener *opener = m_context.opener;
+        menu->addAction(tr("Open on %1").arg(m_context.siteHost), this, [opener, url] {
+            if (opener)
+                opener->openUrl(*url);
+        });
+    }
+    return menu;
+}
+
+bool ProjectsScreenContent::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            if (const auto project = selectedProject())
+                copyStringToPasteboard(project->pwd);
+            return true;
+        }
+        if (key->key() == Qt::Key_Space) {
+            setInspectorPresented(!m_inspectorPresented);
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (const auto project = selectedProject())
+                openProject(*project);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProjectsScreenContent::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loadedOnce)
+        return;
+    m_loadedOnce = true;
+    QPointer<ProjectsStore> store(&m_store);
+    startDetached([store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->loadIfNeeded();
+    });
+}

@@ -1,0 +1,84 @@
+#include "ProjectsScreenFactory.h"
+
+#include "ProjectDetailScreen.h"
+#include "ProjectsScreen.h"
+
+#include "App/Links/WebLinks.h"
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacNavigator.h"
+#include "Services/AuthService.h"
+#include "Services/NetworkService.h"
+#include "Stores/MacStoreRegistry.h"
+#include "Stores/Projects/ProjectDetailStore.h"
+#include "Stores/Projects/ProjectsStore.h"
+
+namespace ProjectsScreens {
+
+std::optional<QUrl> projectWebURL(const QString &login, const QString &projectId)
+{
+    const auto projects = WebLinks::userWebURL(login, QStringLiteral("coding-agent/projects"));
+    if (!projects)
+        return std::nullopt;
+    return WebLinks::appendingComponent(*projects, projectId);
+}
+
+ProjectsContext context(MacEnvironment &environment, SessionsScreens::Navigator navigator)
+{
+    MacAppModel &model = environment.model();
+    AppServices &services = model.services();
+    ProjectsContext context;
+    context.router = &model.router();
+    context.storage = &environment.defaults();
+    context.resourceUsage = environment.resourceUsage();
+    context.opener = &services.browser();
+    context.siteHost = WebLinks::webSiteBaseURL().host();
+    AuthService *auth = &services.auth();
+    context.webURL = [auth](const QString &projectId) {
+        return projectWebURL(auth->currentUser() ? auth->currentUser()->login : QString(), projectId);
+    };
+    context.sessionWebURL = [auth](const QString &sessionId) {
+        return WebLinks::sessionWebURL(auth->currentUser() ? auth->currentUser()->login : QString(), sessionId);
+    };
+    context.openSessionWindow = [navigator](const QString &sessionId) {
+        navigator().openSessionWindow(SessionRef{sessionId});
+    };
+    MacEnvironment *env = &environment;
+    context.detailStore = [env](const QString &projectId) {
+        return env->model().registry().store<ProjectDetailStore>(ProjectDetailStore::registryKey(projectId),
+                                                                 makeDetailStore(*env, projectId));
+    };
+    return context;
+}
+
+std::function<ProjectsStore *()> makeStore(MacEnvironment &environment)
+{
+    AppServices *services = &environment.model().services();
+    return [services] { return new ProjectsStore(services->network(), services->keychain().getUserId()); };
+}
+
+std::function<QWidget *(ProjectsStore &)> content(MacEnvironment &environment, SessionsScreens::Navigator navigator)
+{
+    MacEnvironment *env = &environment;
+    return [env, navigator](ProjectsStore &store) -> QWidget * {
+        return new ProjectsScreenContent(store, context(*env, navigator));
+    };
+}
+
+std::function<ProjectDetailStore *()> makeDetailStore(MacEnvironment &environment, const QString &projectId)
+{
+    AppServices *services = &environment.model().services();
+    return [services, projectId] {
+        return new ProjectDetailStore(services->network(), services->keychain().getUserId(), projectId);
+    };
+}
+
+QWidget *createDetailScreen(MacEnvironment &environment, SessionsScreens::Navigator navigator, const QString &projectId)
+{
+    const ProjectsContext projects = context(environment, navigator);
+    return new ProjectDetailContent(projects.detailStore(projectId), projects,
+                                    SessionsScreens::tableContext(environment, navigator, QStringLiteral("projectSessions")));
+}
+
+} // namespace ProjectsScreens

@@ -1,0 +1,181 @@
+#include "PromptsReadingPane.h"
+
+#include "KeywordHighlight.h"
+
+#include "Stores/Prompts/PromptsText.h"
+#include "Stores/Timeline/TimelineText.h"
+#include "UI/Badges.h"
+#include "UI/BrandViews.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/CopyButton.h"
+#include "UI/Formatters.h"
+#include "UI/Palette.h"
+#include "UI/VisualColors.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QString shortTime(const QDateTime &moment, const QLocale &locale)
+{
+    return locale.toString(moment.toLocalTime().time(), locale.timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss")));
+}
+
+QLabel *plain(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget *threadItem(int number, const PromptData &prompt, const QString &keyword, bool isLast, QWidget *parent)
+{
+    auto *item = new QWidget(parent);
+    item->setObjectName(QStringLiteral("promptThreadItem"));
+    auto *row = new QHBoxLayout(item);
+    row->setContentsMargins(0, 0, 0, 6);
+    row->setSpacing(14);
+    auto *gutter = new QVBoxLayout;
+    gutter->setSpacing(6);
+    gutter->addWidget(plain(QStringLiteral("#%1").arg(number), item), 0, Qt::AlignHCenter);
+    if (!isLast) {
+        auto *thread = new QFrame(item);
+        thread->setFrameShape(QFrame::VLine);
+        gutter->addWidget(thread, 1, Qt::AlignHCenter);
+    } else {
+        gutter->addStretch(1);
+    }
+    row->addLayout(gutter);
+
+    auto *body = new QVBoxLayout;
+    body->setSpacing(6);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(6);
+    header->addWidget(plain(shortTime(prompt.timestamp, item->locale()), item));
+    if (prompt.model && !prompt.model->isEmpty()) {
+        auto *badge = plain(modelDisplayName(*prompt.model), item);
+        badge->setObjectName(QStringLiteral("promptModel"));
+        header->addWidget(badge);
+    }
+    header->addStretch(1);
+    const QString text = prompt.prompt;
+    header->addWidget(new CopyButton(PromptsReadingPane::tr("Copy"), [text] { copyStringToPasteboard(text); }, item));
+    body->addLayout(header);
+    auto *bubble = new QLabel(item);
+    bubble->setObjectName(QStringLiteral("promptBubble"));
+    bubble->setTextFormat(Qt::RichText);
+    bubble->setText(keywordHighlightedText(text, keyword, Palette::color(Palette::accentAmber, item->palette())));
+    bubble->setWordWrap(true);
+    bubble->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bubble->setContentsMargins(14, 12, 14, 12);
+    bubble->setAutoFillBackground(true);
+    QPalette fill = bubble->palette();
+    fill.setColor(QPalette::Window, Palette::color(Palette::subtleBackground, item->palette()));
+    bubble->setPalette(fill);
+    body->addWidget(bubble);
+    row->addLayout(body, 1);
+
+    item->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(item, &QWidget::customContextMenuRequested, item, [item, text](const QPoint &position) {
+        QMenu menu;
+        menu.addAction(PromptsReadingPane::tr("Copy Prompt"), [text] { copyStringToPasteboard(text); });
+        menu.exec(item->mapToGlobal(position));
+    });
+    return item;
+}
+
+} // namespace
+
+QString PromptsReadingPane::factsLine(const PromptsSessionData &session, const QLocale &locale)
+{
+    QStringList parts;
+    if (session.pwd && !session.pwd->isEmpty())
+        parts << abbreviateHomePath(*session.pwd);
+    if (session.machineName && !session.machineName->isEmpty())
+        parts << *session.machineName;
+    const QDateTime start = session.startTime.toLocalTime();
+    parts << formatDateSkeleton(start, "MMMd", locale) + QStringLiteral(", ") + shortTime(start, locale);
+    const qint64 count = qint64(session.prompts.size());
+    parts << (count == 1 ? tr("%1 prompt").arg(count) : tr("%1 prompts").arg(count));
+    return parts.join(QStringLiteral(" · "));
+}
+
+PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session, QString keyword,
+                                       PromptsContext context, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("promptsReadingPane"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (!session) {
+        column->addWidget(new ContentUnavailableView(tr("No Session Selected"), QStringLiteral("text.bubble"),
+                                                     tr("Select a session to read its prompts."), this));
+        return;
+    }
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(20, 16, 20, 16);
+    header->setSpacing(12);
+    const PromptsIconStyle style = session->iconStyle();
+    header->addWidget(AgentGlyph::create(session->brand, 32,
+                                         SymbolTileSpec{style.symbol, 32, VisualColors::muted(),
+                                                        VisualColors::muted().withOpacity(0.12), std::nullopt},
+                                         this));
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    QLabel *title = plain(PromptsText::rowTitle(*session), this);
+    title->setObjectName(QStringLiteral("readingTitle"));
+    title->setWordWrap(true);
+    title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    titles->addWidget(title);
+    QLabel *facts = plain(factsLine(*session, locale()), this);
+    facts->setObjectName(QStringLiteral("readingFacts"));
+    titles->addWidget(facts);
+    header->addLayout(titles, 1);
+    auto *openWindow = new QPushButton(tr("Open in New Window"), this);
+    auto *open = new QPushButton(tr("Open Session"), this);
+    open->setObjectName(QStringLiteral("readingOpenSession"));
+    open->setDefault(true);
+    header->addWidget(openWindow);
+    header->addWidget(open);
+    const QString sessionId = session->sessionId;
+    connect(openWindow, &QPushButton::clicked, this, [context, sessionId] {
+        if (context.openWindow)
+            context.openWindow(sessionId);
+    });
+    connect(open, &QPushButton::clicked, this, [context, sessionId] {
+        if (context.open)
+            context.open(sessionId, SessionTab::summary);
+    });
+    column->addLayout(header);
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    column->addWidget(line);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *thread = new QWidget;
+    thread->setMaximumWidth(820 + 48);
+    auto *items = new QVBoxLayout(thread);
+    items->setContentsMargins(24, 20, 24, 20);
+    items->setSpacing(16);
+    if (session->summaryDescription && !session->summaryDescription->isEmpty()) {
+        QLabel *description = plain(*session->summaryDescription, thread);
+        description->setWordWrap(true);
+        description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        items->addWidget(description);
+    }
+    const auto prompts = PromptsText::sortedPromptsByTime(session->prompts);
+    for (std::size_t i = 0; i < prompts.size(); ++i)
+        items->addWidget(threadItem(int(i) + 1, prompts[i], keyword, i + 1 == prompts.size(), thread));
+    items->addStretch(1);
+    scroll->setWidget(thread);
+    column->addWidget(scroll, 1);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "PromptsContext.h"
+
+#include "Stores/Prompts/PromptsSessionData.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+// The reading pane of the prompts browser: the selected session's header with its open
+// actions, then its prompts as a numbered thread in time order, the keyword highlighted.
+class PromptsReadingPane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PromptsReadingPane(std::optional<PromptsSessionData> session, QString keyword, PromptsContext context,
+                       QWidget *parent = nullptr);
+
+    // "app · studio · Dec 13, 4:04 PM · 3 prompts".
+    static QString factsLine(const PromptsSessionData &session, const QLocale &locale);
+};

@@ -1,0 +1,33 @@
+#include "PromptsScreenFactory.h"
+
+#include "PromptsScreen.h"
+
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacNavigator.h"
+#include "App/Navigation/MacRouter.h"
+#include "Services/NetworkService.h"
+
+namespace PromptsScreens {
+
+std::function<PromptsStore *()> makeStore(MacEnvironment &environment)
+{
+    AppServices *services = &environment.model().services();
+    return [services] { return new PromptsStore(services->network(), services->keychain().getUserId()); };
+}
+
+std::function<QWidget *(PromptsStore &)> content(MacEnvironment &environment, std::function<MacNavigator()> navigator)
+{
+    MacEnvironment *env = &environment;
+    return [env, navigator](PromptsStore &store) -> QWidget * {
+        PromptsContext context;
+        context.resourceUsage = env->resourceUsage();
+        MacRouter *router = &env->model().router();
+        context.open = [router](const QString &sessionId, SessionTab tab) { router->push(MacRoute::session(sessionId, tab)); };
+        context.openWindow = [navigator](const QString &sessionId) { navigator().openSessionWindow(SessionRef{sessionId}); };
+        return new PromptsScreenContent(store, context);
+    };
+}
+
+} // namespace PromptsScreens

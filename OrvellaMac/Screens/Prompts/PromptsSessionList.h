@@ -1,0 +1,67 @@
+#pragma once
+
+#include "PromptsContext.h"
+
+#include "Stores/Prompts/PromptsStore.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+class ErrorBanner;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+class TableStatusBar;
+
+// The left column of the prompts browser: the totals with a 14-day sparkline, then the loaded
+// sessions in day sections, paging as the end comes into view (or through "Load More" while
+// the system asks for reduced resource use), with menus to open a session or copy its prompts.
+class PromptsSessionList : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PromptsSessionList(PromptsStore &store, PromptsContext context, QWidget *parent = nullptr);
+
+    const std::optional<QString> &selection() const { return m_selection; }
+    void setSelection(const std::optional<QString> &id);
+    std::optional<PromptsSessionData> selectedSession() const;
+    // The menu of a session; the caller owns it.
+    QMenu *contextMenu(const PromptsSessionData &session, QWidget *parent);
+    void openSession(const PromptsSessionData &session);
+    void copySelection() const;
+
+    QListWidget *listWidget() const { return m_list; }
+    QPushButton *loadMoreButton() const { return m_loadMore; }
+    // The section headers' texts, in order.
+    QStringList sectionTitles() const;
+
+Q_SIGNALS:
+    void selectionChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rebuild();
+    void syncStrip();
+    void syncPaging();
+    void loadMore();
+    std::optional<PromptsSessionData> sessionAt(QListWidgetItem *item) const;
+
+    PromptsStore &m_store;
+    PromptsContext m_context;
+    std::optional<QString> m_selection;
+    QLabel *m_sessionsFigure;
+    QLabel *m_promptsFigure;
+    QWidget *m_sparkline;
+    QListWidget *m_list;
+    TableStatusBar *m_loading;
+    QPointer<ErrorBanner> m_banner;
+    QPushButton *m_loadMore;
+    bool m_rebuilding = false;
+};

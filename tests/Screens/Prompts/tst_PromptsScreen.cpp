@@ -1,0 +1,207 @@
+#include "Stores/Sessions/SessionsTestService.h"
+
+#include "Screens/Prompts/KeywordHighlight.h"
+#include "Screens/Prompts/PromptsReadingPane.h"
+#include "Screens/Prompts/PromptsScreen.h"
+#include "Screens/Prompts/PromptsSessionList.h"
+#include "Platform/ResourceUsagePreference.h"
+#include "UI/ChoiceChips.h"
+#include "UI/LoadStateView.h"
+
+#include "TaskRunner.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+bool showsText(const QWidget *root, const QString &text)
+{
+    const auto labels = root->findChildren<QLabel *>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const QLabel *label) { return label->isVisibleTo(root) && label->text() == text; });
+}
+
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class tst_PromptsScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void loadsAndSelectsTheNewestSession();
+    void searchSubmittedTwiceSendsOnce();
+    void subtitleNamesTheFilters();
+    void copyAllPrompts();
+    void emptyStates();
+    void loadMoreWhileSavingResources();
+    void highlightMarkupEscapesTheText();
+
+private:
+    PromptsScreenContent *show();
+
+    std::unique_ptr<SessionsTestService> m_test;
+    std::unique_ptr<PromptsStore> m_store;
+    std::unique_ptr<PromptsScreenContent> m_screen;
+    FixedResourceUsagePreference m_resources;
+    QStringList m_opened;
+};
+
+void tst_PromptsScreen::init()
+{
+    m_test = std::make_unique<SessionsTestService>();
+    QVERIFY(m_test->start());
+    m_store = std::make_unique<PromptsStore>(*m_test->service, SessionsTestService::userId);
+    m_opened.clear();
+}
+
+void tst_PromptsScreen::cleanup()
+{
+    m_screen.reset();
+    m_store.reset();
+    m_test.reset();
+}
+
+PromptsScreenContent *tst_PromptsScreen::show()
+{
+    PromptsContext context;
+    context.resourceUsage = &m_resources;
+    context.open = [this](const QString &id, SessionTab) { m_opened << id; };
+    m_screen = std::make_unique<PromptsScreenContent>(*m_store, context);
+    m_screen->resize(1200, 800);
+    m_screen->show();
+    return m_screen.get();
+}
+
+void tst_PromptsScreen::loadsAndSelectsTheNewestSession()
+{
+    show();
+    QTRY_VERIFY(m_store->sessions().state().hasValue());
+    const PromptsSessionData newest = m_store->sessions().state().value()->front();
+    QTRY_COMPARE(m_screen->sessionList()->selection(), newest.id);
+    QVERIFY(showsText(m_screen->readingPane(), PromptsReadingPane::factsLine(newest, m_screen->locale())));
+    QVERIFY(!m_screen->sessionList()->sectionTitles().isEmpty());
+    saveScreenshot(m_screen.get(), QStringLiteral("prompts-loaded"));
+    auto *open = m_screen->readingPane()->findChild<QPushButton *>(QStringLiteral("readingOpenSession"));
+    QVERIFY(open);
+    open->click();
+    QCOMPARE(m_opened, QStringList{newest.sessionId});
+}
+
+void tst_PromptsScreen::searchSubmittedTwiceSendsOnce()
+{
+    show();
+    QTRY_COMPARE(m_test->requests("FetchUserPrompts").size(), 1);
+    QTest::keyClicks(m_screen->searchField(), QStringLiteral("auth "));
+    QTest::keyClick(m_screen->searchField(), Qt::Key_Return);
+    QTRY_COMPARE(m_test->requests("FetchUserPrompts").size(), 2);
+    QTRY_VERIFY(m_store->sessions().state().hasValue() || m_store->sessions().state().isEmpty());
+    QTest::keyClick(m_screen->searchField(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_test->requests("FetchUserPrompts").size(), 2);
+    QCOMPARE(m_test->variables("FetchUserPrompts")[QStringLiteral("filter")][QStringLiteral("prompt")].toString(),
+             QStringLiteral("auth"));
+    // Clearing the field drops the keyword at once.
+    m_screen->searchField()->clear();
+    QTRY_COMPARE(m_test->requests("FetchUserPrompts").size(), 3);
+    QVERIFY(m_store->keyword().isEmpty());
+}
+
+void tst_PromptsScreen::subtitleNamesTheFilters()
+{
+    show();
+    QCOMPARE(m_screen->subtitle(), QStringLiteral("Last 30 Days"));
+    QVERIFY(TestSupport::runTask(m_store->apply(QStringLiteral("auth"), PromptsClientTypeFilter::codex,
+                                                PromptsDateRangeFilter::ninetyDays)).finished);
+    QCOMPARE(m_screen->subtitle(), QStringLiteral("Codex · Last 90 Days · “auth”"));
+    QVERIFY(showsText(m_screen.get(), QStringLiteral("Codex · Last 90 Days · “auth”")));
+    QCOMPARE(m_screen->rangePicker()->currentText(), QStringLiteral("Last 90 Days"));
+}
+
+void tst_PromptsScreen::copyAllPrompts()
+{
+    PromptsSessionData session;
+    const QDateTime t(QDate(2026, 12, 13), QTime(10, 0), Qt::UTC);
+    session.prompts = {{2, QStringLiteral("b"), t, std::nullopt, std::nullopt},
+                       {1, QStringLiteral("a"), t.addSecs(-5), std::nullopt, std::nullopt},
+                       {3, QStringLiteral("c"), t, std::nullopt, std::nullopt}};
+    show();
+    const std::unique_ptr<QMenu> menu(m_screen->sessionList()->contextMenu(session, nullptr));
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << action->text();
+    QCOMPARE(texts, (QStringList{"Open Session", "Open in New Window", "", "Copy All Prompts"}));
+    menu->actions().last()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\n\nb\n\nc"));
+}
+
+void tst_PromptsScreen::emptyStates()
+{
+    QJsonObject body = m_test->double_->fixture(QStringLiteral("FetchUserPrompts"));
+    QJsonObject data = body[QStringLiteral("data")].toObject();
+    QJsonObject user = data[QStringLiteral("fetchUser")].toObject();
+    QJsonObject otel = user[QStringLiteral("aiCodeOtel")].toObject();
+    QJsonObject search = otel[QStringLiteral("sessionSearch")].toObject();
+    search[QStringLiteral("edges")] = QJsonArray{};
+    search[QStringLiteral("totalCount")] = 0;
+    search[QStringLiteral("promptsCount")] = 0;
+    otel[QStringLiteral("sessionSearch")] = search;
+    user[QStringLiteral("aiCodeOtel")] = otel;
+    data[QStringLiteral("fetchUser")] = user;
+    body[QStringLiteral("data")] = data;
+    m_test->double_->setOperationResponse(QStringLiteral("FetchUserPrompts"), body);
+    show();
+    QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("No Prompts Yet")));
+    saveScreenshot(m_screen.get(), QStringLiteral("prompts-empty"));
+    QTest::keyClicks(m_screen->searchField(), QStringLiteral("nothing"));
+    QTest::keyClick(m_screen->searchField(), Qt::Key_Return);
+    QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("No Results")));
+    const auto sent = m_test->requests("FetchUserPrompts").size();
+    m_screen->resetFilters();
+    QTRY_COMPARE(m_test->requests("FetchUserPrompts").size(), sent + 1);
+    QVERIFY(m_screen->searchField()->text().isEmpty());
+    QVERIFY(!m_store->hasActiveFilters());
+}
+
+void tst_PromptsScreen::loadMoreWhileSavingResources()
+{
+    m_resources.setPrefersReducedResources(true);
+    show();
+    QTRY_VERIFY(m_store->sessions().state().hasValue());
+    QPushButton *loadMore = m_screen->sessionList()->loadMoreButton();
+    QVERIFY(loadMore->isVisibleTo(m_screen.get()));
+    QCOMPARE(m_test->requests("FetchUserPrompts").size(), 1);
+    loadMore->click();
+    QTRY_COMPARE(m_store->sessions().state().value()->size(), std::size_t(60));
+}
+
+void tst_PromptsScreen::highlightMarkupEscapesTheText()
+{
+    const QString html = keywordHighlightedText(QStringLiteral("<b>aaaa</b>"), QStringLiteral("aa"), Qt::red);
+    QVERIFY(html.contains(QStringLiteral("&lt;b&gt;")));
+    QCOMPARE(html.count(QStringLiteral("<span")), 2);
+    QVERIFY(!html.contains(QStringLiteral("<b>")));
+}
+
+QTEST_MAIN(tst_PromptsScreen)
+#include "tst_PromptsScreen.moc"
