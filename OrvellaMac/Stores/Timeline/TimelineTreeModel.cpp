@@ -1,0 +1,215 @@
+#include "TimelineTreeModel.h"
+
+#include <QCoreApplication>
+
+using namespace TimelineCells;
+
+namespace {
+
+// Top-level indexes carry 0; an item's index carries its turn's row + 1.
+constexpr quintptr topLevel = 0;
+
+} // namespace
+
+QStringList TimelineTreeModel::columnIds()
+{
+    return {QStringLiteral("time"), QStringLiteral("event"), QStringLiteral("summary"), QStringLiteral("model"),
+            QStringLiteral("duration"), QStringLiteral("tokens"), QStringLiteral("cost"), QStringLiteral("status")};
+}
+
+TimelineTreeModel::TimelineTreeModel(QObject *parent) : QAbstractItemModel(parent) {}
+
+void TimelineTreeModel::setTurns(std::vector<TimelineFilter::VisibleTurn> turns)
+{
+    beginResetModel();
+    m_turns = std::move(turns);
+    endResetModel();
+}
+
+void TimelineTreeModel::setTimeSettings(std::optional<QDateTime> sessionStart, bool showsOffsets)
+{
+    if (sessionStart == m_sessionStart && showsOffsets == m_showsOffsets)
+        return;
+    m_sessionStart = std::move(sessionStart);
+    m_showsOffsets = showsOffsets;
+    for (int turn = 0; turn < rowCount(); ++turn) {
+        const QModelIndex parent = index(turn, Time);
+        Q_EMIT dataChanged(parent, parent, {Qt::DisplayRole});
+        if (const int children = rowCount(parent); children > 0)
+            Q_EMIT dataChanged(index(0, Time, parent), index(children - 1, Time, parent), {Qt::DisplayRole});
+    }
+}
+
+void TimelineTreeModel::setLocale(const QLocale &locale)
+{
+    beginResetModel();
+    m_locale = locale;
+    endResetModel();
+}
+
+std::optional<TimelineRow> TimelineTreeModel::row(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return std::nullopt;
+    if (index.internalId() == topLevel) {
+        const auto &turn = m_turns.at(std::size_t(index.row()));
+        return TimelineRow::turn(turn);
+    }
+    const auto &turn = m_turns.at(std::size_t(index.internalId() - 1));
+    return TimelineRow::item(turn.items.at(std::size_t(index.row())), turn.turn.id);
+}
+
+QModelIndex TimelineTreeModel::indexOfId(const QString &id) const
+{
+    for (std::size_t t = 0; t < m_turns.size(); ++t) {
+        if (m_turns[t].turn.id == id)
+            return createIndex(int(t), 0, topLevel);
+        const auto &items = m_turns[t].items;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (items[i].id() == id)
+                return createIndex(int(i), 0, quintptr(t + 1));
+        }
+    }
+    return {};
+}
+
+QModelIndex TimelineTreeModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return {};
+    if (!parent.isValid())
+        return createIndex(row, column, topLevel);
+    return createIndex(row, column, quintptr(parent.row() + 1));
+}
+
+QModelIndex TimelineTreeModel::parent(const QModelIndex &child) const
+{
+    if (!child.isValid() || child.internalId() == topLevel)
+        return {};
+    return createIndex(int(child.internalId() - 1), 0, topLevel);
+}
+
+int TimelineTreeModel::rowCount(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return int(m_turns.size());
+    if (parent.internalId() != topLevel || parent.column() != 0)
+        return 0;
+    return int(m_turns.at(std::size_t(parent.row())).items.size());
+}
+
+int TimelineTreeModel::columnCount(const QModelIndex &) const
+{
+    return ColumnCount;
+}
+
+QVariant TimelineTreeModel::data(const QModelIndex &index, int role) const
+{
+    const std::optional<TimelineRow> r = row(index);
+    if (!r)
+        return {};
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole: return displayData(*r, column);
+    case PlainToolTipRole: return toolTipData(*r, column);
+    case Qt::ToolTipRole: {
+        const QString text = toolTipData(*r, column).toString();
+        return text.isEmpty() ? QVariant()
+                              : QVariant(QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped()
+                                         + QStringLiteral("</p>"));
+    }
+    case Qt::AccessibleTextRole:
+        if (column == Status) {
+            if (const auto s = status(*r))
+                return s->text;
+        }
+        return displayData(*r, column);
+    case RowIdRole: return r->id();
+    case ToneRole:
+        switch (column) {
+        case Time: return int(timeTone(*r));
+        case Event: return int(eventTone(*r));
+        case Summary: return int(r->asTurn() ? Tone::Secondary : itemSummary(*r, m_locale).tone);
+        case Status: return status(*r) ? int(status(*r)->tone) : int(Tone::Secondary);
+        default: return int(Tone::Secondary);
+        }
+    case TintedRole:
+        return column == Time || column == Event || column == Status
+            || (column == Summary && r->asItem() && itemSummary(*r, m_locale).tinted);
+    case SymbolRole:
+        if (column == Status) {
+            if (const auto s = status(*r))
+                return s->symbol;
+        }
+        return {};
+    case EventCountRole: return r->asTurn() ? QVariant(qint64(r->asTurn()->items.size())) : QVariant();
+    case ErrorCountRole: return r->asTurn() ? QVariant(r->asTurn()->turn.stats.errors) : QVariant();
+    case MonospacedRole:
+        return column == Time || (column == Summary && r->asToolCall() && itemSummary(*r, m_locale).monospaced);
+    case IndentRole: return column == Event && isIndented(*r) ? entryIndent : 0;
+    case Qt::TextAlignmentRole:
+        if (column == Duration || column == Tokens || column == Cost)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (column == Status)
+            return int(Qt::AlignCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default: return {};
+    }
+}
+
+QVariant TimelineTreeModel::displayData(const TimelineRow &row, int column) const
+{
+    switch (column) {
+    case Time: return timeText(row, m_sessionStart, m_showsOffsets, m_locale);
+    case Event: return eventText(row);
+    case Summary: return row.asTurn() ? turnTitle(row.asTurn()->turn, m_locale) : itemSummary(row, m_locale).text;
+    case Model: return modelText(row) ? modelText(row)->text : QVariant();
+    case Duration: return durationText(row) ? *durationText(row) : QVariant();
+    case Tokens: return tokensText(row) ? *tokensText(row) : QVariant();
+    case Cost: return costText(row) ? *costText(row) : QVariant();
+    default: return {};
+    }
+}
+
+QVariant TimelineTreeModel::toolTipData(const TimelineRow &row, int column) const
+{
+    switch (column) {
+    case Time: return timeToolTip(row, m_locale);
+    case Summary: return row.asTurn() ? turnToolTip(row.asTurn()->turn) : itemSummary(row, m_locale).toolTip;
+    case Model: return modelText(row) ? modelText(row)->toolTip : QVariant();
+    case Tokens: return tokensToolTip(row) ? *tokensToolTip(row) : QVariant();
+    case Status: return status(row) ? status(row)->text : QVariant();
+    default: return {};
+    }
+}
+
+QVariant TimelineTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::TextAlignmentRole) {
+        if (section == Duration || section == Tokens || section == Cost)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (section == Status)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+    if (role != Qt::DisplayRole)
+        return {};
+    static constexpr const char *titles[]{
+        QT_TRANSLATE_NOOP("Timeline", "Time"),     QT_TRANSLATE_NOOP("Timeline", "Event"),
+        QT_TRANSLATE_NOOP("Timeline", "Summary"),  QT_TRANSLATE_NOOP("Timeline", "Model"),
+        QT_TRANSLATE_NOOP("Timeline", "Duration"), QT_TRANSLATE_NOOP("Timeline", "Tokens"),
+        QT_TRANSLATE_NOOP("Timeline", "Cost"),     QT_TRANSLATE_NOOP("Timeline", "Status"),
+    };
+    if (section < 0 || section >= ColumnCount)
+        return {};
+    return QCoreApplication::translate("Timeline", titles[section]);
+}
+
+Qt::ItemFlags TimelineTreeModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "TimelineCells.h"
+#include "TimelineFilter.h"
+#include "TimelineRow.h"
+
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QLocale>
+
+#include <optional>
+#include <vector>
+
+// The timeline table's two-level model: one top-level row per visible turn, its visible items
+// beneath it. The rows are rebuilt only when the turns are replaced; each index's values come
+// from the pure cell functions, so the delegates draw and the tests read the same thing.
+class TimelineTreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { Time, Event, Summary, Model, Duration, Tokens, Cost, Status, ColumnCount };
+    enum Role {
+        RowIdRole = Qt::UserRole + 1,
+        ToneRole,       // TimelineCells::Tone of the content, as int
+        TintedRole,     // whether the content follows the row's selection
+        PlainToolTipRole, // the tooltip as plain text (Qt::ToolTipRole escapes it)
+        SymbolRole,     // the status symbol's name
+        EventCountRole, // a turn's visible entries
+        ErrorCountRole, // a turn's errors
+        MonospacedRole,
+        IndentRole,
+    };
+
+    static QStringList columnIds();
+
+    explicit TimelineTreeModel(QObject *parent = nullptr);
+
+    void setTurns(std::vector<TimelineFilter::VisibleTurn> turns);
+    const std::vector<TimelineFilter::VisibleTurn> &turns() const { return m_turns; }
+    // The time column's inputs; only the time cells change.
+    void setTimeSettings(std::optional<QDateTime> sessionStart, bool showsOffsets);
+    void setLocale(const QLocale &locale);
+
+    // Built for one index; nothing for an invalid one.
+    std::optional<TimelineRow> row(const QModelIndex &index) const;
+    // The index of the row with this id in the first column; invalid when it is not shown.
+    QModelIndex indexOfId(const QString &id) const;
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    QVariant displayData(const TimelineRow &row, int column) const;
+    QVariant toolTipData(const TimelineRow &row, int column) const;
+
+    std::vector<TimelineFilter::VisibleTurn> m_turns;
+    std::optional<QDateTime> m_sessionStart;
+    bool m_showsOffsets = false;
+    QLocale m_locale;
+};
