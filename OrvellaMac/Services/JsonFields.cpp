@@ -2,6 +2,8 @@
 
 #include "ResponseDecodingError.h"
 
+#include "Core/JsonNumber.h"
+
 namespace JsonFields {
 
 namespace {
@@ -31,11 +33,10 @@ QString requiredString(const QJsonObject &json, const QString &key)
 
 qint64 requiredInteger(const QJsonObject &json, const QString &key)
 {
-    const QJsonValue value = present(json, key);
-    const double number = value.toDouble();
-    if (!value.isDouble() || number != double(qint64(number)))
+    const std::optional<qint64> number = jsonWholeNumber(present(json, key));
+    if (!number)
         fail(key);
-    return value.toInteger();
+    return *number;
 }
 
 bool requiredBool(const QJsonObject &json, const QString &key)

@@ -9,3 +9,4 @@ orvella_add_test(tst_AvatarImageSession SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Av
 orvella_add_test(tst_CheckoutService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CheckoutService.cpp LIBS orvella_services LABEL Services)
 # Against a misbehaving loopback server: redirects, trickles, floods.
 orvella_add_test(tst_HttpExchange SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_HttpExchange.cpp LIBS orvella_services LABEL Services)
+orvella_add_test(tst_JsonFields SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_JsonFields.cpp LIBS orvella_services LABEL Services)

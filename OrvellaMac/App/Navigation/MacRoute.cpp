@@ -1,6 +1,7 @@
 #include "MacRoute.h"
 
 #include "Core/DecodingError.h"
+#include "Core/JsonNumber.h"
 #include "Core/Overloaded.h"
 
 #include <QHashFunctions>
@@ -54,12 +55,10 @@ QString requiredString(const QJsonObject &o, const QStringList &path, const QStr
 
 qint64 requiredInteger(const QJsonObject &o, const QStringList &path, const QString &key)
 {
-    const QJsonValue v = required(o, path, key);
-    // A whole number within the exactly representable range of a JSON number.
-    const double d = v.toDouble();
-    if (!v.isDouble() || d != double(qint64(d)) || d > 9007199254740992.0 || d < -9007199254740992.0)
+    const std::optional<qint64> number = jsonWholeNumber(required(o, path, key));
+    if (!number)
         throw DecodingError::typeMismatch(path + QStringList{key}, QStringLiteral("Int"));
-    return qint64(d);
+    return *number;
 }
 
 MacRoute decodeSession(const QJsonObject &o, const QStringList &path)

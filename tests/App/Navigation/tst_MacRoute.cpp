@@ -97,6 +97,10 @@ void tst_MacRoute::decodingFails_data()
     QTest::newRow("nested not an object") << R"({"plans":1})" << DecodingError::Kind::TypeMismatch << QString();
     QTest::newRow("command id string") << R"({"command":{"id":"42"}})" << DecodingError::Kind::TypeMismatch << QString();
     QTest::newRow("command id fraction") << R"({"command":{"id":4.5}})" << DecodingError::Kind::TypeMismatch << QString();
+    // Out of range or not finite: checked before any conversion to an integer.
+    QTest::newRow("command id 1e300") << R"({"command":{"id":1e300}})" << DecodingError::Kind::TypeMismatch << QString();
+    QTest::newRow("command id -1e300") << R"({"command":{"id":-1e300}})" << DecodingError::Kind::TypeMismatch << QString();
+    QTest::newRow("command id beyond 2^53") << R"({"command":{"id":9007199254740994}})" << DecodingError::Kind::TypeMismatch << QString();
     QTest::newRow("missing id") << R"({"project":{}})" << DecodingError::Kind::KeyNotFound << QString();
     QTest::newRow("missing tab") << R"({"session":{"id":"s"}})" << DecodingError::Kind::KeyNotFound << QString();
     QTest::newRow("unknown tab") << R"({"session":{"id":"s","tab":"Summary"}})" << DecodingError::Kind::DataCorrupted << QString();
