@@ -22,6 +22,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/Palette.h"
 #include "UI/RedactedView.h"
+#include "UI/RefreshCommandModifier.h"
 #include "UI/SymbolIcon.h"
 #include "UI/UserAvatarView.h"
 
@@ -92,6 +93,8 @@ AccountForm::AccountForm(LinkedAccountsStore &store, SettingsContext &context, Q
     m_loadState->followState(&store.account());
     m_loadState->setRetry([&store]() -> QCoro::Task<> { co_await store.account().loadCached(); });
     layout->addWidget(m_loadState);
+    // The View menu's Refresh reloads the account past the cache while this tab is in front.
+    RefreshCommandModifier::attach(this, &store.account());
 
     m_errorAlert = std::make_unique<StoreErrorAlert>(
         this, tr("Couldn't Update Your Account"), [&store] { return store.mutationError(); },

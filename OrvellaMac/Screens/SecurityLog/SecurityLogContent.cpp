@@ -15,6 +15,7 @@
 #include "UI/ErrorBanner.h"
 #include "UI/InspectorToggle.h"
 #include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 
@@ -50,6 +51,7 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    m_refresh = new RefreshCommandModifier(this, [this]() -> QCoro::Task<> { co_await m_store.resource().refresh(); });
     layout->addWidget(buildToolbar());
 
     m_model = new SecurityLogTableModel(this);
@@ -100,7 +102,7 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     m_sentinel = new LoadMoreSentinel(m_table, environment.resourceUsage(), [this](std::stop_token stop) {
         return m_store.resource().loadMore(std::move(stop));
     });
-    new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(),
+    m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(),
                                                      [this]() -> QCoro::Task<> { co_await m_store.resource().refresh(); });
 
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
@@ -152,17 +154,7 @@ QWidget *SecurityLogContent::buildToolbar()
     row->addStretch(1);
     auto *refresh = new QToolButton(bar);
     refresh->setObjectName(QStringLiteral("refresh"));
-    refresh->setText(tr("Refresh"));
-    refresh->setIcon(symbolIcon(QStringLiteral("arrow.clockwise"), palette()));
-    refresh->setToolTip(tr("Refresh"));
-    connect(refresh, &QToolButton::clicked, this, [this] {
-        SecurityLogStore::Resource *resource = &m_store.resource();
-        QPointer<LoadableResourceBase> guard(resource);
-        startDetached([guard]() -> QCoro::Task<> {
-            if (guard)
-                co_await guard->refresh();
-        });
-    });
+    refresh->setDefaultAction(m_refresh->action());
     row->addWidget(refresh);
     m_inspectorToggle = new InspectorToggle(this);
     m_inspectorToggle->setAvailable(true);
@@ -201,7 +193,16 @@ void SecurityLogContent::bindResource()
         connect(&resource, &PagedResourceBase::isLoadingMoreChanged, this, &SecurityLogContent::syncStatusBar),
         connect(&resource, &PagedResourceBase::nextCursorChanged, this, &SecurityLogContent::syncStatusBar),
         connect(&resource, &PagedResourceBase::loadMoreErrorChanged, this, &SecurityLogContent::syncStatusBar),
+        connect(&resource, &LoadableResourceBase::isRefreshingChanged, this,
+                [this, &resource] { m_refresh->setIsRefreshing(resource.isRefreshing()); }),
+        connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this, [this, &resource] {
+            m_refresh->setLastUpdated(resource.lastUpdated());
+            m_activation->setLastUpdated(resource.lastUpdated());
+        }),
     };
+    m_refresh->setIsRefreshing(resource.isRefreshing());
+    m_refresh->setLastUpdated(resource.lastUpdated());
+    m_activation->setLastUpdated(resource.lastUpdated());
     m_loadState->followState(&resource);
     QPointer<LoadableResourceBase> guard(&resource);
     m_loadState->setRetry([guard]() -> QCoro::Task<> {

@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+class ActivationRefreshModifier;
 class InspectorToggle;
+class RefreshCommandModifier;
 class LoadMoreSentinel;
 class LoadStateView;
 class MacEnvironment;
@@ -78,6 +80,8 @@ private:
     QSplitter *m_splitter;
     SecurityLogInspector *m_inspector;
     LoadMoreSentinel *m_sentinel = nullptr;
+    RefreshCommandModifier *m_refresh = nullptr;
+    ActivationRefreshModifier *m_activation = nullptr;
     QList<QMetaObject::Connection> m_resourceConnections;
     bool m_syncingSelection = false;
 };

@@ -147,6 +147,23 @@ private Q_SLOTS:
         QVERIFY(!content()->inspector()->shownEntryId());
     }
 
+    void refreshAsksForTheFirstPageAgainAndKeepsTheSelection()
+    {
+        show();
+        QTRY_COMPARE(content()->model()->rowCount(), 20);
+        content()->statusBar()->loadMoreButton()->click();
+        QTRY_COMPARE(content()->model()->rowCount(), 40);
+        content()->table()->selectRow(1);
+        const qint64 selected = content()->model()->entryAt(1).id;
+        const qsizetype before = service->requests(operation).size();
+        content()->findChild<QToolButton *>(QStringLiteral("refresh"))->click();
+        QTRY_VERIFY(service->requests(operation).size() > before);
+        const QJsonObject variables = service->requests(operation).at(before).json().value("variables").toObject();
+        QCOMPARE(variables.value("pagination").toObject().value("lastId").toInteger(), 536870912);
+        QTRY_VERIFY(!storeOf()->resource().isRefreshing());
+        QCOMPARE(storeOf()->selection(), QSet<qint64>({selected}));
+    }
+
     void copyPutsOneRowsEightFields()
     {
         show();
