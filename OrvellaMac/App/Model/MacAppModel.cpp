@@ -1,6 +1,8 @@
 #include "MacAppModel.h"
 
 #include "App/Links/WebLinks.h"
+#include "Core/DetachedTask.h"
+#include "Services/AuthService.h"
 #include "Platform/GuiApplicationActivity.h"
 
 #include <QLoggingCategory>
@@ -64,6 +66,17 @@ void MacAppModel::setAccount(const std::optional<MacAccountStatus> &account)
         return;
     m_account = account;
     Q_EMIT accountChanged();
+}
+
+void MacAppModel::showAccount(const MacAccountStatus &account)
+{
+    setAccount(account);
+    // A profile that loads while the user is still the placeholder of a start without the
+    // service means the service is back: the user is fetched again, and with it the login that
+    // the account chip, the account menu and checkout need.
+    AuthService &auth = m_services->auth();
+    if (auth.currentUser() && auth.currentUser()->login.isEmpty())
+        detach(auth.fetchCurrentUser(), this, {});
 }
 
 void MacAppModel::setSidebarBadges(const SidebarBadgeCounts &badges, Notify notify)

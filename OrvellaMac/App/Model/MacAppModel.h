@@ -42,7 +42,7 @@ public:
     void setAccount(const std::optional<MacAccountStatus> &account);
     const SidebarBadgeCounts &sidebarBadges() const { return m_sidebarBadges; }
     void setSidebarBadges(const SidebarBadgeCounts &badges, Notify notify = Notify::OnChange);
-    void showAccount(const MacAccountStatus &account) override { setAccount(account); }
+    void showAccount(const MacAccountStatus &account) override;
     SidebarBadgeCounts badgeCounts() const override { return m_sidebarBadges; }
     void showBadgeCounts(const SidebarBadgeCounts &counts) override { setSidebarBadges(counts, Notify::Always); }
     bool isConfirmingSignOut() const { return m_isConfirmingSignOut; }

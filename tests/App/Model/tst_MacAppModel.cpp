@@ -1,5 +1,6 @@
 #include "App/Links/IncomingLinkHandler.h"
 #include "App/Model/MacAppModel.h"
+#include "Services/AuthService.h"
 #include "App/Navigation/MacNavigator.h"
 #include "RecordingLinkLauncher.h"
 #include "Services/MemoryKeychainBackend.h"
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void signOutResetsRouterAndBadges();
     void dockBadgeFollowsTheSetting_data();
     void dockBadgeFollowsTheSetting();
+    void profileLoadAfterAFailedStartRestoresTheLogin();
 
 private:
     std::unique_ptr<MacAppModel> makeModel();
@@ -276,6 +278,31 @@ void tst_MacAppModel::dockBadgeFollowsTheSetting()
 
     QCOMPARE(m_dock.counts.last(), shown);
     QCOMPARE(model->accountStatus().unreadNotificationCount(), std::max<qint64>(count, 0));
+}
+
+// Started while the service was unreachable, the session has only a placeholder user: no login,
+// so no account chip, no subscription link. The first profile that loads once the service is
+// back fetches the user again.
+void tst_MacAppModel::profileLoadAfterAFailedStartRestoresTheLogin()
+{
+    KeychainService(*m_keychain).saveSession(QStringLiteral("token"), QStringLiteral("refresh"), 1);
+    auto model = makeModel();
+    AuthService &auth = model->services().auth();
+    QCOMPARE(auth.currentUser(), std::optional<User>(User::placeholder(1)));
+
+    m_client->answer = [](const OrvellaAPI::OperationRequest &request) {
+        if (request.name != QLatin1String("FetchCurrentUser"))
+            return answerFor(request);
+        return QJsonObject{{QStringLiteral("fetchUser"),
+                            QJsonObject{{QStringLiteral("__typename"), QStringLiteral("User")},
+                                        {QStringLiteral("id"), 1},
+                                        {QStringLiteral("login"), QStringLiteral("ada")},
+                                        {QStringLiteral("email"), QStringLiteral("ada@example.com")}}}};
+    };
+    auth.setNetworkService(m_client.get());
+    QTRY_VERIFY((m_client->releaseAll(), auth.currentUser() && auth.currentUser()->login == QLatin1String("ada")));
+    QCOMPARE(m_client->names().count(QStringLiteral("FetchCurrentUser")), 1);
+    QCOMPARE(model->checkoutCoordinator().currentLogin(), QStringLiteral("ada"));
 }
 
 QTEST_GUILESS_MAIN(tst_MacAppModel)
