@@ -1,0 +1,185 @@
+#include "AiUsageCards.h"
+
+#include "Screens/Billing/BillingTexts.h"
+#include "UI/Charts/SmallCharts.h"
+#include "UI/Palette.h"
+#include "UI/TableCellDelegate.h"
+#include "UI/TableCells.h"
+#include "UI/VisualColors.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+AdaptiveColor tintColor(AiCreditsFigures::Tint tint)
+{
+    switch (tint) {
+    case AiCreditsFigures::Tint::Green: return Palette::success;
+    case AiCreditsFigures::Tint::Red: return Palette::danger;
+    case AiCreditsFigures::Tint::Amber: return Palette::warning;
+    case AiCreditsFigures::Tint::Indigo: return Palette::accentIndigo;
+    }
+    return Palette::accentIndigo;
+}
+
+QLabel *plainLabel(const QString &text, const QString &name = {})
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+void setTextColor(QLabel *label, const AdaptiveColor &color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Palette::color(color, palette));
+    label->setPalette(palette);
+}
+
+} // namespace
+
+AiCreditsCard::AiCreditsCard(const AiCreditBalance &balance, std::optional<QDateTime> nextReset,
+                             std::function<void()> topUp, QWidget *parent)
+    : DashboardCard(Header{tr("Credits"), std::nullopt, tr("This billing cycle")}, new QWidget, false, parent),
+      m_figures(AiCreditsFigures::from(balance))
+{
+    setObjectName(QStringLiteral("aiCreditsCard"));
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+
+    auto *headline = new QHBoxLayout;
+    headline->setSpacing(10);
+    m_available = plainLabel(BillingTexts::formatCredits(m_figures.available), QStringLiteral("creditsAvailable"));
+    QFont big = m_available->font();
+    big.setPointSizeF(36);
+    big.setWeight(QFont::DemiBold);
+    m_available->setFont(big);
+    setTextColor(m_available, tintColor(m_figures.headlineTint));
+    headline->addWidget(m_available, 0, Qt::AlignBottom);
+    auto *caption = plainLabel(tr("credits available"));
+    caption->setForegroundRole(QPalette::PlaceholderText);
+    headline->addWidget(caption, 0, Qt::AlignBottom);
+    headline->addStretch(1);
+    column->addLayout(headline);
+
+    auto *monthly = new QHBoxLayout;
+    monthly->addWidget(plainLabel(tr("Monthly Credits")));
+    monthly->addStretch(1);
+    m_used = plainLabel(tr("%1 of %2 used").arg(BillingTexts::formatCredits(m_figures.usedShown), BillingTexts::formatCredits(m_figures.quota)),
+                        QStringLiteral("creditsUsed"));
+    m_used->setForegroundRole(QPalette::PlaceholderText);
+    monthly->addWidget(m_used);
+    column->addLayout(monthly);
+    column->addWidget(new ShareBar(m_figures.barFraction, DualColor::from(tintColor(m_figures.barTint)), 8));
+
+    auto *divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    column->addWidget(divider);
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(7);
+    grid->addWidget(plainLabel(tr("Bonus Credits")), 0, 0);
+    grid->addWidget(plainLabel(BillingTexts::formatCredits(m_figures.bonusShown), QStringLiteral("creditsBonus")), 0, 1, Qt::AlignRight);
+    if (nextReset) {
+        grid->addWidget(plainLabel(tr("Next Reset")), 1, 0);
+        grid->addWidget(plainLabel(QLocale().toString(nextReset->toLocalTime().date(), QStringLiteral("MMM d, yyyy")),
+                                   QStringLiteral("creditsNextReset")),
+                        1, 1, Qt::AlignRight);
+    }
+    column->addLayout(grid);
+    column->addStretch(1);
+
+    auto *footer = new QHBoxLayout;
+    footer->setSpacing(12);
+    auto *note = plainLabel(tr("Bonus credits never expire and are used after the monthly quota."));
+    note->setWordWrap(true);
+    setTextColor(note, Palette::mutedText);
+    footer->addWidget(note, 1);
+    m_topUp = new QPushButton(tr("Top Up Credits…"));
+    m_topUp->setObjectName(QStringLiteral("topUpCreditsButton"));
+    m_topUp->setToolTip(tr("Opens Stripe Checkout in your browser"));
+    connect(m_topUp, &QPushButton::clicked, this, [topUp = std::move(topUp)] {
+        if (topUp)
+            topUp();
+    });
+    footer->addWidget(m_topUp);
+    column->addLayout(footer);
+
+    // Built after the card's header; the body grows so that the footer sits at the bottom.
+    static_cast<QBoxLayout *>(layout())->addWidget(body, 1);
+}
+
+void AiCreditsCard::setTopUpEnabled(bool enabled)
+{
+    m_topUp->setEnabled(enabled);
+}
+
+RecentAiCallsCard::RecentAiCallsCard(std::vector<AiCallRow> calls, const ReportPeriod &period, const QLocale &locale,
+                                     QWidget *parent)
+    : DashboardCard(Header{tr("Recent AI Calls"), calls.empty() ? std::nullopt : std::optional(qint64(calls.size())),
+                           period.title(locale)},
+                    new QWidget, false, parent)
+{
+    setObjectName(QStringLiteral("recentAiCallsCard"));
+    if (calls.empty()) {
+        auto *none = plainLabel(tr("No AI calls this month."), QStringLiteral("noAiCalls"));
+        none->setAlignment(Qt::AlignCenter);
+        none->setMinimumHeight(60);
+        none->setForegroundRole(QPalette::PlaceholderText);
+        layout()->addWidget(none);
+        return;
+    }
+    auto *model = new QStandardItemModel(int(calls.size()), 6, this);
+    model->setHorizontalHeaderLabels({tr("Time"), tr("Type"), tr("Model"), tr("Status"), tr("Credits"), tr("Duration")});
+    for (int row = 0; row < int(calls.size()); ++row) {
+        const AiCallRow &call = calls[size_t(row)];
+        auto *time = new QStandardItem;
+        time->setData(QVariant::fromValue(TableCellValue(TimestampCell{call.date})), TableCells::TableCellRole);
+        model->setItem(row, 0, time);
+        model->setItem(row, 1, new QStandardItem(call.typeLabel));
+        model->setItem(row, 2, new QStandardItem(call.model));
+        auto *status = new QStandardItem(call.isSuccess ? tr("Success") : tr("Failed"));
+        if (!call.isSuccess)
+            status->setToolTip(QStringLiteral("<p style='white-space:pre-wrap'>") + call.failureDetail().toHtmlEscaped()
+                               + QStringLiteral("</p>"));
+        model->setItem(row, 3, status);
+        auto *credits = new QStandardItem(formatAiCallCredits(call.credits, locale));
+        credits->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        model->setItem(row, 4, credits);
+        auto *duration = new QStandardItem(formatAiCallDuration(call.durationMs, locale));
+        duration->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        model->setItem(row, 5, duration);
+    }
+    for (QStandardItem *item : model->findItems(QString(), Qt::MatchContains | Qt::MatchRecursive))
+        item->setEditable(false);
+    m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("recentAiCallsTable"));
+    m_table->setModel(model);
+    m_table->setItemDelegate(new TableCellDelegate(m_table));
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setAlternatingRowColors(true);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(26);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    const int widths[] = {130, 130, 160, 90, 70, 80};
+    for (int column = 0; column < 6; ++column)
+        m_table->setColumnWidth(column, widths[column]);
+    m_table->setFixedHeight(26 * int(calls.size()) + 32);
+    layout()->addWidget(m_table);
+}

@@ -1,0 +1,227 @@
+#include "AiUsageScreen.h"
+
+#include "AiUsageCards.h"
+
+#include "App/Links/WebLinks.h"
+#include "Screens/Billing/CreditsViews.h"
+#include "Stores/AccountStatus/AccountStatusController.h"
+#include "Stores/Billing/CheckoutCoordinator.h"
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/Charts/DailyBarChart.h"
+#include "UI/DashboardCard.h"
+#include "UI/DashboardScroll.h"
+#include "UI/DetachedTask.h"
+#include "UI/Formatters.h"
+#include "UI/LoadStateView.h"
+#include "UI/PeriodNavigator.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+constexpr auto topUpPriceKey = "pzawzg_zffc_481";
+
+} // namespace
+
+AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *parent)
+    : QWidget(parent), m_store(store), m_context(context)
+{
+    setObjectName(QStringLiteral("aiUsageScreen"));
+    setWindowTitle(tr("AI Usage & Credits"));
+    auto *title = new QLabel(tr("AI Usage & Credits"));
+    title->setObjectName(QStringLiteral("screenTitle"));
+    title->setTextFormat(Qt::PlainText);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setWeight(QFont::DemiBold);
+    title->setFont(titleFont);
+    m_subtitle = new QLabel;
+    m_subtitle->setObjectName(QStringLiteral("aiUsageSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_navigator = new PeriodNavigator(store.period(), 8);
+    m_navigator->setObjectName(QStringLiteral("aiUsagePeriodNavigator"));
+    m_navigator->setClock([&store] { return store.now(); }, store.zone());
+
+    auto *header = new QWidget;
+    auto *headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(20, 10, 20, 4);
+    auto *titles = new QVBoxLayout;
+    titles->addWidget(title);
+    titles->addWidget(m_subtitle);
+    headerLayout->addLayout(titles, 1);
+    headerLayout->addWidget(m_navigator, 0, Qt::AlignCenter);
+    headerLayout->addStretch(1);
+
+    auto *contentHost = new QWidget;
+    m_contentLayout = new QVBoxLayout(contentHost);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), contentHost);
+    QPointer<AiUsageStore> guarded(&m_store);
+    m_loadState->setRetry([guarded]() -> QCoro::Task<> {
+        if (guarded)
+            co_await guarded->resource().loadCached();
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    layout->addWidget(m_loadState, 1);
+
+    auto perform = [guarded]() -> QCoro::Task<> {
+        if (guarded)
+            co_await guarded->resource().refresh();
+    };
+    m_refresh = new RefreshCommandModifier(this, perform);
+    if (m_context.storage)
+        m_activation = new ActivationRefreshModifier(this, *m_context.storage, m_context.resourceUsage, perform);
+
+    connect(m_navigator, &PeriodNavigator::periodChanged, this, [this](const ReportPeriod &period) {
+        m_store.setPeriod(period);
+    });
+    connect(&m_store, &AiUsageStore::periodChanged, this, [this] {
+        m_navigator->setPeriod(m_store.period());
+        load();
+    });
+    connect(&m_store, &AiUsageStore::resourceChanged, this, &AiUsageScreen::bindResource);
+    if (m_context.status) {
+        BillingSync &billing = m_context.status->billing();
+        // Each check of the purchase watch may have changed the balance.
+        connect(&billing, &BillingSync::lastSyncChanged, this, &AiUsageScreen::refresh);
+        connect(&billing, &BillingSync::creditsAddedChanged, this, &AiUsageScreen::syncContent);
+        connect(m_context.status, &AccountStatusController::profileChanged, this, &AiUsageScreen::syncContent);
+    }
+    if (m_context.checkout) {
+        connect(m_context.checkout, &CheckoutCoordinator::isWorkingChanged, this, [this] {
+            if (m_creditsCard)
+                m_creditsCard->setTopUpEnabled(!m_context.checkout->isWorking());
+        });
+    }
+    bindResource();
+}
+
+void AiUsageScreen::bindResource()
+{
+    AiUsageStore::Usage &resource = m_store.resource();
+    disconnect(m_resourceState);
+    disconnect(m_resourceRefreshing);
+    disconnect(m_resourceUpdated);
+    m_loadState->followState(&resource);
+    m_resourceState = connect(&resource, &LoadableResourceBase::stateChanged, this, &AiUsageScreen::syncContent);
+    m_resourceRefreshing = connect(&resource, &LoadableResourceBase::isRefreshingChanged, this, &AiUsageScreen::syncSubtitle);
+    m_resourceUpdated = connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this, &AiUsageScreen::syncSubtitle);
+    syncContent();
+}
+
+void AiUsageScreen::syncSubtitle()
+{
+    const AiUsageStore::Usage &resource = m_store.resource();
+    m_subtitle->setText(RefreshStatus::subtitle(std::nullopt, resource.lastUpdated(), resource.isRefreshing()));
+    m_refresh->setIsRefreshing(resource.isRefreshing());
+    m_refresh->setLastUpdated(resource.lastUpdated());
+    if (m_activation)
+        m_activation->setLastUpdated(resource.lastUpdated());
+}
+
+std::optional<QDateTime> AiUsageScreen::nextReset() const
+{
+    if (!m_context.status)
+        return std::nullopt;
+    const ProfileSummary *profile = m_context.status->profile().state().value();
+    if (!profile)
+        return std::nullopt;
+    return parseISO8601Date(profile->user.creditBalance().nextResetAt());
+}
+
+QString AiUsageScreen::dailyCardSubtitle() const
+{
+    return m_store.period().title(QLocale());
+}
+
+void AiUsageScreen::syncContent()
+{
+    syncSubtitle();
+    delete m_content;
+    const AiUsageData *data = m_store.resource().state().value();
+    if (!data)
+        return;
+    auto *scroll = new DashboardScroll(1120);
+    if (m_context.status) {
+        if (const auto credits = m_context.status->billing().creditsAdded()) {
+            auto *banner = new CreditsAddedBanner(*credits);
+            banner->setObjectName(QStringLiteral("creditsAddedBanner"));
+            BillingSync *billing = &m_context.status->billing();
+            connect(banner, &CreditsAddedBanner::dismissRequested, billing, [billing] { billing->setCreditsAdded(std::nullopt); });
+            scroll->addSection(banner);
+            m_banner = banner;
+        }
+    }
+
+    CheckoutCoordinator *checkout = m_context.checkout;
+    m_creditsCard = new AiCreditsCard(data->balance, nextReset(), [checkout] {
+        if (!checkout)
+            return;
+        const std::optional<QUrl> fallback =
+            WebLinks::userWebURL(checkout->currentLogin(), QStringLiteral("settings/credits"));
+        QPointer<CheckoutCoordinator> guarded(checkout);
+        startDetached([guarded, fallback]() -> QCoro::Task<> {
+            if (guarded)
+                co_await guarded->checkout(QString::fromLatin1(topUpPriceKey), fallback, BillingSync::Purchase::topUp);
+        });
+    });
+    m_creditsCard->setTopUpEnabled(!checkout || !checkout->isWorking());
+
+    QList<DailyCreditData> days;
+    for (const AiCreditDay &day : data->daily)
+        days.append(DailyCreditData{day.date, day.credits, day.calls});
+    m_chart = new CreditsByDayChart(days);
+    m_chart->setMinimumHeight(190);
+    auto *daily = new DashboardCard(DashboardCard::Header{tr("Daily Credits"), std::nullopt, dailyCardSubtitle()}, m_chart, true);
+    daily->setObjectName(QStringLiteral("dailyCreditsCard"));
+
+    auto *pair = new QWidget;
+    auto *pairLayout = new QHBoxLayout(pair);
+    pairLayout->setContentsMargins(0, 0, 0, 0);
+    pairLayout->setSpacing(16);
+    pairLayout->addWidget(m_creditsCard, 1);
+    pairLayout->addWidget(daily, 2);
+    scroll->addSection(pair);
+
+    std::vector<AiCallRow> calls;
+    for (const auto &call : data->recentCalls)
+        calls.push_back(AiCallRow::fromCall(call));
+    m_recentCard = new RecentAiCallsCard(std::move(calls), m_store.period());
+    scroll->addSection(m_recentCard);
+    m_content = scroll;
+    m_contentLayout->addWidget(scroll);
+}
+
+void AiUsageScreen::load()
+{
+    QPointer<AiUsageStore> store(&m_store);
+    startDetached([store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->load();
+    });
+}
+
+void AiUsageScreen::refresh()
+{
+    QPointer<AiUsageStore> store(&m_store);
+    startDetached([store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->resource().refresh();
+    });
+}
+
+void AiUsageScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    load();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "AiUsageCards.h"
+
+#include "Stores/AiUsage/AiUsageStore.h"
+#include "UI/Charts/DailyBarChart.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class AccountStatusController;
+class ActivationRefreshModifier;
+class CheckoutCoordinator;
+class LoadStateView;
+class PeriodNavigator;
+class QLabel;
+class QVBoxLayout;
+class RefreshCommandModifier;
+class ResourceUsagePreference;
+class UserDefaults;
+
+// The "AI Usage & Credits" page: one month at a time, chosen with the period navigator, with
+// the credits card, the daily credits chart and the recent calls. Refreshes after each check of
+// the purchase watch and shows the credits-added banner. Built by the store host for "aiUsage".
+class AiUsageScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Context
+    {
+        AccountStatusController *status = nullptr; // profile (next reset) and the purchase watch
+        CheckoutCoordinator *checkout = nullptr;
+        UserDefaults *storage = nullptr;
+        ResourceUsagePreference *resourceUsage = nullptr;
+    };
+
+    AiUsageScreen(AiUsageStore &store, Context context, QWidget *parent = nullptr);
+
+    QLabel *subtitleLabel() const { return m_subtitle; }
+    PeriodNavigator *periodNavigator() const { return m_navigator; }
+    LoadStateView *loadStateView() const { return m_loadState; }
+    AiCreditsCard *creditsCard() const { return m_creditsCard; }
+    RecentAiCallsCard *recentCallsCard() const { return m_recentCard; }
+    CreditsByDayChart *chart() const { return m_chart; }
+    QWidget *creditsBanner() const { return m_banner; }
+    // "Daily Credits" card's subtitle, the month shown.
+    QString dailyCardSubtitle() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void bindResource();
+    void syncContent();
+    void syncSubtitle();
+    void load();
+    void refresh();
+    std::optional<QDateTime> nextReset() const;
+
+    AiUsageStore &m_store;
+    Context m_context;
+    QLabel *m_subtitle;
+    PeriodNavigator *m_navigator;
+    LoadStateView *m_loadState;
+    QVBoxLayout *m_contentLayout;
+    QPointer<QWidget> m_content;
+    QPointer<AiCreditsCard> m_creditsCard;
+    QPointer<RecentAiCallsCard> m_recentCard;
+    QPointer<CreditsByDayChart> m_chart;
+    QPointer<QWidget> m_banner;
+    RefreshCommandModifier *m_refresh;
+    ActivationRefreshModifier *m_activation = nullptr;
+    QMetaObject::Connection m_resourceState;
+    QMetaObject::Connection m_resourceRefreshing;
+    QMetaObject::Connection m_resourceUpdated;
+    bool m_shownOnce = false;
+};

@@ -1,0 +1,146 @@
+#include "Screens/AiUsage/AiUsageScreen.h"
+#include "Services/NetworkService.h"
+#include "UI/LoadStateView.h"
+#include "UI/PeriodNavigator.h"
+
+#include "ServiceDouble.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimeZone>
+#include <QToolButton>
+
+namespace {
+
+constexpr qint64 userId = 1842;
+const QTimeZone berlin("Europe/Berlin");
+
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    QCoreApplication::processEvents(); // widgets made this turn are shown and laid out first
+    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+}
+
+bool showsText(const QWidget *root, const QString &text)
+{
+    const auto labels = root->findChildren<QLabel *>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&](const QLabel *label) { return label->isVisibleTo(root) && label->text() == text; });
+}
+
+} // namespace
+
+class tst_AiUsageScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void init();
+    void cleanup();
+
+    void monthWithoutCalls();
+    void monthWithCalls();
+    void steppingBackLoadsTheEarlierMonth();
+    void withoutAccountShowsNoData();
+
+private:
+    void show(std::optional<qint64> account, QDateTime now);
+
+    std::unique_ptr<ServiceDouble> m_double;
+    std::unique_ptr<NetworkService> m_network;
+    std::unique_ptr<AiUsageStore> m_store;
+    std::unique_ptr<AiUsageScreen> m_screen;
+};
+
+void tst_AiUsageScreen::init()
+{
+    m_double = std::make_unique<ServiceDouble>();
+    QVERIFY(m_double->listen(0));
+    m_network = std::make_unique<NetworkService>([] { return std::optional<QString>(QStringLiteral("tok")); },
+                                                 m_double->baseUrl());
+}
+
+void tst_AiUsageScreen::cleanup()
+{
+    m_screen.reset();
+    m_store.reset();
+    m_network.reset();
+    m_double.reset();
+}
+
+void tst_AiUsageScreen::show(std::optional<qint64> account, QDateTime now)
+{
+    m_store = std::make_unique<AiUsageStore>(*m_network, account, [now] { return now; }, berlin);
+    m_screen = std::make_unique<AiUsageScreen>(*m_store, AiUsageScreen::Context{});
+    m_screen->resize(1180, 860);
+    m_screen->show();
+    QTRY_VERIFY(!m_store->resource().state().isLoading());
+}
+
+void tst_AiUsageScreen::monthWithoutCalls()
+{
+    show(userId, QDateTime(QDate(2025, 6, 17), QTime(15, 0), berlin));
+    const auto requests = m_double->requests(QStringLiteral("FetchUserAiUsage"));
+    QCOMPARE(requests.size(), 1);
+    const QJsonObject variables = requests.first().json().value("variables").toObject();
+    QCOMPARE(variables.value("timeRange").toObject(),
+             (QJsonObject{{"startTime", "2025-05-31T22:00:00Z"}, {"endTime", "2025-06-30T21:59:59Z"}}));
+    QCOMPARE(variables.value("dailyFilter").toObject(),
+             (QJsonObject{{"startTime", "2025-05-31T22:00:00Z"}, {"endTime", "2025-06-30T21:59:59Z"},
+                          {"timezone", "Europe/Berlin"}}));
+    QVERIFY(variables.contains("login") && variables.value("login").isNull());
+
+    QVERIFY(m_screen->chart());
+    QCOMPARE(m_screen->chart()->model().stacks.size(), 30);
+    QCOMPARE(m_screen->dailyCardSubtitle(), QStringLiteral("June 2025"));
+    QVERIFY(!m_screen->recentCallsCard()->table());
+    QVERIFY(showsText(m_screen.get(), QStringLiteral("No AI calls this month.")));
+    saveScreenshot(m_screen.get(), QStringLiteral("ai-usage-no-calls"));
+}
+
+void tst_AiUsageScreen::monthWithCalls()
+{
+    show(userId, QDateTime(QDate(2026, 12, 14), QTime(10, 30), berlin));
+    QCOMPARE(m_screen->chart()->model().stacks.size(), 31);
+    // The fixture's balance: quota 500, 47.2 used, 50 bonus.
+    QCOMPARE(m_screen->creditsCard()->availableLabel()->text(), QStringLiteral("502.8"));
+    QCOMPARE(m_screen->creditsCard()->usedLabel()->text(), QStringLiteral("47.2 of 500 used"));
+    QVERIFY(m_screen->creditsCard()->topUpButton()->isEnabled());
+    QTableView *calls = m_screen->recentCallsCard()->table();
+    QVERIFY(calls);
+    QCOMPARE(calls->height(), 26 * calls->model()->rowCount() + 32);
+    saveScreenshot(m_screen.get(), QStringLiteral("ai-usage-month"));
+    saveScreenshot(m_screen->creditsCard(), QStringLiteral("ai-credits-card"));
+    saveScreenshot(m_screen->recentCallsCard(), QStringLiteral("recent-ai-calls-card"));
+}
+
+void tst_AiUsageScreen::steppingBackLoadsTheEarlierMonth()
+{
+    show(userId, QDateTime(QDate(2025, 6, 17), QTime(15, 0), berlin));
+    m_screen->periodNavigator()->previous();
+    QCOMPARE(m_store->period(), ReportPeriod::month(2025, 5));
+    QTRY_COMPARE(m_double->requests(QStringLiteral("FetchUserAiUsage")).size(), 2);
+    QTRY_VERIFY(m_store->resource().state().hasValue());
+    QCOMPARE(m_screen->chart()->model().stacks.size(), 31);
+    QCOMPARE(m_screen->dailyCardSubtitle(), QStringLiteral("May 2025"));
+}
+
+void tst_AiUsageScreen::withoutAccountShowsNoData()
+{
+    show(std::nullopt, QDateTime(QDate(2025, 6, 17), QTime(15, 0), berlin));
+    QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Empty);
+    QVERIFY(showsText(m_screen.get(), QStringLiteral("No Data")));
+    QVERIFY(m_double->requests(QStringLiteral("FetchUserAiUsage")).isEmpty());
+    saveScreenshot(m_screen.get(), QStringLiteral("ai-usage-no-data"));
+}
+
+QTEST_MAIN(tst_AiUsageScreen)
+#include "tst_AiUsageScreen.moc"
