@@ -107,15 +107,22 @@ QWidget *GeneralPane::buildAppSection()
     m_openAtLogin->setObjectName(QStringLiteral("openAtLogin"));
     // Only the user's own flips run the change; showing a status read back does not.
     connect(m_openAtLogin, &SettingsSwitch::clicked, this, &GeneralPane::setOpenAtLogin);
-    section->addLabeledRow(tr("Open at Login"), m_openAtLogin);
-
+    // The approval row belongs to the login item's row, so hiding it leaves no empty row behind.
+    auto *loginRow = new QWidget;
+    auto *loginLayout = new QVBoxLayout(loginRow);
+    loginLayout->setContentsMargins(0, 0, 0, 0);
+    auto *loginSwitchRow = new QHBoxLayout;
+    loginSwitchRow->addWidget(plainLabel(tr("Open at Login"), loginRow), 1);
+    loginSwitchRow->addWidget(m_openAtLogin);
+    loginLayout->addLayout(loginSwitchRow);
     auto *openLoginItems = new QPushButton(tr("Open Login Items…"));
     connect(openLoginItems, &QPushButton::clicked, this, [this] { m_loginItems.openLoginItemsSettings(); });
     m_approvalRow = new FormActionRow(tr("Waiting for Approval"),
                                       tr("Allow Orvella in your desktop's startup applications settings."),
                                       openLoginItems);
     m_approvalRow->setObjectName(QStringLiteral("loginItemApproval"));
-    section->addRow(m_approvalRow);
+    loginLayout->addWidget(m_approvalRow);
+    section->addRow(loginRow);
 
     auto *refreshLabel = new QWidget;
     auto *refreshText = new QVBoxLayout(refreshLabel);
