@@ -113,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(service.endpoint(), QUrl(m_double->baseUrl().toString() + QStringLiteral("/api/v2/graphql")));
         QCOMPARE(log.messages(networkCategory), QStringList{QStringLiteral("GraphQL client configured for <private>")});
         QVERIFY(service.client().cache().isEmpty());
-        QTest::qWait(50);
+        TestSupport::drainPostedEvents();
         QVERIFY(m_double->requests().isEmpty());
     }
 
@@ -234,7 +234,7 @@ private Q_SLOTS:
         // The unauthorized callback runs once for a 401, after the failing request has ended.
         const int expectedCalls = status == 401 ? 1 : 0;
         QTRY_COMPARE(m_unauthorizedCalls, expectedCalls);
-        QTest::qWait(20);
+        TestSupport::drainPostedEvents();
         QCOMPARE(m_unauthorizedCalls, expectedCalls);
     }
 
@@ -254,7 +254,7 @@ private Q_SLOTS:
         m_service->setOnUnauthorized({});
         QCOMPARE(changed.count(), 2);
         m_service->relayUnauthorized();
-        QTest::qWait(50);
+        TestSupport::drainPostedEvents();
         QCOMPARE(m_unauthorizedCalls, 1);
     }
 
@@ -463,7 +463,7 @@ private Q_SLOTS:
         QVERIFY(error);
         QCOMPARE(error->code(), QNetworkReply::ConnectionRefusedError);
         QVERIFY(log.messages(unauthorizedCategory).isEmpty());
-        QTest::qWait(20);
+        TestSupport::drainPostedEvents();
         QCOMPARE(calls, 0);
     }
 };

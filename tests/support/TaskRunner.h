@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 // Drives a coroutine to its end from a test and gives back its value or its error.
@@ -42,19 +43,9 @@ QCoro::Task<> capture(QCoro::Task<T> task, Outcome<T> *outcome)
 }
 } // namespace detail
 
-// Runs the task's event loop until it finishes or timeoutMs passes (finished stays false then).
-template<typename T>
-Outcome<T> runTask(QCoro::Task<T> task, int timeoutMs = 15000)
-{
-    Outcome<T> outcome;
-    auto driver = detail::capture(std::move(task), &outcome);
-    QDeadlineTimer deadline(timeoutMs);
-    while (!outcome.finished && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return outcome;
-}
-
 // A started task whose outcome the test looks at later (after QTRY_VERIFY(outcome->finished)).
+// The outcome is shared with the task, so a task that ends after the test stopped looking
+// still writes into live memory.
 template<typename T>
 std::shared_ptr<Outcome<T>> startTask(QCoro::Task<T> task)
 {
@@ -63,6 +54,29 @@ std::shared_ptr<Outcome<T>> startTask(QCoro::Task<T> task)
         co_await detail::capture(std::move(t), out.get());
     }(std::move(task), outcome);
     return outcome;
+}
+
+// Runs the task's event loop until it finishes or timeoutMs passes (finished stays false then,
+// and the task, should it end later, writes into its own copy of the outcome).
+template<typename T>
+Outcome<T> runTask(QCoro::Task<T> task, int timeoutMs = 15000)
+{
+    const std::shared_ptr<Outcome<T>> outcome = startTask(std::move(task));
+    QDeadlineTimer deadline(timeoutMs);
+    while (!outcome->finished && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return std::move(*outcome);
+}
+
+// Delivers the events already posted and those they post in turn, deferred deletions included,
+// without waiting for any time to pass: after it, a queued call that was going to happen has.
+inline void drainPostedEvents(int rounds = 8)
+{
+    for (int i = 0; i < rounds; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
 }
 
 // The error of an outcome rethrown as E, or null when it is no E.

@@ -12,6 +12,7 @@
 #include "Services/AuthService.h"
 
 #include "ShellFixture.h"
+#include "TaskRunner.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -131,7 +132,7 @@ void tst_MainWindowRoot::launchingRevealsProgressLate()
     LaunchingView view;
     view.show();
     QVERIFY(!view.showsProgress());
-    QTest::qWait(LaunchingView::revealDelayMs / 3);
+    TestSupport::drainPostedEvents();
     QVERIFY(!view.showsProgress());
     QTRY_VERIFY(view.showsProgress());
 }

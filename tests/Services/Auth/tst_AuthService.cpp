@@ -90,7 +90,7 @@ void tst_AuthService::restoreSession()
     QCOMPARE(auth->currentUser(), authenticated ? std::optional<User>(User::placeholder(42)) : std::nullopt);
     // The restore runs inside construction: no handler yet, and nothing goes over the network.
     QVERIFY(f().events.isEmpty());
-    QTest::qWait(50);
+    TestSupport::drainPostedEvents();
     QVERIFY(f().service.requests().isEmpty());
     QVERIFY(f().graphQL.requests.isEmpty());
 }
@@ -226,7 +226,7 @@ void tst_AuthService::callbackIgnoredWhenNothingWaits()
         startTask(auth->signIn(AuthProvider::Google));
     LogCapture log;
     auth->handleAuthCallback(QUrl(callback(QStringLiteral("token=forged-token&refreshToken=forged&uid=66"))));
-    QTest::qWait(20);
+    TestSupport::drainPostedEvents();
     QCOMPARE(auth->isAuthenticated(), signedInBefore);
     QCOMPARE(f().keychain.getUserId(), signedInBefore ? std::optional<qint64>(5) : std::nullopt);
     QVERIFY(f().events.isEmpty());
