@@ -334,6 +334,8 @@ ServiceDouble::ServiceDouble(QObject *parent)
     d->owner = this;
     for (const auto &builtIn : ServiceDoubleHandlers::builtIns())
         setOperationHandler(builtIn.operationName, builtIn.handler, builtIn.stateKey);
+    for (const auto &builtIn : ServiceDoubleHandlers::builtInRestHandlers())
+        setRestHandler(builtIn.method, builtIn.path, builtIn.stateKey, builtIn.handler);
     d->server = std::make_unique<ServiceDoubleServer>(
         [this](const QHttpServerRequest &request, QTcpSocket *socket) { d->answer(request, socket); });
     setRestHandler("GET", QLatin1String(serverInfoPath), [](const RecordedRequest &) {
@@ -416,6 +418,15 @@ QJsonObject ServiceDouble::fixture(const QString &operationName) const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+void ServiceDouble::setRestHandler(const QByteArray &method, const QString &path, const QString &stateKey,
+                                   StatefulRestHandler handler)
+{
+    // The state lives with the double; handlers run on its thread, like the operation handlers.
+    setRestHandler(method, path, [this, stateKey, handler = std::move(handler)](const RecordedRequest &request) {
+        return handler(request, d->handlerStates[stateKey]);
+    });
 }
 
 void ServiceDouble::setRestHandler(const QByteArray &method, const QString &path, RestHandler handler)

@@ -109,6 +109,11 @@ public:
     // Adds or replaces a REST endpoint ("GET", "/api/v1/server-info"). The handler runs on the
     // double's thread and may call the double.
     void setRestHandler(const QByteArray &method, const QString &path, RestHandler handler);
+    // A REST endpoint that keeps data in the state object of `stateKey`, which it shares with
+    // the operation handlers of that key (a purchase that a later query reports).
+    using StatefulRestHandler = std::function<Reply(const RecordedRequest &, QJsonObject &state)>;
+    void setRestHandler(const QByteArray &method, const QString &path, const QString &stateKey,
+                        StatefulRestHandler handler);
 
     // Fails the requests that match: a GraphQL operation name, or a path (which matches every
     // request to it, GraphQL ones included). A name is looked up before a path. times < 0 fails

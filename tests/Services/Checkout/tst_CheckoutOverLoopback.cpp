@@ -1,10 +1,12 @@
 #include "Services/CheckoutService.h"
+#include "Services/HttpExchange.h"
 #include "Services/KeychainService.h"
 #include "Services/MemoryKeychainBackend.h"
 
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
 
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QTest>
 
@@ -91,6 +93,38 @@ private Q_SLOTS:
         QCOMPARE(error->kind(), kind);
         QCOMPARE(error->errorDescription(), text);
         QCOMPARE(m_service.requests().size(), 1);
+    }
+
+    // The double's own checkout: pages for the three keys, and the profile shows each purchase.
+    void theDoubleRecordsPurchases()
+    {
+        qputenv("ORVELLA_DOUBLE_FREE_PROFILE", "1");
+        ServiceDouble service;
+        QVERIFY(service.listen());
+        qputenv("ORVELLA_API_BASE_URL", service.baseUrl().toString().toUtf8());
+        const auto profile = [&]() {
+            HttpRequest request;
+            request.method = "POST";
+            request.url = service.baseUrl().resolved(QUrl(QStringLiteral("/api/v2/graphql")));
+            request.headers.insert("Content-Type", "application/json");
+            request.body = "{\"operationName\":\"FetchUserProfile\",\"query\":\"\",\"variables\":{}}";
+            const auto answer = runTask(sendHttpRequest(&m_network, request, defaultTransferTimeout, {}));
+            return QJsonDocument::fromJson(answer.value->body).object().value("data").toObject().value("fetchUser").toObject();
+        };
+        const QJsonObject before = profile();
+        QVERIFY(before.value("planEndAt").isNull());
+        CheckoutService checkout(m_keychain, &m_network);
+        QCOMPARE(runTask(checkout.mintCheckoutURL(QStringLiteral("pzawzg_zffc_481"))).value->scheme(), QStringLiteral("https"));
+        const QJsonObject afterPack = profile();
+        QCOMPARE(afterPack.value("creditBalance").toObject().value("bonusBalance").toDouble(),
+                 before.value("creditBalance").toObject().value("bonusBalance").toDouble() + 500);
+        QVERIFY(afterPack.value("planEndAt").isNull());
+        QVERIFY(runTask(checkout.mintCheckoutURL(QStringLiteral("kestrove_yearly"))).value);
+        QVERIFY(profile().value("planEndAt").toDouble() > double(QDateTime::currentSecsSinceEpoch()));
+        const auto unknown = runTask(checkout.mintCheckoutURL(QStringLiteral("kestrove_weekly")));
+        QCOMPARE(errorAs<CheckoutError>(unknown.error)->kind(), CheckoutError::Kind::priceNotFound);
+        qunsetenv("ORVELLA_DOUBLE_FREE_PROFILE");
+        qputenv("ORVELLA_API_BASE_URL", m_service.baseUrl().toString().toUtf8());
     }
 
     void nothingIsSentWithoutAToken()

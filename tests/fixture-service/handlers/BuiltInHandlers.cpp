@@ -11,11 +11,29 @@ QList<BuiltIn> &registry()
     return handlers;
 }
 
+QList<BuiltInRest> &restRegistry()
+{
+    // Filled by static initialisers of this library only, before any double exists.
+    static QList<BuiltInRest> handlers;
+    return handlers;
+}
+
 } // namespace
 
 const QList<BuiltIn> &builtIns()
 {
     return registry();
+}
+
+const QList<BuiltInRest> &builtInRestHandlers()
+{
+    return restRegistry();
+}
+
+RestRegistration::RestRegistration(const char *method, const char *path, const char *stateKey,
+                                   ServiceDouble::StatefulRestHandler handler)
+{
+    restRegistry().append({QByteArray(method), QString::fromLatin1(path), QString::fromLatin1(stateKey), std::move(handler)});
 }
 
 Registration::Registration(const char *operationName, ServiceDouble::OperationHandler handler, const char *stateKey)

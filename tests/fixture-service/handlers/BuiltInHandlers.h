@@ -27,9 +27,27 @@ struct BuiltIn
 
 const QList<BuiltIn> &builtIns();
 
+struct BuiltInRest
+{
+    QByteArray method;
+    QString path;
+    QString stateKey;
+    ServiceDouble::StatefulRestHandler handler;
+};
+
+const QList<BuiltInRest> &builtInRestHandlers();
+
 struct Registration
 {
     Registration(const char *operationName, ServiceDouble::OperationHandler handler, const char *stateKey = "");
+};
+
+// A REST endpoint every double starts with, sharing the state of `stateKey` with operation
+// handlers.
+struct RestRegistration
+{
+    RestRegistration(const char *method, const char *path, const char *stateKey,
+                     ServiceDouble::StatefulRestHandler handler);
 };
 
 // {"data": {<field>: <value>}}: the whole body of an answer with one root field.
