@@ -6,6 +6,7 @@
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "Screens/AiHistory/AiHistoryScreenFactory.h"
+#include "Screens/AiUsage/AiUsageScreenFactory.h"
 #include "Screens/Billing/AccountScreen.h"
 #include "Screens/Billing/ComparePlansScreen.h"
 #include "Screens/Billing/PlanBillingScreen.h"
@@ -15,6 +16,7 @@
 #include "Screens/SecurityLog/SecurityLogScreen.h"
 #include "StoreHost.h"
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
+#include "Stores/AiUsage/AiUsageStore.h"
 #include "Stores/Devices/HostsStore.h"
 
 #include <QWidget>
@@ -30,6 +32,9 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
                                                   QString::fromLatin1(AiQueryHistoryStore::registryKey),
                                                   AiHistoryScreens::makeStore(environment),
                                                   AiHistoryScreens::historyContent(environment, context.navigator));
+    case MacSidebarItem::aiUsage:
+        return new StoreHost<AiUsageStore>(environment.model().registry(), QString::fromLatin1(AiUsageStore::registryKey),
+                                           AiUsageScreens::makeStore(environment), AiUsageScreens::content(environment));
     case MacSidebarItem::devices:
         return new StoreHost<HostsStore>(environment.model().registry(), QString::fromLatin1(HostsStore::registryKey),
                                          DevicesScreens::makeStore(environment), DevicesScreens::content(environment));
