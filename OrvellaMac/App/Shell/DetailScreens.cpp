@@ -13,11 +13,17 @@
 #include "Screens/Devices/DevicesScreenFactory.h"
 #include "Screens/Invoices/VirtualInvoiceDetailScreen.h"
 #include "Screens/Invoices/VirtualInvoicesScreen.h"
+#include "Screens/Projects/ProjectsScreenFactory.h"
+#include "Screens/Prompts/PromptsScreenFactory.h"
+#include "Screens/Sessions/SessionsScreenFactory.h"
 #include "Screens/SecurityLog/SecurityLogScreen.h"
 #include "StoreHost.h"
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
 #include "Stores/AiUsage/AiUsageStore.h"
 #include "Stores/Devices/HostsStore.h"
+#include "Stores/Projects/ProjectsStore.h"
+#include "Stores/Prompts/PromptsStore.h"
+#include "Stores/Sessions/SessionsStore.h"
 
 #include <QWidget>
 
@@ -42,6 +48,18 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
         return new AccountScreen(environment, context.navigator);
     case MacSidebarItem::virtualInvoices:
         return new VirtualInvoicesScreen(environment);
+    case MacSidebarItem::sessions:
+        return new StoreHost<SessionsStore>(environment.model().registry(), QString::fromLatin1(SessionsStore::registryKey),
+                                            SessionsScreens::makeStore(environment),
+                                            SessionsScreens::content(environment, context.navigator));
+    case MacSidebarItem::projects:
+        return new StoreHost<ProjectsStore>(environment.model().registry(), QString::fromLatin1(ProjectsStore::registryKey),
+                                            ProjectsScreens::makeStore(environment),
+                                            ProjectsScreens::content(environment, context.navigator));
+    case MacSidebarItem::prompts:
+        return new StoreHost<PromptsStore>(environment.model().registry(), QString::fromLatin1(PromptsStore::registryKey),
+                                           PromptsScreens::makeStore(environment),
+                                           PromptsScreens::content(environment, context.navigator));
     default:
         return nullptr;
     }
@@ -64,6 +82,8 @@ QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Con
         return new PlanBillingScreen(environment);
     if (const auto *invoice = std::get_if<MacRoute::VirtualInvoice>(&route.value))
         return new VirtualInvoiceDetailScreen(environment, invoice->id);
+    if (const auto *project = std::get_if<MacRoute::Project>(&route.value))
+        return ProjectsScreens::createDetailScreen(environment, context.navigator, project->id);
     if (std::holds_alternative<MacRoute::AuditLog>(route.value))
         return new SecurityLogScreen(environment);
     return nullptr;

@@ -73,7 +73,9 @@ void tst_MainSplitView::detailFollowsSelectionAndPaths()
     QCOMPARE(detailText("detailScreen"), QStringLiteral("session"));
     QTest::mouseClick(m_view->findChild<QPushButton *>(QStringLiteral("detailBack")), Qt::LeftButton);
     QVERIFY(router.paths().value(MacSidebarItem::sessions).isEmpty());
-    QCOMPARE(detailText("detailScreen"), QStringLiteral("Sessions"));
+    // The item's own screen is back at the root of its stack.
+    const QWidget *sessionsScreen = m_view->findChild<QWidget *>(QStringLiteral("sessionsScreen"));
+    QVERIFY(sessionsScreen && sessionsScreen->isVisibleTo(m_view.get()));
     router.reset();
     QCOMPARE(detailText("detailScreen"), QStringLiteral("Overview"));
 }
