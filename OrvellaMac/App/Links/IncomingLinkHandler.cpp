@@ -26,7 +26,8 @@ void IncomingLinkHandler::handle(const QUrl &url)
     }
     const DeepLinkDestination *destination = incoming.destination();
     if (!destination) {
-        qCInfo(lcMainWindowRoot, "Ignoring link %s", qUtf8Printable(Log::url(url)));
+        qCInfo(lcMainWindowRoot, "Ignoring a %s URL for %s", qUtf8Printable(url.scheme()),
+               url.host(QUrl::FullyEncoded).toUtf8().constData());
         return;
     }
     if (m_isReady())

@@ -27,6 +27,9 @@ MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSy
     // Each main window carries its own menu bar, so its menus act on this window's screen.
     m_menus = new AppMenuBar(model, windows, menuBar(), [this] { return m_focusedValues; }, this);
     m_signOut = new SignOutConfirmation(model, this);
+    connect(m_root, &MainWindowRoot::phaseChanged, this, [this](MainWindowRoot::Phase phase) {
+        setWindowTitle(phase == MainWindowRoot::Phase::signIn ? tr("Welcome to Orvella") : tr("Orvella"));
+    });
 }
 
 void MainWindow::followScreenValues()

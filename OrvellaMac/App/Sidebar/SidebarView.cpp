@@ -241,6 +241,8 @@ void SidebarView::showContextMenu(const QPoint &position)
     const auto item = MacSidebarItems::fromRawValue(row->data(0, RawValueRole).toString());
     if (!item)
         return;
+    // The row a menu acts on is the selected one, as a click would have made it.
+    m_list->setCurrentItem(row);
     QMenu *menu = contextMenu(*item);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(m_list->viewport()->mapToGlobal(position));

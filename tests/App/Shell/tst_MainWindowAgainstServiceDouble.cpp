@@ -13,6 +13,7 @@
 
 #include "AppTestDoubles.h"
 #include "AuthEndpoints.h"
+#include "LogCapture.h"
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
@@ -85,6 +86,7 @@ void tst_MainWindowAgainstServiceDouble::signInReachesTheReadyWindowAndLinksNavi
     QVERIFY(main);
     QTRY_COMPARE(main->root()->phase(), MainWindowRoot::Phase::signIn);
     QVERIFY(main->findChild<WelcomeView *>());
+    QCOMPARE(main->windowTitle(), QStringLiteral("Welcome to Orvella"));
 
     const auto signIn = app.signIn();
     QVERIFY(signIn.finished);
@@ -92,10 +94,18 @@ void tst_MainWindowAgainstServiceDouble::signInReachesTheReadyWindowAndLinksNavi
     QTRY_COMPARE(main->root()->phase(), MainWindowRoot::Phase::ready);
     QVERIFY(main->findChild<SidebarView *>());
     QTRY_COMPARE(app.model->router().selection(), MacSidebarItem::overview);
+    QCOMPARE(main->windowTitle(), QStringLiteral("Orvella"));
 
     app.windows->handleLink(QUrl(QStringLiteral("orvella://open/users/demo/commands/42")));
     QCOMPARE(app.model->router().selection(), MacSidebarItem::commands);
     QCOMPARE(app.model->router().currentPath(), MacRoutePath{MacRoute::command(42)});
+
+    // A link that names no place in the application is logged with its scheme and host only.
+    LogCapture log;
+    app.windows->handleLink(QUrl(QStringLiteral("orvella://nowhere.example/nothing-here?token=secret")));
+    QCOMPARE(app.model->router().selection(), MacSidebarItem::commands);
+    QVERIFY2(log.messages(QStringLiteral("MainWindowRoot")).contains(QStringLiteral("Ignoring a orvella URL for nowhere.example")),
+             qPrintable(log.messages(QStringLiteral("MainWindowRoot")).join(u'|')));
 
     const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
     if (!directory.isEmpty() && QDir().mkpath(directory))

@@ -10,6 +10,7 @@
 #include "ShellFixture.h"
 
 #include <QLabel>
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void storedCollapseIsRestored();
     void selectionFollowsRouterBothWays();
     void contextMenus();
+    void rightClickSelectsTheRow();
     void markAllAsReadThroughTheInboxStore();
     void accountChip();
 
@@ -156,6 +158,24 @@ void tst_SidebarView::selectionFollowsRouterBothWays()
     QCOMPARE(router.selection(), MacSidebarItem::badges);
     sidebar()->list()->setCurrentItem(nullptr);
     QCOMPARE(router.selection(), MacSidebarItem::badges);
+}
+
+// The row a context menu is for becomes the selection, so its commands and the screen agree.
+void tst_SidebarView::rightClickSelectsTheRow()
+{
+    sidebar()->resize(260, 800);
+    sidebar()->show();
+    QTreeWidget *list = sidebar()->list();
+    QTreeWidgetItem *row = sidebar()->rowOf(MacSidebarItem::commands);
+    QVERIFY(row);
+    QCOMPARE(m_shell->model->router().selection(), MacSidebarItem::overview);
+    Q_EMIT list->customContextMenuRequested(list->visualItemRect(row).center());
+    QCOMPARE(list->currentItem(), row);
+    QCOMPARE(m_shell->model->router().selection(), MacSidebarItem::commands);
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *menu = qobject_cast<QMenu *>(w))
+            menu->close();
+    }
 }
 
 void tst_SidebarView::contextMenus()
