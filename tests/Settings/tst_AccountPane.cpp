@@ -13,6 +13,7 @@
 #include "UI/LoadStateView.h"
 
 #include <QApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +171,26 @@ private Q_SLOTS:
         QTRY_COMPARE(fixture->service.requests(QStringLiteral("RenamePasskey")).size(), 1);
         QCOMPARE(fixture->service.requests(QStringLiteral("RenamePasskey")).first().json().value("variables").toObject(),
                  (QJsonObject{{"id", 31}, {"name", "Work laptop"}}));
+    }
+
+    void failedPasskeyDeletionShowsTheAccountAlert()
+    {
+        ServiceDouble::Failure failure;
+        failure.graphQLErrors = QJsonArray{QJsonObject{{"message", "Passkey is in use"}}};
+        fixture->service.setFailure(QStringLiteral("DeletePasskey"), failure);
+        show();
+        form()->confirmPasskeyDeletion(PasskeyItem{34, QStringLiteral("YubiKey 5C"), {}, {}});
+        QMessageBox *confirmation = visibleMessageBox(QStringLiteral("deletePasskeyConfirmation"));
+        QVERIFY(confirmation);
+        QCOMPARE(confirmation->text(), QStringLiteral("Delete This Passkey?"));
+        QVERIFY(SettingsFixture::screenshot(confirmation, QStringLiteral("account-delete-passkey")));
+        buttonTitled(confirmation, QStringLiteral("Delete"))->click();
+        QMessageBox *alert = nullptr;
+        QTRY_VERIFY((alert = visibleMessageBox(QStringLiteral("errorAlert"))));
+        QCOMPARE(alert->text(), QStringLiteral("Couldn't Update Your Account"));
+        QVERIFY(alert->informativeText().contains(QStringLiteral("Passkey is in use")));
+        alert->close();
+        QVERIFY(form()->findChild<QWidget *>(QStringLiteral("passkey-34")));
     }
 
     void resetEmailIsConfirmedAndReported()
