@@ -19,7 +19,7 @@ public:
 class LauncherEntryDockBadge : public DockBadge
 {
 public:
-    explicit LauncherEntryDockBadge(QString desktopEntry = QStringLiteral("orvella-desktop.desktop"));
+    explicit LauncherEntryDockBadge(QString desktopEntry = QStringLiteral("dev.orvella.desktop.desktop"));
     void setCount(std::optional<qint64> count) override;
 
 private:

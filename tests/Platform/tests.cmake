@@ -13,3 +13,4 @@ add_test(NAME tst_SecretServiceKeychain
 set_tests_properties(tst_SecretServiceKeychain PROPERTIES LABELS Platform TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 orvella_add_test(tst_KeychainWithoutSecretService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_KeychainWithoutSecretService.cpp
   LIBS orvella_services LABEL Platform)
+orvella_add_test(tst_DesktopApplicationBus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopApplicationBus.cpp LIBS orvella_platform LABEL Platform)

@@ -5,12 +5,15 @@
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 
+#include "Core/DetachedTask.h"
 #include "Core/UserDefaults.h"
+#include "Platform/DesktopApplicationBus.h"
 #include "Platform/LinkReceiver.h"
 #include "Platform/PowerProfileMonitor.h"
 #include "Services/QtKeychainBackend.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QLocale>
 #include <QTranslator>
 
@@ -27,15 +30,6 @@ void applyLanguage(const MacEnvironment &environment, QTranslator &translator)
         QCoreApplication::installTranslator(&translator);
 }
 
-// Started, never awaited: the stand-in check reports nothing that could fail.
-QCoro::Task<> checkLocalSetup(LocalSetupService &setup)
-{
-    try {
-        co_await setup.check();
-    } catch (...) {
-    }
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -44,7 +38,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvella"));
-    QApplication::setDesktopFileName(QStringLiteral("orvella-desktop"));
+    // The desktop entry is named after the bus name, as D-Bus activation requires.
+    QApplication::setDesktopFileName(QString::fromLatin1(DesktopApplicationBus::serviceName));
 
     // One running instance: a later launch hands its links over and ends.
     const QList<QUrl> launchLinks = LinkReceiver::linksInArguments(QApplication::arguments());
@@ -74,9 +69,16 @@ int main(int argc, char *argv[])
     QObject::connect(&receiver, &LinkReceiver::linkReceived, &windows, &AppWindows::handleLink);
     QObject::connect(&receiver, &LinkReceiver::activationRequested, &windows,
                      [&windows] { windows.navigator().showMainWindow(); });
+    // Desktops that honour DBusActivatable hand links over the session bus; the command line
+    // and the local socket remain for the others.
+    DesktopApplicationBus applicationBus;
+    QObject::connect(&applicationBus, &DesktopApplicationBus::linkReceived, &windows, &AppWindows::handleLink);
+    QObject::connect(&applicationBus, &DesktopApplicationBus::activationRequested, &windows,
+                     [&windows] { windows.navigator().showMainWindow(); });
+    applicationBus.publish(QDBusConnection::sessionBus());
 
     windows.openMainWindow();
-    checkLocalSetup(model.localSetup());
+    detach(model.localSetup().check(), &windows, {});
     for (const QUrl &link : launchLinks)
         windows.handleLink(link);
     return app.exec();

@@ -1,0 +1,84 @@
+#include "DesktopApplicationBus.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcApplicationBus, "DesktopApplicationBus")
+
+DesktopApplicationBus::DesktopApplicationBus(QObject *parent) : QObject(parent)
+{
+    new DesktopApplicationAdaptor(this);
+}
+
+bool DesktopApplicationBus::publish(QDBusConnection connection)
+{
+    if (!connection.isConnected())
+        return false;
+    if (!connection.registerObject(QString::fromLatin1(objectPath), this))
+        return false;
+    // RequestName answers over the bus: awaited through a watcher, never blocking the GUI thread.
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
+    constexpr uint doNotQueue = 4;
+    request << QString::fromLatin1(serviceName) << doNotQueue;
+    auto *watcher = new QDBusPendingCallWatcher(connection.asyncCall(request), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher *call) {
+        const QDBusPendingReply<uint> reply = *call;
+        // 1: now the primary owner; anything else leaves the local socket as the only handoff.
+        if (reply.isError() || reply.value() != 1)
+            qCInfo(lcApplicationBus, "The application's bus name is not ours; links arrive over the local socket");
+        call->deleteLater();
+    });
+    return true;
+}
+
+void DesktopApplicationBus::activate()
+{
+    Q_EMIT activationRequested();
+}
+
+void DesktopApplicationBus::open(const QStringList &uris)
+{
+    int taken = 0;
+    for (const QString &text : uris) {
+        if (taken == maxLinksPerCall) {
+            qCWarning(lcApplicationBus, "Ignoring the links of an open request beyond its first %d", maxLinksPerCall);
+            break;
+        }
+        const QUrl url(text, QUrl::StrictMode);
+        if (!url.isValid() || url.scheme().isEmpty()) {
+            qCWarning(lcApplicationBus, "Ignoring an unreadable link from the desktop");
+            continue;
+        }
+        ++taken;
+        qCInfo(lcApplicationBus, "Received a %s link from the desktop", qPrintable(url.scheme()));
+        Q_EMIT linkReceived(url);
+    }
+    if (taken == 0)
+        Q_EMIT activationRequested();
+}
+
+DesktopApplicationAdaptor::DesktopApplicationAdaptor(DesktopApplicationBus *bus)
+    : QDBusAbstractAdaptor(bus), m_bus(bus)
+{
+}
+
+void DesktopApplicationAdaptor::Activate(const QVariantMap &)
+{
+    m_bus->activate();
+}
+
+void DesktopApplicationAdaptor::Open(const QStringList &uris, const QVariantMap &)
+{
+    m_bus->open(uris);
+}
+
+void DesktopApplicationAdaptor::ActivateAction(const QString &name, const QVariantList &, const QVariantMap &)
+{
+    // The desktop entry declares no actions.
+    qCInfo(lcApplicationBus, "Ignoring the unknown action %s", qPrintable(name));
+    m_bus->activate();
+}
