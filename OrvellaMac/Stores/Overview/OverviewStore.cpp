@@ -86,9 +86,10 @@ CodingActivityStore::CodingActivityStore(std::optional<qint64> userId, GraphQLCl
                   [userId, &client, now, days](FetchPolicy policy,
                                                std::stop_token stop) -> QCoro::Task<std::optional<CodingActivityData>> {
                       const qint32 id = requireUser(userId);
-                      co_return co_await client.fetch(
-                          ActivityQueries::codingActivity(id, ActivityQueries::lastDays(days, now())),
-                          cachePolicy(policy), stop);
+                      // Built before the await: a temporary with non-trivial members inside a
+                      // co_await expression is destroyed twice by this compiler.
+                      auto request = ActivityQueries::codingActivity(id, ActivityQueries::lastDays(days, now()));
+                      co_return co_await client.fetch(std::move(request), cachePolicy(policy), stop);
                   },
                   this);
           },

@@ -7,7 +7,10 @@ namespace {
 QCoro::Task<std::optional<PublicProfile>> fetchPublicProfile(GraphQLClient &client, QString login,
                                                              FetchPolicy policy, std::stop_token stop)
 {
-    const auto data = co_await client.fetch(OrvellaAPI::FetchPublicProfileQuery{login}, cachePolicy(policy), stop);
+    // Built before the await: a temporary with non-trivial members inside a co_await
+    // expression is destroyed twice by this compiler.
+    OrvellaAPI::FetchPublicProfileQuery query{std::move(login)};
+    const auto data = co_await client.fetch(std::move(query), cachePolicy(policy), stop);
     co_return data.fetchUser();
 }
 

@@ -38,8 +38,10 @@ ReportsStore::ReportsStore(std::optional<qint64> userId, GraphQLClient &client, 
                                                   std::stop_token stop) -> QCoro::Task<std::optional<ReportData>> {
                       if (!userId)
                           throw StoreError(QCoreApplication::translate("ReportsStore", "No user information available."));
-                      const auto data = co_await client.fetch(query(period, int32OrThrow(*userId), zone),
-                                                              cachePolicy(policy), stop);
+                      // Built before the await: a temporary with non-trivial members inside a
+                      // co_await expression is destroyed twice by this compiler.
+                      auto request = query(period, int32OrThrow(*userId), zone);
+                      const auto data = co_await client.fetch(std::move(request), cachePolicy(policy), stop);
                       co_return data.fetchUser();
                   },
                   this);

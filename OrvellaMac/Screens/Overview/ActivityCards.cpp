@@ -1,0 +1,132 @@
+#include "ActivityCards.h"
+
+#include "UI/Charts/DailyBarChart.h"
+#include "UI/DashboardCard.h"
+#include "UI/DurationBarRows.h"
+#include "UI/Formatters.h"
+#include "UI/Palette.h"
+#include "UI/StatGridCard.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUuid>
+#include <QVBoxLayout>
+
+namespace ActivityCards {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("ActivityCards", text); }
+
+QWidget *card(const QString &title, QWidget *content)
+{
+    return new DashboardCard(DashboardCard::Header{title, std::nullopt, std::nullopt, SectionHeader::Style::Title, nullptr},
+                             content);
+}
+
+template<typename List>
+QWidget *breakdown(const List &entries, QWidget *parent)
+{
+    std::vector<DurationBarItem> items;
+    for (const auto &entry : entries) {
+        items.push_back(DurationBarItem{entry.name(), entry.name(), formatCompactDuration(entry.durationSeconds()),
+                                        entry.percentage() / 100.0, std::nullopt});
+    }
+    return new DurationBarRows(items, 120, 6, Palette::accentBlue.resolved(Appearance::Light), parent);
+}
+
+} // namespace
+
+std::optional<QDateTime> dayStart(const QString &key)
+{
+    return parseDayDate(key);
+}
+
+QWidget *codingActivityCard(const CodingActivityData &data, QWidget *parent)
+{
+    const auto stats = data.fetchUser().activity().rangeStats();
+    auto *column = new QWidget(parent);
+    column->setObjectName(QStringLiteral("codingActivityCards"));
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+    layout->addWidget(new StatGridCard(
+        {StatGridItem{tr("Coding Time"), formatCompactDuration(stats.totalDurationSeconds()), {}, {}, {}},
+         StatGridItem{tr("Sessions"), formatGroupedInteger(stats.totalSessions()), {}, {}, {}},
+         StatGridItem{tr("Average Session"), formatCompactDuration(stats.averageSessionDurationSeconds()), {}, {}, {}},
+         StatGridItem{tr("Focus Score"), formatDecimal(stats.codingActivityDetail().focusScore(), 1), {}, {}, {}},
+         StatGridItem{tr("Peak Window"), stats.peakProductivityWindow().isEmpty() ? QStringLiteral("—")
+                                                                                 : stats.peakProductivityWindow(), {}, {}, {}},
+         StatGridItem{tr("Project Switches"), formatGroupedInteger(stats.projectSwitchCount()), {}, {}, {}},
+         StatGridItem{tr("Heartbeats"), formatGroupedInteger(stats.codingActivities().totalHeartbeats()), {}, {}, {}},
+         StatGridItem{tr("Writes"), formatGroupedInteger(stats.codingActivities().totalWrites()), {}, {}, {}}},
+        180, column));
+
+    QHash<QDate, qint64> perDay;
+    for (const auto &entry : stats.dailyProjectDurations()) {
+        if (const std::optional<QDateTime> day = dayStart(entry.date()))
+            perDay[day->date()] += entry.durationSeconds();
+    }
+    QList<DailyActivityData> days;
+    for (auto it = perDay.cbegin(); it != perDay.cend(); ++it)
+        days.append(DailyActivityData{QUuid::createUuid(), it.key().startOfDay(), it.value(), 0});
+    std::sort(days.begin(), days.end(), [](const auto &a, const auto &b) { return a.date < b.date; });
+    layout->addWidget(card(tr("Daily Coding Time"), new DailyDurationChart(days, false)));
+    layout->addWidget(card(tr("Editors"), breakdown(stats.editorByDuration(), column)));
+    layout->addWidget(card(tr("Languages"), breakdown(stats.languageByDuration(), column)));
+    return column;
+}
+
+QWidget *codingAgentsCard(const OrvellaAPI::FetchActivityCodingAgentsQuery::Data &data, QWidget *parent)
+{
+    const auto detail = data.fetchUser().activity().rangeStats().codingAgentDetail();
+    auto *column = new QWidget(parent);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+    const double tokens = detail.totalInputTokens() + detail.totalOutputTokens();
+    layout->addWidget(new StatGridCard(
+        {StatGridItem{tr("Agent Tokens"), formatCompactCount(qint64(tokens)), {}, {}, {}},
+         StatGridItem{tr("Agent Cost"), formatCostUSD(detail.totalCost()), {}, {}, {}},
+         StatGridItem{tr("Lines Added"), formatGroupedInteger(qint64(detail.totalLinesAdded())), {}, {}, {}},
+         StatGridItem{tr("Lines Removed"), formatGroupedInteger(qint64(detail.totalLinesRemoved())), {}, {}, {}}},
+        180, column));
+    QList<DailyTokenData> daily;
+    for (const auto &entry : detail.dailyTokens()) {
+        if (const std::optional<QDateTime> day = dayStart(entry.date()))
+            daily.append(DailyTokenData{QUuid::createUuid(), *day, qint64(entry.inputTokens()), qint64(entry.outputTokens())});
+    }
+    layout->addWidget(card(tr("Agent Tokens by Day"), new TokensByDayChart(daily, false)));
+    return column;
+}
+
+QWidget *topCommandsCard(const std::vector<std::pair<QString, qint64>> &commands,
+                         std::function<void(const QString &program)> openProgram, QWidget *parent)
+{
+    auto *list = new QWidget(parent);
+    list->setObjectName(QStringLiteral("topCommandsList"));
+    auto *layout = new QVBoxLayout(list);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    if (commands.empty()) {
+        auto *none = new QLabel(tr("No commands in the last 7 days."), list);
+        none->setTextFormat(Qt::PlainText);
+        layout->addWidget(none);
+    }
+    for (const auto &[program, count] : commands) {
+        auto *row = new QPushButton(list);
+        row->setObjectName(QStringLiteral("topCommand-") + program);
+        row->setFlat(true);
+        row->setText(program + QStringLiteral("  ·  ") + formatGroupedInteger(count));
+        QObject::connect(row, &QPushButton::clicked, list, [openProgram, program] {
+            if (openProgram)
+                openProgram(program);
+        });
+        layout->addWidget(row, 0, Qt::AlignLeft);
+    }
+    return card(tr("Top Commands"), list);
+}
+
+} // namespace ActivityCards

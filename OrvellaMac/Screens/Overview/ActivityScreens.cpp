@@ -1,0 +1,46 @@
+#include "ActivityScreens.h"
+
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/FilterSeeds.h"
+#include "App/Navigation/MacRouter.h"
+#include "App/Navigation/MacSidebarItem.h"
+#include "Services/NetworkService.h"
+
+namespace ActivityScreens {
+
+std::function<void(const QString &program)> openProgram(MacEnvironment &environment)
+{
+    MacRouter &router = environment.model().router();
+    return [&router](const QString &program) {
+        CommandsFilterSeed seed;
+        seed.program = program;
+        router.setPendingCommandsFilter(seed);
+        router.navigate(MacSidebarItem::commands, {});
+    };
+}
+
+OverviewStore *makeOverviewStore(MacEnvironment &environment)
+{
+    return new OverviewStore(environment.model().services().keychain().getUserId(),
+                             environment.model().services().network());
+}
+
+OverviewScreen *makeOverviewScreen(OverviewStore &store, MacEnvironment &environment)
+{
+    return new OverviewScreen(store, openProgram(environment));
+}
+
+CodingActivityStore *makeCodingActivityStore(MacEnvironment &environment)
+{
+    return new CodingActivityStore(environment.model().services().keychain().getUserId(),
+                                   environment.model().services().network());
+}
+
+CodingActivityScreen *makeCodingActivityScreen(CodingActivityStore &store)
+{
+    return new CodingActivityScreen(store);
+}
+
+} // namespace ActivityScreens

@@ -1,0 +1,155 @@
+#include "OverviewScreen.h"
+
+#include "ActivityCards.h"
+
+#include "UI/DashboardScroll.h"
+#include "UI/DetachedTask.h"
+#include "UI/FilterMenu.h"
+#include "UI/Formatters.h"
+#include "UI/LoadStateView.h"
+#include "UI/StatGridCard.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *title(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
+void loadDetached(LoadableResourceBase &resource)
+{
+    startDetached([guard = QPointer<LoadableResourceBase>(&resource)]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->loadIfNeeded();
+    });
+}
+
+} // namespace
+
+OverviewScreen::OverviewScreen(OverviewStore &store, OpenProgram openProgram, QWidget *parent)
+    : QWidget(parent), m_store(store), m_openProgram(std::move(openProgram))
+{
+    setObjectName(QStringLiteral("overviewScreen"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(28, 10, 28, 6);
+    bar->addWidget(title(tr("Overview"), this));
+    bar->addStretch();
+    column->addLayout(bar);
+    m_host = new QWidget(this);
+    m_hostLayout = new QVBoxLayout(m_host);
+    m_hostLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Activity Yet"), QStringLiteral("chart.bar")),
+                                    m_host, nullptr, this);
+    m_loadState->setResource(&m_store.overview());
+    column->addWidget(m_loadState, 1);
+    connect(&m_store.overview(), &LoadableResourceBase::stateChanged, this, &OverviewScreen::sync);
+    sync();
+}
+
+void OverviewScreen::sync()
+{
+    const OverviewData *data = m_store.overview().state().value();
+    if (!data)
+        return;
+    if (m_content)
+        m_content->deleteLater();
+    auto *scroll = new DashboardScroll(1120, m_host);
+    const auto activity = data->overview.activity();
+    const auto overview = activity.overview();
+    scroll->addSection(new StatGridCard(
+        {StatGridItem{tr("Coding Time"), formatCompactDuration(overview.totalDurationSeconds()), activity.weeklyTrend(), {}, {}},
+         StatGridItem{tr("Sessions"), formatGroupedInteger(overview.totalSessions()), {}, {}, {}},
+         StatGridItem{tr("Agent Coding Time"), formatCompactDuration(overview.agentCodingDurationSeconds()), {}, {}, {}},
+         StatGridItem{tr("Active Days"), formatGroupedInteger(overview.activeDays()), {}, {}, {}},
+         StatGridItem{tr("Current Streak"), formatGroupedInteger(overview.currentStreakDays()), {}, {}, {}},
+         StatGridItem{tr("Longest Streak"), formatGroupedInteger(overview.longestStreakDays()), {}, {}, {}},
+         StatGridItem{tr("Most Productive Hour"), formatHourLabel(overview.mostProductiveHour()), {}, {}, {}},
+         StatGridItem{tr("Most Productive Day"), overview.mostProductiveDay(), {}, {}, {}}},
+        180, scroll->column()));
+    std::vector<std::pair<QString, qint64>> commands;
+    for (const auto &entry : data->overview.aggregated().topMainCommandsInLast7Days())
+        commands.emplace_back(entry.command(), entry.count());
+    scroll->addSection(ActivityCards::topCommandsCard(commands, m_openProgram, scroll->column()));
+    scroll->addSection(ActivityCards::codingAgentsCard(data->agents, scroll->column()));
+    scroll->addSection(ActivityCards::codingActivityCard(data->codingActivity, scroll->column()));
+    m_content = scroll;
+    m_hostLayout->addWidget(scroll);
+}
+
+void OverviewScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    loadDetached(m_store.overview());
+}
+
+CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, QWidget *parent)
+    : QWidget(parent), m_store(store)
+{
+    setObjectName(QStringLiteral("codingActivityScreen"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(28, 10, 28, 6);
+    bar->addWidget(title(tr("Coding Activity"), this));
+    bar->addStretch();
+    m_range = new RangePicker({7, 30, 90}, m_store.ranges().key(), this);
+    m_range->setObjectName(QStringLiteral("rangePicker"));
+    bar->addWidget(m_range);
+    column->addLayout(bar);
+    m_host = new QWidget(this);
+    m_hostLayout = new QVBoxLayout(m_host);
+    m_hostLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Coding Activity"), QStringLiteral("chart.bar")),
+                                    m_host, nullptr, this);
+    column->addWidget(m_loadState, 1);
+    connect(m_range, &RangePicker::daysChanged, this, [this](int days) {
+        m_store.ranges().setKey(days);
+        bind();
+        load();
+    });
+    bind();
+}
+
+void CodingActivityScreen::bind()
+{
+    disconnect(m_stateConnection);
+    auto &resource = m_store.ranges().current();
+    m_loadState->setResource(&resource);
+    m_stateConnection = connect(&resource, &LoadableResourceBase::stateChanged, this, &CodingActivityScreen::sync);
+    sync();
+}
+
+void CodingActivityScreen::sync()
+{
+    if (m_content)
+        m_content->deleteLater();
+    const CodingActivityData *data = m_store.ranges().current().state().value();
+    if (!data)
+        return;
+    auto *scroll = new DashboardScroll(1120, m_host);
+    scroll->addSection(ActivityCards::codingActivityCard(*data, scroll->column()));
+    m_content = scroll;
+    m_hostLayout->addWidget(scroll);
+}
+
+void CodingActivityScreen::load()
+{
+    loadDetached(m_store.ranges().current());
+}
+
+void CodingActivityScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    load();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "BadgeEmbedCard.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class LoadStateView;
+class QNetworkAccessManager;
+class QPushButton;
+class QVBoxLayout;
+class ShareMenu;
+
+// The badges page: the user's avatar and "Your Badges", the statistics card (top command,
+// commands run, global rank, ranking pool) and the embed card, over the account's badges
+// store; "Copy Profile Link" and the share menu for the user's public profile.
+class BadgesScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Context
+    {
+        QNetworkAccessManager *images = nullptr;
+        UrlOpener *opener = nullptr;
+        QString siteHost;
+        QUrl apiBaseURL;
+        bool isPaid = false;                 // the avatar's paid-tier ring
+        std::function<void()> openRanking;   // the commands board of the ranking screen
+    };
+
+    BadgesScreen(BadgesStore &store, Context context, QWidget *parent = nullptr);
+
+    BadgesStore &store() const { return m_store; }
+    LoadStateView *loadStateView() const { return m_loadState; }
+    QPushButton *copyProfileLinkButton() const { return m_copyLink; }
+    ShareMenu *shareMenu() const { return m_share; }
+    std::optional<QUrl> profileURL() const;
+    void copyProfileLink() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void sync();
+    QWidget *buildContent(const BadgesData &data);
+
+    BadgesStore &m_store;
+    Context m_context;
+    LoadStateView *m_loadState;
+    QWidget *m_contentHost;
+    QVBoxLayout *m_contentLayout;
+    QPointer<QWidget> m_content;
+    QPushButton *m_copyLink;
+    ShareMenu *m_share;
+};

@@ -1,0 +1,63 @@
+#include "PublicProfileSheet.h"
+
+#include "App/Links/WebLinks.h"
+#include "Platform/UrlOpener.h"
+#include "UI/ShareMenu.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+PublicProfileSheet::PublicProfileSheet(std::shared_ptr<PublicProfileStore> store, ProfileViewContext context,
+                                       QString siteHost, QWidget *parent)
+    : QDialog(parent), m_store(std::move(store))
+{
+    setObjectName(QStringLiteral("publicProfileSheet"));
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(560, 640);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget(scroll);
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(24, 24, 24, 20);
+    m_view = new PublicProfileView(*m_store, PublicProfileView::Layout::sheet, context, page);
+    pageLayout->addWidget(m_view);
+    scroll->setWidget(page);
+    column->addWidget(scroll, 1);
+
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    column->addWidget(divider);
+
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(18, 14, 18, 14);
+    bar->setSpacing(8);
+    const std::optional<QUrl> webURL = WebLinks::publicProfileWebURL(m_store->login());
+    m_share = new ShareMenu(*context.opener, siteHost, this);
+    m_share->setWebUrl(webURL);
+    bar->addWidget(m_share);
+    if (webURL) {
+        m_openOnWeb = new QPushButton(tr("Open on Web"), this);
+        m_openOnWeb->setObjectName(QStringLiteral("openOnWebButton"));
+        m_openOnWeb->setAutoDefault(false);
+        connect(m_openOnWeb, &QPushButton::clicked, this, [opener = context.opener, url = *webURL] {
+            opener->openUrl(url);
+        });
+        bar->addWidget(m_openOnWeb);
+    }
+    bar->addStretch();
+    m_done = new QPushButton(tr("Done"), this);
+    m_done->setObjectName(QStringLiteral("doneButton"));
+    m_done->setDefault(true);
+    connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
+    bar->addWidget(m_done);
+    column->addLayout(bar);
+}

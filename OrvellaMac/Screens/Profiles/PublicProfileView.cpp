@@ -1,0 +1,276 @@
+#include "PublicProfileView.h"
+
+#include "ProfileActivityChart.h"
+
+#include "Platform/UrlOpener.h"
+#include "UI/Badges.h"
+#include "UI/Charts/SmallCharts.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/DetachedTask.h"
+#include "UI/Formatters.h"
+#include "UI/HairlineStatGrid.h"
+#include "UI/InspectorPane.h"
+#include "UI/KeyValueGrid.h"
+#include "UI/LoadStateView.h"
+#include "UI/Palette.h"
+#include "UI/UserAvatarView.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+std::optional<QUrl> avatarURL(const QString &text)
+{
+    const QUrl url(text);
+    return text.isEmpty() || !url.isValid() ? std::nullopt : std::optional(url);
+}
+
+QWidget *statStrip(const PublicProfile &profile, int maxColumns, const QLocale &locale, QWidget *parent)
+{
+    const auto aggregated = profile.aggregated();
+    const auto badge = profile.badgeData();
+    qint64 week = 0;
+    for (qint64 count : aggregated.dailyCountInLast7Days())
+        week += count;
+    std::vector<HairlineStat> stats;
+    stats.push_back({QObject::tr("Commands (7 Days)"), formatGroupedInteger(week, locale), {}, {}});
+    const QString top = badge.topCommand();
+    stats.push_back({QObject::tr("Top Command"), top.isEmpty() ? QStringLiteral("—") : top, {}, {}});
+    stats.push_back({QObject::tr("Total Commands"), formatCompactCount(badge.commandCount()), {},
+                     formatGroupedInteger(badge.commandCount(), locale)});
+    if (badge.rank() < 1) {
+        stats.push_back({QObject::tr("Global Rank"), QObject::tr("Unranked"), {}, {}});
+    } else {
+        stats.push_back({QObject::tr("of %1 globally").arg(formatGroupedInteger(badge.totalRankedUsers(), locale)),
+                         QStringLiteral("#") + QString::number(badge.rank()), {}, QObject::tr("Global Rank")});
+    }
+    auto *grid = new HairlineStatGrid(stats, maxColumns, 110, 20, parent);
+    grid->setObjectName(QStringLiteral("profileStatStrip"));
+    return grid;
+}
+
+QWidget *topCommands(const std::vector<ProfileTopCommand> &commands, const QLocale &locale, QWidget *parent)
+{
+    auto *list = new QWidget(parent);
+    list->setObjectName(QStringLiteral("profileTopCommands"));
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    if (commands.empty()) {
+        auto *none = plainLabel(QObject::tr("No commands in the last 7 days."), list);
+        none->setForegroundRole(QPalette::PlaceholderText);
+        column->addWidget(none);
+        return list;
+    }
+    qint64 maximum = 0;
+    for (const ProfileTopCommand &command : commands)
+        maximum = std::max(maximum, command.count);
+    const double divisor = maximum < 1 ? 1.0 : double(maximum);
+    for (size_t i = 0; i < std::min<size_t>(5, commands.size()); ++i) {
+        auto *row = new QWidget(list);
+        auto *rowColumn = new QVBoxLayout(row);
+        rowColumn->setContentsMargins(0, 0, 0, 0);
+        rowColumn->setSpacing(3);
+        auto *line = new QHBoxLayout;
+        auto *name = plainLabel(commands[i].command, row);
+        name->setObjectName(QStringLiteral("commandName"));
+        name->setFont(QFont(QStringLiteral("monospace")));
+        auto *count = plainLabel(locale.toString(commands[i].count), row);
+        count->setForegroundRole(QPalette::PlaceholderText);
+        line->addWidget(name);
+        line->addStretch();
+        line->addWidget(count);
+        rowColumn->addLayout(line);
+        rowColumn->addWidget(new ShareBar(double(commands[i].count) / divisor, DualColor::from(Palette::accentBlue), 4, row));
+        column->addWidget(row);
+    }
+    return list;
+}
+
+QWidget *details(const PublicProfile &profile, const ProfileViewContext &context, const QLocale &locale,
+                 QWidget *parent)
+{
+    auto *grid = new KeyValueGrid(parent);
+    grid->setObjectName(QStringLiteral("profileDetails"));
+    const QDateTime created = QDateTime::fromMSecsSinceEpoch(qint64(profile.createdAt() * 1000));
+    grid->addTextRow(QObject::tr("Member Since"), locale.toString(created.date(), QStringLiteral("MMMM d, yyyy")));
+    if (PublicProfiles::isKestroveActive(profile.planEndAt(), context.now())) {
+        auto *pro = new CapsuleBadge(QObject::tr("Pro"), DualColor::from(Palette::accentIndigo), QStringLiteral("crown.fill"));
+        pro->setObjectName(QStringLiteral("proBadge"));
+        grid->addRow(QObject::tr("Plan"), pro);
+    } else {
+        grid->addTextRow(QObject::tr("Plan"), QObject::tr("Free"));
+    }
+    return grid;
+}
+
+} // namespace
+
+PublicProfileHeader::PublicProfileHeader(const PublicProfile &profile, double avatarSize,
+                                         const ProfileViewContext &context, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("publicProfileHeader"));
+    const bool kestrove = PublicProfiles::isKestroveActive(profile.planEndAt(), context.now());
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(16);
+    auto *avatar = new UserAvatarView(context.images, avatarURL(profile.avatar()), avatarSize, profile.name(), this);
+    avatar->setKestrove(kestrove);
+    row->addWidget(avatar);
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto *name = plainLabel(profile.name().isEmpty() ? profile.login() : profile.name(), this);
+    name->setObjectName(QStringLiteral("profileName"));
+    name->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont nameFont = name->font();
+    if (avatarSize >= 60)
+        nameFont.setPixelSize(22);
+    nameFont.setWeight(QFont::DemiBold);
+    name->setFont(nameFont);
+    texts->addWidget(name);
+    auto *badges = new QHBoxLayout;
+    badges->setSpacing(8);
+    auto *login = plainLabel(QStringLiteral("@") + profile.login(), this);
+    login->setObjectName(QStringLiteral("profileLogin"));
+    login->setForegroundRole(QPalette::PlaceholderText);
+    login->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    badges->addWidget(login);
+    if (kestrove) {
+        auto *capsule = new CapsuleBadge(tr("Kestrove"), DualColor::from(Palette::accentIndigo), std::nullopt, this);
+        capsule->setObjectName(QStringLiteral("kestroveBadge"));
+        badges->addWidget(capsule);
+    }
+    if (profile.isAdmin()) {
+        auto *capsule = new CapsuleBadge(tr("Admin"), DualColor::from(Palette::warning), std::nullopt, this);
+        capsule->setObjectName(QStringLiteral("adminBadge"));
+        badges->addWidget(capsule);
+    }
+    badges->addStretch();
+    texts->addLayout(badges);
+    row->addLayout(texts, 1);
+    row->addSpacing(8);
+
+    if (const std::optional<QUrl> link = PublicProfiles::profileLinkURL(profile.url())) {
+        auto *button = new QPushButton(tr("Profile"), this);
+        button->setObjectName(QStringLiteral("profileLinkButton"));
+        button->setToolTip(link->toString(QUrl::FullyEncoded).toHtmlEscaped());
+        connect(button, &QPushButton::clicked, this, [opener = context.opener, url = *link] {
+            if (opener)
+                opener->openUrl(url);
+        });
+        row->addWidget(button);
+    }
+}
+
+PublicProfileContent::PublicProfileContent(const PublicProfile &profile, PublicProfileView::Layout layout,
+                                           const ProfileViewContext &context, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("publicProfileContent"));
+    const bool sheet = layout == PublicProfileView::Layout::sheet;
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20);
+    if (sheet)
+        column->addWidget(new PublicProfileHeader(profile, 72, context, this));
+    column->addWidget(statStrip(profile, sheet ? 4 : 2, locale(), this));
+
+    auto *commands = new InspectorSection(tr("Top Commands"),
+                                          topCommands(PublicProfiles::profileTopCommands(profile), locale(), this), this);
+    auto *chart = new ProfileActivityChart(PublicProfiles::profileDailyCounts(profile, context.now()), this);
+    chart->setFixedHeight(sheet ? 140 : 120);
+    auto *activity = new InspectorSection(tr("Daily Activity"), chart, this);
+    if (sheet) {
+        auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(24);
+        grid->setVerticalSpacing(16);
+        grid->addWidget(commands, 0, 0, Qt::AlignTop);
+        grid->addWidget(activity, 0, 1, Qt::AlignTop);
+        column->addLayout(grid);
+    } else {
+        column->addWidget(commands);
+        column->addWidget(activity);
+    }
+    auto *rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    column->addWidget(rule);
+    column->addWidget(details(profile, context, locale(), this));
+    column->addStretch();
+}
+
+PublicProfileView::PublicProfileView(PublicProfileStore &store, Layout layout, ProfileViewContext context,
+                                     QWidget *parent)
+    : QWidget(parent), m_store(store), m_layout(layout), m_context(std::move(context))
+{
+    setObjectName(QStringLiteral("publicProfileView"));
+    m_stack = new QStackedLayout(this);
+    m_private = new ContentUnavailableView(
+        tr("Private Profile"), QStringLiteral("lock"),
+        QStringLiteral("@") + m_store.login() + tr(" keeps their profile private."), this);
+    m_private->setObjectName(QStringLiteral("privateProfileState"));
+    m_contentHost = new QWidget(this);
+    m_contentLayout = new QVBoxLayout(m_contentHost);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(
+        EmptyStatePreset::custom(tr("Profile Not Found"), QStringLiteral("person.crop.circle.badge.questionmark")),
+        m_contentHost, nullptr, this);
+    m_loadState->setResource(&m_store.resource());
+    m_loadState->setRetry([resource = QPointer<LoadableResourceBase>(&m_store.resource())]() -> QCoro::Task<> {
+        if (resource)
+            co_await resource->loadCached();
+    });
+    m_stack->addWidget(m_loadState);
+    m_stack->addWidget(m_private);
+    connect(&m_store.resource(), &LoadableResourceBase::stateChanged, this, &PublicProfileView::sync);
+    connect(&m_store.resource(), &LoadableResourceBase::loadErrorChanged, this, &PublicProfileView::sync);
+    sync();
+}
+
+bool PublicProfileView::showsPrivateState() const
+{
+    return m_stack->currentWidget() == m_private;
+}
+
+void PublicProfileView::sync()
+{
+    m_stack->setCurrentWidget(m_store.isPrivate() ? static_cast<QWidget *>(m_private) : m_loadState);
+    rebuildContent();
+}
+
+void PublicProfileView::rebuildContent()
+{
+    const PublicProfile *profile = m_store.resource().state().value();
+    if (!profile)
+        return;
+    if (m_content)
+        m_content->deleteLater();
+    m_content = new PublicProfileContent(*profile, m_layout, m_context, m_contentHost);
+    m_contentLayout->addWidget(m_content);
+}
+
+void PublicProfileView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A profile known to be private stays so for this account: no new request.
+    if (m_store.isPrivate())
+        return;
+    startDetached([resource = QPointer<LoadableResourceBase>(&m_store.resource())]() -> QCoro::Task<> {
+        if (resource)
+            co_await resource->loadIfNeeded();
+    });
+}

@@ -1,0 +1,117 @@
+#include "RankingFormat.h"
+
+#include "UI/Formatters.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <limits>
+
+namespace RankingFormat {
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("RankingFormat", text); }
+} // namespace
+
+std::optional<qint64> wholeNumber(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double truncated = std::trunc(value);
+    // 2^63 is exactly representable; anything at or past it does not fit.
+    if (truncated >= 9223372036854775808.0 || truncated < -9223372036854775808.0)
+        return std::nullopt;
+    return static_cast<qint64>(truncated);
+}
+
+QString moneyText(double usd)
+{
+    return formatCostCentsUSD(usd);
+}
+
+QString formatRankingValue(RankingMetric metric, double value, const QLocale &locale)
+{
+    if (metric == RankingMetric::cost)
+        return moneyText(value);
+    const std::optional<qint64> whole = wholeNumber(value);
+    if (!whole)
+        return QStringLiteral("—");
+    switch (metric) {
+    case RankingMetric::commands: return formatGroupedInteger(*whole, locale);
+    case RankingMetric::duration: return formatCompactDuration(*whole);
+    case RankingMetric::tokens:
+    case RankingMetric::aiUsage: return formatCompactCount(*whole);
+    case RankingMetric::cost: break;
+    }
+    return {};
+}
+
+QString valueTitle(RankingMetric metric)
+{
+    switch (metric) {
+    case RankingMetric::commands: return tr("Commands");
+    case RankingMetric::duration: return tr("Time");
+    case RankingMetric::tokens:
+    case RankingMetric::aiUsage: return tr("Tokens");
+    case RankingMetric::cost: return tr("Cost");
+    }
+    return {};
+}
+
+std::optional<DualColor> medalColor(qint64 rank)
+{
+    switch (rank) {
+    case 1: return DualColor::rgb(0xFAC22E, 1, 0xB7791F, 1);
+    case 2: return DualColor::rgb(0xB3B8C2, 1, 0x6B7280, 1);
+    case 3: return DualColor::rgb(0xCC803D, 1, 0x9A5B24, 1);
+    default: return std::nullopt;
+    }
+}
+
+std::vector<Column> columns(const RankingBoard &board)
+{
+    const bool teams = !board.rows.empty() && board.rows.front().isTeam();
+    std::vector<Column> result{Column::rank, Column::subject};
+    if (teams)
+        result.push_back(Column::members);
+    result.push_back(Column::value);
+    if (board.metric == RankingMetric::aiUsage)
+        result.push_back(Column::cost);
+    return result;
+}
+
+QString columnTitle(const RankingBoard &board, Column column)
+{
+    switch (column) {
+    case Column::rank: return tr("Rank");
+    case Column::subject: return !board.rows.empty() && board.rows.front().isTeam() ? tr("Team") : tr("User");
+    case Column::members: return tr("Members");
+    case Column::value: return valueTitle(board.metric);
+    case Column::cost: return tr("Cost");
+    }
+    return {};
+}
+
+std::vector<InspectorMetric> teamMetrics(const RankingRow &row, RankingMetric metric, const QLocale &locale)
+{
+    std::vector<InspectorMetric> metrics{
+        {tr("Rank"), QStringLiteral("#") + QString::number(row.rank)},
+        {tr("Members"), formatGroupedInteger(row.memberCount(), locale)},
+    };
+    switch (metric) {
+    case RankingMetric::commands:
+    case RankingMetric::duration:
+    case RankingMetric::tokens:
+        metrics.push_back({valueTitle(metric), formatRankingValue(metric, row.value, locale)});
+        break;
+    case RankingMetric::cost:
+        metrics.push_back({tr("Cost"), moneyText(row.value)});
+        break;
+    case RankingMetric::aiUsage:
+        metrics.push_back({tr("Cost"), moneyText(row.cost.value_or(0))});
+        break;
+    }
+    return metrics;
+}
+
+} // namespace RankingFormat

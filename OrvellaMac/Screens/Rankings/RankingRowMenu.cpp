@@ -1,0 +1,49 @@
+#include "RankingRowMenu.h"
+
+#include "App/Links/WebLinks.h"
+#include "Platform/UrlOpener.h"
+#include "UI/CopyButton.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+
+namespace RankingRowMenu {
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("RankingRowMenu", text); }
+} // namespace
+
+void populate(QMenu &menu, const RankingRow &row, const Actions &actions)
+{
+    const QString login = row.login();
+    if (row.isUser() && !row.isAnonymous && !login.isEmpty()) {
+        QAction *view = menu.addAction(tr("View Profile"));
+        view->setObjectName(QStringLiteral("viewProfile"));
+        QObject::connect(view, &QAction::triggered, &menu, [open = actions.openProfile, login] {
+            if (open)
+                open(login);
+        });
+        if (const std::optional<QUrl> link = WebLinks::publicProfileWebURL(login)) {
+            QAction *copy = menu.addAction(tr("Copy Profile Link"));
+            copy->setObjectName(QStringLiteral("copyProfileLink"));
+            QObject::connect(copy, &QAction::triggered, &menu,
+                             [text = link->toString(QUrl::FullyEncoded)] { copyStringToPasteboard(text); });
+            QAction *open = menu.addAction(tr("Open on ") + actions.siteHost);
+            open->setObjectName(QStringLiteral("openOnWeb"));
+            QObject::connect(open, &QAction::triggered, &menu, [opener = actions.opener, url = *link] {
+                if (opener)
+                    opener->openUrl(url);
+            });
+        }
+    } else if (row.isAnonymous) {
+        QAction *note = menu.addAction(tr("This user keeps their profile private."));
+        note->setObjectName(QStringLiteral("privateNote"));
+        note->setEnabled(false);
+    }
+    QAction *copyName = menu.addAction(tr("Copy Name"));
+    copyName->setObjectName(QStringLiteral("copyName"));
+    copyName->setEnabled(!row.isAnonymous);
+    QObject::connect(copyName, &QAction::triggered, &menu, [name = row.name] { copyStringToPasteboard(name); });
+}
+
+} // namespace RankingRowMenu

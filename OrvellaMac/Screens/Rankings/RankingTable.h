@@ -1,0 +1,47 @@
+#pragma once
+
+#include "RankingRowMenu.h"
+
+#include <QTableView>
+
+#include <optional>
+
+class RankingTableModel;
+
+// One leaderboard's table: rank (with medals), user or team, members, value and cost columns as
+// the board asks; single selection that the screen owns; double-click opens a person's public
+// profile; the row menu on right-click. Neither sortable nor customisable.
+class RankingTable : public QTableView
+{
+    Q_OBJECT
+
+public:
+    RankingTable(const RankingBoard &board, std::vector<RankingRow> rows, std::optional<qint64> currentUserId,
+                 RankingRowMenu::Actions actions, QWidget *parent = nullptr);
+
+    RankingTableModel *rankingModel() const { return m_model; }
+    // Shows the board's selected row without announcing it.
+    void setSelectedRowId(std::optional<qint64> rowId);
+    std::optional<qint64> selectedRowId() const;
+    // Centres the row when it is listed; false when it is not (a podium place, or gone).
+    bool scrollToRowId(qint64 rowId);
+
+    // The primary action for these row ids: a single shared person's profile opens.
+    void performPrimaryAction(const QList<qint64> &rowIds);
+    // The menu for these row ids (empty unless exactly one known row); the caller owns it.
+    QMenu *contextMenu(const QList<qint64> &rowIds, QWidget *parent);
+
+Q_SIGNALS:
+    // The user selected a row (its id) or cleared the selection (none).
+    void selectionWritten(std::optional<qint64> rowId);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void fitHeight();
+
+    RankingTableModel *m_model;
+    RankingRowMenu::Actions m_actions;
+    bool m_applyingSelection = false;
+};

@@ -1,0 +1,390 @@
+#include "RankingView.h"
+
+#include "RankingBoardsLayout.h"
+#include "GlobalBoardView.h"
+
+#include "App/Navigation/MacRouter.h"
+#include "Core/UserDefaults.h"
+#include "UI/ChoiceChips.h"
+#include "UI/DetachedTask.h"
+#include "UI/InspectorPane.h"
+#include "UI/LoadStateView.h"
+#include "UI/Palette.h"
+#include "UI/ShareMenu.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+bool isAIUsage(RankingCategory category)
+{
+    return category == RankingCategory::aiUsage || category == RankingCategory::teamAiUsage;
+}
+
+} // namespace
+
+RankingView::RankingView(RankingStore &store, MacRouter &router, Context context, QWidget *parent)
+    : QWidget(parent), m_store(store), m_router(router), m_context(std::move(context))
+{
+    setObjectName(QStringLiteral("rankingView"));
+    if (m_context.storage)
+        m_showsInspector = m_context.storage->boolValue(QString::fromLatin1(inspectorKey), true);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildToolbar());
+
+    m_chipRow = new QWidget(this);
+    m_chipRow->setObjectName(QStringLiteral("rankingChipRow"));
+    m_chipRow->setAccessibleName(tr("Category"));
+    m_chipLayout = new QVBoxLayout(m_chipRow);
+    m_chipLayout->setContentsMargins(28, 10, 28, 0);
+    column->addWidget(m_chipRow);
+
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_contentHost = new QWidget;
+    m_contentLayout = new QVBoxLayout(m_contentHost);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(
+        EmptyStatePreset::custom(tr("No Rankings Yet"), QStringLiteral("trophy"),
+                                 tr("Rankings update daily from the last 30 days of activity.")),
+        m_contentHost, nullptr, m_splitter);
+    m_splitter->addWidget(m_loadState);
+    m_inspectorColumn = new QWidget;
+    m_inspectorColumn->setObjectName(QStringLiteral("rankingInspectorColumn"));
+    m_inspectorLayout = new QVBoxLayout(m_inspectorColumn);
+    m_inspectorLayout->setContentsMargins(0, 0, 0, 0);
+    InspectorWidth::apply(m_inspectorColumn);
+    m_splitter->addWidget(m_inspectorColumn);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setCollapsible(0, false);
+    column->addWidget(m_splitter, 1);
+    column->addWidget(buildFooter());
+
+    connect(&m_router, &MacRouter::rankingCategoryChanged, this, &RankingView::categoryChanged);
+    categoryChanged();
+}
+
+QWidget *RankingView::buildToolbar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("rankingToolbar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(28, 10, 28, 6);
+    row->setSpacing(8);
+    auto *title = plainLabel(tr("Ranking"), bar);
+    QFont titleFont = title->font();
+    titleFont.setWeight(QFont::DemiBold);
+    title->setFont(titleFont);
+    row->addWidget(title);
+    row->addStretch();
+    auto *group = new QButtonGroup(bar);
+    for (RankingSection section : RankingCategories::allSections) {
+        auto *button = new QToolButton(bar);
+        button->setObjectName(QStringLiteral("scope-") + RankingCategories::sectionTitle(section).toLower());
+        button->setText(RankingCategories::sectionTitle(section));
+        button->setCheckable(true);
+        group->addButton(button);
+        connect(button, &QToolButton::clicked, this, [this, section] { pickSection(section); });
+        row->addWidget(button);
+        m_scopeButtons.push_back(button);
+    }
+    row->addStretch();
+    m_jumpToMe = new QToolButton(bar);
+    m_jumpToMe->setObjectName(QStringLiteral("jumpToMeButton"));
+    m_jumpToMe->setText(tr("Jump to Me"));
+    m_jumpToMe->setToolTip(tr("Select your row"));
+    connect(m_jumpToMe, &QToolButton::clicked, this, &RankingView::jumpToMe);
+    row->addWidget(m_jumpToMe);
+    auto *refresh = new QToolButton(bar);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    refresh->setText(tr("Refresh"));
+    connect(refresh, &QToolButton::clicked, this, [this] {
+        startDetached([resource = QPointer<LoadableResourceBase>(&resource())]() -> QCoro::Task<> {
+            if (resource)
+                co_await resource->refresh();
+        });
+    });
+    row->addWidget(refresh);
+    m_share = new ShareMenu(*m_context.inspector.profile.opener, m_context.inspector.siteHost, bar);
+    row->addWidget(m_share);
+    m_inspectorToggle = new QToolButton(bar);
+    m_inspectorToggle->setObjectName(QStringLiteral("inspectorToggle"));
+    m_inspectorToggle->setText(tr("Inspector"));
+    m_inspectorToggle->setCheckable(true);
+    connect(m_inspectorToggle, &QToolButton::toggled, this, [this](bool on) { setShowsInspector(on); });
+    row->addWidget(m_inspectorToggle);
+    return bar;
+}
+
+QWidget *RankingView::buildFooter()
+{
+    auto *footer = new QWidget(this);
+    footer->setObjectName(QStringLiteral("rankingFooter"));
+    auto *row = new QHBoxLayout(footer);
+    row->setContentsMargins(28, 8, 28, 8);
+    row->setSpacing(6);
+    m_aboutButton = new QToolButton(footer);
+    m_aboutButton->setObjectName(QStringLiteral("aboutRankingsButton"));
+    m_aboutButton->setText(tr("About Rankings"));
+    m_aboutButton->setToolTip(tr("About Rankings"));
+    m_aboutButton->setAutoRaise(true);
+    connect(m_aboutButton, &QToolButton::clicked, this, &RankingView::toggleAbout);
+    row->addWidget(m_aboutButton);
+    m_footerNote = plainLabel(QString(), footer);
+    m_footerNote->setObjectName(QStringLiteral("rankingFooterNote"));
+    row->addWidget(m_footerNote);
+    row->addStretch();
+    return footer;
+}
+
+void RankingView::toggleAbout()
+{
+    if (m_about) {
+        m_about->close();
+        return;
+    }
+    auto *popover = new QFrame(this, Qt::Popup);
+    popover->setObjectName(QStringLiteral("rankingAboutPopover"));
+    popover->setAttribute(Qt::WA_DeleteOnClose);
+    popover->setFixedWidth(320 + 32);
+    auto *column = new QVBoxLayout(popover);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(10);
+    auto *heading = plainLabel(tr("About Rankings"), popover);
+    QFont headingFont = heading->font();
+    headingFont.setWeight(QFont::DemiBold);
+    heading->setFont(headingFont);
+    column->addWidget(heading);
+    const RankingCategory shown = category();
+    auto *text = plainLabel(
+        shown == RankingCategory::global
+            ? tr("The global board adds up everyone's commands, models and prompts per UTC day and refreshes hourly. "
+                 "A command or word only shows once at least 5 people used it.")
+            : tr("Rankings recalculate daily from the last 30 days. Only the top 20 are listed, and people who keep "
+                 "their profile private appear as Anonymous."),
+        popover);
+    text->setObjectName(QStringLiteral("aboutText"));
+    text->setWordWrap(true);
+    column->addWidget(text);
+    if (isAIUsage(shown)) {
+        auto *note = plainLabel(tr("This isn't a leaderboard of how hard anyone works: Codex goes through several times "
+                                   "more tokens than Claude Code for the same task. Ordered by cost. Just have fun with it."),
+                                popover);
+        note->setObjectName(QStringLiteral("aiUsageNote"));
+        note->setWordWrap(true);
+        QPalette palette = note->palette();
+        palette.setColor(QPalette::WindowText, Palette::color(Palette::accentAmber, palette));
+        note->setPalette(palette);
+        column->addWidget(note);
+    }
+    m_about = popover;
+    popover->adjustSize();
+    popover->move(m_aboutButton->mapToGlobal(QPoint(0, -popover->height())));
+    popover->show();
+}
+
+RankingCategory RankingView::category() const
+{
+    return m_router.rankingCategory();
+}
+
+RankingStore::Resource &RankingView::resource() const
+{
+    return m_store.resource(category());
+}
+
+std::vector<RankingBoard> RankingView::boards() const
+{
+    const RankingData *data = resource().state().value();
+    return data ? data->boards(category()) : std::vector<RankingBoard>{};
+}
+
+std::optional<RankingSelection> RankingView::myRowSelection() const
+{
+    return RankingSelections::myRow(boards(), m_context.currentUserId);
+}
+
+void RankingView::setSelection(const std::optional<RankingSelection> &selection)
+{
+    if (m_selection == selection)
+        return;
+    m_selection = selection;
+    if (m_boards)
+        m_boards->setSelection(selection);
+    rebuildInspector();
+}
+
+void RankingView::jumpToMe()
+{
+    const std::optional<RankingSelection> mine = myRowSelection();
+    if (!mine)
+        return;
+    setSelection(mine);
+    ++m_scrollRequest;
+    if (m_boards && m_boardsScroll) {
+        if (const std::optional<QPoint> center = m_boards->selectedRowCenter())
+            m_boardsScroll->ensureVisible(center->x(), center->y(), 0, m_boardsScroll->viewport()->height() / 2);
+    }
+}
+
+void RankingView::pickSection(RankingSection section)
+{
+    const RankingCategory next = RankingCategories::forSection(section, category());
+    if (next != category())
+        m_router.setRankingCategory(next);
+    else
+        updateChrome();
+}
+
+void RankingView::setShowsInspector(bool shows)
+{
+    // The stored choice never changes while the global board (which has no inspector) is shown.
+    if (category() == RankingCategory::global || m_showsInspector == shows)
+        return;
+    m_showsInspector = shows;
+    if (m_context.storage)
+        m_context.storage->setValue(QString::fromLatin1(inspectorKey), shows);
+    updateChrome();
+}
+
+bool RankingView::isInspectorPresented() const
+{
+    return m_showsInspector && category() != RankingCategory::global;
+}
+
+void RankingView::categoryChanged()
+{
+    m_selection.reset();
+    bindResource();
+    rebuildChips();
+    rebuildContent();
+    rebuildInspector();
+    updateChrome();
+    if (isVisible())
+        loadIfNeeded();
+}
+
+void RankingView::bindResource()
+{
+    disconnect(m_resourceConnection);
+    RankingStore::Resource &current = resource();
+    m_loadState->setResource(&current);
+    m_resourceConnection = connect(&current, &LoadableResourceBase::stateChanged, this, [this] {
+        rebuildContent();
+        rebuildInspector();
+        updateChrome();
+    });
+}
+
+void RankingView::loadIfNeeded()
+{
+    startDetached([resource = QPointer<LoadableResourceBase>(&resource())]() -> QCoro::Task<> {
+        if (resource)
+            co_await resource->loadIfNeeded();
+    });
+}
+
+void RankingView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    loadIfNeeded();
+}
+
+void RankingView::rebuildChips()
+{
+    if (m_chips)
+        m_chips->deleteLater();
+    m_chips = nullptr;
+    if (category() == RankingCategory::global)
+        return;
+    std::vector<ChoiceChip> options;
+    for (RankingCategory chip : RankingCategories::chipCategories(category()))
+        options.push_back(ChoiceChip{int(chip), RankingCategories::label(chip), std::nullopt});
+    m_chips = new ChoiceChips(std::move(options), m_chipRow);
+    m_chips->setObjectName(QStringLiteral("rankingChips"));
+    m_chips->setSelection(int(category()));
+    connect(m_chips, &ChoiceChips::selectionWritten, this, [this](const QVariant &id) {
+        const auto picked = RankingCategory(id.toInt());
+        if (picked != category())
+            m_router.setRankingCategory(picked);
+    });
+    m_chipLayout->addWidget(m_chips, 0, Qt::AlignHCenter);
+}
+
+void RankingView::rebuildContent()
+{
+    if (m_content)
+        m_content->deleteLater();
+    m_content = nullptr;
+    m_boards = nullptr;
+    m_boardsScroll = nullptr;
+    const RankingData *data = resource().state().value();
+    if (!data)
+        return;
+    if (const GlobalBoard *global = data->globalBoard()) {
+        m_content = new GlobalBoardView(*global, m_contentHost);
+    } else {
+        auto *scroll = new QScrollArea(m_contentHost);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        RankingRowMenu::Actions actions{m_context.inspector.openProfile, m_context.inspector.profile.opener,
+                                        m_context.inspector.siteHost};
+        m_boards = new RankingBoardsLayout(data->boards(category()), m_context.currentUserId,
+                                           m_context.inspector.profile.images, actions, scroll);
+        m_boards->setSelection(m_selection);
+        connect(m_boards, &RankingBoardsLayout::selectionWritten, this,
+                [this](const std::optional<RankingSelection> &selection) { setSelection(selection); });
+        scroll->setWidget(m_boards);
+        m_boardsScroll = scroll;
+        m_content = scroll;
+    }
+    m_contentLayout->addWidget(m_content);
+}
+
+void RankingView::rebuildInspector()
+{
+    if (m_inspector)
+        m_inspector->deleteLater();
+    m_inspector = new RankingInspector(RankingSelections::inspectedRow(boards(), m_selection),
+                                       RankingCategories::metric(category()), m_context.inspector, m_inspectorColumn);
+    m_inspectorLayout->addWidget(m_inspector);
+}
+
+QAbstractButton *RankingView::scopeButton(RankingSection section) const
+{
+    return m_scopeButtons.at(size_t(section));
+}
+
+void RankingView::updateChrome()
+{
+    const RankingCategory shown = category();
+    const bool global = shown == RankingCategory::global;
+    scopeButton(RankingCategories::section(shown))->setChecked(true);
+    m_chipRow->setVisible(!global);
+    m_jumpToMe->setVisible(myRowSelection().has_value());
+    m_inspectorToggle->setVisible(!global);
+    {
+        const QSignalBlocker blocker(m_inspectorToggle);
+        m_inspectorToggle->setChecked(m_showsInspector);
+    }
+    m_inspectorColumn->setVisible(isInspectorPresented());
+    m_share->setWebUrl(RankingCategories::webURL(shown));
+    m_footerNote->setText(global ? tr("Updated hourly from the last 30 days. Days are UTC.")
+                                 : tr("Rankings update daily based on the last 30 days."));
+}

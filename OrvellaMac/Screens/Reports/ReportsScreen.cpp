@@ -1,0 +1,208 @@
+#include "ReportsScreen.h"
+
+#include "Screens/Overview/ActivityCards.h"
+
+#include "UI/Charts/DonutChart.h"
+#include "UI/Charts/HourlyActivityChart.h"
+#include "UI/DashboardCard.h"
+#include "UI/DashboardScroll.h"
+#include "UI/DetachedTask.h"
+#include "UI/Formatters.h"
+#include "UI/LoadStateView.h"
+#include "UI/PeriodNavigator.h"
+#include "UI/StatGridCard.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QJsonObject>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *card(const QString &title, QWidget *content)
+{
+    return new DashboardCard(DashboardCard::Header{title, std::nullopt, std::nullopt, SectionHeader::Style::Title, nullptr},
+                             content);
+}
+
+QLabel *paragraph(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// The UTC hours moved into the user's day by the offset's whole hours.
+QList<qint64> localHours(const QList<qint64> &utc, qint64 offsetMinutes)
+{
+    QList<qint64> hours(24, 0);
+    const qint64 shift = offsetMinutes / 60;
+    for (qsizetype hour = 0; hour < std::min<qsizetype>(24, utc.size()); ++hour)
+        hours[((hour + shift) % 24 + 24) % 24] += utc.at(hour);
+    return hours;
+}
+
+} // namespace
+
+ReportsScreen::ReportsScreen(ReportsStore &store, Context context, QWidget *parent)
+    : QWidget(parent), m_store(store), m_context(std::move(context))
+{
+    setObjectName(QStringLiteral("reportsScreen"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(28, 10, 28, 6);
+    auto *title = new QLabel(tr("Reports"), this);
+    QFont font = title->font();
+    font.setWeight(QFont::DemiBold);
+    title->setFont(font);
+    bar->addWidget(title);
+    bar->addStretch();
+    auto *kinds = new QButtonGroup(this);
+    m_week = new QToolButton(this);
+    m_week->setObjectName(QStringLiteral("weekButton"));
+    m_week->setText(tr("Week"));
+    m_month = new QToolButton(this);
+    m_month->setObjectName(QStringLiteral("monthButton"));
+    m_month->setText(tr("Month"));
+    for (QToolButton *button : {m_week, m_month}) {
+        button->setCheckable(true);
+        kinds->addButton(button);
+        bar->addWidget(button);
+    }
+    connect(m_week, &QToolButton::clicked, this, [this] { chooseKind(ReportPeriod::Kind::Week); });
+    connect(m_month, &QToolButton::clicked, this, [this] { chooseKind(ReportPeriod::Kind::Month); });
+    m_navigator = new PeriodNavigator(m_context.period(), 12, this);
+    connect(m_navigator, &PeriodNavigator::periodChanged, this, [this](const ReportPeriod &period) {
+        m_context.setPeriod(period);
+        periodChanged();
+    });
+    bar->addWidget(m_navigator);
+    column->addLayout(bar);
+
+    m_host = new QWidget(this);
+    m_hostLayout = new QVBoxLayout(m_host);
+    m_hostLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Report"), QStringLiteral("doc.text")), m_host,
+                                    nullptr, this);
+    column->addWidget(m_loadState, 1);
+    periodChanged();
+}
+
+QToolButton *ReportsScreen::kindButton(ReportPeriod::Kind kind) const
+{
+    return kind == ReportPeriod::Kind::Week ? m_week : m_month;
+}
+
+void ReportsScreen::chooseKind(ReportPeriod::Kind kind)
+{
+    const ReportPeriod current = m_context.period();
+    if (current.kind == kind)
+        return;
+    // The period of the other kind that holds the current one's first day.
+    m_context.setPeriod(ReportPeriod::containingDay(kind, current.firstDay()));
+    periodChanged();
+}
+
+void ReportsScreen::periodChanged()
+{
+    const ReportPeriod period = m_context.period();
+    // The screen's own writes come back through the router: show each period once.
+    if (m_shown == period)
+        return;
+    m_shown = period;
+    kindButton(period.kind)->setChecked(true);
+    if (!(m_navigator->period() == period)) {
+        // The navigator only follows here; its change signal is for the user's steps.
+        const QSignalBlocker blocker(m_navigator);
+        m_navigator->setPeriod(period);
+    }
+    m_store.reports().setKey(period);
+    bind();
+    if (isVisible())
+        load();
+}
+
+void ReportsScreen::bind()
+{
+    disconnect(m_stateConnection);
+    auto &resource = m_store.reports().current();
+    m_loadState->setResource(&resource);
+    m_stateConnection = connect(&resource, &LoadableResourceBase::stateChanged, this, &ReportsScreen::sync);
+    sync();
+}
+
+void ReportsScreen::load()
+{
+    startDetached([guard = QPointer<LoadableResourceBase>(&m_store.reports().current())]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->loadIfNeeded();
+    });
+}
+
+void ReportsScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    load();
+}
+
+void ReportsScreen::sync()
+{
+    if (m_content)
+        m_content->deleteLater();
+    m_topSessions = nullptr;
+    const ReportData *data = m_store.reports().current().state().value();
+    if (!data)
+        return;
+    auto *scroll = new DashboardScroll(1120, m_host);
+    QWidget *column = scroll->column();
+    const std::optional<OrvellaAPI::FetchUserAggregatedRangeQuery::Data::FetchUser::Analyze::Report> report =
+        data->analyze().report();
+    const auto aggregated = data->aggregatedByDateRange();
+    const auto stats = data->activity().rangeStats();
+    const qint64 hosts = report ? report->totalHosts() : qint64(aggregated.hosts().size());
+    scroll->addSection(new StatGridCard(
+        {StatGridItem{tr("Commands"), formatGroupedInteger(report ? report->totalCommands() : aggregated.totalCommands()), {}, {}, {}},
+         StatGridItem{tr("Hosts"), formatGroupedInteger(hosts), {}, {}, {}},
+         StatGridItem{tr("Coding Time"), formatCompactDuration(stats.totalDurationSeconds()), {}, {}, {}},
+         StatGridItem{tr("Agent Cost"), formatCostUSD(stats.codingAgentDetail().totalCost()), {}, {}, {}}},
+        180, column));
+    if (report && !report->aiSummary().isEmpty())
+        scroll->addSection(card(tr("Summary"), paragraph(report->aiSummary(), column)));
+
+    auto *hourly = new HourlyActivityChart(column);
+    hourly->setModel(HourlyActivityModel{localHours(aggregated.hourlyCount(), data->preference().timezoneOffset()),
+                                         [](qint64 count) { return formatGroupedInteger(count); }});
+    hourly->setMinimumHeight(140);
+    scroll->addSection(card(tr("Commands by Hour"), hourly));
+
+    std::vector<std::pair<QString, qint64>> commands;
+    for (const auto &entry : aggregated.topCommands())
+        commands.emplace_back(entry.command(), entry.count());
+    scroll->addSection(ActivityCards::topCommandsCard(commands, m_context.openProgram, column));
+
+    if (report) {
+        // A JSON text that does not decode leaves its card empty.
+        const std::optional<QJsonValue> terminals = decodeReportJson(report->terminalDistribution());
+        auto *donut = new DonutChart(column);
+        DonutChartModel model;
+        if (terminals && terminals->isObject()) {
+            const QJsonObject object = terminals->toObject();
+            for (auto it = object.begin(); it != object.end(); ++it)
+                model.slices.append(DonutSlice{it.key(), it.key(), it.value().toDouble(), std::nullopt});
+        }
+        donut->setModel(model);
+        donut->setMinimumHeight(160);
+        scroll->addSection(card(tr("Terminals"), donut));
+        m_topSessions = new ReportsTopSessionsCard(
+            ReportsTopSessionsCard::sessions(decodeReportJson(report->topTokenSessions())), m_context.openSessionWindow,
+            column);
+        scroll->addSection(card(tr("Top Sessions"), m_topSessions));
+    }
+    m_content = scroll;
+    m_hostLayout->addWidget(scroll);
+}

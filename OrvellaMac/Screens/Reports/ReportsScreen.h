@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ReportsTopSessionsCard.h"
+
+#include "Stores/Reports/ReportsStore.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class LoadStateView;
+class PeriodNavigator;
+class QToolButton;
+class QVBoxLayout;
+
+// Weekly and monthly reports: a week or month choice and the period navigator over the report
+// of the shown period (summary, totals, hourly commands, top commands, terminals, the sessions
+// with the most tokens). The period is the router's; each period's report is kept.
+class ReportsScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Context
+    {
+        std::function<ReportPeriod()> period;                       // the router's period
+        std::function<void(const ReportPeriod &)> setPeriod;        // writes the router's period
+        std::function<void(const QString &program)> openProgram;    // the commands list, filtered
+        std::function<void(const QString &sessionId)> openSessionWindow;
+    };
+
+    ReportsScreen(ReportsStore &store, Context context, QWidget *parent = nullptr);
+
+    LoadStateView *loadStateView() const { return m_loadState; }
+    PeriodNavigator *periodNavigator() const { return m_navigator; }
+    QToolButton *kindButton(ReportPeriod::Kind kind) const;
+    ReportsTopSessionsCard *topSessionsCard() const { return m_topSessions; }
+    // The router's period changed: show it.
+    void periodChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void bind();
+    void sync();
+    void load();
+    void chooseKind(ReportPeriod::Kind kind);
+
+    ReportsStore &m_store;
+    Context m_context;
+    QToolButton *m_week;
+    QToolButton *m_month;
+    PeriodNavigator *m_navigator;
+    LoadStateView *m_loadState;
+    QWidget *m_host;
+    QVBoxLayout *m_hostLayout;
+    QPointer<QWidget> m_content;
+    QPointer<ReportsTopSessionsCard> m_topSessions;
+    QMetaObject::Connection m_stateConnection;
+    std::optional<ReportPeriod> m_shown;
+};

@@ -1,0 +1,33 @@
+#include "ReportsScreens.h"
+
+#include "Screens/Overview/ActivityScreens.h"
+
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacRouter.h"
+#include "Services/NetworkService.h"
+
+namespace ReportsScreens {
+
+ReportsStore *makeStore(MacEnvironment &environment)
+{
+    return new ReportsStore(environment.model().services().keychain().getUserId(),
+                            environment.model().services().network(), environment.model().router().reportPeriod());
+}
+
+ReportsScreen *makeScreen(ReportsStore &store, MacEnvironment &environment,
+                          std::function<void(const QString &sessionId)> openSessionWindow)
+{
+    MacRouter &router = environment.model().router();
+    auto *screen = new ReportsScreen(store, ReportsScreen::Context{[&router] { return router.reportPeriod(); },
+                                                                    [&router](const ReportPeriod &period) {
+                                                                        router.setReportPeriod(period);
+                                                                    },
+                                                                    ActivityScreens::openProgram(environment),
+                                                                    std::move(openSessionWindow)});
+    QObject::connect(&router, &MacRouter::reportPeriodChanged, screen, &ReportsScreen::periodChanged);
+    return screen;
+}
+
+} // namespace ReportsScreens

@@ -1,0 +1,63 @@
+#include "ReportsTopSessionsCard.h"
+
+#include "UI/Formatters.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+std::vector<ReportsTopSessionsCard::Session> ReportsTopSessionsCard::sessions(const std::optional<QJsonValue> &decoded)
+{
+    std::vector<Session> result;
+    if (!decoded || !decoded->isArray())
+        return result;
+    for (const QJsonValue &entry : decoded->toArray()) {
+        const QJsonObject object = entry.toObject();
+        const QString id = object.value(QStringLiteral("sessionId")).toString();
+        if (id.isEmpty())
+            continue;
+        result.push_back(Session{id, object.value(QStringLiteral("tokens")).toInteger(),
+                                 object.value(QStringLiteral("cost")).toDouble()});
+    }
+    return result;
+}
+
+ReportsTopSessionsCard::ReportsTopSessionsCard(std::vector<Session> sessions,
+                                               std::function<void(const QString &sessionId)> openWindow, QWidget *parent)
+    : QWidget(parent), m_sessions(std::move(sessions))
+{
+    setObjectName(QStringLiteral("reportsTopSessionsCard"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("topSessionsList"));
+    for (const Session &session : m_sessions) {
+        m_list->addItem(session.sessionId.left(8) + QStringLiteral("  ·  ") + formatCompactCount(session.tokens)
+                        + QStringLiteral(" tokens  ·  ") + formatCostUSD(session.cost));
+    }
+    m_list->setMaximumHeight(30 * int(std::max<size_t>(1, m_sessions.size())) + 8);
+    column->addWidget(m_list);
+    m_open = new QPushButton(tr("Open in New Window"), this);
+    m_open->setObjectName(QStringLiteral("openInNewWindowButton"));
+    m_open->setEnabled(false);
+    column->addWidget(m_open, 0, Qt::AlignRight);
+    connect(m_list, &QListWidget::currentRowChanged, this, [this] {
+        m_open->setEnabled(selectedSession().has_value());
+        Q_EMIT selectedSessionChanged();
+    });
+    connect(m_open, &QPushButton::clicked, this, [this, openWindow] {
+        if (const std::optional<Session> session = selectedSession(); session && openWindow)
+            openWindow(session->sessionId);
+    });
+}
+
+std::optional<ReportsTopSessionsCard::Session> ReportsTopSessionsCard::selectedSession() const
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || row >= int(m_sessions.size()) || m_list->selectedItems().isEmpty())
+        return std::nullopt;
+    return m_sessions[size_t(row)];
+}

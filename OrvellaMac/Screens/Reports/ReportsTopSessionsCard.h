@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QListWidget;
+class QPushButton;
+
+// A report's sessions that used the most tokens, from the report's JSON text; the selected row
+// is the card's selected session, which "Open in New Window" opens in a session window.
+class ReportsTopSessionsCard : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Session
+    {
+        QString sessionId;
+        qint64 tokens = 0;
+        double cost = 0;
+        bool operator==(const Session &) const = default;
+    };
+
+    // Entries without a session id are left out; anything that is not a list gives none.
+    static std::vector<Session> sessions(const std::optional<QJsonValue> &decoded);
+
+    ReportsTopSessionsCard(std::vector<Session> sessions, std::function<void(const QString &sessionId)> openWindow,
+                           QWidget *parent = nullptr);
+
+    std::optional<Session> selectedSession() const;
+    QListWidget *list() const { return m_list; }
+    QPushButton *openInNewWindowButton() const { return m_open; }
+
+Q_SIGNALS:
+    void selectedSessionChanged();
+
+private:
+    std::vector<Session> m_sessions;
+    QListWidget *m_list;
+    QPushButton *m_open;
+};

@@ -1,0 +1,149 @@
+#include "../Rankings/RankingScreenFixture.h"
+
+#include "Screens/Overview/OverviewScreen.h"
+#include "Screens/Reports/ReportsScreen.h"
+#include "UI/FilterMenu.h"
+#include "UI/LoadStateView.h"
+#include "UI/PeriodNavigator.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+class tst_ActivityScreens : public QObject
+{
+    Q_OBJECT
+
+private:
+    RankingScreenFixture m_fixture;
+    ReportPeriod m_period = ReportPeriod::week(2026, 50);
+    QStringList m_programs;
+    QStringList m_windows;
+
+    ReportsScreen::Context reportsContext()
+    {
+        return ReportsScreen::Context{[this] { return m_period; }, [this](const ReportPeriod &p) { m_period = p; },
+                                      [this](const QString &program) { m_programs << program; },
+                                      [this](const QString &id) { m_windows << id; }};
+    }
+
+    static void shoot(QWidget *screen, LoadStateView *states, const QString &name)
+    {
+        RankingScreenFixture::saveScreenshot(screen, name + QStringLiteral("-loaded"));
+        states->setState(PageStateKind::Empty);
+        RankingScreenFixture::saveScreenshot(screen, name + QStringLiteral("-empty"));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_fixture.start());
+        m_period = ReportPeriod::week(2026, 50);
+        m_programs.clear();
+        m_windows.clear();
+    }
+    void cleanup() { m_fixture.stop(); }
+
+    void overviewLoadsThirtyDaysAndHandsOverAProgram()
+    {
+        OverviewStore store(1842, *m_fixture.network);
+        OverviewScreen screen(store, [this](const QString &program) { m_programs << program; });
+        screen.resize(1100, 900);
+        screen.show();
+        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("overview-loading"));
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
+        QCOMPARE(m_fixture.requests("FetchActivityOverview").first().json().value("variables").toObject(),
+                 (QJsonObject{{"id", 1842}}));
+        QCOMPARE(m_fixture.requests("FetchActivityCodingAgents").size(), 1);
+        QCOMPARE(m_fixture.requests("FetchActivityCodingActivity").size(), 1);
+        QTRY_VERIFY(screen.findChild<QPushButton *>(QStringLiteral("topCommand-git")));
+        screen.findChild<QPushButton *>(QStringLiteral("topCommand-git"))->click();
+        QCOMPARE(m_programs, QStringList{"git"});
+        shoot(&screen, screen.loadStateView(), QStringLiteral("overview"));
+    }
+
+    void overviewShowsTheErrorState()
+    {
+        m_fixture.service->setFailure("FetchActivityOverview", ServiceDouble::Failure{500, "{}"});
+        OverviewStore store(1842, *m_fixture.network);
+        OverviewScreen screen(store, {});
+        screen.show();
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Error);
+        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("overview-error"));
+    }
+
+    void codingActivityFollowsTheRangePicker()
+    {
+        CodingActivityStore store(1842, *m_fixture.network);
+        CodingActivityScreen screen(store);
+        screen.resize(1100, 900);
+        screen.show();
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
+        QCOMPARE(m_fixture.requests("FetchActivityCodingActivity").size(), 1);
+        screen.rangePicker()->setDays(7);
+        Q_EMIT screen.rangePicker()->daysChanged(7);
+        QTRY_COMPARE(m_fixture.requests("FetchActivityCodingActivity").size(), 2);
+        QCOMPARE(store.ranges().key(), 7);
+        shoot(&screen, screen.loadStateView(), QStringLiteral("coding-activity"));
+        m_fixture.service->setFailure("FetchActivityCodingActivity", ServiceDouble::Failure{500, "{}"});
+        Q_EMIT screen.rangePicker()->daysChanged(90);
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Error);
+        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("coding-activity-error"));
+    }
+
+    void reportsSendThePeriodAndStep()
+    {
+        ReportsStore store(1842, *m_fixture.network, m_period);
+        ReportsScreen screen(store, reportsContext());
+        screen.resize(1100, 900);
+        screen.show();
+        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("reports-loading"));
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
+        auto filterOf = [this](int index) {
+            return m_fixture.requests("FetchUserAggregatedRange").at(index).json().value("variables").toObject();
+        };
+        QCOMPARE(filterOf(0).value("reportFilter").toObject(),
+                 (QJsonObject{{"type", "weekly"}, {"number", 50}, {"year", 2026}}));
+        QCOMPARE(filterOf(0).value("range").toObject(),
+                 (QJsonObject{{"startDate", "2026-12-07"}, {"endDate", "2026-12-13"}}));
+
+        // A selected top session can open in its own window.
+        QTRY_VERIFY(screen.topSessionsCard());
+        QVERIFY(!screen.topSessionsCard()->openInNewWindowButton()->isEnabled());
+        screen.topSessionsCard()->list()->setCurrentRow(0);
+        QVERIFY(screen.topSessionsCard()->openInNewWindowButton()->isEnabled());
+        screen.topSessionsCard()->openInNewWindowButton()->click();
+        QCOMPARE(m_windows.size(), 1);
+        shoot(&screen, screen.loadStateView(), QStringLiteral("reports"));
+
+        screen.periodNavigator()->previous();
+        QCOMPARE(m_period, ReportPeriod::week(2026, 49));
+        QTRY_COMPARE(m_fixture.requests("FetchUserAggregatedRange").size(), 2);
+
+        screen.kindButton(ReportPeriod::Kind::Month)->click();
+        QCOMPARE(m_period, ReportPeriod::month(2026, 11));
+        QTRY_COMPARE(m_fixture.requests("FetchUserAggregatedRange").size(), 3);
+        QCOMPARE(filterOf(2).value("reportFilter").toObject(),
+                 (QJsonObject{{"type", "monthly"}, {"number", 11}, {"year", 2026}}));
+        QCOMPARE(filterOf(2).value("range").toObject(),
+                 (QJsonObject{{"startDate", "2026-11-01"}, {"endDate", "2026-11-30"}}));
+    }
+
+    void reportsWithoutReportAndOnFailure()
+    {
+        m_period = ReportPeriod::month(2025, 6);
+        ReportsStore store(1842, *m_fixture.network, m_period);
+        ReportsScreen screen(store, reportsContext());
+        screen.show();
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
+        QVERIFY(!screen.topSessionsCard()); // no report: no report cards
+        m_fixture.service->setFailure("FetchUserAggregatedRange", ServiceDouble::Failure{500, "{}"});
+        screen.periodNavigator()->next();
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Error);
+        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("reports-error"));
+    }
+};
+
+QTEST_MAIN(tst_ActivityScreens)
+#include "tst_ActivityScreens.moc"

@@ -1,0 +1,160 @@
+#include "../Rankings/RankingScreenFixture.h"
+
+#include "Screens/Profiles/BadgesScreen.h"
+#include "Screens/Profiles/PublicProfileSheet.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/LoadStateView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+class tst_ProfileScreens : public QObject
+{
+    Q_OBJECT
+
+private:
+    RankingScreenFixture m_fixture;
+
+    std::unique_ptr<PublicProfileSheet> openSheet(const QString &login)
+    {
+        auto sheet = std::make_unique<PublicProfileSheet>(m_fixture.profileStore(login), m_fixture.profileContext(),
+                                                          QStringLiteral("orvella.dev"));
+        sheet->show();
+        return sheet;
+    }
+
+    std::shared_ptr<BadgesStore> badgesStore()
+    {
+        return m_fixture.registry->store<BadgesStore>(QString::fromLatin1(BadgesStore::registryKey), [this] {
+            return new BadgesStore(m_fixture.userId, *m_fixture.network);
+        });
+    }
+
+    BadgesScreen::Context badgesContext()
+    {
+        return BadgesScreen::Context{nullptr, &m_fixture.opener, QStringLiteral("orvella.dev"),
+                                     m_fixture.service->baseUrl(), true,
+                                     [this] { m_fixture.router->setRankingCategory(RankingCategory::commands); }};
+    }
+
+    QLabel *label(QWidget *root, const char *name) { return root->findChild<QLabel *>(QLatin1String(name)); }
+
+private Q_SLOTS:
+    void init() { QVERIFY(m_fixture.start()); }
+    void cleanup() { m_fixture.stop(); }
+
+    void sheetShowsAProfile()
+    {
+        auto sheet = openSheet(QStringLiteral("pnatarajan"));
+        QCOMPARE(sheet->size(), QSize(560, 640));
+        RankingScreenFixture::saveScreenshot(sheet.get(), QStringLiteral("profile-sheet-loading"));
+        QTRY_VERIFY(sheet->profileView()->contentWidget());
+        QCOMPARE(label(sheet.get(), "profileLogin")->text(), QStringLiteral("@pnatarajan"));
+        QVERIFY(sheet->findChild<QPushButton *>(QStringLiteral("profileLinkButton")));
+        QVERIFY(sheet->openOnWebButton());
+        RankingScreenFixture::saveScreenshot(sheet.get(), QStringLiteral("profile-sheet-loaded"));
+        sheet->profileView()->loadStateView()->setState(PageStateKind::Empty);
+        RankingScreenFixture::saveScreenshot(sheet.get(), QStringLiteral("profile-sheet-empty"));
+        sheet->profileView()->loadStateView()->setState(PageStateKind::Loaded);
+
+        // Closed and opened again: the registry's store answers without a new request.
+        sheet.reset();
+        sheet = openSheet(QStringLiteral("pnatarajan"));
+        QVERIFY(sheet->profileView()->contentWidget());
+        QCOMPARE(m_fixture.requests("FetchPublicProfile").size(), 1);
+    }
+
+    void privateProfileAsksOnce()
+    {
+        auto sheet = openSheet(QStringLiteral("QuietDev"));
+        QTRY_VERIFY(sheet->profileView()->showsPrivateState());
+        auto *state = sheet->findChild<ContentUnavailableView *>(QStringLiteral("privateProfileState"));
+        QCOMPARE(state->title(), QStringLiteral("Private Profile"));
+        QCOMPARE(state->description(), QStringLiteral("@QuietDev keeps their profile private."));
+        QVERIFY(!state->findChild<QPushButton *>());
+        RankingScreenFixture::saveScreenshot(sheet.get(), QStringLiteral("profile-sheet-private"));
+
+        sheet.reset();
+        sheet = openSheet(QStringLiteral("QuietDev"));
+        QVERIFY(sheet->profileView()->showsPrivateState());
+        QTest::qWait(50);
+        QCOMPARE(m_fixture.requests("FetchPublicProfile").size(), 1);
+    }
+
+    void otherFailuresOfferRetry()
+    {
+        m_fixture.service->setFailure("FetchPublicProfile", ServiceDouble::Failure{500, "{}"});
+        auto sheet = openSheet(QStringLiteral("pnatarajan"));
+        QTRY_COMPARE(sheet->profileView()->loadStateView()->stateKind(), PageStateKind::Error);
+        QVERIFY(!sheet->profileView()->showsPrivateState());
+        RankingScreenFixture::saveScreenshot(sheet.get(), QStringLiteral("profile-sheet-error"));
+    }
+
+    void emptyLoginHasNoWebButton()
+    {
+        auto sheet = openSheet(QString());
+        QVERIFY(!sheet->openOnWebButton());
+        QVERIFY(sheet->doneButton()->isDefault());
+    }
+
+    void badgesAskForTheSignedInUser()
+    {
+        auto store = badgesStore();
+        BadgesScreen screen(*store, badgesContext());
+        screen.resize(1000, 900);
+        screen.show();
+        QVERIFY(!screen.copyProfileLinkButton()->isEnabled());
+        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("badges-loading"));
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
+        const QList<ServiceDouble::RecordedRequest> requests = m_fixture.requests("FetchUserBadges");
+        QCOMPARE(requests.size(), 1);
+        const QJsonObject expected{{"id", 1842}, {"login", QJsonValue::Null}};
+        QCOMPARE(requests.first().json().value("variables").toObject(), expected);
+        QVERIFY(screen.copyProfileLinkButton()->isEnabled());
+        QVERIFY(screen.profileURL()->path().endsWith(QStringLiteral("/users/mchen")));
+        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("badges-loaded"));
+
+        auto *snippet = screen.findChild<QLabel *>(QStringLiteral("snippetText"));
+        QVERIFY(snippet->text().startsWith(QStringLiteral("![Orvella Total Commands](")));
+        QVERIFY(snippet->text().endsWith(QStringLiteral("/badge/mchen/count)")));
+        QCOMPARE(screen.findChildren<QAbstractButton *>(QRegularExpression("^moreBadge-")).size(), 5);
+
+        // The GitHub badge with the cost hidden: the note, the first scope, tokens only.
+        store->setEmbed(EmbedBadgeSelection{EmbedBadgeKind::githubUsage, EmbedBadgeFormat::html, std::nullopt});
+        QTRY_VERIFY(screen.findChild<QWidget *>(QStringLiteral("hiddenCostNote")));
+        QTRY_COMPARE(screen.findChildren<QAbstractButton *>(QRegularExpression("^moreBadge-")).size(), 6);
+        auto *scope = screen.findChild<QComboBox *>(QStringLiteral("scopePicker"));
+        QCOMPARE(scope->currentText(), QStringLiteral("desktop"));
+        QCOMPARE(store->embed().scopeID, std::nullopt);
+        QTRY_VERIFY(screen.findChild<QLabel *>(QStringLiteral("snippetText"))->text().contains("/badge/mchen/github/desktop"));
+        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("badges-github"));
+        screen.loadStateView()->setState(PageStateKind::Empty);
+        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("badges-empty"));
+    }
+
+    void badgesWithoutUserIdSendNothing()
+    {
+        m_fixture.userId = std::nullopt;
+        auto store = badgesStore();
+        BadgesScreen screen(*store, badgesContext());
+        screen.show();
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Error);
+        QVERIFY(m_fixture.requests("FetchUserBadges").isEmpty());
+        QStringList texts;
+        for (QLabel *each : screen.findChildren<QLabel *>())
+            texts << each->text();
+        QVERIFY(texts.contains(QStringLiteral("No user information available.")));
+        QStringList buttons;
+        for (QAbstractButton *each : screen.loadStateView()->findChildren<QAbstractButton *>())
+            buttons << each->text();
+        QVERIFY(buttons.contains(QStringLiteral("Retry")));
+        QVERIFY(buttons.contains(QStringLiteral("Copy Error")));
+        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("badges-error"));
+    }
+};
+
+QTEST_MAIN(tst_ProfileScreens)
+#include "tst_ProfileScreens.moc"

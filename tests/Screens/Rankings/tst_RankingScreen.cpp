@@ -1,0 +1,182 @@
+#include "RankingScreenFixture.h"
+
+#include "Screens/Rankings/RankingBoardsLayout.h"
+#include "Screens/Rankings/RankingPodium.h"
+#include "Screens/Rankings/RankingTable.h"
+#include "Screens/Rankings/RankingTableModel.h"
+#include "UI/ChoiceChips.h"
+#include "UI/LoadStateView.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+class tst_RankingScreen : public QObject
+{
+    Q_OBJECT
+
+private:
+    RankingScreenFixture m_fixture;
+    std::shared_ptr<RankingStore> m_store;
+    std::unique_ptr<RankingView> m_view;
+
+    void show()
+    {
+        m_view = std::make_unique<RankingView>(*m_store, *m_fixture.router, m_fixture.rankingContext());
+        m_view->resize(1100, 760);
+        m_view->show();
+    }
+    bool loaded() const { return m_view->resource().state().hasValue(); }
+    QStringList chipTitles() const
+    {
+        QStringList titles;
+        for (QAbstractButton *chip : m_view->chips()->findChildren<QAbstractButton *>())
+            titles << chip->text();
+        return titles;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_fixture.start());
+        m_store = m_fixture.rankingStore();
+    }
+    void cleanup()
+    {
+        m_view.reset();
+        m_store.reset();
+        m_fixture.stop();
+    }
+
+    void opensOnPersonalCommands()
+    {
+        show();
+        QVERIFY(m_view->scopeButton(RankingSection::personal)->isChecked());
+        QCOMPARE(chipTitles(), (QStringList{"AI Usage", "Commands", "Time", "Tokens", "Cost"}));
+        QCOMPARE(m_view->chips()->selection().toInt(), int(RankingCategory::commands));
+        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-loading"));
+        QTRY_VERIFY(loaded());
+        QCOMPARE(m_fixture.requests("FetchRanking").size(), 1);
+        QCOMPARE(m_view->footerNote()->text(), QStringLiteral("Rankings update daily based on the last 30 days."));
+        // Twenty commands rows: a podium of three over a table of the other seventeen.
+        QVERIFY(m_view->boardsLayout()->podium());
+        QCOMPARE(m_view->boardsLayout()->podium()->cards().front()->row().rank, 2);
+        QCOMPARE(m_view->boardsLayout()->boardViews().front()->table()->rankingModel()->rowCount(),
+                 int(m_view->boards().front().rows.size()) - 3);
+        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-loaded"));
+    }
+
+    void chipsAndScopeWriteTheRouter()
+    {
+        show();
+        m_view->chips()->chip(4)->click();
+        QCOMPARE(m_fixture.router->rankingCategory(), RankingCategory::cost);
+        m_view->scopeButton(RankingSection::team)->click();
+        QCOMPARE(m_fixture.router->rankingCategory(), RankingCategory::teamCost);
+        QCOMPARE(chipTitles(), (QStringList{"AI Usage", "Time", "Tokens", "Cost"}));
+        m_view->scopeButton(RankingSection::personal)->click();
+        QCOMPARE(m_fixture.router->rankingCategory(), RankingCategory::cost);
+    }
+
+    void globalBoardHidesThePersonalChrome()
+    {
+        m_fixture.defaults->defaults().setValue(RankingView::inspectorKey, true);
+        show();
+        m_view->scopeButton(RankingSection::global)->click();
+        QCOMPARE(m_fixture.router->rankingCategory(), RankingCategory::global);
+        QVERIFY(!m_view->chips());
+        QVERIFY(m_view->inspectorToggle()->isHidden());
+        QVERIFY(m_view->jumpToMeButton()->isHidden());
+        QVERIFY(!m_view->isInspectorPresented());
+        QCOMPARE(m_view->footerNote()->text(), QStringLiteral("Updated hourly from the last 30 days. Days are UTC."));
+        m_view->setShowsInspector(false); // as a collapsed column would
+        QTRY_VERIFY(loaded());
+        QVERIFY(m_view->resource().state().value()->globalBoard());
+        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-global"));
+
+        m_view->scopeButton(RankingSection::personal)->click();
+        QVERIFY(m_fixture.defaults->defaults().boolValue(RankingView::inspectorKey, false));
+        QVERIFY(m_view->isInspectorPresented());
+    }
+
+    void jumpToMeSelectsTheClaudeCodeRow()
+    {
+        m_fixture.router->setRankingCategory(RankingCategory::tokens);
+        show();
+        QTRY_VERIFY(loaded());
+        const QList<ServiceDouble::RecordedRequest> requests = m_fixture.requests("FetchCCTokenRanking");
+        QCOMPARE(requests.size(), 2);
+        QVERIFY(m_view->boards().at(0).rows != m_view->boards().at(1).rows);
+        QVERIFY(m_view->jumpToMeButton()->isVisible());
+        m_view->jumpToMeButton()->click();
+        QCOMPARE(m_view->selection(), std::optional(RankingSelection{"claude", 1842}));
+        QCOMPARE(m_view->scrollRequest(), 1);
+        QCOMPARE(m_view->boardsLayout()->boardViews().at(0)->table()->selectedRowId(), std::optional<qint64>(1842));
+        QCOMPARE(m_view->boardsLayout()->boardViews().at(1)->table()->selectedRowId(), std::nullopt);
+        QCOMPARE(m_view->inspector()->presentation(), RankingInspector::Presentation::person);
+        QTRY_COMPARE(m_fixture.requests("FetchPublicProfile").size(), 1);
+        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-dual-selected"));
+
+        // Selecting in the Codex board moves the selection there.
+        RankingTable *codex = m_view->boardsLayout()->boardViews().at(1)->table();
+        codex->selectRow(0);
+        QCOMPARE(m_view->selection()->boardId, QStringLiteral("codex"));
+        QCOMPARE(m_view->boardsLayout()->boardViews().at(0)->table()->selectedRowId(), std::nullopt);
+    }
+
+    void teamBoardsHaveNoJumpToMe()
+    {
+        m_fixture.router->setRankingCategory(RankingCategory::teamAiUsage);
+        show();
+        QTRY_VERIFY(loaded());
+        QVERIFY(m_view->jumpToMeButton()->isHidden());
+        const RankingBoard board = m_view->boards().front();
+        m_view->setSelection(RankingSelection{board.id(), board.rows.front().id});
+        QCOMPARE(m_view->inspector()->presentation(), RankingInspector::Presentation::team);
+        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-team-inspector"));
+    }
+
+    void inspectorPlaceholders()
+    {
+        show();
+        QTRY_VERIFY(loaded());
+        QCOMPARE(m_view->inspector()->presentation(), RankingInspector::Presentation::noSelection);
+        const RankingBoard board = m_view->boards().front();
+        const auto anonymous = std::find_if(board.rows.begin(), board.rows.end(), [](const RankingRow &row) {
+            return row.isAnonymous;
+        });
+        QVERIFY(anonymous != board.rows.end());
+        const qsizetype storesBefore = m_fixture.registry->storeCount();
+        m_view->setSelection(RankingSelection{board.id(), anonymous->id});
+        QCOMPARE(m_view->inspector()->presentation(), RankingInspector::Presentation::anonymous);
+        QCOMPARE(m_fixture.registry->storeCount(), storesBefore); // no profile store is made
+
+        // The anonymous row's menu: only the private note and a disabled "Copy Name".
+        RankingTable *table = m_view->boardsLayout()->boardViews().front()->table();
+        std::unique_ptr<QMenu> menu(table->contextMenu({anonymous->id}, nullptr));
+        QStringList entries;
+        for (QAction *action : menu->actions())
+            entries << action->objectName() + (action->isEnabled() ? "" : "(off)");
+        QCOMPARE(entries, (QStringList{"privateNote(off)", "copyName(off)"}));
+        table->performPrimaryAction({anonymous->id});
+        QVERIFY(m_fixture.openedProfiles.isEmpty());
+    }
+
+    void failureShowsTheErrorState()
+    {
+        m_fixture.service->setFailure("FetchRanking", ServiceDouble::Failure{500, "{}"});
+        show();
+        QTRY_COMPARE(m_view->loadStateView()->stateKind(), PageStateKind::Error);
+        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-error"));
+        QVERIFY(m_view->resource().state().errorMessage().size() > 0);
+
+        // The preset the screen shows when the service has no rankings at all.
+        m_view->loadStateView()->setState(PageStateKind::Empty);
+        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-empty"));
+    }
+};
+
+QTEST_MAIN(tst_RankingScreen)
+#include "tst_RankingScreen.moc"

@@ -1,0 +1,78 @@
+// The rankings' and public profiles' answers of the service double: the Claude Code and Codex
+// boards of tokens and cost differ by "clientType" (the Codex board lists the same people in
+// another order, with larger token counts and smaller costs), and FetchPublicProfile answers
+// for the login it is asked about, refusing the private login "QuietDev" as the service does.
+
+#include "BuiltInHandlers.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto kPrivateLogin = "QuietDev";
+
+QJsonObject codexBoard(QJsonObject body, const QString &connection, double factor)
+{
+    QJsonObject data = body.value(QStringLiteral("data")).toObject();
+    QJsonObject ranking = data.value(QStringLiteral("ccRanking")).toObject();
+    QJsonObject board = ranking.value(connection).toObject();
+    QJsonArray edges = board.value(QStringLiteral("edges")).toArray();
+    // Swap neighbouring places so the boards differ, then renumber them by value.
+    for (qsizetype i = 0; i + 1 < edges.size(); i += 2) {
+        const QJsonValue first = edges.at(i);
+        edges[i] = edges.at(i + 1);
+        edges[i + 1] = first;
+    }
+    QJsonArray renumbered;
+    for (qsizetype i = 0; i < edges.size(); ++i) {
+        QJsonObject edge = edges.at(i).toObject();
+        edge.insert(QStringLiteral("rank"), i + 1);
+        const double base = edges.at(0).toObject().value(QStringLiteral("value")).toDouble();
+        edge.insert(QStringLiteral("value"), base * factor * double(edges.size() - i) / double(edges.size()));
+        renumbered.append(edge);
+    }
+    board.insert(QStringLiteral("edges"), renumbered);
+    ranking.insert(connection, board);
+    data.insert(QStringLiteral("ccRanking"), ranking);
+    body.insert(QStringLiteral("data"), data);
+    return body;
+}
+
+std::optional<QJsonObject> byClientType(ServiceDouble::OperationCall &call, const QString &connection, double factor)
+{
+    const QJsonObject fixture = call.service.fixture(call.operationName);
+    if (call.variables.value(QStringLiteral("clientType")).toString() == QLatin1String("codex"))
+        return codexBoard(fixture, connection, factor);
+    return fixture;
+}
+
+const ServiceDoubleHandlers::Registration tokenRanking("FetchCCTokenRanking", [](ServiceDouble::OperationCall &call) {
+    return byClientType(call, QStringLiteral("tokenRanking"), 3.1);
+});
+
+const ServiceDoubleHandlers::Registration costRanking("FetchCCCostRanking", [](ServiceDouble::OperationCall &call) {
+    return byClientType(call, QStringLiteral("costRanking"), 0.6);
+});
+
+const ServiceDoubleHandlers::Registration publicProfile(
+    "FetchPublicProfile", [](ServiceDouble::OperationCall &call) -> std::optional<QJsonObject> {
+        const QString login = call.variables.value(QStringLiteral("login")).toString();
+        if (login.compare(QLatin1String(kPrivateLogin), Qt::CaseInsensitive) == 0) {
+            const QJsonObject error{{QStringLiteral("message"),
+                                     QStringLiteral("Viewing this profile is not allowed: the user keeps it private.")}};
+            return QJsonObject{{QStringLiteral("data"), QJsonValue::Null}, {QStringLiteral("errors"), QJsonArray{error}}};
+        }
+        QJsonObject body = call.service.fixture(call.operationName);
+        QJsonObject data = body.value(QStringLiteral("data")).toObject();
+        QJsonObject user = data.value(QStringLiteral("fetchUser")).toObject();
+        if (!login.isEmpty())
+            user.insert(QStringLiteral("login"), login);
+        data.insert(QStringLiteral("fetchUser"), user);
+        body.insert(QStringLiteral("data"), data);
+        return body;
+    });
+
+} // namespace
