@@ -432,6 +432,49 @@ private Q_SLOTS:
         QVERIFY(process.waitForFinished());
         QVERIFY(process.readAll().isEmpty()); // one line only
     }
+
+    // What a person testing by hand starts: failures from the command line, and a line per
+    // request that names the operation and its status but carries no header or body.
+    void executableInjectsFailuresAndLogsRequests()
+    {
+        QProcess process;
+        process.start(QStringLiteral(ORVELLA_SERVICE_DOUBLE_EXECUTABLE),
+                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--fixtures"), fixtureFolder(),
+                       QStringLiteral("--log-requests"), QStringLiteral("--fail"), QStringLiteral("ProbeQuery=500"),
+                       QStringLiteral("--fail"), QStringLiteral("*=401"), QStringLiteral("--truncate"),
+                       QStringLiteral("/api/v1/server-info")});
+        QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(process.canReadLine(), 10000);
+        const auto match = QRegularExpression(QStringLiteral("^Listening on (http://127\\.0\\.0\\.1:\\d+)\n$"))
+                               .match(QString::fromUtf8(process.readLine()));
+        QVERIFY(match.hasMatch());
+        const QUrl base(match.captured(1));
+
+        QCOMPARE(send(startGraphQL(graphQLBody(QStringLiteral("ProbeQuery")), base)).status, 500);
+        QNetworkRequest other(base.resolved(QUrl(QStringLiteral("/api/v2/graphql"))));
+        other.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        other.setRawHeader("Authorization", "Bearer secret-token");
+        QCOMPARE(send(m_network.post(other, graphQLBody(QStringLiteral("OtherQuery")))).status, 401);
+        const Answer info = send(m_network.get(QNetworkRequest(base.resolved(QUrl(QStringLiteral("/api/v1/server-info"))))));
+        QCOMPARE(info.status, 200);
+        QVERIFY(jsonObject(info.body).isEmpty()); // half a JSON object does not parse
+
+        QTRY_VERIFY_WITH_TIMEOUT(process.bytesAvailable() > 0 && QString::fromUtf8(process.peek(4096)).count(u'\n') >= 3, 5000);
+        const QString log = QString::fromUtf8(process.readAll());
+        QCOMPARE(log, QStringLiteral("POST /api/v2/graphql ProbeQuery 500\nPOST /api/v2/graphql OtherQuery 401\n"
+                                     "GET /api/v1/server-info 200\n"));
+        process.kill();
+        QVERIFY(process.waitForFinished());
+    }
+
+    void executableRefusesAFailureItCannotRead()
+    {
+        QProcess process;
+        process.start(QStringLiteral(ORVELLA_SERVICE_DOUBLE_EXECUTABLE),
+                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--fail"), QStringLiteral("ProbeQuery")});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ServiceDouble)

@@ -138,6 +138,7 @@ struct ServiceDouble::Private
     QHash<std::pair<QByteArray, QString>, RestHandler> restHandlers;
     QHash<QString, FailureRule> failures;
     QList<RecordedRequest> requests;
+    std::function<void(const QString &)> requestLog;
 
     const ServiceDouble *owner = nullptr;
     std::list<PendingAnswer> pending; // touched only on the double's thread
@@ -171,6 +172,20 @@ void ServiceDouble::Private::answer(const QHttpServerRequest &request, QTcpSocke
         reply = {200, jsonBytes({{QStringLiteral("data"), QJsonValue::Null}, {QStringLiteral("errors"), failure->graphQLErrors}})};
     else
         reply = normalReply(recorded);
+    if (failure && failure->truncated)
+        reply.body.truncate(reply.body.size() / 2);
+    {
+        std::function<void(const QString &)> log;
+        {
+            QMutexLocker lock(&mutex);
+            log = requestLog;
+        }
+        if (log) {
+            const QString operation = isGraphQLRequest(recorded) ? QLatin1Char(' ') + recorded.operationName() : QString();
+            log(QStringLiteral("%1 %2%3 %4").arg(QString::fromLatin1(recorded.method), recorded.path, operation)
+                    .arg(reply.status));
+        }
+    }
 
     auto responder = server->makeResponder(request, socket);
     const auto delay = failure ? failure->delay : std::chrono::milliseconds(0);
@@ -188,6 +203,8 @@ std::optional<ServiceDouble::Failure> ServiceDouble::Private::takeFailure(const 
         rule = failures.find(request.operationName());
     if (rule == failures.end())
         rule = failures.find(request.path);
+    if (rule == failures.end())
+        rule = failures.find(QStringLiteral("*"));
     if (rule == failures.end())
         return std::nullopt;
 
@@ -449,6 +466,12 @@ void ServiceDouble::clearFailures()
 {
     QMutexLocker lock(&d->mutex);
     d->failures.clear();
+}
+
+void ServiceDouble::setRequestLog(std::function<void(const QString &line)> log)
+{
+    QMutexLocker lock(&d->mutex);
+    d->requestLog = std::move(log);
 }
 
 QList<ServiceDouble::RecordedRequest> ServiceDouble::requests() const

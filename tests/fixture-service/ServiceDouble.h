@@ -55,6 +55,7 @@ public:
         QByteArray contentType = "application/json";
         QJsonArray graphQLErrors;                 // without status: {"data": null, "errors": [...]} with status 200
         std::chrono::milliseconds delay{0};       // the answer (normal or failing) waits this long
+        bool truncated = false;                   // the normal answer loses the second half of its body
     };
 
     // A REST handler: gets the request, gives status and body.
@@ -116,11 +117,16 @@ public:
                         StatefulRestHandler handler);
 
     // Fails the requests that match: a GraphQL operation name, or a path (which matches every
-    // request to it, GraphQL ones included). A name is looked up before a path. times < 0 fails
+    // request to it, GraphQL ones included), or "*" (every request). A name is looked up before
+    // a path, a path before "*". times < 0 fails
     // every such request until cleared; otherwise only the next `times` ones. A new failure for
     // the same name or path replaces the old one.
     void setFailure(const QString &operationOrPath, const Failure &failure, int times = -1);
     void clearFailures();
+
+    // Called with one line for every request answered: method, path, operation name (GraphQL)
+    // and status. No header, query or body: a line never holds a token or a password.
+    void setRequestLog(std::function<void(const QString &line)> log);
 
     QList<RecordedRequest> requests() const;
     // Requests of one GraphQL operation, or of one path.

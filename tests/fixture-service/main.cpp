@@ -5,10 +5,65 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
+#include <optional>
 
-// orvella-service-double --port N [--fixtures DIR]: runs the double on its own until killed.
+namespace {
+
+// "NAME=VALUE" of a failure option; NAME is an operation, a path or "*".
+std::optional<std::pair<QString, QString>> namedValue(const QString &text)
+{
+    const qsizetype equals = text.lastIndexOf(QLatin1Char('='));
+    if (equals <= 0 || equals == text.size() - 1)
+        return std::nullopt;
+    return std::pair{text.left(equals), text.mid(equals + 1)};
+}
+
+// The failures the command line asks for, merged per name. Empty with a message on stderr
+// when an option does not read.
+std::optional<QHash<QString, ServiceDouble::Failure>> failuresFrom(const QCommandLineParser &parser,
+                                                                   const QCommandLineOption &fail,
+                                                                   const QCommandLineOption &delay,
+                                                                   const QCommandLineOption &truncate)
+{
+    QHash<QString, ServiceDouble::Failure> failures;
+    for (const QString &text : parser.values(fail)) {
+        const auto entry = namedValue(text);
+        bool isNumber = false;
+        const int status = entry ? entry->second.toInt(&isNumber) : 0;
+        if (!isNumber || status < 100 || status > 599) {
+            std::fprintf(stderr, "orvella-service-double: --fail takes NAME=STATUS, as FetchCurrentUser=500\n");
+            return std::nullopt;
+        }
+        ServiceDouble::Failure &failure = failures[entry->first];
+        failure.status = status;
+        failure.body = QJsonDocument(QJsonObject{{QStringLiteral("error"), QStringLiteral("Injected failure")},
+                                                 {QStringLiteral("code"), status}})
+                           .toJson(QJsonDocument::Compact);
+    }
+    for (const QString &text : parser.values(delay)) {
+        const auto entry = namedValue(text);
+        bool isNumber = false;
+        const int milliseconds = entry ? entry->second.toInt(&isNumber) : 0;
+        if (!isNumber || milliseconds < 0) {
+            std::fprintf(stderr, "orvella-service-double: --delay takes NAME=MILLISECONDS, as FetchCommands=3000\n");
+            return std::nullopt;
+        }
+        failures[entry->first].delay = std::chrono::milliseconds(milliseconds);
+    }
+    for (const QString &name : parser.values(truncate))
+        failures[name].truncated = true;
+    return failures;
+}
+
+} // namespace
+
+// orvella-service-double --port N [--fixtures DIR] [--log-requests] [--fail NAME=STATUS]...
+// [--delay NAME=MS]... [--truncate NAME]...: runs the double on its own until killed.
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -21,9 +76,21 @@ int main(int argc, char *argv[])
                                         QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption fixturesOption(QStringLiteral("fixtures"), QStringLiteral("Folder of <OperationName>.json fixtures."),
                                             QStringLiteral("DIR"));
-    parser.addOption(portOption);
-    parser.addOption(fixturesOption);
+    const QCommandLineOption logOption(QStringLiteral("log-requests"),
+                                       QStringLiteral("Print a line for every request: method, path, operation, status."));
+    const QCommandLineOption failOption(
+        QStringLiteral("fail"), QStringLiteral("Answer NAME (an operation, a path, or * for everything) with STATUS."),
+        QStringLiteral("NAME=STATUS"));
+    const QCommandLineOption delayOption(QStringLiteral("delay"), QStringLiteral("Answer NAME after MS milliseconds."),
+                                         QStringLiteral("NAME=MS"));
+    const QCommandLineOption truncateOption(QStringLiteral("truncate"),
+                                            QStringLiteral("Cut NAME's answer off halfway through its body."),
+                                            QStringLiteral("NAME"));
+    parser.addOptions({portOption, fixturesOption, logOption, failOption, delayOption, truncateOption});
     parser.process(app);
+    const auto failures = failuresFrom(parser, failOption, delayOption, truncateOption);
+    if (!failures)
+        return 2;
 
     bool portIsNumber = false;
     const uint port = parser.value(portOption).toUInt(&portIsNumber);
@@ -41,6 +108,14 @@ int main(int argc, char *argv[])
             return 2;
         }
         service.setFixtureDirectory(QDir(fixtures).absolutePath());
+    }
+    for (auto it = failures->cbegin(); it != failures->cend(); ++it)
+        service.setFailure(it.key(), it.value());
+    if (parser.isSet(logOption)) {
+        service.setRequestLog([](const QString &line) {
+            std::printf("%s\n", qPrintable(line));
+            std::fflush(stdout);
+        });
     }
     if (!service.listen(quint16(port))) {
         std::fprintf(stderr, "orvella-service-double: cannot listen on 127.0.0.1:%u\n", port);
