@@ -11,6 +11,7 @@
 #include "UI/Formatters.h"
 #include "UI/LoadStateView.h"
 #include "UI/LoadingPlaceholder.h"
+#include "UI/RefreshCommandModifier.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
 
@@ -176,6 +177,16 @@ ProjectDetailContent::ProjectDetailContent(std::shared_ptr<ProjectDetailStore> s
     };
     connect(&m_store->detail(), &LoadableResourceBase::stateChanged, this, sync);
     sync();
+
+    auto *refresh = new RefreshCommandModifier(this, [weak]() -> QCoro::Task<> {
+        if (auto store = weak.lock())
+            co_await store->refresh();
+    });
+    const auto syncRefreshing = [this, refresh] {
+        refresh->setIsRefreshing(m_store->detail().isRefreshing() || m_store->sessions().sessions().isRefreshing());
+    };
+    connect(&m_store->detail(), &LoadableResourceBase::isRefreshingChanged, this, syncRefreshing);
+    connect(&m_store->sessions().sessions(), &LoadableResourceBase::isRefreshingChanged, this, syncRefreshing);
 }
 
 QString ProjectDetailContent::title() const

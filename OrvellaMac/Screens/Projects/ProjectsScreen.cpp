@@ -9,7 +9,9 @@
 #include "App/Navigation/MacRouter.h"
 #include "Core/UserDefaults.h"
 #include "Platform/UrlOpener.h"
+#include "UI/ActivationRefreshModifier.h"
 #include "UI/ChoiceChips.h"
+#include "UI/RefreshCommandModifier.h"
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/FocusedValues.h"
@@ -190,6 +192,30 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     syncEmptyPreset();
     syncRows();
     m_subtitle->setText(subtitle());
+    attachRefresh();
+}
+
+void ProjectsScreenContent::attachRefresh()
+{
+    // Both reload the first page and then as many projects as were shown.
+    QPointer<ProjectsStore> store(&m_store);
+    auto refresh = [store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->refresh();
+    };
+    auto *command = new RefreshCommandModifier(this, refresh);
+    auto *activation = m_context.storage
+                           ? new ActivationRefreshModifier(this, *m_context.storage, m_context.resourceUsage, refresh)
+                           : nullptr;
+    const auto sync = [this, command, activation] {
+        command->setIsRefreshing(m_store.projects().isRefreshing());
+        command->setLastUpdated(m_store.projects().lastUpdated());
+        if (activation)
+            activation->setLastUpdated(m_store.projects().lastUpdated());
+    };
+    connect(&m_store.projects(), &LoadableResourceBase::isRefreshingChanged, this, sync);
+    connect(&m_store.projects(), &LoadableResourceBase::lastUpdatedChanged, this, sync);
+    sync();
 }
 
 QString ProjectsScreenContent::subtitle() const

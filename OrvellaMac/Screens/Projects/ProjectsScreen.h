@@ -52,6 +52,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void attachRefresh();
     void syncRows();
     void syncInspector();
     void syncEmptyPreset();

@@ -7,11 +7,13 @@
 #include <functional>
 
 class ResourceUsagePreference;
+class UserDefaults;
 
 // What the prompts screens need of the window around them.
 struct PromptsContext
 {
     ResourceUsagePreference *resourceUsage = nullptr;
+    UserDefaults *defaults = nullptr; // "general.refreshStaleOnActivate"
     // Opens a session in the main window, on the given tab.
     std::function<void(const QString &sessionId, SessionTab tab)> open;
     // Opens a session in a window of its own.

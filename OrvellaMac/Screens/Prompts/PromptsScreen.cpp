@@ -6,7 +6,9 @@
 #include "UI/CardSurface.h"
 #include "UI/ChoiceChips.h"
 #include "UI/DetachedTask.h"
+#include "UI/ActivationRefreshModifier.h"
 #include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -120,6 +122,19 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     }
     connect(&store.sessions(), &LoadableResourceBase::stateChanged, this, &PromptsScreenContent::followFirstSession);
     connect(m_list, &PromptsSessionList::selectionChanged, this, &PromptsScreenContent::showPane);
+    auto *refresh = new RefreshCommandModifier(this, [guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->refresh();
+    });
+    const auto syncRefresh = [this, refresh] {
+        refresh->setIsRefreshing(m_store.sessions().isRefreshing());
+        refresh->setLastUpdated(m_store.sessions().lastUpdated());
+    };
+    connect(&store.sessions(), &LoadableResourceBase::isRefreshingChanged, this, syncRefresh);
+    connect(&store.sessions(), &LoadableResourceBase::lastUpdatedChanged, this, syncRefresh);
+    syncRefresh();
+    if (m_context.defaults)
+        ActivationRefreshModifier::attach(this, &store.sessions(), *m_context.defaults, m_context.resourceUsage);
     syncSubtitle();
     syncEmptyPreset();
     const auto *loaded = store.sessions().state().value();

@@ -23,6 +23,7 @@ std::function<QWidget *(PromptsStore &)> content(MacEnvironment &environment, st
     return [env, navigator](PromptsStore &store) -> QWidget * {
         PromptsContext context;
         context.resourceUsage = env->resourceUsage();
+        context.defaults = &env->defaults();
         MacRouter *router = &env->model().router();
         context.open = [router](const QString &sessionId, SessionTab tab) { router->push(MacRoute::session(sessionId, tab)); };
         context.openWindow = [navigator](const QString &sessionId) { navigator().openSessionWindow(SessionRef{sessionId}); };

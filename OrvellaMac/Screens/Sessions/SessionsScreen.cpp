@@ -4,7 +4,10 @@
 #include "App/Navigation/MacRouter.h"
 #include "Stores/Sessions/ProjectIdentifier.h"
 #include "Stores/Sessions/SessionTitles.h"
+#include "Core/UserDefaults.h"
+#include "UI/ActivationRefreshModifier.h"
 #include "UI/ChoiceChips.h"
+#include "UI/RefreshCommandModifier.h"
 #include "UI/DetachedTask.h"
 #include "UI/TokenizedSearchField.h"
 
@@ -87,7 +90,12 @@ SessionsScreenContent::SessionsScreenContent(SessionsStore &store, MacRouter &ro
     m_chips->setSelection(ChoiceChips::agentId(m_scope));
     chipsLayout->addWidget(m_chips, 0, Qt::AlignLeft);
 
+    UserDefaults *defaults = tableContext.storage;
+    ResourceUsagePreference *resourceUsage = tableContext.resourceUsage;
     m_table = new SessionsTable(store, chipsRow, true, EmptyStatePreset::signedOut(), std::move(tableContext));
+    RefreshCommandModifier::attach(this, &store.sessions());
+    if (defaults)
+        ActivationRefreshModifier::attach(this, &store.sessions(), *defaults, resourceUsage);
     QPointer<SessionsScreenContent> self(this);
     m_table->setShowProject([self](const SessionEdgeData &row) {
         if (self)
