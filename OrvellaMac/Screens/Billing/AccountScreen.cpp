@@ -395,7 +395,8 @@ QWidget *AccountScreen::planCard(const ProfileSummary &profile, bool paid)
         action->setDefault(true);
         connect(action, &QPushButton::clicked, this, [router] { router->push(MacRoute::plans()); });
     }
-    auto *billing = new ChevronLinkButton(tr("Plan & Billing"));
+    // A button reads "&" as a mnemonic marker; doubled, it is shown.
+    auto *billing = new ChevronLinkButton(tr("Plan & Billing").replace(QLatin1Char('&'), QStringLiteral("&&")));
     billing->setObjectName(QStringLiteral("planBillingLink"));
     connect(billing, &QPushButton::clicked, this, [router] { router->push(MacRoute::billing()); });
     return overlineCard(tr("Plan"), cardContent({nameRow, summary}, {action, nullptr, billing}), QStringLiteral("planCard"));

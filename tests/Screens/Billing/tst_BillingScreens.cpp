@@ -54,6 +54,8 @@ void saveScreenshot(QWidget *widget, const QString &name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
+    // Widgets added to a shown layout are shown from the event loop.
+    QCoreApplication::processEvents();
     widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
@@ -271,6 +273,8 @@ private Q_SLOTS:
                                                     {{"monthlyQuota", 0.0}, {"monthlyUsed", 20.0}, {"bonusBalance", 5.0}});
         profile.insert("name", "");
         profile.insert("isAdmin", true);
+        // Only web addresses become links.
+        profile.insert("url", "ftp://files.example.com/mchen");
         BillingShell shell(profile);
         shell.service.setOperationResponse(QStringLiteral("FetchMyTeams"), sixTeams());
         AccountScreen screen(*shell.environment, [&shell] { return shell.navigator(); });
@@ -287,6 +291,7 @@ private Q_SLOTS:
         QVERIFY2(information.contains(QStringLiteral("\u2014")), qPrintable(information.join('|')));
         QVERIFY(information.contains(QStringLiteral("Administrator")));
         QVERIFY(information.contains(QStringLiteral("Role")));
+        QVERIFY(qobject_cast<QLabel *>(screen.findChild<QWidget *>(QStringLiteral("gitHubValue"))));
         // The name is empty, so the hero card shows the login.
         QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("displayName"))->text(), QStringLiteral("mchen"));
         QTRY_COMPARE(screen.findChildren<QPushButton *>(QStringLiteral("teamRow")).size(), 4);
@@ -306,6 +311,26 @@ private Q_SLOTS:
                  QStringLiteral("500 bonus credits were added to your balance."));
         screen.findChild<CreditsAddedBanner *>()->findChild<QPushButton *>(QStringLiteral("dismissButton"))->click();
         QVERIFY(!shell.model->accountStatus().billing().creditsAdded());
+    }
+
+    void paidAccountPage()
+    {
+        QJsonObject profile = BillingShell::profile(aYearAhead);
+        profile.insert("isAdmin", true);
+        BillingShell shell(profile);
+        AccountScreen screen(*shell.environment, [&shell] { return shell.navigator(); });
+        screen.resize(1200, 1000);
+        screen.show();
+        QTRY_VERIFY(screen.findChild<QLabel *>(QStringLiteral("planName")));
+        QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("planName"))->text(), QStringLiteral("Pro"));
+        QVERIFY(screen.findChild<QLabel *>(QStringLiteral("paidStar")));
+        QVERIFY(screen.findChild<QPushButton *>(QStringLiteral("manageSubscriptionButton")));
+        QVERIFY(screen.findChild<CapsuleBadge *>(QStringLiteral("paidBadge")));
+        QVERIFY(screen.findChild<CapsuleBadge *>(QStringLiteral("adminBadge")));
+        QCOMPARE(qobject_cast<QPushButton *>(screen.findChild<QWidget *>(QStringLiteral("gitHubValue")))->text(),
+                 QStringLiteral("github.com/mchen"));
+        QTRY_VERIFY(!screen.findChildren<QPushButton *>(QStringLiteral("teamRow")).isEmpty());
+        saveScreenshot(&screen, QStringLiteral("billing-account-paid"));
     }
 
     void heroTexts()

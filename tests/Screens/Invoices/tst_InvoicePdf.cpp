@@ -1,8 +1,11 @@
 #include "Screens/Invoices/InvoicePdfExporter.h"
+#include "Screens/Invoices/InvoicePdfPage.h"
 #include "Screens/Invoices/InvoicePdfRenderer.h"
 #include "Screens/Invoices/InvoiceSavePrompt.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPainter>
 #include <QFile>
 #include <QJsonArray>
 #include <QMessageBox>
@@ -157,6 +160,23 @@ private Q_SLOTS:
             lowest = std::max(lowest, word.yMin);
         QCOMPARE(qRound(lowest), 525);
         QCOMPARE(qRound(top(QStringLiteral("Generated"))), 802);
+    }
+
+    void pageRendersAsAnImage()
+    {
+        const QString folder = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("No screenshot folder");
+        QImage image(596, 842, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        InvoicePdfPage page(painter, {});
+        page.draw({QStringLiteral("March 2025"), QStringLiteral("Mar 1, 2025 - Mar 31, 2025"), QStringLiteral("Dec 14, 2026")},
+                  VirtualInvoiceNode(marchInvoice(1)));
+        painter.end();
+        QCOMPARE(page.pageCount(), 1);
+        QDir().mkpath(folder);
+        QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("invoice-pdf-page.png"))));
     }
 
     void sevenCareersPutTheTotalOnASecondPage()

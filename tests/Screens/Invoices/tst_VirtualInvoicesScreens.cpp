@@ -68,6 +68,8 @@ void saveScreenshot(QWidget *widget, const QString &name)
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
+    // Widgets added to a shown layout are shown from the event loop.
+    QCoreApplication::processEvents();
     widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
