@@ -43,6 +43,7 @@ private Q_SLOTS:
     void failedPageStopsAndRetryResumes();
     void agentFilter();
     void withoutUserId();
+    void refreshedPageIsWhatACachedLoadShows();
     void projectDetail();
 
 private:
@@ -124,6 +125,35 @@ void tst_ProjectsStore::withoutUserId()
     QVERIFY(runTask(store.loadIfNeeded()).finished);
     QCOMPARE(store.projects().state().errorMessage(), QStringLiteral("No user information available."));
     QVERIFY(!store.isLoadingPages());
+}
+
+void tst_ProjectsStore::refreshedPageIsWhatACachedLoadShows()
+{
+    ProjectsStore first(*m_test->service, SessionsTestService::userId);
+    QVERIFY(runTask(first.loadIfNeeded()).finished);
+
+    QJsonObject body = m_test->double_->fixture(QStringLiteral("FetchCodingAgentProjects"));
+    QJsonObject data = body[QStringLiteral("data")].toObject();
+    QJsonObject user = data[QStringLiteral("fetchUser")].toObject();
+    QJsonObject otel = user[QStringLiteral("aiCodeOtel")].toObject();
+    QJsonObject projects = otel[QStringLiteral("projects")].toObject();
+    projects[QStringLiteral("edges")] = QJsonArray{projects[QStringLiteral("edges")].toArray().first()};
+    projects[QStringLiteral("totalCount")] = 1;
+    otel[QStringLiteral("projects")] = projects;
+    user[QStringLiteral("aiCodeOtel")] = otel;
+    data[QStringLiteral("fetchUser")] = user;
+    body[QStringLiteral("data")] = data;
+    m_test->double_->setOperationResponse(QStringLiteral("FetchCodingAgentProjects"), body);
+
+    QVERIFY(runTask(first.refresh()).finished);
+    QCOMPARE(first.loadedCount(), 1);
+    m_test->double_->clearRequests();
+    // A later cached load never shows the older list the refresh replaced.
+    ProjectsStore later(*m_test->service, SessionsTestService::userId);
+    QVERIFY(runTask(later.loadIfNeeded()).finished);
+    QCOMPARE(later.loadedCount(), 1);
+    QVERIFY(later.allLoaded());
+    QVERIFY(m_test->requests("FetchCodingAgentProjects").isEmpty());
 }
 
 void tst_ProjectsStore::projectDetail()
