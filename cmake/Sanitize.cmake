@@ -1,0 +1,24 @@
+# Opt-in checking builds, each in a build folder of its own:
+#   -DORVELLA_SANITIZE=ON  AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the first
+#                          report (with clang also float-cast-overflow, which g++ does not check);
+#   -DORVELLA_FUZZ=ON      (clang only) the same, with coverage for libFuzzer, and the harnesses
+#                          in tests/fuzz built as fuzzers.
+option(ORVELLA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ORVELLA_FUZZ "Build the fuzz harnesses as libFuzzer executables (clang)" OFF)
+
+if(ORVELLA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ORVELLA_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  set(ORVELLA_SANITIZE ON)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+if(ORVELLA_SANITIZE)
+  set(orvella_sanitizers -fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    list(APPEND orvella_sanitizers -fsanitize=float-cast-overflow)
+  endif()
+  add_compile_options(${orvella_sanitizers} -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(${orvella_sanitizers})
+endif()

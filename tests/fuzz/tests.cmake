@@ -1,0 +1,28 @@
+# Fuzz harnesses of the parsers of outside input, one per file fuzz_<Name>.cpp with its seed
+# corpus in corpus/<Name>/ (regression inputs of past findings included). With ORVELLA_FUZZ
+# (a clang build) each is a libFuzzer executable; otherwise it is linked with a replay main. Either
+# way CTest runs it once over its corpus.
+set(orvella_fuzz_harnesses
+  IncomingLink:orvella_app_model
+  RouteCodec:orvella_app_model
+  ServiceRecords:orvella_services
+  LocalDay:orvella_stores
+)
+foreach(entry ${orvella_fuzz_harnesses})
+  string(REPLACE ":" ";" parts ${entry})
+  list(GET parts 0 name)
+  list(GET parts 1 library)
+  set(target fuzz_${name})
+  set(corpus ${CMAKE_CURRENT_LIST_DIR}/corpus/${name})
+  if(ORVELLA_FUZZ)
+    add_executable(${target} ${CMAKE_CURRENT_LIST_DIR}/fuzz_${name}.cpp)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    add_test(NAME ${target} COMMAND ${target} -runs=0 ${corpus})
+  else()
+    add_executable(${target} ${CMAKE_CURRENT_LIST_DIR}/fuzz_${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/ReplayMain.cpp)
+    add_test(NAME ${target} COMMAND ${target} ${corpus})
+  endif()
+  target_link_libraries(${target} PRIVATE ${library})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/fuzz)
+  set_tests_properties(${target} PROPERTIES LABELS Fuzz TIMEOUT 120)
+endforeach()
