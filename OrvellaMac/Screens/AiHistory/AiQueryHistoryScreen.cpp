@@ -54,6 +54,7 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     : QWidget(parent), m_store(store), m_context(std::move(context))
 {
     setObjectName(QStringLiteral("aiQueryHistoryScreen"));
+    setWindowTitle(tr("AI Query History"));
     m_subtitle = new QLabel;
     m_subtitle->setObjectName(QStringLiteral("aiQueryHistorySubtitle"));
     m_subtitle->setTextFormat(Qt::PlainText);

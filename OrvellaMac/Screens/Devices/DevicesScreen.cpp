@@ -38,6 +38,7 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
     : QWidget(parent), m_store(store), m_context(context)
 {
     setObjectName(QStringLiteral("devicesScreen"));
+    setWindowTitle(tr("Devices"));
     m_subtitle = new QLabel;
     m_subtitle->setObjectName(QStringLiteral("devicesSubtitle"));
     m_subtitle->setTextFormat(Qt::PlainText);

@@ -210,9 +210,9 @@ void tst_AiQueryHistoryScreen::detailOfAFailedCall()
     detail.resize(900, 800);
     detail.show();
     QTRY_VERIFY(m_store->detail(failedQueryId).state().hasValue());
-    QVERIFY(showsText(&detail, QStringLiteral("~/src/app")));
-    QVERIFY(showsText(&detail, QStringLiteral("Response failed: quota")));
-    QVERIFY(showsText(&detail, QStringLiteral("🇩🇪 Berlin, DE")));
+    QTRY_VERIFY(showsText(&detail, QStringLiteral("~/src/app")));
+    QTRY_VERIFY(showsText(&detail, QStringLiteral("Response failed: quota")));
+    QTRY_VERIFY(showsText(&detail, QStringLiteral("🇩🇪 Berlin, DE")));
     QVERIFY(detail.copyMenuButton()->isVisible());
     const QStringList items = actionTexts(detail.copyMenuButton()->menu());
     QCOMPARE(items, QStringList({"Copy Query", "Copy Answer", "Copy Call ID"}));
@@ -238,7 +238,7 @@ void tst_AiQueryHistoryScreen::detailThatIsGone()
     detail.resize(900, 600);
     detail.show();
     QTRY_VERIFY(m_store->detail(missingQueryId).state().isEmpty());
-    QVERIFY(showsText(&detail, QStringLiteral("Query Not Found")));
+    QTRY_VERIFY(showsText(&detail, QStringLiteral("Query Not Found")));
     QVERIFY(!detail.copyMenuButton()->isVisible());
     QCOMPARE(detail.subtitle(), QString());
     saveScreenshot(&detail, QStringLiteral("ai-query-detail-not-found"));
@@ -253,7 +253,7 @@ void tst_AiQueryHistoryScreen::emptyHistoryExplainsTheCommand()
             {"aiQueryHistory", QJsonObject{{"__typename", "AIQueryConnection"}, {"count", 0}, {"edges", QJsonArray()}}}}}}}});
     showHistory();
     QVERIFY(m_screen->showsEmptyView());
-    QVERIFY(showsText(m_screen->emptyView(), QStringLiteral("No AI Queries Yet")));
+    QTRY_VERIFY(showsText(m_screen->emptyView(), QStringLiteral("No AI Queries Yet")));
     m_screen->emptyView()->findChild<QPushButton *>(QStringLiteral("openPreferencesButton"))->click();
     QCOMPARE(m_preferencesOpened, 1);
     m_screen->emptyView()->findChild<QToolButton *>(QStringLiteral("copyCommandButton"))->click();

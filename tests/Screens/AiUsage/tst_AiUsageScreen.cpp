@@ -102,7 +102,7 @@ void tst_AiUsageScreen::monthWithoutCalls()
     QCOMPARE(m_screen->chart()->model().stacks.size(), 30);
     QCOMPARE(m_screen->dailyCardSubtitle(), QStringLiteral("June 2025"));
     QVERIFY(!m_screen->recentCallsCard()->table());
-    QVERIFY(showsText(m_screen.get(), QStringLiteral("No AI calls this month.")));
+    QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("No AI calls this month.")));
     saveScreenshot(m_screen.get(), QStringLiteral("ai-usage-no-calls"));
 }
 
@@ -137,7 +137,7 @@ void tst_AiUsageScreen::withoutAccountShowsNoData()
 {
     show(std::nullopt, QDateTime(QDate(2025, 6, 17), QTime(15, 0), berlin));
     QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Empty);
-    QVERIFY(showsText(m_screen.get(), QStringLiteral("No Data")));
+    QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("No Data")));
     QVERIFY(m_double->requests(QStringLiteral("FetchUserAiUsage")).isEmpty());
     saveScreenshot(m_screen.get(), QStringLiteral("ai-usage-no-data"));
 }

@@ -279,10 +279,13 @@ void tst_DevicesScreen::noMachinesShowsTheSetUpState()
     show({});
     QVERIFY(m_store->devices().state().isEmpty());
     QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Empty);
-    const auto labels = m_screen->findChildren<QLabel *>();
-    QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *label) {
-        return label->isVisible() && label->text() == QStringLiteral("No Devices");
-    }));
+    const auto showsNoDevices = [this] {
+        const auto labels = m_screen->findChildren<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(), [](QLabel *label) {
+            return label->isVisible() && label->text() == QStringLiteral("No Devices");
+        });
+    };
+    QTRY_VERIFY(showsNoDevices());
     saveScreenshot(m_screen.get(), QStringLiteral("devices-empty"));
 }
 
