@@ -17,7 +17,9 @@ endif()
 if(ORVELLA_SANITIZE)
   set(orvella_sanitizers -fsanitize=address,undefined)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    list(APPEND orvella_sanitizers -fsanitize=float-cast-overflow)
+    # clang 14 cannot emit its function-type check into coroutines ("Cannot represent a
+    # difference across sections"), so that one check is left out.
+    list(APPEND orvella_sanitizers -fsanitize=float-cast-overflow -fno-sanitize=function)
   endif()
   add_compile_options(${orvella_sanitizers} -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(${orvella_sanitizers})
