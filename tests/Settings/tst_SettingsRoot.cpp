@@ -8,6 +8,7 @@
 #include "UI/ContentUnavailableView.h"
 
 #include <QPushButton>
+#include "TaskRunner.h"
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
@@ -80,16 +81,26 @@ private Q_SLOTS:
         QVERIFY(preferences);
         QCOMPARE(preferences->shownUserId(), std::optional<qint64>(1));
         root->setCurrentIndex(2);
+        QTRY_COMPARE(root->size(), root->sizeHint()); // the window has fitted the pane
         const QSize before = window->size();
         fixture->model->services().auth().signOut();
         QTRY_VERIFY(!preferences->shownUserId());
         auto *placeholder = preferences->findChild<ContentUnavailableView *>(QStringLiteral("notSignedIn"));
         QVERIFY(placeholder);
         QCOMPARE(placeholder->title(), QStringLiteral("Not Signed In"));
-        QCOMPARE(window->size(), before);
+        QTRY_COMPARE(window->size(), before);
         QVERIFY(SettingsFixture::screenshot(window.get(), QStringLiteral("settings-not-signed-in")));
         preferences->findChild<QPushButton *>(QStringLiteral("openOrvella"))->click();
         QVERIFY(fixture->windows.calls.contains(QStringLiteral("open main")));
+
+        const auto signIn = TestSupport::runTask(fixture->model->services().auth().signInWithPassword(
+            QLatin1String(AuthEndpoints::demoEmail), QLatin1String(AuthEndpoints::demoPassword)), 5000);
+        QVERIFY(signIn.finished && !signIn.error);
+        // The content is built for the current user's id, once the profile has loaded too.
+        const AuthService &auth = fixture->model->services().auth();
+        QTRY_VERIFY(preferences->shownUserId().has_value());
+        QTRY_COMPARE(preferences->shownUserId(), std::optional<qint64>(auth.currentUser()->id));
+        QTRY_COMPARE(window->size(), before);
     }
 
 private:
