@@ -13,8 +13,12 @@
 #include "Screens/Devices/DevicesScreenFactory.h"
 #include "Screens/Invoices/VirtualInvoiceDetailScreen.h"
 #include "Screens/Invoices/VirtualInvoicesScreen.h"
+#include "Screens/Overview/ActivityScreens.h"
+#include "Screens/Profiles/ProfileScreens.h"
 #include "Screens/Projects/ProjectsScreenFactory.h"
 #include "Screens/Prompts/PromptsScreenFactory.h"
+#include "Screens/Rankings/RankingScreen.h"
+#include "Screens/Reports/ReportsScreens.h"
 #include "Screens/Sessions/SessionsScreenFactory.h"
 #include "Screens/SecurityLog/SecurityLogScreen.h"
 #include "StoreHost.h"
@@ -60,6 +64,35 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
         return new StoreHost<PromptsStore>(environment.model().registry(), QString::fromLatin1(PromptsStore::registryKey),
                                            PromptsScreens::makeStore(environment),
                                            PromptsScreens::content(environment, context.navigator));
+    case MacSidebarItem::overview:
+        return new StoreHost<OverviewStore>(
+            environment.model().registry(), QString::fromLatin1(OverviewStore::registryKey),
+            [&environment] { return ActivityScreens::makeOverviewStore(environment); },
+            [&environment](OverviewStore &store) { return ActivityScreens::makeOverviewScreen(store, environment); });
+    case MacSidebarItem::codingActivity:
+        return new StoreHost<CodingActivityStore>(
+            environment.model().registry(), QString::fromLatin1(CodingActivityStore::registryKey),
+            [&environment] { return ActivityScreens::makeCodingActivityStore(environment); },
+            [](CodingActivityStore &store) { return ActivityScreens::makeCodingActivityScreen(store); });
+    case MacSidebarItem::reports:
+        return new StoreHost<ReportsStore>(
+            environment.model().registry(), QString::fromLatin1(ReportsStore::registryKey),
+            [&environment] { return ReportsScreens::makeStore(environment); },
+            [&environment, navigator = context.navigator](ReportsStore &store) {
+                return ReportsScreens::makeScreen(store, environment, [navigator](const QString &sessionId) {
+                    navigator().openSessionWindow(SessionRef{sessionId});
+                });
+            });
+    case MacSidebarItem::ranking:
+        return new StoreHost<RankingStore>(
+            environment.model().registry(), QString::fromLatin1(RankingStore::registryKey),
+            [&environment] { return RankingScreen::makeStore(environment); },
+            [&environment](RankingStore &store) { return RankingScreen::makeView(store, environment); });
+    case MacSidebarItem::badges:
+        return new StoreHost<BadgesStore>(
+            environment.model().registry(), QString::fromLatin1(BadgesStore::registryKey),
+            [&environment] { return ProfileScreens::makeBadgesStore(environment); },
+            [&environment](BadgesStore &store) { return ProfileScreens::makeBadgesScreen(store, environment); });
     default:
         return nullptr;
     }

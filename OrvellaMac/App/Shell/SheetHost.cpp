@@ -5,6 +5,7 @@
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "Screens/Billing/UpgradeConfirmedSheet.h"
+#include "Screens/Profiles/ProfileScreens.h"
 #include "Stores/AccountStatus/AccountStatusController.h"
 
 #include <QDialog>
@@ -37,6 +38,8 @@ QDialog *makeSheet(const MacSheet &sheet, MacEnvironment &environment, std::func
 {
     if (sheet.kind == MacSheet::Kind::openLink)
         return new OpenLinkSheet(std::move(navigator), parent);
+    if (sheet.kind == MacSheet::Kind::publicProfile)
+        return ProfileScreens::makeProfileSheet(sheet.payload, environment, parent);
     if (sheet.kind == MacSheet::Kind::upgradeConfirmed)
         return new UpgradeConfirmedSheet(environment.model().accountStatus().profile(), parent);
 

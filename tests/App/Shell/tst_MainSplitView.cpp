@@ -61,7 +61,11 @@ void tst_MainSplitView::bothColumnsWithSidebarLimits()
 void tst_MainSplitView::detailFollowsSelectionAndPaths()
 {
     MacRouter &router = m_shell->model->router();
-    QCOMPARE(detailText("detailScreen"), QStringLiteral("Overview"));
+    auto overviewShown = [this] {
+        const QWidget *overview = m_view->findChild<QWidget *>(QStringLiteral("overviewScreen"));
+        return overview && overview->isVisibleTo(m_view.get());
+    };
+    QVERIFY(overviewShown());
     router.push(MacRoute::session(QStringLiteral("s1")));
     router.setSelection(MacSidebarItem::sessions);
     router.push(MacRoute::session(QStringLiteral("s1")));
@@ -77,7 +81,7 @@ void tst_MainSplitView::detailFollowsSelectionAndPaths()
     const QWidget *sessionsScreen = m_view->findChild<QWidget *>(QStringLiteral("sessionsScreen"));
     QVERIFY(sessionsScreen && sessionsScreen->isVisibleTo(m_view.get()));
     router.reset();
-    QCOMPARE(detailText("detailScreen"), QStringLiteral("Overview"));
+    QVERIFY(overviewShown());
 }
 
 void tst_MainSplitView::sheetsFollowTheRouter()
@@ -89,7 +93,7 @@ void tst_MainSplitView::sheetsFollowTheRouter()
     // Another sheet replaces the shown one.
     router.setSheet(MacSheet::publicProfile(QStringLiteral("ada")));
     QVERIFY(!qobject_cast<OpenLinkSheet *>(m_view->presentedSheet()));
-    QCOMPARE(m_view->presentedSheet()->windowTitle(), QStringLiteral("Profile of ada"));
+    QCOMPARE(m_view->presentedSheet()->objectName(), QStringLiteral("publicProfileSheet"));
     // Closing the sheet clears the router's.
     m_view->presentedSheet()->reject();
     QCOMPARE(router.sheet(), std::nullopt);

@@ -117,7 +117,7 @@ void tst_MainWindowRoot::phasesShownForTheSession()
     QTRY_COMPARE(shownPhase(*root), phase);
     if (signedIn) {
         QVERIFY(root->findChild<SidebarView *>());
-        QCOMPARE(root->findChild<QLabel *>(QStringLiteral("detailTitle"))->text(), QStringLiteral("Overview"));
+        QVERIFY(root->findChild<QWidget *>(QStringLiteral("overviewScreen")));
         // Signing out returns the window to the sign-in phase.
         shell.model->services().auth().signOut();
         QTRY_COMPARE(shownPhase(*root), QStringLiteral("signIn"));
