@@ -71,6 +71,7 @@ private Q_SLOTS:
     void detailOfAFailedCall();
     void detailThatIsGone();
     void emptyHistoryExplainsTheCommand();
+    void withoutUserShowsTheErrorAndSendsNothing();
 
 private:
     void showHistory();
@@ -259,6 +260,23 @@ void tst_AiQueryHistoryScreen::emptyHistoryExplainsTheCommand()
     m_screen->emptyView()->findChild<QToolButton *>(QStringLiteral("copyCommandButton"))->click();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("orvella q \"\""));
     saveScreenshot(m_screen.get(), QStringLiteral("ai-query-history-empty"));
+}
+
+void tst_AiQueryHistoryScreen::withoutUserShowsTheErrorAndSendsNothing()
+{
+    m_store = std::make_unique<AiQueryHistoryStore>(*m_network, std::nullopt);
+    showHistory();
+    QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Error);
+    QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("No user information available.")));
+    QVERIFY(m_double->requests(QStringLiteral("FetchAiQueryHistory")).isEmpty());
+    saveScreenshot(m_screen.get(), QStringLiteral("ai-query-history-error"));
+
+    AiQueryInspector inspector(m_store->detail(3310), {});
+    inspector.resize(320, 600);
+    inspector.show();
+    QTRY_VERIFY(m_store->detail(3310).state().isError());
+    QTRY_VERIFY(showsText(&inspector, QStringLiteral("Couldn't Load")));
+    saveScreenshot(&inspector, QStringLiteral("ai-query-inspector-error"));
 }
 
 QTEST_MAIN(tst_AiQueryHistoryScreen)

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void failedDeletionShowsTheAlertAndRefreshes();
     void noMachinesShowsTheSetUpState();
     void noKnownCountryShowsNoMap();
+    void failedLoadShowsTheError();
 
 private:
     void show(const QJsonArray &hosts);
@@ -295,6 +296,15 @@ void tst_DevicesScreen::noKnownCountryShowsNoMap()
     QVERIFY(!m_screen->mapBlock()->isVisible());
     QCOMPARE(m_screen->platter()->contentsMargins(), TablePlatter::outerPadding(TablePlatter::AllEdges));
     saveScreenshot(m_screen.get(), QStringLiteral("devices-no-map"));
+}
+
+void tst_DevicesScreen::failedLoadShowsTheError()
+{
+    m_store = std::make_unique<HostsStore>(*m_network, std::nullopt);
+    show(fiveHosts());
+    QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Error);
+    QVERIFY(m_double->requests(QStringLiteral("FetchUserHosts")).isEmpty());
+    saveScreenshot(m_screen.get(), QStringLiteral("devices-error"));
 }
 
 QTEST_MAIN(tst_DevicesScreen)
