@@ -14,6 +14,10 @@
 #include "UI/TableSupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QDir>
 #include <QLabel>
 #include <QTableView>
@@ -161,6 +165,12 @@ private Q_SLOTS:
         QTRY_VERIFY(screen.shareFile());
         QCOMPARE(screen.shareFile()->filename, QStringLiteral("Orvella-Invoice-2026-12.pdf"));
         QCOMPARE(screen.findChildren<QLabel *>(QStringLiteral("careerCompany")).size(), 7);
+        // "Share" copies the PDF: its bytes and its file, which lies in the private folder.
+        screen.findChild<QAction *>(QStringLiteral("copyPDFAction"))->trigger();
+        const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->data(QStringLiteral("application/pdf")), screen.shareFile()->data);
+        QCOMPARE(copied->urls(), QList<QUrl>{QUrl::fromLocalFile(screen.shareFile()->path)});
+        QVERIFY(screen.shareFile()->path.startsWith(VirtualInvoicesScreen::store(*shell.environment)->temporaryFolder()));
         saveScreenshot(&screen, QStringLiteral("invoices-detail"));
 
         // The same store serves an id it does not hold: no paper, no export.
