@@ -1,6 +1,7 @@
 #include "ProjectsScreen.h"
 
 #include "ProjectInspector.h"
+#include "ProjectSessionsDelegate.h"
 #include "ProjectsStatusBar.h"
 #include "ProjectsTableModel.h"
 
@@ -83,6 +84,7 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     m_view->setObjectName(QStringLiteral("projectsTableView"));
     m_view->setModel(m_model);
     m_view->setItemDelegate(new TableCellDelegate(m_view));
+    m_view->setItemDelegateForColumn(int(Column::sessions), new ProjectSessionsDelegate(m_view));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -192,6 +194,7 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     syncEmptyPreset();
     syncRows();
     m_subtitle->setText(subtitle());
+    syncInspector();
     attachRefresh();
 }
 

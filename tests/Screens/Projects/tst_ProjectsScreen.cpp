@@ -6,6 +6,7 @@
 #include "Screens/Projects/ProjectInspector.h"
 #include "Screens/Projects/ProjectsScreen.h"
 #include "Screens/Projects/ProjectsStatusBar.h"
+#include "Screens/Projects/ProjectsTableModel.h"
 #include "Stores/Projects/ProjectDetailStore.h"
 #include "Stores/Sessions/ProjectIdentifier.h"
 #include "UI/LoadStateView.h"
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void inspectorShowsFiveRecentSessions();
     void detailScreen();
     void projectNotFound();
+    void sessionBars();
     void provisionalTitles_data();
     void provisionalTitles();
 
@@ -230,6 +232,23 @@ void tst_ProjectsScreen::projectNotFound()
     screen.show();
     QTRY_VERIFY(showsText(&screen, QStringLiteral("Project Not Found")));
     QCOMPARE(screen.title(), QStringLiteral("nowhere"));
+}
+
+void tst_ProjectsScreen::sessionBars()
+{
+    ProjectsTableModel model;
+    ProjectEdgeData most;
+    most.sessionCount = 12;
+    ProjectEdgeData third = most;
+    third.sessionCount = 4;
+    model.setRows({most, third}, 12);
+    const int column = int(ProjectsTableModel::Column::sessions);
+    QCOMPARE(model.index(0, column).data(ProjectsTableModel::SessionShareRole).toDouble(), 1.0);
+    QCOMPARE(model.index(1, column).data(ProjectsTableModel::SessionShareRole).toDouble(), 4.0 / 12.0);
+    // With no sessions anywhere every bar is empty.
+    third.sessionCount = 0;
+    model.setRows({third}, 0);
+    QCOMPARE(model.index(0, column).data(ProjectsTableModel::SessionShareRole).toDouble(), 0.0);
 }
 
 void tst_ProjectsScreen::provisionalTitles_data()
