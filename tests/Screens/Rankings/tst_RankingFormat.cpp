@@ -1,4 +1,7 @@
+#include "Screens/Rankings/RankCell.h"
 #include "Screens/Rankings/RankingFormat.h"
+
+#include <QFont>
 
 #include <QTest>
 
@@ -86,6 +89,15 @@ private Q_SLOTS:
         QCOMPARE(RankingFormat::medalColor(0), std::nullopt);
     }
 
+    void rankCell()
+    {
+        QCOMPARE(RankCell::accessibleText(3), QStringLiteral("Rank 3"));
+        QCOMPARE(RankCell::rankText(1234), QStringLiteral("1,234"));
+        const QFont font;
+        // The first three places carry a medal before the number; the fourth does not.
+        QVERIFY(RankCell::preferredWidth(3, font) > RankCell::preferredWidth(4, font));
+    }
+
     void teamInspectorMetrics()
     {
         auto values = [](const std::vector<InspectorMetric> &metrics) {
@@ -103,5 +115,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_RankingFormat)
+QTEST_MAIN(tst_RankingFormat)
 #include "tst_RankingFormat.moc"

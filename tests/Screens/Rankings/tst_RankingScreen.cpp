@@ -41,6 +41,8 @@ private Q_SLOTS:
     void init()
     {
         QVERIFY(m_fixture.start());
+        m_fixture.openedProfiles.clear();
+        m_fixture.opener.opened.clear();
         m_store = m_fixture.rankingStore();
     }
     void cleanup()
@@ -161,6 +163,46 @@ private Q_SLOTS:
             entries << action->objectName() + (action->isEnabled() ? "" : "(off)");
         QCOMPARE(entries, (QStringList{"privateNote(off)", "copyName(off)"}));
         table->performPrimaryAction({anonymous->id});
+        QVERIFY(m_fixture.openedProfiles.isEmpty());
+    }
+
+    void rowMenusAndDoubleClick()
+    {
+        show();
+        QTRY_VERIFY(loaded());
+        RankingTable *table = m_view->boardsLayout()->boardViews().front()->table();
+        const std::vector<RankingRow> &rows = table->rankingModel()->rows();
+        const auto person = std::find_if(rows.begin(), rows.end(), [](const RankingRow &row) {
+            return row.isUser() && !row.isAnonymous;
+        });
+        std::unique_ptr<QMenu> menu(table->contextMenu({person->id}, nullptr));
+        QStringList entries;
+        for (QAction *action : menu->actions())
+            entries << action->text();
+        QCOMPARE(entries, (QStringList{"View Profile", "Copy Profile Link", "Open on orvella.dev", "Copy Name"}));
+        menu->actions().at(2)->trigger();
+        QCOMPARE(m_fixture.opener.opened.size(), 1);
+        QVERIFY(m_fixture.opener.opened.first().path().endsWith("/users/" + person->login()));
+        table->performPrimaryAction({person->id});
+        QCOMPARE(m_fixture.openedProfiles, QStringList{person->login()});
+        // Empty space: an empty menu.
+        std::unique_ptr<QMenu> none(table->contextMenu({}, nullptr));
+        QVERIFY(none->isEmpty());
+    }
+
+    void teamRowMenuOnlyCopiesTheName()
+    {
+        m_fixture.router->setRankingCategory(RankingCategory::teamCost);
+        show();
+        QTRY_VERIFY(loaded());
+        QCOMPARE(m_fixture.requests("FetchTeamRankingCost").size(), 1);
+        RankingTable *table = m_view->boardsLayout()->boardViews().front()->table();
+        const qint64 team = m_view->boards().front().rows.back().id;
+        std::unique_ptr<QMenu> menu(table->contextMenu({team}, nullptr));
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Copy Name"));
+        QVERIFY(menu->actions().first()->isEnabled());
+        table->performPrimaryAction({team});
         QVERIFY(m_fixture.openedProfiles.isEmpty());
     }
 
