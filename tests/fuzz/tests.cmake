@@ -3,10 +3,12 @@
 # (a clang build) each is a libFuzzer executable; otherwise it is linked with a replay main. Either
 # way CTest runs it once over its corpus.
 set(orvella_fuzz_harnesses
+  Answers:orvella_api
   IncomingLink:orvella_app_model
   RouteCodec:orvella_app_model
   ServiceRecords:orvella_services
   LocalDay:orvella_stores
+  ShellTokenizer:orvella_ui
 )
 foreach(entry ${orvella_fuzz_harnesses})
   string(REPLACE ":" ";" parts ${entry})

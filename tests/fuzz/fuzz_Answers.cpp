@@ -1,0 +1,54 @@
+// GraphQL answers: the check against an operation's selections, then the typed view of what
+// passed it. Every operation checks the same input, so one corpus serves them all.
+#include "API/AnswerCheck.h"
+#include "API/Operations/FetchCodingAgentSession.h"
+#include "API/Operations/FetchCommands.h"
+#include "API/Operations/FetchCurrentUser.h"
+#include "API/Operations/FetchRanking.h"
+#include "API/Operations/FetchUserDevices.h"
+
+#include <QJsonDocument>
+
+#include <cstdint>
+
+using namespace OrvellaAPI;
+
+namespace {
+
+template<typename Operation>
+bool passes(const QJsonObject &data)
+{
+    try {
+        checkAnswer(Operation::Data::selections(), data);
+        return true;
+    } catch (const AnswerDecodingError &) {
+        return false;
+    }
+}
+
+// Reads every field of the commands view that the check let through.
+void readCommands(const QJsonObject &data)
+{
+    const FetchCommandsQuery::Data view(data);
+    qint64 sum = 0;
+    for (const auto &command : view.fetchCommands().edges()) {
+        sum += command.id() + command.result() + command.command().size() + command.host().id();
+        sum += command.shell().isKnown() + command.multiplexer().isEmpty();
+    }
+    (void)sum;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QJsonObject answer = QJsonDocument::fromJson(body).object().value(QLatin1StringView("data")).toObject();
+    if (passes<FetchCommandsQuery>(answer))
+        readCommands(answer);
+    passes<FetchCurrentUserQuery>(answer);
+    passes<FetchRankingQuery>(answer);
+    passes<FetchUserDevicesQuery>(answer);
+    passes<FetchCodingAgentSessionQuery>(answer);
+    return 0;
+}
