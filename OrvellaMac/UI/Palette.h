@@ -47,6 +47,8 @@ inline constexpr AdaptiveColor accentIndigo{0xA5B4FC, 1, 0x4F46E5, 1};
 inline constexpr AdaptiveColor success{0x4ADE80, 1, 0x15803D, 1};
 inline constexpr AdaptiveColor warning{0xFBBF24, 1, 0xB45309, 1};
 inline constexpr AdaptiveColor danger{0xF87171, 1, 0xDC2626, 1};
+// The timeline's api category.
+inline constexpr AdaptiveColor violet{0xC4B5FD, 1, 0x6D28D9, 1};
 
 // The palette member resolved for a widget's palette.
 QColor color(const AdaptiveColor &member, const QPalette &palette);

@@ -286,6 +286,16 @@ void LoadMoreSentinel::setTriggerRow(int row)
     evaluate();
 }
 
+void LoadMoreSentinel::setTriggerIndex(const QModelIndex &index, bool rearm)
+{
+    if (m_triggerIndex && *m_triggerIndex == index)
+        return;
+    m_triggerIndex = QPersistentModelIndex(index);
+    if (rearm)
+        m_fired = false;
+    evaluate();
+}
+
 bool LoadMoreSentinel::isAllowed() const
 {
     return m_enabled && !(m_resourceUsage && m_resourceUsage->prefersReducedResources());
@@ -296,6 +306,12 @@ bool LoadMoreSentinel::triggerVisible() const
     const QAbstractItemModel *model = m_view->model();
     if (!model || model->rowCount() == 0 || !m_view->isVisible())
         return false;
+    if (m_triggerIndex) {
+        if (!m_triggerIndex->isValid())
+            return false;
+        const QRect rect = m_view->visualRect(m_triggerIndex->sibling(m_triggerIndex->row(), 0));
+        return rect.isValid() && rect.intersects(m_view->viewport()->rect());
+    }
     const int row = m_triggerRow >= 0 ? std::min(m_triggerRow, model->rowCount() - 1) : model->rowCount() - 1;
     const QRect rect = m_view->visualRect(model->index(row, 0));
     return rect.isValid() && rect.intersects(m_view->viewport()->rect());

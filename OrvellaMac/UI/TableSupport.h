@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -147,6 +148,9 @@ public:
     void setLoadingEnabled(bool enabled);
     // A row other than the last one starts the next page (-1: the last row).
     void setTriggerRow(int row);
+    // A row of any level starts the next page (a tree's last drawn row); invalid: none. With
+    // `rearm` false the same row moved to a new index (a rebuilt model) and does not ask again.
+    void setTriggerIndex(const QModelIndex &index, bool rearm = true);
     void evaluate();
 
 Q_SIGNALS:
@@ -161,6 +165,7 @@ private:
     LoadMore m_loadMore;
     bool m_enabled = false;
     int m_triggerRow = -1;
+    std::optional<QPersistentModelIndex> m_triggerIndex;
     bool m_fired = false;
     std::optional<std::stop_source> m_running;
 };

@@ -1,0 +1,581 @@
+#include "SessionTimelineView.h"
+
+#include "TimelineCategoryChips.h"
+#include "TimelineItemDelegate.h"
+#include "TimelineSkeleton.h"
+
+#include "Core/UserDefaults.h"
+#include "Stores/Timeline/SessionTimelineStore.h"
+#include "Stores/Timeline/SessionTimelineViewState.h"
+#include "Stores/Timeline/TimelineRow.h"
+#include "Stores/Timeline/TimelineTreeModel.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorBanner.h"
+#include "UI/LoadStateView.h"
+#include "UI/SymbolIcon.h"
+#include "UI/TableSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <qcorotimer.h>
+
+namespace {
+
+const QString showsOffsetsKey = QStringLiteral("timeline.showsOffsets");
+const QString columnsKey = QStringLiteral("timeline.columns");
+
+struct ColumnWidths
+{
+    int minimum;
+    int ideal;
+};
+constexpr ColumnWidths columnWidths[]{{104, 118}, {110, 150}, {160, 280}, {80, 130},
+                                      {50, 70},   {50, 70},   {50, 70},   {40, 48}};
+
+bool isBlankSearch(const QString &text)
+{
+    for (QChar c : text) {
+        if (c != QLatin1Char('\t') && c.category() != QChar::Separator_Space)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SessionTimelineView::SessionTimelineView(SessionTimelineStore &store, SessionTimelineViewState &state,
+                                         Context context, QWidget *parent)
+    : QWidget(parent), m_store(store), m_state(state), m_context(std::move(context))
+{
+    setObjectName(QStringLiteral("sessionTimelineView"));
+    if (!m_context.pause)
+        m_context.pause = [](std::chrono::milliseconds duration) -> QCoro::Task<> { co_await QCoro::sleepFor(duration); };
+    m_model = new TimelineTreeModel(this);
+    m_model->setLocale(m_context.locale);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Events"), QStringLiteral("list.bullet.rectangle"),
+                                                             tr("This session has no timeline events.")),
+                                    buildTableRegion(), new TimelineSkeleton);
+    m_loadState->followState(&m_store.events());
+    QPointer<SessionTimelineView> self(this);
+    m_loadState->setRetry([self]() -> QCoro::Task<> {
+        if (self)
+            co_await self->m_store.events().refresh();
+    });
+    layout->addWidget(m_loadState, 1);
+
+    SessionTimelineStore::Events &events = m_store.events();
+    connect(&events, &LoadableResourceBase::stateChanged, this, &SessionTimelineView::requestRebuild);
+    connect(&events, &PagedResourceBase::totalCountChanged, this, &SessionTimelineView::syncFooter);
+    connect(&events, &PagedResourceBase::nextCursorChanged, this, [this] {
+        syncFooter();
+        syncNothingVisible();
+    });
+    connect(&events, &PagedResourceBase::isLoadingMoreChanged, this, [this] {
+        syncFooter();
+        syncNothingVisible();
+    });
+    connect(&events, &LoadableResourceBase::isRefreshingChanged, this, &SessionTimelineView::syncFooter);
+    connect(&events, &PagedResourceBase::loadMoreErrorChanged, this, &SessionTimelineView::syncLoadMoreBanner);
+    connect(&m_store, &SessionTimelineStore::enabledCategoriesChanged, this, &SessionTimelineView::requestRebuild);
+    connect(&m_store, &SessionTimelineStore::sessionStartChanged, this, &SessionTimelineView::syncTimeSettings);
+    connect(&m_state, &SessionTimelineViewState::searchChanged, this, [this] {
+        if (m_search->text() != m_state.search())
+            m_search->setText(m_state.search());
+        requestRebuild();
+    });
+    connect(&m_state, &SessionTimelineViewState::collapsedChanged, this, [this] {
+        if (m_batching)
+            return;
+        applyExpansion();
+        syncTrigger(true);
+    });
+    connect(&m_state, &SessionTimelineViewState::selectionChanged, this, [this] {
+        if (!m_batching)
+            applySelection();
+    });
+    connect(&m_state, &SessionTimelineViewState::focusPromptIdChanged, this, [this] {
+        if (m_state.focusPromptId() && isVisible())
+            startFocus();
+    });
+    if (m_context.defaults) {
+        connect(m_context.defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
+            if (key == showsOffsetsKey)
+                syncTimeSettings();
+        });
+    }
+    syncTimeSettings();
+    rebuild();
+    syncLoadMoreBanner();
+}
+
+SessionTimelineView::~SessionTimelineView()
+{
+    if (m_focusStop)
+        m_focusStop->request_stop();
+}
+
+QWidget *SessionTimelineView::buildHeader()
+{
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("timelineHeader"));
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(20, 12, 20, 10);
+    row->setSpacing(10);
+
+    QPointer<SessionTimelineStore> store(&m_store);
+    m_chips = new TimelineCategoryChips([store](TimelineCategorySet set) {
+        if (store)
+            store->setEnabledCategories(set);
+    });
+    const auto shortcut = [](int key) {
+        return QKeySequence(Qt::META | Qt::CTRL | Qt::Key(key)).toString(QKeySequence::NativeText);
+    };
+    m_chips->setToolTip(tr("Event Categories (%1–%2)").arg(shortcut(Qt::Key_1), shortcut(Qt::Key_5)).toHtmlEscaped());
+    auto *strip = new QScrollArea(header);
+    strip->setObjectName(QStringLiteral("timelineChipStrip"));
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setWidgetResizable(false);
+    strip->setWidget(m_chips);
+    strip->setFixedHeight(m_chips->sizeHint().height());
+    strip->setMinimumWidth(120);
+    strip->viewport()->setAutoFillBackground(false);
+    m_chips->setAutoFillBackground(false);
+    m_chips->adjustSize();
+    row->addWidget(strip, 1);
+    row->addSpacing(8);
+
+    m_search = new QLineEdit(header);
+    m_search->setObjectName(QStringLiteral("timelineSearch"));
+    m_search->setPlaceholderText(tr("Filter loaded events"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setMaximumWidth(240);
+    m_search->setText(m_state.search());
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) { m_state.setSearch(text); });
+    row->addWidget(m_search);
+
+    m_viewOptions = new QToolButton(header);
+    m_viewOptions->setObjectName(QStringLiteral("timelineViewOptions"));
+    m_viewOptions->setText(tr("View Options"));
+    m_viewOptions->setAccessibleName(tr("View Options"));
+    m_viewOptions->setToolTip(tr("View Options"));
+    m_viewOptions->setIcon(SymbolIcon::icon(QStringLiteral("slider.horizontal.3"), palette().color(QPalette::ButtonText)));
+    m_viewOptions->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_viewOptions->setPopupMode(QToolButton::InstantPopup);
+    m_viewOptions->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+    auto *menu = new QMenu(m_viewOptions);
+    QAction *offsets = menu->addAction(tr("Show Time Offsets"));
+    offsets->setObjectName(QStringLiteral("showTimeOffsets"));
+    offsets->setCheckable(true);
+    connect(menu, &QMenu::aboutToShow, offsets, [this, offsets] { offsets->setChecked(showsOffsets()); });
+    connect(offsets, &QAction::toggled, this, [this](bool on) {
+        if (m_context.defaults)
+            m_context.defaults->setValue(showsOffsetsKey, on);
+    });
+    menu->addSeparator();
+    QAction *expandAll = menu->addAction(tr("Expand All Turns"));
+    expandAll->setObjectName(QStringLiteral("expandAllTurns"));
+    connect(expandAll, &QAction::triggered, this, [this] { m_state.setCollapsed({}); });
+    QAction *collapseAll = menu->addAction(tr("Collapse All Turns"));
+    collapseAll->setObjectName(QStringLiteral("collapseAllTurns"));
+    connect(collapseAll, &QAction::triggered, this, [this] {
+        QSet<QString> ids;
+        for (const TimelineTurn &turn : m_store.derived().turns)
+            ids.insert(turn.id);
+        m_state.setCollapsed(ids);
+    });
+    m_viewOptions->setMenu(menu);
+    row->addWidget(m_viewOptions);
+    return header;
+}
+
+QWidget *SessionTimelineView::buildTableRegion()
+{
+    auto *region = new QWidget;
+    auto *column = new QVBoxLayout(region);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_tree = new QTreeView;
+    m_tree->setObjectName(QStringLiteral("timelineTable"));
+    m_tree->setModel(m_model);
+    m_tree->setItemDelegate(new TimelineItemDelegate(m_tree));
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_tree->setUniformRowHeights(false);
+    m_tree->setAllColumnsShowFocus(true);
+    m_tree->setWordWrap(false);
+    m_tree->setSortingEnabled(false);
+    m_tree->installEventFilter(this);
+    QHeaderView *header = m_tree->header();
+    header->setSectionsMovable(true);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(40);
+    for (int column = 0; column < TimelineTreeModel::ColumnCount; ++column)
+        header->resizeSection(column, columnWidths[column].ideal);
+    header->setSectionHidden(TimelineTreeModel::Model, true);
+    if (m_context.windowStorage)
+        m_columns = new ColumnStateBinder(header, TimelineTreeModel::columnIds(), *m_context.windowStorage, columnsKey);
+
+    connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex &index) {
+        if (m_rebuilding)
+            return;
+        QSet<QString> collapsed = m_state.collapsed();
+        collapsed.remove(index.data(TimelineTreeModel::RowIdRole).toString());
+        m_state.setCollapsed(collapsed);
+    });
+    connect(m_tree, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
+        if (m_rebuilding)
+            return;
+        QSet<QString> collapsed = m_state.collapsed();
+        collapsed.insert(index.data(TimelineTreeModel::RowIdRole).toString());
+        m_state.setCollapsed(collapsed);
+    });
+    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (m_rebuilding)
+            return;
+        const QModelIndexList rows = m_tree->selectionModel()->selectedRows();
+        m_state.setSelection(rows.isEmpty() ? std::nullopt
+                                            : std::optional(rows.first().data(TimelineTreeModel::RowIdRole).toString()));
+    });
+
+    QPointer<SessionTimelineView> self(this);
+    m_sentinel = new LoadMoreSentinel(m_tree, m_context.resourceUsage, [self](std::stop_token stop) -> QCoro::Task<> {
+        if (self)
+            co_await self->m_store.events().loadMore(std::move(stop));
+    });
+
+    m_tableHost = new QWidget;
+    auto *stack = new QGridLayout(m_tableHost);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->addWidget(m_tree, 0, 0);
+    column->addWidget(m_tableHost, 1);
+
+    auto *footerHost = new QWidget;
+    footerHost->setObjectName(QStringLiteral("timelineFooter"));
+    m_footer = new QVBoxLayout(footerHost);
+    m_footer->setContentsMargins(0, 0, 0, 0);
+    m_footer->setSpacing(0);
+    m_statusBar = new TableStatusBar(footerHost);
+    m_statusBar->setObjectName(QStringLiteral("timelineStatusBar"));
+    m_footer->addWidget(m_statusBar);
+    column->addWidget(footerHost);
+    return region;
+}
+
+bool SessionTimelineView::isCategoryOn(TimelineCategory category) const
+{
+    return m_store.enabledCategories().contains(category);
+}
+
+void SessionTimelineView::toggleCategory(TimelineCategory category)
+{
+    m_store.toggleCategory(category);
+}
+
+void SessionTimelineView::requestRebuild()
+{
+    if (m_batching) {
+        m_rebuildPending = true;
+        return;
+    }
+    rebuild();
+}
+
+void SessionTimelineView::rebuild()
+{
+    m_rebuildPending = false;
+    const SessionTimelineStore::Derived &derived = m_store.derived();
+    std::vector<TimelineFilter::VisibleTurn> visible = TimelineFilter::applySearch(
+        TimelineFilter::visibleTurns(derived.turns, m_store.enabledCategories()), m_state.search(), m_context.locale);
+    const QString topId = topRowId();
+    m_rebuilding = true;
+    m_model->setTurns(std::move(visible));
+    applyExpansion();
+    applySelection();
+    if (const QModelIndex top = m_model->indexOfId(topId); top.isValid())
+        m_tree->scrollTo(top, QAbstractItemView::PositionAtTop);
+    m_rebuilding = false;
+    syncTrigger(false);
+    syncChips();
+    syncNothingVisible();
+    syncFooter();
+}
+
+void SessionTimelineView::applyExpansion()
+{
+    const bool wasRebuilding = m_rebuilding;
+    m_rebuilding = true;
+    const QSet<QString> collapsed = m_state.collapsed();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        m_tree->setExpanded(index, !collapsed.contains(index.data(TimelineTreeModel::RowIdRole).toString()));
+    }
+    m_rebuilding = wasRebuilding;
+}
+
+void SessionTimelineView::applySelection()
+{
+    const bool wasRebuilding = m_rebuilding;
+    m_rebuilding = true;
+    const std::optional<QString> id = m_state.selection();
+    const QModelIndex index = id ? m_model->indexOfId(*id) : QModelIndex();
+    if (index.isValid())
+        m_tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        m_tree->selectionModel()->clearSelection();
+    m_rebuilding = wasRebuilding;
+}
+
+bool SessionTimelineView::showsOffsets() const
+{
+    return m_context.defaults && m_context.defaults->boolValue(showsOffsetsKey, false);
+}
+
+void SessionTimelineView::syncTimeSettings()
+{
+    m_model->setTimeSettings(m_store.sessionStart(), showsOffsets());
+}
+
+std::optional<QString> SessionTimelineView::lastRowId() const
+{
+    const auto &turns = m_model->turns();
+    if (turns.empty())
+        return std::nullopt;
+    const TimelineFilter::VisibleTurn &last = turns.back();
+    if (!m_state.collapsed().contains(last.turn.id) && !last.items.empty())
+        return last.items.back().id();
+    return last.turn.id;
+}
+
+QString SessionTimelineView::topRowId() const
+{
+    return m_tree->indexAt(QPoint(1, 1)).data(TimelineTreeModel::RowIdRole).toString();
+}
+
+void SessionTimelineView::syncTrigger(bool rearm)
+{
+    const std::optional<QString> id = lastRowId();
+    const bool changed = id != m_lastRowId;
+    m_lastRowId = id;
+    m_sentinel->setTriggerIndex(id ? m_model->indexOfId(*id) : QModelIndex(), rearm || changed);
+    syncFooter();
+}
+
+void SessionTimelineView::syncChips()
+{
+    m_chips->setCounts(m_store.derived().counts);
+    m_chips->setEnabledCategories(m_store.enabledCategories());
+}
+
+void SessionTimelineView::syncNothingVisible()
+{
+    // Replaced, possibly from inside one of its own buttons' signals: never deleted at once.
+    if (m_nothingVisible) {
+        m_nothingVisible->hide();
+        m_nothingVisible->deleteLater();
+        m_nothingVisible = nullptr;
+    }
+    const SessionTimelineStore::Events &events = m_store.events();
+    if (!events.state().hasValue() || m_model->rowCount() > 0)
+        return;
+    const QString search = m_state.search();
+    QPointer<SessionTimelineView> self(this);
+    ContentUnavailableView *view = nullptr;
+    if (events.nextCursor()) {
+        view = new ContentUnavailableView(tr("No Matching Events Loaded Yet"),
+                                          QStringLiteral("line.3.horizontal.decrease.circle"),
+                                          tr("Only part of the timeline is loaded. Load more events to keep looking."));
+        auto *loadMore = new QPushButton(tr("Load More"), view);
+        loadMore->setObjectName(QStringLiteral("nothingVisibleLoadMore"));
+        loadMore->setEnabled(!events.isLoadingMore());
+        connect(loadMore, &QPushButton::clicked, this, [self] {
+            if (self)
+                detachWithAlert(self->m_store.events().loadMore(), self);
+        });
+        view->addAction(loadMore);
+    } else if (!isBlankSearch(search)) {
+        view = new ContentUnavailableView(tr("No Results for “%1”").arg(search), QStringLiteral("magnifyingglass"),
+                                          tr("Check the spelling or try a new search."));
+    } else {
+        view = new ContentUnavailableView(tr("No Events in These Categories"),
+                                          QStringLiteral("line.3.horizontal.decrease.circle"), std::nullopt);
+        auto *showAll = new QPushButton(tr("Show All Categories"), view);
+        showAll->setObjectName(QStringLiteral("showAllCategories"));
+        connect(showAll, &QPushButton::clicked, this, [self] {
+            if (self)
+                self->m_store.setEnabledCategories(TimelineCategorySet{
+                    TimelineCategory::Prompts, TimelineCategory::Tools, TimelineCategory::Api,
+                    TimelineCategory::Errors, TimelineCategory::System});
+        });
+        view->addAction(showAll);
+    }
+    view->setObjectName(QStringLiteral("timelineNothingVisible"));
+    static_cast<QGridLayout *>(m_tableHost->layout())->addWidget(view, 0, 0, Qt::AlignCenter);
+    view->show();
+    m_nothingVisible = view;
+}
+
+QString SessionTimelineView::loadedCountText(qint64 loaded, std::optional<qint64> total)
+{
+    const qint64 all = total.value_or(loaded);
+    if (loaded < all)
+        return tr("%1 of %2 events loaded").arg(loaded).arg(all);
+    return all == 1 ? tr("1 event") : tr("%1 events").arg(all);
+}
+
+void SessionTimelineView::syncFooter()
+{
+    const SessionTimelineStore::Events &events = m_store.events();
+    const qint64 loaded = events.state().hasValue() ? qint64(events.state().value()->size()) : 0;
+    m_statusBar->setSummary(loadedCountText(loaded, events.totalCount()));
+    m_statusBar->setLoading(events.isLoadingMore() || events.isRefreshing());
+    QPointer<SessionTimelineView> self(this);
+    if (events.nextCursor())
+        m_statusBar->setLoadMore([self]() -> QCoro::Task<> {
+            if (self)
+                co_await self->m_store.events().loadMore();
+        });
+    else
+        m_statusBar->setLoadMore({});
+    m_sentinel->setLoadingEnabled(events.nextCursor().has_value() && !events.isLoadingMore());
+}
+
+void SessionTimelineView::syncLoadMoreBanner()
+{
+    const std::optional<StoreError> error = m_store.events().loadMoreError();
+    if (!error) {
+        if (m_loadMoreBanner) {
+            m_loadMoreBanner->hide();
+            m_loadMoreBanner->deleteLater();
+            m_loadMoreBanner = nullptr;
+        }
+        return;
+    }
+    if (m_loadMoreBanner) {
+        m_loadMoreBanner->setMessage(error->message());
+        return;
+    }
+    QPointer<SessionTimelineView> self(this);
+    m_loadMoreBanner = new ErrorBanner(
+        error->message(),
+        [self]() -> QCoro::Task<> {
+            if (self)
+                co_await self->m_store.events().loadMore();
+        },
+        [self] {
+            if (self)
+                self->m_store.events().setLoadMoreError(std::nullopt);
+        });
+    m_loadMoreBanner->setObjectName(QStringLiteral("timelineLoadMoreBanner"));
+    m_loadMoreBanner->setContentsMargins(8, 8, 8, 8);
+    m_footer->insertWidget(0, m_loadMoreBanner);
+    m_loadMoreBanner->show();
+}
+
+ErrorBanner *SessionTimelineView::loadMoreBanner() const
+{
+    return m_loadMoreBanner;
+}
+
+void SessionTimelineView::copySelection()
+{
+    const std::optional<QString> id = m_state.selection();
+    if (!id)
+        return;
+    const std::optional<TimelineRow> row = TimelineRow::find(*id, m_store.derived().turns);
+    if (!row)
+        return;
+    const QString text = row->copyText(m_context.locale);
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+bool SessionTimelineView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tree && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                copySelection();
+            return event->type() == QEvent::KeyPress;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SessionTimelineView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    detachWithAlert(m_store.events().loadIfNeeded(), this);
+    if (m_state.focusPromptId())
+        startFocus();
+    m_sentinel->evaluate();
+}
+
+void SessionTimelineView::startFocus()
+{
+    if (m_focusStop)
+        m_focusStop->request_stop();
+    m_focusStop.emplace();
+    detachWithAlert(focusPrompt(m_focusStop->get_token()), this);
+}
+
+QCoro::Task<> SessionTimelineView::focusPrompt(std::stop_token stop)
+{
+    QPointer<SessionTimelineView> self(this);
+    const std::optional<QString> promptId = m_state.focusPromptId();
+    if (!promptId)
+        co_return;
+    co_await m_store.events().loadIfNeeded(stop);
+    if (!self || stop.stop_requested())
+        co_return;
+    const std::optional<QString> turnId = co_await m_store.turnIdForPrompt(*promptId, focusPageLimit, stop);
+    if (!self || stop.stop_requested())
+        co_return;
+    if (!turnId) {
+        m_state.setFocusPromptId(std::nullopt);
+        co_return;
+    }
+    // The five changes land together, with one rebuild after them.
+    m_batching = true;
+    m_state.setSearch(QString());
+    TimelineCategorySet categories = m_store.enabledCategories();
+    categories.insert(TimelineCategory::Prompts);
+    m_store.setEnabledCategories(categories);
+    QSet<QString> collapsed = m_state.collapsed();
+    collapsed.remove(*turnId);
+    m_state.setCollapsed(collapsed);
+    m_state.setSelection(*turnId);
+    m_state.setFocusPromptId(std::nullopt);
+    m_batching = false;
+    rebuild();
+
+    const std::function<QCoro::Task<>(std::chrono::milliseconds)> pause = m_context.pause;
+    co_await pause(std::chrono::milliseconds(100));
+    if (!self)
+        co_return;
+    if (const QModelIndex index = m_model->indexOfId(*turnId); index.isValid())
+        m_tree->scrollTo(index, QAbstractItemView::PositionAtTop);
+}

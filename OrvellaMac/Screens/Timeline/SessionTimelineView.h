@@ -1,0 +1,121 @@
+#pragma once
+
+#include "Stores/Timeline/TimelineCategory.h"
+
+#include <QCoroTask>
+#include <QLocale>
+#include <QPointer>
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <stop_token>
+
+class ColumnStateBinder;
+class ErrorBanner;
+class LoadMoreSentinel;
+class LoadStateView;
+class QLineEdit;
+class QToolButton;
+class QTreeView;
+class QVBoxLayout;
+class ResourceUsagePreference;
+class SessionTimelineStore;
+class SessionTimelineViewState;
+class TableStatusBar;
+class TimelineCategoryChips;
+class TimelineTreeModel;
+class UserDefaults;
+
+// The Timeline tab of a session: the category chips and View Options over the session's events,
+// grouped into turns in a table whose turn rows disclose their entries, with a search over the
+// loaded events, paging when the last row comes into view, Copy of the selected row and focus
+// on a prompt. What the user chose lives in the view state its creator owns; the categories,
+// events and derived turns live in the store. Rows are rebuilt when one of those inputs changes,
+// and expansion, selection and the top row survive a rebuild by id.
+class SessionTimelineView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Context
+    {
+        UserDefaults *defaults = nullptr;      // "timeline.showsOffsets", app-wide
+        UserDefaults *windowStorage = nullptr; // "timeline.columns", per window
+        ResourceUsagePreference *resourceUsage = nullptr;
+        // The pause before a focused turn is scrolled to; a test injects its own clock.
+        std::function<QCoro::Task<>(std::chrono::milliseconds)> pause;
+        QLocale locale;
+    };
+
+    static constexpr int focusPageLimit = 20;
+
+    SessionTimelineView(SessionTimelineStore &store, SessionTimelineViewState &state, Context context,
+                        QWidget *parent = nullptr);
+    ~SessionTimelineView() override;
+
+    // What the View menu's category toggles act on.
+    bool isCategoryOn(TimelineCategory category) const;
+    void toggleCategory(TimelineCategory category);
+
+    // Copies the selected row's copy text (looked up over all turns); nothing when it is empty.
+    void copySelection();
+    // "100 of 340 events loaded", "1 event", "340 events".
+    static QString loadedCountText(qint64 loaded, std::optional<qint64> total);
+
+    QTreeView *tree() const { return m_tree; }
+    TimelineTreeModel *model() const { return m_model; }
+    QLineEdit *searchField() const { return m_search; }
+    TimelineCategoryChips *chips() const { return m_chips; }
+    QToolButton *viewOptionsButton() const { return m_viewOptions; }
+    LoadStateView *loadState() const { return m_loadState; }
+    TableStatusBar *statusBar() const { return m_statusBar; }
+    ErrorBanner *loadMoreBanner() const;
+    QWidget *nothingVisibleView() const { return m_nothingVisible.data(); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildHeader();
+    QWidget *buildTableRegion();
+    void requestRebuild();
+    void rebuild();
+    void applyExpansion();
+    void applySelection();
+    void syncTimeSettings();
+    void syncTrigger(bool rearm);
+    void syncNothingVisible();
+    void syncFooter();
+    void syncLoadMoreBanner();
+    void syncChips();
+    std::optional<QString> lastRowId() const;
+    QString topRowId() const;
+    void startFocus();
+    QCoro::Task<> focusPrompt(std::stop_token stop);
+    bool showsOffsets() const;
+
+    SessionTimelineStore &m_store;
+    SessionTimelineViewState &m_state;
+    Context m_context;
+    TimelineTreeModel *m_model;
+    QTreeView *m_tree = nullptr;
+    QLineEdit *m_search = nullptr;
+    TimelineCategoryChips *m_chips = nullptr;
+    QToolButton *m_viewOptions = nullptr;
+    LoadStateView *m_loadState = nullptr;
+    QWidget *m_tableHost = nullptr;
+    QPointer<QWidget> m_nothingVisible;
+    QVBoxLayout *m_footer = nullptr;
+    TableStatusBar *m_statusBar = nullptr;
+    QPointer<ErrorBanner> m_loadMoreBanner;
+    LoadMoreSentinel *m_sentinel = nullptr;
+    ColumnStateBinder *m_columns = nullptr;
+    std::optional<QString> m_lastRowId;
+    std::optional<std::stop_source> m_focusStop;
+    bool m_rebuilding = false;
+    bool m_batching = false;
+    bool m_rebuildPending = false;
+};

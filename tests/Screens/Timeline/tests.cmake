@@ -1,0 +1,2 @@
+orvella_add_test(tst_SessionTimelineView SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SessionTimelineView.cpp
+  LIBS orvella_screens_timeline orvella_service_double LABEL Screens)

@@ -1,0 +1,456 @@
+#include "Screens/Timeline/SessionTimelineView.h"
+#include "Screens/Timeline/TimelineCategoryChips.h"
+
+#include "Core/UserDefaults.h"
+#include "Services/NetworkService.h"
+#include "Stores/Timeline/SessionTimelineStore.h"
+#include "Stores/Timeline/SessionTimelineViewState.h"
+#include "Stores/Timeline/TimelineTreeModel.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/ErrorBanner.h"
+#include "UI/ErrorStateView.h"
+#include "UI/LoadStateView.h"
+#include "UI/TableSupport.h"
+
+#include "ServiceDouble.h"
+#include "TestDefaults.h"
+
+#include <QAbstractItemModelTester>
+#include <QCoroSignal>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr qint64 kUserId = 1842;
+const QString kOperation = QStringLiteral("FetchCodingAgentSessionTimeline");
+const QString kLongSession = QStringLiteral("c4a8e2f1-6b3d-4e9a-8f70-2d5b9c1e7a34");
+
+QStringList visibleColumnTitles(QTreeView *tree)
+{
+    QStringList titles;
+    QHeaderView *header = tree->header();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical))
+            titles << tree->model()->headerData(logical, Qt::Horizontal).toString();
+    }
+    return titles;
+}
+
+int allRows(const QAbstractItemModel *model)
+{
+    int rows = model->rowCount();
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows += model->rowCount(model->index(row, 0));
+    return rows;
+}
+
+QPushButton *buttonWithText(QWidget *root, const QString &text)
+{
+    for (QPushButton *button : root->findChildren<QPushButton *>()) {
+        if (button->text() == text && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_SessionTimelineView : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceDouble> m_service;
+    std::unique_ptr<NetworkService> m_network;
+    std::unique_ptr<TestDefaults> m_defaults;
+    std::unique_ptr<TestDefaults> m_window;
+    std::unique_ptr<SessionTimelineStore> m_store;
+    std::unique_ptr<SessionTimelineViewState> m_state;
+    std::unique_ptr<SessionTimelineView> m_view;
+    std::function<void()> m_resumePause;
+    int m_pauses = 0;
+
+    QList<qint64> requestedOffsets() const
+    {
+        QList<qint64> offsets;
+        for (const ServiceDouble::RecordedRequest &request : m_service->requests(kOperation))
+            offsets.append(request.json()[QStringLiteral("variables")][QStringLiteral("pagination")][QStringLiteral("offset")].toInteger());
+        return offsets;
+    }
+
+    // A pause that ends when the test says so, so no test waits out the 100 ms.
+    QCoro::Task<> pause(std::chrono::milliseconds)
+    {
+        ++m_pauses;
+        QTimer resume;
+        resume.setSingleShot(true);
+        m_resumePause = [&resume] { resume.start(0); };
+        co_await qCoro(&resume, &QTimer::timeout);
+    }
+
+    void makeView(const QString &sessionId, bool show = true, bool waitForLoad = true)
+    {
+        if (!m_store)
+            m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, sessionId);
+        SessionTimelineView::Context context;
+        context.defaults = &m_defaults->defaults();
+        context.windowStorage = &m_window->defaults();
+        context.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        context.pause = [this](std::chrono::milliseconds d) { return pause(d); };
+        m_view = std::make_unique<SessionTimelineView>(*m_store, *m_state, context);
+        m_view->resize(1100, 700);
+        if (!show)
+            return;
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        if (waitForLoad)
+            QTRY_VERIFY(!m_store->events().isLoadingFirstPage() && m_store->events().state().kind() != PageStateKind::Loading);
+    }
+
+    void saveRendering(const QString &name)
+    {
+        const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+        if (directory.isEmpty())
+            return;
+        QDir().mkpath(directory);
+        for (const bool dark : {false, true}) {
+            QPalette palette = QApplication::style()->standardPalette();
+            if (dark) {
+                palette.setColor(QPalette::Window, QColor(0x1E1E1E));
+                palette.setColor(QPalette::Base, QColor(0x161616));
+                palette.setColor(QPalette::AlternateBase, QColor(0x202020));
+                palette.setColor(QPalette::Text, Qt::white);
+                palette.setColor(QPalette::WindowText, Qt::white);
+                palette.setColor(QPalette::Button, QColor(0x2A2A2A));
+                palette.setColor(QPalette::ButtonText, Qt::white);
+            }
+            m_view->setPalette(palette);
+            QCoreApplication::processEvents();
+            const QString file = QStringLiteral("timeline-%1-%2.png").arg(name, dark ? u"dark" : u"light");
+            QVERIFY(m_view->grab().save(QDir(directory).filePath(file)));
+        }
+        m_view->setPalette(QPalette());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_service = std::make_unique<ServiceDouble>();
+        QVERIFY(m_service->listen(0));
+        m_network = std::make_unique<NetworkService>([] { return std::optional<QString>(QStringLiteral("tok")); },
+                                                     m_service->baseUrl());
+        m_defaults = std::make_unique<TestDefaults>();
+        m_window = std::make_unique<TestDefaults>();
+        m_state = std::make_unique<SessionTimelineViewState>();
+        m_pauses = 0;
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_store.reset();
+        m_state.reset();
+        m_window.reset();
+        m_defaults.reset();
+        m_network.reset();
+        m_service.reset();
+    }
+
+    void columnsDefaultAndRestoredPerWindow()
+    {
+        makeView(kLongSession);
+        QAbstractItemModelTester tester(m_view->tree()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(visibleColumnTitles(m_view->tree()),
+                 (QStringList{"Time", "Event", "Summary", "Duration", "Tokens", "Cost", "Status"}));
+        m_view->tree()->header()->moveSection(TimelineTreeModel::Status, 0);
+        QTRY_VERIFY(m_window->defaults().contains(QStringLiteral("timeline.columns")));
+
+        m_view.reset();
+        makeView(kLongSession);
+        QCOMPARE(visibleColumnTitles(m_view->tree()),
+                 (QStringList{"Status", "Time", "Event", "Summary", "Duration", "Tokens", "Cost"}));
+    }
+
+    void chipsFlipTheirCategory()
+    {
+        makeView(kLongSession);
+        TintedChip *system = m_view->chips()->chip(TimelineCategory::System);
+        QVERIFY(!system->isChecked());
+        QVERIFY(m_view->chips()->toolTip().contains(QKeySequence(Qt::META | Qt::CTRL | Qt::Key_1).toString(QKeySequence::NativeText)));
+        const int rowsBefore = allRows(m_view->model());
+
+        QTest::mouseClick(system, Qt::LeftButton);
+        QVERIFY(m_store->enabledCategories().contains(TimelineCategory::System));
+        QVERIFY(system->isChecked());
+        QVERIFY(allRows(m_view->model()) > rowsBefore);
+        // The menu's toggle reaches the same store, and the chip follows it.
+        m_view->toggleCategory(TimelineCategory::System);
+        QVERIFY(!system->isChecked());
+        QCOMPARE(allRows(m_view->model()), rowsBefore);
+        QCOMPARE(m_store->enabledCategories(), TimelineCategorySet::defaultEnabled());
+
+        // Counts are always shown, grouped in the count locale.
+        QVERIFY(!system->countText().isEmpty());
+        TimelineCategoryChips chips({}, QLocale(QLocale::English));
+        chips.setCounts({{TimelineCategory::Tools, 1234}});
+        QCOMPARE(chips.chip(TimelineCategory::Tools)->countText(), QStringLiteral("1,234"));
+        QCOMPARE(chips.chip(TimelineCategory::Api)->countText(), QStringLiteral("0"));
+    }
+
+    void offsetsPersistAndChangeTheTimeColumn()
+    {
+        makeView(kLongSession);
+        const QModelIndex first = m_view->model()->index(1, TimelineTreeModel::Time);
+        QVERIFY(!first.data().toString().startsWith(QLatin1Char('+')));
+        QAction *offsets = m_view->viewOptionsButton()->menu()->findChild<QAction *>(QStringLiteral("showTimeOffsets"));
+        QVERIFY(offsets);
+        offsets->trigger();
+        QCOMPARE(m_defaults->defaults().boolValue(QStringLiteral("timeline.showsOffsets"), false), true);
+        QVERIFY(m_view->model()->index(1, TimelineTreeModel::Time).data().toString().startsWith(QLatin1Char('+')));
+
+        m_view.reset();
+        makeView(kLongSession);
+        QVERIFY(m_view->model()->index(1, TimelineTreeModel::Time).data().toString().startsWith(QLatin1Char('+')));
+        saveRendering(QStringLiteral("loaded-offsets"));
+    }
+
+    void expandAndCollapseAllTurns()
+    {
+        makeView(kLongSession);
+        QMenu *menu = m_view->viewOptionsButton()->menu();
+        menu->findChild<QAction *>(QStringLiteral("collapseAllTurns"))->trigger();
+        QCOMPARE(m_state->collapsed().size(), qsizetype(m_store->derived().turns.size()));
+        QVERIFY(!m_view->tree()->isExpanded(m_view->model()->index(1, 0)));
+        menu->findChild<QAction *>(QStringLiteral("expandAllTurns"))->trigger();
+        QVERIFY(m_state->collapsed().isEmpty());
+        QVERIFY(m_view->tree()->isExpanded(m_view->model()->index(1, 0)));
+
+        // Collapsing by hand writes the id; the expansion survives a rebuild by a search.
+        const QModelIndex turn = m_view->model()->index(1, 0);
+        const QString id = turn.data(TimelineTreeModel::RowIdRole).toString();
+        m_view->tree()->collapse(turn);
+        QVERIFY(m_state->collapsed().contains(id));
+        m_view->searchField()->setText(QStringLiteral("zzz-nothing"));
+        m_view->searchField()->clear();
+        QVERIFY(!m_view->tree()->isExpanded(m_view->model()->indexOfId(id)));
+    }
+
+    void footerCountsAndPagesAtTheLastRow()
+    {
+        makeView(kLongSession);
+        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), QStringLiteral("100 of 340 events loaded"));
+        QVERIFY(m_view->statusBar()->loadMoreButton()->isVisible());
+        QCOMPARE(m_view->statusBar()->loadMoreButton()->text(), QStringLiteral("Load More"));
+        QCOMPARE(requestedOffsets(), QList<qint64>{0});
+
+        m_view->tree()->scrollToBottom();
+        QTRY_COMPARE(requestedOffsets(), (QList<qint64>{0, 100}));
+        QTRY_COMPARE(m_view->statusBar()->summaryLabel()->text(), QStringLiteral("200 of 340 events loaded"));
+        saveRendering(QStringLiteral("loaded"));
+
+        QCOMPARE(SessionTimelineView::loadedCountText(1, std::nullopt), QStringLiteral("1 event"));
+        QCOMPARE(SessionTimelineView::loadedCountText(340, 340), QStringLiteral("340 events"));
+        QCOMPARE(SessionTimelineView::loadedCountText(0, std::nullopt), QStringLiteral("0 events"));
+    }
+
+    void noRequestWithoutANextCursor()
+    {
+        makeView(QStringLiteral("generated-60"));
+        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), QStringLiteral("60 events"));
+        QVERIFY(!m_view->statusBar()->loadMoreButton()->isVisible());
+        m_view->tree()->scrollToBottom();
+        QTest::qWait(20);
+        QCOMPARE(requestedOffsets(), QList<qint64>{0});
+    }
+
+    void nothingVisibleStates()
+    {
+        makeView(kLongSession);
+        m_view->searchField()->setText(QStringLiteral("  zzz-nothing "));
+        auto *state = qobject_cast<ContentUnavailableView *>(m_view->nothingVisibleView());
+        QVERIFY(state);
+        QCOMPARE(state->title(), QStringLiteral("No Matching Events Loaded Yet"));
+        QCOMPARE(state->description(),
+                 std::optional(QStringLiteral("Only part of the timeline is loaded. Load more events to keep looking.")));
+        QVERIFY(buttonWithText(state, QStringLiteral("Load More")));
+        saveRendering(QStringLiteral("nothing-visible-more-pages"));
+
+        QPushButton *loadMore = buttonWithText(state, QStringLiteral("Load More"));
+        QTest::mouseClick(loadMore, Qt::LeftButton);
+        QTRY_COMPARE(requestedOffsets(), (QList<qint64>{0, 100}));
+        while (m_store->events().nextCursor()) {
+            QTRY_VERIFY(!m_store->events().isLoadingMore());
+            QTest::mouseClick(m_view->statusBar()->loadMoreButton(), Qt::LeftButton);
+            QTRY_VERIFY(!m_store->events().isLoadingMore());
+        }
+        QCOMPARE(requestedOffsets(), (QList<qint64>{0, 100, 200, 300}));
+
+        state = qobject_cast<ContentUnavailableView *>(m_view->nothingVisibleView());
+        QVERIFY(state);
+        QVERIFY(state->title().contains(QStringLiteral("“  zzz-nothing ”")));
+        saveRendering(QStringLiteral("nothing-visible-search"));
+
+        // A search of spaces and tabs is blank: the categories' state shows.
+        m_view->searchField()->setText(QStringLiteral(" \t "));
+        m_store->setEnabledCategories({});
+        QCOMPARE(m_view->model()->rowCount(), 0);
+        state = qobject_cast<ContentUnavailableView *>(m_view->nothingVisibleView());
+        QVERIFY(state);
+        QCOMPARE(state->title(), QStringLiteral("No Events in These Categories"));
+        QVERIFY(!state->description());
+        saveRendering(QStringLiteral("nothing-visible-categories"));
+        QTest::mouseClick(buttonWithText(state, QStringLiteral("Show All Categories")), Qt::LeftButton);
+        QCOMPARE(m_store->enabledCategories().size(), 5);
+        QVERIFY(!m_view->nothingVisibleView());
+        QVERIFY(m_view->model()->rowCount() > 0);
+    }
+
+    void copyUsesTheSelectedRowEvenWhenHidden()
+    {
+        makeView(kLongSession);
+        const QModelIndex turn = m_view->model()->index(1, 0);
+        m_view->tree()->setCurrentIndex(turn);
+        const QString id = turn.data(TimelineTreeModel::RowIdRole).toString();
+        QCOMPARE(m_state->selection(), std::optional(id));
+        const auto row = TimelineRow::find(id, m_store->derived().turns);
+        QVERIFY(row);
+        QVERIFY(!row->copyText().isEmpty());
+        m_store->setEnabledCategories({});
+        QApplication::clipboard()->clear();
+        m_view->copySelection();
+        QCOMPARE(QApplication::clipboard()->text(), row->copyText());
+        QCOMPARE(m_state->selection(), std::optional(id));
+    }
+
+    void focusLoadsThePagesItNeeds()
+    {
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, QStringLiteral("generated-2500"));
+        makeView(QStringLiteral("generated-2500"));
+        m_state->setSearch(QStringLiteral("zzz"));
+        TimelineCategorySet categories = m_store->enabledCategories();
+        categories.remove(TimelineCategory::Prompts);
+        m_store->setEnabledCategories(categories);
+
+        m_state->setFocusPromptId(QStringLiteral("generated-prompt-35"));
+        QTRY_COMPARE(m_pauses, 1);
+        QCOMPARE(requestedOffsets(), (QList<qint64>{0, 100, 200, 300}));
+        QCOMPARE(m_state->search(), QString());
+        QCOMPARE(m_view->searchField()->text(), QString());
+        QVERIFY(m_store->enabledCategories().contains(TimelineCategory::Prompts));
+        QCOMPARE(m_state->focusPromptId(), std::nullopt);
+        const std::optional<QString> selected = m_state->selection();
+        QVERIFY(selected);
+        const QModelIndex turn = m_view->model()->indexOfId(*selected);
+        QVERIFY(turn.isValid());
+        QCOMPARE(turn.siblingAtColumn(TimelineTreeModel::Summary).data().toString(), QStringLiteral("Generated prompt 35"));
+        QVERIFY(m_view->tree()->isExpanded(turn));
+        QVERIFY(m_view->tree()->selectionModel()->isRowSelected(turn.row(), turn.parent()));
+
+        m_resumePause();
+        QTRY_COMPARE(m_view->tree()->indexAt(QPoint(1, 1)), turn);
+    }
+
+    void focusGivesUpAfterTwentyPages()
+    {
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, QStringLiteral("generated-2300"));
+        makeView(QStringLiteral("generated-2300"));
+        m_state->setSearch(QStringLiteral("keep"));
+        m_state->setFocusPromptId(QStringLiteral("generated-prompt-215"));
+        QTRY_COMPARE(m_state->focusPromptId(), std::nullopt);
+        QCOMPARE(requestedOffsets().size(), 21);
+        QCOMPARE(m_state->search(), QStringLiteral("keep"));
+        QCOMPARE(m_state->selection(), std::nullopt);
+        QCOMPARE(m_pauses, 0);
+    }
+
+    void focusScrollsOnlyALivingView()
+    {
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, QStringLiteral("generated-300"));
+        makeView(QStringLiteral("generated-300"));
+        m_state->setFocusPromptId(QStringLiteral("generated-prompt-5"));
+        QTRY_COMPARE(m_pauses, 1);
+        m_view.reset();
+        m_resumePause();
+        QTest::qWait(10); // the resumed task finds its view gone and touches nothing
+        QVERIFY(m_state->selection());
+    }
+
+    void failedFirstPageOffersRetry()
+    {
+        m_service->setFailure(kOperation, {.status = 500, .body = "{}"}, 1);
+        makeView(kLongSession);
+        QCOMPARE(m_view->loadState()->stateKind(), PageStateKind::Error);
+        auto *error = m_view->loadState()->findChild<ErrorStateView *>();
+        QVERIFY(error && error->isVisible());
+        const QStringList texts = [&] {
+            QStringList all;
+            for (QLabel *label : error->findChildren<QLabel *>())
+                all << label->text();
+            return all;
+        }();
+        QVERIFY(texts.contains(QStringLiteral("Couldn't Load")));
+        QVERIFY(!m_view->statusBar()->isVisible());
+        QVERIFY(m_view->chips()->isVisible());
+        saveRendering(QStringLiteral("error"));
+
+        QTest::mouseClick(buttonWithText(error, QStringLiteral("Retry")), Qt::LeftButton);
+        QTRY_COMPARE(m_view->loadState()->stateKind(), PageStateKind::Loaded);
+        QCOMPARE(requestedOffsets(), (QList<qint64>{0, 0}));
+    }
+
+    void failedFurtherPageShowsTheBanner()
+    {
+        makeView(kLongSession);
+        m_service->setFailure(kOperation, {.status = 500, .body = "{}"}, 1);
+        QTest::mouseClick(m_view->statusBar()->loadMoreButton(), Qt::LeftButton);
+        QTRY_VERIFY(m_view->loadMoreBanner());
+        auto *retry = m_view->loadMoreBanner()->findChild<QAbstractButton *>(QStringLiteral("bannerRetryButton"));
+        QVERIFY(retry && retry->isVisible());
+        QCOMPARE(retry->text(), QStringLiteral("Retry"));
+        QCOMPARE(m_view->loadMoreBanner()->message(), m_store->events().loadMoreError()->message());
+        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), QStringLiteral("100 of 340 events loaded"));
+        QVERIFY(m_view->model()->rowCount() > 0);
+        saveRendering(QStringLiteral("load-more-error"));
+
+        auto *dismiss = m_view->loadMoreBanner()->findChild<QAbstractButton *>(QStringLiteral("bannerDismissButton"));
+        QVERIFY(dismiss);
+        QCOMPARE(dismiss->text(), QStringLiteral("Dismiss"));
+        QTest::mouseClick(dismiss, Qt::LeftButton);
+        QTRY_VERIFY(!m_view->loadMoreBanner());
+        QVERIFY(!m_store->events().loadMoreError());
+        QVERIFY(m_view->model()->rowCount() > 0);
+    }
+
+    void skeletonAndEmptyRenderings()
+    {
+        m_service->setFailure(kOperation, {.delay = std::chrono::milliseconds(400)}, 1);
+        makeView(kLongSession, true, false);
+        QCOMPARE(m_view->loadState()->stateKind(), PageStateKind::Loading);
+        saveRendering(QStringLiteral("skeleton"));
+        QTRY_COMPARE(m_view->loadState()->stateKind(), PageStateKind::Loaded);
+
+        m_view.reset();
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, QStringLiteral("generated-0"));
+        makeView(QStringLiteral("generated-0"));
+        QCOMPARE(m_view->loadState()->stateKind(), PageStateKind::Empty);
+        QVERIFY(!m_view->statusBar()->isVisible());
+        saveRendering(QStringLiteral("no-events"));
+    }
+};
+
+QTEST_MAIN(tst_SessionTimelineView)
+#include "tst_SessionTimelineView.moc"
