@@ -46,7 +46,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
+#include <unicode/tznames.h>
+
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -208,7 +213,18 @@ QString AccountScreen::timeZoneText(const QString &identifier, const QLocale &lo
     const QTimeZone zone(identifier.toUtf8());
     if (!zone.isValid())
         return identifier;
-    const QString name = zone.displayName(QTimeZone::GenericTime, QTimeZone::LongName, locale);
+    // The generic name ("Eastern Time"), which Qt's own lookup does not give.
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::TimeZoneNames> names(
+        icu::TimeZoneNames::createInstance(icu::Locale(locale.bcp47Name().toUtf8().constData()), status));
+    icu::UnicodeString generic;
+    if (U_SUCCESS(status) && names) {
+        const icu::UnicodeString id = icu::UnicodeString::fromUTF8(identifier.toStdString());
+        names->getDisplayName(id, UTZNM_LONG_GENERIC, icu::Calendar::getNow(), generic);
+    }
+    const QString name = generic.isBogus() || generic.isEmpty()
+        ? QString()
+        : QString(reinterpret_cast<const QChar *>(generic.getBuffer()), generic.length());
     if (name.isEmpty() || name == identifier)
         return identifier;
     return name + QStringLiteral(" (") + identifier + QLatin1Char(')');

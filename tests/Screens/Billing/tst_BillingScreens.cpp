@@ -345,6 +345,9 @@ private Q_SLOTS:
         QCOMPARE(AccountScreen::gitHubLabel(QStringLiteral("https://github.com/mchen")), std::optional<QString>("github.com/mchen"));
         QVERIFY(!AccountScreen::gitHubLabel(QString()));
         QCOMPARE(AccountScreen::timeZoneText(QString()), QStringLiteral("\u2014"));
+        QCOMPARE(AccountScreen::timeZoneText(QStringLiteral("America/New_York")),
+                 QStringLiteral("Eastern Time (America/New_York)"));
+        QCOMPARE(AccountScreen::timeZoneText(QStringLiteral("Mars/Olympus")), QStringLiteral("Mars/Olympus"));
         QCOMPARE(AccountScreen::languageText(QStringLiteral("xx-made-up")), QStringLiteral("xx-made-up"));
     }
 
