@@ -7,6 +7,8 @@
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/MacSidebarItem.h"
 #include "Services/NetworkService.h"
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/RefreshCommandModifier.h"
 
 namespace ActivityScreens {
 
@@ -29,7 +31,10 @@ OverviewStore *makeOverviewStore(MacEnvironment &environment)
 
 OverviewScreen *makeOverviewScreen(OverviewStore &store, MacEnvironment &environment)
 {
-    return new OverviewScreen(store, openProgram(environment));
+    auto *screen = new OverviewScreen(store, openProgram(environment));
+    RefreshCommandModifier::attach(screen, &store.overview());
+    ActivationRefreshModifier::attach(screen, &store.overview(), environment.defaults(), environment.resourceUsage());
+    return screen;
 }
 
 CodingActivityStore *makeCodingActivityStore(MacEnvironment &environment)

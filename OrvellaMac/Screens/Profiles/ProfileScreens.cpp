@@ -9,6 +9,8 @@
 #include "Services/AvatarImageSession.h"
 #include "Services/NetworkService.h"
 #include "Stores/MacStoreRegistry.h"
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/RefreshCommandModifier.h"
 
 namespace ProfileScreens {
 
@@ -36,7 +38,10 @@ BadgesScreen *makeBadgesScreen(BadgesStore &store, MacEnvironment &environment)
                                       router.setRankingCategory(RankingCategory::commands);
                                       router.navigate(MacSidebarItem::ranking, {});
                                   }};
-    return new BadgesScreen(store, std::move(context));
+    auto *screen = new BadgesScreen(store, std::move(context));
+    RefreshCommandModifier::attach(screen, &store.badges());
+    ActivationRefreshModifier::attach(screen, &store.badges(), environment.defaults(), environment.resourceUsage());
+    return screen;
 }
 
 PublicProfileSheet *makeProfileSheet(const QString &login, MacEnvironment &environment, QWidget *parent)
