@@ -168,8 +168,10 @@ void AiUsageScreen::syncContent()
             WebLinks::userWebURL(checkout->currentLogin(), QStringLiteral("settings/credits"));
         QPointer<CheckoutCoordinator> guarded(checkout);
         startDetached([guarded, fallback]() -> QCoro::Task<> {
+            // Built before the await: g++ 12 destroys a temporary inside a co_await expression twice.
+            const QString priceKey = QString::fromLatin1(topUpPriceKey);
             if (guarded)
-                co_await guarded->checkout(QString::fromLatin1(topUpPriceKey), fallback, BillingSync::Purchase::topUp);
+                co_await guarded->checkout(priceKey, fallback, BillingSync::Purchase::topUp);
         });
     });
     m_creditsCard->setTopUpEnabled(!checkout || !checkout->isWorking());

@@ -79,9 +79,11 @@ QCoro::Task<> MobileDevicesStore::mute(PairedDevice device, MuteOption option)
 
     QPointer<MobileDevicesStore> self(this);
     const std::stop_token stop = m_stop.get_token();
+    // Computed before the await: g++ 12 destroys a temporary inside a co_await expression twice.
+    const std::optional<double> mutedUntil = muteOptionMutedUntil(option, now());
     std::exception_ptr failure;
     try {
-        co_await m_loader.mute(device.id, muteOptionMutedUntil(option, now()), stop);
+        co_await m_loader.mute(device.id, mutedUntil, stop);
     } catch (...) {
         failure = std::current_exception();
     }
