@@ -104,11 +104,21 @@ void ColumnStateBinder::apply(const ColumnCustomization &customization)
         if (logical < 0 || logical >= m_header->count())
             continue;
         m_header->moveSection(m_header->visualIndex(logical), target++);
-        m_header->setSectionHidden(logical, !column.visible);
+        m_header->setSectionHidden(logical, !column.visible && !m_alwaysShown.contains(column.id));
         if (column.width && column.visible)
             m_header->resizeSection(logical, *column.width);
     }
     m_restoring = false;
+}
+
+void ColumnStateBinder::setAlwaysShown(const QStringList &columnIds)
+{
+    m_alwaysShown = columnIds;
+    for (const QString &id : columnIds) {
+        const int logical = int(m_columnIds.indexOf(id));
+        if (logical >= 0 && logical < m_header->count())
+            m_header->setSectionHidden(logical, false);
+    }
 }
 
 void ColumnStateBinder::scheduleSave()
@@ -135,6 +145,7 @@ void ColumnStateBinder::showMenu(const QPoint &position)
         QAction *action = menu->addAction(model ? model->headerData(logical, Qt::Horizontal).toString() : m_columnIds.value(logical));
         action->setCheckable(true);
         action->setChecked(!m_header->isSectionHidden(logical));
+        action->setEnabled(!m_alwaysShown.contains(m_columnIds.value(logical)));
         connect(action, &QAction::toggled, this, [this, logical](bool shown) {
             m_header->setSectionHidden(logical, !shown);
             scheduleSave();

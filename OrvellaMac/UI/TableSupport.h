@@ -66,6 +66,8 @@ public:
 
     ColumnCustomization capture() const;
     void apply(const ColumnCustomization &customization);
+    // Columns that may be moved and resized but never hidden (shown now, whatever was stored).
+    void setAlwaysShown(const QStringList &columnIds);
 
 private:
     void scheduleSave();
@@ -76,6 +78,7 @@ private:
     QStringList m_columnIds;
     UserDefaults &m_storage;
     QString m_key;
+    QStringList m_alwaysShown;
     bool m_restoring = false;
     bool m_savePending = false;
 };

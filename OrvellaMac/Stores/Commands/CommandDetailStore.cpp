@@ -7,7 +7,8 @@ namespace {
 QCoro::Task<std::optional<CommandDetail>> fetchDetail(CommandsLoader loader, qint64 commandId, FetchPolicy policy,
                                                       std::stop_token stop)
 {
-    co_return co_await loader.fetchCommand(commandId, policy, std::move(stop));
+    auto fetch = loader.fetchCommand(commandId, policy, std::move(stop));
+    co_return co_await std::move(fetch);
 }
 
 std::optional<ShareLevel> loadedShareLevel(const CommandDetailStore::Resource &resource)
@@ -89,7 +90,8 @@ QCoro::Task<> CommandDetailStore::setVisibility(ShareLevel level, LevelCheck che
     std::exception_ptr failure;
     std::optional<ShareLevel> confirmed;
     try {
-        const auto metadata = co_await m_loader.changeVisibility(m_commandId, level, m_stop.get_token());
+        auto change = m_loader.changeVisibility(m_commandId, level, m_stop.get_token());
+        const auto metadata = co_await std::move(change);
         confirmed = metadata.shareLevel().knownCase().value_or(level);
     } catch (...) {
         failure = std::current_exception();
@@ -106,7 +108,8 @@ QCoro::Task<> CommandDetailStore::setVisibility(ShareLevel level, LevelCheck che
     }
 
     setVisibilityOverride(confirmed);
-    co_await m_resource->refresh(m_stop.get_token());
+    auto refresh = m_resource->refresh(m_stop.get_token());
+    co_await std::move(refresh);
     if (!guard)
         co_return;
     // The override stays until the service's data shows the new level.

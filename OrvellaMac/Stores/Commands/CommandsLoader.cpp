@@ -13,7 +13,8 @@ QCoro::Task<QList<TopCommandData>> CommandsLoader::fetchTopCommands(qint64 userI
 {
     OrvellaAPI::FetchTopCommandsQuery query;
     query.id = int32OrThrow(userId);
-    const auto data = co_await m_client->fetch(query, cachePolicy(policy), std::move(stop));
+    auto fetch = m_client->fetch(query, cachePolicy(policy), std::move(stop));
+    const auto data = co_await std::move(fetch);
     QList<TopCommandData> commands;
     for (const auto &element : data.fetchUser().aggregated().topMainCommandsInLast7Days()) {
         const QString program = element.command();
@@ -30,7 +31,8 @@ QCoro::Task<QList<RecentCommandSummary>> CommandsLoader::recentCommands(qint64 u
     query.pagination.lastId = 0;
     query.pagination.limit = limit;
     query.filter = emptyCommandFilter();
-    const auto data = co_await m_client->fetch(query, CachePolicy::NetworkOnly, std::move(stop));
+    auto fetch = m_client->fetch(query, CachePolicy::NetworkOnly, std::move(stop));
+    const auto data = co_await std::move(fetch);
     QList<RecentCommandSummary> commands;
     for (const auto &edge : data.fetchCommands().edges())
         commands.append(RecentCommandSummary{edge.id(), edge.command(), edge.result()});
@@ -42,7 +44,8 @@ QCoro::Task<std::optional<CommandDetail>> CommandsLoader::fetchCommand(qint64 co
 {
     OrvellaAPI::FetchCommandQuery query;
     query.id = int32OrThrow(commandId);
-    const auto data = co_await m_client->fetch(query, cachePolicy(policy), std::move(stop));
+    auto fetch = m_client->fetch(query, cachePolicy(policy), std::move(stop));
+    const auto data = co_await std::move(fetch);
     co_return data.command();
 }
 
@@ -52,6 +55,7 @@ QCoro::Task<CommandsLoader::Metadata> CommandsLoader::changeVisibility(qint64 co
     OrvellaAPI::ChangeCommandVisibilityMutation mutation;
     mutation.input.commandId = int32OrThrow(commandId);
     mutation.input.shareLevel = level;
-    const auto data = co_await m_client->perform(mutation, std::move(stop));
+    auto perform = m_client->perform(mutation, std::move(stop));
+    const auto data = co_await std::move(perform);
     co_return data.changeCommandVisibility();
 }

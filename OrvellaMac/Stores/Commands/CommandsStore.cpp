@@ -24,7 +24,8 @@ QCoro::Task<CommandsStore::List::PageType> fetchCommandsPage(CommandsLoader load
     query.pagination.lastId = int32OrThrow(cursor.value_or(0));
     query.pagination.limit = CommandsStore::kPageSize;
     query.filter = std::move(filter);
-    const auto data = co_await loader.client().fetch(query, cachePolicy(policy), std::move(stop));
+    auto fetch = loader.client().fetch(query, cachePolicy(policy), std::move(stop));
+    const auto data = co_await std::move(fetch);
     const auto commands = data.fetchCommands();
     CommandsStore::List::PageType page;
     const QList<CommandListItem::Edge> edges = commands.edges();
@@ -44,7 +45,8 @@ QCoro::Task<std::optional<QList<TopCommandData>>> fetchTopCommands(CommandsLoade
 {
     if (!userId)
         throw noUserError();
-    co_return co_await loader.fetchTopCommands(*userId, policy, std::move(stop));
+    auto fetch = loader.fetchTopCommands(*userId, policy, std::move(stop));
+    co_return co_await std::move(fetch);
 }
 
 QCoro::Task<std::optional<HostsData>> fetchHosts(HostsLoader loader, std::optional<qint64> userId,
@@ -52,7 +54,8 @@ QCoro::Task<std::optional<HostsData>> fetchHosts(HostsLoader loader, std::option
 {
     if (!userId)
         throw noUserError();
-    co_return co_await loader.fetch(*userId, policy, std::move(stop));
+    auto fetch = loader.fetch(*userId, policy, std::move(stop));
+    co_return co_await std::move(fetch);
 }
 
 } // namespace

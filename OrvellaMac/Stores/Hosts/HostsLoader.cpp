@@ -16,7 +16,8 @@ QCoro::Task<std::optional<HostsData>> HostsLoader::fetch(qint64 userId, FetchPol
     query.login = nullptr;
     query.filter = nullptr;
     const Clock clock = m_clock;
-    const auto data = co_await m_client->fetch(query, cachePolicy(policy), std::move(stop));
+    auto fetch = m_client->fetch(query, cachePolicy(policy), std::move(stop));
+    const auto data = co_await std::move(fetch);
     QList<HostsData::HostEdge> edges = data.fetchUser().hosts().edges();
     if (edges.isEmpty())
         co_return std::nullopt;

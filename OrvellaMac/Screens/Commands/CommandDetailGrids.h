@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Stores/Commands/CommandDetail.h"
+#include "Stores/Commands/CommandRecords.h"
+
+#include <QLabel>
+
+class KeyValueGrid;
+
+// The read-only grids of one command, shared by the detail page and the inspector: how it ran,
+// on which machine, from where, and what the user keeps about it. Each is a KeyValueGrid whose
+// rows leave out what the command does not have.
+namespace CommandDetailGrids {
+
+using Metadata = OrvellaAPI::FetchCommandQuery::Data::Command::Metadata;
+
+KeyValueGrid *execution(const CommandDetail &command, QWidget *parent = nullptr);
+KeyValueGrid *machine(const CommandDetail &command, QWidget *parent = nullptr);
+KeyValueGrid *location(const CommandLocation &location, QWidget *parent = nullptr);
+KeyValueGrid *metadata(const Metadata &metadata, QWidget *parent = nullptr);
+
+// A start or end time with year, abbreviated month, day, hour, minute and second.
+QString longDateTime(const QDateTime &date, const QLocale &locale = QLocale());
+// "OS version" with spaces and tabs trimmed off the whole.
+QString osText(const QString &os, const QString &osVersion);
+
+} // namespace CommandDetailGrids
+
+// "Yes" in the primary colour, or "No" in the secondary colour.
+class YesNoText : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit YesNoText(bool value, QWidget *parent = nullptr);
+    bool value() const { return m_value; }
+
+private:
+    bool m_value;
+};

@@ -1,0 +1,203 @@
+#include "CommandDetailScreen.h"
+
+#include "CommandDetailGrids.h"
+#include "CommandHeader.h"
+#include "CommandLocationMap.h"
+#include "CommandVisibilityPicker.h"
+
+#include "Stores/Commands/CommandDetailStore.h"
+#include "Stores/MacStoreRegistry.h"
+#include "UI/DashboardCard.h"
+#include "UI/DashboardScroll.h"
+#include "UI/DetachedTask.h"
+#include "UI/KeyValueGrid.h"
+#include "UI/LoadStateView.h"
+#include "UI/LoadingPlaceholder.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/ShareMenu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+DashboardCard *titledCard(const QString &title, QWidget *content)
+{
+    return new DashboardCard(DashboardCard::Header{title, std::nullopt, std::nullopt}, content);
+}
+
+} // namespace
+
+CommandDetailContent::CommandDetailContent(const CommandDetail &command, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("commandDetailContent"));
+    auto *scroll = new DashboardScroll(1000, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    scroll->addSection(new DashboardCard(std::nullopt, new CommandHeader(command, 280, false)));
+    auto *grid = new QWidget;
+    auto *cells = new QGridLayout(grid);
+    cells->setContentsMargins(0, 0, 0, 0);
+    cells->setSpacing(16);
+    cells->addWidget(titledCard(tr("Execution"), CommandDetailGrids::execution(command)), 0, 0, Qt::AlignTop);
+    cells->addWidget(titledCard(tr("Machine"), CommandDetailGrids::machine(command)), 0, 1, Qt::AlignTop);
+    const auto ipInfo = command.ipInfo();
+    if (ipInfo) {
+        const CommandLocation location = CommandLocation::fromIpInfo(*ipInfo);
+        auto *body = new QWidget;
+        auto *stack = new QVBoxLayout(body);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(12);
+        stack->addWidget(CommandDetailGrids::location(location));
+        if (location.coordinate)
+            stack->addWidget(new CommandLocationMap(*location.coordinate, location.placeSummary()));
+        DashboardCard *card = titledCard(tr("Location"), body);
+        card->setObjectName(QStringLiteral("locationCard"));
+        cells->addWidget(card, 1, 0, Qt::AlignTop);
+    }
+    if (const auto metadata = command.metadata()) {
+        DashboardCard *card = titledCard(tr("Metadata"), CommandDetailGrids::metadata(*metadata));
+        card->setObjectName(QStringLiteral("metadataCard"));
+        cells->addWidget(card, 1, 1, Qt::AlignTop);
+    }
+    cells->setColumnStretch(0, 1);
+    cells->setColumnStretch(1, 1);
+    scroll->addSection(grid);
+}
+
+CommandDetailScreen::CommandDetailScreen(CommandsEnvironment environment, qint64 commandId, QWidget *parent)
+    : QWidget(parent)
+    , m_environment(std::move(environment))
+{
+    setObjectName(QStringLiteral("commandDetailScreen"));
+    GraphQLClient &client = m_environment.client;
+    m_store = m_environment.registry.store<CommandDetailStore>(
+        CommandDetailStore::registryKey(commandId), [&client, commandId] { return new CommandDetailStore(client, commandId); });
+
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("screenTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    QFont titleFont = m_title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_subtitle = new QLabel(this);
+    m_subtitle->setObjectName(QStringLiteral("screenSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+
+    auto *toolbar = new QToolBar(this);
+    toolbar->setObjectName(QStringLiteral("commandDetailToolbar"));
+    m_picker = new CommandVisibilityPicker(*m_store, CommandVisibilityPicker::Style::Toolbar, toolbar);
+    toolbar->addWidget(m_picker);
+    m_share = new ShareMenu(m_environment.opener, CommandsEnvironment::siteHost(), toolbar);
+    m_share->setWebUrl(webURL());
+    m_copyCommand = new QAction(tr("Copy Command"), this);
+    m_copyCommand->setObjectName(QStringLiteral("copyCommandAction"));
+    connect(m_copyCommand, &QAction::triggered, this, &CommandDetailScreen::copyCommand);
+    toolbar->addWidget(m_share);
+    QPointer<CommandDetailStore> weak(m_store.get());
+    m_refresh = new RefreshCommandModifier(this, [weak]() -> QCoro::Task<> {
+        if (weak)
+            co_await weak->resource().refresh();
+    });
+    toolbar->addAction(m_refresh->action());
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(20, 12, 20, 4);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    titles->addWidget(m_title);
+    titles->addWidget(m_subtitle);
+    header->addLayout(titles);
+    header->addStretch();
+    header->addWidget(toolbar);
+
+    auto *contentBox = new QWidget;
+    m_content = new QVBoxLayout(contentBox);
+    m_content->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("Command Not Found"), QStringLiteral("terminal"),
+                                                             tr("This command doesn't exist or was deleted.")),
+                                    contentBox, new LoadingPlaceholder, this);
+    m_loadState->setResource(&m_store->resource());
+    m_loadState->setRetry([weak]() -> QCoro::Task<> {
+        if (weak)
+            co_await weak->resource().loadCached();
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(header);
+    layout->addWidget(m_loadState, 1);
+
+    connect(&m_store->resource(), &LoadableResourceBase::stateChanged, this, [this] {
+        rebuildContent();
+        sync();
+    });
+    connect(&m_store->resource(), &LoadableResourceBase::isRefreshingChanged, this, &CommandDetailScreen::sync);
+    connect(m_store.get(), &CommandDetailStore::isUpdatingVisibilityChanged, this, &CommandDetailScreen::sync);
+    rebuildContent();
+    sync();
+}
+
+CommandDetailScreen::~CommandDetailScreen() = default;
+
+std::optional<QUrl> CommandDetailScreen::webURL() const
+{
+    return m_environment.commandWebURL(m_store->commandId());
+}
+
+void CommandDetailScreen::copyCommand()
+{
+    if (const CommandDetail *command = m_store->resource().state().value())
+        QGuiApplication::clipboard()->setText(command->command());
+}
+
+void CommandDetailScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loadStarted)
+        return;
+    m_loadStarted = true;
+    QPointer<CommandDetailStore> weak(m_store.get());
+    startDetached([weak]() -> QCoro::Task<> {
+        if (weak)
+            co_await weak->resource().loadIfNeeded();
+    });
+}
+
+void CommandDetailScreen::sync()
+{
+    const CommandDetail *command = m_store->resource().state().value();
+    m_title->setText(command ? command->mainCommand() : tr("Command"));
+    if (m_store->isUpdatingVisibility() || m_store->resource().isRefreshing())
+        m_subtitle->setText(tr("Updating…"));
+    else
+        m_subtitle->setText(command ? CommandHeader::startText(*command) : QString());
+    m_refresh->setIsRefreshing(m_store->resource().isRefreshing());
+    m_share->setExtraActions(command ? QList<QAction *>{m_copyCommand} : QList<QAction *>());
+}
+
+void CommandDetailScreen::rebuildContent()
+{
+    const CommandDetail *command = m_store->resource().state().value();
+    while (QLayoutItem *item = m_content->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    if (command)
+        m_content->addWidget(new CommandDetailContent(*command));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "CommandsEnvironment.h"
+
+#include "Stores/Commands/CommandDetail.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class CommandDetailStore;
+class CommandVisibilityPicker;
+class LoadStateView;
+class QAction;
+class QLabel;
+class QVBoxLayout;
+class RefreshCommandModifier;
+class ShareMenu;
+
+// The cards of one loaded command: its header, then Execution and Machine, then Location (with
+// its map when the place has a coordinate) and Metadata where the command has them.
+class CommandDetailContent : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CommandDetailContent(const CommandDetail &command, QWidget *parent = nullptr);
+};
+
+// The detail page of one command, shown for its pushed route: the command's store from the
+// registry ("command.<id>", shared with the inspector and the list), its states, the title and
+// subtitle, and a toolbar with the visibility picker, the share menu and Refresh.
+class CommandDetailScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CommandDetailScreen(CommandsEnvironment environment, qint64 commandId, QWidget *parent = nullptr);
+    ~CommandDetailScreen() override;
+
+    CommandDetailStore &store() const { return *m_store; }
+    QLabel *titleLabel() const { return m_title; }
+    QLabel *subtitleLabel() const { return m_subtitle; }
+    ShareMenu *shareMenu() const { return m_share; }
+    LoadStateView *loadStateView() const { return m_loadState; }
+    CommandVisibilityPicker *visibilityPicker() const { return m_picker; }
+    RefreshCommandModifier *refresh() const { return m_refresh; }
+    std::optional<QUrl> webURL() const;
+    // Puts the loaded command's line on the clipboard.
+    void copyCommand();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void sync();
+    void rebuildContent();
+
+    CommandsEnvironment m_environment;
+    std::shared_ptr<CommandDetailStore> m_store;
+    QLabel *m_title;
+    QLabel *m_subtitle;
+    CommandVisibilityPicker *m_picker;
+    ShareMenu *m_share;
+    QAction *m_copyCommand;
+    RefreshCommandModifier *m_refresh;
+    LoadStateView *m_loadState;
+    QVBoxLayout *m_content;
+    bool m_loadStarted = false;
+};

@@ -1,0 +1,177 @@
+#include "CommandsTable.h"
+
+#include "UI/Palette.h"
+#include "UI/TableSupport.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <set>
+
+QColor CommandsTableDelegate::dotColor(qint64 exitCode, bool emphasised, const QPalette &palette)
+{
+    if (emphasised)
+        return Qt::white;
+    return Palette::color(exitCode == 0 ? Palette::success : Palette::danger, palette);
+}
+
+void CommandsTableDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const
+{
+    if (index.column() != CommandsTableModel::Status) {
+        TableCellDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyledItemDelegate::paint(painter, option, index);
+    // A selected row of the focused table is drawn with the emphasised selection colour.
+    const bool emphasised = (option.state & QStyle::State_Selected) && (option.state & QStyle::State_Active);
+    const qint64 code = index.data(CommandsTableModel::ExitCodeRole).toLongLong();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(dotColor(code, emphasised, option.palette));
+    const QPointF center = QRectF(option.rect).center();
+    painter->drawEllipse(center, 3.5, 3.5);
+    painter->restore();
+}
+
+bool CommandsTableDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index)
+{
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+CommandsTable::CommandsTable(ResourceUsagePreference *resourceUsage, LoadMore loadMore, QWidget *parent)
+    : QTableView(parent)
+    , m_model(new CommandsTableModel(this))
+{
+    setObjectName(QStringLiteral("commandsTable"));
+    setModel(m_model);
+    setItemDelegate(new CommandsTableDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideMiddle);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(28);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    applyDefaultColumns();
+    m_sentinel = new LoadMoreSentinel(this, resourceUsage, std::move(loadMore));
+    connect(m_model, &QAbstractItemModel::rowsInserted, m_sentinel, &LoadMoreSentinel::evaluate);
+    connect(m_model, &QAbstractItemModel::modelReset, m_sentinel, &LoadMoreSentinel::evaluate);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CommandsTable::selectedIdsChanged);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        Q_EMIT primaryActionRequested(idsForContextMenuAt(index.row()));
+    });
+}
+
+CommandsTable::~CommandsTable()
+{
+    // The scroll bars report changes while the view is torn down; the sentinel must not look
+    // at a half-destroyed view.
+    delete m_sentinel;
+}
+
+void CommandsTable::bindColumns(UserDefaults &storage, const QString &key)
+{
+    if (m_binder)
+        return;
+    m_binder = new ColumnStateBinder(horizontalHeader(), CommandsTableModel::columnIds(), storage, key);
+    // The command line is what a row is about: its column can move but never hide.
+    m_binder->setAlwaysShown({QStringLiteral("command")});
+}
+
+void CommandsTable::applyDefaultColumns()
+{
+    QHeaderView *header = horizontalHeader();
+    for (int column = 0; column < CommandsTableModel::ColumnCount; ++column) {
+        const QList<int> widths = CommandsTableModel::columnWidths(column);
+        header->resizeSection(column, widths.at(1));
+        header->setSectionHidden(column, CommandsTableModel::isHiddenByDefault(column));
+    }
+    header->setMinimumSectionSize(36);
+}
+
+void CommandsTable::setRows(std::vector<CommandListItem> rows)
+{
+    const QList<qint64> selected = selectedIds();
+    m_model->setRows(std::move(rows));
+    // A replaced list (a refresh) keeps the commands that are still in it selected.
+    if (!selected.isEmpty() && !selectionModel()->hasSelection())
+        selectIds(selected);
+}
+
+void CommandsTable::setHasMore(bool hasMore)
+{
+    m_sentinel->setLoadingEnabled(hasMore);
+}
+
+QList<qint64> CommandsTable::selectedIds() const
+{
+    std::set<int> rows;
+    for (const QModelIndex &index : selectionModel()->selectedRows())
+        rows.insert(index.row());
+    QList<qint64> ids;
+    for (int row : rows)
+        ids.append(m_model->rows()[size_t(row)].id);
+    return ids;
+}
+
+QList<qint64> CommandsTable::idsForContextMenuAt(int row) const
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return {};
+    if (selectionModel()->isRowSelected(row, {}))
+        return selectedIds();
+    return {m_model->rows()[size_t(row)].id};
+}
+
+void CommandsTable::selectIds(const QList<qint64> &ids)
+{
+    QItemSelection selection;
+    for (qint64 id : ids) {
+        const int row = m_model->rowOfId(id);
+        if (row >= 0)
+            selection.select(m_model->index(row, 0), m_model->index(row, CommandsTableModel::ColumnCount - 1));
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void CommandsTable::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT spacePressed();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        Q_EMIT copyRequested();
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        Q_EMIT primaryActionRequested(selectedIds());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void CommandsTable::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    Q_EMIT contextMenuRequestedForIds(index.isValid() ? idsForContextMenuAt(index.row()) : QList<qint64>(),
+                                      event->globalPos());
+    event->accept();
+}
+
+void CommandsTable::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    m_sentinel->evaluate();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "CommandsTableModel.h"
+
+#include "UI/TableCellDelegate.h"
+
+#include <QCoroTask>
+#include <QTableView>
+
+#include <functional>
+#include <stop_token>
+
+class ColumnStateBinder;
+class LoadMoreSentinel;
+class ResourceUsagePreference;
+class UserDefaults;
+
+// Paints the commands table's cells: the kit's typed cells, and the exit-status dot of the
+// Status column (white on an emphasised selected row, else green for 0 and red otherwise).
+class CommandsTableDelegate : public TableCellDelegate
+{
+    Q_OBJECT
+
+public:
+    using TableCellDelegate::TableCellDelegate;
+
+    // The dot's colour for an exit code on a row that is or is not shown emphasised.
+    static QColor dotColor(qint64 exitCode, bool emphasised, const QPalette &palette);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Tooltips come from the model, which escapes the service's text.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+};
+
+// The commands table: one row per command, several rows selectable, twelve columns that can be
+// moved, resized and (except "Command") hidden, kept under the window's "commands.columns". The
+// header does not sort. When the last row comes into view while a further page exists, the next
+// page is asked for. Owned by the commands screen, which feeds it the list's rows.
+class CommandsTable : public QTableView
+{
+    Q_OBJECT
+
+public:
+    using LoadMore = std::function<QCoro::Task<>(std::stop_token)>;
+
+    CommandsTable(ResourceUsagePreference *resourceUsage, LoadMore loadMore, QWidget *parent = nullptr);
+    ~CommandsTable() override;
+
+    // Restores the columns kept under `key` and keeps them there from now on.
+    void bindColumns(UserDefaults &storage, const QString &key);
+
+    CommandsTableModel &tableModel() const { return *m_model; }
+    ColumnStateBinder *columnBinder() const { return m_binder; }
+    void setRows(std::vector<CommandListItem> rows);
+    void setHasMore(bool hasMore);
+
+    // The selected commands' ids in list order.
+    QList<qint64> selectedIds() const;
+    // The rows a context menu at this row applies to: the selection when the row is in it,
+    // else that row alone.
+    QList<qint64> idsForContextMenuAt(int row) const;
+    void selectIds(const QList<qint64> &ids);
+
+Q_SIGNALS:
+    void selectedIdsChanged();
+    // Double-click or Return on rows.
+    void primaryActionRequested(const QList<qint64> &ids);
+    void copyRequested();
+    void spacePressed();
+    void contextMenuRequestedForIds(const QList<qint64> &ids, const QPoint &globalPosition);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void applyDefaultColumns();
+
+    CommandsTableModel *m_model;
+    ColumnStateBinder *m_binder = nullptr;
+    LoadMoreSentinel *m_sentinel;
+};

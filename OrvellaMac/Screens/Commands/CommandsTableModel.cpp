@@ -1,0 +1,225 @@
+#include "CommandsTableModel.h"
+
+#include "CommandSearch.h"
+
+#include "UI/Formatters.h"
+#include "UI/Palette.h"
+#include "UI/TableCells.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QTextDocument>
+
+#include <unordered_map>
+
+namespace {
+
+QString orDash(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("—") : text;
+}
+
+bool isSecondaryColumn(int column)
+{
+    switch (column) {
+    case CommandsTableModel::Time:
+    case CommandsTableModel::Program:
+    case CommandsTableModel::Shell:
+    case CommandsTableModel::Host:
+    case CommandsTableModel::Terminal:
+    case CommandsTableModel::User:
+    case CommandsTableModel::Multiplexer:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+CommandsTableModel::CommandsTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+const QStringList &CommandsTableModel::columnIds()
+{
+    static const QStringList ids{"time",     "status", "command", "program",     "duration", "shell",
+                                 "host",     "terminal", "user",  "multiplexer", "country",  "session"};
+    return ids;
+}
+
+bool CommandsTableModel::isHiddenByDefault(int column)
+{
+    return column >= User;
+}
+
+QList<int> CommandsTableModel::columnWidths(int column)
+{
+    switch (column) {
+    case Time: return {100, 120, 0};
+    case Status: return {36, 44, 70};
+    case Command: return {180, 380, 0};
+    case Program: return {60, 90, 0};
+    case Duration: return {56, 72, 0};
+    case Shell: return {44, 56, 0};
+    case Host: return {60, 110, 0};
+    case Terminal: return {60, 90, 0};
+    case User: return {50, 80, 0};
+    case Multiplexer: return {60, 90, 0};
+    case Country: return {50, 70, 0};
+    case Session: return {60, 110, 0};
+    default: return {0, 0, 0};
+    }
+}
+
+void CommandsTableModel::setRows(std::vector<CommandListItem> rows)
+{
+    const size_t shown = m_rows.size();
+    const bool extendsShown = rows.size() > shown && shown > 0
+        && std::equal(m_rows.begin(), m_rows.end(), rows.begin(),
+                      [](const CommandListItem &a, const CommandListItem &b) { return a.id == b.id; });
+    if (extendsShown) {
+        beginInsertRows({}, int(shown), int(rows.size()) - 1);
+        m_rows = std::move(rows);
+        endInsertRows();
+        return;
+    }
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+void CommandsTableModel::reorder(std::vector<CommandListItem> rows)
+{
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::unordered_map<qint64, int> newRowById;
+    newRowById.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        newRowById.emplace(rows[i].id, int(i));
+    const QModelIndexList persistent = persistentIndexList();
+    QModelIndexList moved;
+    moved.reserve(persistent.size());
+    for (const QModelIndex &index : persistent) {
+        const auto found = newRowById.find(m_rows[size_t(index.row())].id);
+        moved.append(found == newRowById.end() ? QModelIndex() : createIndex(found->second, index.column()));
+    }
+    m_rows = std::move(rows);
+    changePersistentIndexList(persistent, moved);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+int CommandsTableModel::rowOfId(qint64 id) const
+{
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].id == id)
+            return int(i);
+    }
+    return -1;
+}
+
+int CommandsTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int CommandsTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString CommandsTableModel::text(const CommandListItem &row, int column) const
+{
+    switch (column) {
+    case Time: return QLocale().toString(row.startedAt.toLocalTime(), QLocale::ShortFormat);
+    case Status: return QString();
+    case Command: return row.command;
+    case Program: return row.program;
+    case Duration: return formatCommandDuration(row.runTimeSeconds());
+    case Shell: return row.shellDisplayName;
+    case Host: return row.hostLabel();
+    case Terminal: return row.terminal.isEmpty() ? QStringLiteral("—") : terminalDisplayName(row.terminal);
+    case User: return row.username;
+    case Multiplexer: return orDash(row.multiplexer);
+    case Country: return orDash(row.country);
+    case Session: return QString::asprintf("%.0f", row.sessionId);
+    default: return QString();
+    }
+}
+
+QVariant CommandsTableModel::cellValue(const CommandListItem &row, int column) const
+{
+    switch (column) {
+    case Time: return QVariant::fromValue(TableCellValue(TimestampCell{row.startedAt.toLocalTime()}));
+    case Command: return QVariant::fromValue(TableCellValue(MonoTextCell{row.command}));
+    case Country:
+        return QVariant::fromValue(TableCellValue(
+            CountryFlagCell{row.country.isEmpty() ? std::nullopt : std::optional<QString>(row.country)}));
+    case Session: return QVariant::fromValue(TableCellValue(MonoTextCell{text(row, column)}));
+    default: return {};
+    }
+}
+
+QVariant CommandsTableModel::toolTip(const CommandListItem &row, int column) const
+{
+    switch (column) {
+    case Time: return formatRelativeDate(row.startedAt.toLocalTime());
+    case Status: return CommandSearch::exitStatusLabel(QString::number(row.exitCode));
+    // Service text: marked as rich text that holds it escaped, so it shows verbatim.
+    case Command: return Qt::convertFromPlainText(row.command, Qt::WhiteSpaceNoWrap);
+    case Host: return Qt::convertFromPlainText(row.hostname, Qt::WhiteSpaceNoWrap);
+    default: return {};
+    }
+}
+
+QVariant CommandsTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= int(m_rows.size()))
+        return {};
+    const CommandListItem &row = m_rows[size_t(index.row())];
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole: return text(row, column);
+    case TableCells::TableCellRole: return cellValue(row, column);
+    case Qt::ToolTipRole: return toolTip(row, column);
+    case Qt::AccessibleTextRole:
+        if (column == Status)
+            return row.exitCode == 0 ? tr("Succeeded") : tr("Exit code %1").arg(row.exitCode);
+        return text(row, column);
+    case Qt::TextAlignmentRole:
+        if (column == Duration)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+        if (isSecondaryColumn(column)) {
+            QColor color = QApplication::palette().color(QPalette::Text);
+            color.setAlphaF(0.6f);
+            return color;
+        }
+        return {};
+    case IdRole: return row.id;
+    case ExitCodeRole: return row.exitCode;
+    default: return {};
+    }
+}
+
+QVariant CommandsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case Time: return tr("Time");
+    case Status: return tr("Status");
+    case Command: return tr("Command");
+    case Program: return tr("Program");
+    case Duration: return tr("Duration");
+    case Shell: return tr("Shell");
+    case Host: return tr("Host");
+    case Terminal: return tr("Terminal");
+    case User: return tr("User");
+    case Multiplexer: return tr("Multiplexer");
+    case Country: return tr("Country");
+    case Session: return tr("Session");
+    default: return {};
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Stores/Commands/CommandRecords.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <vector>
+
+// The rows of the commands table: one row per command of the list, in the list's order, with
+// the twelve columns of the table. Cells are built from their own row alone. Owned by the
+// commands table; the screen feeds it the list's items.
+class CommandsTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column {
+        Time,
+        Status,
+        Command,
+        Program,
+        Duration,
+        Shell,
+        Host,
+        Terminal,
+        User,
+        Multiplexer,
+        Country,
+        Session,
+        ColumnCount
+    };
+
+    enum Role {
+        // The command's id (qint64).
+        IdRole = Qt::UserRole + 1,
+        // The exit code (qint64), for the status dot.
+        ExitCodeRole,
+    };
+
+    explicit CommandsTableModel(QObject *parent = nullptr);
+
+    // The customisation ids by column, as "commands.columns" stores them.
+    static const QStringList &columnIds();
+    static bool isHiddenByDefault(int column);
+    // Minimum, ideal and maximum (0: none) width of a column.
+    static QList<int> columnWidths(int column);
+
+    const std::vector<CommandListItem> &rows() const { return m_rows; }
+    // Takes the list's items: rows added after the ones shown are inserted (the selection
+    // stays), anything else replaces the whole table.
+    void setRows(std::vector<CommandListItem> rows);
+    // The same commands in another order, keeping selection and current row with their commands.
+    void reorder(std::vector<CommandListItem> rows);
+    int rowOfId(qint64 id) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QString text(const CommandListItem &row, int column) const;
+    QVariant cellValue(const CommandListItem &row, int column) const;
+    QVariant toolTip(const CommandListItem &row, int column) const;
+
+    std::vector<CommandListItem> m_rows;
+};

@@ -1,0 +1,705 @@
+#include "CommandsView.h"
+
+#include "CommandInspector.h"
+#include "CommandSearch.h"
+#include "CommandsContextMenu.h"
+#include "CommandsSkeleton.h"
+#include "CommandsTable.h"
+#include "TopCommandsStrip.h"
+
+#include "App/Navigation/MacRoute.h"
+#include "App/Navigation/MacRouter.h"
+#include "Core/UserDefaults.h"
+#include "Platform/UrlOpener.h"
+#include "Stores/Commands/CommandDetailStore.h"
+#include "Stores/Commands/CommandsStore.h"
+#include "Stores/MacStoreRegistry.h"
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/DetachedTask.h"
+#include "UI/EmptyStateView.h"
+#include "UI/ErrorAlert.h"
+#include "UI/ErrorBanner.h"
+#include "UI/FilterMenu.h"
+#include "UI/FocusedValues.h"
+#include "UI/InspectorPane.h"
+#include "UI/InspectorPlaceholder.h"
+#include "UI/InspectorToggle.h"
+#include "UI/LoadStateView.h"
+#include "UI/PresentedError.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+#include "UI/TableSupport.h"
+#include "UI/TokenizedSearchField.h"
+
+#include <QClipboard>
+#include <QCoroSignal>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr auto kTopCommandsExpandedKey = "commands.topCommandsExpanded";
+constexpr auto kInspectorKey = "commands.inspector";
+constexpr auto kColumnsKey = "commands.columns";
+
+QString capitalisedWords(const QString &text)
+{
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString &word : words) {
+        if (!word.isEmpty())
+            word[0] = word[0].toUpper();
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+// Runs the visibility changes of a list run: one command after the other, each through the
+// command's own store, stopping at the first failure.
+QCoro::Task<> runVisibilityChanges(MacStoreRegistry &registry, GraphQLClient &client, ShareLevel level,
+                                   QList<qint64> ids, QPointer<CommandsView> view,
+                                   std::function<void(QString)> showError)
+{
+    for (qint64 id : ids) {
+        std::shared_ptr<CommandDetailStore> store = registry.store<CommandDetailStore>(
+            CommandDetailStore::registryKey(id), [&client, id] { return new CommandDetailStore(client, id); });
+        if (!store->resource().state().hasValue())
+            co_await store->resource().loadCached();
+        // A change of this command already under way is waited for, then this one is applied.
+        while (store->isUpdatingVisibility()) {
+            auto changed = qCoro(store.get(), &CommandDetailStore::isUpdatingVisibilityChanged);
+            co_await std::move(changed);
+        }
+        co_await store->setVisibility(level, CommandDetailStore::LevelCheck::Known);
+        if (const std::optional<StoreError> error = store->mutationError()) {
+            // With the screen gone the error stays on the store, for its picker to show.
+            if (view) {
+                store->setMutationError(std::nullopt);
+                showError(error->message());
+            }
+            co_return;
+        }
+    }
+}
+
+} // namespace
+
+CommandsView::CommandsView(const CommandsEnvironment &environment, std::shared_ptr<CommandsStore> store,
+                           QWidget *parent)
+    : QWidget(parent)
+    , m_environment(environment)
+    , m_store(std::move(store))
+    , m_search(CommandSearch::searchState(m_store->query()))
+{
+    setObjectName(QStringLiteral("commandsView"));
+    m_debounce.setSingleShot(true);
+    m_debounce.setInterval(kSearchDebounceMs);
+    connect(&m_debounce, &QTimer::timeout, this, [this] {
+        if (m_pendingQuery)
+            applyQuery(*std::exchange(m_pendingQuery, std::nullopt));
+    });
+
+    auto *title = new QLabel(tr("Commands"), this);
+    title->setObjectName(QStringLiteral("screenTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    m_subtitle = new QLabel(this);
+    m_subtitle->setObjectName(QStringLiteral("screenSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(20, 12, 20, 4);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    titles->addWidget(title);
+    titles->addWidget(m_subtitle);
+    header->addLayout(titles);
+    header->addStretch();
+    header->addWidget(buildToolbar());
+
+    auto *main = new QWidget(this);
+    m_mainColumn = new QVBoxLayout(main);
+    m_mainColumn->setContentsMargins(0, 0, 0, 0);
+    m_mainColumn->setSpacing(0);
+    m_mainColumn->addWidget(buildListArea(), 1);
+
+    m_inspectorColumn = new QWidget(this);
+    m_inspectorColumn->setObjectName(QStringLiteral("commandsInspectorColumn"));
+    m_inspectorLayout = new QVBoxLayout(m_inspectorColumn);
+    m_inspectorLayout->setContentsMargins(0, 0, 0, 0);
+    InspectorWidth::apply(m_inspectorColumn);
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(main);
+    splitter->addWidget(m_inspectorColumn);
+    splitter->setStretchFactor(0, 1);
+    splitter->setChildrenCollapsible(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(header);
+    layout->addWidget(splitter, 1);
+
+    m_refresh = new RefreshCommandModifier(this, [store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
+        if (auto alive = store.lock())
+            co_await alive->refresh();
+    });
+    m_toolbar->addAction(m_refresh->action());
+    m_activationRefresh = new ActivationRefreshModifier(
+        this, m_environment.defaults, m_environment.resourceUsage, [store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
+            if (auto alive = store.lock())
+                co_await alive->refresh();
+        });
+
+    connect(m_store.get(), &CommandsStore::listChanged, this, &CommandsView::bindList);
+    connect(m_store.get(), &CommandsStore::queryChanged, this, &CommandsView::syncSubtitle);
+    connect(&m_store->topCommands(), &LoadableResourceBase::stateChanged, this, &CommandsView::syncTopCommands);
+    connect(&m_store->hosts(), &LoadableResourceBase::stateChanged, this, &CommandsView::syncHosts);
+    connect(&m_environment.router, &MacRouter::pendingCommandsFilterChanged, this, [this] {
+        if (m_shown)
+            takePendingFilter();
+    });
+    bindList();
+    syncTopCommands();
+    syncHosts();
+    syncMenus();
+    syncInspector();
+}
+
+CommandsView::~CommandsView()
+{
+    // The table announces selection changes while Qt tears it down, after this view's members
+    // are gone; nothing of that may reach this view.
+    disconnect(m_table, nullptr, this, nullptr);
+}
+
+QWidget *CommandsView::buildToolbar()
+{
+    auto *toolbar = new QToolBar(this);
+    m_toolbar = toolbar;
+    toolbar->setObjectName(QStringLiteral("commandsToolbar"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_searchField = new TokenizedSearchField(m_search, toolbar);
+    m_searchField->setMinimumWidth(240);
+    connect(m_searchField, &TokenizedSearchField::stateChanged, this, &CommandsView::searchEdited);
+    toolbar->addWidget(m_searchField);
+
+    m_menuBox = new QWidget(toolbar);
+    auto *menus = new QHBoxLayout(m_menuBox);
+    menus->setContentsMargins(0, 0, 0, 0);
+    QStringList shellLabels;
+    for (const QString &shell : CommandSearch::suggestedShells())
+        shellLabels.append(capitalisedWords(shell));
+    m_shellsMenu = new FilterMenu(tr("Shells"), QStringLiteral("chevron.right.square"), CommandSearch::suggestedShells(),
+                                  shellLabels, m_menuBox);
+    m_shellsMenu->setObjectName(QStringLiteral("shellsMenu"));
+    QStringList codes;
+    QStringList codeLabels;
+    for (qint64 code : CommandSearch::suggestedExitCodes()) {
+        codes.append(QString::number(code));
+        codeLabels.append(CommandSearch::exitStatusLabel(codes.last()));
+    }
+    m_statusMenu = new FilterMenu(tr("Exit Status"), QStringLiteral("checkmark.circle"), codes, codeLabels, m_menuBox);
+    m_statusMenu->setObjectName(QStringLiteral("exitStatusMenu"));
+    menus->addWidget(m_shellsMenu);
+    menus->addWidget(m_statusMenu);
+    connect(m_shellsMenu, &FilterMenu::selectionChanged, this,
+            [this](const QSet<QString> &values) { writeMenuSelection(SearchToken::Kind::Shell, values); });
+    connect(m_statusMenu, &FilterMenu::selectionChanged, this,
+            [this](const QSet<QString> &values) { writeMenuSelection(SearchToken::Kind::Status, values); });
+    toolbar->addWidget(m_menuBox);
+
+    m_inspectorToggle = new InspectorToggle(this);
+    m_inspectorToggle->setPresented(m_showsInspector);
+    connect(m_inspectorToggle, &QAction::toggled, this, &CommandsView::setShowsInspector);
+    toolbar->addAction(m_inspectorToggle);
+    return toolbar;
+}
+
+QWidget *CommandsView::buildListArea()
+{
+    m_listArea = new QStackedWidget(this);
+    m_listArea->setObjectName(QStringLiteral("commandsListArea"));
+
+    m_tablePage = new QWidget(m_listArea);
+    auto *page = new QVBoxLayout(m_tablePage);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    m_refreshBanner = new ErrorBanner(
+        QString(),
+        [store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
+            if (auto alive = store.lock())
+                co_await alive->list().refresh();
+        },
+        [this] { m_store->list().setRefreshError(std::nullopt); }, m_tablePage);
+    m_refreshBanner->setObjectName(QStringLiteral("refreshErrorBanner"));
+    page->addWidget(m_refreshBanner);
+
+    m_table = new CommandsTable(
+        m_environment.resourceUsage,
+        [store = std::weak_ptr(m_store)](std::stop_token stop) -> QCoro::Task<> {
+            if (auto alive = store.lock()) {
+                auto more = alive->list().loadMore(std::move(stop));
+                co_await std::move(more);
+            }
+        },
+        m_tablePage);
+    page->addWidget(new TablePlatter(m_table, TablePlatter::AllEdges, m_tablePage), 1);
+
+    m_loadMoreBanner = new ErrorBanner(
+        QString(),
+        [store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
+            if (auto alive = store.lock())
+                co_await alive->list().loadMore();
+        },
+        [this] { m_store->list().setLoadMoreError(std::nullopt); }, m_tablePage);
+    m_loadMoreBanner->setObjectName(QStringLiteral("loadMoreErrorBanner"));
+    page->addWidget(m_loadMoreBanner);
+    m_statusBar = new TableStatusBar(m_tablePage);
+    m_statusBar->setObjectName(QStringLiteral("commandsStatusBar"));
+    page->addWidget(m_statusBar);
+    m_listArea->addWidget(m_tablePage);
+
+    connect(m_table, &CommandsTable::selectedIdsChanged, this, [this] {
+        syncStatusBar();
+        syncInspector();
+        syncCopyLink();
+    });
+    connect(m_table, &CommandsTable::primaryActionRequested, this, [this](const QList<qint64> &ids) {
+        if (ids.size() == 1)
+            openDetail(ids.first());
+    });
+    connect(m_table, &CommandsTable::copyRequested, this, &CommandsView::copySelection);
+    connect(m_table, &CommandsTable::spacePressed, this, [this] { setShowsInspector(!m_showsInspector); });
+    connect(m_table, &CommandsTable::contextMenuRequestedForIds, this,
+            [this](const QList<qint64> &ids, const QPoint &position) {
+                auto *menu = new QMenu(this);
+                menu->setObjectName(QStringLiteral("commandsContextMenu"));
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                populateContextMenu(*menu, ids);
+                menu->popup(position);
+            });
+
+    m_filteredPage = new EmptyStateView(EmptyStatePreset::filtered([this] { resetSearch(); }), m_listArea);
+    m_filteredPage->setObjectName(QStringLiteral("filteredEmptyState"));
+    m_listArea->addWidget(m_filteredPage);
+
+    m_loadState = new LoadStateView(
+        EmptyStatePreset::setupNeeded(tr("No Commands Yet"),
+                                      tr("Commands show up here once the Orvella CLI starts tracking your shell.")),
+        new QWidget, new CommandsSkeleton, m_listArea);
+    m_loadState->setObjectName(QStringLiteral("commandsLoadState"));
+    connect(m_loadState, &LoadStateView::setUpThisMacRequested, this, [this] {
+        if (m_environment.openSetUp)
+            m_environment.openSetUp();
+    });
+    connect(m_loadState, &LoadStateView::openDocsRequested, this, [this] {
+        if (m_environment.openDocs)
+            m_environment.openDocs();
+    });
+    m_listArea->addWidget(m_loadState);
+    return m_listArea;
+}
+
+FilterMenu *CommandsView::filterMenu(SearchToken::Kind kind) const
+{
+    switch (kind) {
+    case SearchToken::Kind::Host: return m_hostsMenu;
+    case SearchToken::Kind::Shell: return m_shellsMenu;
+    case SearchToken::Kind::Status: return m_statusMenu;
+    default: return nullptr;
+    }
+}
+
+QList<qint64> CommandsView::selection() const
+{
+    return m_table->selectedIds();
+}
+
+QString CommandsView::sceneKey(const QString &key) const
+{
+    return QStringLiteral("windows/%1/%2").arg(m_sceneIdentifier, key);
+}
+
+void CommandsView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    firstShow();
+}
+
+void CommandsView::firstShow()
+{
+    // Layout choices are kept per window, so they are read once the window is known.
+    const QString windowName = window() ? window()->objectName() : QString();
+    m_sceneIdentifier = windowName.isEmpty() ? QStringLiteral("main") : windowName;
+    m_showsInspector = m_environment.defaults.boolValue(sceneKey(QString::fromLatin1(kInspectorKey)), true);
+    m_inspectorToggle->setPresented(m_showsInspector);
+    m_inspectorColumn->setVisible(m_showsInspector);
+    m_inspectorToggle->publishTo(this);
+    m_table->bindColumns(m_environment.defaults, sceneKey(QString::fromLatin1(kColumnsKey)));
+
+    takePendingFilter();
+    scheduleQuery();
+    startDetached([store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
+        if (auto alive = store.lock())
+            co_await alive->load();
+    });
+}
+
+void CommandsView::bindList()
+{
+    delete m_listContext;
+    auto *context = new QObject(this);
+    m_listContext = context;
+    CommandsStore::List &list = m_store->list();
+    connect(&list, &LoadableResourceBase::stateChanged, context, [this] { syncList(); });
+    connect(&list, &PagedResourceBase::nextCursorChanged, context, [this] { syncStatusBar(); });
+    connect(&list, &PagedResourceBase::totalCountChanged, context, [this] { syncStatusBar(); });
+    connect(&list, &PagedResourceBase::isLoadingMoreChanged, context, [this] { syncStatusBar(); });
+    connect(&list, &PagedResourceBase::loadMoreErrorChanged, context, [this] { syncStatusBar(); });
+    connect(&list, &LoadableResourceBase::refreshErrorChanged, context, [this] { syncList(); });
+    connect(&list, &LoadableResourceBase::isRefreshingChanged, context, [this] { syncSubtitle(); });
+    connect(&list, &LoadableResourceBase::lastUpdatedChanged, context, [this] { syncSubtitle(); });
+    m_loadState->followState(&list);
+    QPointer<CommandsStore::List> weakList(&list);
+    m_loadState->setRetry([weakList]() -> QCoro::Task<> {
+        if (weakList)
+            co_await weakList->loadCached();
+    });
+    syncList();
+}
+
+void CommandsView::syncList()
+{
+    const CommandsStore::List &list = m_store->list();
+    const auto *rows = list.state().value();
+    m_table->setRows(rows ? *rows : std::vector<CommandListItem>());
+    if (list.state().hasValue())
+        m_listArea->setCurrentWidget(m_tablePage);
+    else if (list.state().isEmpty() && !m_store->query().isEmpty())
+        m_listArea->setCurrentWidget(m_filteredPage);
+    else
+        m_listArea->setCurrentWidget(m_loadState);
+    const std::optional<StoreError> refreshError = list.refreshError();
+    m_refreshBanner->setVisible(refreshError.has_value());
+    if (refreshError)
+        m_refreshBanner->setMessage(refreshError->message());
+    syncStatusBar();
+    syncSubtitle();
+}
+
+void CommandsView::syncStatusBar()
+{
+    const CommandsStore::List &list = m_store->list();
+    const auto *rows = list.state().value();
+    const qint64 loaded = rows ? qint64(rows->size()) : 0;
+    const qint64 total = list.totalCount().value_or(loaded);
+    m_statusBar->setSummary(tr("%1 commands · %2 loaded").arg(total).arg(loaded));
+    const qsizetype selected = m_table->selectedIds().size();
+    m_statusBar->setDetail(selected >= 2 ? std::optional<QString>(tr("%1 selected").arg(selected)) : std::nullopt);
+    m_statusBar->setLoading(list.isLoadingMore());
+    if (list.nextCursor()) {
+        m_statusBar->setLoadMore([store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
+            if (auto alive = store.lock())
+                co_await alive->list().loadMore();
+        });
+    } else {
+        m_statusBar->setLoadMore({});
+    }
+    m_table->setHasMore(list.nextCursor().has_value());
+    const std::optional<StoreError> loadMoreError = list.loadMoreError();
+    m_loadMoreBanner->setVisible(loadMoreError.has_value());
+    if (loadMoreError)
+        m_loadMoreBanner->setMessage(loadMoreError->message());
+}
+
+void CommandsView::syncSubtitle()
+{
+    const CommandsStore::List &list = m_store->list();
+    const std::optional<QString> leading =
+        m_store->query().isEmpty() ? std::nullopt : std::optional<QString>(tr("Filtered"));
+    m_subtitle->setText(RefreshStatus::subtitle(leading, list.lastUpdated(), list.isRefreshing()));
+    m_refresh->setIsRefreshing(list.isRefreshing());
+    m_refresh->setLastUpdated(list.lastUpdated());
+    m_activationRefresh->setLastUpdated(list.lastUpdated());
+}
+
+void CommandsView::syncTopCommands()
+{
+    const auto *commands = m_store->topCommands().state().value();
+    if (!commands || commands->isEmpty()) {
+        if (m_strip) {
+            m_strip->setParent(nullptr);
+            m_strip->deleteLater();
+            m_strip = nullptr;
+        }
+        return;
+    }
+    if (m_strip) {
+        m_strip->setCommands(*commands);
+        return;
+    }
+    const bool expanded = m_environment.defaults.boolValue(QString::fromLatin1(kTopCommandsExpandedKey), true);
+    m_strip = new TopCommandsStrip(*commands, expanded, this);
+    connect(m_strip, &TopCommandsStrip::expandedChanged, this, [this](bool shown) {
+        m_environment.defaults.setValue(QString::fromLatin1(kTopCommandsExpandedKey), shown);
+    });
+    connect(m_strip, &TopCommandsStrip::programSelected, this, [this](const QString &program) {
+        addToken({SearchToken::Kind::Program, program, std::nullopt});
+    });
+    m_mainColumn->insertWidget(0, m_strip);
+}
+
+void CommandsView::syncHosts()
+{
+    const auto *hosts = m_store->hosts().state().value();
+    const CommandSearch::HostList all = hosts ? hosts->all : CommandSearch::HostList();
+    QStringList options;
+    QStringList labels;
+    for (const auto &host : all) {
+        const QString hostname = host.hostname();
+        if (options.contains(hostname))
+            continue;
+        options.append(hostname);
+        labels.append(CommandSearch::hostDisplayLabel(hostname, all));
+    }
+    if (m_hostsMenu) {
+        m_hostsMenu->setParent(nullptr);
+        m_hostsMenu->deleteLater();
+    }
+    m_hostsMenu = new FilterMenu(tr("Hosts"), QStringLiteral("desktopcomputer"), options, labels, m_menuBox);
+    m_hostsMenu->setObjectName(QStringLiteral("hostsMenu"));
+    static_cast<QHBoxLayout *>(m_menuBox->layout())->insertWidget(0, m_hostsMenu);
+    syncMenus();
+    connect(m_hostsMenu, &FilterMenu::selectionChanged, this,
+            [this](const QSet<QString> &values) { writeMenuSelection(SearchToken::Kind::Host, values); });
+}
+
+void CommandsView::syncMenus()
+{
+    for (SearchToken::Kind kind : {SearchToken::Kind::Host, SearchToken::Kind::Shell, SearchToken::Kind::Status}) {
+        FilterMenu *menu = filterMenu(kind);
+        if (!menu)
+            continue;
+        const QSignalBlocker blocker(menu);
+        menu->setSelection(CommandSearch::selectedTokenValues(kind, m_search.tokens));
+    }
+}
+
+void CommandsView::writeMenuSelection(SearchToken::Kind kind, const QSet<QString> &values)
+{
+    TokenizedSearchState state = m_search;
+    std::erase_if(state.tokens, [kind](const SearchToken &token) { return token.kind == kind; });
+    QStringList sorted(values.begin(), values.end());
+    std::sort(sorted.begin(), sorted.end());
+    const auto *hosts = m_store->hosts().state().value();
+    for (const QString &value : sorted)
+        state.insert(CommandSearch::normalizedToken({kind, value, std::nullopt}, hosts ? hosts->all : CommandSearch::HostList()));
+    setSearch(state);
+}
+
+void CommandsView::addToken(const SearchToken &token)
+{
+    const auto *hosts = m_store->hosts().state().value();
+    TokenizedSearchState state = m_search;
+    state.insert(CommandSearch::normalizedToken(token, hosts ? hosts->all : CommandSearch::HostList()));
+    setSearch(state);
+}
+
+void CommandsView::resetSearch()
+{
+    TokenizedSearchState state = m_search;
+    state.text.clear();
+    state.tokens.clear();
+    setSearch(state);
+}
+
+void CommandsView::setSearch(const TokenizedSearchState &state)
+{
+    // The field announces the new state, which runs searchEdited.
+    m_searchField->setState(state);
+}
+
+void CommandsView::searchEdited(const TokenizedSearchState &state)
+{
+    m_search = state;
+    const auto *top = m_store->topCommands().state().value();
+    const auto *hosts = m_store->hosts().state().value();
+    m_searchField->setSuggestions(CommandSearch::suggestions(m_search.text, m_search.tokens,
+                                                             top ? *top : QList<TopCommandData>(),
+                                                             hosts ? hosts->all : CommandSearch::HostList()));
+    syncMenus();
+    scheduleQuery();
+}
+
+void CommandsView::scheduleQuery()
+{
+    // A new query replaces whatever was waiting.
+    m_debounce.stop();
+    m_pendingQuery.reset();
+    const CommandsQuery query = CommandSearch::query(m_search.text, m_search.tokens);
+    if (query == m_store->query())
+        return;
+    if (query.text.trimmed() != m_store->query().text.trimmed()) {
+        m_pendingQuery = query;
+        m_debounce.start();
+        return;
+    }
+    applyQuery(query);
+}
+
+void CommandsView::applyQuery(const CommandsQuery &query)
+{
+    m_table->clearSelection();
+    startDetached([store = std::weak_ptr(m_store), query]() -> QCoro::Task<> {
+        if (auto alive = store.lock()) {
+            auto apply = alive->apply(query);
+            co_await std::move(apply);
+        }
+    });
+    Q_EMIT queryApplied();
+}
+
+void CommandsView::takePendingFilter()
+{
+    const std::optional<CommandsFilterSeed> seed = m_environment.router.pendingCommandsFilter();
+    if (!seed)
+        return;
+    m_environment.router.setPendingCommandsFilter(std::nullopt);
+    setSearch(CommandSearch::seededSearchState(*seed));
+}
+
+void CommandsView::syncInspector()
+{
+    const QList<qint64> ids = m_table->selectedIds();
+    const std::optional<qint64> inspected = ids.size() == 1 ? std::optional<qint64>(ids.first()) : std::nullopt;
+    if (inspected && inspected == m_inspectedId && m_inspectorLayout->count() > 0)
+        return;
+    m_inspectedId = inspected;
+    while (QLayoutItem *item = m_inspectorLayout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    m_inspectedStore.reset();
+    if (!inspected) {
+        const QString title = ids.isEmpty() ? tr("No Selection") : tr("%1 Commands Selected").arg(ids.size());
+        auto *placeholder = new InspectorPlaceholder(title, QStringLiteral("terminal"),
+                                                     tr("Select a command to see where and how it ran."));
+        placeholder->setObjectName(QStringLiteral("commandsInspectorPlaceholder"));
+        m_inspectorLayout->addWidget(placeholder);
+        return;
+    }
+    const qint64 id = *inspected;
+    GraphQLClient &client = m_environment.client;
+    std::shared_ptr<CommandDetailStore> store = m_environment.registry.store<CommandDetailStore>(
+        CommandDetailStore::registryKey(id), [&client, id] { return new CommandDetailStore(client, id); });
+    auto *inspector = new CommandInspector(
+        *store, m_environment.commandWebURL(id), CommandsEnvironment::siteHost(),
+        [opener = &m_environment.opener](const QUrl &url) { opener->openUrl(url); }, [this, id] { openDetail(id); });
+    m_inspectorLayout->addWidget(inspector);
+    // Kept while its inspector shows it.
+    m_inspectedStore = std::move(store);
+}
+
+void CommandsView::syncCopyLink()
+{
+    const QList<qint64> ids = m_table->selectedIds();
+    std::optional<CopyLinkCommandAction> action;
+    if (ids.size() == 1) {
+        if (const auto url = m_environment.commandWebURL(ids.first()))
+            action = CopyLinkCommandAction{*url};
+    }
+    FocusedValues::of(this)->publishCopyLinkAction(this, action);
+}
+
+void CommandsView::setShowsInspector(bool shows)
+{
+    m_showsInspector = shows;
+    m_inspectorColumn->setVisible(shows);
+    m_inspectorToggle->setPresented(shows);
+    if (m_shown)
+        m_environment.defaults.setValue(sceneKey(QString::fromLatin1(kInspectorKey)), shows);
+}
+
+void CommandsView::copySelection()
+{
+    QStringList commands;
+    const QList<qint64> ids = m_table->selectedIds();
+    for (const CommandListItem &row : m_table->tableModel().rows()) {
+        if (ids.contains(row.id))
+            commands.append(row.command);
+    }
+    const QString text = commands.join(QLatin1Char('\n'));
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+void CommandsView::populateContextMenu(QMenu &menu, const QList<qint64> &ids)
+{
+    std::vector<CommandListItem> rows;
+    for (const CommandListItem &row : m_table->tableModel().rows()) {
+        if (ids.contains(row.id))
+            rows.push_back(row);
+    }
+    CommandsContextMenu::Actions actions;
+    actions.webURL = [environment = m_environment](qint64 id) { return environment.commandWebURL(id); };
+    actions.addToken = [self = QPointer(this)](const SearchToken &token) {
+        if (self)
+            self->addToken(token);
+    };
+    actions.setVisibility = [self = QPointer(this)](ShareLevel level, const QList<qint64> &rowIds) {
+        if (self)
+            self->setVisibility(level, rowIds);
+    };
+    actions.openURL = [opener = &m_environment.opener](const QUrl &url) { opener->openUrl(url); };
+    actions.siteHost = CommandsEnvironment::siteHost();
+    CommandsContextMenu::populate(menu, rows, actions);
+}
+
+void CommandsView::setVisibility(ShareLevel level, const QList<qint64> &ids)
+{
+    if (ids.isEmpty())
+        return;
+    QPointer<CommandsView> self(this);
+    MacStoreRegistry *registry = &m_environment.registry;
+    GraphQLClient *client = &m_environment.client;
+    startDetached([registry, client, level, ids, self]() -> QCoro::Task<> {
+        // Arguments are bound before the await: g++ 12 destroys temporaries of a co_await
+        // expression twice.
+        auto run = runVisibilityChanges(*registry, *client, level, ids, self, [self](const QString &message) {
+            if (self)
+                self->showVisibilityError(message);
+        });
+        co_await std::move(run);
+    });
+}
+
+void CommandsView::showVisibilityError(const QString &message)
+{
+    QMessageBox *alert =
+        showErrorAlert(this, PresentedError(QUuid::createUuid(), tr("Couldn't Change Visibility"), message));
+    alert->setObjectName(QStringLiteral("visibilityErrorAlert"));
+}
+
+void CommandsView::openDetail(qint64 id)
+{
+    m_environment.router.push(MacRoute::command(id));
+}

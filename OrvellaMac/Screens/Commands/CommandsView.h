@@ -1,0 +1,143 @@
+#pragma once
+
+#include "CommandsEnvironment.h"
+
+#include "Stores/Commands/CommandDetail.h"
+#include "Stores/Commands/CommandsQuery.h"
+#include "UI/TokenizedSearchState.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class ActivationRefreshModifier;
+class CommandDetailStore;
+class CommandsStore;
+class CommandsTable;
+class ErrorBanner;
+class FilterMenu;
+class InspectorToggle;
+class LoadStateView;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QToolBar;
+class QVBoxLayout;
+class RefreshCommandModifier;
+class TableStatusBar;
+class TokenizedSearchField;
+class TopCommandsStrip;
+struct CommandsFilterSeed;
+
+// The command history of the main window: the top-commands strip over the commands table with
+// its banners and status line, the inspector of the selected command, and a toolbar with the
+// search field, the Hosts, Shells and Exit Status menus, the inspector toggle and Refresh. It
+// owns the view state (search, selection, layout choices) over the store the screen hands it.
+class CommandsView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Typed text waits this long before it is applied.
+    static constexpr int kSearchDebounceMs = 350;
+
+    CommandsView(const CommandsEnvironment &environment, std::shared_ptr<CommandsStore> store,
+                 QWidget *parent = nullptr);
+    ~CommandsView() override;
+
+    CommandsStore &store() const { return *m_store; }
+    const TokenizedSearchState &search() const { return m_search; }
+    QList<qint64> selection() const;
+    bool showsInspector() const { return m_showsInspector; }
+
+    // The pause before typed text is applied; tests fire it by hand.
+    QTimer &searchDebounce() { return m_debounce; }
+    TokenizedSearchField *searchField() const { return m_searchField; }
+    CommandsTable *table() const { return m_table; }
+    QLabel *subtitleLabel() const { return m_subtitle; }
+    FilterMenu *filterMenu(SearchToken::Kind kind) const;
+    QWidget *inspectorColumn() const { return m_inspectorColumn; }
+    QStackedWidget *listArea() const { return m_listArea; }
+    TableStatusBar *statusBar() const { return m_statusBar; }
+
+    // Adds a token from the strip or the context menu (normalised; the same token moves last).
+    void addToken(const SearchToken &token);
+    // "Reset Filters": no text, no tokens.
+    void resetSearch();
+    // Sets the level of these commands one after the other, stopping at the first failure.
+    // Returns at once; the run goes on after the view is gone.
+    void setVisibility(ShareLevel level, const QList<qint64> &ids);
+    // The context menu's items for these commands.
+    void populateContextMenu(QMenu &menu, const QList<qint64> &ids);
+    void copySelection();
+    void setShowsInspector(bool shows);
+    // The selection writes the query's filter menus back as tokens.
+    void writeMenuSelection(SearchToken::Kind kind, const QSet<QString> &values);
+
+Q_SIGNALS:
+    // A changed query was handed to the store.
+    void queryApplied();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildToolbar();
+    QWidget *buildListArea();
+    void firstShow();
+    void bindList();
+    void syncList();
+    void syncStatusBar();
+    void syncSubtitle();
+    void syncTopCommands();
+    void syncHosts();
+    void syncMenus();
+    void syncInspector();
+    void syncCopyLink();
+    void searchEdited(const TokenizedSearchState &state);
+    void setSearch(const TokenizedSearchState &state);
+    void scheduleQuery();
+    void applyQuery(const CommandsQuery &query);
+    void takePendingFilter();
+    void openDetail(qint64 id);
+    void showVisibilityError(const QString &message);
+    QString sceneKey(const QString &key) const;
+
+    CommandsEnvironment m_environment;
+    std::shared_ptr<CommandsStore> m_store;
+    TokenizedSearchState m_search;
+    std::optional<CommandsQuery> m_pendingQuery;
+    QTimer m_debounce;
+    bool m_showsInspector = true;
+    bool m_shown = false;
+    QString m_sceneIdentifier;
+
+    QLabel *m_subtitle = nullptr;
+    TokenizedSearchField *m_searchField = nullptr;
+    QWidget *m_menuBox = nullptr;
+    FilterMenu *m_hostsMenu = nullptr;
+    FilterMenu *m_shellsMenu = nullptr;
+    FilterMenu *m_statusMenu = nullptr;
+    InspectorToggle *m_inspectorToggle = nullptr;
+    RefreshCommandModifier *m_refresh = nullptr;
+    ActivationRefreshModifier *m_activationRefresh = nullptr;
+    TopCommandsStrip *m_strip = nullptr;
+    QVBoxLayout *m_mainColumn = nullptr;
+    QStackedWidget *m_listArea = nullptr;
+    CommandsTable *m_table = nullptr;
+    ErrorBanner *m_refreshBanner = nullptr;
+    ErrorBanner *m_loadMoreBanner = nullptr;
+    TableStatusBar *m_statusBar = nullptr;
+    QWidget *m_tablePage = nullptr;
+    QWidget *m_filteredPage = nullptr;
+    LoadStateView *m_loadState = nullptr;
+    QWidget *m_inspectorColumn = nullptr;
+    QVBoxLayout *m_inspectorLayout = nullptr;
+    std::optional<qint64> m_inspectedId;
+    std::shared_ptr<CommandDetailStore> m_inspectedStore;
+    QToolBar *m_toolbar = nullptr;
+    QPointer<QObject> m_listContext;
+};

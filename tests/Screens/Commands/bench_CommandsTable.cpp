@@ -1,0 +1,159 @@
+// The commands table with 100,000 rows, one frame per step: scrolling a page, moving and
+// resizing a column, appending a page of 100, replacing every row (a new filter) and re-ordering
+// the rows in the model. Each step includes painting the visible rows. The goal is a 16 ms frame
+// per step and 100 ms for a full replacement.
+
+#include "Screens/Commands/CommandsTable.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRowCount = 100000;
+
+std::vector<CommandListItem> makeRows(int count, qint64 firstId)
+{
+    static const char *programs[] = {"git", "docker", "make", "kubectl", "go", "npm"};
+    std::vector<CommandListItem> rows;
+    rows.reserve(size_t(count));
+    const QDateTime base = QDateTime::fromSecsSinceEpoch(1797240420);
+    for (int i = 0; i < count; ++i) {
+        CommandListItem row;
+        row.id = firstId - i;
+        row.program = QString::fromLatin1(programs[i % 6]);
+        row.command = row.program + QStringLiteral(" status --short ") + QString::number(i);
+        row.shellName = QStringLiteral("zsh");
+        row.shellDisplayName = QStringLiteral("Zsh");
+        row.hostname = QStringLiteral("maya-mbp.local");
+        row.hostAlias = QStringLiteral("MacBook Pro");
+        row.username = QStringLiteral("maya");
+        row.startedAt = base.addSecs(-37 * i);
+        row.endedAt = row.startedAt.addMSecs(120 + i % 900);
+        row.exitCode = i % 17 == 0 ? 1 : 0;
+        row.terminal = QStringLiteral("ghostty");
+        row.country = QStringLiteral("DE");
+        row.sessionId = 1765697289757.0 + i / 40;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+struct Table
+{
+    CommandsTable table{nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; }};
+
+    Table()
+    {
+        table.resize(1200, 800);
+        table.setRows(makeRows(kRowCount, 10000000));
+        table.show();
+        QApplication::processEvents();
+    }
+
+    void frame() { table.viewport()->repaint(); }
+};
+
+void BM_ScrollOnePage(benchmark::State &state)
+{
+    Table t;
+    QScrollBar *bar = t.table.verticalScrollBar();
+    for (auto _ : state) {
+        const int next = bar->value() + bar->pageStep();
+        bar->setValue(next > bar->maximum() ? 0 : next);
+        t.frame();
+    }
+}
+
+void BM_MoveColumn(benchmark::State &state)
+{
+    Table t;
+    QHeaderView *header = t.table.horizontalHeader();
+    for (auto _ : state) {
+        header->moveSection(2, 5);
+        t.frame();
+        header->moveSection(5, 2);
+        t.frame();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+
+void BM_ResizeColumn(benchmark::State &state)
+{
+    Table t;
+    QHeaderView *header = t.table.horizontalHeader();
+    int width = 380;
+    for (auto _ : state) {
+        width = width == 380 ? 420 : 380;
+        header->resizeSection(CommandsTableModel::Command, width);
+        t.frame();
+    }
+}
+
+void BM_AppendPage(benchmark::State &state)
+{
+    Table t;
+    std::vector<CommandListItem> rows = t.table.tableModel().rows();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<CommandListItem> next = rows;
+        const std::vector<CommandListItem> page = makeRows(100, next.back().id - 1);
+        next.insert(next.end(), page.begin(), page.end());
+        state.ResumeTiming();
+        t.table.setRows(std::move(next));
+        t.frame();
+        state.PauseTiming();
+        t.table.setRows(rows);
+        state.ResumeTiming();
+    }
+}
+
+void BM_ReplaceAllRows(benchmark::State &state)
+{
+    Table t;
+    const std::vector<CommandListItem> first = makeRows(kRowCount, 20000000);
+    const std::vector<CommandListItem> second = makeRows(kRowCount, 30000000);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        t.table.setRows(flip ? first : second);
+        t.frame();
+    }
+}
+
+void BM_ReorderRows(benchmark::State &state)
+{
+    Table t;
+    t.table.selectIds({10000000 - 5});
+    const std::vector<CommandListItem> forward = t.table.tableModel().rows();
+    const std::vector<CommandListItem> reversed(forward.rbegin(), forward.rend());
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        t.table.tableModel().reorder(flip ? reversed : forward);
+        t.frame();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeColumn)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppendPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceAllRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReorderRows)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

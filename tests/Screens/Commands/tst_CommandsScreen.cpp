@@ -1,0 +1,459 @@
+#include "CommandsScreenFixture.h"
+
+#include "Screens/Commands/CommandsScreen.h"
+#include "Screens/Commands/CommandsTable.h"
+#include "Screens/Commands/CommandsView.h"
+#include "Screens/Commands/TopCommandsStrip.h"
+
+#include "App/Navigation/FilterSeeds.h"
+#include "Core/UserDefaults.h"
+#include "App/Navigation/MacRoute.h"
+#include "Stores/Commands/CommandDetailStore.h"
+#include "Stores/Commands/CommandsStore.h"
+#include "UI/ErrorBanner.h"
+#include "UI/FilterMenu.h"
+#include "UI/FocusedValues.h"
+#include "UI/TableSupport.h"
+#include "UI/TokenizedSearchField.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "UI/CodeBlock.h"
+
+namespace {
+
+const QString kFetchCommands = QStringLiteral("FetchCommands");
+
+QStringList texts(const QWidget *root)
+{
+    QStringList list;
+    for (const QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(root->window()))
+            list.append(label->text());
+    }
+    for (const QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(root->window()))
+            list.append(button->text());
+    }
+    return list;
+}
+
+QStringList actionTexts(const QMenu &menu)
+{
+    QStringList list;
+    for (const QAction *action : menu.actions())
+        list.append(action->isSeparator() ? QStringLiteral("—") : action->text());
+    return list;
+}
+
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class tst_CommandsScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void loadsTheHistoryWithStripAndStatus();
+    void typedTextIsAppliedOnceAfterThePause();
+    void deletedTextBeforeThePauseSendsNothing();
+    void exitStatusMenuAppliesAtOnce();
+    void emptyHistoryOffersSetUp();
+    void filteredEmptyOffersReset();
+    void failedFirstPageShowsCouldntLoad();
+    void failedRefreshKeepsRowsUnderABanner();
+    void failedLaterPageShowsTheBottomBanner();
+    void contextMenuForOneAndSeveralRows();
+    void copyCopyLinkAndSpace();
+    void pendingRouterFilterAppliedOnFirstShowing();
+    void secondOfThreeVisibilityChangesFails();
+    void failureWithTheScreenGoneStaysForThePicker();
+    void markupShowsVerbatim();
+    void selectionDrivesTheInspector();
+
+private:
+    CommandsView *showScreen();
+    void waitForRows();
+
+    CommandsScreenFixture m_fixture;
+    std::unique_ptr<QWidget> m_window;
+    CommandsScreen *m_screen = nullptr;
+};
+
+void tst_CommandsScreen::init()
+{
+    QVERIFY(m_fixture.start());
+}
+
+void tst_CommandsScreen::cleanup()
+{
+    m_window.reset();
+    m_screen = nullptr;
+    QApplication::processEvents();
+    m_fixture.stop();
+}
+
+CommandsView *tst_CommandsScreen::showScreen()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->setObjectName(QStringLiteral("main"));
+    m_window->resize(1240, 820);
+    auto *layout = new QVBoxLayout(m_window.get());
+    m_screen = new CommandsScreen(m_fixture.environment(), m_window.get());
+    layout->addWidget(m_screen);
+    m_window->show();
+    return m_screen->view();
+}
+
+void tst_CommandsScreen::waitForRows()
+{
+    QTRY_VERIFY(m_screen->view()->store().list().state().hasValue());
+    QTRY_VERIFY(m_screen->view()->store().topCommands().state().hasValue());
+    QTRY_VERIFY(m_screen->view()->store().hosts().state().hasValue());
+}
+
+void tst_CommandsScreen::loadsTheHistoryWithStripAndStatus()
+{
+    CommandsView *view = showScreen();
+    saveScreenshot(m_window.get(), QStringLiteral("commands-loading"));
+    waitForRows();
+    QCOMPARE(view->listArea()->currentIndex(), 0);
+    QCOMPARE(view->table()->model()->rowCount(), 100);
+    QCOMPARE(view->statusBar()->summaryLabel()->text(), QStringLiteral("1234 commands · 100 loaded"));
+    QVERIFY(view->subtitleLabel()->text().startsWith(QStringLiteral("Updated ")));
+    auto *strip = view->findChild<TopCommandsStrip *>();
+    QVERIFY(strip);
+    QTRY_COMPARE(strip->visibleTiles().size(), 5);
+    FilterMenu *hosts = view->filterMenu(SearchToken::Kind::Host);
+    hosts->rebuildMenu();
+    QStringList hostItems;
+    for (QAction *action : hosts->optionsMenu()->actions())
+        hostItems.append(action->text());
+    QCOMPARE(hostItems, (QStringList{"MacBook Pro (maya-mbp.local)", "Dev Box (devbox-01)",
+                                     "Mac Studio (maya-studio.local)", "Travel laptop (old-thinkpad)"}));
+    view->table()->selectRow(0);
+    QTRY_VERIFY(view->findChild<QWidget *>(QStringLiteral("commandHeader")));
+    saveScreenshot(m_window.get(), QStringLiteral("commands-loaded"));
+}
+
+void tst_CommandsScreen::typedTextIsAppliedOnceAfterThePause()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    view->table()->selectRow(0);
+    m_fixture.service->clearRequests();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClicks(view->searchField()->lineEdit(), QStringLiteral("git"));
+    QVERIFY(view->searchDebounce().isActive());
+    QCOMPARE(m_fixture.requests(kFetchCommands).size(), 0);
+    // Typed but not applied: the subtitle still speaks of the unfiltered list.
+    QVERIFY(!view->subtitleLabel()->text().startsWith(QStringLiteral("Filtered")));
+
+    QTRY_COMPARE(m_fixture.requests(kFetchCommands).size(), 1);
+    QVERIFY(clock.elapsed() >= CommandsView::kSearchDebounceMs - 20);
+    QCOMPARE(m_fixture.lastFilter().value("command").toString(), QStringLiteral("git"));
+    QVERIFY(view->selection().isEmpty());
+    QTRY_VERIFY(view->subtitleLabel()->text().startsWith(QStringLiteral("Filtered · ")));
+}
+
+void tst_CommandsScreen::deletedTextBeforeThePauseSendsNothing()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    m_fixture.service->clearRequests();
+    QTest::keyClicks(view->searchField()->lineEdit(), QStringLiteral("git"));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(view->searchField()->lineEdit(), Qt::Key_Backspace);
+    // The query equals the store's again: nothing waits to be applied.
+    QVERIFY(!view->searchDebounce().isActive());
+    QApplication::processEvents();
+    QCOMPARE(m_fixture.requests(kFetchCommands).size(), 0);
+}
+
+void tst_CommandsScreen::exitStatusMenuAppliesAtOnce()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    m_fixture.service->clearRequests();
+    FilterMenu *menu = view->filterMenu(SearchToken::Kind::Status);
+    menu->setSelection({QStringLiteral("0")});
+    QVERIFY(!view->searchDebounce().isActive());
+    QTRY_COMPARE(m_fixture.requests(kFetchCommands).size(), 1);
+    QCOMPARE(m_fixture.lastFilter().value("result").toArray(), QJsonArray{0});
+
+    menu->setSelection({QStringLiteral("0"), QStringLiteral("127")});
+    QTRY_COMPARE(m_fixture.requests(kFetchCommands).size(), 2);
+    QCOMPARE(m_fixture.lastFilter().value("result").toArray(), (QJsonArray{0, 127}));
+    QCOMPARE(view->searchField()->tokenLabels(), (QStringList{"status:success", "status:127"}));
+    QTRY_VERIFY(view->subtitleLabel()->text().startsWith(QStringLiteral("Filtered · ")));
+    saveScreenshot(m_window.get(), QStringLiteral("commands-filtered"));
+}
+
+void tst_CommandsScreen::emptyHistoryOffersSetUp()
+{
+    m_fixture.answerNoCommands();
+    CommandsView *view = showScreen();
+    QTRY_VERIFY(view->store().list().state().isEmpty());
+    QWidget *page = view->listArea()->currentWidget();
+    QVERIFY(texts(page).contains(QStringLiteral("No Commands Yet")));
+    auto *setUp = page->findChild<QPushButton *>();
+    QStringList buttons;
+    for (auto *button : page->findChildren<QPushButton *>())
+        buttons.append(button->text());
+    QVERIFY2(buttons.contains(QStringLiteral("Set Up This Mac…")), qPrintable(buttons.join(", ")));
+    Q_UNUSED(setUp)
+    saveScreenshot(m_window.get(), QStringLiteral("commands-empty"));
+}
+
+void tst_CommandsScreen::filteredEmptyOffersReset()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    view->addToken({SearchToken::Kind::Program, QStringLiteral("no-such-program"), std::nullopt});
+    QTRY_VERIFY(view->store().list().state().isEmpty());
+    QWidget *page = view->listArea()->currentWidget();
+    QCOMPARE(page->objectName(), QStringLiteral("filteredEmptyState"));
+    QVERIFY(texts(page).contains(QStringLiteral("No Results")));
+    saveScreenshot(m_window.get(), QStringLiteral("commands-filtered-empty"));
+    QPushButton *reset = nullptr;
+    for (auto *button : page->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("Reset Filters"))
+            reset = button;
+    }
+    QVERIFY(reset);
+    reset->click();
+    QVERIFY(view->search().tokens.empty());
+    QTRY_VERIFY(view->store().list().state().hasValue());
+    QVERIFY(view->store().query().isEmpty());
+}
+
+void tst_CommandsScreen::failedFirstPageShowsCouldntLoad()
+{
+    m_fixture.service->setFailure(kFetchCommands, CommandsScreenFixture::graphQLFailure("Service unavailable"));
+    CommandsView *view = showScreen();
+    QTRY_VERIFY(view->store().list().state().isError());
+    const QStringList shown = texts(view->listArea()->currentWidget());
+    QVERIFY2(shown.contains(QStringLiteral("Couldn't Load")), qPrintable(shown.join(", ")));
+    QVERIFY(shown.contains(QStringLiteral("Service unavailable")));
+    saveScreenshot(m_window.get(), QStringLiteral("commands-failed"));
+}
+
+void tst_CommandsScreen::failedRefreshKeepsRowsUnderABanner()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    m_fixture.service->setFailure(kFetchCommands, CommandsScreenFixture::graphQLFailure("Service unavailable"));
+    auto *banner = view->findChild<ErrorBanner *>(QStringLiteral("refreshErrorBanner"));
+    QVERIFY(banner && !banner->isVisible());
+    view->findChild<QAction *>(QStringLiteral("refreshAction"))->trigger();
+    QTRY_VERIFY(banner->isVisible());
+    QCOMPARE(banner->message(), QStringLiteral("Service unavailable"));
+    QCOMPARE(view->table()->model()->rowCount(), 100);
+    QCOMPARE(view->listArea()->currentIndex(), 0);
+}
+
+void tst_CommandsScreen::failedLaterPageShowsTheBottomBanner()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    m_fixture.service->setFailure(kFetchCommands, CommandsScreenFixture::graphQLFailure("Page failed"));
+    view->table()->scrollToBottom();
+    auto *banner = view->findChild<ErrorBanner *>(QStringLiteral("loadMoreErrorBanner"));
+    QTRY_VERIFY(banner->isVisible());
+    QCOMPARE(banner->message(), QStringLiteral("Page failed"));
+    QCOMPARE(view->table()->model()->rowCount(), 100);
+    QVERIFY(view->statusBar()->loadMoreButton()->isVisible());
+}
+
+void tst_CommandsScreen::contextMenuForOneAndSeveralRows()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    const std::vector<CommandListItem> rows = view->table()->tableModel().rows();
+    // 918442: git with the alias "glo", on the host aliased "MacBook Pro", exit 0.
+    const int gitRow = view->table()->tableModel().rowOfId(918442);
+    QVERIFY(gitRow >= 0);
+    QMenu several;
+    view->populateContextMenu(several, {rows[0].id, rows[1].id, rows[2].id});
+    QCOMPARE(actionTexts(several), (QStringList{"Copy Commands", "—", "Change Visibility"}));
+    several.actions().first()->trigger();
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringList({rows[0].command, rows[1].command, rows[2].command}).join(QLatin1Char('\n')));
+    QMenu one;
+    view->populateContextMenu(one, {918442});
+    QCOMPARE(actionTexts(one),
+             (QStringList{"Copy Command", "Copy Original", "—", "Filter by Program “git”",
+                          "Filter by Host “MacBook Pro”", "Filter by Shell “Zsh”", "Filter by Exit Status 0", "—",
+                          "Change Visibility", "—", "Copy Link",
+                          QStringLiteral("Open on ") + CommandsEnvironment::siteHost()}));
+    one.actions().at(4)->trigger();
+    QCOMPARE(view->searchField()->tokenLabels(), QStringList{"host:MacBook Pro (maya-mbp.local)"});
+    one.actions().at(6)->trigger();
+    QCOMPARE(view->searchField()->tokenLabels().last(), QStringLiteral("status:success"));
+
+    QMenu none;
+    view->populateContextMenu(none, {});
+    QVERIFY(none.actions().isEmpty());
+}
+
+void tst_CommandsScreen::copyCopyLinkAndSpace()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    const std::vector<CommandListItem> rows = view->table()->tableModel().rows();
+    QApplication::clipboard()->clear();
+    view->table()->setFocus();
+    QTest::keySequence(view->table(), QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), QString());
+
+    view->table()->selectIds({rows[2].id, rows[0].id, rows[1].id});
+    QTest::keySequence(view->table(), QKeySequence::Copy);
+    QCOMPARE(QApplication::clipboard()->text(), rows[0].command + "\n" + rows[1].command + "\n" + rows[2].command);
+    QVERIFY(texts(view->statusBar()).contains(QStringLiteral("3 selected")));
+    QVERIFY(!FocusedValues::of(view)->copyLinkAction());
+
+    view->table()->selectIds({rows[0].id});
+    const auto link = FocusedValues::of(view)->copyLinkAction();
+    QVERIFY(link);
+    QCOMPARE(link->url.path(), QStringLiteral("/users/mchen/commands/%1").arg(rows[0].id));
+
+    QVERIFY(view->showsInspector());
+    QTest::keyClick(view->table(), Qt::Key_Space);
+    QVERIFY(!view->showsInspector());
+    QVERIFY(!view->inspectorColumn()->isVisible());
+    QCOMPARE(m_fixture.defaults->defaults().boolValue(QStringLiteral("windows/main/commands.inspector"), true), false);
+    QTest::keyClick(view->table(), Qt::Key_Space);
+    QVERIFY(view->inspectorColumn()->isVisible());
+}
+
+void tst_CommandsScreen::pendingRouterFilterAppliedOnFirstShowing()
+{
+    CommandsFilterSeed seed;
+    seed.program = QStringLiteral("cmake");
+    m_fixture.router->setPendingCommandsFilter(seed);
+    CommandsView *view = showScreen();
+    QCOMPARE(m_fixture.router->pendingCommandsFilter(), std::optional<CommandsFilterSeed>());
+    QCOMPARE(view->searchField()->tokenLabels(), QStringList{"program:cmake"});
+    QTRY_VERIFY(view->store().list().state().hasValue());
+    QCOMPARE(view->store().query().programs, QStringList{"cmake"});
+    for (const CommandListItem &row : view->table()->tableModel().rows())
+        QCOMPARE(row.program, QStringLiteral("cmake"));
+}
+
+void tst_CommandsScreen::secondOfThreeVisibilityChangesFails()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    const std::vector<CommandListItem> rows = view->table()->tableModel().rows();
+    // The service refuses the change of a command it does not know.
+    const qint64 unknown = 12;
+    const QList<qint64> ids{rows[3].id, unknown, rows[5].id};
+    const QString change = QStringLiteral("ChangeCommandVisibility");
+    view->setVisibility(ShareLevel::public_, ids);
+
+    QMessageBox *alert = nullptr;
+    QTRY_VERIFY((alert = view->findChild<QMessageBox *>(QStringLiteral("visibilityErrorAlert"))));
+    QCOMPARE(alert->text(), QStringLiteral("Couldn't Change Visibility"));
+    QCOMPARE(alert->informativeText(), QStringLiteral("Command not found"));
+    QCOMPARE(alert->buttons().size(), 1);
+    QCOMPARE(alert->buttons().first()->text(), QStringLiteral("OK"));
+    const auto sent = m_fixture.requests(change);
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.last().json().value("variables").toObject().value("input").toObject().value("commandId").toInteger(),
+             unknown);
+
+    auto storeOf = [this](qint64 id) {
+        return m_fixture.registry->store<CommandDetailStore>(CommandDetailStore::registryKey(id),
+                                                             [] { return static_cast<CommandDetailStore *>(nullptr); });
+    };
+    QCOMPARE(storeOf(ids[0])->shareLevel(), ShareLevel::public_);
+    // The screen took the error: the inspector will not show it again.
+    QVERIFY(!storeOf(unknown)->mutationError());
+    alert->close();
+}
+
+void tst_CommandsScreen::failureWithTheScreenGoneStaysForThePicker()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    // The service refuses the change of a command it does not know.
+    const qint64 id = 12;
+    const QString change = QStringLiteral("ChangeCommandVisibility");
+    view->setVisibility(ShareLevel::public_, {id});
+    // The screen goes away before the change has even been sent; the run goes on without it.
+    delete m_screen;
+    m_screen = nullptr;
+    QTRY_COMPARE(m_fixture.requests(change).size(), 1);
+    auto store = m_fixture.registry->store<CommandDetailStore>(CommandDetailStore::registryKey(id), [] {
+        return static_cast<CommandDetailStore *>(nullptr);
+    });
+    QVERIFY(store);
+    QTRY_VERIFY(store->mutationError().has_value());
+    QCOMPARE(store->mutationError()->message(), QStringLiteral("Command not found"));
+}
+
+void tst_CommandsScreen::markupShowsVerbatim()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    const int row = view->table()->tableModel().rowOfId(918455);
+    QVERIFY(row >= 0);
+    const QModelIndex cell = view->table()->model()->index(row, CommandsTableModel::Command);
+    const QString command = QStringLiteral("echo '<b>x</b>' > notes.html");
+    QCOMPARE(cell.data().toString(), command);
+    // The tooltip is rich text that holds the command escaped, so the tags show as written.
+    const QString toolTip = cell.data(Qt::ToolTipRole).toString();
+    QTextDocument document;
+    document.setHtml(toolTip);
+    QCOMPARE(document.toPlainText(), command);
+
+    view->table()->selectIds({918455});
+    QTRY_VERIFY(view->findChild<QWidget *>(QStringLiteral("commandCode")));
+    auto *code = view->findChild<CodeBlock *>(QStringLiteral("commandCode"));
+    QVERIFY(code);
+    QCOMPARE(code->textArea()->toPlainText(), command);
+}
+
+void tst_CommandsScreen::selectionDrivesTheInspector()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    auto placeholderTexts = [view] { return texts(view->inspectorColumn()); };
+    QVERIFY(placeholderTexts().contains(QStringLiteral("No Selection")));
+    const std::vector<CommandListItem> rows = view->table()->tableModel().rows();
+    view->table()->selectIds({rows[0].id, rows[1].id});
+    QTRY_VERIFY(placeholderTexts().contains(QStringLiteral("2 Commands Selected")));
+    QVERIFY(texts(view->statusBar()).contains(QStringLiteral("2 selected")));
+    view->table()->selectIds({918442});
+    QTRY_VERIFY(view->findChild<QPushButton *>(QStringLiteral("showDetailsButton")));
+    QTRY_VERIFY(view->findChild<QWidget *>(QStringLiteral("executionGrid")));
+    view->findChild<QPushButton *>(QStringLiteral("showDetailsButton"))->click();
+    QCOMPARE(m_fixture.router->paths().value(m_fixture.router->selection()).last(), MacRoute::command(918442));
+}
+
+QTEST_MAIN(tst_CommandsScreen)
+#include "tst_CommandsScreen.moc"

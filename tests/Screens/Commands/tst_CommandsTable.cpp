@@ -1,0 +1,256 @@
+#include "TestDefaults.h"
+
+#include "Screens/Commands/CommandsTable.h"
+#include "Screens/Commands/TopCommandsStrip.h"
+
+#include "Core/UserDefaults.h"
+#include "UI/TableCells.h"
+#include "UI/TableSupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+CommandListItem item(qint64 id, QString command = QStringLiteral("git status"))
+{
+    CommandListItem row;
+    row.id = id;
+    row.command = std::move(command);
+    row.program = QStringLiteral("git");
+    row.shellName = QStringLiteral("zsh");
+    row.shellDisplayName = QStringLiteral("Zsh");
+    row.hostname = QStringLiteral("build-01");
+    row.startedAt = QDateTime::fromSecsSinceEpoch(1797240420);
+    row.endedAt = row.startedAt.addMSecs(1500);
+    return row;
+}
+
+std::vector<CommandListItem> items(int count, qint64 firstId = 1000)
+{
+    std::vector<CommandListItem> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back(item(firstId - i));
+    return rows;
+}
+
+} // namespace
+
+class tst_CommandsTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cellsOfARow_data();
+    void cellsOfARow();
+    void statusDot();
+    void appendingKeepsTheSelectionAndReorderingFollowsIt();
+    void columnsAndTheirDefaults();
+    void commandColumnCannotBeHidden();
+    void lastRowInViewAsksForTheNextPage();
+    void stripShowsFiveFourOrThreeTiles();
+    void tileTexts();
+};
+
+void tst_CommandsTable::cellsOfARow_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("duration of a command that ended before it started")
+        << int(CommandsTableModel::Duration) << "endBeforeStart" << "" << "0ms";
+    QTest::newRow("empty terminal") << int(CommandsTableModel::Terminal) << "terminal" << "" << "—";
+    QTest::newRow("terminal name") << int(CommandsTableModel::Terminal) << "terminal" << "iterm2" << "iTerm";
+    QTest::newRow("empty multiplexer") << int(CommandsTableModel::Multiplexer) << "multiplexer" << "" << "—";
+    QTest::newRow("empty program stays empty") << int(CommandsTableModel::Program) << "program" << "" << "";
+    QTest::newRow("host alias") << int(CommandsTableModel::Host) << "hostAlias" << "build" << "build";
+    QTest::newRow("hostname without alias") << int(CommandsTableModel::Host) << "hostAlias" << "" << "build-01";
+    QTest::newRow("session rounded") << int(CommandsTableModel::Session) << "sessionId" << "1765697289757.6"
+                                     << "1765697289758";
+}
+
+void tst_CommandsTable::cellsOfARow()
+{
+    QFETCH(int, column);
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    CommandListItem row = item(1);
+    if (field == QLatin1String("endBeforeStart"))
+        row.endedAt = row.startedAt.addSecs(-5);
+    else if (field == QLatin1String("terminal"))
+        row.terminal = value;
+    else if (field == QLatin1String("multiplexer"))
+        row.multiplexer = value;
+    else if (field == QLatin1String("program"))
+        row.program = value;
+    else if (field == QLatin1String("hostAlias"))
+        row.hostAlias = value;
+    else if (field == QLatin1String("sessionId"))
+        row.sessionId = value.toDouble();
+    CommandsTableModel model;
+    model.setRows({row});
+    QTEST(model.index(0, column).data().toString(), "text");
+}
+
+void tst_CommandsTable::statusDot()
+{
+    CommandsTableModel model;
+    CommandListItem failed = item(2);
+    failed.exitCode = 2;
+    model.setRows({item(1), failed});
+    const QModelIndex ok = model.index(0, CommandsTableModel::Status);
+    const QModelIndex misuse = model.index(1, CommandsTableModel::Status);
+    QCOMPARE(ok.data(Qt::ToolTipRole).toString(), QStringLiteral("Success"));
+    QCOMPARE(ok.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Succeeded"));
+    QCOMPARE(misuse.data(Qt::ToolTipRole).toString(), QStringLiteral("Exit 2 (misuse)"));
+    QCOMPARE(misuse.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Exit code 2"));
+
+    QPalette light;
+    light.setColor(QPalette::Window, Qt::white);
+    light.setColor(QPalette::WindowText, Qt::black);
+    QCOMPARE(CommandsTableDelegate::dotColor(0, false, light), QColor(0x15803D));
+    QCOMPARE(CommandsTableDelegate::dotColor(2, false, light), QColor(0xDC2626));
+    QCOMPARE(CommandsTableDelegate::dotColor(2, true, light), QColor(Qt::white));
+}
+
+void tst_CommandsTable::appendingKeepsTheSelectionAndReorderingFollowsIt()
+{
+    CommandsTable table(nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; });
+    QAbstractItemModelTester tester(&table.tableModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    table.setRows(items(100));
+    table.selectIds({990, 995});
+    QSignalSpy resets(&table.tableModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&table.tableModel(), &QAbstractItemModel::rowsInserted);
+    std::vector<CommandListItem> more = items(100);
+    for (const CommandListItem &row : items(100, 900))
+        more.push_back(row);
+    table.setRows(more);
+    QCOMPARE(inserts.size(), 1);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(table.selectedIds(), (QList<qint64>{995, 990}));
+
+    std::vector<CommandListItem> reversed(more.rbegin(), more.rend());
+    table.tableModel().reorder(reversed);
+    QCOMPARE(table.tableModel().rows().front().id, 801);
+    QCOMPARE(table.selectedIds(), (QList<qint64>{990, 995}));
+
+    // A refresh that replaces the rows keeps the commands still there selected.
+    table.setRows(items(50));
+    QCOMPARE(table.selectedIds(), (QList<qint64>{995, 990}));
+}
+
+void tst_CommandsTable::columnsAndTheirDefaults()
+{
+    CommandsTable table(nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; });
+    const QStringList ids{"time", "status", "command", "program", "duration", "shell",
+                          "host", "terminal", "user",  "multiplexer", "country", "session"};
+    QCOMPARE(CommandsTableModel::columnIds(), ids);
+    QStringList titles;
+    QStringList hidden;
+    for (int column = 0; column < CommandsTableModel::ColumnCount; ++column) {
+        titles.append(table.model()->headerData(column, Qt::Horizontal).toString());
+        if (table.horizontalHeader()->isSectionHidden(column))
+            hidden.append(ids.at(column));
+    }
+    QCOMPARE(titles, (QStringList{"Time", "Status", "Command", "Program", "Duration", "Shell", "Host", "Terminal",
+                                  "User", "Multiplexer", "Country", "Session"}));
+    QCOMPARE(hidden, (QStringList{"user", "multiplexer", "country", "session"}));
+    QCOMPARE(table.horizontalHeader()->sectionSize(CommandsTableModel::Command), 380);
+    QCOMPARE(CommandsTableModel::columnWidths(CommandsTableModel::Status), (QList<int>{36, 44, 70}));
+    QVERIFY(!table.isSortingEnabled());
+}
+
+void tst_CommandsTable::commandColumnCannotBeHidden()
+{
+    TestDefaults defaults;
+    // A stored layout that hides the command line is not followed for that column.
+    ColumnCustomizationStorage stored;
+    stored.customization.columns = {{QStringLiteral("command"), false, std::nullopt},
+                                    {QStringLiteral("user"), true, 90}};
+    defaults.defaults().setValue(QStringLiteral("windows/main/commands.columns"), stored.rawValue());
+    CommandsTable table(nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; });
+    table.bindColumns(defaults.defaults(), QStringLiteral("windows/main/commands.columns"));
+    QVERIFY(!table.horizontalHeader()->isSectionHidden(CommandsTableModel::Command));
+    QVERIFY(!table.horizontalHeader()->isSectionHidden(CommandsTableModel::User));
+    QCOMPARE(table.horizontalHeader()->sectionSize(CommandsTableModel::User), 90);
+}
+
+void tst_CommandsTable::lastRowInViewAsksForTheNextPage()
+{
+    int asked = 0;
+    CommandsTable table(nullptr, [&asked](std::stop_token) -> QCoro::Task<> {
+        ++asked;
+        co_return;
+    });
+    table.resize(800, 400);
+    table.setRows(items(100));
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    table.setHasMore(true);
+    table.scrollTo(table.model()->index(50, 0));
+    QCOMPARE(asked, 0);
+    table.scrollToBottom();
+    QTRY_COMPARE(asked, 1);
+
+    // Without a further page nothing is asked for.
+    CommandsTable done(nullptr, [&asked](std::stop_token) -> QCoro::Task<> {
+        ++asked;
+        co_return;
+    });
+    done.resize(800, 400);
+    done.setRows(items(5));
+    done.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&done));
+    done.setHasMore(false);
+    QCOMPARE(asked, 1);
+}
+
+void tst_CommandsTable::stripShowsFiveFourOrThreeTiles()
+{
+    QCOMPARE(TopCommandsStrip::tilesThatFit(720, 7), 5);
+    QCOMPARE(TopCommandsStrip::tilesThatFit(719, 7), 4);
+    QCOMPARE(TopCommandsStrip::tilesThatFit(574, 7), 4);
+    QCOMPARE(TopCommandsStrip::tilesThatFit(573, 7), 3);
+    QCOMPARE(TopCommandsStrip::tilesThatFit(100, 7), 3);
+    QCOMPARE(TopCommandsStrip::tilesThatFit(100, 2), 2);
+    QCOMPARE(TopCommandsStrip::tilesThatFit(2000, 2), 2);
+
+    QList<TopCommandData> seven;
+    for (int i = 0; i < 7; ++i)
+        seven.append(TopCommandData{QStringLiteral("p%1").arg(i), QStringLiteral("p%1").arg(i), 3, 0, 0});
+    TopCommandsStrip strip(seven, true);
+    strip.resize(1000, 200);
+    strip.show();
+    QCOMPARE(strip.visibleTiles().size(), 5);
+    QSignalSpy selected(&strip, &TopCommandsStrip::programSelected);
+    strip.visibleTiles().at(2)->click();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().first().toString(), QStringLiteral("p2"));
+    QVERIFY(strip.isExpanded());
+
+    QSignalSpy expanded(&strip, &TopCommandsStrip::expandedChanged);
+    strip.headerButton()->click();
+    QCOMPARE(expanded.size(), 1);
+    QVERIFY(!strip.isExpanded());
+    QCOMPARE(strip.headerButton()->accessibleDescription(), QStringLiteral("Collapsed"));
+}
+
+void tst_CommandsTable::tileTexts()
+{
+    auto text = [](qint64 count, double avg) { return TopCommandTile::detailText(TopCommandData{"x", "x", count, 0, avg}); };
+    QCOMPARE(text(1, 0), QStringLiteral("1 run"));
+    QCOMPARE(text(3, 250), QStringLiteral("3 runs · avg 250ms"));
+    QCOMPARE(text(3, 1500), QStringLiteral("3 runs · avg 1.5s"));
+    QCOMPARE(text(3, 125000), QStringLiteral("3 runs · avg 2m 5s"));
+    TopCommandTile flat(TopCommandData{"git", "git", 1, 0, 0});
+    QVERIFY(!flat.findChild<QWidget *>(QStringLiteral("tileTrend")));
+    TopCommandTile falling(TopCommandData{"git", "git", 1, -25, 0});
+    QVERIFY(falling.findChild<QWidget *>(QStringLiteral("tileTrend")));
+}
+
+QTEST_MAIN(tst_CommandsTable)
+#include "tst_CommandsTable.moc"
