@@ -100,6 +100,9 @@ QWidget *RankingInspector::personPane(const RankingRow &row)
 
     auto *pane = new InspectorPane(header, footer, this);
     m_profileStore = m_context.profileStore(login);
-    pane->addSection(new PublicProfileView(*m_profileStore, PublicProfileView::Layout::inspector, m_context.profile));
+    auto *profile = new PublicProfileView(*m_profileStore, PublicProfileView::Layout::inspector, m_context.profile);
+    // The column's width decides: the profile's cells shrink into it rather than scroll sideways.
+    profile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    pane->addSection(profile);
     return pane;
 }
