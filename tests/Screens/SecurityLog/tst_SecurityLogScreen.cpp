@@ -128,6 +128,28 @@ private Q_SLOTS:
         QVERIFY(screenshot(screen.get(), QStringLiteral("security-log-") + QTest::currentDataTag()));
     }
 
+    void loadingThenErrorWithRetry()
+    {
+        ServiceDouble::Failure failure;
+        failure.status = 500;
+        failure.body = "upstream timeout";
+        failure.contentType = "text/plain";
+        service->setFailure(operation, failure, 1);
+        show();
+        QCOMPARE(content()->loadState()->stateKind(), PageStateKind::Loading);
+        QVERIFY(screenshot(screen.get(), QStringLiteral("security-log-loading")));
+        QTRY_COMPARE(content()->loadState()->stateKind(), PageStateKind::Error);
+        QVERIFY(screenshot(screen.get(), QStringLiteral("security-log-error")));
+        QPushButton *retry = nullptr;
+        for (QPushButton *button : content()->loadState()->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Retry") && button->isVisibleTo(content()))
+                retry = button;
+        }
+        QVERIFY(retry);
+        retry->click();
+        QTRY_COMPARE(content()->model()->rowCount(), 20);
+    }
+
     void categoryChangeEmptiesTheSelection()
     {
         show();
