@@ -232,18 +232,23 @@ QString AccountScreen::timeZoneText(const QString &identifier, const QLocale &lo
 
 QString AccountScreen::languageText(const QString &code, const QLocale &locale)
 {
-    Q_UNUSED(locale)
     if (code.isEmpty())
         return QStringLiteral("\u2014");
-    const QLocale language(code == QLatin1String("zh") ? QStringLiteral("zh-Hans") : code);
-    if (language.language() == QLocale::C)
+    const QString tag = code == QLatin1String("zh") ? QStringLiteral("zh-Hans") : code;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale language = icu::Locale::forLanguageTag(tag.toStdString(), status);
+    if (U_FAILURE(status))
         return code;
-    QString name = QLocale::languageToString(language.language());
-    if (code == QLatin1String("zh") || code.contains(QLatin1Char('-')) || code.contains(QLatin1Char('_'))) {
-        if (language.script() != QLocale::AnyScript && code.size() > 2)
-            name += QStringLiteral(" (") + QLocale::scriptToString(language.script()) + QLatin1Char(')');
-    }
-    return name;
+    const icu::Locale viewer(locale.bcp47Name().toUtf8().constData());
+    // A language the locale has no name for comes back as its own code.
+    icu::UnicodeString languageName;
+    language.getDisplayLanguage(viewer, languageName);
+    const QString plainName(reinterpret_cast<const QChar *>(languageName.getBuffer()), languageName.length());
+    if (plainName.isEmpty() || plainName == QString::fromLatin1(language.getLanguage()))
+        return code;
+    icu::UnicodeString fullName;
+    language.getDisplayName(viewer, fullName);
+    return QString(reinterpret_cast<const QChar *>(fullName.getBuffer()), fullName.length());
 }
 
 std::optional<QString> AccountScreen::gitHubLabel(const QString &url)

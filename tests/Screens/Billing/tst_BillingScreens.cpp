@@ -349,6 +349,8 @@ private Q_SLOTS:
                  QStringLiteral("Eastern Time (America/New_York)"));
         QCOMPARE(AccountScreen::timeZoneText(QStringLiteral("Mars/Olympus")), QStringLiteral("Mars/Olympus"));
         QCOMPARE(AccountScreen::languageText(QStringLiteral("xx-made-up")), QStringLiteral("xx-made-up"));
+        QCOMPARE(AccountScreen::languageText(QStringLiteral("zh")), QStringLiteral("Chinese (Simplified)"));
+        QCOMPARE(AccountScreen::languageText(QStringLiteral("en")), QStringLiteral("English"));
     }
 
     void planBillingForPaidAndFree_data()
