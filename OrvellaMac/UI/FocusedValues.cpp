@@ -92,3 +92,15 @@ void FocusedValues::withdrawExportAction(QObject *owner)
 {
     withdraw(m_export, owner, &FocusedValues::exportActionChanged);
 }
+
+void FocusedValues::publishSelectedSession(QObject *owner, std::optional<SelectedSessionValue> session)
+{
+    if (!session)
+        return withdrawSelectedSession(owner);
+    publish(m_selectedSession, owner, std::move(session), &FocusedValues::selectedSessionChanged);
+}
+
+void FocusedValues::withdrawSelectedSession(QObject *owner)
+{
+    withdraw(m_selectedSession, owner, &FocusedValues::selectedSessionChanged);
+}

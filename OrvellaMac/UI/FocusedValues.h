@@ -38,6 +38,13 @@ struct InspectorCommandAction
     std::function<void()> toggle;
 };
 
+// The agent session selected on the focused window's screen, which "Open in New Window" and the
+// Session menu act on.
+struct SelectedSessionValue
+{
+    QString id;
+};
+
 // The values a window's shown screen publishes for the application's menus: its refresh
 // action, its copy-link action and its period navigation. One instance per top-level window,
 // created on first use as a child of that window. A value is withdrawn by the object that
@@ -55,6 +62,7 @@ public:
     std::optional<PeriodNavigationActions> periodNavigation() const { return m_period.value; }
     std::optional<InspectorCommandAction> inspectorAction() const { return m_inspector.value; }
     std::optional<ExportCommandAction> exportAction() const { return m_export.value; }
+    std::optional<SelectedSessionValue> selectedSession() const { return m_selectedSession.value; }
 
     void publishRefreshAction(QObject *owner, RefreshCommandAction action);
     void withdrawRefreshAction(QObject *owner);
@@ -66,6 +74,9 @@ public:
     void withdrawInspectorAction(QObject *owner);
     void publishExportAction(QObject *owner, ExportCommandAction action);
     void withdrawExportAction(QObject *owner);
+    // Nothing selected withdraws the owner's value.
+    void publishSelectedSession(QObject *owner, std::optional<SelectedSessionValue> session);
+    void withdrawSelectedSession(QObject *owner);
 
 Q_SIGNALS:
     void refreshActionChanged();
@@ -73,6 +84,7 @@ Q_SIGNALS:
     void periodNavigationChanged();
     void inspectorActionChanged();
     void exportActionChanged();
+    void selectedSessionChanged();
 
 private:
     explicit FocusedValues(QWidget *window);
@@ -95,4 +107,5 @@ private:
     Slot<PeriodNavigationActions> m_period;
     Slot<InspectorCommandAction> m_inspector;
     Slot<ExportCommandAction> m_export;
+    Slot<SelectedSessionValue> m_selectedSession;
 };

@@ -42,6 +42,8 @@ void MainWindow::followScreenValues()
         m_focusedValues->periodNavigation = screen->periodNavigation();
         m_focusedValues->inspectorAction = screen->inspectorAction();
         m_focusedValues->exportAction = screen->exportAction();
+        const auto session = screen->selectedSession();
+        m_focusedValues->selectedSession = session ? std::optional(SessionRef{session->id}) : std::nullopt;
         m_focusedValues->announce();
     };
     connect(screen, &FocusedValues::refreshActionChanged, m_focusedValues, copy);
@@ -49,5 +51,6 @@ void MainWindow::followScreenValues()
     connect(screen, &FocusedValues::periodNavigationChanged, m_focusedValues, copy);
     connect(screen, &FocusedValues::inspectorActionChanged, m_focusedValues, copy);
     connect(screen, &FocusedValues::exportActionChanged, m_focusedValues, copy);
+    connect(screen, &FocusedValues::selectedSessionChanged, m_focusedValues, copy);
     copy();
 }

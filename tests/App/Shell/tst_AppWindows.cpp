@@ -287,6 +287,12 @@ void tst_AppWindows::screenValuesReachTheMenus()
     QVERIFY(!main->focusedValues()->refreshAction.has_value());
     QVERIFY(!FocusedMenuState::of(main->focusedValues()).refresh);
     QCOMPARE(refreshes, 0);
+
+    // A screen's selected session is what "Open in New Window" opens.
+    FocusedValues::of(main)->publishSelectedSession(&screen, SelectedSessionValue{QStringLiteral("s7")});
+    QCOMPARE(main->focusedValues()->selectedSession, std::optional(SessionRef{QStringLiteral("s7")}));
+    FocusedValues::of(main)->publishSelectedSession(&screen, std::nullopt);
+    QVERIFY(!main->focusedValues()->selectedSession);
 }
 
 // The View menu's inspector command acts on the toggle of the screen in front, and only while
