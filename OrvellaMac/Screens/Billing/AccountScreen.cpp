@@ -1,6 +1,7 @@
 #include "AccountScreen.h"
 
 #include "AccountHeroCard.h"
+#include "AccountInformation.h"
 #include "BillingTexts.h"
 #include "CreditsViews.h"
 #include "ScreenHeader.h"
@@ -31,7 +32,6 @@
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/InsightsCardPair.h"
-#include "UI/KeyValueGrid.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
@@ -42,13 +42,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimeZone>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <unicode/calendar.h>
-#include <unicode/locid.h>
-#include <unicode/tznames.h>
 
 #include <cmath>
 #include <memory>
@@ -79,11 +74,6 @@ QLabel *largeNumber(const QString &text, QWidget *parent, const QString &name)
     font.setWeight(QFont::DemiBold);
     label->setFont(font);
     return label;
-}
-
-QString orDash(const QString &text)
-{
-    return text.isEmpty() ? QStringLiteral("\u2014") : text;
 }
 
 // The content of one of the three cards of the first row, ending in its action row.
@@ -206,61 +196,6 @@ bool AccountScreen::secondRowSideBySide(double contentWidth)
     return pair.fitsSideBySide(pair.widths(2, contentWidth));
 }
 
-QString AccountScreen::timeZoneText(const QString &identifier, const QLocale &locale)
-{
-    if (identifier.isEmpty())
-        return QStringLiteral("\u2014");
-    const QTimeZone zone(identifier.toUtf8());
-    if (!zone.isValid())
-        return identifier;
-    // The generic name ("Eastern Time"), which Qt's own lookup does not give.
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::TimeZoneNames> names(
-        icu::TimeZoneNames::createInstance(icu::Locale(locale.bcp47Name().toUtf8().constData()), status));
-    icu::UnicodeString generic;
-    if (U_SUCCESS(status) && names) {
-        const icu::UnicodeString id = icu::UnicodeString::fromUTF8(identifier.toStdString());
-        names->getDisplayName(id, UTZNM_LONG_GENERIC, icu::Calendar::getNow(), generic);
-    }
-    const QString name = generic.isBogus() || generic.isEmpty()
-        ? QString()
-        : QString(reinterpret_cast<const QChar *>(generic.getBuffer()), generic.length());
-    if (name.isEmpty() || name == identifier)
-        return identifier;
-    return name + QStringLiteral(" (") + identifier + QLatin1Char(')');
-}
-
-QString AccountScreen::languageText(const QString &code, const QLocale &locale)
-{
-    if (code.isEmpty())
-        return QStringLiteral("\u2014");
-    const QString tag = code == QLatin1String("zh") ? QStringLiteral("zh-Hans") : code;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale language = icu::Locale::forLanguageTag(tag.toStdString(), status);
-    if (U_FAILURE(status))
-        return code;
-    const icu::Locale viewer(locale.bcp47Name().toUtf8().constData());
-    // A language the locale has no name for comes back as its own code.
-    icu::UnicodeString languageName;
-    language.getDisplayLanguage(viewer, languageName);
-    const QString plainName(reinterpret_cast<const QChar *>(languageName.getBuffer()), languageName.length());
-    if (plainName.isEmpty() || plainName == QString::fromLatin1(language.getLanguage()))
-        return code;
-    icu::UnicodeString fullName;
-    language.getDisplayName(viewer, fullName);
-    return QString(reinterpret_cast<const QChar *>(fullName.getBuffer()), fullName.length());
-}
-
-std::optional<QString> AccountScreen::gitHubLabel(const QString &url)
-{
-    const QUrl link(url, QUrl::StrictMode);
-    if (url.isEmpty() || !link.isValid())
-        return std::nullopt;
-    if (link.host().isEmpty())
-        return url;
-    return link.host(QUrl::FullyEncoded) + link.path(QUrl::FullyEncoded);
-}
-
 void AccountScreen::bind()
 {
     for (const auto &connection : std::as_const(m_connections))
@@ -355,7 +290,8 @@ QWidget *AccountScreen::buildPage(const ProfileSummary &profile)
     auto *pair = new AlgorithmLayout(std::make_unique<InsightsCardPair>(cardMinimumWidth, cardSpacing,
                                                                         std::vector<double>{3, 2}),
                                      secondRow);
-    pair->addWidget(basicInformationCard(profile));
+    MacEnvironment *environment = &m_environment;
+    pair->addWidget(AccountInformation::card(profile.user, [environment](const QUrl &url) { environment->openURL(url); }));
     auto *column = new QWidget;
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
@@ -474,53 +410,6 @@ QWidget *AccountScreen::securityCard()
     MacRouter *router = &m_environment.model().router();
     connect(log, &QPushButton::clicked, this, [router] { router->push(MacRoute::auditLog()); });
     return overlineCard(tr("Security"), cardContent({text}, {methods, nullptr, log}), QStringLiteral("securityCard"));
-}
-
-QWidget *AccountScreen::basicInformationCard(const ProfileSummary &profile)
-{
-    const ProfileUserRecord &user = profile.user;
-    auto *grid = new KeyValueGrid;
-    grid->setObjectName(QStringLiteral("basicInformation"));
-    grid->addTextRow(tr("Name"), orDash(user.name()), orDash(user.name()));
-    grid->addTextRow(tr("Username"), user.login(), user.login());
-    grid->addTextRow(tr("Email"), orDash(user.email()), orDash(user.email()));
-    if (const std::optional<QString> label = gitHubLabel(user.url())) {
-        const QUrl link(user.url(), QUrl::StrictMode);
-        const bool opens = link.scheme() == QLatin1String("https") || link.scheme() == QLatin1String("http");
-        QWidget *value;
-        if (opens) {
-            auto *button = new QPushButton(*label);
-            button->setFlat(true);
-            button->setCursor(Qt::PointingHandCursor);
-            connect(button, &QPushButton::clicked, this, [this, link] { m_environment.openURL(link); });
-            value = button;
-        } else {
-            // Only web addresses are opened; anything else stays text.
-            value = plainLabel(user.url(), nullptr);
-        }
-        value->setObjectName(QStringLiteral("gitHubValue"));
-        grid->addRow(tr("GitHub"), value, user.url());
-    }
-    const QString zone = timeZoneText(user.preference().timezone());
-    grid->addTextRow(tr("Time Zone"), zone, zone);
-    const QString language = languageText(user.preference().language());
-    grid->addTextRow(tr("Language"), language, language);
-    if (user.isAdmin())
-        grid->addTextRow(tr("Role"), tr("Administrator"));
-    auto *edit = new QPushButton(tr("Edit on %1").arg(WebLinks::webSiteBaseURL().host()));
-    edit->setObjectName(QStringLiteral("editOnWebButton"));
-    edit->setFlat(true);
-    edit->setEnabled(!user.login().isEmpty());
-    const QString login = user.login();
-    connect(edit, &QPushButton::clicked, this, [this, login] {
-        if (const auto page = WebLinks::userWebURL(login, QStringLiteral("settings/profile")))
-            m_environment.openURL(*page);
-    });
-    auto *card = new DashboardCard(DashboardCard::Header{tr("Basic Information"), std::nullopt, std::nullopt,
-                                                         SectionHeader::Style::Title, edit},
-                                   grid, true);
-    card->setObjectName(QStringLiteral("basicInformationCard"));
-    return card;
 }
 
 QWidget *AccountScreen::badgesCard()

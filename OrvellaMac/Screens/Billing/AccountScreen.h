@@ -37,11 +37,6 @@ public:
     // side by side.
     static int firstRowColumns(double contentWidth);
     static bool secondRowSideBySide(double contentWidth);
-    // The time-zone and language texts of the basic information ("—" when empty).
-    static QString timeZoneText(const QString &identifier, const QLocale &locale = QLocale());
-    static QString languageText(const QString &code, const QLocale &locale = QLocale());
-    // The GitHub row's link label; none when the address is not an http or https link.
-    static std::optional<QString> gitHubLabel(const QString &url);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -54,7 +49,6 @@ private:
     QWidget *planCard(const ProfileSummary &profile, bool paid);
     QWidget *creditsCard(const ProfileSummary &profile, bool paid);
     QWidget *securityCard();
-    QWidget *basicInformationCard(const ProfileSummary &profile);
     QWidget *badgesCard();
     void openAccountSettings();
 

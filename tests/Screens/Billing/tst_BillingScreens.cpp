@@ -1,6 +1,7 @@
 #include "BillingShell.h"
 
 #include "Screens/Billing/AccountHeroCard.h"
+#include "Screens/Billing/AccountInformation.h"
 #include "Screens/Billing/AccountScreen.h"
 #include "Screens/Billing/AccountTeamsCard.h"
 #include "Screens/Billing/BillingTexts.h"
@@ -342,15 +343,15 @@ private Q_SLOTS:
         QCOMPARE(AccountHeroCard::handleLine(ProfileUserRecord(profile)), QStringLiteral("@mchen"));
         profile.insert("login", "");
         QCOMPARE(AccountHeroCard::handleLine(ProfileUserRecord(profile)), QString());
-        QCOMPARE(AccountScreen::gitHubLabel(QStringLiteral("https://github.com/mchen")), std::optional<QString>("github.com/mchen"));
-        QVERIFY(!AccountScreen::gitHubLabel(QString()));
-        QCOMPARE(AccountScreen::timeZoneText(QString()), QStringLiteral("\u2014"));
-        QCOMPARE(AccountScreen::timeZoneText(QStringLiteral("America/New_York")),
+        QCOMPARE(AccountInformation::gitHubLabel(QStringLiteral("https://github.com/mchen")), std::optional<QString>("github.com/mchen"));
+        QVERIFY(!AccountInformation::gitHubLabel(QString()));
+        QCOMPARE(AccountInformation::timeZoneText(QString()), QStringLiteral("\u2014"));
+        QCOMPARE(AccountInformation::timeZoneText(QStringLiteral("America/New_York")),
                  QStringLiteral("Eastern Time (America/New_York)"));
-        QCOMPARE(AccountScreen::timeZoneText(QStringLiteral("Mars/Olympus")), QStringLiteral("Mars/Olympus"));
-        QCOMPARE(AccountScreen::languageText(QStringLiteral("xx-made-up")), QStringLiteral("xx-made-up"));
-        QCOMPARE(AccountScreen::languageText(QStringLiteral("zh")), QStringLiteral("Chinese (Simplified)"));
-        QCOMPARE(AccountScreen::languageText(QStringLiteral("en")), QStringLiteral("English"));
+        QCOMPARE(AccountInformation::timeZoneText(QStringLiteral("Mars/Olympus")), QStringLiteral("Mars/Olympus"));
+        QCOMPARE(AccountInformation::languageText(QStringLiteral("xx-made-up")), QStringLiteral("xx-made-up"));
+        QCOMPARE(AccountInformation::languageText(QStringLiteral("zh")), QStringLiteral("Chinese (Simplified)"));
+        QCOMPARE(AccountInformation::languageText(QStringLiteral("en")), QStringLiteral("English"));
     }
 
     void planBillingForPaidAndFree_data()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Stores/Billing/BillingValues.h"
+
+#include <QLocale>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// The Basic Information card of the account page and the texts of its rows.
+namespace AccountInformation {
+
+// The card over the profile's user record; `open` opens a link through the application.
+QWidget *card(const ProfileUserRecord &user, std::function<void(const QUrl &)> open);
+// "Eastern Time (America/New_York)"; "—" when empty; an unknown identifier as stored.
+QString timeZoneText(const QString &identifier, const QLocale &locale = QLocale());
+// The name the locale gives the language ("zh" read as simplified Chinese); "—" when empty;
+// a code the locale cannot name as stored.
+QString languageText(const QString &code, const QLocale &locale = QLocale());
+// The GitHub row's label: host and path, or the whole address without a host; none when the
+// address is empty or does not parse.
+std::optional<QString> gitHubLabel(const QString &url);
+
+} // namespace AccountInformation
