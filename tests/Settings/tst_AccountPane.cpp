@@ -79,6 +79,30 @@ private Q_SLOTS:
         QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("account-loaded")));
     }
 
+    void loadingThenErrorWithRetry()
+    {
+        ServiceDouble::Failure failure;
+        failure.status = 503;
+        fixture->service.setFailure(QStringLiteral("FetchUserIdentities"), failure);
+        pane = std::make_unique<AccountPane>(*fixture->context);
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+        QVERIFY(form());
+        QCOMPARE(form()->loadState()->stateKind(), PageStateKind::Loading);
+        QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("account-loading")));
+        QTRY_COMPARE(form()->loadState()->stateKind(), PageStateKind::Error);
+        QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("account-error")));
+        QPushButton *retry = nullptr;
+        for (QPushButton *button : form()->loadState()->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String("Retry") && button->isVisibleTo(form()))
+                retry = button;
+        }
+        QVERIFY(retry);
+        fixture->service.clearFailures();
+        retry->click();
+        QTRY_COMPARE(form()->loadState()->stateKind(), PageStateKind::Loaded);
+    }
+
     void setPasswordSheetShowsStrengthAndMismatch()
     {
         fixture->service.setOperationResponse(QStringLiteral("FetchUserIdentities"), identities(fixture->service, false));

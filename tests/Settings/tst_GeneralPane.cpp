@@ -123,6 +123,7 @@ private Q_SLOTS:
         auto *approval = pane->findChild<QWidget *>(QStringLiteral("loginItemApproval"));
         QVERIFY(toggle->isChecked());
         QVERIFY(approval->isVisible());
+        QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("general-waiting-for-approval")));
         toggle->click();
         QCOMPARE(fixture->loginItem.calls, QStringList({"unregister"}));
         QVERIFY(!toggle->isChecked());
