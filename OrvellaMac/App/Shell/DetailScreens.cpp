@@ -10,6 +10,7 @@
 #include "Screens/Billing/AccountScreen.h"
 #include "Screens/Billing/ComparePlansScreen.h"
 #include "Screens/Billing/PlanBillingScreen.h"
+#include "Screens/Commands/CommandsScreenFactory.h"
 #include "Screens/Devices/DevicesScreenFactory.h"
 #include "Screens/Invoices/VirtualInvoiceDetailScreen.h"
 #include "Screens/Invoices/VirtualInvoicesScreen.h"
@@ -50,6 +51,8 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
                                          DevicesScreens::makeStore(environment), DevicesScreens::content(environment));
     case MacSidebarItem::account:
         return new AccountScreen(environment, context.navigator);
+    case MacSidebarItem::commands:
+        return CommandsScreens::createScreen(environment, context.navigator);
     case MacSidebarItem::virtualInvoices:
         return new VirtualInvoicesScreen(environment);
     case MacSidebarItem::sessions:
@@ -109,6 +112,8 @@ QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Con
                                                   AiHistoryScreens::makeStore(environment),
                                                   AiHistoryScreens::detailContent(query->id));
     }
+    if (const auto *command = std::get_if<MacRoute::Command>(&route.value))
+        return CommandsScreens::createDetailScreen(environment, context.navigator, command->id);
     if (std::holds_alternative<MacRoute::Plans>(route.value))
         return new ComparePlansScreen(environment);
     if (std::holds_alternative<MacRoute::Billing>(route.value))

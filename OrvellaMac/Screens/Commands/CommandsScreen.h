@@ -1,11 +1,11 @@
 #pragma once
 
 #include "CommandsEnvironment.h"
+#include "CommandsView.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class CommandsView;
 
 // The screen of the Commands sidebar item: finds the account's commands store in the registry
 // ("commands") and shows the command history over it, built anew whenever the registry drops

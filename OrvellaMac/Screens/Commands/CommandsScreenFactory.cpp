@@ -1,0 +1,50 @@
+#include "CommandsScreenFactory.h"
+
+#include "CommandDetailScreen.h"
+#include "CommandsScreen.h"
+
+#include "App/Links/WebLinks.h"
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacNavigator.h"
+#include "App/Navigation/SettingsPane.h"
+#include "Services/AuthService.h"
+#include "Services/KeychainService.h"
+
+namespace CommandsScreens {
+
+CommandsEnvironment environment(MacEnvironment &environment, std::function<MacNavigator()> navigator)
+{
+    MacAppModel &model = environment.model();
+    AppServices &services = model.services();
+    return CommandsEnvironment{
+        services.network(),
+        model.registry(),
+        model.router(),
+        environment.defaults(),
+        services.browser(),
+        [&services] { return services.keychain().getUserId(); },
+        [&services] {
+            const auto &user = services.auth().currentUser();
+            return user ? user->login : QString();
+        },
+        environment.resourceUsage(),
+        [navigator] { navigator().openSettings(SettingsPane::thisMac); },
+        [&environment] {
+            environment.openURL(WebLinks::appendingPath(WebLinks::webSiteBaseURL(), QStringLiteral("docs")));
+        },
+    };
+}
+
+QWidget *createScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator)
+{
+    return new CommandsScreen(CommandsScreens::environment(environment, std::move(navigator)));
+}
+
+QWidget *createDetailScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, qint64 commandId)
+{
+    return new CommandDetailScreen(CommandsScreens::environment(environment, std::move(navigator)), commandId);
+}
+
+} // namespace CommandsScreens
