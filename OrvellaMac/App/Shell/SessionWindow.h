@@ -1,15 +1,22 @@
 #pragma once
 
 #include "Stores/MacStoreRegistry.h"
+#include "Stores/Timeline/SessionTimelineViewState.h"
 #include "App/Navigation/SessionRef.h"
 
 #include <QMainWindow>
+
+#include <memory>
+
+class SessionTimelineStore;
 
 class MacEnvironment;
 
 // A window that shows one agent session, identifier "session-<id>". It keeps a store registry
 // of its own and resets it whenever the signed-in user differs from the registry's account.
-// The session workspace itself is not part of this build yet; the window names the session.
+// Until the session workspace is part of the build, a stand-in shows the session's timeline
+// (its store under "timeline.<id>" in the window's registry), or the session id while nobody
+// is signed in.
 class SessionWindow : public QMainWindow
 {
     Q_OBJECT
@@ -22,8 +29,11 @@ public:
 
 private:
     void followSignedInUser();
+    void showTimelineStandIn();
 
     MacEnvironment &m_environment;
     SessionRef m_session;
     MacStoreRegistry m_registry;
+    std::shared_ptr<SessionTimelineStore> m_timelineStore;
+    SessionTimelineViewState m_timelineState;
 };

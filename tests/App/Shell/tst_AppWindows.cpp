@@ -126,7 +126,9 @@ void tst_AppWindows::sessionWindowsPerReference()
     auto *b = qobject_cast<SessionWindow *>(topLevel(QStringLiteral("session-b")));
     QVERIFY(a && b);
     QCOMPARE(a->windowTitle(), QStringLiteral("Session"));
-    QCOMPARE(a->findChild<QLabel *>(QStringLiteral("sessionId"))->text(), QStringLiteral("a"));
+    // The stand-in content shows the session's timeline while someone is signed in.
+    QVERIFY(a->findChild<QWidget *>(QStringLiteral("sessionTimelineView")));
+    QVERIFY(!a->findChild<QLabel *>(QStringLiteral("sessionId")));
     QVERIFY(&a->registry() != &b->registry());
     QCOMPARE(a->registry().accountId(), std::optional<qint64>(1));
 
@@ -136,6 +138,9 @@ void tst_AppWindows::sessionWindowsPerReference()
 
     m_model->services().auth().signOut();
     QCOMPARE(a->registry().accountId(), std::optional<qint64>());
+    QLabel *sessionId = a->findChild<QLabel *>(QStringLiteral("sessionId"));
+    QVERIFY(sessionId);
+    QCOMPARE(sessionId->text(), QStringLiteral("a"));
 }
 
 void tst_AppWindows::settingsWindowFollowsRouter()
