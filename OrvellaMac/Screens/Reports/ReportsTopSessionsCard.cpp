@@ -1,5 +1,6 @@
 #include "ReportsTopSessionsCard.h"
 
+#include "UI/FocusedValues.h"
 #include "UI/Formatters.h"
 
 #include <QHBoxLayout>
@@ -45,7 +46,11 @@ ReportsTopSessionsCard::ReportsTopSessionsCard(std::vector<Session> sessions,
     m_open->setEnabled(false);
     column->addWidget(m_open, 0, Qt::AlignRight);
     connect(m_list, &QListWidget::currentRowChanged, this, [this] {
-        m_open->setEnabled(selectedSession().has_value());
+        const std::optional<Session> session = selectedSession();
+        m_open->setEnabled(session.has_value());
+        // The window's menus ("Open in New Window", the Session menu) act on it too.
+        FocusedValues::of(this)->publishSelectedSession(
+            this, session ? std::optional(SelectedSessionValue{session->sessionId}) : std::nullopt);
         Q_EMIT selectedSessionChanged();
     });
     connect(m_open, &QPushButton::clicked, this, [this, openWindow] {

@@ -3,6 +3,7 @@
 #include "Screens/Overview/OverviewScreen.h"
 #include "Screens/Reports/ReportsScreen.h"
 #include "UI/FilterMenu.h"
+#include "UI/FocusedValues.h"
 #include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
 
@@ -113,6 +114,9 @@ private Q_SLOTS:
         QVERIFY(!screen.topSessionsCard()->openInNewWindowButton()->isEnabled());
         screen.topSessionsCard()->list()->setCurrentRow(0);
         QVERIFY(screen.topSessionsCard()->openInNewWindowButton()->isEnabled());
+        const std::optional<SelectedSessionValue> published = FocusedValues::of(&screen)->selectedSession();
+        QVERIFY(published.has_value());
+        QCOMPARE(published->id, screen.topSessionsCard()->selectedSession()->sessionId);
         screen.topSessionsCard()->openInNewWindowButton()->click();
         QCOMPARE(m_windows.size(), 1);
         shoot(&screen, screen.loadStateView(), QStringLiteral("reports"));
