@@ -326,6 +326,9 @@ void SessionsTable::publishFocusedValues()
             copyLink = CopyLinkCommandAction{*url};
     }
     FocusedValues::of(this)->publishCopyLinkAction(this, copyLink);
+    // "Open in New Window" opens the one selected session.
+    FocusedValues::of(this)->publishSelectedSession(
+        this, selected.size() == 1 ? std::optional(SelectedSessionValue{selected.front().sessionId}) : std::nullopt);
 }
 
 void SessionsTable::applySortIndicator(const SessionsQuery &query)

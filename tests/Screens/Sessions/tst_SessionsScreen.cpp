@@ -7,6 +7,7 @@
 #include "Screens/Sessions/SessionsTableModel.h"
 #include "Screens/Sessions/SessionTimeRangeText.h"
 #include "Stores/Sessions/ProjectIdentifier.h"
+#include "UI/FocusedValues.h"
 #include "UI/LoadStateView.h"
 #include "UI/TableSupport.h"
 #include "UI/TokenizedSearchField.h"
@@ -305,8 +306,13 @@ void tst_SessionsScreen::selectionInspector()
     QTRY_VERIFY(qobject_cast<SessionInspector *>(m_screen->table()->inspectorContent()));
     QTRY_VERIFY(m_screen->table()->inspectorContent()->isVisible());
     saveScreenshot(m_screen.get(), QStringLiteral("sessions-one-selected"));
+    // The one selected session is what the menus' "Open in New Window" opens.
+    const auto selected = FocusedValues::of(m_screen.get())->selectedSession();
+    QVERIFY(selected);
+    QCOMPARE(selected->id, m_screen->table()->selectedSessions().front().sessionId);
     selectRows({0, 1});
     QTRY_VERIFY(qobject_cast<SessionsSelectionInspector *>(m_screen->table()->inspectorContent()));
+    QVERIFY(!FocusedValues::of(m_screen.get())->selectedSession());
     QTRY_VERIFY(m_screen->table()->inspectorContent()->isVisible());
     saveScreenshot(m_screen.get(), QStringLiteral("sessions-several-selected"));
 
