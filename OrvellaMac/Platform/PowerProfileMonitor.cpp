@@ -1,8 +1,9 @@
 #include "PowerProfileMonitor.h"
 
 #include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QLoggingCategory>
 
@@ -31,15 +32,20 @@ PowerProfileMonitor::PowerProfileMonitor(QObject *parent)
 
 void PowerProfileMonitor::readActiveProfile()
 {
-    QDBusInterface properties(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                              QDBusConnection::systemBus());
-    const QDBusReply<QDBusVariant> reply = properties.call(QStringLiteral("Get"), kInterface,
-                                                           QStringLiteral("ActiveProfile"));
-    if (!reply.isValid()) {
-        qCInfo(lcPowerProfile) << "Power profiles are not available:" << reply.error().name();
-        return;
-    }
-    setProfile(reply.value().variant().toString());
+    // Asked without waiting: the answer arrives on the event loop, never blocking the GUI thread.
+    QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << kInterface << QStringLiteral("ActiveProfile");
+    auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(get), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {
+        call->deleteLater();
+        const QDBusPendingReply<QDBusVariant> reply = *call;
+        if (reply.isError()) {
+            qCInfo(lcPowerProfile) << "Power profiles are not available:" << reply.error().name();
+            return;
+        }
+        setProfile(reply.value().variant().toString());
+    });
 }
 
 void PowerProfileMonitor::handlePropertiesChanged(const QString &interfaceName, const QVariantMap &changed,
