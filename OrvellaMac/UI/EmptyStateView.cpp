@@ -1,12 +1,9 @@
 #include "EmptyStateView.h"
 
+#include "Core/Overloaded.h"
+
 #include <QCoreApplication>
 #include <QPushButton>
-
-namespace {
-template<class... Ts>
-struct Overloaded : Ts... { using Ts::operator()...; };
-} // namespace
 
 EmptyStateView::EmptyStateView(const EmptyStatePreset &preset, QWidget *parent)
     : ContentUnavailableView(titleFor(preset), symbolFor(preset), descriptionFor(preset), parent)

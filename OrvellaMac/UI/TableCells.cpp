@@ -1,12 +1,12 @@
 #include "TableCells.h"
 
+#include "Core/Overloaded.h"
+
 #include "UI/Formatters.h"
 
 #include <QCoreApplication>
 
 namespace {
-template<class... Ts>
-struct Overloaded : Ts... { using Ts::operator()...; };
 
 QString tr(const char *text)
 {
