@@ -6,6 +6,8 @@
 #include "App/Navigation/MacRouter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QHash>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +60,28 @@ QColor DetailHost::appBackground(bool dark)
     return dark ? QColor(0x0B, 0x0E, 0x14) : QColor(0xEE, 0xF0, 0xF4);
 }
 
+namespace {
+
+// What a route's placeholder is called until its screen exists.
+QString routeTitle(const MacRoute &route)
+{
+    static const QHash<QString, const char *> titles{
+        {QStringLiteral("session"), QT_TRANSLATE_NOOP("DetailHost", "Session")},
+        {QStringLiteral("project"), QT_TRANSLATE_NOOP("DetailHost", "Project")},
+        {QStringLiteral("command"), QT_TRANSLATE_NOOP("DetailHost", "Command")},
+        {QStringLiteral("aiQueryDetail"), QT_TRANSLATE_NOOP("DetailHost", "AI Query")},
+        {QStringLiteral("virtualInvoice"), QT_TRANSLATE_NOOP("DetailHost", "Virtual Invoice")},
+        {QStringLiteral("allTeams"), QT_TRANSLATE_NOOP("DetailHost", "All Teams")},
+        {QStringLiteral("billing"), QT_TRANSLATE_NOOP("DetailHost", "Plan & Billing")},
+        {QStringLiteral("plans"), QT_TRANSLATE_NOOP("DetailHost", "Plans")},
+        {QStringLiteral("auditLog"), QT_TRANSLATE_NOOP("DetailHost", "Security Log")},
+    };
+    const char *title = titles.value(route.caseName());
+    return title ? QCoreApplication::translate("DetailHost", title) : route.caseName();
+}
+
+} // namespace
+
 QWidget *DetailHost::rootScreen(MacSidebarItem item)
 {
     if (QWidget *screen = m_roots.value(item))
@@ -98,7 +122,7 @@ void DetailHost::rebuild()
 
     if (top) {
         if (!m_routeScreen)
-            return showPlaceholder(top->caseName());
+            return showPlaceholder(routeTitle(*top));
         m_title->hide();
         m_stack->setCurrentWidget(m_routeScreen);
         return;

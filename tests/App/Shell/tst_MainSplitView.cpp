@@ -70,11 +70,12 @@ void tst_MainSplitView::detailFollowsSelectionAndPaths()
     router.setSelection(MacSidebarItem::sessions);
     router.push(MacRoute::session(QStringLiteral("s1")));
     router.setSelection(MacSidebarItem::commands);
-    QCOMPARE(detailText("detailTitle"), QStringLiteral("Commands"));
+    const QWidget *commandsScreen = m_view->findChild<QWidget *>(QStringLiteral("commandsScreen"));
+    QVERIFY(commandsScreen && commandsScreen->isVisibleTo(m_view.get()));
     QVERIFY(m_view->findChild<QPushButton *>(QStringLiteral("detailBack"))->isHidden());
     // Coming back shows the pushed screen again; going back shortens the stored path.
     router.setSelection(MacSidebarItem::sessions);
-    QCOMPARE(detailText("detailScreen"), QStringLiteral("session"));
+    QCOMPARE(detailText("detailScreen"), QStringLiteral("Session"));
     QTest::mouseClick(m_view->findChild<QPushButton *>(QStringLiteral("detailBack")), Qt::LeftButton);
     QVERIFY(router.paths().value(MacSidebarItem::sessions).isEmpty());
     // The item's own screen is back at the root of its stack.
