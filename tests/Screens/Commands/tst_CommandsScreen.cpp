@@ -220,13 +220,16 @@ void tst_CommandsScreen::emptyHistoryOffersSetUp()
     QTRY_VERIFY(view->store().list().state().isEmpty());
     QWidget *page = view->listArea()->currentWidget();
     QVERIFY(texts(page).contains(QStringLiteral("No Commands Yet")));
-    auto *setUp = page->findChild<QPushButton *>();
-    QStringList buttons;
-    for (auto *button : page->findChildren<QPushButton *>())
-        buttons.append(button->text());
-    QVERIFY2(buttons.contains(QStringLiteral("Set Up This Mac…")), qPrintable(buttons.join(", ")));
-    Q_UNUSED(setUp)
     saveScreenshot(m_window.get(), QStringLiteral("commands-empty"));
+    QPushButton *setUp = nullptr;
+    for (auto *button : page->findChildren<QPushButton *>()) {
+        if (button->text() == QStringLiteral("Set Up This Mac…"))
+            setUp = button;
+    }
+    QVERIFY(setUp);
+    // The set-up assistant exists only while the launch gate is closed: Settings › This Mac opens.
+    setUp->click();
+    QCOMPARE(m_fixture.setUpRequests, 1);
 }
 
 void tst_CommandsScreen::filteredEmptyOffersReset()
