@@ -4,6 +4,13 @@
 
 using OrvellaAPI::ActivityVariables::internetDateTime;
 
+ActivityWindow ActivityWindow::lastDays(int days, const QDateTime &end, const QTimeZone &zone)
+{
+    const QDateTime until = end.toTimeZone(zone);
+    const QDateTime since = until.addDays(-days);
+    return ActivityWindow{since.isValid() ? since : until, until, zone};
+}
+
 QJsonObject ActivityWindow::activityFilter() const
 {
     QJsonObject filter = aiCodeAnalyticsFilter();

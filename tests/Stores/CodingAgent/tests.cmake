@@ -1,0 +1,4 @@
+orvella_add_test(tst_CodexUsage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CodexUsage.cpp
+  LIBS orvella_stores_codingagent LABEL CodingAgent)
+orvella_add_test(tst_CodingAgentStats SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CodingAgentStats.cpp
+  LIBS orvella_stores_codingagent LABEL CodingAgent)
