@@ -2,3 +2,5 @@ orvella_add_test(tst_CodexUsage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CodexUsage
   LIBS orvella_stores_codingagent LABEL CodingAgent)
 orvella_add_test(tst_CodingAgentStats SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CodingAgentStats.cpp
   LIBS orvella_stores_codingagent LABEL CodingAgent)
+orvella_add_test(tst_CodingAgentStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CodingAgentStore.cpp
+  LIBS orvella_stores_codingagent orvella_service_double LABEL CodingAgent)
