@@ -4,3 +4,5 @@ orvella_add_test(tst_CodingAgentStats SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Codi
   LIBS orvella_stores_codingagent LABEL CodingAgent)
 orvella_add_test(tst_CodingAgentStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CodingAgentStore.cpp
   LIBS orvella_stores_codingagent orvella_service_double LABEL CodingAgent)
+orvella_add_test(tst_CodingAgentTotals SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CodingAgentTotals.cpp
+  LIBS orvella_stores_codingagent LABEL CodingAgent)

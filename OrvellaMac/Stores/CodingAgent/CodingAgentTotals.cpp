@@ -1,0 +1,89 @@
+#include "CodingAgentTotals.h"
+
+#include "Core/Formatters.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <cmath>
+
+namespace CodingAgentTotals {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CodingAgentTotals", text);
+}
+
+QString amount(double dollars)
+{
+    if (dollars > 0 && dollars < 0.01)
+        return QStringLiteral("<$0.01");
+    return QString::asprintf("$%.2f", dollars);
+}
+
+} // namespace
+
+QString compactCount(double value)
+{
+    // The shared formatter keeps one decimal below its first unit; a count shows none there.
+    const QLocale locale;
+    const double firstUnit = locale.language() == QLocale::Chinese ? 10'000.0 : 1'000.0;
+    if (std::fabs(value) < firstUnit)
+        return QString::asprintf("%.0f", value);
+    return formatLocalizedCompactDouble(value, locale);
+}
+
+double totalTokens(const CodingAgentStats &stats)
+{
+    const auto &detail = stats.detail;
+    return detail.totalInputTokens() + detail.totalOutputTokens() + detail.totalCacheReadTokens()
+           + detail.totalCacheCreationTokens();
+}
+
+QList<TokenSegment> tokenSegments(const CodingAgentStats &stats)
+{
+    const auto &detail = stats.detail;
+    return {
+        {QStringLiteral("input"), tr("Input"), detail.totalInputTokens()},
+        {QStringLiteral("cacheRead"), tr("Cache Read"), detail.totalCacheReadTokens()},
+        {QStringLiteral("cacheWrite"), tr("Cache Write"), detail.totalCacheCreationTokens()},
+        {QStringLiteral("output"), tr("Output"), detail.totalOutputTokens()},
+    };
+}
+
+QString costText(double dollars)
+{
+    return amount(dollars);
+}
+
+std::optional<QString> costPerDayText(const CodingAgentStats &stats)
+{
+    if (stats.dailyCosts.isEmpty())
+        return std::nullopt;
+    double sum = 0;
+    for (const CodingAgentDailyCost &day : stats.dailyCosts)
+        sum += day.costUsd;
+    const double mean = sum / double(stats.dailyCosts.size());
+    if (!(mean > 0))
+        return std::nullopt;
+    return tr("%1 a day on average").arg(amount(mean));
+}
+
+QString linesAddedText(double lines)
+{
+    return QLatin1Char('+') + compactCount(lines);
+}
+
+QString linesRemovedText(double lines)
+{
+    return QChar(0x2212) + compactCount(lines);
+}
+
+QString efficiencyText(double score)
+{
+    return QString::asprintf("%.1f%%", score > 1 ? score : score * 100);
+}
+
+} // namespace CodingAgentTotals
