@@ -306,8 +306,10 @@ void SessionTimelineView::rebuild()
 {
     m_rebuildPending = false;
     const SessionTimelineStore::Derived &derived = m_store.derived();
-    std::vector<TimelineFilter::VisibleTurn> visible = TimelineFilter::applySearch(
-        TimelineFilter::visibleTurns(derived.turns, m_store.enabledCategories()), m_state.search(), m_context.locale);
+    std::vector<TimelineFilter::VisibleTurn> visible =
+        TimelineFilter::visibleTurns(derived.turns, m_store.enabledCategories());
+    if (!m_state.search().trimmed().isEmpty())
+        visible = TimelineFilter::applySearch(visible, m_state.search(), m_context.locale);
     const QString topId = topRowId();
     m_rebuilding = true;
     m_model->setTurns(std::move(visible));
@@ -326,10 +328,13 @@ void SessionTimelineView::applyExpansion()
 {
     const bool wasRebuilding = m_rebuilding;
     m_rebuilding = true;
+    // One pass over the tree, then only the collapsed turns: a long session has thousands.
+    m_tree->expandAll();
     const QSet<QString> collapsed = m_state.collapsed();
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QModelIndex index = m_model->index(row, 0);
-        m_tree->setExpanded(index, !collapsed.contains(index.data(TimelineTreeModel::RowIdRole).toString()));
+    const auto &turns = m_model->turns();
+    for (std::size_t row = 0; !collapsed.isEmpty() && row < turns.size(); ++row) {
+        if (collapsed.contains(turns[row].turn.id))
+            m_tree->collapse(m_model->index(int(row), 0));
     }
     m_rebuilding = wasRebuilding;
 }

@@ -23,6 +23,18 @@ void TimelineTreeModel::setTurns(std::vector<TimelineFilter::VisibleTurn> turns)
 {
     beginResetModel();
     m_turns = std::move(turns);
+    m_turnRows.clear();
+    m_itemRows.clear();
+    m_turnRows.reserve(m_turns.size());
+    m_itemRows.reserve(m_turns.size());
+    for (const TimelineFilter::VisibleTurn &turn : m_turns) {
+        m_turnRows.push_back(TimelineRow::turn(turn));
+        std::vector<TimelineRow> items;
+        items.reserve(turn.items.size());
+        for (const TimelineItem &item : turn.items)
+            items.push_back(TimelineRow::item(item, turn.turn.id));
+        m_itemRows.push_back(std::move(items));
+    }
     endResetModel();
 }
 
@@ -47,16 +59,13 @@ void TimelineTreeModel::setLocale(const QLocale &locale)
     endResetModel();
 }
 
-std::optional<TimelineRow> TimelineTreeModel::row(const QModelIndex &index) const
+const TimelineRow *TimelineTreeModel::row(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != this)
-        return std::nullopt;
-    if (index.internalId() == topLevel) {
-        const auto &turn = m_turns.at(std::size_t(index.row()));
-        return TimelineRow::turn(turn);
-    }
-    const auto &turn = m_turns.at(std::size_t(index.internalId() - 1));
-    return TimelineRow::item(turn.items.at(std::size_t(index.row())), turn.turn.id);
+        return nullptr;
+    if (index.internalId() == topLevel)
+        return &m_turnRows.at(std::size_t(index.row()));
+    return &m_itemRows.at(std::size_t(index.internalId() - 1)).at(std::size_t(index.row()));
 }
 
 QModelIndex TimelineTreeModel::indexOfId(const QString &id) const
@@ -105,7 +114,7 @@ int TimelineTreeModel::columnCount(const QModelIndex &) const
 
 QVariant TimelineTreeModel::data(const QModelIndex &index, int role) const
 {
-    const std::optional<TimelineRow> r = row(index);
+    const TimelineRow *r = row(index);
     if (!r)
         return {};
     const int column = index.column();

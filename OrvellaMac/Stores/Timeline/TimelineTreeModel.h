@@ -42,8 +42,8 @@ public:
     void setTimeSettings(std::optional<QDateTime> sessionStart, bool showsOffsets);
     void setLocale(const QLocale &locale);
 
-    // Built for one index; nothing for an invalid one.
-    std::optional<TimelineRow> row(const QModelIndex &index) const;
+    // The row of an index; null for an invalid one. Built once per setTurns, not per call.
+    const TimelineRow *row(const QModelIndex &index) const;
     // The index of the row with this id in the first column; invalid when it is not shown.
     QModelIndex indexOfId(const QString &id) const;
 
@@ -60,6 +60,8 @@ private:
     QVariant toolTipData(const TimelineRow &row, int column) const;
 
     std::vector<TimelineFilter::VisibleTurn> m_turns;
+    std::vector<TimelineRow> m_turnRows;
+    std::vector<std::vector<TimelineRow>> m_itemRows;
     std::optional<QDateTime> m_sessionStart;
     bool m_showsOffsets = false;
     QLocale m_locale;

@@ -13,6 +13,7 @@
 #include "UI/TableSupport.h"
 
 #include "ServiceDouble.h"
+#include "TaskRunner.h"
 #include "TestDefaults.h"
 
 #include <QAbstractItemModelTester>
@@ -433,6 +434,31 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_view->loadMoreBanner());
         QVERIFY(!m_store->events().loadMoreError());
         QVERIFY(m_view->model()->rowCount() > 0);
+    }
+
+    void aLongerSessionRebuildsQuickly()
+    {
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, QStringLiteral("generated-3000"));
+        makeView(QStringLiteral("generated-3000"), false);
+        TestSupport::runTask(m_store->events().loadIfNeeded());
+        while (m_store->events().nextCursor())
+            TestSupport::runTask(m_store->events().loadMore());
+        QCOMPARE(m_store->events().state().value()->size(), std::size_t(3000));
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QCOMPARE(m_view->model()->rowCount(), 300);
+
+        // Each input change rebuilds once and quickly: collapse all, a search, a category.
+        QElapsedTimer timer;
+        timer.start();
+        m_view->viewOptionsButton()->menu()->findChild<QAction *>(QStringLiteral("collapseAllTurns"))->trigger();
+        m_view->searchField()->setText(QStringLiteral("Generated prompt 299"));
+        QCOMPARE(m_view->model()->rowCount(), 1);
+        m_view->searchField()->clear();
+        m_store->toggleCategory(TimelineCategory::Api);
+        QCOMPARE(m_view->model()->rowCount(), 300);
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(!m_view->tree()->isExpanded(m_view->model()->index(299, 0)));
     }
 
     void skeletonAndEmptyRenderings()
