@@ -6,3 +6,5 @@ orvella_add_test(tst_CodingAgentStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Codi
   LIBS orvella_stores_codingagent orvella_service_double LABEL CodingAgent)
 orvella_add_test(tst_CodingAgentTotals SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CodingAgentTotals.cpp
   LIBS orvella_stores_codingagent LABEL CodingAgent)
+orvella_add_test(tst_CodingAgentLanguages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CodingAgentLanguages.cpp
+  LIBS orvella_stores_codingagent LABEL CodingAgent)
