@@ -13,7 +13,6 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
 #include "UI/LoadStateView.h"
-#include "UI/SymbolIcon.h"
 #include "UI/TableSupport.h"
 
 #include <QApplication>
@@ -179,8 +178,8 @@ QWidget *SessionTimelineView::buildHeader()
     m_viewOptions->setText(tr("View Options"));
     m_viewOptions->setAccessibleName(tr("View Options"));
     m_viewOptions->setToolTip(tr("View Options"));
-    m_viewOptions->setIcon(SymbolIcon::icon(QStringLiteral("slider.horizontal.3"), palette().color(QPalette::ButtonText)));
-    m_viewOptions->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // The bundled icon set has no slider symbol: the title stands in for it.
+    m_viewOptions->setToolButtonStyle(Qt::ToolButtonTextOnly);
     m_viewOptions->setPopupMode(QToolButton::InstantPopup);
     m_viewOptions->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     auto *menu = new QMenu(m_viewOptions);
