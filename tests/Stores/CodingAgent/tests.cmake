@@ -8,3 +8,5 @@ orvella_add_test(tst_CodingAgentTotals SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Cod
   LIBS orvella_stores_codingagent LABEL CodingAgent)
 orvella_add_test(tst_CodingAgentLanguages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CodingAgentLanguages.cpp
   LIBS orvella_stores_codingagent LABEL CodingAgent)
+orvella_add_test(tst_CodingAgentModels SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CodingAgentModels.cpp
+  LIBS orvella_stores_codingagent LABEL CodingAgent)
