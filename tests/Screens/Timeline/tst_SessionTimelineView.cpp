@@ -457,7 +457,9 @@ private Q_SLOTS:
         m_view->searchField()->clear();
         m_store->toggleCategory(TimelineCategory::Api);
         QCOMPARE(m_view->model()->rowCount(), 300);
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        // A generous bound: the suite runs in parallel on a loaded machine; a rebuild per row
+        // instead of per change takes minutes here.
+        QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!m_view->tree()->isExpanded(m_view->model()->index(299, 0)));
     }
 
