@@ -38,6 +38,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvella"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVELLA_VERSION));
     // The desktop entry is named after the bus name, as D-Bus activation requires.
     QApplication::setDesktopFileName(QString::fromLatin1(DesktopApplicationBus::serviceName));
 
