@@ -1,5 +1,7 @@
 #include "FeatureFlagInputs.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace OrvellaAPI {
@@ -13,11 +15,13 @@ bool isScopeSeparator(QChar c)
 
 std::optional<qint32> parseUserId(QStringView piece)
 {
-    // Only ASCII digits: toLongLong would also take a sign or blanks.
-    if (!std::all_of(piece.begin(), piece.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    // A sign, then only ASCII digits: toLongLong would also take blanks.
+    const QStringView digits = piece.startsWith(u'+') || piece.startsWith(u'-') ? piece.sliced(1) : piece;
+    if (digits.isEmpty()
+        || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
     bool ok = false;
-    const qlonglong id = piece.toLongLong(&ok);
+    const qlonglong id = piece.startsWith(u'+') ? digits.toLongLong(&ok) : piece.toLongLong(&ok);
     if (!ok || id < 1 || id > 2147483647)
         return std::nullopt;
     return qint32(id);
@@ -38,7 +42,7 @@ bool canSave(const FeatureFlagDraft &draft)
 
 } // namespace
 
-std::optional<QList<qint32>> parseFeatureFlagScope(QStringView text)
+std::optional<QList<qint32>> parseFeatureFlagScope(QStringView text, QString *rejected)
 {
     QList<qint32> ids;
     qsizetype start = 0;
@@ -50,13 +54,21 @@ std::optional<QList<qint32>> parseFeatureFlagScope(QStringView text)
         if (piece.isEmpty())
             continue;
         const auto id = parseUserId(piece);
-        if (!id)
+        if (!id) {
+            if (rejected)
+                *rejected = piece.toString();
             return std::nullopt;
+        }
         ids.append(*id);
     }
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
+}
+
+QString invalidUserIdMessage(QStringView rejected)
+{
+    return QCoreApplication::translate("FeatureFlags", "Invalid user id: \"%1\"").arg(rejected);
 }
 
 std::optional<CreateFeatureFlagInput> createFeatureFlagInput(const FeatureFlagDraft &draft)

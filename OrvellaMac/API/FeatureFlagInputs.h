@@ -23,9 +23,12 @@ struct FeatureFlagDraft
 };
 
 // The user ids of a scope text: pieces split at commas and white space, empty pieces dropped,
-// each a decimal whole number from 1 to 2147483647; repeated ids count once, ascending. An
-// empty text gives an empty list; any other piece makes the text fail (no value).
-std::optional<QList<qint32>> parseFeatureFlagScope(QStringView text);
+// each a decimal whole number (an optional sign, then ASCII digits) from 1 to 2147483647;
+// repeated ids count once, ascending. An empty text gives an empty list; the first piece that
+// is not such an id makes the text fail (no value) and is written to `rejected` when given.
+std::optional<QList<qint32>> parseFeatureFlagScope(QStringView text, QString *rejected = nullptr);
+// What the flag editor says about a rejected piece: Invalid user id: "<piece>".
+QString invalidUserIdMessage(QStringView rejected);
 
 // The new flag, or none when the trimmed key is empty or the flag is not global and its scope
 // text does not parse. A global flag with an unparsable scope is sent without "scope".

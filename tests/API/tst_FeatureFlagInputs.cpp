@@ -25,18 +25,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("parses");
         QTest::addColumn<QList<qint32>>("ids");
+        QTest::addColumn<QString>("rejected");
 
-        QTest::newRow("empty") << "" << true << QList<qint32>{};
-        QTest::newRow("only separators") << " , \n" << true << QList<qint32>{};
-        QTest::newRow("repeat, comma and blank") << "12, 7, 12" << true << QList<qint32>{7, 12};
-        QTest::newRow("blanks and line breaks") << "3\n1\t2" << true << QList<qint32>{1, 2, 3};
-        QTest::newRow("largest id") << "2147483647" << true << QList<qint32>{2147483647};
-        QTest::newRow("zero") << "0" << false << QList<qint32>{};
-        QTest::newRow("past 32 bits") << "2147483648" << false << QList<qint32>{};
-        QTest::newRow("negative") << "-4" << false << QList<qint32>{};
-        QTest::newRow("plus sign") << "+4" << false << QList<qint32>{};
-        QTest::newRow("not a number") << "7, bob" << false << QList<qint32>{};
-        QTest::newRow("fraction") << "7.5" << false << QList<qint32>{};
+        QTest::newRow("empty") << "" << true << QList<qint32>{} << "";
+        QTest::newRow("only separators") << " , \n" << true << QList<qint32>{} << "";
+        QTest::newRow("repeat, comma and blank") << "12, 7, 12" << true << QList<qint32>{7, 12} << "";
+        QTest::newRow("runs of separators") << "42, 7 42,,1" << true << QList<qint32>{1, 7, 42} << "";
+        QTest::newRow("blanks and line breaks") << "3\n1\t2" << true << QList<qint32>{1, 2, 3} << "";
+        QTest::newRow("leading zeros") << "007" << true << QList<qint32>{7} << "";
+        QTest::newRow("plus sign") << "+5" << true << QList<qint32>{5} << "";
+        QTest::newRow("largest id") << "2147483647" << true << QList<qint32>{2147483647} << "";
+        QTest::newRow("zero") << "0" << false << QList<qint32>{} << "0";
+        QTest::newRow("past 32 bits") << "2147483648" << false << QList<qint32>{} << "2147483648";
+        QTest::newRow("negative") << "-4" << false << QList<qint32>{} << "-4";
+        QTest::newRow("sign alone") << "1 +" << false << QList<qint32>{} << "+";
+        QTest::newRow("semicolon is no separator") << "12;13" << false << QList<qint32>{} << "12;13";
+        QTest::newRow("first bad piece is named") << "1, x, -2" << false << QList<qint32>{} << "x";
+        QTest::newRow("not a number") << "7, bob" << false << QList<qint32>{} << "bob";
+        QTest::newRow("fraction") << "1.5" << false << QList<qint32>{} << "1.5";
     }
 
     void scope()
@@ -44,10 +50,18 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, parses);
         QFETCH(QList<qint32>, ids);
-        const auto parsed = parseFeatureFlagScope(text);
+        QFETCH(QString, rejected);
+        QString named;
+        const auto parsed = parseFeatureFlagScope(text, &named);
         QCOMPARE(parsed.has_value(), parses);
         if (parsed)
             QCOMPARE(*parsed, ids);
+        QCOMPARE(named, rejected);
+    }
+
+    void rejectedPieceMessage()
+    {
+        QCOMPARE(invalidUserIdMessage(u"12;13"), QStringLiteral("Invalid user id: \"12;13\""));
     }
 
     void saves_data()
