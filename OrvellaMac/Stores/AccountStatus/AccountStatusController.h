@@ -77,7 +77,7 @@ public:
     // Loads the profile unless it is loaded; shares a load that is already running.
     QCoro::Task<> ensureProfile();
     QCoro::Task<> refresh();
-    QCoro::Task<> refreshBadges();
+    QCoro::Task<> refreshBadges() override;
     QCoro::Task<> refreshIfStale();
 
     void setUnreadNotificationCount(qint64 count) override;
