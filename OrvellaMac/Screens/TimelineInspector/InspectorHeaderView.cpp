@@ -1,0 +1,164 @@
+#include "InspectorHeaderView.h"
+
+#include "UI/BrandViews.h"
+#include "UI/Palette.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+using InspectorTexts::Tone;
+
+namespace {
+
+constexpr int dotSize = 6;
+constexpr int dotGap = 5;
+constexpr int horizontalPadding = 8;
+constexpr int verticalPadding = 2;
+constexpr double tileSize = 28;
+
+QString escapedToolTip(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+DualColor inspectorToneColors(Tone tone)
+{
+    switch (tone) {
+    case Tone::Primary: return DualColor::rgb(0xFFFFFF, 0.85, 0x000000, 0.85);
+    case Tone::Secondary: return VisualColors::secondary();
+    case Tone::Muted: return DualColor::from(Palette::mutedText);
+    case Tone::Info: return DualColor::from(Palette::accentBlue);
+    case Tone::Success: return DualColor::from(Palette::success);
+    case Tone::Failure: return DualColor::from(Palette::danger);
+    case Tone::Warning: return DualColor::from(Palette::warning);
+    case Tone::Violet: return DualColor::from(Palette::violet);
+    }
+    return VisualColors::secondary();
+}
+
+QColor inspectorToneColor(Tone tone, const QPalette &palette)
+{
+    if (tone == Tone::Primary)
+        return palette.color(QPalette::WindowText);
+    return inspectorToneColors(tone).resolved(palette);
+}
+
+StatusCapsule::StatusCapsule(InspectorTexts::Capsule capsule, QWidget *parent)
+    : QWidget(parent), m_capsule(std::move(capsule))
+{
+    setObjectName(QStringLiteral("statusCapsule"));
+    setAccessibleName(m_capsule.title);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QFont StatusCapsule::capsuleFont() const
+{
+    QFont f = font();
+    f.setWeight(QFont::DemiBold);
+    return f;
+}
+
+QSize StatusCapsule::sizeHint() const
+{
+    const QFontMetrics metrics(capsuleFont());
+    return {horizontalPadding * 2 + dotSize + dotGap + metrics.horizontalAdvance(m_capsule.title),
+            verticalPadding * 2 + metrics.height()};
+}
+
+void StatusCapsule::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor tint = inspectorToneColor(m_capsule.tone, palette());
+    QColor fill = tint;
+    fill.setAlphaF(float(tint.alphaF() * 0.14));
+    const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
+    painter.setBrush(tint);
+    painter.drawEllipse(QRectF(horizontalPadding, (height() - dotSize) / 2.0, dotSize, dotSize));
+    painter.setPen(tint);
+    painter.setFont(capsuleFont());
+    const QRect text = rect().adjusted(horizontalPadding + dotSize + dotGap, 0, -horizontalPadding, 0);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, m_capsule.title);
+}
+
+InspectorHeaderView::InspectorHeaderView(Fields fields, const QLocale &locale, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("inspectorHeaderView"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    const DualColor tint = inspectorToneColors(fields.symbol.tone);
+    row->addWidget(new SymbolTile({fields.symbol.name, tileSize, tint, tint.withOpacity(0.15), std::nullopt}, this),
+                   0, Qt::AlignVCenter);
+
+    auto *column = new QVBoxLayout;
+    column->setSpacing(1);
+    m_title = new QLabel(fields.title, this);
+    m_title->setObjectName(QStringLiteral("inspectorTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->setWordWrap(true);
+    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont titleFont = m_title->font();
+    titleFont.setWeight(QFont::DemiBold);
+    m_title->setFont(titleFont);
+    m_title->setMaximumHeight(QFontMetrics(titleFont).lineSpacing() * 2 + 2);
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    column->addWidget(m_title);
+
+    auto *meta = new QHBoxLayout;
+    meta->setSpacing(4);
+    QString metaText = InspectorTexts::timeOfDayText(fields.date, locale);
+    if (fields.kind)
+        metaText = *fields.kind + QStringLiteral(" \u00B7 ") + metaText;
+    m_meta = new QLabel(metaText, this);
+    m_meta->setObjectName(QStringLiteral("inspectorMeta"));
+    m_meta->setTextFormat(Qt::PlainText);
+    meta->addWidget(m_meta);
+    if (fields.sessionStart) {
+        m_offset = new QLabel(InspectorTexts::offsetText(fields.date, *fields.sessionStart), this);
+        m_offset->setObjectName(QStringLiteral("inspectorOffset"));
+        m_offset->setTextFormat(Qt::PlainText);
+        meta->addWidget(m_offset);
+    }
+    meta->addStretch(1);
+    const QString toolTip = escapedToolTip(InspectorTexts::fullDateText(fields.date, locale));
+    m_meta->setToolTip(toolTip);
+    if (m_offset)
+        m_offset->setToolTip(toolTip);
+    column->addLayout(meta);
+    row->addLayout(column, 1);
+    row->addSpacing(4);
+    if (fields.status) {
+        m_capsule = new StatusCapsule(*fields.status, this);
+        row->addWidget(m_capsule, 0, Qt::AlignVCenter);
+    }
+    applyColors();
+}
+
+void InspectorHeaderView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyColors();
+}
+
+void InspectorHeaderView::applyColors()
+{
+    QPalette metaPalette = m_meta->palette();
+    metaPalette.setColor(QPalette::WindowText, VisualColors::secondary().resolved(palette()));
+    m_meta->setPalette(metaPalette);
+    if (m_offset) {
+        QPalette offsetPalette = m_offset->palette();
+        offsetPalette.setColor(QPalette::WindowText, inspectorToneColor(Tone::Muted, palette()));
+        m_offset->setPalette(offsetPalette);
+    }
+}

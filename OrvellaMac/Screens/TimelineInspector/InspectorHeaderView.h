@@ -1,0 +1,76 @@
+#pragma once
+
+#include "InspectorTexts.h"
+
+#include "UI/VisualColors.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+
+// The colour of a tone for tiles and capsules (both appearances), and resolved for a palette.
+DualColor inspectorToneColors(InspectorTexts::Tone tone);
+QColor inspectorToneColor(InspectorTexts::Tone tone, const QPalette &palette);
+
+// A compact capsule of a dot and a short text, both in its tint, over the tint's faint fill.
+// It keeps its size: the header's title gives way instead.
+class StatusCapsule : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StatusCapsule(InspectorTexts::Capsule capsule, QWidget *parent = nullptr);
+
+    const InspectorTexts::Capsule &capsule() const { return m_capsule; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QFont capsuleFont() const;
+
+    InspectorTexts::Capsule m_capsule;
+};
+
+// The header of a timeline inspector: a symbol tile, the title (two lines at most), a meta
+// line with the kind, the time of day and the offset from the session start, and a status
+// capsule at the trailing edge. The meta line's tooltip is the full date.
+class InspectorHeaderView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Fields
+    {
+        QString title;
+        std::optional<QString> kind;
+        QDateTime date;
+        std::optional<QDateTime> sessionStart;
+        std::optional<InspectorTexts::Capsule> status;
+        InspectorTexts::Symbol symbol;
+    };
+
+    InspectorHeaderView(Fields fields, const QLocale &locale, QWidget *parent = nullptr);
+
+    QLabel *titleLabel() const { return m_title; }
+    QLabel *metaLabel() const { return m_meta; }
+    QLabel *offsetLabel() const { return m_offset; }
+    StatusCapsule *capsule() const { return m_capsule; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyColors();
+
+    QLabel *m_title;
+    QLabel *m_meta;
+    QLabel *m_offset = nullptr;
+    StatusCapsule *m_capsule = nullptr;
+};

@@ -1,0 +1,91 @@
+#include "SelectableTextBlock.h"
+
+#include "InspectorHeaderView.h"
+
+#include "UI/CopyButton.h"
+#include "UI/Palette.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int horizontalPadding = 12;
+constexpr int verticalPadding = 10;
+} // namespace
+
+SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint, QWidget *parent)
+    : QFrame(parent), m_text(std::move(text)), m_tint(tint)
+{
+    setObjectName(QStringLiteral("selectableTextBlock"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_label = new QLabel(m_text);
+    m_label->setObjectName(QStringLiteral("selectableText"));
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_label->setContentsMargins(horizontalPadding - 1, verticalPadding - 1, horizontalPadding - 1, verticalPadding - 1);
+    m_label->setAutoFillBackground(false);
+    m_label->setContextMenuPolicy(Qt::NoContextMenu);
+    m_scroll->setWidget(m_label);
+    m_scroll->widget()->setAutoFillBackground(false);
+    layout->addWidget(m_scroll);
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        auto *menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        connect(menu->addAction(tr("Copy")), &QAction::triggered, this, [text = m_text] { copyStringToPasteboard(text); });
+        menu->popup(mapToGlobal(position));
+    });
+    applyTint();
+    fitHeight();
+}
+
+void SelectableTextBlock::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setBrush(Palette::color(Palette::wellBackground, palette()));
+    painter.setPen(QPen(Palette::color(Palette::cardBorder, palette()), 1));
+    painter.drawRoundedRect(shape, 10, 10);
+}
+
+void SelectableTextBlock::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitHeight();
+}
+
+void SelectableTextBlock::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyTint();
+}
+
+void SelectableTextBlock::fitHeight()
+{
+    const int width = qMax(80, this->width() - 2);
+    const int needed = m_label->heightForWidth(width) + 2;
+    setFixedHeight(qMin(maximumHeight, qMax(needed, 2 * verticalPadding + fontMetrics().height() + 2)));
+}
+
+void SelectableTextBlock::applyTint()
+{
+    QPalette p = m_label->palette();
+    p.setColor(QPalette::WindowText, inspectorToneColor(m_tint, palette()));
+    m_label->setPalette(p);
+}

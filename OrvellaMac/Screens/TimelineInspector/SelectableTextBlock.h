@@ -1,0 +1,38 @@
+#pragma once
+
+#include "InspectorTexts.h"
+
+#include <QFrame>
+
+class QLabel;
+class QScrollArea;
+
+// One long text (a prompt, a response, an error) in a framed inset box: selectable, as tall as
+// the text up to 280 points and scrolling beyond; its context menu copies the whole text.
+class SelectableTextBlock : public QFrame
+{
+    Q_OBJECT
+
+public:
+    static constexpr int maximumHeight = 280;
+
+    SelectableTextBlock(QString text, InspectorTexts::Tone tint, QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    QLabel *label() const { return m_label; }
+    QScrollArea *scrollArea() const { return m_scroll; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitHeight();
+    void applyTint();
+
+    QString m_text;
+    InspectorTexts::Tone m_tint;
+    QScrollArea *m_scroll;
+    QLabel *m_label;
+};

@@ -1,0 +1,173 @@
+#include "Screens/TimelineInspector/InspectorHeaderView.h"
+#include "Screens/TimelineInspector/SelectableTextBlock.h"
+#include "Screens/TimelineInspector/TimelineEventInspector.h"
+
+#include "Stores/Timeline/TimelineRow.h"
+#include "UI/CodeBlock.h"
+#include "UI/InspectorPane.h"
+
+#include "Stores/Timeline/TimelineTestEvents.h"
+
+#include <QLabel>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace TimelineTestEvents;
+
+namespace {
+
+const QLocale kUS(QLocale::English, QLocale::UnitedStates);
+
+TimelineRow eventRow(const QString &id, const QString &input, qint64 seconds = 5)
+{
+    TimelineEvent e = makeEvent(id, AgentEventKind::ToolResult, seconds);
+    e.toolInput = input;
+    e.success = false;
+    return TimelineRow::item(TimelineItem::event(e), QStringLiteral("turn-1"));
+}
+
+TimelineRow turnRow()
+{
+    TimelineTurn turn;
+    turn.id = QStringLiteral("turn-1");
+    turn.number = 1;
+    turn.startedAt = origin();
+    turn.stats.errors = 2;
+    return TimelineRow::turn({turn, {}, false});
+}
+
+QStringList sectionTitles(QWidget *root)
+{
+    QStringList titles;
+    for (QLabel *label : root->findChildren<QLabel *>(QStringLiteral("inspectorSectionTitle")))
+        titles << label->text();
+    return titles;
+}
+
+bool showsText(QWidget *root, const QString &text)
+{
+    for (QLabel *label : root->findChildren<QLabel *>())
+        if (label->text() == text)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class tst_TimelineEventInspector : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nothingSelectedShowsThePlaceholder()
+    {
+        TimelineEventInspector inspector(kUS);
+        QCOMPARE(inspector.kind(), TimelineEventInspector::Kind::none);
+        QVERIFY(showsText(&inspector, QStringLiteral("No Selection")));
+        QVERIFY(showsText(&inspector, QStringLiteral("Select a prompt, event or tool call to see its details.")));
+    }
+
+    void sameKindUpdatesInPlaceAndKeepsTheWrapChoice()
+    {
+        TimelineEventInspector inspector(kUS);
+        inspector.resize(320, 700);
+        inspector.setRow(eventRow(QStringLiteral("event-1"), QStringLiteral("first input")), origin());
+        QPointer<QWidget> first = inspector.current();
+        auto *block = first->findChild<CodeBlock *>(QStringLiteral("inputCode"));
+        QVERIFY(block);
+        QVERIFY(block->wraps());
+        block->findChild<QToolButton *>(QStringLiteral("wrapToggle"))->click();
+        QVERIFY(!block->wraps());
+
+        inspector.setRow(eventRow(QStringLiteral("event-2"), QStringLiteral("second input")), origin());
+        QCOMPARE(inspector.current(), first.data());
+        const QList<CodeBlock *> blocks = inspector.findChildren<CodeBlock *>(QStringLiteral("inputCode"));
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(blocks.front()->code(), QStringLiteral("second input"));
+        QVERIFY(!blocks.front()->wraps());
+
+        inspector.setRow(turnRow(), origin());
+        QCOMPARE(inspector.kind(), TimelineEventInspector::Kind::turn);
+        QVERIFY(inspector.current() != first.data());
+        inspector.setRow(std::nullopt, origin());
+        QCOMPARE(inspector.kind(), TimelineEventInspector::Kind::none);
+    }
+
+    void headerOffsetAndCapsule()
+    {
+        TimelineEventInspector inspector(kUS);
+        inspector.setRow(eventRow(QStringLiteral("event-1"), QStringLiteral("x"), -1), origin());
+        auto *header = inspector.findChild<InspectorHeaderView *>();
+        QVERIFY(header);
+        QVERIFY(header->offsetLabel());
+        QCOMPARE(header->offsetLabel()->text(), QStringLiteral("-0s"));
+        QVERIFY(header->metaLabel()->text().startsWith(QStringLiteral("Tools \u00B7 ")));
+        QVERIFY(header->metaLabel()->toolTip().contains(QLatin1StringView("2026")));
+        QCOMPARE(header->capsule()->capsule().title, QStringLiteral("Failed"));
+
+        inspector.setRow(turnRow(), std::nullopt);
+        header = inspector.findChild<InspectorHeaderView *>();
+        QVERIFY(!header->offsetLabel()); // no start: the time alone
+        QVERIFY(!header->metaLabel()->text().contains(QChar(0x00B7)));
+        QCOMPARE(header->titleLabel()->text(), QStringLiteral("Prompt #1"));
+        QCOMPARE(header->capsule()->capsule().title, QStringLiteral("2 errors"));
+        QCOMPARE(sectionTitles(&inspector), QStringList{QStringLiteral("Totals")});
+    }
+
+    void eventSectionsInOrder()
+    {
+        TimelineEvent e = makeEvent(QStringLiteral("event-9"), AgentEventKind::ToolResult, 3);
+        e.toolName = QStringLiteral("Bash");
+        e.error = QStringLiteral("exit 1");
+        e.prompt = QStringLiteral("prompt");
+        e.response = QStringLiteral("response");
+        e.toolInput = QStringLiteral("{\"a\": 1}");
+        e.toolOutput = QStringLiteral("out");
+        e = withAttributes(e, R"({"zeta": "z"})");
+        TimelineEventInspector inspector(kUS);
+        inspector.setRow(TimelineRow::item(TimelineItem::event(e), QStringLiteral("turn-1")), origin());
+        const QStringList titles = sectionTitles(&inspector);
+        QCOMPARE(titles, (QStringList{"Details", "Error", "Prompt", "Response", "Input", "Output", "More Details"}));
+    }
+
+    void toolCallDecisionRowHasNoCopy()
+    {
+        TimelineEvent decision = makeEvent(QStringLiteral("event-d"), AgentEventKind::ToolDecision, 2);
+        decision.toolName = QStringLiteral("Bash");
+        decision.decision = QStringLiteral("deny");
+        const ToolCall call{QStringLiteral("call-event-d"), QStringLiteral("call_9"), decision, std::nullopt, std::nullopt};
+        TimelineEventInspector inspector(kUS);
+        inspector.setRow(TimelineRow::item(TimelineItem::toolCall(call), QStringLiteral("turn-1")), origin());
+        QCOMPARE(inspector.kind(), TimelineEventInspector::Kind::toolCall);
+        QCOMPARE(sectionTitles(&inspector), (QStringList{"Status", "Details"}));
+        auto *header = inspector.findChild<InspectorHeaderView *>();
+        QCOMPARE(header->capsule()->capsule().title, QStringLiteral("Denied"));
+        QVERIFY(header->metaLabel()->text().startsWith(QStringLiteral("Tool call")));
+        for (QLabel *value : inspector.findChildren<QLabel *>(QStringLiteral("detailValue"))) {
+            if (value->text() == QLatin1StringView("Denied"))
+                QVERIFY(!value->property("copyText").isValid());
+            if (value->text() == QLatin1StringView("call_9"))
+                QCOMPARE(value->property("copyText").toString(), QStringLiteral("call_9"));
+        }
+    }
+
+    void textBlockHeight()
+    {
+        SelectableTextBlock shortBlock(QStringLiteral("one\ntwo\nthree"), InspectorTexts::Tone::Primary);
+        shortBlock.resize(300, 100);
+        shortBlock.show();
+        QVERIFY(shortBlock.height() < SelectableTextBlock::maximumHeight);
+        QVERIFY(shortBlock.height() >= shortBlock.fontMetrics().lineSpacing() * 3 + 20);
+        QStringList lines;
+        for (int i = 0; i < 200; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        SelectableTextBlock longBlock(lines.join(QLatin1Char('\n')), InspectorTexts::Tone::Failure);
+        longBlock.resize(300, 100);
+        longBlock.show();
+        QCOMPARE(longBlock.height(), SelectableTextBlock::maximumHeight);
+        QCOMPARE(longBlock.label()->textFormat(), Qt::PlainText);
+    }
+};
+
+QTEST_MAIN(tst_TimelineEventInspector)
+#include "tst_TimelineEventInspector.moc"
