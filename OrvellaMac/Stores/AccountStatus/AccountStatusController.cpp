@@ -200,9 +200,7 @@ QCoro::Task<std::optional<qint64>> AccountStatusController::countPendingInvitati
         const QDateTime now = QDateTime::currentDateTimeUtc();
         qint64 count = 0;
         for (const auto &invitation : data.myPendingInvitations()) {
-            const TeamInvitationItem item{invitation.status(),
-                                          QDateTime::fromMSecsSinceEpoch(qint64(invitation.expiresAt() * 1000.0), Qt::UTC)};
-            if (item.isOpen(now))
+            if (TeamInvitationItem::fromPending(invitation).isOpen(now))
                 ++count;
         }
         co_return count;
