@@ -1,0 +1,130 @@
+#include "ShellAliasesStore.h"
+
+#include "API/Operations/DisableShellAlias.h"
+#include "API/Operations/FetchUserShellAliases.h"
+#include "Services/GraphQLClient.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcShellAliasesStore, "ShellAliasesStore")
+
+namespace {
+
+QCoro::Task<std::optional<ShellAliasesList>> fetchAliases(GraphQLClient *client, std::optional<qint64> userId,
+                                                          FetchPolicy policy, std::stop_token stop)
+{
+    if (!userId) {
+        throw StoreError(QCoreApplication::translate("Stores", "No user information available."),
+                         StoreError::Kind::Other);
+    }
+    OrvellaAPI::FetchUserShellAliasesQuery query;
+    query.id = int32OrThrow(*userId);
+    query.login = nullptr;
+    query.pagination = OrvellaAPI::InputPagination{ShellAliasesStore::windowLastId, ShellAliasesStore::windowLimit};
+    auto fetch = client->fetch(query, cachePolicy(policy), std::move(stop));
+    const auto data = co_await std::move(fetch);
+    const auto aliases = data.fetchUser().shellAliases();
+    const auto edges = aliases.edges();
+    // No edges is nothing to show, whatever the count says.
+    if (edges.isEmpty())
+        co_return std::nullopt;
+    ShellAliasesList list;
+    list.totalCount = aliases.count();
+    list.rows.reserve(std::size_t(edges.size()));
+    for (const auto &edge : edges)
+        list.rows.push_back(ShellAliasListItem::fromEdge(edge));
+    co_return list;
+}
+
+} // namespace
+
+ShellAliasesStore::ShellAliasesStore(GraphQLClient &client, std::optional<qint64> userId, QObject *parent)
+    : QObject(parent), m_client(client)
+{
+    m_aliases = std::make_unique<Aliases>(
+        QStringLiteral("ShellAliasesList"), nullptr,
+        [client = &client, userId](FetchPolicy policy, std::stop_token stop) {
+            return fetchAliases(client, userId, policy, std::move(stop));
+        });
+}
+
+ShellAliasesStore::~ShellAliasesStore()
+{
+    m_stop.request_stop();
+}
+
+void ShellAliasesStore::setMutationError(const std::optional<StoreError> &error)
+{
+    if (m_mutationError == error)
+        return;
+    m_mutationError = error;
+    Q_EMIT mutationErrorChanged();
+}
+
+void ShellAliasesStore::setDisablingIds(QSet<qint64> ids)
+{
+    if (m_disablingIds == ids)
+        return;
+    m_disablingIds = std::move(ids);
+    Q_EMIT disablingIdsChanged();
+}
+
+QList<qint64> ShellAliasesStore::disableBatch(const QList<qint64> &ids) const
+{
+    QList<qint64> batch;
+    const ShellAliasesList *list = loaded();
+    if (!list)
+        return batch;
+    for (const qint64 id : ids) {
+        const ShellAliasListItem *row = list->find(id);
+        if (row && row->isActive && !m_disablingIds.contains(id) && !batch.contains(id))
+            batch.append(id);
+    }
+    return batch;
+}
+
+QCoro::Task<> ShellAliasesStore::disable(QList<qint64> ids)
+{
+    const QList<qint64> batch = disableBatch(ids);
+    if (batch.isEmpty())
+        co_return;
+    QSet<qint64> marked = m_disablingIds;
+    for (const qint64 id : batch)
+        marked.insert(id);
+    setDisablingIds(std::move(marked));
+
+    QPointer<ShellAliasesStore> self(this);
+    const std::stop_token stop = m_stop.get_token();
+    for (const qint64 id : batch) {
+        std::exception_ptr failure;
+        try {
+            OrvellaAPI::DisableShellAliasMutation mutation;
+            // An id outside 32 bits would name another alias once wrapped: it fails unsent.
+            mutation.id = int32OrThrow(id);
+            co_await m_client.perform(std::move(mutation), stop);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!self || stop.stop_requested())
+            co_return;
+        if (!failure) {
+            qCInfo(lcShellAliasesStore, "Disabled alias %lld", static_cast<long long>(id));
+            continue;
+        }
+        const StoreError error = StoreError::fromError(failure);
+        qCCritical(lcShellAliasesStore, "Failed to disable alias: %s", qUtf8Printable(error.message()));
+        setMutationError(error);
+        break;
+    }
+
+    // An alias reads as inactive only once the service says so.
+    co_await m_aliases->refresh();
+    if (!self)
+        co_return;
+    QSet<qint64> remaining = m_disablingIds;
+    for (const qint64 id : batch)
+        remaining.remove(id);
+    setDisablingIds(std::move(remaining));
+}
