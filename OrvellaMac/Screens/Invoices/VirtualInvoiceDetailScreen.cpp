@@ -1,6 +1,6 @@
 #include "VirtualInvoiceDetailScreen.h"
 
-#include "InvoiceFileReveal.h"
+#include "Platform/FileManagerReveal.h"
 #include "InvoicePaper.h"
 #include "InvoicePdfExporter.h"
 #include "InvoiceSavePrompt.h"
@@ -81,9 +81,9 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
     shareMenu->setObjectName(QStringLiteral("shareMenu"));
     shareMenu->addAction(tr("Copy PDF"), this, &VirtualInvoiceDetailScreen::copyShareFile)
         ->setObjectName(QStringLiteral("copyPDFAction"));
-    shareMenu->addAction(InvoiceFileReveal::actionTitle(), this, [this] {
+    shareMenu->addAction(tr("Show in File Manager"), this, [this] {
         if (m_shareFile)
-            InvoiceFileReveal::reveal(m_shareFile->path);
+            FileManagerReveal::reveal(QUrl::fromLocalFile(m_shareFile->path));
     })->setObjectName(QStringLiteral("revealPDFAction"));
     m_shareButton->setMenu(shareMenu);
     row->addWidget(m_shareButton);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileManagerReveal.h"
+#include "Platform/FileManagerReveal.h"
 
 #include "Stores/Sessions/LocalProjectPaths.h"
 
