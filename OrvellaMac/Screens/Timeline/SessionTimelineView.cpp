@@ -35,7 +35,6 @@
 namespace {
 
 const QString showsOffsetsKey = QStringLiteral("timeline.showsOffsets");
-const QString columnsKey = QStringLiteral("timeline.columns");
 
 struct ColumnWidths
 {
@@ -234,7 +233,8 @@ QWidget *SessionTimelineView::buildTableRegion()
         header->resizeSection(column, columnWidths[column].ideal);
     header->setSectionHidden(TimelineTreeModel::Model, true);
     if (m_context.windowStorage)
-        m_columns = new ColumnStateBinder(header, TimelineTreeModel::columnIds(), *m_context.windowStorage, columnsKey);
+        m_columns = new ColumnStateBinder(header, TimelineTreeModel::columnIds(), *m_context.windowStorage,
+                                          m_context.columnsKey);
 
     connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex &index) {
         if (m_rebuilding)

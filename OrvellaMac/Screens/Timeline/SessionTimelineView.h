@@ -42,7 +42,9 @@ public:
     struct Context
     {
         UserDefaults *defaults = nullptr;      // "timeline.showsOffsets", app-wide
-        UserDefaults *windowStorage = nullptr; // "timeline.columns", per window
+        UserDefaults *windowStorage = nullptr; // the columns, per window
+        // The window's own key for the columns ("windows/<window>/timeline.columns").
+        QString columnsKey = QStringLiteral("timeline.columns");
         ResourceUsagePreference *resourceUsage = nullptr;
         // The pause before a focused turn is scrolled to; a test injects its own clock.
         std::function<QCoro::Task<>(std::chrono::milliseconds)> pause;

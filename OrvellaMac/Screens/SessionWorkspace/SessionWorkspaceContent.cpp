@@ -1,0 +1,547 @@
+#include "SessionWorkspaceContent.h"
+
+#include "SessionCommandValues.h"
+#include "SessionWorkspaceRules.h"
+#include "SessionWorkspaceSkeleton.h"
+
+#include "App/Links/WebLinks.h"
+#include "Screens/Timeline/SessionTimelineView.h"
+#include "Screens/TimelineInspector/TimelineEventInspector.h"
+#include "Stores/Sessions/SessionDetailStore.h"
+#include "Stores/Timeline/SessionTimelineStore.h"
+#include "UI/BrandViews.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/DetachedTask.h"
+#include "UI/FocusedValues.h"
+#include "UI/InspectorPane.h"
+#include "UI/InspectorPlaceholder.h"
+#include "UI/InspectorToggle.h"
+#include "UI/KeyValueGrid.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/SymbolIcon.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Takes a replaced view out of the tree at once and deletes it later.
+void discard(QPointer<QWidget> &view)
+{
+    if (!view)
+        return;
+    view->hide();
+    view->setParent(nullptr);
+    view->deleteLater();
+    view.clear();
+}
+
+QWidget *plainHeaderStrip(const SessionDetailData &session)
+{
+    auto *label = new QLabel(session.displayTitle());
+    label->setObjectName(QStringLiteral("sessionHeaderTitle"));
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
+QWidget *plainInfoGrid(const SessionDetailData &session)
+{
+    auto *grid = new KeyValueGrid;
+    grid->addTextRow(QCoreApplication::translate("SessionWorkspace", "Session ID"), session.sessionId,
+                     session.sessionId);
+    return grid;
+}
+
+} // namespace
+
+SessionWorkspaceContent::SessionWorkspaceContent(std::shared_ptr<SessionDetailStore> detailStore,
+                                                 std::shared_ptr<SessionTimelineStore> timelineStore, SessionTab tab,
+                                                 std::optional<QString> focusPromptId, SessionWorkspaceContext context,
+                                                 QWidget *parent)
+    : QWidget(parent)
+    , m_detailStore(std::move(detailStore))
+    , m_timelineStore(std::move(timelineStore))
+    , m_context(std::move(context))
+    , m_tab(SessionWorkspaceRules::initialTab(tab, focusPromptId))
+{
+    setObjectName(QStringLiteral("sessionWorkspace"));
+    m_timelineState.setFocusPromptId(focusPromptId);
+    // The value the content starts with triggers no switch of tab.
+    m_archived = isArchived();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildToolbar());
+
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setChildrenCollapsible(false);
+    m_loadState = new LoadStateView(
+        EmptyStatePreset::custom(tr("Session Not Found"), QStringLiteral("doc.text.magnifyingglass"),
+                                 tr("This session doesn't exist, or it was deleted.")),
+        buildLoadedPage(), new SessionWorkspaceSkeleton);
+    m_loadState->setResource(&m_detailStore->detail());
+    // "Retry" is a cached load, as the first load was.
+    QPointer<SessionWorkspaceContent> self(this);
+    m_loadState->setRetry([self]() -> QCoro::Task<> {
+        if (self) {
+            std::shared_ptr<SessionDetailStore> store = self->m_detailStore;
+            co_await store->detail().loadCached();
+        }
+    });
+    splitter->addWidget(m_loadState);
+
+    m_inspectors = new QStackedWidget(this);
+    m_inspectors->setObjectName(QStringLiteral("workspaceInspector"));
+    InspectorWidth::apply(m_inspectors);
+    auto *summaryInspectorHost = new QWidget(m_inspectors);
+    m_summaryInspectorSlot = new QVBoxLayout(summaryInspectorHost);
+    m_summaryInspectorSlot->setContentsMargins(0, 0, 0, 0);
+    m_inspectors->addWidget(summaryInspectorHost);
+    m_timelineInspector = new TimelineEventInspector(m_context.locale, m_inspectors);
+    m_inspectors->addWidget(m_timelineInspector);
+    splitter->addWidget(m_inspectors);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    layout->addWidget(splitter, 1);
+
+    connect(&m_detailStore->detail(), &LoadableResourceBase::stateChanged, this, &SessionWorkspaceContent::syncDetail);
+    connect(&m_detailStore->detail(), &LoadableResourceBase::isRefreshingChanged, this, [this] {
+        m_refresh->setIsRefreshing(m_detailStore->detail().isRefreshing() || m_timelineStore->events().isRefreshing());
+    });
+    connect(&m_timelineStore->events(), &LoadableResourceBase::isRefreshingChanged, this, [this] {
+        m_refresh->setIsRefreshing(m_detailStore->detail().isRefreshing() || m_timelineStore->events().isRefreshing());
+    });
+    connect(&m_timelineStore->events(), &LoadableResourceBase::stateChanged, this,
+            &SessionWorkspaceContent::syncTimelineInspector);
+    connect(&m_timelineStore->events(), &PagedResourceBase::nextCursorChanged, this,
+            &SessionWorkspaceContent::publishCommands);
+    connect(m_timelineStore.get(), &SessionTimelineStore::sessionStartChanged, this,
+            &SessionWorkspaceContent::syncTimelineInspector);
+    connect(m_timelineStore.get(), &SessionTimelineStore::enabledCategoriesChanged, this,
+            &SessionWorkspaceContent::publishCommands);
+    connect(&m_timelineState, &SessionTimelineViewState::selectionChanged, this,
+            &SessionWorkspaceContent::syncTimelineInspector);
+
+    syncDetail();
+    syncTab();
+}
+
+SessionWorkspaceContent::~SessionWorkspaceContent() = default;
+
+const QString &SessionWorkspaceContent::sessionId() const
+{
+    return m_detailStore->sessionId();
+}
+
+const SessionDetailData *SessionWorkspaceContent::session() const
+{
+    const auto &state = m_detailStore->detail().state();
+    return state.hasValue() ? &*state.value() : nullptr;
+}
+
+bool SessionWorkspaceContent::isArchived() const
+{
+    const SessionDetailData *loaded = session();
+    return loaded && loaded->isArchived;
+}
+
+QToolBar *SessionWorkspaceContent::buildToolbar()
+{
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("sessionWorkspaceToolbar"));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    m_picker = new QWidget(m_toolbar);
+    m_picker->setObjectName(QStringLiteral("sessionTabPicker"));
+    m_picker->setAccessibleName(tr("View"));
+    auto *pickerRow = new QHBoxLayout(m_picker);
+    pickerRow->setContentsMargins(0, 0, 0, 0);
+    pickerRow->setSpacing(0);
+    m_tabGroup = new QButtonGroup(m_picker);
+    m_tabGroup->setExclusive(true);
+    for (SessionTab tab : SessionTabs::all) {
+        auto *button = new QToolButton(m_picker);
+        button->setObjectName(QStringLiteral("tab-") + SessionTabs::rawValue(tab));
+        button->setText(tab == SessionTab::summary ? tr("Summary") : tr("Timeline"));
+        button->setCheckable(true);
+        m_tabGroup->addButton(button, int(tab));
+        pickerRow->addWidget(button);
+    }
+    connect(m_tabGroup, &QButtonGroup::idClicked, this, [this](int id) { selectTab(SessionTab(id)); });
+    auto *leading = new QWidget(m_toolbar);
+    leading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *trailing = new QWidget(m_toolbar);
+    trailing->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_toolbar->addWidget(leading);
+    m_toolbar->addWidget(m_picker);
+    m_toolbar->addWidget(trailing);
+
+    if (m_context.parts.shareMenu) {
+        if (QWidget *share = m_context.parts.shareMenu(*this))
+            m_toolbar->addWidget(share);
+    }
+    if (!m_context.isSessionWindow) {
+        m_openWindow = new QToolButton(m_toolbar);
+        m_openWindow->setObjectName(QStringLiteral("openInNewWindow"));
+        m_openWindow->setText(tr("Open in New Window"));
+        m_openWindow->setIcon(SymbolIcon::icon(QStringLiteral("macwindow.badge.plus"), palette().color(QPalette::ButtonText)));
+        m_openWindow->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        const QString shortcut = QKeySequence(Qt::ALT | Qt::Key_Return).toString(QKeySequence::NativeText);
+        m_openWindow->setToolTip(tr("Open in New Window (%1)").arg(shortcut).toHtmlEscaped());
+        connect(m_openWindow, &QToolButton::clicked, this, [this] {
+            if (m_context.openWindow)
+                m_context.openWindow(sessionId());
+        });
+        m_toolbar->addWidget(m_openWindow);
+    }
+    QPointer<SessionWorkspaceContent> self(this);
+    m_refresh = new RefreshCommandModifier(this, [self]() -> QCoro::Task<> {
+        if (self)
+            co_await self->refresh();
+    });
+    m_toolbar->addAction(m_refresh->action());
+    m_inspectorToggle = new InspectorToggle(this);
+    m_inspectorToggle->setObjectName(QStringLiteral("inspectorToggle"));
+    m_inspectorToggle->setAvailable(true);
+    connect(m_inspectorToggle, &QAction::triggered, this, [this](bool checked) { setInspectorPresented(checked); });
+    m_toolbar->addAction(m_inspectorToggle);
+    return m_toolbar;
+}
+
+QWidget *SessionWorkspaceContent::buildLoadedPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("sessionLoadedPage"));
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *headerHost = new QWidget(page);
+    m_headerSlot = new QVBoxLayout(headerHost);
+    m_headerSlot->setContentsMargins(20, 10, 20, 0);
+    column->addWidget(headerHost);
+
+    m_tabs = new QStackedWidget(page);
+    auto *summaryHost = new QWidget(m_tabs);
+    m_summarySlot = new QVBoxLayout(summaryHost);
+    m_summarySlot->setContentsMargins(0, 0, 0, 0);
+    m_tabs->addWidget(summaryHost);
+
+    m_timelinePage = new QStackedWidget(m_tabs);
+    m_timelinePage->setObjectName(QStringLiteral("timelinePage"));
+    m_archivedNotice = new ContentUnavailableView(
+        tr("Timeline Unavailable"), QStringLiteral("archivebox"),
+        tr("Raw events and metrics are kept for 3 to 7 days after a session ends, so the timeline is no longer "
+           "available. Summary statistics remain."),
+        m_timelinePage);
+    m_archivedNotice->setObjectName(QStringLiteral("timelineUnavailable"));
+    m_timelinePage->addWidget(m_archivedNotice);
+    m_tabs->addWidget(m_timelinePage);
+    column->addWidget(m_tabs, 1);
+    return page;
+}
+
+void SessionWorkspaceContent::syncDetail()
+{
+    const SessionDetailData *loaded = session();
+    const bool archived = loaded && loaded->isArchived;
+    if (archived != m_archived) {
+        m_archived = archived;
+        if (archived && m_tab == SessionTab::timeline) {
+            m_tab = SessionTab::summary;
+            Q_EMIT tabChanged();
+        }
+    }
+    if (loaded && (!m_shownSession || !(*m_shownSession == *loaded)))
+        rebuildSessionViews(*loaded);
+    if (!loaded)
+        m_shownSession.reset();
+    syncTab();
+    Q_EMIT titleChanged();
+    Q_EMIT detailChanged();
+}
+
+void SessionWorkspaceContent::rebuildSessionViews(const SessionDetailData &session)
+{
+    m_shownSession = session;
+    discard(m_header);
+    m_header = m_context.parts.headerStrip ? m_context.parts.headerStrip(session) : plainHeaderStrip(session);
+    m_headerSlot->addWidget(m_header);
+    m_header->show();
+
+    discard(m_summaryPage);
+    std::function<void(const QString &)> showInTimeline;
+    if (!session.isArchived) {
+        QPointer<SessionWorkspaceContent> self(this);
+        showInTimeline = [self](const QString &promptId) {
+            if (self)
+                self->showInTimeline(promptId);
+        };
+    }
+    if (m_context.parts.summary) {
+        m_summaryPage = m_context.parts.summary(session, std::move(showInTimeline));
+    } else {
+        // Until the summary page is part of the build: the title alone.
+        auto *standIn = new ContentUnavailableView(session.displayTitle(), QStringLiteral("doc.text"), std::nullopt);
+        m_summaryPage = standIn;
+    }
+    m_summaryPage->setObjectName(m_summaryPage->objectName().isEmpty() ? QStringLiteral("sessionSummary")
+                                                                       : m_summaryPage->objectName());
+    m_summarySlot->addWidget(m_summaryPage);
+    m_summaryPage->show();
+}
+
+void SessionWorkspaceContent::selectTab(SessionTab tab)
+{
+    const SessionTab next = SessionWorkspaceRules::requestedTab(m_tab, tab, isArchived());
+    if (next != m_tab) {
+        m_tab = next;
+        Q_EMIT tabChanged();
+    }
+    syncTab();
+}
+
+void SessionWorkspaceContent::showInTimeline(const QString &promptId)
+{
+    if (isArchived())
+        return;
+    m_timelineState.setFocusPromptId(promptId);
+    selectTab(SessionTab::timeline);
+}
+
+void SessionWorkspaceContent::expandAll()
+{
+    m_timelineState.setCollapsed({});
+}
+
+void SessionWorkspaceContent::collapseAll()
+{
+    QSet<QString> all;
+    for (const TimelineTurn &turn : m_timelineStore->derived().turns)
+        all.insert(turn.id);
+    m_timelineState.setCollapsed(all);
+}
+
+void SessionWorkspaceContent::loadMore()
+{
+    // Not tied to this view: the page lands in the store even when the workspace goes.
+    SessionTimelineStore *store = m_timelineStore.get();
+    detachWithAlert(store->events().loadMore(), store);
+}
+
+QCoro::Task<> SessionWorkspaceContent::refresh()
+{
+    std::shared_ptr<SessionDetailStore> detail = m_detailStore;
+    std::shared_ptr<SessionTimelineStore> timeline = m_timelineStore;
+    QCoro::Task<> detailRefresh = detail->refresh();
+    if (timeline->events().hasValue() || m_tab == SessionTab::timeline)
+        co_await timeline->events().refresh();
+    co_await std::move(detailRefresh);
+}
+
+void SessionWorkspaceContent::syncTab()
+{
+    const bool archived = isArchived();
+    if (QAbstractButton *button = m_tabGroup->button(int(m_tab)))
+        button->setChecked(true);
+    m_tabGroup->button(int(SessionTab::timeline))->setEnabled(!archived);
+    m_picker->setToolTip(SessionWorkspaceRules::pickerHelp(archived));
+    if (m_tab == SessionTab::timeline) {
+        if (archived) {
+            m_timelinePage->setCurrentWidget(m_archivedNotice);
+        } else {
+            ensureTimelineView();
+            m_timelinePage->setCurrentWidget(m_timelineView);
+        }
+        m_tabs->setCurrentWidget(m_timelinePage);
+    } else {
+        m_tabs->setCurrentIndex(0);
+    }
+    syncInspector();
+    publishCommands();
+}
+
+void SessionWorkspaceContent::ensureTimelineView()
+{
+    if (m_timelineView)
+        return;
+    SessionTimelineView::Context context;
+    context.defaults = m_context.defaults;
+    context.windowStorage = m_context.defaults;
+    context.columnsKey = m_context.columnsKey;
+    context.resourceUsage = m_context.resourceUsage;
+    context.pause = m_context.pause;
+    context.locale = m_context.locale;
+    m_timelineView = new SessionTimelineView(*m_timelineStore, m_timelineState, context, m_timelinePage);
+    m_timelinePage->addWidget(m_timelineView);
+}
+
+bool SessionWorkspaceContent::isInspectorPresented() const
+{
+    return m_tab == SessionTab::timeline ? m_timelineInspectorPresented : m_summaryInspectorPresented;
+}
+
+void SessionWorkspaceContent::setInspectorPresented(bool presented)
+{
+    (m_tab == SessionTab::timeline ? m_timelineInspectorPresented : m_summaryInspectorPresented) = presented;
+    syncInspector();
+}
+
+QWidget *SessionWorkspaceContent::inspectorColumn() const
+{
+    return m_inspectors;
+}
+
+void SessionWorkspaceContent::syncInspector()
+{
+    const bool presented = isInspectorPresented();
+    m_inspectors->setVisible(presented);
+    m_inspectorToggle->setPresented(presented);
+    if (m_tab == SessionTab::timeline) {
+        m_inspectors->setCurrentWidget(m_timelineInspector);
+        syncTimelineInspector();
+        return;
+    }
+    m_inspectors->setCurrentIndex(0);
+    const SessionDetailData *loaded = session();
+    discard(m_summaryInspector);
+    if (!loaded) {
+        m_summaryInspector = new InspectorSkeleton;
+    } else {
+        auto *metrics = new InspectorMetrics(SessionWorkspaceRules::summaryMetrics(*loaded));
+        std::optional<QString> subtitle;
+        if (loaded->projectPath)
+            subtitle = SessionWorkspaceRules::navigationSubtitle(loaded);
+        auto *header = new InspectorHeader(loaded->displayTitle(), subtitle, true,
+                                           AgentGlyph::create(loaded->agentBrand(), 32, std::nullopt), metrics);
+        auto *pane = new InspectorPane(header);
+        QWidget *grid = m_context.parts.infoGrid ? m_context.parts.infoGrid(*loaded) : plainInfoGrid(*loaded);
+        pane->addSection(new InspectorSection(tr("Session Info"), grid));
+        m_summaryInspector = pane;
+    }
+    m_summaryInspectorSlot->addWidget(m_summaryInspector);
+    m_summaryInspector->show();
+}
+
+void SessionWorkspaceContent::syncTimelineInspector()
+{
+    if (m_tab != SessionTab::timeline)
+        return;
+    std::optional<TimelineRow> row;
+    if (const std::optional<QString> selection = m_timelineState.selection())
+        row = TimelineRow::find(*selection, m_timelineStore->derived().turns);
+    m_timelineInspector->setRow(row, m_timelineStore->sessionStart());
+}
+
+QString SessionWorkspaceContent::navigationTitle() const
+{
+    return SessionWorkspaceRules::navigationTitle(session());
+}
+
+QString SessionWorkspaceContent::navigationSubtitle() const
+{
+    return SessionWorkspaceRules::navigationSubtitle(session());
+}
+
+std::optional<QUrl> SessionWorkspaceContent::webURL() const
+{
+    const QString login = m_context.login ? m_context.login() : QString();
+    return WebLinks::sessionWebURL(login, sessionId());
+}
+
+QToolButton *SessionWorkspaceContent::tabButton(SessionTab tab) const
+{
+    return qobject_cast<QToolButton *>(m_tabGroup->button(int(tab)));
+}
+
+void SessionWorkspaceContent::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_firstShowDone) {
+        m_firstShowDone = true;
+        std::shared_ptr<SessionDetailStore> store = m_detailStore;
+        detachWithAlert(store->loadIfNeeded(), this);
+    }
+    m_inspectorToggle->publishTo(this);
+    publishCommands();
+}
+
+void SessionWorkspaceContent::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    SessionCommandValues::of(this)->withdraw(this);
+    FocusedValues::of(this)->withdrawExportAction(this);
+}
+
+void SessionWorkspaceContent::publishCommands()
+{
+    if (!isVisible())
+        return;
+    const bool archived = isArchived();
+    const bool onTimeline = m_tab == SessionTab::timeline && !archived;
+    QPointer<SessionWorkspaceContent> self(this);
+    SessionWorkspaceCommands workspace;
+    workspace.tab = m_tab;
+    workspace.selectTab = [self](SessionTab tab) {
+        if (self)
+            self->selectTab(tab);
+    };
+    if (onTimeline) {
+        workspace.expandAll = [self] {
+            if (self)
+                self->expandAll();
+        };
+        workspace.collapseAll = [self] {
+            if (self)
+                self->collapseAll();
+        };
+        if (m_timelineStore->events().hasNextCursor()) {
+            workspace.loadMore = [self] {
+                if (self)
+                    self->loadMore();
+            };
+        }
+    }
+    std::optional<SessionMenuCommands> menu;
+    FocusedValues *focused = FocusedValues::of(this);
+    if (session()) {
+        menu = SessionMenuCommands{webURL(), !archived, {}};
+        if (m_context.parts.shareImage) {
+            menu->shareImage = [self] {
+                if (self)
+                    self->m_context.parts.shareImage(*self);
+            };
+        }
+        if (m_context.parts.saveImage) {
+            focused->publishExportAction(this, ExportCommandAction{[self] {
+                                             if (self && self->session())
+                                                 self->m_context.parts.saveImage(*self);
+                                         }});
+        }
+    } else {
+        focused->withdrawExportAction(this);
+    }
+    std::optional<TimelineFilterCommands> filters;
+    if (onTimeline && m_timelineView) {
+        SessionTimelineStore *store = m_timelineStore.get();
+        QPointer<SessionTimelineView> view(m_timelineView);
+        filters = TimelineFilterCommands{
+            [store](TimelineCategory category) { return store->enabledCategories().contains(category); },
+            [view](TimelineCategory category) {
+                if (view)
+                    view->toggleCategory(category);
+            }};
+    }
+    SessionCommandValues::of(this)->publish(this, std::move(workspace), std::move(menu), std::move(filters));
+}

@@ -1,0 +1,88 @@
+#include "SessionWorkspaceSkeleton.h"
+
+#include "UI/CardSurface.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *text(const QString &value, QWidget *parent, double points = 0, bool semibold = false)
+{
+    auto *label = new QLabel(value, parent);
+    QFont font = label->font();
+    if (points > 0)
+        font.setPointSizeF(points * 0.75);
+    if (semibold)
+        font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
+// A card with a headline and `lines` lines of body text.
+QWidget *placeholderCard(int lines, QWidget *parent)
+{
+    auto *card = new CardSurface(14, parent);
+    card->setObjectName(QStringLiteral("skeletonCard"));
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(8);
+    layout->addWidget(text(QStringLiteral("Card title"), card, 0, true));
+    for (int i = 0; i < lines; ++i)
+        layout->addWidget(text(QStringLiteral("Placeholder line of session detail text"), card));
+    return card;
+}
+
+QWidget *column(std::initializer_list<int> lineCounts, QWidget *parent)
+{
+    auto *host = new QWidget(parent);
+    auto *layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    for (int lines : lineCounts)
+        layout->addWidget(placeholderCard(lines, host));
+    return host;
+}
+
+QWidget *headerStrip(QWidget *parent)
+{
+    auto *strip = new CardSurface(14, parent);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(20, 16, 20, 16);
+    row->setSpacing(14);
+    auto *mark = new QLabel(strip);
+    mark->setFixedSize(40, 40);
+    mark->setAutoFillBackground(true);
+    mark->setForegroundRole(QPalette::WindowText);
+    row->addWidget(mark);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    titles->addWidget(text(QStringLiteral("A coding agent session title"), strip, 18, true));
+    titles->addWidget(text(QStringLiteral("~/code/project \u00B7 14:02 \u2013 15:40"), strip));
+    row->addLayout(titles);
+    row->addStretch(1);
+    row->addWidget(text(QStringLiteral("1h 38m   12.4M   $4.20"), strip, 18, true));
+    return strip;
+}
+
+} // namespace
+
+SessionWorkspaceSkeleton::SessionWorkspaceSkeleton(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("sessionWorkspaceSkeleton"));
+    setAccessibleName(tr("Loading"));
+    auto *stack = new QVBoxLayout(this);
+    stack->setContentsMargins(20, 10, 20, 0);
+    stack->setSpacing(12);
+    stack->addWidget(headerStrip(this));
+    auto *columns = new QHBoxLayout;
+    columns->setSpacing(12);
+    m_left = column({6, 4}, this);
+    m_right = column({5, 7}, this);
+    m_right->setMaximumWidth(rightColumnMaximumWidth);
+    columns->addWidget(m_left, 1, Qt::AlignTop);
+    columns->addWidget(m_right, 1, Qt::AlignTop);
+    stack->addLayout(columns);
+    stack->addStretch(1);
+}
