@@ -2,6 +2,7 @@
 
 #include "AccountPane.h"
 #include "GeneralPane.h"
+#include "IntegrationsPane.h"
 #include "SettingsContext.h"
 #include "SettingsPaneSize.h"
 #include "SignedInSettingsPane.h"
@@ -76,7 +77,7 @@ QWidget *SettingsRoot::makePane(int index)
         widget = gatedPlaceholder(m_context, name, SettingsPaneSize::notificationsHeight, this);
         break;
     case SettingsPane::integrations:
-        widget = gatedPlaceholder(m_context, name, SettingsPaneSize::integrationsHeight, this);
+        widget = new IntegrationsPane(m_context, {}, this);
         break;
     case SettingsPane::thisMac:
     case SettingsPane::advanced:

@@ -1,6 +1,7 @@
 if(TARGET orvella_service_double)
   orvella_add_test(tst_SettingsRoot SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SettingsRoot.cpp LIBS orvella_settings orvella_service_double orvella_test_shell LABEL Settings)
   orvella_add_test(tst_GeneralPane SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_GeneralPane.cpp LIBS orvella_settings orvella_service_double orvella_test_shell LABEL Settings)
+  orvella_add_test(tst_IntegrationsPane SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_IntegrationsPane.cpp LIBS orvella_settings orvella_service_double orvella_test_shell LABEL Settings)
   orvella_add_test(tst_AccountPane SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AccountPane.cpp LIBS orvella_settings orvella_service_double orvella_test_shell LABEL Settings)
 endif()
 orvella_add_test(tst_ApiTokenSheets SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ApiTokenSheets.cpp LIBS orvella_settings LABEL Settings)

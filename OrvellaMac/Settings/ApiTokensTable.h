@@ -1,0 +1,68 @@
+#pragma once
+
+#include "SettingsTable.h"
+
+#include "Stores/Integrations/ApiTokenItem.h"
+
+#include <QAbstractTableModel>
+#include <QDateTime>
+#include <QSet>
+
+#include <functional>
+#include <vector>
+
+class UserDefaults;
+
+// The rows of the API tokens table: name with an "Expired" badge, description, created,
+// expires ("Never"), last use with the CLI version, and the countries' flags. A token is
+// expired once its expiry is not later than the clock's now.
+class ApiTokensTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { Name, Description, Created, Expires, LastUsed, Countries, ColumnCount };
+    using Clock = std::function<QDateTime()>;
+
+    explicit ApiTokensTableModel(Clock clock, QObject *parent = nullptr);
+
+    static QStringList columnIds();
+    void setTokens(std::vector<ApiTokenItem> tokens);
+    const std::vector<ApiTokenItem> &tokens() const { return m_tokens; }
+    const ApiTokenItem *token(qint64 id) const;
+    bool isExpired(const ApiTokenItem &token) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    Clock m_clock;
+    std::vector<ApiTokenItem> m_tokens;
+};
+
+// The API tokens of Settings > Integrations: the table, its row menu ("Copy Name", "Revoke
+// Token…") and the Delete key, both of which hand the token to the pane. Revocations in flight
+// disable their row's entry.
+class ApiTokensTable : public SettingsTableView
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto columnsKey = "settings.apiTokens.columns";
+
+    ApiTokensTable(UserDefaults &defaults, ApiTokensTableModel::Clock clock, QWidget *parent = nullptr);
+
+    ApiTokensTableModel *tokensModel() const { return m_model; }
+    void setRevokingIds(const QSet<qint64> &ids) { m_revokingIds = ids; }
+    // The row menu of a token, or none for an id that names no token.
+    QMenu *makeMenu(qint64 id);
+
+Q_SIGNALS:
+    void revokeRequested(const ApiTokenItem &token);
+
+private:
+    ApiTokensTableModel *m_model;
+    QSet<qint64> m_revokingIds;
+};

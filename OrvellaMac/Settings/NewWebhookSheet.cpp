@@ -1,0 +1,182 @@
+#include "NewWebhookSheet.h"
+
+#include "SettingsSection.h"
+#include "WebhooksTable.h"
+
+#include "Stores/Integrations/WebhooksStore.h"
+#include "UI/ErrorAlert.h"
+#include "UI/Palette.h"
+#include "UI/PresentedError.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *footerLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setContentsMargins(8, 2, 8, 6);
+    return label;
+}
+
+// A stepper row: the title, its value as text, and the stepper.
+QWidget *stepperRow(const QString &title, QLabel *value, QSpinBox *stepper, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->addWidget(new QLabel(title, row));
+    layout->addStretch(1);
+    value->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(value);
+    layout->addWidget(stepper);
+    return row;
+}
+
+} // namespace
+
+NewWebhookSheet::NewWebhookSheet(WebhooksStore &store, QWidget *parent)
+    : MacSheetForm(tr("New Webhook"), tr("Create"), new QWidget, [this](std::stop_token) { return create(); },
+                   parent),
+      m_store(store)
+{
+    setObjectName(QStringLiteral("newWebhookSheet"));
+    setFixedWidth(500);
+    auto *column = new QVBoxLayout(form());
+
+    auto *identity = new SettingsSection(std::nullopt, std::nullopt, form());
+    m_name = new QLineEdit(identity);
+    m_name->setObjectName(QStringLiteral("webhookName"));
+    m_name->setPlaceholderText(tr("Deploy notifier"));
+    identity->addLabeledRow(tr("Name"), m_name);
+    m_description = new QLineEdit(identity);
+    m_description->setObjectName(QStringLiteral("webhookDescription"));
+    m_description->setPlaceholderText(tr("Optional"));
+    identity->addLabeledRow(tr("Description"), m_description);
+    column->addWidget(identity);
+
+    auto *target = new SettingsSection(std::nullopt, std::nullopt, form());
+    m_url = new QLineEdit(target);
+    m_url->setObjectName(QStringLiteral("webhookUrl"));
+    m_url->setPlaceholderText(QStringLiteral("https://example.com/webhook"));
+    target->addLabeledRow(tr("URL"), m_url);
+    m_event = new QComboBox(target);
+    m_event->setObjectName(QStringLiteral("webhookEvent"));
+    m_event->addItem(tr("Command Finished"), int(OrvellaAPI::WebhookEventType::commandFinished));
+    m_event->addItem(tr("Editor Heartbeat"), int(OrvellaAPI::WebhookEventType::editorHeartbeat));
+    m_event->addItem(tr("Anthropic Usage Reset"), int(OrvellaAPI::WebhookEventType::anthropicUsageReset));
+    target->addLabeledRow(tr("Event"), m_event);
+    column->addWidget(target);
+    m_urlFooter = footerLabel(form());
+    m_urlFooter->setObjectName(QStringLiteral("urlFooter"));
+    column->addWidget(m_urlFooter);
+
+    auto *delivery = new SettingsSection(tr("Delivery"), std::nullopt, form());
+    m_timeout = new QSpinBox(delivery);
+    m_timeout->setObjectName(QStringLiteral("webhookTimeout"));
+    m_timeout->setRange(1, 180);
+    m_timeout->setValue(30);
+    m_timeoutValue = new QLabel(delivery);
+    m_timeoutValue->setObjectName(QStringLiteral("timeoutValue"));
+    delivery->addRow(stepperRow(tr("Timeout"), m_timeoutValue, m_timeout, delivery));
+    m_retries = new QSpinBox(delivery);
+    m_retries->setObjectName(QStringLiteral("webhookRetries"));
+    m_retries->setRange(0, 10);
+    m_retries->setValue(3);
+    m_retriesValue = new QLabel(delivery);
+    delivery->addRow(stepperRow(tr("Retries"), m_retriesValue, m_retries, delivery));
+    auto *headersBox = new QWidget(delivery);
+    auto *headersLayout = new QVBoxLayout(headersBox);
+    headersLayout->setContentsMargins(8, 4, 8, 4);
+    headersLayout->setSpacing(6);
+    headersLayout->addWidget(new QLabel(tr("Headers"), headersBox));
+    m_headers = new QPlainTextEdit(headersBox);
+    m_headers->setObjectName(QStringLiteral("webhookHeaders"));
+    m_headers->setAccessibleName(tr("Headers"));
+    m_headers->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_headers->setFixedHeight(64);
+    headersLayout->addWidget(m_headers);
+    delivery->addRow(headersBox);
+    column->addWidget(delivery);
+    m_headersFooter = footerLabel(form());
+    m_headersFooter->setObjectName(QStringLiteral("headersFooter"));
+    column->addWidget(m_headersFooter);
+    column->addStretch(1);
+
+    for (QLineEdit *field : {m_name, m_description, m_url})
+        connect(field, &QLineEdit::textChanged, this, &NewWebhookSheet::updateState);
+    connect(m_headers, &QPlainTextEdit::textChanged, this, &NewWebhookSheet::updateState);
+    connect(m_timeout, &QSpinBox::valueChanged, this, &NewWebhookSheet::updateState);
+    connect(m_retries, &QSpinBox::valueChanged, this, &NewWebhookSheet::updateState);
+    connect(&m_store, &WebhooksStore::isCreatingChanged, this, &NewWebhookSheet::updateState);
+    updateState();
+}
+
+WebhookDraft NewWebhookSheet::draft() const
+{
+    WebhookDraft draft;
+    draft.name = m_name->text();
+    draft.description = m_description->text();
+    draft.url = m_url->text();
+    draft.eventType = OrvellaAPI::WebhookEventType(m_event->currentData().toInt());
+    draft.headersText = m_headers->toPlainText();
+    draft.timeoutSeconds = m_timeout->value();
+    draft.retryCount = m_retries->value();
+    return draft;
+}
+
+void NewWebhookSheet::updateState()
+{
+    const WebhookDraft current = draft();
+    const QColor danger = Palette::color(Palette::danger, palette());
+    const bool badUrl = !current.url.trimmed().isEmpty() && !isValidWebhookURL(current);
+    m_urlFooter->setTextFormat(Qt::PlainText);
+    m_urlFooter->setText(badUrl ? tr("Enter an http or https URL.")
+                                : tr("Orvella sends a POST request with a JSON payload to this URL when the event happens."));
+    m_urlFooter->setStyleSheet(badUrl ? QStringLiteral("color: %1").arg(danger.name(QColor::HexArgb)) : QString());
+    m_urlFooter->setForegroundRole(QPalette::PlaceholderText);
+
+    const QStringList invalid = current.invalidHeaderLines();
+    if (invalid.isEmpty()) {
+        // Our own text, with its two code spans drawn as code.
+        m_headersFooter->setTextFormat(Qt::MarkdownText);
+        m_headersFooter->setText(tr("One `Name: Value` header per line, e.g. `Authorization: Bearer …`."));
+        m_headersFooter->setStyleSheet(QString());
+    } else {
+        // The offending lines are the user's text: plain.
+        m_headersFooter->setTextFormat(Qt::PlainText);
+        m_headersFooter->setText(tr("Each header needs a name, a colon and a value: ") + invalid.join(QStringLiteral(", ")));
+        m_headersFooter->setStyleSheet(QStringLiteral("color: %1").arg(danger.name(QColor::HexArgb)));
+    }
+    m_timeoutValue->setText(webhookTimeoutText(current.timeoutSeconds, true));
+    m_retriesValue->setText(QLocale().toString(current.retryCount));
+    setCanConfirm(current.canSubmit());
+    setBusy(m_store.isCreating());
+}
+
+QCoro::Task<> NewWebhookSheet::create()
+{
+    QPointer<NewWebhookSheet> self(this);
+    WebhooksStore *store = &m_store;
+    const WebhookDraft values = draft();
+    try {
+        co_await store->create(values);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        // A failure after "Cancel" closed the sheet is not shown.
+        if (self && isVisible() && !isCancellationError(failure))
+            showErrorAlert(this, PresentedError::fromFailure(tr("Couldn't Create Webhook"), failure));
+        co_return;
+    }
+    if (self)
+        accept();
+}

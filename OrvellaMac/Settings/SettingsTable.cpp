@@ -1,0 +1,128 @@
+#include "SettingsTable.h"
+
+#include "UI/StyledCellDelegate.h"
+#include "UI/TableSupport.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+int SettingsTableView::heightForRows(int rows)
+{
+    return 24 * std::clamp(rows, 1, 5) + 32;
+}
+
+QString SettingsTableView::windowKey(const QString &key)
+{
+    return QStringLiteral("windows/settings/%1").arg(key);
+}
+
+SettingsTableView::SettingsTableView(QAbstractItemModel *model, QWidget *parent) : QTableView(parent)
+{
+    setModel(model);
+    setItemDelegate(new StyledCellDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setAlternatingRowColors(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(24);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setFixedHeight(28);
+    // The fixed height has room for the header and the rows only.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        const QVariant id = idAt(position);
+        // A click below the last row gives no menu.
+        if (id.isValid())
+            Q_EMIT rowMenuRequested(id, viewport()->mapToGlobal(position));
+    });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        Q_EMIT rowActivated(index.siblingAtColumn(0).data(IdRole));
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &SettingsTableView::syncSelectionFromView);
+    connect(model, &QAbstractItemModel::modelReset, this, [this] {
+        fitToRows();
+        syncSelectionToView();
+    });
+    connect(model, &QAbstractItemModel::rowsInserted, this, &SettingsTableView::fitToRows);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &SettingsTableView::fitToRows);
+    fitToRows();
+}
+
+void SettingsTableView::bindColumns(UserDefaults &defaults, const QString &key, const QStringList &columnIds,
+                                    const QStringList &alwaysShown, const QStringList &hiddenByDefault)
+{
+    for (const QString &id : hiddenByDefault)
+        horizontalHeader()->setSectionHidden(int(columnIds.indexOf(id)), true);
+    auto *binder = new ColumnStateBinder(horizontalHeader(), columnIds, defaults, windowKey(key));
+    binder->setAlwaysShown(alwaysShown);
+}
+
+void SettingsTableView::fitToRows()
+{
+    setFixedHeight(heightForRows(model()->rowCount()));
+}
+
+int SettingsTableView::rowOfId(const QVariant &id) const
+{
+    if (!id.isValid())
+        return -1;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        if (model()->index(row, 0).data(IdRole) == id)
+            return row;
+    }
+    return -1;
+}
+
+QVariant SettingsTableView::idAt(const QPoint &position) const
+{
+    const QModelIndex index = indexAt(position);
+    return index.isValid() ? index.siblingAtColumn(0).data(IdRole) : QVariant();
+}
+
+void SettingsTableView::setSelectedId(const QVariant &id)
+{
+    const bool changed = id != m_selectedId;
+    m_selectedId = id;
+    syncSelectionToView();
+    if (changed)
+        Q_EMIT selectedIdChanged();
+}
+
+void SettingsTableView::syncSelectionToView()
+{
+    m_syncing = true;
+    const int row = rowOfId(m_selectedId);
+    if (row >= 0)
+        selectRow(row);
+    else
+        clearSelection();
+    m_syncing = false;
+}
+
+void SettingsTableView::syncSelectionFromView()
+{
+    if (m_syncing)
+        return;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    const QVariant id = rows.isEmpty() ? QVariant() : rows.first().data(IdRole);
+    if (id == m_selectedId)
+        return;
+    m_selectedId = id;
+    Q_EMIT selectedIdChanged();
+}
+
+void SettingsTableView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Delete)) {
+        Q_EMIT deleteRequested();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QTableView>
+#include <QVariant>
+
+class UserDefaults;
+
+// The tables of the Settings panes: rows in the store's order, one selected row, no sorting, a
+// height of 24 points a row for one to five rows plus 32 (more rows scroll), row menus asked
+// for by the row's id, and the Delete key handed to the pane. Its model answers IdRole with
+// each row's id; the selection is kept by id across reloads of the model.
+class SettingsTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    static constexpr int IdRole = Qt::UserRole + 1;
+
+    static int heightForRows(int rows);
+
+    explicit SettingsTableView(QAbstractItemModel *model, QWidget *parent = nullptr);
+
+    // Keeps the columns' visibility, order and widths in the Settings window's storage under
+    // `key`; `hiddenByDefault` start hidden in a fresh window, `alwaysShown` cannot be hidden.
+    void bindColumns(UserDefaults &defaults, const QString &key, const QStringList &columnIds,
+                     const QStringList &alwaysShown, const QStringList &hiddenByDefault = {});
+
+    QVariant selectedId() const { return m_selectedId; }
+    void setSelectedId(const QVariant &id);
+    // The id of the row at a point of the viewport; invalid below the last row.
+    QVariant idAt(const QPoint &position) const;
+    int rowOfId(const QVariant &id) const;
+
+    // The storage key of the Settings window's tables.
+    static QString windowKey(const QString &key);
+
+Q_SIGNALS:
+    void selectedIdChanged();
+    void rowMenuRequested(const QVariant &id, const QPoint &globalPosition);
+    void rowActivated(const QVariant &id);
+    void deleteRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void fitToRows();
+    void syncSelectionFromView();
+    void syncSelectionToView();
+
+    QVariant m_selectedId;
+    bool m_syncing = false;
+};

@@ -1,0 +1,468 @@
+#include "WebhookDetailsSheet.h"
+
+#include "SettingsSwitch.h"
+#include "SettingsTable.h"
+#include "WebhooksTable.h"
+
+#include "Stores/Integrations/WebhooksStore.h"
+#include "UI/CodeBlock.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/DetachedTask.h"
+#include "UI/EmptyStateView.h"
+#include "UI/Formatters.h"
+#include "UI/KeyValueGrid.h"
+#include "UI/LoadStateView.h"
+#include "UI/StatusBadge.h"
+#include "UI/SymbolIcon.h"
+#include "UI/TableCells.h"
+#include "UI/TableSupport.h"
+
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using StyledCell::Tone;
+
+StyledCell::Tone webhookStatusCodeTone(qint64 code)
+{
+    if (code >= 200 && code <= 299)
+        return Tone::Success;
+    if (code >= 300 && code <= 399)
+        return Tone::Info;
+    if (code >= 400 && code <= 499)
+        return Tone::Warning;
+    return Tone::Danger;
+}
+
+StyledCell::Badge webhookDeliveryBadge(WebhookDelivery::Status status)
+{
+    switch (status) {
+    case WebhookDelivery::Status::Pending:
+        return {QCoreApplication::translate("Webhooks", "Pending"), Tone::Warning, QStringLiteral("clock")};
+    case WebhookDelivery::Status::Success:
+        return {QCoreApplication::translate("Webhooks", "Success"), Tone::Success, QStringLiteral("checkmark")};
+    case WebhookDelivery::Status::Failed:
+        return {QCoreApplication::translate("Webhooks", "Failed"), Tone::Danger, QStringLiteral("xmark")};
+    case WebhookDelivery::Status::Unknown:
+        break;
+    }
+    return {QCoreApplication::translate("Webhooks", "Unknown"), Tone::Secondary, {}};
+}
+
+QString webhookDurationText(std::chrono::milliseconds duration)
+{
+    const qint64 seconds = duration.count() / 1000;
+    const qint64 milliseconds = duration.count() % 1000;
+    QStringList parts;
+    if (seconds > 0)
+        parts.append(QCoreApplication::translate("Webhooks", "%1s").arg(QLocale().toString(seconds)));
+    if (milliseconds > 0 || seconds == 0)
+        parts.append(QCoreApplication::translate("Webhooks", "%1ms").arg(milliseconds));
+    return parts.join(QLatin1Char(' '));
+}
+
+WebhookDeliveriesModel::WebhookDeliveriesModel(Clock clock, QObject *parent)
+    : QAbstractTableModel(parent), m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+{
+}
+
+void WebhookDeliveriesModel::setDeliveries(std::vector<WebhookDelivery> deliveries)
+{
+    beginResetModel();
+    m_deliveries = std::move(deliveries);
+    endResetModel();
+}
+
+int WebhookDeliveriesModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_deliveries.size());
+}
+
+int WebhookDeliveriesModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant WebhookDeliveriesModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case Time: return tr("Time");
+    case StatusCode: return tr("Status Code");
+    case Method: return tr("Method");
+    case Duration: return tr("Duration");
+    case Retry: return tr("Retry");
+    case Status: return tr("Status");
+    }
+    return {};
+}
+
+QVariant WebhookDeliveriesModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const WebhookDelivery &delivery = m_deliveries[std::size_t(index.row())];
+    if (role == SettingsTableView::IdRole)
+        return delivery.id;
+    const bool numeric = index.column() == StatusCode || index.column() == Duration;
+    if (role == Qt::TextAlignmentRole && numeric)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == StyledCell::MonospacedRole)
+        return index.column() != Retry && index.column() != Status;
+    switch (index.column()) {
+    case Time:
+        if (role == Qt::DisplayRole)
+            return TableCells::timestampText(delivery.createdAt, TimestampCell::Style::DateTime, m_clock(), QLocale());
+        if (role == Qt::ToolTipRole)
+            return formatRelativeDate(delivery.createdAt, m_clock());
+        break;
+    case StatusCode:
+        if (role == Qt::DisplayRole)
+            return delivery.responseStatusCode ? QString::number(*delivery.responseStatusCode) : QStringLiteral("—");
+        if (role == StyledCell::ToneRole)
+            return int(delivery.responseStatusCode ? webhookStatusCodeTone(*delivery.responseStatusCode) : Tone::Tertiary);
+        break;
+    case Method:
+        if (role == Qt::DisplayRole)
+            return delivery.method;
+        break;
+    case Duration:
+        if (role == Qt::DisplayRole)
+            return delivery.duration ? webhookDurationText(*delivery.duration) : QStringLiteral("—");
+        if (role == StyledCell::ToneRole)
+            return int(delivery.duration ? Tone::Primary : Tone::Tertiary);
+        break;
+    case Retry:
+        if (role == StyledCell::BadgesRole && delivery.isRetry)
+            return QVariantList{QVariant::fromValue(StyledCell::Badge{tr("Retry"), Tone::Warning, {}})};
+        break;
+    case Status:
+        if (role == StyledCell::BadgesRole)
+            return QVariantList{QVariant::fromValue(webhookDeliveryBadge(delivery.status))};
+        if (role == Qt::AccessibleTextRole)
+            return webhookDeliveryBadge(delivery.status).title;
+        break;
+    }
+    return {};
+}
+
+WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId, WebhookDeliveriesModel::Clock clock,
+                                         QWidget *parent)
+    : QDialog(parent), m_store(store), m_webhookId(webhookId), m_clock(std::move(clock))
+{
+    setObjectName(QStringLiteral("webhookDetailsSheet"));
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(tr("Webhook"));
+    setMinimumSize(720, 520);
+    resize(820, 640);
+    m_model = new WebhookDeliveriesModel(m_clock, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 12);
+    m_content = new QWidget;
+    m_contentLayout = new QVBoxLayout(m_content);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray"), std::nullopt),
+                                    m_content, nullptr, this);
+    WebhooksStore::DetailResource &resource = store.detail(webhookId);
+    m_loadState->setResource(&resource);
+    QPointer<LoadableResourceBase> guard(&resource);
+    m_loadState->setRetry([guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->loadCached();
+    });
+    layout->addWidget(m_loadState, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(20, 8, 20, 0);
+    buttons->addStretch(1);
+    m_done = new QPushButton(tr("Done"), this);
+    m_done->setObjectName(QStringLiteral("doneButton"));
+    m_done->setDefault(true);
+    connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(m_done);
+    layout->addLayout(buttons);
+
+    connect(&resource, &LoadableResourceBase::stateChanged, this, &WebhookDetailsSheet::rebuild);
+    connect(&resource, &LoadableResourceBase::isRefreshingChanged, this, &WebhookDetailsSheet::syncControls);
+    connect(&store, &WebhooksStore::togglingIdsChanged, this, &WebhookDetailsSheet::syncControls);
+    rebuild();
+}
+
+void WebhookDetailsSheet::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    QPointer<LoadableResourceBase> resource(&m_store.detail(m_webhookId));
+    startDetached([resource]() -> QCoro::Task<> {
+        if (resource)
+            co_await resource->loadCached();
+    });
+}
+
+void WebhookDetailsSheet::rebuild()
+{
+    const WebhookDetail *detail = m_store.detail(m_webhookId).state().value();
+    if (!detail)
+        return;
+    if (m_table)
+        m_table->selectionModel()->disconnect(this);
+    if (m_body) {
+        m_body->hide();
+        m_body->deleteLater();
+    }
+    m_body = new QWidget(m_content);
+    auto *column = new QVBoxLayout(m_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildSummary(*detail));
+    auto *divider = new QFrame(m_body);
+    divider->setFrameShape(QFrame::HLine);
+    column->addWidget(divider);
+    column->addWidget(buildDeliveries(*detail), 1);
+    m_contentLayout->addWidget(m_body);
+    followFirstDelivery(*detail);
+    syncControls();
+}
+
+QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
+{
+    const WebhookItem &webhook = detail.webhook;
+    auto *summary = new QWidget(m_body);
+    auto *column = new QVBoxLayout(summary);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(14);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(8);
+    auto *name = new QLabel(webhook.name, summary);
+    name->setObjectName(QStringLiteral("webhookName"));
+    name->setTextFormat(Qt::PlainText);
+    name->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont font = name->font();
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    font.setBold(true);
+    name->setFont(font);
+    header->addWidget(name);
+    if (webhook.isVerified) {
+        auto *seal = new QLabel(summary);
+        seal->setObjectName(QStringLiteral("verifiedSeal"));
+        seal->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.seal.fill"), 16, palette().color(QPalette::Highlight)));
+        seal->setToolTip(tr("Verified"));
+        seal->setAccessibleName(tr("Verified"));
+        header->addWidget(seal);
+    }
+    header->addWidget(new StatusBadge(webhook.isActive ? StatusBadge::Kind::Active : StatusBadge::Kind::Inactive, summary));
+    header->addStretch(1);
+    header->addWidget(new QLabel(tr("Active"), summary));
+    m_active = new SettingsSwitch(tr("Active"), summary);
+    m_active->setObjectName(QStringLiteral("activeSwitch"));
+    m_active->setCheckable(true);
+    m_active->setChecked(webhook.isActive);
+    connect(m_active, &QAbstractButton::clicked, this, [this, shown = webhook.isActive] {
+        // The switch keeps the loaded value; the reloaded detail moves it.
+        m_active->setChecked(shown);
+        QPointer<WebhooksStore> store(&m_store);
+        startDetached([store, id = m_webhookId]() -> QCoro::Task<> {
+            if (store)
+                co_await store->toggle(id);
+        });
+    });
+    header->addWidget(m_active);
+    m_refresh = new QToolButton(summary);
+    m_refresh->setObjectName(QStringLiteral("refreshButton"));
+    m_refresh->setIcon(SymbolIcon::icon(QStringLiteral("arrow.clockwise")));
+    m_refresh->setAutoRaise(true);
+    m_refresh->setToolTip(tr("Refresh"));
+    connect(m_refresh, &QToolButton::clicked, this, [this] {
+        QPointer<LoadableResourceBase> resource(&m_store.detail(m_webhookId));
+        startDetached([resource]() -> QCoro::Task<> {
+            if (resource)
+                co_await resource->refresh();
+        });
+    });
+    header->addWidget(m_refresh);
+    column->addLayout(header);
+    if (!webhook.description.isEmpty()) {
+        auto *description = new QLabel(webhook.description, summary);
+        description->setObjectName(QStringLiteral("webhookDescription"));
+        description->setTextFormat(Qt::PlainText);
+        description->setWordWrap(true);
+        description->setForegroundRole(QPalette::PlaceholderText);
+        description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        column->addWidget(description);
+    }
+    auto *grid = new KeyValueGrid(summary);
+    grid->setObjectName(QStringLiteral("webhookSettings"));
+    const auto addRow = [grid](const QString &label, const QString &value, const QString &copy, bool monospaced) {
+        auto *text = new QLabel(value);
+        text->setTextFormat(Qt::PlainText);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (monospaced)
+            text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        grid->addRow(label, text, copy);
+    };
+    addRow(tr("URL"), webhook.url, webhook.url, true);
+    addRow(tr("Event"), webhook.eventName, webhook.eventName, false);
+    addRow(tr("Timeout"), webhookTimeoutText(webhook.timeoutSeconds, true), QString::number(webhook.timeoutSeconds), false);
+    addRow(tr("Retries"), QLocale().toString(webhook.retryCount), QString::number(webhook.retryCount), false);
+    if (!webhook.headers.isEmpty()) {
+        const QString headers = webhook.headers.join(QLatin1Char('\n'));
+        addRow(tr("Headers"), headers, headers, true);
+    }
+    addRow(tr("Created By"), detail.creator, detail.creator, false);
+    const QString created = QLocale().toString(webhook.createdAt.toLocalTime(), QLocale::ShortFormat);
+    addRow(tr("Created"), created, created, false);
+    const QString updated = QLocale().toString(webhook.updatedAt.toLocalTime(), QLocale::ShortFormat);
+    addRow(tr("Updated"), updated, updated, false);
+    column->addWidget(grid);
+    return summary;
+}
+
+QWidget *WebhookDetailsSheet::buildDeliveries(const WebhookDetail &detail)
+{
+    auto *split = new QSplitter(Qt::Vertical, m_body);
+    split->setObjectName(QStringLiteral("deliveriesSplit"));
+    m_model->setDeliveries(detail.deliveries);
+    if (detail.deliveries.empty()) {
+        auto *none = new ContentUnavailableView(tr("No Deliveries Yet"), QStringLiteral("paperplane"),
+                                                tr("Deliveries appear here once the event happens."), split);
+        none->setObjectName(QStringLiteral("noDeliveries"));
+        split->addWidget(none);
+        m_table = nullptr;
+        m_status = nullptr;
+    } else {
+        auto *pane = new QWidget(split);
+        auto *column = new QVBoxLayout(pane);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto *table = new QTableView(pane);
+        table->setObjectName(QStringLiteral("deliveriesTable"));
+        table->setModel(m_model);
+        table->setItemDelegate(new StyledCellDelegate(table));
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        table->verticalHeader()->hide();
+        table->horizontalHeader()->setStretchLastSection(true);
+        const int ideal[] = {150, 90, 70, 80, 60, 90};
+        for (int columnIndex = 0; columnIndex < WebhookDeliveriesModel::ColumnCount; ++columnIndex)
+            table->horizontalHeader()->resizeSection(columnIndex, ideal[columnIndex]);
+        column->addWidget(table, 1);
+        m_status = new TableStatusBar(pane);
+        m_status->setObjectName(QStringLiteral("deliveriesStatus"));
+        m_status->setSummary(tr("%1 of %2 deliveries")
+                                 .arg(QLocale().toString(qint64(detail.deliveries.size())),
+                                      QLocale().toString(detail.totalDeliveries)));
+        column->addWidget(m_status);
+        m_table = table;
+        connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+            m_selectedDeliveryId = rows.isEmpty() ? std::nullopt
+                                                  : std::optional(rows.first().data(SettingsTableView::IdRole).toLongLong());
+            showSelectedDelivery();
+        });
+        split->addWidget(pane);
+    }
+    m_deliveryPane = new QStackedWidget(split);
+    m_deliveryPane->setObjectName(QStringLiteral("deliveryPane"));
+    split->addWidget(m_deliveryPane);
+    return split;
+}
+
+void WebhookDetailsSheet::followFirstDelivery(const WebhookDetail &detail)
+{
+    const std::optional<qint64> first =
+        detail.deliveries.empty() ? std::nullopt : std::optional(detail.deliveries.front().id);
+    const bool listed = m_selectedDeliveryId
+                        && std::any_of(detail.deliveries.begin(), detail.deliveries.end(),
+                                       [this](const WebhookDelivery &d) { return d.id == *m_selectedDeliveryId; });
+    if (!m_firstDeliveryId || *m_firstDeliveryId != first) {
+        m_firstDeliveryId = first;
+        if (!listed)
+            m_selectedDeliveryId = first;
+    } else if (!listed) {
+        // The first delivery is unchanged: a cleared or vanished selection stays empty.
+        m_selectedDeliveryId = std::nullopt;
+    }
+    setSelectedDeliveryId(m_selectedDeliveryId);
+}
+
+void WebhookDetailsSheet::setSelectedDeliveryId(std::optional<qint64> id)
+{
+    m_selectedDeliveryId = id;
+    if (m_table) {
+        const QSignalBlocker blocker(m_table->selectionModel());
+        m_table->clearSelection();
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            if (id && m_model->index(row, 0).data(SettingsTableView::IdRole).toLongLong() == *id)
+                m_table->selectRow(row);
+        }
+    }
+    showSelectedDelivery();
+}
+
+void WebhookDetailsSheet::showSelectedDelivery()
+{
+    if (!m_deliveryPane)
+        return;
+    while (m_deliveryPane->count() > 0) {
+        QWidget *old = m_deliveryPane->widget(0);
+        m_deliveryPane->removeWidget(old);
+        old->deleteLater();
+    }
+    const WebhookDelivery *selected = nullptr;
+    for (const WebhookDelivery &delivery : m_model->deliveries()) {
+        if (m_selectedDeliveryId && delivery.id == *m_selectedDeliveryId) {
+            selected = &delivery;
+            break;
+        }
+    }
+    if (!selected) {
+        auto *none = new ContentUnavailableView(tr("No Delivery Selected"), QStringLiteral("doc.plaintext"),
+                                                std::nullopt, m_deliveryPane);
+        none->setObjectName(QStringLiteral("noDeliverySelected"));
+        m_deliveryPane->addWidget(none);
+        return;
+    }
+    auto *bodies = new QWidget(m_deliveryPane);
+    bodies->setObjectName(QStringLiteral("deliveryBodies"));
+    auto *row = new QHBoxLayout(bodies);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(12);
+    const auto addBody = [bodies, row](const QString &title, const std::optional<QString> &body, const QString &name) {
+        auto *column = new QVBoxLayout;
+        column->setSpacing(6);
+        auto *heading = new QLabel(title, bodies);
+        QFont font = heading->font();
+        font.setBold(true);
+        heading->setFont(font);
+        column->addWidget(heading);
+        if (body) {
+            auto *code = new CodeBlock(*body, CodeBlock::Language::plain, std::nullopt, bodies);
+            code->setObjectName(name);
+            column->addWidget(code, 1);
+        } else {
+            auto *empty = new QLabel(QCoreApplication::translate("Webhooks", "Empty"), bodies);
+            empty->setObjectName(name);
+            empty->setForegroundRole(QPalette::PlaceholderText);
+            column->addWidget(empty);
+            column->addStretch(1);
+        }
+        row->addLayout(column, 1);
+    };
+    addBody(tr("Request"), selected->requestBody, QStringLiteral("requestBody"));
+    addBody(tr("Response"), selected->responseBody, QStringLiteral("responseBody"));
+    m_deliveryPane->addWidget(bodies);
+}
+
+void WebhookDetailsSheet::syncControls()
+{
+    if (m_active)
+        m_active->setEnabled(!m_store.togglingIds().contains(m_webhookId));
+    if (m_refresh)
+        m_refresh->setEnabled(!m_store.detail(m_webhookId).isRefreshing());
+}

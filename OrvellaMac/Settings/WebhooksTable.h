@@ -1,0 +1,80 @@
+#pragma once
+
+#include "SettingsTable.h"
+
+#include "Stores/Integrations/WebhookModel.h"
+
+#include <QAbstractTableModel>
+#include <QSet>
+
+#include <functional>
+#include <vector>
+
+class UserDefaults;
+class WebhooksStore;
+
+// The rows of the webhooks table. The "Active" switch shows the store's value only: a click
+// asks for a toggle (toggleRequested) and changes nothing until the reloaded list says so; it
+// is disabled while the webhook's toggle runs.
+class WebhooksTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { Active, Name, Event, Url, Verified, Timeout, Retries, Created, ColumnCount };
+    using Clock = std::function<QDateTime()>;
+
+    explicit WebhooksTableModel(Clock clock, QObject *parent = nullptr);
+
+    static QStringList columnIds();
+    void setWebhooks(std::vector<WebhookItem> webhooks);
+    void setTogglingIds(const QSet<qint64> &ids);
+    const std::vector<WebhookItem> &webhooks() const { return m_webhooks; }
+    const WebhookItem *webhook(qint64 id) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+Q_SIGNALS:
+    void toggleRequested(qint64 id);
+
+private:
+    Clock m_clock;
+    std::vector<WebhookItem> m_webhooks;
+    QSet<qint64> m_togglingIds;
+};
+
+// The webhooks of Settings > Integrations over the store: the switch and "Pause"/"Activate"
+// toggle through the store; "Details…", double-click, "Delete Webhook…" and the Delete key are
+// handed to the pane.
+class WebhooksTable : public SettingsTableView
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto columnsKey = "settings.webhooks.columns";
+
+    WebhooksTable(WebhooksStore &store, UserDefaults &defaults, WebhooksTableModel::Clock clock,
+                  QWidget *parent = nullptr);
+
+    WebhooksTableModel *webhooksModel() const { return m_model; }
+    void setWebhooks(std::vector<WebhookItem> webhooks) { m_model->setWebhooks(std::move(webhooks)); }
+    QMenu *makeMenu(qint64 id);
+
+Q_SIGNALS:
+    void detailsRequested(qint64 id);
+    void deleteWebhookRequested(const WebhookItem &webhook);
+
+private:
+    void toggle(qint64 id);
+
+    WebhooksStore &m_store;
+    WebhooksTableModel *m_model;
+};
+
+// "30s": whole seconds with the narrow unit; "30 seconds" with the full one.
+QString webhookTimeoutText(qint64 seconds, bool fullUnit);

@@ -1,0 +1,116 @@
+#include "StyledCellDelegate.h"
+
+#include "Badges.h"
+#include "SymbolIcon.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPainter>
+
+namespace StyledCell {
+
+DualColor dualColor(Tone tone)
+{
+    switch (tone) {
+    case Tone::Accent:
+        return VisualColors::accent();
+    case Tone::Success:
+        return VisualColors::success();
+    case Tone::Info:
+        return DualColor::from(Palette::accentBlue);
+    case Tone::Warning:
+        return VisualColors::warning();
+    case Tone::Danger:
+        return VisualColors::danger();
+    case Tone::Primary:
+    case Tone::Secondary:
+    case Tone::Tertiary:
+        break;
+    }
+    return VisualColors::secondary();
+}
+
+QColor color(Tone tone, const QPalette &palette)
+{
+    if (tone == Tone::Primary || tone == Tone::Secondary || tone == Tone::Tertiary) {
+        QColor text = palette.color(QPalette::Text);
+        if (tone == Tone::Secondary)
+            text.setAlphaF(0.6f);
+        else if (tone == Tone::Tertiary)
+            text.setAlphaF(0.35f);
+        return text;
+    }
+    return dualColor(tone).resolved(palette);
+}
+
+QString plainToolTip(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    // Always rich text, with the text escaped: Qt would read a plain tooltip that looks like
+    // markup as markup.
+    return QStringLiteral("<p style=\"white-space:pre-wrap\">%1</p>").arg(text.toHtmlEscaped());
+}
+
+} // namespace StyledCell
+
+StyledCellDelegate::StyledCellDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+
+void StyledCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (index.data(Qt::CheckStateRole).isValid()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    background.icon = QIcon();
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+    painter->save();
+    QRect area = option.rect.adjusted(6, 0, -6, 0);
+    const auto tone = StyledCell::Tone(index.data(StyledCell::ToneRole).toInt());
+    QColor foreground = StyledCell::color(tone, option.palette);
+    if (!(option.state & QStyle::State_Enabled))
+        foreground.setAlphaF(foreground.alphaF() * 0.5f);
+    QFont font = option.font;
+    if (index.data(StyledCell::MonospacedRole).toBool())
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    painter->setFont(font);
+    const QString symbol = index.data(StyledCell::SymbolRole).toString();
+    if (!symbol.isEmpty()) {
+        painter->drawPixmap(area.left(), area.center().y() - 6, SymbolIcon::pixmap(symbol, 12, foreground));
+        area.setLeft(area.left() + 18);
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty()) {
+        const QVariant elide = index.data(StyledCell::ElideRole);
+        const auto mode = elide.isValid() ? Qt::TextElideMode(elide.toInt()) : Qt::ElideRight;
+        painter->setPen(foreground);
+        const QString shown = painter->fontMetrics().elidedText(text, mode, area.width());
+        const Qt::Alignment alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        painter->drawText(area, Qt::AlignVCenter | (alignment & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft), shown);
+        area.setLeft(area.left() + painter->fontMetrics().horizontalAdvance(shown) + 6);
+    }
+    for (const QVariant &value : index.data(StyledCell::BadgesRole).toList()) {
+        const auto badge = value.value<StyledCell::Badge>();
+        const std::optional<QString> badgeSymbol =
+            badge.systemImage.isEmpty() ? std::nullopt : std::optional(badge.systemImage);
+        const QSize size = CapsuleBadge::capsuleSize(option.font, badge.title, badgeSymbol.has_value());
+        const QRectF capsule(area.left(), area.top() + (area.height() - size.height()) / 2.0, size.width(),
+                             size.height());
+        CapsuleBadge::paintCapsule(*painter, capsule, option.font, option.palette, badge.title,
+                                   StyledCell::dualColor(badge.tint), badgeSymbol);
+        area.setLeft(area.left() + size.width() + 6);
+    }
+    painter->restore();
+}
+
+QSize StyledCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    return {size.width() + 24, qMax(size.height(), 22)};
+}

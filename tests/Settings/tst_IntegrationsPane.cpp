@@ -1,0 +1,300 @@
+#include "Settings/IntegrationsPane.h"
+
+#include "SettingsFixture.h"
+#include "Settings/ApiTokenRevealSheet.h"
+#include "Settings/ApiTokensTable.h"
+#include "Settings/IntegrationsForm.h"
+#include "Settings/NewApiTokenSheet.h"
+#include "Settings/NewWebhookSheet.h"
+#include "Settings/SettingsTableActionBar.h"
+#include "Settings/WebhookDetailsSheet.h"
+#include "Settings/WebhooksTable.h"
+
+#include "App/Navigation/SettingsRouter.h"
+#include "Core/UserDefaults.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/DestructiveConfirmation.h"
+#include "UI/LoadStateView.h"
+#include "UI/StyledCellDelegate.h"
+#include "UI/TableSupport.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// After the CI token's expiry (Jan 23, 2027), before nothing else matters.
+const QDateTime fixedNow(QDate(2027, 2, 1), QTime(12, 0), Qt::UTC);
+
+QMessageBox *visibleMessageBox(const QString &objectName)
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (box && box->isVisible() && box->objectName() == objectName)
+            return box;
+    }
+    return nullptr;
+}
+
+QString cellText(const QAbstractItemModel *model, int row, int column)
+{
+    return model->index(row, column).data().toString();
+}
+
+int rowNamed(const QAbstractItemModel *model, int column, const QString &name)
+{
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (cellText(model, row, column) == name)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+class tst_IntegrationsPane : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { fixture = std::make_unique<SettingsFixture>(); }
+    void cleanup()
+    {
+        pane.reset();
+        fixture.reset();
+    }
+
+    void tablesShowTheStoresAndKeepTheirColumns()
+    {
+        show();
+        const ApiTokensTableModel *tokens = form()->tokensTable()->tokensModel();
+        const int mac = rowNamed(tokens, ApiTokensTableModel::Name, QStringLiteral("Orvella for Mac · Maya’s MacBook Pro"));
+        const int ci = rowNamed(tokens, ApiTokensTableModel::Name, QStringLiteral("CI"));
+        QVERIFY(mac >= 0 && ci >= 0);
+        QCOMPARE(cellText(tokens, mac, ApiTokensTableModel::Expires), QStringLiteral("Never"));
+        QCOMPARE(tokens->index(mac, ApiTokensTableModel::Expires).data(StyledCell::ToneRole).toInt(),
+                 int(StyledCell::Tone::Tertiary));
+        const QVariantList badges = tokens->index(ci, ApiTokensTableModel::Name).data(StyledCell::BadgesRole).toList();
+        QCOMPARE(badges.size(), 1);
+        QCOMPARE(badges.first().value<StyledCell::Badge>().title, QStringLiteral("Expired"));
+        QCOMPARE(tokens->index(ci, ApiTokensTableModel::Expires).data(StyledCell::ToneRole).toInt(),
+                 int(StyledCell::Tone::Danger));
+        QVERIFY(cellText(tokens, ci, ApiTokensTableModel::LastUsed).endsWith(QStringLiteral(" · v0.24.0")));
+        QCOMPARE(cellText(tokens, ci, ApiTokensTableModel::Countries), QStringLiteral("🇺🇸 🇩🇪"));
+        QCOMPARE(form()->tokensTable()->height(), 24 * 3 + 32);
+
+        QHeaderView *webhookHeader = form()->webhooksTable()->horizontalHeader();
+        QVERIFY(webhookHeader->isSectionHidden(WebhooksTableModel::Timeout));
+        QVERIFY(webhookHeader->isSectionHidden(WebhooksTableModel::Created));
+        QVERIFY(!webhookHeader->isSectionHidden(WebhooksTableModel::Retries));
+        QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("integrations-loaded")));
+
+        // The header menu hides "Description" and cannot hide "Name"; a new window restores that.
+        QHeaderView *tokenHeader = form()->tokensTable()->horizontalHeader();
+        Q_EMIT tokenHeader->customContextMenuRequested(QPoint(5, 5));
+        QMenu *menu = tokenHeader->findChild<QMenu *>();
+        QVERIFY(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QStringLiteral("Name"))
+                QVERIFY(!action->isEnabled());
+            if (action->text() == QStringLiteral("Description"))
+                action->trigger();
+        }
+        menu->close();
+        const auto storedDescriptionHidden = [this] {
+            const auto stored = ColumnCustomizationStorage::fromRawValue(fixture->defaults.defaults().stringValue(
+                SettingsTableView::windowKey(QString::fromLatin1(ApiTokensTable::columnsKey))));
+            if (!stored)
+                return false;
+            for (const ColumnState &column : stored->customization.columns) {
+                if (column.id == QStringLiteral("description"))
+                    return !column.visible;
+            }
+            return false;
+        };
+        QTRY_VERIFY(storedDescriptionHidden());
+        pane.reset();
+        show();
+        QVERIFY(form()->tokensTable()->horizontalHeader()->isSectionHidden(ApiTokensTableModel::Description));
+        QVERIFY(form()->webhooksTable()->horizontalHeader()->isSectionHidden(WebhooksTableModel::Timeout));
+    }
+
+    void revokeAsksThenSendsTheId_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("accepted") << false;
+        QTest::newRow("refused") << true;
+    }
+
+    void revokeAsksThenSendsTheId()
+    {
+        QFETCH(bool, fails);
+        if (fails) {
+            ServiceDouble::Failure failure;
+            failure.graphQLErrors = QJsonArray{QJsonObject{{"message", "Token is locked"}}};
+            fixture->service.setFailure(QStringLiteral("RevokeOpenToken"), failure);
+        }
+        show();
+        QVERIFY(!form()->tokensBar()->removeButton()->isEnabled());
+        form()->tokensTable()->setSelectedId(qint64(88));
+        QVERIFY(form()->tokensBar()->removeButton()->isEnabled());
+        form()->tokensBar()->removeButton()->click();
+        QMessageBox *confirm = form()->confirmation()->dialog();
+        QVERIFY(confirm);
+        QCOMPARE(confirm->text(), QStringLiteral("Revoke This Token?"));
+        confirm->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
+        QTRY_COMPARE(fixture->service.requests(QStringLiteral("RevokeOpenToken")).size(), 1);
+        QCOMPARE(fixture->service.requests(QStringLiteral("RevokeOpenToken")).first().json().value("variables").toObject(),
+                 (QJsonObject{{"id", 88}}));
+        if (fails) {
+            QMessageBox *alert = nullptr;
+            QTRY_VERIFY((alert = visibleMessageBox(QStringLiteral("errorAlert"))));
+            QCOMPARE(alert->text(), QStringLiteral("Couldn't Revoke Token"));
+            QVERIFY(alert->informativeText().contains(QStringLiteral("Token is locked")));
+            alert->close();
+        }
+    }
+
+    void createdTokenReplacesItsSheetByTheReveal()
+    {
+        show();
+        form()->tokensBar()->addButton()->click();
+        QCOMPARE(form()->sheetIdentity(), QStringLiteral("newToken"));
+        auto *sheet = qobject_cast<NewApiTokenSheet *>(form()->sheet());
+        QVERIFY(sheet);
+        sheet->nameField()->setText(QStringLiteral("Deploy"));
+        sheet->confirmButton()->click();
+        QTRY_VERIFY(qobject_cast<ApiTokenRevealSheet *>(form()->sheet()));
+        QVERIFY(form()->sheetIdentity().startsWith(QStringLiteral("revealToken-")));
+        QVERIFY(!form()->sheetIdentity().contains(qobject_cast<ApiTokenRevealSheet *>(form()->sheet())->tokenLabel()->text()));
+        form()->sheet()->close();
+        QTRY_VERIFY(!form()->sheet());
+    }
+
+    void newWebhookFootersAndCreate()
+    {
+        show();
+        form()->webhooksBar()->addButton()->click();
+        auto *sheet = qobject_cast<NewWebhookSheet *>(form()->sheet());
+        QVERIFY(sheet);
+        QVERIFY(!sheet->confirmButton()->isEnabled());
+        QVERIFY(sheet->urlFooter()->text().startsWith(QStringLiteral("Orvella sends a POST request")));
+        sheet->nameField()->setText(QStringLiteral("  Alerts "));
+        sheet->urlField()->setText(QStringLiteral("ftp://hooks.example.com/x"));
+        QCOMPARE(sheet->urlFooter()->text(), QStringLiteral("Enter an http or https URL."));
+        sheet->urlField()->setText(QStringLiteral("  HTTPS://hooks.example.com/webhook "));
+        sheet->headersEditor()->setPlainText(QStringLiteral("NoColon\n  X-Team :  ops  \n: empty"));
+        QCOMPARE(sheet->headersFooter()->text(),
+                 QStringLiteral("Each header needs a name, a colon and a value: NoColon, : empty"));
+        QVERIFY(!sheet->confirmButton()->isEnabled());
+        sheet->headersEditor()->setPlainText(QStringLiteral("  X-Team :  ops  "));
+        sheet->timeoutStepper()->setValue(1);
+        QCOMPARE(sheet->timeoutValue()->text(), QStringLiteral("1 second"));
+        QVERIFY(sheet->confirmButton()->isEnabled());
+        QVERIFY(SettingsFixture::screenshot(sheet, QStringLiteral("integrations-new-webhook")));
+        sheet->confirmButton()->click();
+        QTRY_COMPARE(fixture->service.requests(QStringLiteral("CreateWebhook")).size(), 1);
+        const QJsonObject args = fixture->service.requests(QStringLiteral("CreateWebhook")).first().json()
+                                     .value("variables").toObject().value("args").toObject();
+        QCOMPARE(args.value("name").toString(), QStringLiteral("Alerts"));
+        QCOMPARE(args.value("url").toString(), QStringLiteral("HTTPS://hooks.example.com/webhook"));
+        QCOMPARE(args.value("headers").toArray(), (QJsonArray{"X-Team :  ops"}));
+        QCOMPARE(args.value("timeoutSeconds").toInt(), 1);
+        QCOMPARE(args.value("retryCount").toInt(), 3);
+        QTRY_VERIFY(!form()->sheet());
+    }
+
+    void detailsShowDeliveries_data()
+    {
+        QTest::addColumn<qint64>("webhookId");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("many deliveries") << qint64(11) << "50 of 312 deliveries";
+        QTest::newRow("no deliveries") << qint64(12) << "";
+    }
+
+    void detailsShowDeliveries()
+    {
+        QFETCH(qint64, webhookId);
+        QFETCH(QString, summary);
+        show();
+        form()->showWebhookDetails(webhookId);
+        auto *sheet = qobject_cast<WebhookDetailsSheet *>(form()->sheet());
+        QVERIFY(sheet);
+        QTRY_COMPARE(sheet->loadState()->stateKind(), PageStateKind::Loaded);
+        QTRY_VERIFY(sheet->findChild<QLabel *>(QStringLiteral("webhookName")));
+        if (summary.isEmpty()) {
+            QVERIFY(sheet->findChild<ContentUnavailableView *>(QStringLiteral("noDeliveries")));
+            QVERIFY(sheet->findChild<ContentUnavailableView *>(QStringLiteral("noDeliverySelected")));
+        } else {
+            QCOMPARE(sheet->deliveriesStatus()->summaryLabel()->text(), summary);
+            QCOMPARE(sheet->deliveriesTable()->model()->rowCount(), 50);
+            // The first delivery is selected and its bodies shown.
+            QVERIFY(sheet->selectedDeliveryId().has_value());
+            QVERIFY(sheet->findChild<QWidget *>(QStringLiteral("requestBody")));
+            QVERIFY(SettingsFixture::screenshot(sheet, QStringLiteral("integrations-webhook-details-selected")));
+            sheet->setSelectedDeliveryId(std::nullopt);
+            QVERIFY(sheet->findChild<ContentUnavailableView *>(QStringLiteral("noDeliverySelected")));
+        }
+        const auto variables = fixture->service.requests(QStringLiteral("FetchWebhookDetail")).last().json()
+                                   .value("variables").toObject();
+        QCOMPARE(variables.value("webhookId").toInteger(), webhookId);
+        QCOMPARE(variables.value("pagination").toObject(), (QJsonObject{{"lastId", 536870912}, {"limit", 50}}));
+        QVERIFY(SettingsFixture::screenshot(sheet, QStringLiteral("integrations-webhook-details-%1").arg(webhookId)));
+    }
+
+    void webhookLinkOpensItsDetailsEachTime()
+    {
+        show();
+        SettingsRouter &router = fixture->model->settingsRouter();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            router.open(SettingsPane::integrations, 14);
+            QCOMPARE(form()->sheetIdentity(), QStringLiteral("webhookDetails-14"));
+            QCOMPARE(router.focusWebhookId(), std::nullopt);
+            QCOMPARE(form()->webhooksTable()->selectedId().toLongLong(), qint64(14));
+            form()->sheet()->close();
+            QTRY_VERIFY(!form()->sheet());
+        }
+    }
+
+    void switchFollowsTheStore()
+    {
+        show();
+        WebhooksTableModel *model = form()->webhooksTable()->webhooksModel();
+        const int row = rowNamed(model, WebhooksTableModel::Name, QStringLiteral("Deploy notifier"));
+        const QModelIndex active = model->index(row, WebhooksTableModel::Active);
+        QCOMPARE(active.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QVERIFY(!model->setData(active, Qt::Unchecked, Qt::CheckStateRole));
+        QCOMPARE(active.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QTRY_COMPARE(fixture->service.requests(QStringLiteral("ToggleWebhookStatus")).size(), 1);
+        QCOMPARE(fixture->service.requests(QStringLiteral("ToggleWebhookStatus")).first().json()
+                     .value("variables").toObject(), (QJsonObject{{"id", 11}}));
+    }
+
+private:
+    void show()
+    {
+        pane = std::make_unique<IntegrationsPane>(*fixture->context, [] { return fixedNow; });
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+        QTRY_VERIFY(form());
+        QTRY_COMPARE(form()->tokensTable()->model()->rowCount(), 3);
+        QTRY_COMPARE(form()->webhooksTable()->model()->rowCount(), 3);
+    }
+    IntegrationsForm *form() const { return pane->findChild<IntegrationsForm *>(); }
+
+    std::unique_ptr<SettingsFixture> fixture;
+    std::unique_ptr<IntegrationsPane> pane;
+};
+
+QTEST_MAIN(tst_IntegrationsPane)
+#include "tst_IntegrationsPane.moc"
