@@ -1,0 +1,46 @@
+#include "DotfilesStore.h"
+
+#include "API/Operations/FetchUserDotfiles.h"
+#include "Services/GraphQLClient.h"
+#include "Stores/StoreError.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QCoro::Task<std::optional<DotfilesOutline>> fetchOutline(GraphQLClient *client, std::optional<qint64> userId,
+                                                         FetchPolicy policy, std::stop_token stop)
+{
+    if (!userId) {
+        throw StoreError(QCoreApplication::translate("Stores", "No user information available."),
+                         StoreError::Kind::Other);
+    }
+    OrvellaAPI::FetchUserDotfilesQuery query;
+    query.id = int32OrThrow(*userId);
+    query.login = nullptr;
+    query.filter = nullptr;
+    auto fetch = client->fetch(query, cachePolicy(policy), std::move(stop));
+    const auto data = co_await std::move(fetch);
+    const auto records = data.fetchUser().dotfiles().appsLatest();
+    if (records.isEmpty())
+        co_return std::nullopt;
+    DotfilesOutline outline;
+    outline.apps.reserve(std::size_t(records.size()));
+    for (const auto &record : records)
+        outline.apps.push_back(DotfileOutlineRow::appRow(record));
+    co_return outline;
+}
+
+} // namespace
+
+DotfilesStore::DotfilesStore(GraphQLClient &client, std::optional<qint64> userId, QObject *parent)
+    : QObject(parent)
+{
+    m_outline = std::make_unique<Outline>(
+        QStringLiteral("DotfilesOutline"), nullptr,
+        [client = &client, userId](FetchPolicy policy, std::stop_token stop) {
+            return fetchOutline(client, userId, policy, std::move(stop));
+        });
+}
+
+DotfilesStore::~DotfilesStore() = default;

@@ -1,0 +1,89 @@
+#include "DownloadListItem.h"
+
+#include "Core/ServiceConfiguration.h"
+#include "Stores/StoreError.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+QDateTime dateFromSeconds(double seconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)), Qt::UTC);
+}
+
+qint64 truncatedSize(double size)
+{
+    const double whole = std::trunc(size);
+    // 2^63 itself is out of range; every double below it converts exactly.
+    if (!std::isfinite(whole) || whole >= 9223372036854775808.0 || whole < -9223372036854775808.0) {
+        throw StoreError(QCoreApplication::translate("Downloads", "The service sent an export size that can't be read."));
+    }
+    return qint64(whole);
+}
+
+} // namespace
+
+DownloadListItem DownloadListItem::fromRecord(const Record &record)
+{
+    DownloadListItem item;
+    item.id = record.id();
+    item.status = statusFromService(record.status().rawValue());
+    item.range = rangeFromService(record.range().rawValue());
+    item.url = linkFromService(record.url());
+    item.errorReason = record.errReason();
+    item.jobId = record.jobId();
+    item.requestedAt = dateFromSeconds(record.createdAt());
+    item.executedAt = dateFromSeconds(record.executeAt());
+    item.sizeBytes = truncatedSize(record.size());
+    item.version = record.triggerVersion();
+    return item;
+}
+
+DownloadListItem::Status DownloadListItem::statusFromService(const QString &raw)
+{
+    if (raw == QLatin1String("requested"))
+        return Status::requested;
+    if (raw == QLatin1String("pending"))
+        return Status::pending;
+    if (raw == QLatin1String("success"))
+        return Status::success;
+    if (raw == QLatin1String("error"))
+        return Status::failed;
+    return Status::unknown;
+}
+
+DownloadListItem::TimeRange DownloadListItem::rangeFromService(const QString &raw)
+{
+    if (raw == QLatin1String("last7days"))
+        return TimeRange::last7Days;
+    if (raw == QLatin1String("last1month"))
+        return TimeRange::lastMonth;
+    if (raw == QLatin1String("last1year"))
+        return TimeRange::lastYear;
+    if (raw == QLatin1String("full"))
+        return TimeRange::full;
+    return TimeRange::unknown;
+}
+
+std::optional<QUrl> DownloadListItem::linkFromService(const QString &raw)
+{
+    if (raw.isEmpty())
+        return std::nullopt;
+    const QUrl url(raw, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return std::nullopt;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return url;
+    if (scheme == QLatin1String("http") && ServiceConfiguration::isLoopbackHost(url.host()))
+        return url;
+    return std::nullopt;
+}
+
+bool DownloadListItem::isDownloadable(const QDateTime &now) const
+{
+    return status == Status::success && url.has_value() && now < expiresAt();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+#include <QUrl>
+
+#include <stop_token>
+
+class QNetworkAccessManager;
+
+// Saving one export archive into a folder. The name comes from the service's job id, so it is
+// checked before it names a file; an existing file is never replaced (a free name like
+// "orvella-export-<job> (1).zip" is taken); the body streams into an owner-only temporary file
+// beside the destination that is renamed into place only when complete.
+namespace ExportArchive {
+
+// "orvella-export-<jobId>.zip", or with " (n)" before ".zip" for n > 0.
+QString fileName(const QString &jobId, int copy = 0);
+// Letters, digits, ".", "_" and "-" only, and not empty.
+bool isSafeJobId(const QString &jobId);
+// The first "orvella-export-<jobId>[ (n)].zip" in the folder that no file takes.
+QString freeDestination(const QString &folder, const QString &jobId);
+
+// Fetches the archive and saves it in `folder`; returns the saved file's path. Only a 2xx
+// answer is saved: any other status throws a StoreError with the service's message. A transfer
+// failure throws what the transfer throws, a stop request CancellationError; in every failure
+// the temporary file is gone and no file was written. The manager must outlive the call.
+QCoro::Task<QString> download(QNetworkAccessManager &manager, QUrl url, QString jobId, QString folder,
+                              std::stop_token stop = {});
+
+} // namespace ExportArchive

@@ -1,0 +1,250 @@
+#include "Stores/Downloads/DownloadsStore.h"
+
+#include "Services/NetworkService.h"
+
+#include "LogCapture.h"
+#include "ServiceDouble.h"
+#include "TaskRunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using TestSupport::runTask;
+using TestSupport::startTask;
+
+namespace {
+
+constexpr qint64 userId = 1842;
+const QString fetchOp = QStringLiteral("FetchUserDownloads");
+const QString archivePath = QStringLiteral("/exports/exp-40120.zip");
+
+QByteArray compact(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class tst_DownloadsStore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pagesFromTheFirstLastIdByTheSmallestId();
+    void withoutUserNothingIsSent();
+    void savesAReadyExportIntoTheFolder();
+    void keepsAnExistingFileBesideTheNewOne();
+    void failuresLeaveNoFile_data();
+    void failuresLeaveNoFile();
+    void cancelledTransferLeavesNoFile();
+    void refusesWhatIsNotDownloadableOrRunning();
+
+private:
+    std::unique_ptr<DownloadsStore> makeStore(std::optional<qint64> id = userId);
+    DownloadListItem readyExport(std::unique_ptr<DownloadsStore> &store);
+
+    std::unique_ptr<ServiceDouble> m_double;
+    std::unique_ptr<NetworkService> m_service;
+    std::unique_ptr<QNetworkAccessManager> m_archives;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void tst_DownloadsStore::init()
+{
+    m_double = std::make_unique<ServiceDouble>();
+    QVERIFY(m_double->listen(0));
+    m_service = std::make_unique<NetworkService>([] { return std::optional<QString>(QStringLiteral("tok")); },
+                                                 m_double->baseUrl());
+    m_archives = std::make_unique<QNetworkAccessManager>();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+void tst_DownloadsStore::cleanup()
+{
+    m_folder.reset();
+    m_service.reset();
+    m_archives.reset();
+    m_double.reset();
+}
+
+std::unique_ptr<DownloadsStore> tst_DownloadsStore::makeStore(std::optional<qint64> id)
+{
+    return std::make_unique<DownloadsStore>(*m_service, *m_archives, id,
+                                            std::make_unique<FixedDownloadsFolder>(m_folder->path()));
+}
+
+DownloadListItem tst_DownloadsStore::readyExport(std::unique_ptr<DownloadsStore> &store)
+{
+    runTask(store->downloads().loadIfNeeded());
+    const auto *items = store->loaded();
+    return items && !items->empty() ? items->front() : DownloadListItem{};
+}
+
+void tst_DownloadsStore::pagesFromTheFirstLastIdByTheSmallestId()
+{
+    auto store = makeStore();
+    runTask(store->downloads().loadIfNeeded());
+    QCOMPARE(compact(m_double->requests(fetchOp).last().json().value("variables").toObject()),
+             QByteArray(R"({"id":1842,"login":null,"pagination":{"lastId":1073741824,"limit":50}})"));
+    QCOMPARE(store->loaded()->size(), std::size_t(50));
+    QCOMPARE(store->downloads().totalCount(), std::optional<qint64>(120));
+    QCOMPARE(store->downloads().nextCursor(), std::optional<qint32>(71));
+
+    runTask(store->downloads().loadMore());
+    QCOMPARE(m_double->requests(fetchOp).last().json().value("variables").toObject().value("pagination")
+                 .toObject().value("lastId").toInt(), 71);
+    QCOMPARE(store->downloads().nextCursor(), std::optional<qint32>(21));
+    runTask(store->downloads().loadMore());
+    QCOMPARE(store->loaded()->size(), std::size_t(120));
+    QCOMPARE(store->downloads().nextCursor(), std::nullopt); // 20 items: the last page
+}
+
+void tst_DownloadsStore::withoutUserNothingIsSent()
+{
+    auto store = makeStore(std::nullopt);
+    runTask(store->downloads().loadIfNeeded());
+    QCOMPARE(store->downloads().state().errorMessage(), QStringLiteral("No user information available."));
+    QVERIFY(m_double->requests().isEmpty());
+}
+
+void tst_DownloadsStore::savesAReadyExportIntoTheFolder()
+{
+    auto store = makeStore();
+    const DownloadListItem ready = readyExport(store);
+    QVERIFY(ready.isDownloadable(QDateTime::currentDateTimeUtc()));
+    LogCapture log;
+    QSignalSpy busy(store.get(), &DownloadsStore::downloadingIdsChanged);
+
+    const auto saved = runTask(store->download(ready));
+    const QString expected = QDir(m_folder->path()).filePath(QStringLiteral("orvella-export-exp-40120.zip"));
+    QCOMPARE(saved.value, std::optional(std::optional(expected)));
+    QCOMPARE(entries(m_folder->path()), QStringList{"orvella-export-exp-40120.zip"});
+    QFile file(expected);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().endsWith("orvella export"));
+    QCOMPARE(busy.size(), 2);
+    QVERIFY(store->downloadingIds().isEmpty());
+    QVERIFY(log.messages("DownloadsStore").contains(QStringLiteral("Downloaded export 120")));
+}
+
+void tst_DownloadsStore::keepsAnExistingFileBesideTheNewOne()
+{
+    const QString existing = QDir(m_folder->path()).filePath(QStringLiteral("orvella-export-exp-40120.zip"));
+    QFile mine(existing);
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("the user's own file");
+    mine.close();
+
+    auto store = makeStore();
+    const auto saved = runTask(store->download(readyExport(store)));
+    QCOMPARE(saved.value, std::optional(std::optional(
+        QDir(m_folder->path()).filePath(QStringLiteral("orvella-export-exp-40120 (1).zip")))));
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), QByteArray("the user's own file"));
+    QCOMPARE(entries(m_folder->path()),
+             QStringList({"orvella-export-exp-40120 (1).zip", "orvella-export-exp-40120.zip"}));
+}
+
+void tst_DownloadsStore::failuresLeaveNoFile_data()
+{
+    QTest::addColumn<QString>("jobId");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("404 answer") << "exp-40119" << "/exports/exp-40119.zip" << "Export archive not found";
+    QTest::newRow("job id with a path") << "a/../../x" << "/exports/exp-40120.zip" << "The export's job ID can't name a file.";
+    QTest::newRow("job id with a space") << "exp 1" << "/exports/exp-40120.zip" << "The export's job ID can't name a file.";
+}
+
+void tst_DownloadsStore::failuresLeaveNoFile()
+{
+    QFETCH(QString, jobId);
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    auto store = makeStore();
+    DownloadListItem ready = readyExport(store);
+    ready.jobId = jobId;
+    QUrl url = m_double->baseUrl();
+    url.setPath(path);
+    ready.url = url;
+    LogCapture log;
+
+    const auto saved = runTask(store->download(ready));
+    QVERIFY(saved.value && !*saved.value);
+    QVERIFY(entries(m_folder->path()).isEmpty());
+    QVERIFY(store->downloadError());
+    QCOMPARE(store->downloadError()->message(), message);
+    QCOMPARE(log.messages("DownloadsStore"), QStringList{QStringLiteral("Failed to download export 120: %1").arg(message)});
+    QVERIFY(store->downloadingIds().isEmpty());
+    // Nothing outside the folder either.
+    QVERIFY(!QFileInfo::exists(QDir(m_folder->path()).filePath(QStringLiteral("../../x.zip"))));
+}
+
+void tst_DownloadsStore::cancelledTransferLeavesNoFile()
+{
+    auto store = makeStore();
+    const DownloadListItem ready = readyExport(store);
+    ServiceDouble::Failure slow;
+    slow.delay = std::chrono::milliseconds(2000);
+    m_double->setFailure(archivePath, slow);
+    LogCapture log;
+
+    auto run = startTask(store->download(ready));
+    QTRY_COMPARE(m_double->requests(archivePath).size(), 1);
+    // Nothing takes the archive's name before the transfer is complete; a temporary file, where
+    // the file system shows one at all, is its owner's alone.
+    for (const QString &entry : entries(m_folder->path())) {
+        QVERIFY(!entry.startsWith(QStringLiteral("orvella-export-")));
+        QCOMPARE(QFile::permissions(QDir(m_folder->path()).filePath(entry))
+                     & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+    store.reset(); // the store goes away: its transfer is cancelled
+    QTRY_VERIFY(run->finished);
+    QVERIFY(run->value && !*run->value);
+    QVERIFY(entries(m_folder->path()).isEmpty());
+    QVERIFY(log.messages("DownloadsStore").isEmpty());
+}
+
+void tst_DownloadsStore::refusesWhatIsNotDownloadableOrRunning()
+{
+    auto store = makeStore();
+    const DownloadListItem ready = readyExport(store);
+    ServiceDouble::Failure slow;
+    slow.delay = std::chrono::milliseconds(300);
+    m_double->setFailure(archivePath, slow, 1);
+
+    auto first = startTask(store->download(ready));
+    QCOMPARE(store->downloadingIds(), QSet<qint64>({120}));
+    const auto second = runTask(store->download(ready));
+    QVERIFY(second.value && !*second.value);
+    QTRY_VERIFY(first->finished);
+    QVERIFY(first->value && *first->value);
+    QCOMPARE(m_double->requests(archivePath).size(), 1);
+    QCOMPARE(entries(m_folder->path()).size(), 1);
+
+    DownloadListItem expired = ready;
+    expired.requestedAt = QDateTime::currentDateTimeUtc().addSecs(-DownloadListItem::linkLifetimeSeconds);
+    QVERIFY(!runTask(store->download(expired)).value->has_value());
+    DownloadListItem pending = ready;
+    pending.status = DownloadListItem::Status::pending;
+    QVERIFY(!runTask(store->download(pending)).value->has_value());
+    QCOMPARE(m_double->requests(archivePath).size(), 1);
+    QVERIFY(!store->downloadError());
+}
+
+QTEST_GUILESS_MAIN(tst_DownloadsStore)
+#include "tst_DownloadsStore.moc"
