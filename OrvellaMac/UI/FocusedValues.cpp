@@ -104,3 +104,13 @@ void FocusedValues::withdrawSelectedSession(QObject *owner)
 {
     withdraw(m_selectedSession, owner, &FocusedValues::selectedSessionChanged);
 }
+
+void FocusedValues::publishNotificationActions(QObject *owner, NotificationCommandActions actions)
+{
+    publish(m_notifications, owner, std::optional(std::move(actions)), &FocusedValues::notificationActionsChanged);
+}
+
+void FocusedValues::withdrawNotificationActions(QObject *owner)
+{
+    withdraw(m_notifications, owner, &FocusedValues::notificationActionsChanged);
+}

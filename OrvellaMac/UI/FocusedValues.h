@@ -38,6 +38,14 @@ struct InspectorCommandAction
     std::function<void()> toggle;
 };
 
+// What the Edit menu's "Mark as Read" and "Mark All as Read" run on the notifications inbox;
+// an empty closure means the command does not apply now.
+struct NotificationCommandActions
+{
+    std::function<void()> markSelectedRead;
+    std::function<void()> markAllRead;
+};
+
 // The agent session selected on the focused window's screen, which "Open in New Window" and the
 // Session menu act on.
 struct SelectedSessionValue
@@ -63,6 +71,7 @@ public:
     std::optional<InspectorCommandAction> inspectorAction() const { return m_inspector.value; }
     std::optional<ExportCommandAction> exportAction() const { return m_export.value; }
     std::optional<SelectedSessionValue> selectedSession() const { return m_selectedSession.value; }
+    std::optional<NotificationCommandActions> notificationActions() const { return m_notifications.value; }
 
     void publishRefreshAction(QObject *owner, RefreshCommandAction action);
     void withdrawRefreshAction(QObject *owner);
@@ -77,6 +86,8 @@ public:
     // Nothing selected withdraws the owner's value.
     void publishSelectedSession(QObject *owner, std::optional<SelectedSessionValue> session);
     void withdrawSelectedSession(QObject *owner);
+    void publishNotificationActions(QObject *owner, NotificationCommandActions actions);
+    void withdrawNotificationActions(QObject *owner);
 
 Q_SIGNALS:
     void refreshActionChanged();
@@ -85,6 +96,7 @@ Q_SIGNALS:
     void inspectorActionChanged();
     void exportActionChanged();
     void selectedSessionChanged();
+    void notificationActionsChanged();
 
 private:
     explicit FocusedValues(QWidget *window);
@@ -108,4 +120,5 @@ private:
     Slot<InspectorCommandAction> m_inspector;
     Slot<ExportCommandAction> m_export;
     Slot<SelectedSessionValue> m_selectedSession;
+    Slot<NotificationCommandActions> m_notifications;
 };

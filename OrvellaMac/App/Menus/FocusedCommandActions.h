@@ -16,12 +16,6 @@
 // The records through which the screen in front offers commands to the menus. A closure left
 // empty means the command does not apply now.
 
-struct NotificationCommandActions
-{
-    std::function<void()> markSelectedRead;
-    std::function<void()> markAllRead;
-};
-
 struct TimelineFilterActions
 {
     enum class Filter { prompts, tools, api, errors, system };

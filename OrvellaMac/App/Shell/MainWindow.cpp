@@ -42,6 +42,7 @@ void MainWindow::followScreenValues()
         m_focusedValues->periodNavigation = screen->periodNavigation();
         m_focusedValues->inspectorAction = screen->inspectorAction();
         m_focusedValues->exportAction = screen->exportAction();
+        m_focusedValues->notificationActions = screen->notificationActions();
         const auto session = screen->selectedSession();
         m_focusedValues->selectedSession = session ? std::optional(SessionRef{session->id}) : std::nullopt;
         m_focusedValues->announce();
@@ -52,5 +53,6 @@ void MainWindow::followScreenValues()
     connect(screen, &FocusedValues::inspectorActionChanged, m_focusedValues, copy);
     connect(screen, &FocusedValues::exportActionChanged, m_focusedValues, copy);
     connect(screen, &FocusedValues::selectedSessionChanged, m_focusedValues, copy);
+    connect(screen, &FocusedValues::notificationActionsChanged, m_focusedValues, copy);
     copy();
 }

@@ -1,0 +1,183 @@
+#include "NotificationReadingPane.h"
+
+#include "NotificationKindStyle.h"
+#include "NotificationLinks.h"
+#include "NotificationListModel.h"
+
+#include "UI/BrandViews.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/StyledCellDelegate.h"
+#include "UI/SymbolIcon.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *selectableLabel(const QString &objectName)
+{
+    auto *label = new QLabel;
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+NotificationReadingPane::NotificationReadingPane(QUrl webSite, MarkRead markRead, Open open, QWidget *parent)
+    : QWidget(parent), m_webSite(std::move(webSite)), m_onMarkRead(std::move(markRead)), m_open(std::move(open))
+{
+    setObjectName(QStringLiteral("notificationReadingPane"));
+    setMinimumWidth(360);
+    m_stack = new QStackedLayout(this);
+    m_placeholder = new ContentUnavailableView(tr("No Notification Selected"), QStringLiteral("bell"),
+                                               tr("Select a notification to read it."));
+    m_placeholder->setObjectName(QStringLiteral("noNotificationSelected"));
+    m_stack->addWidget(m_placeholder);
+
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setWidget(buildDetail());
+    scroll->viewport()->setAutoFillBackground(false);
+    m_stack->addWidget(scroll);
+    m_detail = scroll;
+    refresh();
+}
+
+QWidget *NotificationReadingPane::buildDetail()
+{
+    auto *page = new QWidget;
+    page->setAutoFillBackground(false);
+    auto *outer = new QHBoxLayout(page);
+    outer->setContentsMargins(32, 28, 32, 28);
+    auto *column = new QWidget;
+    column->setMaximumWidth(560);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(18);
+
+    m_tileSlot = new QWidget;
+    m_tileSlot->setFixedSize(44, 44);
+    new QVBoxLayout(m_tileSlot);
+    m_tileSlot->layout()->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_tileSlot);
+
+    auto *heading = new QVBoxLayout;
+    heading->setSpacing(6);
+    m_title = selectableLabel(QStringLiteral("notificationTitle"));
+    QFont titleFont = m_title->font();
+    titleFont.setPixelSize(24);
+    titleFont.setWeight(QFont::DemiBold);
+    m_title->setFont(titleFont);
+    m_meta = new QLabel;
+    m_meta->setObjectName(QStringLiteral("notificationMeta"));
+    m_meta->setTextFormat(Qt::PlainText);
+    m_meta->setForegroundRole(QPalette::PlaceholderText);
+    heading->addWidget(m_title);
+    heading->addWidget(m_meta);
+    layout->addLayout(heading);
+
+    m_content = selectableLabel(QStringLiteral("notificationContent"));
+    QFont contentFont = m_content->font();
+    contentFont.setPixelSize(14);
+    m_content->setFont(contentFont);
+    layout->addWidget(m_content);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 4, 0, 0);
+    buttons->setSpacing(8);
+    m_action = new QPushButton;
+    m_action->setObjectName(QStringLiteral("notificationActionButton"));
+    m_action->setDefault(true);
+    m_markReadButton = new QPushButton(tr("Mark as Read"));
+    m_markReadButton->setObjectName(QStringLiteral("notificationMarkReadButton"));
+    m_markReadButton->setToolTip(tr("Mark as Read (%1)")
+                               .arg(QKeySequence(QStringLiteral("Shift+Ctrl+U")).toString(QKeySequence::NativeText)));
+    buttons->addWidget(m_action);
+    buttons->addWidget(m_markReadButton);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+
+    outer->addWidget(column, 1);
+    outer->addStretch(0);
+
+    connect(m_action, &QPushButton::clicked, this, [this] {
+        if (m_item && m_open)
+            m_open(*m_item);
+    });
+    connect(m_markReadButton, &QPushButton::clicked, this, [this] {
+        if (m_item && m_onMarkRead)
+            m_onMarkRead(m_item->id);
+    });
+    return page;
+}
+
+void NotificationReadingPane::setItem(const std::optional<NotificationItem> &item)
+{
+    if (m_item == item)
+        return;
+    m_item = item;
+    refresh();
+}
+
+bool NotificationReadingPane::showsPlaceholder() const
+{
+    return m_stack->currentWidget() == m_placeholder;
+}
+
+QString NotificationReadingPane::metaText(const NotificationItem &item, const QLocale &locale)
+{
+    const QString kind = NotificationKindStyle::title(item.kind);
+    if (!item.createdAt)
+        return kind;
+    const QDateTime local = item.createdAt->toLocalTime();
+    const QString date = tr("%1 at %2").arg(locale.toString(local.date(), QStringLiteral("dddd, MMMM d, yyyy")),
+                                            NotificationListText::hourAndMinute(local.time(), locale));
+    return date + QStringLiteral(" · ") + kind;
+}
+
+void NotificationReadingPane::refresh()
+{
+    if (!m_item) {
+        m_stack->setCurrentWidget(m_placeholder);
+        return;
+    }
+    const NotificationItem &item = *m_item;
+    qDeleteAll(m_tileSlot->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    m_tileSlot->layout()->addWidget(new SymbolTile(NotificationKindStyle::tile(item.kind, 44)));
+    m_title->setText(item.title);
+    m_meta->setText(metaText(item, QLocale()));
+    m_content->setText(item.content);
+
+    const std::optional<QUrl> url = item.actionURL(m_webSite);
+    m_action->setVisible(url.has_value());
+    if (url) {
+        const bool inApp = NotificationLinks::opensInApp(item, m_webSite);
+        m_action->setText(NotificationKindStyle::actionTitle(item));
+        m_action->setIcon(SymbolIcon::icon(inApp ? QStringLiteral("arrow.forward.circle") : QStringLiteral("arrow.up.right")));
+        m_action->setProperty("systemImage", inApp ? QStringLiteral("arrow.forward.circle") : QStringLiteral("arrow.up.right"));
+        m_action->setToolTip(StyledCell::plainToolTip(url->toString(QUrl::FullyEncoded)));
+    }
+    m_markReadButton->setEnabled(!item.isRead);
+    m_markReadButton->setIcon(SymbolIcon::icon(QStringLiteral("envelope.open")));
+    m_stack->setCurrentWidget(m_detail);
+}
+
+void NotificationReadingPane::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_item)
+        refresh();
+}

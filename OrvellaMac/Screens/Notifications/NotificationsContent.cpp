@@ -1,0 +1,460 @@
+#include "NotificationsContent.h"
+
+#include "NotificationKindStyle.h"
+#include "NotificationLinks.h"
+#include "NotificationListModel.h"
+#include "NotificationReadingPane.h"
+#include "NotificationRowDelegate.h"
+#include "NotificationsSkeleton.h"
+
+#include "App/Model/MacAppModel.h"
+#include "Core/DetachedTask.h"
+#include "Stores/Notifications/NotificationsStore.h"
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/CardSurface.h"
+#include "UI/CopyButton.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorAlert.h"
+#include "UI/ErrorBanner.h"
+#include "UI/FocusedValues.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+#include "UI/SymbolIcon.h"
+#include "UI/TableSupport.h"
+
+#include <QActionGroup>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString shortcutText(const char *sequence)
+{
+    return QKeySequence(QString::fromLatin1(sequence)).toString(QKeySequence::NativeText);
+}
+
+EmptyStatePreset emptyPreset(const NotificationsFilter &filter)
+{
+    if (filter.unreadOnly || filter.kind) {
+        return EmptyStatePreset::custom(NotificationsContent::tr("No Matching Notifications"), QStringLiteral("bell.slash"),
+                                        NotificationsContent::tr("Nothing matches the current filter."));
+    }
+    return EmptyStatePreset::custom(NotificationsContent::tr("No Notifications"), QStringLiteral("bell"),
+                                    NotificationsContent::tr("Reports and account news will appear here."));
+}
+
+CardSurface *card(QWidget *content)
+{
+    auto *surface = new CardSurface(14);
+    auto *layout = new QVBoxLayout(surface);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(content);
+    return surface;
+}
+
+} // namespace
+
+NotificationsContent::NotificationsContent(NotificationsStore &store, Context context, QWidget *parent)
+    : QWidget(parent), m_store(store), m_context(std::move(context))
+{
+    setObjectName(QStringLiteral("notificationsContent"));
+    setWindowTitle(tr("Notifications"));
+    m_refresh = new RefreshCommandModifier(this, [this]() -> QCoro::Task<> { co_await m_store.refresh(); });
+    if (m_context.defaults) {
+        m_activation = new ActivationRefreshModifier(this, *m_context.defaults, m_context.resourceUsage,
+                                                     [this]() -> QCoro::Task<> { co_await m_store.refresh(); });
+    }
+
+    m_pane = new NotificationReadingPane(
+        m_context.webSite, [this](qint64 id) { markRead(id); }, [this](const NotificationItem &item) { open(item); });
+
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(20, 10, 20, 16);
+    body->setSpacing(12);
+    CardSurface *listCard = card(buildListPanel());
+    listCard->setMinimumWidth(300);
+    listCard->setMaximumWidth(400);
+    body->addWidget(listCard, 0);
+    body->addWidget(card(m_pane), 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    layout->addLayout(body, 1);
+
+    m_dwell = new NotificationDwell(m_store, std::move(m_context.dwellTimer), this);
+    m_errorAlert = new StoreErrorAlert(
+        this, tr("Couldn't Mark as Read"), [this] { return m_store.mutationError(); },
+        [this] { m_store.setMutationError(std::nullopt); });
+
+    connect(&m_store, &NotificationsStore::mutationErrorChanged, m_errorAlert, &StoreErrorAlert::sync);
+    connect(&m_store, &NotificationsStore::resourceChanged, this, &NotificationsContent::bindResource);
+    connect(&m_store, &NotificationsStore::filterChanged, this, [this] {
+        syncFilterControls();
+        load();
+    });
+    connect(&m_store, &NotificationsStore::selectionChanged, this, [this] {
+        syncSelectionToView();
+        syncSelected();
+    });
+    if (m_context.model) {
+        connect(m_context.model, &MacAppModel::sidebarBadgesChanged, this, [this] {
+            syncSubtitle();
+            publishActions();
+        });
+    }
+    bindResource();
+    syncFilterControls();
+    m_errorAlert->sync();
+}
+
+NotificationsContent::~NotificationsContent()
+{
+    for (const auto &connection : std::as_const(m_resourceConnections))
+        disconnect(connection);
+}
+
+QWidget *NotificationsContent::buildHeader()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("notificationsHeader"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(20, 10, 20, 0);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    auto *title = new QLabel(tr("Notifications"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() + 4);
+    titleFont.setWeight(QFont::DemiBold);
+    title->setFont(titleFont);
+    m_subtitle = new QLabel;
+    m_subtitle->setObjectName(QStringLiteral("notificationsSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+    titles->addWidget(title);
+    titles->addWidget(m_subtitle);
+    row->addLayout(titles);
+    row->addStretch(1);
+
+    // "Show": All / Unread, one of the two always on.
+    auto *show = new QButtonGroup(bar);
+    m_all = new QToolButton;
+    m_all->setObjectName(QStringLiteral("showAll"));
+    m_all->setText(tr("All"));
+    m_unread = new QToolButton;
+    m_unread->setObjectName(QStringLiteral("showUnread"));
+    m_unread->setText(tr("Unread"));
+    for (QToolButton *button : {m_all, m_unread}) {
+        button->setCheckable(true);
+        button->setAccessibleDescription(tr("Show"));
+        show->addButton(button);
+        row->addWidget(button);
+    }
+    connect(m_unread, &QToolButton::toggled, this, [this](bool unreadOnly) {
+        NotificationsFilter filter = m_store.filter();
+        filter.unreadOnly = unreadOnly;
+        m_store.setFilter(filter);
+    });
+
+    m_kindMenu = new QToolButton;
+    m_kindMenu->setObjectName(QStringLiteral("kindFilter"));
+    m_kindMenu->setToolTip(tr("Filter by Type"));
+    m_kindMenu->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(m_kindMenu);
+    auto *kinds = new QActionGroup(menu);
+    auto addKind = [this, menu, kinds](const QString &text, std::optional<NotificationItem::Kind> kind) {
+        QAction *action = menu->addAction(text);
+        action->setCheckable(true);
+        action->setData(kind ? int(*kind) : -1);
+        if (kind)
+            action->setIcon(SymbolIcon::icon(NotificationKindStyle::systemImage(*kind),
+                                             NotificationKindStyle::tint(*kind).resolved(palette())));
+        kinds->addAction(action);
+        connect(action, &QAction::triggered, this, [this, kind] {
+            NotificationsFilter filter = m_store.filter();
+            filter.kind = kind;
+            m_store.setFilter(filter);
+        });
+    };
+    addKind(tr("All Types"), std::nullopt);
+    menu->addSeparator();
+    for (const auto kind : NotificationItem::allKinds)
+        addKind(NotificationKindStyle::title(kind), kind);
+    m_kindMenu->setMenu(menu);
+    row->addWidget(m_kindMenu);
+
+    m_markAll = new QPushButton(tr("Mark All as Read"));
+    m_markAll->setObjectName(QStringLiteral("markAllRead"));
+    m_markAll->setToolTip(tr("Mark All as Read (%1)").arg(shortcutText("Alt+Shift+Ctrl+U")));
+    connect(m_markAll, &QPushButton::clicked, this, &NotificationsContent::markAllRead);
+    row->addWidget(m_markAll);
+
+    auto *refresh = new QToolButton;
+    refresh->setObjectName(QStringLiteral("refresh"));
+    refresh->setDefaultAction(m_refresh->action());
+    row->addWidget(refresh);
+    return bar;
+}
+
+QWidget *NotificationsContent::buildListPanel()
+{
+    auto *panel = new QWidget;
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_model = new NotificationListModel(this);
+    if (m_context.now)
+        m_model->setClock(m_context.now, m_context.zone.value_or(QTimeZone::systemTimeZone()));
+    m_list = new QListView;
+    m_list->setObjectName(QStringLiteral("notificationsList"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new NotificationRowDelegate(m_list));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setUniformItemSizes(false);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->viewport()->setAutoFillBackground(false);
+    layout->addWidget(m_list, 1);
+    m_loadMoreBanner = new ErrorBanner(
+        QString(), [this]() -> QCoro::Task<> { co_await m_store.resource().loadMore(); },
+        [this] { m_store.resource().setLoadMoreError(std::nullopt); });
+    m_loadMoreBanner->setObjectName(QStringLiteral("loadMoreError"));
+    m_loadMoreBanner->setContentsMargins(8, 8, 8, 8);
+    m_loadMoreBanner->hide();
+    layout->addWidget(m_loadMoreBanner);
+
+    m_sentinel = new LoadMoreSentinel(m_list, m_context.resourceUsage, [this](std::stop_token stop) {
+        return m_store.resource().loadMore(std::move(stop));
+    });
+    connect(m_list, &QListView::customContextMenuRequested, this, &NotificationsContent::showContextMenu);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &NotificationsContent::syncSelectionFromView);
+
+    m_loadState = new LoadStateView(emptyPreset(m_store.filter()), panel, new NotificationsSkeleton);
+    m_loadState->setObjectName(QStringLiteral("notificationsLoadState"));
+    QPointer<NotificationsStore> store(&m_store);
+    m_loadState->setRetry([store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->load();
+    });
+    return m_loadState;
+}
+
+void NotificationsContent::bindResource()
+{
+    for (const auto &connection : std::as_const(m_resourceConnections))
+        disconnect(connection);
+    NotificationsStore::Resource &resource = m_store.resource();
+    m_resourceConnections = {
+        connect(&resource, &LoadableResourceBase::stateChanged, this, &NotificationsContent::syncRows),
+        connect(&resource, &PagedResourceBase::nextCursorChanged, this, &NotificationsContent::syncPaging),
+        connect(&resource, &PagedResourceBase::isLoadingMoreChanged, this, &NotificationsContent::syncPaging),
+        connect(&resource, &PagedResourceBase::loadMoreErrorChanged, this, &NotificationsContent::syncPaging),
+        connect(&resource, &LoadableResourceBase::isRefreshingChanged, this, &NotificationsContent::syncSubtitle),
+        connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this, &NotificationsContent::syncSubtitle),
+    };
+    m_loadState->followState(&resource);
+    // followState retries with the resource's refresh; the inbox retries with the store's load.
+    QPointer<NotificationsStore> store(&m_store);
+    m_loadState->setRetry([store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->load();
+    });
+    syncRows();
+}
+
+void NotificationsContent::load()
+{
+    QPointer<NotificationsStore> store(&m_store);
+    detachWithAlert([](QPointer<NotificationsStore> s) -> QCoro::Task<> {
+        if (s)
+            co_await s->load();
+    }(store), this);
+}
+
+void NotificationsContent::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    load();
+}
+
+void NotificationsContent::markRead(qint64 id)
+{
+    detachWithAlert(m_store.markRead(id), this);
+}
+
+void NotificationsContent::markAllRead()
+{
+    detachWithAlert(m_store.markAllRead(), this);
+}
+
+void NotificationsContent::open(const NotificationItem &item)
+{
+    // Opening does not wait for the mark; the store ignores a notification already read.
+    detach(m_store.markRead(item.id), this, {});
+    const NotificationLinks::Target target = NotificationLinks::openTarget(item, m_context.webSite);
+    if (const auto *destination = std::get_if<DeepLinkDestination>(&target)) {
+        if (m_context.openDestination)
+            m_context.openDestination(*destination);
+    } else if (const auto *url = std::get_if<QUrl>(&target)) {
+        if (m_context.openURL)
+            m_context.openURL(*url);
+    }
+}
+
+bool NotificationsContent::canMarkAllRead() const
+{
+    if (m_store.unreadCount() > 0)
+        return true;
+    const auto *items = m_store.resource().state().value();
+    return items && std::any_of(items->begin(), items->end(), [](const NotificationItem &item) { return !item.isRead; });
+}
+
+void NotificationsContent::syncFilterControls()
+{
+    const NotificationsFilter &filter = m_store.filter();
+    (filter.unreadOnly ? m_unread : m_all)->setChecked(true);
+    m_kindMenu->setText(filter.kind ? NotificationKindStyle::title(*filter.kind) : tr("All Types"));
+    for (QAction *action : m_kindMenu->menu()->actions()) {
+        if (action->isCheckable())
+            action->setChecked(action->data().toInt() == (filter.kind ? int(*filter.kind) : -1));
+    }
+    m_loadState->setEmptyPreset(emptyPreset(filter));
+}
+
+void NotificationsContent::syncRows()
+{
+    const NotificationsStore::Resource &resource = m_store.resource();
+    const auto *items = resource.state().value();
+    m_model->setItems(items ? *items : std::vector<NotificationItem>(), items && resource.nextCursor().has_value());
+    syncSelectionToView();
+    syncSelected();
+    syncPaging();
+    syncSubtitle();
+}
+
+void NotificationsContent::syncPaging()
+{
+    NotificationsStore::Resource &resource = m_store.resource();
+    const auto *items = resource.state().value();
+    const bool hasMore = items && resource.nextCursor().has_value();
+    if ((m_model->rowCount() > 0 && m_model->rowKind(m_model->rowCount() - 1) == NotificationListModel::RowKind::loadMore)
+        != hasMore) {
+        syncRows();
+        return;
+    }
+    const auto error = resource.loadMoreError();
+    m_loadMoreBanner->setVisible(error.has_value());
+    if (error)
+        m_loadMoreBanner->setMessage(error->message());
+    m_sentinel->setLoadingEnabled(hasMore && !error && !resource.isLoadingMore());
+}
+
+void NotificationsContent::syncSubtitle()
+{
+    const qint64 unread = m_store.unreadCount();
+    const std::optional<QString> leading = unread >= 1 ? std::optional(tr("%n unread", nullptr, int(unread)))
+                                                       : std::nullopt;
+    const NotificationsStore::Resource &resource = m_store.resource();
+    m_subtitle->setText(RefreshStatus::subtitle(leading, resource.lastUpdated(), resource.isRefreshing()));
+    m_refresh->setIsRefreshing(resource.isRefreshing());
+    m_refresh->setLastUpdated(resource.lastUpdated());
+    if (m_activation)
+        m_activation->setLastUpdated(resource.lastUpdated());
+    m_markAll->setEnabled(canMarkAllRead());
+}
+
+void NotificationsContent::syncSelectionToView()
+{
+    m_syncingSelection = true;
+    const std::optional<qint64> id = m_store.selection();
+    const int row = id ? m_model->rowOfId(*id) : -1;
+    if (row >= 0)
+        m_list->selectionModel()->select(m_model->index(row), QItemSelectionModel::ClearAndSelect);
+    else
+        m_list->selectionModel()->clearSelection();
+    m_syncingSelection = false;
+}
+
+void NotificationsContent::syncSelectionFromView()
+{
+    if (m_syncingSelection)
+        return;
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    if (rows.isEmpty()) {
+        // A selection that is not shown (another filter) stays until the user picks a row.
+        if (m_store.selection() && m_model->rowOfId(*m_store.selection()) >= 0)
+            m_store.setSelection(std::nullopt);
+        return;
+    }
+    m_store.setSelection(m_model->data(rows.first(), NotificationListModel::ItemIdRole).toLongLong());
+}
+
+void NotificationsContent::syncSelected()
+{
+    m_pane->setItem(m_store.selectedItem());
+    publishActions();
+    m_markAll->setEnabled(canMarkAllRead());
+}
+
+void NotificationsContent::publishActions()
+{
+    NotificationCommandActions actions;
+    if (const auto selected = m_store.selectedItem(); selected && !selected->isRead) {
+        const qint64 id = selected->id;
+        actions.markSelectedRead = [self = QPointer(this), id] {
+            if (self)
+                self->markRead(id);
+        };
+    }
+    if (canMarkAllRead()) {
+        actions.markAllRead = [self = QPointer(this)] {
+            if (self)
+                self->markAllRead();
+        };
+    }
+    FocusedValues::of(this)->publishNotificationActions(this, std::move(actions));
+}
+
+QMenu *NotificationsContent::contextMenu(const NotificationItem &item)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("notificationMenu"));
+    QAction *markRead = menu->addAction(SymbolIcon::icon(QStringLiteral("envelope.open")), tr("Mark as Read"));
+    markRead->setEnabled(!item.isRead);
+    const qint64 id = item.id;
+    connect(markRead, &QAction::triggered, this, [this, id] { this->markRead(id); });
+    if (item.actionURL(m_context.webSite)) {
+        QAction *action = menu->addAction(SymbolIcon::icon(QStringLiteral("arrow.forward.circle")),
+                                          NotificationKindStyle::actionTitle(item));
+        connect(action, &QAction::triggered, this, [this, item] { open(item); });
+    }
+    menu->addSeparator();
+    QAction *copy = menu->addAction(SymbolIcon::icon(QStringLiteral("doc.on.doc")), tr("Copy"));
+    const QString text = item.title + QStringLiteral("\n\n") + item.content;
+    connect(copy, &QAction::triggered, this, [text] { copyStringToPasteboard(text); });
+    // A desktop list has no swipe actions: an open menu pauses the dwell instead.
+    connect(menu, &QMenu::aboutToShow, this, [this] { m_dwell->setPaused(true); });
+    connect(menu, &QMenu::aboutToHide, this, [this] { m_dwell->setPaused(false); });
+    return menu;
+}
+
+void NotificationsContent::showContextMenu(const QPoint &position)
+{
+    const NotificationListModel::RowKind kind = m_model->rowKind(m_list->indexAt(position).row());
+    const NotificationItem *item = m_model->item(m_list->indexAt(position).row());
+    if (!item || kind != NotificationListModel::RowKind::notification)
+        return;
+    QMenu *menu = contextMenu(*item);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(m_list->viewport()->mapToGlobal(position));
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "App/Links/DeepLinkDestination.h"
+#include "Stores/Notifications/NotificationItem.h"
+#include "Stores/Notifications/NotificationDwell.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimeZone>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class ActivationRefreshModifier;
+class ErrorBanner;
+class LoadMoreSentinel;
+class LoadStateView;
+class MacAppModel;
+class NotificationListModel;
+class NotificationReadingPane;
+class NotificationsStore;
+class QLabel;
+class QListView;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class RefreshCommandModifier;
+class ResourceUsagePreference;
+class StoreErrorAlert;
+class UserDefaults;
+
+// The notifications inbox: the list of notifications in day sections with its filters, the
+// reading pane of the selected one, marking read (a row's menu, the toolbar, the Edit menu's
+// commands and one second's dwell on an unread notification) and opening a notification's
+// action inside the application or in the browser. Built for the "notifications" store.
+class NotificationsContent : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Context
+    {
+        UserDefaults *defaults = nullptr; // the activation refresh's setting
+        ResourceUsagePreference *resourceUsage = nullptr;
+        MacAppModel *model = nullptr;    // its badge counts change the subtitle and "Mark All as Read"
+        QUrl webSite;
+        std::function<void(const DeepLinkDestination &)> openDestination;
+        std::function<void(const QUrl &)> openURL; // the browser opener
+        // The moment rows are dated against and its zone (now and the system zone when unset).
+        std::function<QDateTime()> now;
+        std::optional<QTimeZone> zone;
+        std::unique_ptr<DwellTimer> dwellTimer; // a precise QTimer when none
+    };
+
+    NotificationsContent(NotificationsStore &store, Context context, QWidget *parent = nullptr);
+    ~NotificationsContent() override;
+
+    NotificationsStore &store() const { return m_store; }
+
+    // Marks the notification read (not awaited) and follows its action.
+    void open(const NotificationItem &item);
+    // True when something is unread: the badge, or a loaded notification.
+    bool canMarkAllRead() const;
+    // The menu of a row; shown by a right click, which pauses the dwell while it is open.
+    QMenu *contextMenu(const NotificationItem &item);
+
+    QLabel *subtitleLabel() const { return m_subtitle; }
+    QListView *listView() const { return m_list; }
+    NotificationListModel *listModel() const { return m_model; }
+    LoadStateView *loadState() const { return m_loadState; }
+    NotificationReadingPane *readingPane() const { return m_pane; }
+    QToolButton *allButton() const { return m_all; }
+    QToolButton *unreadButton() const { return m_unread; }
+    QToolButton *kindMenuButton() const { return m_kindMenu; }
+    QPushButton *markAllButton() const { return m_markAll; }
+    ErrorBanner *loadMoreBanner() const { return m_loadMoreBanner; }
+    StoreErrorAlert *errorAlert() const { return m_errorAlert; }
+    NotificationDwell *dwell() const { return m_dwell; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildHeader();
+    QWidget *buildListPanel();
+    void bindResource();
+    void load();
+    void markRead(qint64 id);
+    void markAllRead();
+    void syncFilterControls();
+    void syncRows();
+    void syncPaging();
+    void syncSubtitle();
+    void syncSelectionToView();
+    void syncSelectionFromView();
+    void syncSelected();
+    void publishActions();
+    void showContextMenu(const QPoint &position);
+
+    NotificationsStore &m_store;
+    Context m_context;
+    QLabel *m_subtitle = nullptr;
+    QToolButton *m_all = nullptr;
+    QToolButton *m_unread = nullptr;
+    QToolButton *m_kindMenu = nullptr;
+    QPushButton *m_markAll = nullptr;
+    QListView *m_list = nullptr;
+    NotificationListModel *m_model = nullptr;
+    LoadStateView *m_loadState = nullptr;
+    ErrorBanner *m_loadMoreBanner = nullptr;
+    NotificationReadingPane *m_pane = nullptr;
+    LoadMoreSentinel *m_sentinel = nullptr;
+    RefreshCommandModifier *m_refresh = nullptr;
+    ActivationRefreshModifier *m_activation = nullptr;
+    StoreErrorAlert *m_errorAlert = nullptr;
+    NotificationDwell *m_dwell = nullptr;
+    QList<QMetaObject::Connection> m_resourceConnections;
+    bool m_syncingSelection = false;
+};
