@@ -14,6 +14,7 @@
 #include "Screens/Devices/DevicesScreenFactory.h"
 #include "Screens/Invoices/VirtualInvoiceDetailScreen.h"
 #include "Screens/Invoices/VirtualInvoicesScreen.h"
+#include "Screens/Notifications/NotificationsScreen.h"
 #include "Screens/Overview/ActivityScreens.h"
 #include "Screens/Profiles/ProfileScreens.h"
 #include "Screens/Projects/ProjectsScreenFactory.h"
@@ -51,6 +52,8 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
                                          DevicesScreens::makeStore(environment), DevicesScreens::content(environment));
     case MacSidebarItem::account:
         return new AccountScreen(environment, context.navigator);
+    case MacSidebarItem::notifications:
+        return new NotificationsScreen(environment, context.navigator);
     case MacSidebarItem::commands:
         return CommandsScreens::createScreen(environment, context.navigator);
     case MacSidebarItem::virtualInvoices:
