@@ -36,6 +36,7 @@ add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
 add_compile_options(-fPIC)
 
 set(ORVELLA_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/OrvellaMac)
+set(ORVELLA_INSTALL_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/orvella-desktop)
 set(ORVELLA_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include)
 
 # Three precompiled headers, each built once and reused by every target of its kind.
@@ -90,6 +91,12 @@ function(orvella_add_library name)
     add_library(${name} STATIC ${ARG_SOURCES})
   endif()
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  # The application's own shared libraries install into a private folder beside each other;
+  # those of the tests never install.
+  if(ORVELLA_SHARED_LIBS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${ORVELLA_SOURCE_ROOT}(/|$)")
+    set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${name} LIBRARY DESTINATION ${ORVELLA_INSTALL_PRIVATE_LIBDIR})
+  endif()
   target_include_directories(${name} PUBLIC ${root})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   if(ARG_WIDGETS)

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QIcon>
 #include <QLocale>
 #include <QTranslator>
 
@@ -41,6 +42,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(ORVELLA_VERSION));
     // The desktop entry is named after the bus name, as D-Bus activation requires.
     QApplication::setDesktopFileName(QString::fromLatin1(DesktopApplicationBus::serviceName));
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(DesktopApplicationBus::serviceName),
+                                                 QIcon(QStringLiteral(":/icons/dev.orvella.desktop.svg"))));
 
     // One running instance: a later launch hands its links over and ends.
     const QList<QUrl> launchLinks = LinkReceiver::linksInArguments(QApplication::arguments());

@@ -13,6 +13,7 @@
 #include "UI/ErrorBanner.h"
 #include "UI/FilterMenu.h"
 #include "UI/FocusedValues.h"
+#include "UI/LoadStateView.h"
 #include "UI/TableSupport.h"
 #include "UI/TokenizedSearchField.h"
 
@@ -138,6 +139,12 @@ void tst_CommandsScreen::waitForRows()
 void tst_CommandsScreen::loadsTheHistoryWithStripAndStatus()
 {
     CommandsView *view = showScreen();
+    // The first page is on its way: the list's own skeleton stands in for it.
+    auto *loadState = view->findChild<LoadStateView *>(QStringLiteral("commandsLoadState"));
+    QVERIFY(loadState);
+    const QWidget *skeleton = loadState->findChild<QWidget *>(QStringLiteral("commandsSkeleton"));
+    QVERIFY(skeleton);
+    QVERIFY(loadState->currentView() && loadState->currentView()->isAncestorOf(skeleton));
     saveScreenshot(m_window.get(), QStringLiteral("commands-loading"));
     waitForRows();
     QCOMPARE(view->listArea()->currentIndex(), 0);

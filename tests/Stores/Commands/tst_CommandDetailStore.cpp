@@ -32,6 +32,7 @@ private Q_SLOTS:
     void changeNotYetInTheRefreshKeepsTheOverride();
     void failedChangeFallsBackAndRecordsTheError();
     void secondChangeWhileOneRunsIsDropped();
+    void changeCancelledByTheStoresEndStopsQuietly();
     void knownLevelCheckSendsForAnUnloadedCommand();
     void outOfRangeIdFailsBeforeSending();
 
@@ -146,6 +147,26 @@ void tst_CommandDetailStore::secondChangeWhileOneRunsIsDropped()
     QTRY_VERIFY(first->finished);
     QCOMPARE(m_fixture.requests(kChange).size(), 1);
     QCOMPARE(store.shareLevel(), ShareLevel::public_);
+}
+
+void tst_CommandDetailStore::changeCancelledByTheStoresEndStopsQuietly()
+{
+    auto store = std::make_unique<CommandDetailStore>(*m_fixture.network, kCommandId);
+    QVERIFY(runTask(store->resource().loadIfNeeded()).finished);
+    ServiceDouble::Failure slow;
+    slow.delay = std::chrono::milliseconds(300);
+    m_fixture.service->setFailure(kChange, slow);
+    const qsizetype loadsBefore = m_fixture.requests(kFetchCommand).size();
+
+    auto change = TestSupport::startTask(store->setVisibility(ShareLevel::public_));
+    QTRY_COMPARE(m_fixture.requests(kChange).size(), 1);
+    QVERIFY(store->isUpdatingVisibility());
+    // The store goes while the change is in flight: the run ends without touching it, quietly,
+    // and without the refresh that follows a change (a refresh would be awaited before the end).
+    store.reset();
+    QTRY_VERIFY(change->finished);
+    QVERIFY(!change->error);
+    QCOMPARE(m_fixture.requests(kFetchCommand).size(), loadsBefore);
 }
 
 void tst_CommandDetailStore::knownLevelCheckSendsForAnUnloadedCommand()

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR as a distribution would (prefix /usr) and checks
+# the installed tree; then builds the Debian package and checks its contents and dependencies.
+#   test_install.sh <build folder>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr >"$tmp/install.log"
+usr="$tmp/root/usr"
+id=dev.orvella.desktop
+
+for file in bin/orvella-desktop share/applications/$id.desktop share/dbus-1/services/$id.service \
+            share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg; do
+  [ -f "$usr/$file" ] || fail "not installed: /usr/$file"
+done
+for size in 16 24 32 48 64 128 256 512; do
+  png="$usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+  file -b "$png" | grep -q "PNG image data, $size x $size" || fail "no ${size}x${size} PNG icon: $(file -b "$png" 2>&1)"
+done
+grep -qx "Exec=/usr/bin/orvella-desktop --gapplication-service" "$usr/share/dbus-1/services/$id.service" \
+  || fail "the D-Bus service does not start the installed binary"
+grep -qx "MimeType=x-scheme-handler/orvella;" "$usr/share/applications/$id.desktop" || fail "no orvella: link handler"
+
+# Nothing of the tests or the service double.
+strays=$(find "$tmp/root" \( -name 'tst_*' -o -name 'bench_*' -o -name 'fuzz_*' -o -name '*service-double*' \
+                             -o -name '*test*' -o -name 'orvella-render-icon' \) -print)
+[ -z "$strays" ] || fail "installed from the tests or the tools: $strays"
+
+# The installed binary finds its private libraries inside the installed tree, not in the build.
+deps=$(env -u LD_LIBRARY_PATH ldd "$usr/bin/orvella-desktop")
+! grep -q "not found" <<<"$deps" || fail "unresolved libraries: $(grep 'not found' <<<"$deps")"
+! grep -q "$build" <<<"$deps" || fail "libraries resolved from the build folder"
+for library in "$usr"/lib/*/orvella-desktop/*.so "$usr"/lib/orvella-desktop/*.so; do
+  [ -e "$library" ] || continue
+  ! env -u LD_LIBRARY_PATH ldd "$library" | grep -q "not found" || fail "unresolved libraries of $library"
+done
+
+desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$tmp/appstream.log" \
+  || { cat "$tmp/appstream.log"; fail "appstreamcli validate"; }
+
+# The installed binary starts (offscreen, in a home of its own) and keeps running until stopped.
+mkdir -p "$tmp/home"/{config,data,cache,run}
+chmod 700 "$tmp/home/run"
+status=0
+env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$tmp/home/config" \
+    XDG_DATA_HOME="$tmp/home/data" XDG_CACHE_HOME="$tmp/home/cache" XDG_RUNTIME_DIR="$tmp/home/run" \
+    ORVELLA_API_BASE_URL=http://127.0.0.1:9 ORVELLA_WEB_BASE_URL=http://127.0.0.1:9 \
+    timeout 4 "$usr/bin/orvella-desktop" >"$tmp/app.log" 2>&1 || status=$?
+[ "$status" -eq 124 ] || { cat "$tmp/app.log"; fail "the installed application ended with $status before it was stopped"; }
+
+# The Debian package: the same tree, and the dependencies read off the libraries it links.
+(cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >"$tmp/cpack.log" 2>&1) \
+  || { cat "$tmp/cpack.log"; fail "cpack"; }
+deb=$(ls "$tmp"/deb/orvella-desktop_*.deb)
+contents=$(dpkg-deb --contents "$deb")
+for file in usr/bin/orvella-desktop usr/share/applications/$id.desktop usr/share/dbus-1/services/$id.service \
+            usr/share/metainfo/$id.metainfo.xml usr/share/icons/hicolor/256x256/apps/$id.png; do
+  grep -q " \./$file\$" <<<"$contents" || fail "the package lacks /$file"
+done
+! grep -qE 'tst_|service-double' <<<"$contents" || fail "the package holds test files"
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libqt6widgets6 libqt6network6 libqt6keychain1 libqt6svg6 libc6; do
+  grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+! grep -q orvella <<<"$depends" || fail "Depends names the package's own libraries: $depends"
+echo "PASS: installed tree, desktop entry, metainfo and package ($(basename "$deb"))"
