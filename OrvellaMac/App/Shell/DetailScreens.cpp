@@ -10,6 +10,7 @@
 #include "Screens/Billing/AccountScreen.h"
 #include "Screens/Billing/ComparePlansScreen.h"
 #include "Screens/Billing/PlanBillingScreen.h"
+#include "Screens/CodingAgent/CodingAgentScreenFactory.h"
 #include "Screens/Commands/CommandsScreenFactory.h"
 #include "Screens/Devices/DevicesScreenFactory.h"
 #include "Screens/Invoices/VirtualInvoiceDetailScreen.h"
@@ -26,6 +27,7 @@
 #include "StoreHost.h"
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
 #include "Stores/AiUsage/AiUsageStore.h"
+#include "Stores/CodingAgent/CodingAgentStore.h"
 #include "Stores/Devices/HostsStore.h"
 #include "Stores/Projects/ProjectsStore.h"
 #include "Stores/Prompts/PromptsStore.h"
@@ -54,6 +56,11 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
         return new AccountScreen(environment, context.navigator);
     case MacSidebarItem::notifications:
         return new NotificationsScreen(environment, context.navigator);
+    case MacSidebarItem::codingAgent:
+        return new StoreHost<CodingAgentStore>(environment.model().registry(),
+                                               QString::fromLatin1(CodingAgentStore::registryKey),
+                                               CodingAgentScreens::makeStore(environment),
+                                               CodingAgentScreens::content(environment, context.navigator));
     case MacSidebarItem::commands:
         return CommandsScreens::createScreen(environment, context.navigator);
     case MacSidebarItem::virtualInvoices:

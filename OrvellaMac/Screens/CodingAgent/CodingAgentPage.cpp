@@ -1,0 +1,153 @@
+#include "CodingAgentPage.h"
+
+#include "CodingAgentContent.h"
+
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/DetachedTask.h"
+#include "UI/InsightsSkeleton.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment environment, QWidget *parent)
+    : QWidget(parent), m_store(store), m_environment(std::move(environment))
+{
+    setObjectName(QStringLiteral("codingAgentPage"));
+    setWindowTitle(tr("Coding Agent"));
+
+    auto *title = new QLabel(tr("Coding Agent"), this);
+    title->setObjectName(QStringLiteral("screenTitle"));
+    title->setTextFormat(Qt::PlainText);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    titleFont.setWeight(QFont::DemiBold);
+    title->setFont(titleFont);
+    m_subtitle = new QLabel(this);
+    m_subtitle->setObjectName(QStringLiteral("codingAgentSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+    m_range = new InsightsRangePicker(m_store.stats().key(), this);
+    m_range->setObjectName(QStringLiteral("codingAgentRangePicker"));
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(28, 10, 28, 4);
+    auto *titles = new QVBoxLayout;
+    titles->addWidget(title);
+    titles->addWidget(m_subtitle);
+    header->addLayout(titles, 1);
+    header->addWidget(m_range, 0, Qt::AlignVCenter);
+
+    auto *contentHost = new QWidget(this);
+    m_contentLayout = new QVBoxLayout(contentHost);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(
+        EmptyStatePreset::setupNeeded(
+            tr("No coding agent data"),
+            tr("Set up Claude Code or Codex tracking on this Mac to see tokens, cost and models here.")),
+        contentHost, new InsightsSkeleton(9), this);
+    connect(m_loadState, &LoadStateView::setUpThisMacRequested, this, [this] {
+        if (m_environment.openSetUp)
+            m_environment.openSetUp();
+    });
+    connect(m_loadState, &LoadStateView::openDocsRequested, this, [this] {
+        if (m_environment.openDocs)
+            m_environment.openDocs();
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(header);
+    layout->addWidget(m_loadState, 1);
+
+    QPointer<CodingAgentStore> guarded(&m_store);
+    auto perform = [guarded]() -> QCoro::Task<> {
+        if (guarded)
+            co_await guarded->refresh();
+    };
+    m_refresh = new RefreshCommandModifier(this, perform);
+    m_activation = new ActivationRefreshModifier(this, m_environment.defaults, m_environment.resourceUsage, perform);
+    m_activation->setClock([this] { return now(); });
+
+    // An equal value is not a change: the store's key then notifies nothing and nothing loads.
+    connect(m_range, &RangePicker::daysChanged, this, [this](int days) { m_store.stats().setKey(days); });
+    connect(&m_store.stats(), &KeyedResourceBase::keyChanged, this, [this] {
+        m_range->setDays(m_store.stats().key());
+        bindResource();
+        loadCurrentRange();
+    });
+    bindResource();
+}
+
+QDateTime CodingAgentPage::now() const
+{
+    return m_environment.now ? m_environment.now() : QDateTime::currentDateTimeUtc();
+}
+
+void CodingAgentPage::bindResource()
+{
+    CodingAgentStore::Stats::Resource &resource = m_store.stats().current();
+    disconnect(m_stateConnection);
+    disconnect(m_refreshingConnection);
+    disconnect(m_updatedConnection);
+    m_stateConnection = connect(&resource, &LoadableResourceBase::stateChanged, this, &CodingAgentPage::syncContent);
+    m_refreshingConnection = connect(&resource, &LoadableResourceBase::isRefreshingChanged, this,
+                                     &CodingAgentPage::syncStatus);
+    m_updatedConnection = connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this,
+                                  &CodingAgentPage::syncStatus);
+    syncContent();
+    m_loadState->setResource(&resource);
+    QPointer<CodingAgentStore::Stats::Resource> weak(&resource);
+    m_loadState->setRetry([weak]() -> QCoro::Task<> {
+        if (weak)
+            co_await weak->loadCached();
+    });
+}
+
+void CodingAgentPage::syncStatus()
+{
+    const CodingAgentStore::Stats::Resource &resource = m_store.stats().current();
+    m_subtitle->setText(RefreshStatus::subtitle(tr("Last %1 days").arg(m_store.stats().key()), resource.lastUpdated(),
+                                                resource.isRefreshing()));
+    m_refresh->setIsRefreshing(resource.isRefreshing());
+    m_refresh->setLastUpdated(resource.lastUpdated());
+    m_activation->setLastUpdated(resource.lastUpdated());
+}
+
+void CodingAgentPage::syncContent()
+{
+    syncStatus();
+    if (m_content) {
+        m_content->hide();
+        m_content->deleteLater();
+    }
+    const CodingAgentStats *stats = m_store.stats().current().state().value();
+    if (!stats)
+        return;
+    m_content = new CodingAgentContent(*stats, m_store.recentSessions(), m_environment.router, [this] { return now(); });
+    m_contentLayout->addWidget(m_content);
+}
+
+void CodingAgentPage::loadCurrentRange()
+{
+    QPointer<CodingAgentStore::Stats::Resource> resource(&m_store.stats().current());
+    startDetached([resource]() -> QCoro::Task<> {
+        if (resource)
+            co_await resource->loadIfNeeded();
+    });
+}
+
+void CodingAgentPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    loadCurrentRange();
+    QPointer<CodingAgentStore> store(&m_store);
+    startDetached([store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->loadRecentSessionsIfNeeded();
+    });
+}

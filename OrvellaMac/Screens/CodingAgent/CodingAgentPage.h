@@ -1,0 +1,60 @@
+#pragma once
+
+#include "CodingAgentEnvironment.h"
+
+#include "Stores/CodingAgent/CodingAgentStore.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class ActivationRefreshModifier;
+#include "CodingAgentContent.h"
+class InsightsRangePicker;
+class LoadStateView;
+class QLabel;
+class QVBoxLayout;
+class RefreshCommandModifier;
+
+// The coding-agent dashboard over its store: the range picker (which writes the store's range),
+// the subtitle with the range and the refresh status, the range's load state and, once loaded,
+// the dashboard. Refresh and the refresh on activation reload the range and the recent sessions;
+// each showing loads the range and the sessions when they are not loaded yet.
+class CodingAgentPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment environment, QWidget *parent = nullptr);
+
+    CodingAgentStore &store() const { return m_store; }
+    QLabel *subtitleLabel() const { return m_subtitle; }
+    InsightsRangePicker *rangePicker() const { return m_range; }
+    LoadStateView *loadStateView() const { return m_loadState; }
+    RefreshCommandModifier *refreshCommand() const { return m_refresh; }
+    ActivationRefreshModifier *activationRefresh() const { return m_activation; }
+    // None until the range is loaded.
+    CodingAgentContent *content() const { return m_content; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void bindResource();
+    void syncContent();
+    void syncStatus();
+    void loadCurrentRange();
+    QDateTime now() const;
+
+    CodingAgentStore &m_store;
+    CodingAgentEnvironment m_environment;
+    QLabel *m_subtitle;
+    InsightsRangePicker *m_range;
+    LoadStateView *m_loadState;
+    QVBoxLayout *m_contentLayout;
+    QPointer<CodingAgentContent> m_content;
+    RefreshCommandModifier *m_refresh;
+    ActivationRefreshModifier *m_activation;
+    QMetaObject::Connection m_stateConnection;
+    QMetaObject::Connection m_refreshingConnection;
+    QMetaObject::Connection m_updatedConnection;
+};

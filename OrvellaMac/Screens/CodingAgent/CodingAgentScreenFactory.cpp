@@ -1,0 +1,45 @@
+#include "CodingAgentScreenFactory.h"
+
+#include "CodingAgentPage.h"
+
+#include "App/Links/WebLinks.h"
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacNavigator.h"
+#include "App/Navigation/SettingsPane.h"
+#include "Services/KeychainService.h"
+#include "Services/NetworkService.h"
+
+namespace CodingAgentScreens {
+
+std::function<CodingAgentStore *()> makeStore(MacEnvironment &environment)
+{
+    AppServices *services = &environment.model().services();
+    return [services] {
+        KeychainService *keychain = &services->keychain();
+        return new CodingAgentStore(services->network(), [keychain] { return keychain->getUserId(); });
+    };
+}
+
+std::function<QWidget *(CodingAgentStore &)> content(MacEnvironment &environment,
+                                                     std::function<MacNavigator()> navigator)
+{
+    MacEnvironment *env = &environment;
+    return [env, navigator](CodingAgentStore &store) -> QWidget * {
+        // The set-up assistant exists only while the launch gate holds the window, so the empty
+        // state's "Set Up This Mac…" opens Settings › This Mac, as the application menu does.
+        return new CodingAgentPage(store, CodingAgentEnvironment{
+                                              env->model().router(),
+                                              env->defaults(),
+                                              env->resourceUsage(),
+                                              [navigator] { navigator().openSettings(SettingsPane::thisMac); },
+                                              [env] {
+                                                  env->openURL(WebLinks::appendingPath(WebLinks::webSiteBaseURL(),
+                                                                                       QStringLiteral("docs")));
+                                              },
+                                              {}});
+    };
+}
+
+} // namespace CodingAgentScreens
