@@ -1,0 +1,293 @@
+#include "AllTeamsScreen.h"
+
+#include "TeamSheets.h"
+
+#include "App/Navigation/MacRouter.h"
+#include "Stores/StoreError.h"
+#include "UI/Badges.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorAlert.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+#include "UI/SymbolIcon.h"
+#include "UI/TableCellDelegate.h"
+#include "UI/TableCells.h"
+#include "UI/TableSupport.h"
+#include "UI/UserAvatarView.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+void AllTeamsTableModel::setTeams(std::vector<TeamListItem> teams)
+{
+    beginResetModel();
+    m_teams = std::move(teams);
+    endResetModel();
+}
+
+int AllTeamsTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_teams.size());
+}
+
+int AllTeamsTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 4;
+}
+
+QVariant AllTeamsTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const TeamListItem &team = m_teams[size_t(index.row())];
+    if (role == RowIdRole)
+        return team.id;
+    switch (Column(index.column())) {
+    case Column::name:
+        return role == Qt::AccessibleTextRole ? QVariant(team.name) : QVariant();
+    case Column::members:
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        if (role == TableCells::TableCellRole)
+            return QVariant::fromValue(TableCellValue(NumberCell{team.memberCount, false}));
+        return role == Qt::DisplayRole ? QVariant(QLocale().toString(team.memberCount)) : QVariant();
+    case Column::created:
+        if (role == TableCells::TableCellRole)
+            return QVariant::fromValue(TableCellValue(TimestampCell{team.createdAt, TimestampCell::Style::Date}));
+        return {};
+    case Column::isDefault:
+        return {};
+    }
+    return {};
+}
+
+QVariant AllTeamsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const char *const titles[] = {QT_TR_NOOP("Name"), QT_TR_NOOP("Members"), QT_TR_NOOP("Created"),
+                                         QT_TR_NOOP("Default")};
+    return section >= 0 && section < 4 ? tr(titles[section]) : QVariant();
+}
+
+namespace {
+
+QWidget *nameCell(const TeamListItem &team, QNetworkAccessManager *images)
+{
+    auto *cell = new QWidget;
+    cell->setObjectName(QStringLiteral("teamNameCell"));
+    auto *row = new QHBoxLayout(cell);
+    row->setContentsMargins(6, 2, 6, 2);
+    row->setSpacing(8);
+    row->addWidget(new UserAvatarView(images, team.avatarURL, 22, team.name));
+    auto *column = new QVBoxLayout;
+    column->setSpacing(1);
+    auto *name = new QLabel(team.name);
+    name->setTextFormat(Qt::PlainText);
+    QFont medium = name->font();
+    medium.setWeight(QFont::Medium);
+    name->setFont(medium);
+    column->addWidget(name);
+    if (!team.slogan.isEmpty()) {
+        auto *slogan = new QLabel(team.slogan);
+        slogan->setObjectName(QStringLiteral("teamSloganLine"));
+        slogan->setTextFormat(Qt::PlainText);
+        slogan->setForegroundRole(QPalette::PlaceholderText);
+        column->addWidget(slogan);
+    }
+    row->addLayout(column, 1);
+    return cell;
+}
+
+} // namespace
+
+AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &router, QNetworkAccessManager *images,
+                               QWidget *parent)
+    : QWidget(parent), m_store(std::move(store)), m_router(router), m_images(images)
+{
+    setObjectName(QStringLiteral("allTeamsScreen"));
+    setWindowTitle(tr("All Teams"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *toolbar = new QHBoxLayout;
+    toolbar->setContentsMargins(20, 8, 20, 4);
+    m_subtitle = new QLabel;
+    m_subtitle->setObjectName(QStringLiteral("allTeamsSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+    toolbar->addWidget(m_subtitle, 1);
+    m_refresh = RefreshCommandModifier::attach(this, &m_store->teams());
+    auto *refresh = new QToolButton;
+    refresh->setDefaultAction(m_refresh->action());
+    toolbar->addWidget(refresh);
+    m_newTeam = new QPushButton(SymbolIcon::icon(QStringLiteral("plus")), tr("New Team…"));
+    m_newTeam->setObjectName(QStringLiteral("newTeamButton"));
+    m_newTeam->setToolTip(tr("New Team"));
+    connect(m_newTeam, &QPushButton::clicked, this, &AllTeamsScreen::openCreateSheet);
+    toolbar->addWidget(m_newTeam);
+    layout->addLayout(toolbar);
+
+    m_model = new AllTeamsTableModel(this);
+    m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("allTeamsTable"));
+    m_table->setModel(m_model);
+    m_table->setItemDelegate(new TableCellDelegate(m_table));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(40);
+    m_table->horizontalHeader()->setSectionsMovable(false);
+    const int widths[] = {280, 80, 110, 70};
+    for (int column = 0; column < 4; ++column)
+        m_table->setColumnWidth(column, widths[column]);
+    m_table->installEventFilter(this);
+    m_table->viewport()->installEventFilter(this);
+    connect(m_table, &QTableView::doubleClicked, this, [this] {
+        const QList<qint64> ids = selectedIds();
+        if (ids.size() == 1)
+            showTeam(ids.first());
+    });
+
+    m_loadState = new LoadStateView(
+        EmptyStatePreset::custom(tr("No Teams"), QStringLiteral("person.3"), tr("Create a team to get started.")),
+        new TablePlatter(m_table, TablePlatter::AllEdges));
+    m_loadState->setResource(&m_store->teams());
+    layout->addWidget(m_loadState, 1);
+
+    connect(&m_store->teams(), &LoadableResourceBase::stateChanged, this, &AllTeamsScreen::reload);
+    connect(&m_store->teams(), &LoadableResourceBase::isRefreshingChanged, this,
+            [this] { m_subtitle->setText(subtitle()); });
+    reload();
+}
+
+QString AllTeamsScreen::subtitle() const
+{
+    std::optional<QString> count;
+    if (const auto *teams = m_store->teams().state().value()) {
+        const qint64 n = qint64(teams->size());
+        count = n == 1 ? tr("%1 team").arg(n) : tr("%1 teams").arg(n);
+    }
+    return RefreshStatus::subtitle(count, m_store->teams().lastUpdated(), m_store->teams().isRefreshing());
+}
+
+void AllTeamsScreen::reload()
+{
+    const auto *teams = m_store->teams().state().value();
+    m_model->setTeams(teams ? *teams : std::vector<TeamListItem>{});
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const TeamListItem &team = m_model->teams()[size_t(r)];
+        m_table->setIndexWidget(m_model->index(r, int(AllTeamsTableModel::Column::name)), nameCell(team, m_images));
+        if (team.isDefault) {
+            auto *holder = new QWidget;
+            auto *row = new QHBoxLayout(holder);
+            row->setContentsMargins(6, 0, 6, 0);
+            row->addWidget(new DefaultBadge);
+            row->addStretch(1);
+            m_table->setIndexWidget(m_model->index(r, int(AllTeamsTableModel::Column::isDefault)), holder);
+        }
+    }
+    m_subtitle->setText(subtitle());
+}
+
+QList<qint64> AllTeamsScreen::selectedIds() const
+{
+    QList<qint64> ids;
+    for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
+        ids << index.data(AllTeamsTableModel::RowIdRole).toLongLong();
+    return ids;
+}
+
+QMenu *AllTeamsScreen::contextMenu(const QList<qint64> &ids, QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("allTeamsMenu"));
+    if (ids.size() != 1)
+        return menu;
+    const auto &teams = m_model->teams();
+    const auto team = std::find_if(teams.cbegin(), teams.cend(), [&](const TeamListItem &t) { return t.id == ids.first(); });
+    if (team == teams.cend())
+        return menu;
+    const TeamListItem chosen = *team;
+    connect(menu->addAction(tr("Show Team")), &QAction::triggered, this, [this, chosen] { showTeam(chosen.id); });
+    QAction *makeDefault = menu->addAction(tr("Set as Default Team"));
+    makeDefault->setEnabled(!chosen.isDefault);
+    connect(makeDefault, &QAction::triggered, this, [this, chosen] { setDefault(chosen); });
+    return menu;
+}
+
+void AllTeamsScreen::showTeam(qint64 teamId)
+{
+    m_router.setSelectedTeamId(teamId);
+    m_router.pop();
+}
+
+void AllTeamsScreen::setDefault(const TeamListItem &team)
+{
+    QPointer<AllTeamsScreen> self(this);
+    startDetached([store = m_store, teamId = team.id, self]() -> QCoro::Task<> {
+        try {
+            co_await store->setDefaultTeam(teamId);
+        } catch (...) {
+            const std::exception_ptr failure = std::current_exception();
+            if (self && !isCancellationError(failure))
+                showErrorAlert(self, PresentedError::fromFailure(tr("Couldn't Set the Default Team"), failure));
+        }
+    });
+}
+
+void AllTeamsScreen::openCreateSheet()
+{
+    QPointer<MacRouter> router(&m_router);
+    auto *sheet = new CreateTeamSheet(
+        m_store, [router](qint64 teamId) { if (router) router->setSelectedTeamId(teamId); }, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+}
+
+void AllTeamsScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    detach(m_store->teams().loadIfNeeded(), this, [](const std::exception_ptr &) {});
+}
+
+bool AllTeamsScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::ContextMenu) {
+        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+        const QModelIndex index = m_table->indexAt(menuEvent->pos());
+        QList<qint64> ids;
+        if (index.isValid()) {
+            const qint64 clicked = index.data(AllTeamsTableModel::RowIdRole).toLongLong();
+            ids = m_table->selectionModel()->isRowSelected(index.row(), {}) ? selectedIds() : QList<qint64>{clicked};
+        }
+        QMenu *menu = contextMenu(ids, this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (menu->isEmpty())
+            menu->close();
+        else
+            menu->popup(menuEvent->globalPos());
+        return true;
+    }
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const QList<qint64> ids = selectedIds();
+            if (ids.size() == 1)
+                showTeam(ids.first());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

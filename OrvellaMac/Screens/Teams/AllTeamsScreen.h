@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Stores/Teams/TeamsStore.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QWidget>
+
+#include <memory>
+
+class LoadStateView;
+class MacRouter;
+class QLabel;
+class QMenu;
+class QNetworkAccessManager;
+class QPushButton;
+class RefreshCommandModifier;
+
+// The user's teams as table rows in the service's order.
+class AllTeamsTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum class Column { name, members, created, isDefault };
+    enum Role { RowIdRole = Qt::UserRole + 1 };
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setTeams(std::vector<TeamListItem> teams);
+    const std::vector<TeamListItem> &teams() const { return m_teams; }
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::vector<TeamListItem> m_teams;
+};
+
+// The pushed screen of every team of the user: open one, make one the default, start a new one.
+// Set as default runs to its end even when the screen has been left.
+class AllTeamsScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &router, QNetworkAccessManager *images = nullptr,
+                   QWidget *parent = nullptr);
+
+    QTableView *table() const { return m_table; }
+    LoadStateView *loadStateView() const { return m_loadState; }
+    QLabel *subtitleLabel() const { return m_subtitle; }
+    QPushButton *newTeamButton() const { return m_newTeam; }
+    RefreshCommandModifier *refreshCommand() const { return m_refresh; }
+    QString subtitle() const;
+    // The row menu for a set of team ids: "Show Team" and "Set as Default Team" for one listed team.
+    QMenu *contextMenu(const QList<qint64> &ids, QWidget *parent);
+    void showTeam(qint64 teamId);
+    void setDefault(const TeamListItem &team);
+    void openCreateSheet();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void reload();
+    QList<qint64> selectedIds() const;
+
+    std::shared_ptr<TeamsStore> m_store;
+    MacRouter &m_router;
+    QNetworkAccessManager *m_images;
+    AllTeamsTableModel *m_model;
+    QTableView *m_table;
+    LoadStateView *m_loadState;
+    QLabel *m_subtitle;
+    QPushButton *m_newTeam;
+    RefreshCommandModifier *m_refresh;
+};

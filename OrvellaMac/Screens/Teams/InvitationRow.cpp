@@ -1,0 +1,128 @@
+#include "InvitationRow.h"
+
+#include "Stores/StoreError.h"
+#include "Stores/Teams/TeamsStore.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorAlert.h"
+#include "UI/UserAvatarView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *oneLine(const QString &text, const char *name, bool secondary)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    if (secondary) {
+        QFont small = label->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        label->setFont(small);
+        label->setForegroundRole(QPalette::PlaceholderText);
+    }
+    return label;
+}
+
+QCoro::Task<> answer(std::shared_ptr<TeamsStore> store, QString token, bool accept, qint64 teamId,
+                     std::function<void(qint64)> onAccepted, QPointer<InvitationRow> row,
+                     std::function<void(bool)> setResponding)
+{
+    try {
+        co_await store->respondToInvitation(token, accept);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (row) {
+            setResponding(false);
+            if (!isCancellationError(failure))
+                showErrorAlert(row, PresentedError::fromFailure(accept ? InvitationRow::tr("Couldn't Accept the Invitation")
+                                                                       : InvitationRow::tr("Couldn't Decline the Invitation"),
+                                                                failure));
+        }
+        co_return;
+    }
+    if (accept && onAccepted)
+        onAccepted(teamId);
+    if (row)
+        setResponding(false);
+}
+
+} // namespace
+
+InvitationRow::InvitationRow(std::shared_ptr<TeamsStore> store, TeamInvitationItem invitation, bool isCompact,
+                             std::function<void(qint64)> onAccepted, QNetworkAccessManager *images, QWidget *parent)
+    : QWidget(parent), m_store(std::move(store)), m_invitation(std::move(invitation)), m_onAccepted(std::move(onAccepted))
+{
+    setObjectName(QStringLiteral("invitationRow"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 4, 0, 4);
+    row->setSpacing(10);
+    row->addWidget(new UserAvatarView(images, m_invitation.teamAvatarURL, isCompact ? 28 : 36, m_invitation.teamName));
+
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
+    auto *name = oneLine(m_invitation.teamName, "invitationTeamName", false);
+    QFont headline = name->font();
+    headline.setWeight(QFont::DemiBold);
+    name->setFont(headline);
+    column->addWidget(name);
+    const QString expires = QLocale().toString(m_invitation.expiresAt.toLocalTime().date(), QLocale::ShortFormat);
+    column->addWidget(oneLine(tr("Invited by %1 · expires %2").arg(m_invitation.inviterName, expires),
+                              "invitationInviter", true));
+    if (!isCompact && !m_invitation.teamSlogan.isEmpty())
+        column->addWidget(oneLine(m_invitation.teamSlogan, "invitationSlogan", true));
+    row->addLayout(column, 1);
+    row->addSpacing(8);
+
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(QStringLiteral("respondingIndicator"));
+    m_progress->setRange(0, 0);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedSize(32, 8);
+    m_progress->hide();
+    row->addWidget(m_progress);
+    m_decline = new QPushButton(tr("Decline"));
+    m_decline->setObjectName(QStringLiteral("declineButton"));
+    m_accept = new QPushButton(tr("Accept"));
+    m_accept->setObjectName(QStringLiteral("acceptButton"));
+    for (QPushButton *button : {m_decline, m_accept}) {
+        button->setAutoDefault(false);
+        if (isCompact)
+            button->setAttribute(Qt::WA_MacSmallSize);
+        row->addWidget(button);
+    }
+    connect(m_decline, &QPushButton::clicked, this, [this] { respond(false); });
+    connect(m_accept, &QPushButton::clicked, this, [this] { respond(true); });
+    setResponding(false);
+}
+
+void InvitationRow::setResponding(bool responding)
+{
+    m_isResponding = responding;
+    m_progress->setVisible(responding);
+    const bool usable = !responding && m_invitation.token.has_value();
+    m_decline->setEnabled(usable);
+    m_accept->setEnabled(usable);
+}
+
+void InvitationRow::respond(bool accept)
+{
+    if (!m_invitation.token || m_isResponding)
+        return;
+    setResponding(true);
+    QPointer<InvitationRow> self(this);
+    auto setter = [self](bool responding) {
+        if (self)
+            self->setResponding(responding);
+    };
+    // Not tied to the row: the store's refresh may remove the row before the answer returns.
+    startDetached([store = m_store, token = *m_invitation.token, accept, teamId = m_invitation.teamId,
+                   onAccepted = m_onAccepted, self, setter]() {
+        return answer(store, token, accept, teamId, onAccepted, self, setter);
+    });
+}

@@ -1,0 +1,106 @@
+#include "InvitationsSheet.h"
+
+#include "InvitationRow.h"
+
+#include "Stores/Teams/TeamsStore.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/DetachedTask.h"
+#include "UI/LoadStateView.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::function<void(qint64)> onAccepted,
+                                   QNetworkAccessManager *images, QWidget *parent)
+    : QDialog(parent), m_store(std::move(store)), m_onAccepted(std::move(onAccepted)), m_images(images)
+{
+    setObjectName(QStringLiteral("invitationsSheet"));
+    setWindowTitle(tr("Team Invitations"));
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(520, 440);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *heading = new QLabel(tr("Team Invitations"));
+    heading->setObjectName(QStringLiteral("sheetTitle"));
+    QFont bold = heading->font();
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    bold.setBold(true);
+    heading->setFont(bold);
+    heading->setContentsMargins(20, 20, 20, 12);
+    heading->setAccessibleDescription(QStringLiteral("heading"));
+    layout->addWidget(heading);
+    auto *topDivider = new QFrame;
+    topDivider->setFrameShape(QFrame::HLine);
+    layout->addWidget(topDivider);
+
+    m_pages = new QStackedWidget;
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_list = new QWidget;
+    m_listLayout = new QVBoxLayout(m_list);
+    m_listLayout->setContentsMargins(16, 8, 16, 8);
+    m_listLayout->setSpacing(0);
+    scroll->setWidget(m_list);
+    m_pages->addWidget(scroll);
+    m_pages->addWidget(new ContentUnavailableView(tr("No Pending Invitations"), QStringLiteral("envelope.open"),
+                                                  tr("When someone invites you to a team, it shows up here.")));
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_pages);
+    m_loadState->setResource(&m_store->invitations());
+    layout->addWidget(m_loadState, 1);
+
+    auto *bottomDivider = new QFrame;
+    bottomDivider->setFrameShape(QFrame::HLine);
+    layout->addWidget(bottomDivider);
+    auto *footer = new QHBoxLayout;
+    footer->setContentsMargins(12, 12, 12, 12);
+    footer->addStretch(1);
+    m_done = new QPushButton(tr("Done"));
+    m_done->setObjectName(QStringLiteral("doneButton"));
+    m_done->setDefault(true);
+    connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
+    footer->addWidget(m_done);
+    layout->addLayout(footer);
+
+    connect(&m_store->invitations(), &LoadableResourceBase::stateChanged, this, &InvitationsSheet::rebuild);
+    rebuild();
+}
+
+int InvitationsSheet::rowCount() const
+{
+    return int(m_list->findChildren<InvitationRow *>(Qt::FindDirectChildrenOnly).size());
+}
+
+void InvitationsSheet::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    detach(m_store->invitations().refresh(), this, [](const std::exception_ptr &) {});
+}
+
+void InvitationsSheet::rebuild()
+{
+    while (QLayoutItem *item = m_listLayout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    const std::vector<TeamInvitationItem> pending = m_store->pendingInvitations();
+    m_pages->setCurrentIndex(pending.empty() ? 1 : 0);
+    QPointer<InvitationsSheet> self(this);
+    // Accepting selects the team and shows it, then closes the sheet.
+    const auto accepted = [self, onAccepted = m_onAccepted](qint64 teamId) {
+        if (onAccepted)
+            onAccepted(teamId);
+        if (self)
+            self->accept();
+    };
+    for (const TeamInvitationItem &invitation : pending)
+        m_listLayout->addWidget(new InvitationRow(m_store, invitation, false, accepted, m_images, m_list));
+    m_listLayout->addStretch(1);
+}

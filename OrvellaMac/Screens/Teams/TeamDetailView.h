@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Stores/Teams/TeamModels.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QButtonGroup;
+class QLabel;
+class QNetworkAccessManager;
+class QPushButton;
+class QStackedWidget;
+class UserDefaults;
+
+// One team's detail: header, invitation banner, the 30-day totals and a switch between the
+// members and the shared devices. TeamView makes it for a loaded detail and rebuilds it for a
+// new one; it loads nothing and changes nothing but the stored pane.
+class TeamDetailView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class TablePane { members, devices };
+    static constexpr auto paneKey = "team.tablePane";
+
+    struct Context
+    {
+        QNetworkAccessManager *images = nullptr;
+        UserDefaults *storage = nullptr; // "team.tablePane"
+        QString siteHost;                // the web site that shares devices
+    };
+
+    TeamDetailView(const TeamDetail &team, std::optional<qint64> currentUserId, qint64 invitationCount,
+                   std::function<void()> onShowInvitations, Context context, QWidget *parent = nullptr);
+
+    TablePane pane() const { return m_pane; }
+    void setPane(TablePane pane);
+    QWidget *paneContent() const;
+
+    static QString costText(double usd);
+    static QString bannerText(qint64 invitationCount);
+
+private:
+    QWidget *buildHeader(const TeamDetail &team, std::optional<qint64> currentUserId);
+    QWidget *buildBanner(qint64 invitationCount);
+    QWidget *buildPaneBar(qsizetype members, qsizetype devices);
+    QWidget *buildNoDevices() const;
+
+    Context m_context;
+    std::function<void()> m_onShowInvitations;
+    TablePane m_pane = TablePane::members;
+    QButtonGroup *m_segments = nullptr;
+    QLabel *m_rankNote = nullptr;
+    QStackedWidget *m_panes = nullptr;
+};

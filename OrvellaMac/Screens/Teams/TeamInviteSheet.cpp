@@ -1,0 +1,266 @@
+#include "TeamInviteSheet.h"
+
+#include "Stores/StoreError.h"
+#include "Stores/Teams/TeamsStore.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorAlert.h"
+#include "UI/Formatters.h"
+#include "UI/KeyValueGrid.h"
+#include "UI/LoadStateView.h"
+#include "UI/UserAvatarView.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *centred(const QString &text, const char *name)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *title2(const QString &text, const char *name)
+{
+    QLabel *label = centred(text, name);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// The loading placeholder of the card.
+QWidget *cardSkeleton()
+{
+    auto *skeleton = new QWidget;
+    skeleton->setObjectName(QStringLiteral("invitationCardSkeleton"));
+    auto *layout = new QVBoxLayout(skeleton);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(14);
+    layout->addWidget(new UserAvatarView(nullptr, std::nullopt, 64, std::nullopt), 0, Qt::AlignHCenter);
+    layout->addWidget(title2(TeamInviteSheet::tr("Join Placeholder Team?"), "skeletonTitle"));
+    layout->addWidget(centred(TeamInviteSheet::tr("Invited by someone · 12 members"), "skeletonLine"));
+    layout->addStretch(1);
+    return skeleton;
+}
+
+} // namespace
+
+TeamInviteSheet::TeamInviteSheet(std::shared_ptr<TeamsStore> store, QString token, std::function<void(qint64)> onAccepted,
+                                 QNetworkAccessManager *images, Clock now, QWidget *parent)
+    : QDialog(parent)
+    , m_store(std::move(store))
+    , m_token(std::move(token))
+    , m_onAccepted(std::move(onAccepted))
+    , m_images(images)
+    , m_now(std::move(now))
+{
+    setObjectName(QStringLiteral("teamInviteSheet"));
+    setWindowTitle(tr("Team Invitation"));
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(460, 400);
+    // The fetch holds the loader (its client), never the sheet.
+    const TeamsLoader loader = m_store->loader();
+    m_invitation = std::make_unique<Resource>(
+        QStringLiteral("TeamInvitationItem"), nullptr,
+        [loader, token = m_token](FetchPolicy policy, std::stop_token stop) -> QCoro::Task<std::optional<TeamInvitationItem>> {
+            co_return co_await loader.fetchInvitation(token, policy, stop);
+        },
+        this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_content = new QWidget;
+    m_contentLayout = new QVBoxLayout(m_content);
+    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_content,
+                                    cardSkeleton());
+    m_loadState->setResource(m_invitation.get());
+    m_loadState->setRetry([resource = QPointer<Resource>(m_invitation.get())]() -> QCoro::Task<> {
+        if (resource)
+            co_await resource->loadCached();
+    });
+    layout->addWidget(m_loadState, 1);
+    auto *divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    layout->addWidget(divider);
+
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(12, 12, 12, 12);
+    bar->setSpacing(8);
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(QStringLiteral("respondingIndicator"));
+    m_progress->setRange(0, 0);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedSize(32, 8);
+    bar->addWidget(m_progress);
+    bar->addStretch(1);
+    m_close = new QPushButton(tr("Close"));
+    m_close->setObjectName(QStringLiteral("closeButton"));
+    m_decline = new QPushButton(tr("Decline"));
+    m_decline->setObjectName(QStringLiteral("declineButton"));
+    m_accept = new QPushButton(tr("Accept"));
+    m_accept->setObjectName(QStringLiteral("acceptButton"));
+    for (QPushButton *button : {m_close, m_decline, m_accept})
+        bar->addWidget(button);
+    layout->addLayout(bar);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_decline, &QPushButton::clicked, this, [this] { respond(false); });
+    connect(m_accept, &QPushButton::clicked, this, [this] { respond(true); });
+    connect(m_invitation.get(), &LoadableResourceBase::stateChanged, this, &TeamInviteSheet::rebuild);
+    rebuild();
+}
+
+TeamInviteSheet::~TeamInviteSheet() = default;
+
+void TeamInviteSheet::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_invitation->state().isLoading() && !m_invitation->coordinator().isRunning())
+        detach(m_invitation->loadCached(), this, [](const std::exception_ptr &) {});
+}
+
+std::optional<TeamInvitationItem> TeamInviteSheet::openInvitation() const
+{
+    const TeamInvitationItem *item = m_invitation->state().value();
+    if (!item || !item->isOpen(m_now()))
+        return std::nullopt;
+    return *item;
+}
+
+QString TeamInviteSheet::closedTitle(const TeamInvitationItem &invitation, const QDateTime &now)
+{
+    return invitation.expiresAt <= now ? tr("Invitation Expired") : tr("Invitation No Longer Open");
+}
+
+void TeamInviteSheet::rebuild()
+{
+    while (QLayoutItem *item = m_contentLayout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    if (const TeamInvitationItem *item = m_invitation->state().value()) {
+        if (item->isOpen(m_now())) {
+            m_contentLayout->addWidget(buildCard(*item));
+        } else {
+            auto *closed = new ContentUnavailableView(
+                closedTitle(*item, m_now()), QStringLiteral("clock.badge.exclamationmark"),
+                tr("This invitation to %1 can't be answered anymore. Ask for a new one.").arg(item->teamName));
+            closed->setObjectName(QStringLiteral("closedInvitation"));
+            m_contentLayout->addWidget(closed);
+        }
+    }
+    updateButtons();
+}
+
+QWidget *TeamInviteSheet::buildCard(const TeamInvitationItem &invitation)
+{
+    auto *card = new QWidget;
+    card->setObjectName(QStringLiteral("invitationCard"));
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(14);
+    layout->addWidget(new UserAvatarView(m_images, invitation.teamAvatarURL, 64, invitation.teamName), 0,
+                      Qt::AlignHCenter);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    titles->addWidget(title2(tr("Join %1?").arg(invitation.teamName), "invitationTitle"));
+    if (!invitation.teamSlogan.isEmpty()) {
+        QLabel *slogan = centred(invitation.teamSlogan, "invitationSlogan");
+        slogan->setForegroundRole(QPalette::PlaceholderText);
+        titles->addWidget(slogan);
+    }
+    layout->addLayout(titles);
+
+    auto *grid = new KeyValueGrid;
+    auto *inviter = new QWidget;
+    auto *inviterRow = new QHBoxLayout(inviter);
+    inviterRow->setContentsMargins(0, 0, 0, 0);
+    inviterRow->setSpacing(6);
+    inviterRow->addWidget(new UserAvatarView(m_images, invitation.inviterAvatarURL, 18, invitation.inviterName));
+    auto *inviterName = new QLabel(invitation.inviterName);
+    inviterName->setTextFormat(Qt::PlainText);
+    inviterRow->addWidget(inviterName);
+    grid->addRow(tr("Invited By"), inviter);
+    const QString members = QLocale().toString(invitation.memberCount);
+    grid->addTextRow(tr("Members"), members, members);
+    grid->addTextRow(tr("Sent To"), invitation.email, invitation.email);
+    auto *expires = new QLabel(formatDateSkeleton(invitation.expiresAt, "yMMMdjmm"));
+    expires->setObjectName(QStringLiteral("invitationExpires"));
+    expires->setTextFormat(Qt::PlainText);
+    expires->setToolTip(formatRelativeDate(invitation.expiresAt, m_now()).toHtmlEscaped());
+    grid->addRow(tr("Expires"), expires);
+    layout->addWidget(grid, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    return card;
+}
+
+void TeamInviteSheet::updateButtons()
+{
+    const bool open = openInvitation().has_value();
+    m_progress->setVisible(m_isResponding);
+    m_close->setVisible(!open);
+    m_close->setDefault(!open);
+    m_decline->setVisible(open);
+    m_accept->setVisible(open);
+    m_accept->setDefault(open);
+    m_decline->setEnabled(!m_isResponding);
+    m_accept->setEnabled(!m_isResponding);
+}
+
+void TeamInviteSheet::setResponding(bool responding)
+{
+    m_isResponding = responding;
+    updateButtons();
+}
+
+void TeamInviteSheet::reject()
+{
+    // No closing while an answer is on its way.
+    if (!m_isResponding)
+        QDialog::reject();
+}
+
+void TeamInviteSheet::respond(bool accept)
+{
+    const std::optional<TeamInvitationItem> invitation = openInvitation();
+    if (!invitation || m_isResponding)
+        return;
+    setResponding(true);
+    QPointer<TeamInviteSheet> self(this);
+    startDetached([store = m_store, token = m_token, accept, teamId = invitation->teamId, onAccepted = m_onAccepted,
+                   self]() -> QCoro::Task<> {
+        try {
+            co_await store->respondToInvitation(token, accept);
+        } catch (...) {
+            const std::exception_ptr failure = std::current_exception();
+            if (self) {
+                self->setResponding(false);
+                if (!isCancellationError(failure))
+                    showErrorAlert(self, PresentedError::fromFailure(accept ? tr("Couldn't Accept the Invitation")
+                                                                            : tr("Couldn't Decline the Invitation"),
+                                                                     failure));
+            }
+            co_return;
+        }
+        if (accept && onAccepted)
+            onAccepted(teamId);
+        if (self) {
+            self->m_isResponding = false;
+            self->accept();
+        }
+    });
+}

@@ -1,0 +1,94 @@
+#include "TeamScreens.h"
+
+#include "AllTeamsScreen.h"
+#include "InvitationsSheet.h"
+#include "TeamInviteSheet.h"
+#include "TeamView.h"
+
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacRouter.h"
+#include "App/Navigation/MacSidebarItem.h"
+#include "Core/ServiceConfiguration.h"
+#include "Services/AvatarImageSession.h"
+#include "Services/KeychainService.h"
+#include "Services/NetworkService.h"
+#include "Stores/MacStoreRegistry.h"
+#include "UI/ActivationRefreshModifier.h"
+
+#include <QPointer>
+
+namespace TeamScreens {
+
+namespace {
+
+std::shared_ptr<TeamsStore> sharedStore(MacEnvironment &environment)
+{
+    return environment.model().registry().store<TeamsStore>(QString::fromLatin1(TeamsStore::registryKey),
+                                                            makeStore(environment));
+}
+
+// Selects the accepted team and shows the team page with an empty path.
+std::function<void(qint64)> showAcceptedTeam(MacEnvironment &environment)
+{
+    QPointer<MacRouter> router(&environment.model().router());
+    return [router](qint64 teamId) {
+        if (!router)
+            return;
+        router->setSelectedTeamId(teamId);
+        router->navigate(MacSidebarItem::team, {});
+    };
+}
+
+} // namespace
+
+std::function<TeamsStore *()> makeStore(MacEnvironment &environment)
+{
+    AppServices *services = &environment.model().services();
+    return [services] { return new TeamsStore(services->network()); };
+}
+
+QWidget *makeTeamView(TeamsStore &store, MacEnvironment &environment)
+{
+    Q_UNUSED(store)
+    MacAppModel *model = &environment.model();
+    TeamView::Context context{&environment.avatarImageSession(), &environment.defaults(),
+                              ServiceConfiguration::webBaseUrl().host(), model->services().keychain().getUserId(),
+                              [model](qint64 count) {
+                                  SidebarBadgeCounts badges = model->sidebarBadges();
+                                  if (badges.pendingInvitations == count)
+                                      return;
+                                  badges.pendingInvitations = count;
+                                  model->setSidebarBadges(badges);
+                              }};
+    auto *view = new TeamView(sharedStore(environment), model->router(), std::move(context));
+    new ActivationRefreshModifier(view, environment.defaults(), environment.resourceUsage(),
+                                  [view = QPointer<TeamView>(view)]() -> QCoro::Task<> {
+                                      if (view)
+                                          co_await view->refresh();
+                                  });
+    return view;
+}
+
+QWidget *makeAllTeamsScreen(TeamsStore &store, MacEnvironment &environment)
+{
+    auto *screen = new AllTeamsScreen(sharedStore(environment), environment.model().router(),
+                                      &environment.avatarImageSession());
+    ActivationRefreshModifier::attach(screen, &store.teams(), environment.defaults(), environment.resourceUsage());
+    return screen;
+}
+
+QDialog *makeInvitationsSheet(MacEnvironment &environment, QWidget *parent)
+{
+    return new InvitationsSheet(sharedStore(environment), showAcceptedTeam(environment),
+                                &environment.avatarImageSession(), parent);
+}
+
+QDialog *makeTeamInviteSheet(const QString &token, MacEnvironment &environment, QWidget *parent)
+{
+    return new TeamInviteSheet(sharedStore(environment), token, showAcceptedTeam(environment),
+                               &environment.avatarImageSession(), &QDateTime::currentDateTimeUtc, parent);
+}
+
+} // namespace TeamScreens

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Stores/Teams/TeamModels.h"
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QMenu;
+
+// The members of one team as rows, in the order given (already ranked by tokens).
+class TeamMembersTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum class Column { rank, member, joined, tokens, cost, fiveHour, weekly, shares };
+    enum Role { RowIdRole = Qt::UserRole + 1 };
+
+    TeamMembersTableModel(std::vector<TeamMemberRow> rows, std::optional<qint64> currentUserId,
+                          QObject *parent = nullptr);
+
+    const std::vector<TeamMemberRow> &rows() const { return m_rows; }
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::vector<TeamMemberRow> m_rows;
+    std::optional<qint64> m_currentUserId;
+};
+
+// The shared devices of one team, member by member.
+class TeamDevicesTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum class Column { device, owner, tags, cliVersion, lastUsed };
+    enum Role { RowIdRole = Qt::UserRole + 1 };
+
+    explicit TeamDevicesTableModel(std::vector<TeamDeviceRow> rows, QObject *parent = nullptr);
+
+    const std::vector<TeamDeviceRow> &rows() const { return m_rows; }
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::vector<TeamDeviceRow> m_rows;
+};
+
+// The members table: read-only, no sorting, several rows selectable; its row menu copies names.
+class TeamMembersTable : public QTableView
+{
+    Q_OBJECT
+
+public:
+    TeamMembersTable(std::vector<TeamMemberRow> rows, std::optional<qint64> currentUserId,
+                     std::function<QDateTime()> now = &QDateTime::currentDateTimeUtc, QWidget *parent = nullptr);
+
+    TeamMembersTableModel *membersModel() const { return m_model; }
+    // The ids the row menu acts on when opened on `row` (-1: empty space).
+    QList<qint64> menuIds(int row) const;
+    // "Copy Name" / "Copy Names" for those ids; empty when none is listed.
+    QMenu *contextMenu(const QList<qint64> &ids, QWidget *parent);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    TeamMembersTableModel *m_model;
+};
+
+// The shared devices table: read-only, no sorting; its row menu copies one host name.
+class TeamDevicesTable : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit TeamDevicesTable(std::vector<TeamDeviceRow> rows, QWidget *parent = nullptr);
+
+    TeamDevicesTableModel *devicesModel() const { return m_model; }
+    QList<qint64> menuIds(int row) const;
+    QMenu *contextMenu(const QList<qint64> &ids, QWidget *parent);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    TeamDevicesTableModel *m_model;
+};

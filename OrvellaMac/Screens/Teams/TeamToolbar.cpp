@@ -1,0 +1,216 @@
+#include "TeamToolbar.h"
+
+#include "InvitationRow.h"
+
+#include "Stores/Teams/TeamsStore.h"
+#include "UI/DetachedTask.h"
+#include "UI/SymbolIcon.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+TeamSwitcher::TeamSwitcher(std::vector<TeamListItem> teams, std::optional<TeamListItem> current, Actions actions,
+                           QWidget *parent)
+    : QToolButton(parent)
+{
+    setObjectName(QStringLiteral("teamSwitcher"));
+    setPopupMode(QToolButton::InstantPopup);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setToolTip(tr("Switch Team"));
+    // Team names are shown as written.
+    setText(current ? current->name : tr("Teams"));
+    if (current && current->isDefault) {
+        setIcon(SymbolIcon::icon(QStringLiteral("star.fill")));
+        setAccessibleDescription(tr("Default team"));
+    }
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("teamSwitcherMenu"));
+    for (const TeamListItem &team : teams) {
+        QAction *entry = menu->addAction(team.name);
+        const QString symbol = entrySymbol(team, current);
+        if (!symbol.isEmpty()) {
+            entry->setIcon(SymbolIcon::icon(symbol));
+            entry->setData(symbol);
+        }
+        connect(entry, &QAction::triggered, this, [team, select = actions.onSelect] {
+            if (select)
+                select(team);
+        });
+    }
+    menu->addSeparator();
+    QAction *all = menu->addAction(tr("All Teams…"));
+    connect(all, &QAction::triggered, this, [show = actions.onShowAll] {
+        if (show)
+            show();
+    });
+    QAction *create = menu->addAction(tr("New Team…"));
+    connect(create, &QAction::triggered, this, [create = actions.onCreate] {
+        if (create)
+            create();
+    });
+    setMenu(menu);
+}
+
+QString TeamSwitcher::entrySymbol(const TeamListItem &team, const std::optional<TeamListItem> &current)
+{
+    if (current && current->id == team.id)
+        return QStringLiteral("checkmark");
+    if (team.isDefault)
+        return QStringLiteral("star");
+    return {};
+}
+
+InvitationsPopover::InvitationsPopover(std::shared_ptr<TeamsStore> store, std::function<void(qint64)> onAccepted,
+                                       std::function<void()> onShowAll, QNetworkAccessManager *images, QWidget *parent)
+    : QFrame(parent, Qt::Popup)
+    , m_store(std::move(store))
+    , m_onAccepted(std::move(onAccepted))
+    , m_images(images)
+{
+    setObjectName(QStringLiteral("invitationsPopover"));
+    setFrameShape(QFrame::StyledPanel);
+    setFixedWidth(380);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *header = new QLabel(tr("Team Invitations"));
+    header->setObjectName(QStringLiteral("popoverHeader"));
+    QFont bold = header->font();
+    bold.setWeight(QFont::DemiBold);
+    header->setFont(bold);
+    header->setContentsMargins(12, 12, 12, 12);
+    layout->addWidget(header);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMaximumHeight(320);
+    m_list = new QWidget;
+    m_listLayout = new QVBoxLayout(m_list);
+    m_listLayout->setContentsMargins(0, 0, 0, 0);
+    m_listLayout->setSpacing(0);
+    scroll->setWidget(m_list);
+    layout->addWidget(scroll);
+    auto *footer = new QHBoxLayout;
+    footer->setContentsMargins(10, 10, 10, 10);
+    footer->addStretch(1);
+    auto *showAll = new QPushButton(tr("Show All…"));
+    showAll->setObjectName(QStringLiteral("showAllInvitations"));
+    showAll->setFlat(true);
+    connect(showAll, &QPushButton::clicked, this, [onShowAll = std::move(onShowAll)] {
+        if (onShowAll)
+            onShowAll();
+    });
+    footer->addWidget(showAll);
+    layout->addLayout(footer);
+    connect(&m_store->invitations(), &LoadableResourceBase::stateChanged, this, &InvitationsPopover::rebuild);
+    rebuild();
+}
+
+int InvitationsPopover::rowCount() const
+{
+    return int(m_list->findChildren<InvitationRow *>(Qt::FindDirectChildrenOnly).size());
+}
+
+void InvitationsPopover::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    // A failed first load is tried again each time; a loaded list, even an empty one, is not.
+    detach(m_store->invitations().loadIfNeeded(), this, [](const std::exception_ptr &) {});
+}
+
+void InvitationsPopover::rebuild()
+{
+    while (QLayoutItem *item = m_listLayout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    const std::vector<TeamInvitationItem> pending = m_store->pendingInvitations();
+    if (pending.empty()) {
+        auto *none = new QLabel(tr("No pending invitations."), m_list);
+        none->setObjectName(QStringLiteral("noPendingInvitations"));
+        none->setTextFormat(Qt::PlainText);
+        none->setForegroundRole(QPalette::PlaceholderText);
+        none->setContentsMargins(24, 24, 24, 24);
+        m_listLayout->addWidget(none);
+        return;
+    }
+    const size_t shown = std::min(pending.size(), size_t(maximumRows));
+    for (size_t i = 0; i < shown; ++i) {
+        auto *row = new InvitationRow(m_store, pending[i], true, m_onAccepted, m_images, m_list);
+        row->setContentsMargins(12, 8, 12, 8);
+        m_listLayout->addWidget(row);
+        auto *divider = new QFrame(m_list);
+        divider->setFrameShape(QFrame::HLine);
+        divider->setFrameShadow(QFrame::Sunken);
+        m_listLayout->addWidget(divider);
+    }
+}
+
+TeamInvitationsButton::TeamInvitationsButton(std::shared_ptr<TeamsStore> store, std::function<void(qint64)> onAccepted,
+                                             std::function<void()> onShowAllInvitations, QNetworkAccessManager *images,
+                                             QWidget *parent)
+    : QToolButton(parent)
+    , m_store(std::move(store))
+    , m_onAccepted(std::move(onAccepted))
+    , m_onShowAll(std::move(onShowAllInvitations))
+    , m_images(images)
+{
+    setObjectName(QStringLiteral("teamInvitationsButton"));
+    setText(tr("Invitations"));
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_badge = new QLabel(this);
+    m_badge->setObjectName(QStringLiteral("invitationsBadge"));
+    m_badge->setTextFormat(Qt::PlainText);
+    m_badge->setAlignment(Qt::AlignCenter);
+    m_badge->setStyleSheet(QStringLiteral("background:#FF3B30;color:white;border-radius:7px;padding:0 4px;font-size:10px;"));
+    connect(this, &QToolButton::clicked, this, &TeamInvitationsButton::togglePopover);
+    connect(&m_store->invitations(), &LoadableResourceBase::stateChanged, this, &TeamInvitationsButton::refresh);
+    refresh();
+}
+
+qint64 TeamInvitationsButton::pendingCount() const
+{
+    return qint64(m_store->pendingInvitations().size());
+}
+
+void TeamInvitationsButton::refresh()
+{
+    const qint64 count = pendingCount();
+    setIcon(SymbolIcon::icon(count > 0 ? QStringLiteral("envelope.badge") : QStringLiteral("envelope")));
+    setProperty("symbol", count > 0 ? QStringLiteral("envelope.badge") : QStringLiteral("envelope"));
+    setToolTip(count == 0 ? tr("Invitations")
+                          : (count == 1 ? tr("%1 pending invitation").arg(count) : tr("%1 pending invitations").arg(count)));
+    m_badge->setText(QString::number(count));
+    m_badge->setVisible(count > 0);
+    m_badge->adjustSize();
+    m_badge->move(width() - m_badge->width(), 0);
+}
+
+void TeamInvitationsButton::togglePopover()
+{
+    if (m_popover && m_popover->isVisible()) {
+        m_popover->close();
+        return;
+    }
+    if (!m_popover) {
+        QPointer<TeamInvitationsButton> self(this);
+        m_popover = new InvitationsPopover(
+            m_store, m_onAccepted,
+            [self] {
+                if (!self)
+                    return;
+                if (self->m_popover)
+                    self->m_popover->close();
+                if (self->m_onShowAll)
+                    self->m_onShowAll();
+            },
+            m_images, this);
+    }
+    m_popover->adjustSize();
+    m_popover->move(mapToGlobal(QPoint(width() / 2 - m_popover->width() / 2, height())));
+    m_popover->show();
+}

@@ -1,0 +1,424 @@
+#include "TeamView.h"
+
+#include "TeamSheets.h"
+#include "TeamToolbar.h"
+#include "TeamViewParts.h"
+
+#include "App/Navigation/MacRouter.h"
+#include "Core/UserDefaults.h"
+#include "Stores/StoreError.h"
+#include "Stores/Teams/TeamFormRules.h"
+#include "UI/DestructiveConfirmation.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorAlert.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+#include "UI/SymbolIcon.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString memberCountText(qint64 count)
+{
+    return count == 1 ? TeamView::tr("%1 member · Last 30 days").arg(count)
+                      : TeamView::tr("%1 members · Last 30 days").arg(count);
+}
+
+void ignoreFailure(const std::exception_ptr &) {}
+
+} // namespace
+
+TeamView::TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context context, QWidget *parent)
+    : QWidget(parent), m_store(std::move(store)), m_router(router), m_context(std::move(context))
+{
+    setObjectName(QStringLiteral("teamView"));
+    setWindowTitle(tr("Team"));
+    m_leave = new DestructiveConfirmation(this);
+    m_refresh = new RefreshCommandModifier(this, [this] { return refresh(); });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildToolbar());
+    m_subtitle = new QLabel;
+    m_subtitle->setObjectName(QStringLiteral("teamSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+    m_subtitle->setContentsMargins(28, 0, 28, 0);
+    layout->addWidget(m_subtitle);
+
+    m_pages = new QStackedWidget;
+    m_teamHolder = new QStackedWidget;
+    m_teamsState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_teamHolder);
+    m_teamsState->setResource(&m_store->teams());
+    m_empty = new TeamEmptyView(0, [this] { openCreateSheet(); },
+                                [this] { m_router.setSheet(MacSheet::invitations()); });
+    m_pages->addWidget(m_teamsState);
+    m_pages->addWidget(m_empty);
+    layout->addWidget(m_pages, 1);
+
+    TeamsStore *raw = m_store.get();
+    connect(&raw->teams(), &LoadableResourceBase::stateChanged, this, [this] {
+        updatePage();
+        currentTeamMaybeChanged();
+    });
+    connect(&raw->invitations(), &LoadableResourceBase::stateChanged, this, [this] {
+        m_empty->setInvitationCount(qint64(m_store->pendingInvitations().size()));
+        writeBadge();
+        rebuildDetail();
+    });
+    for (LoadableResourceBase *resource : {static_cast<LoadableResourceBase *>(&raw->teams()),
+                                           static_cast<LoadableResourceBase *>(&raw->invitations())})
+        connect(resource, &LoadableResourceBase::isRefreshingChanged, this, &TeamView::updateTitles);
+    connect(raw, &TeamsStore::detailRemoved, this, [this] {
+        m_shownTeamId.reset();
+        currentTeamMaybeChanged();
+    });
+    connect(&m_router, &MacRouter::selectedTeamIdChanged, this, &TeamView::currentTeamMaybeChanged);
+    connect(&m_router, &MacRouter::pendingTeamCreationChanged, this, &TeamView::takePendingCreation);
+    updatePage();
+    currentTeamMaybeChanged();
+    m_empty->setInvitationCount(qint64(m_store->pendingInvitations().size()));
+}
+
+TeamView::~TeamView() = default;
+
+QWidget *TeamView::buildToolbar()
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("teamToolbar"));
+    m_toolbarLayout = new QHBoxLayout(bar);
+    m_toolbarLayout->setContentsMargins(20, 8, 20, 4);
+    m_toolbarLayout->setSpacing(8);
+    m_toolbarLayout->addStretch(1);
+    QPointer<TeamView> self(this);
+    m_invitations = new TeamInvitationsButton(
+        m_store, [self](qint64 teamId) { if (self) self->m_router.setSelectedTeamId(teamId); },
+        [self] { if (self) self->m_router.setSheet(MacSheet::invitations()); }, m_context.images);
+    m_toolbarLayout->addWidget(m_invitations);
+    auto *refresh = new QToolButton;
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    refresh->setDefaultAction(m_refresh->action());
+    m_toolbarLayout->addWidget(refresh);
+
+    m_more = new QToolButton;
+    m_more->setObjectName(QStringLiteral("moreMenuButton"));
+    m_more->setText(tr("More"));
+    m_more->setToolTip(tr("More"));
+    m_more->setIcon(SymbolIcon::icon(QStringLiteral("ellipsis.circle")));
+    m_more->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(m_more);
+    menu->setObjectName(QStringLiteral("teamMoreMenu"));
+    QAction *setDefaultAction = menu->addAction(SymbolIcon::icon(QStringLiteral("star")), tr("Set as Default Team"));
+    setDefaultAction->setObjectName(QStringLiteral("setDefaultAction"));
+    QAction *sharing = menu->addAction(SymbolIcon::icon(QStringLiteral("eye")), tr("My Sharing Settings…"));
+    sharing->setObjectName(QStringLiteral("sharingAction"));
+    menu->addSeparator();
+    QAction *leaveAction = menu->addAction(SymbolIcon::icon(QStringLiteral("rectangle.portrait.and.arrow.right")),
+                                           tr("Leave Team…"));
+    leaveAction->setObjectName(QStringLiteral("leaveAction"));
+    connect(setDefaultAction, &QAction::triggered, this, &TeamView::setDefault);
+    connect(sharing, &QAction::triggered, this, &TeamView::openSharingSheet);
+    connect(leaveAction, &QAction::triggered, this, &TeamView::confirmLeave);
+    connect(menu, &QMenu::aboutToShow, this, &TeamView::updateToolbar);
+    m_more->setMenu(menu);
+    m_toolbarLayout->addWidget(m_more);
+
+    m_invite = new QPushButton(tr("Invite Member…"));
+    m_invite->setObjectName(QStringLiteral("inviteMemberButton"));
+    m_invite->setToolTip(tr("Invite Member"));
+    connect(m_invite, &QPushButton::clicked, this, &TeamView::openInviteSheet);
+    m_toolbarLayout->addWidget(m_invite);
+    return bar;
+}
+
+std::optional<TeamListItem> TeamView::currentTeam() const
+{
+    const qint64 remembered =
+        m_context.defaults ? m_context.defaults->integerValue(QString::fromLatin1(lastTeamIdKey), 0) : 0;
+    return m_store->team(TeamFormRules::wantedTeamId(m_router.selectedTeamId(), remembered));
+}
+
+TeamsStore::DetailResource *TeamView::currentDetail() const
+{
+    return m_detailResource.data();
+}
+
+std::optional<TeamSharingSettings> TeamView::mySharingSettings() const
+{
+    const TeamsStore::DetailResource *detail = currentDetail();
+    if (!m_context.currentUserId || !currentTeam() || !detail || !detail->state().value())
+        return std::nullopt;
+    return teamSharingSettings(*detail->state().value(), *m_context.currentUserId);
+}
+
+std::optional<QString> TeamView::memberSummary() const
+{
+    const TeamsStore::DetailResource *detail = currentDetail();
+    if (!currentTeam() || !detail || !detail->state().value())
+        return std::nullopt;
+    return memberCountText(detail->state().value()->memberCount());
+}
+
+QString TeamView::subtitle() const
+{
+    const TeamsStore::DetailResource *detail = currentDetail();
+    std::optional<QDateTime> lastUpdated = m_store->teams().lastUpdated();
+    bool refreshing = m_store->teams().isRefreshing() || m_store->invitations().isRefreshing();
+    if (detail && currentTeam()) {
+        refreshing = refreshing || detail->isRefreshing();
+        if (detail->lastUpdated())
+            lastUpdated = detail->lastUpdated();
+    }
+    return RefreshStatus::subtitle(memberSummary(), lastUpdated, refreshing || m_isMutating);
+}
+
+void TeamView::updatePage()
+{
+    m_pages->setCurrentWidget(m_store->teams().state().isEmpty() ? static_cast<QWidget *>(m_empty)
+                                                                : static_cast<QWidget *>(m_teamsState));
+}
+
+void TeamView::updateTitles()
+{
+    const std::optional<TeamListItem> team = currentTeam();
+    setWindowTitle(team ? team->name : tr("Team"));
+    m_subtitle->setText(subtitle());
+    m_refresh->setIsRefreshing(m_store->teams().isRefreshing() || m_store->invitations().isRefreshing()
+                               || (currentDetail() && currentDetail()->isRefreshing()));
+}
+
+void TeamView::updateToolbar()
+{
+    const std::optional<TeamListItem> team = currentTeam();
+    const bool teamsLoaded = m_store->teams().state().hasValue();
+    if (m_switcher)
+        m_switcher->deleteLater();
+    m_switcher = nullptr;
+    if (teamsLoaded) {
+        QPointer<TeamView> self(this);
+        TeamSwitcher::Actions actions{
+            [self](const TeamListItem &picked) {
+                if (!self)
+                    return;
+                self->m_router.setSelectedTeamId(picked.id);
+                if (self->m_context.defaults)
+                    self->m_context.defaults->setValue(QString::fromLatin1(lastTeamIdKey), picked.id);
+            },
+            [self] { if (self) self->m_router.push(MacRoute::allTeams()); },
+            [self] { if (self) self->openCreateSheet(); }};
+        m_switcher = new TeamSwitcher(*m_store->teams().state().value(), team, std::move(actions));
+        m_toolbarLayout->insertWidget(0, m_switcher);
+    }
+    m_more->setVisible(team.has_value());
+    m_invite->setVisible(team.has_value());
+    const QList<QAction *> actions = m_more->menu()->actions();
+    for (QAction *action : actions) {
+        if (action->objectName() == QLatin1String("setDefaultAction"))
+            action->setEnabled(team && !team->isDefault && !m_isMutating);
+        else if (action->objectName() == QLatin1String("sharingAction"))
+            action->setEnabled(mySharingSettings().has_value());
+        else if (action->objectName() == QLatin1String("leaveAction"))
+            action->setEnabled(!m_isMutating);
+    }
+}
+
+void TeamView::currentTeamMaybeChanged()
+{
+    const std::optional<TeamListItem> team = currentTeam();
+    const std::optional<qint64> id = team ? std::optional<qint64>(team->id) : std::nullopt;
+    if (id != m_shownTeamId || (id && !m_detailResource)) {
+        m_shownTeamId = id;
+        if (m_detailResource)
+            disconnect(m_detailResource, nullptr, this, nullptr);
+        m_detailResource = nullptr;
+        if (m_detailState)
+            m_detailState->deleteLater();
+        m_detailState = nullptr;
+        m_detailView = nullptr;
+        if (id) {
+            if (m_context.defaults)
+                m_context.defaults->setValue(QString::fromLatin1(lastTeamIdKey), *id);
+            TeamsStore::DetailResource &detail = m_store->detail(*id);
+            m_detailResource = &detail;
+            m_detailHolder = new QWidget;
+            new QVBoxLayout(m_detailHolder);
+            m_detailHolder->layout()->setContentsMargins(0, 0, 0, 0);
+            m_detailState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")),
+                                              m_detailHolder, new TeamSkeleton);
+            m_detailState->setResource(&detail);
+            m_teamHolder->addWidget(m_detailState);
+            m_teamHolder->setCurrentWidget(m_detailState);
+            connect(&detail, &LoadableResourceBase::stateChanged, this, [this] {
+                rebuildDetail();
+                updateTitles();
+            });
+            connect(&detail, &LoadableResourceBase::isRefreshingChanged, this, &TeamView::updateTitles);
+            rebuildDetail();
+            detach(detail.loadIfNeeded(), this, ignoreFailure);
+        }
+    }
+    updateToolbar();
+    updateTitles();
+}
+
+void TeamView::rebuildDetail()
+{
+    if (!m_detailResource || !m_detailHolder)
+        return;
+    const TeamDetail *team = m_detailResource->state().value();
+    if (m_detailView)
+        m_detailView->deleteLater();
+    m_detailView = nullptr;
+    if (!team)
+        return;
+    QPointer<TeamView> self(this);
+    m_detailView = new TeamDetailView(
+        *team, m_context.currentUserId, qint64(m_store->pendingInvitations().size()),
+        [self] { if (self) self->m_router.setSheet(MacSheet::invitations()); },
+        TeamDetailView::Context{m_context.images, m_context.defaults, m_context.siteHost});
+    m_detailHolder->layout()->addWidget(m_detailView);
+}
+
+void TeamView::writeBadge()
+{
+    if (m_store->invitations().state().hasValue() && m_context.writePendingCount)
+        m_context.writePendingCount(qint64(m_store->pendingInvitations().size()));
+}
+
+void TeamView::takePendingCreation()
+{
+    if (!m_router.pendingTeamCreation())
+        return;
+    m_router.setPendingTeamCreation(false);
+    openCreateSheet();
+}
+
+void TeamView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_firstShow)
+        return;
+    m_firstShow = false;
+    writeBadge();
+    takePendingCreation();
+    detach(
+        [](std::shared_ptr<TeamsStore> store) -> QCoro::Task<> {
+            co_await store->teams().loadIfNeeded();
+            co_await store->invitations().loadIfNeeded();
+        }(m_store),
+        this, ignoreFailure);
+}
+
+QCoro::Task<> TeamView::refresh()
+{
+    QPointer<TeamView> self(this);
+    const std::shared_ptr<TeamsStore> store = m_store;
+    co_await store->teams().refresh();
+    co_await store->invitations().refresh();
+    if (!self)
+        co_return;
+    if (const std::optional<TeamListItem> team = self->currentTeam())
+        co_await store->detail(team->id).refresh();
+}
+
+void TeamView::setMutating(bool mutating)
+{
+    m_isMutating = mutating;
+    updateToolbar();
+    updateTitles();
+}
+
+void TeamView::setDefault()
+{
+    const std::optional<TeamListItem> team = currentTeam();
+    if (!team || m_isMutating)
+        return;
+    setMutating(true);
+    QPointer<TeamView> self(this);
+    startDetached([store = m_store, teamId = team->id, self]() -> QCoro::Task<> {
+        try {
+            co_await store->setDefaultTeam(teamId);
+        } catch (...) {
+            const std::exception_ptr failure = std::current_exception();
+            if (self && !isCancellationError(failure))
+                showErrorAlert(self, PresentedError::fromFailure(tr("Couldn't Set the Default Team"), failure));
+        }
+        if (self)
+            self->setMutating(false);
+    });
+}
+
+void TeamView::confirmLeave()
+{
+    const std::optional<TeamListItem> team = currentTeam();
+    if (!team || m_isMutating)
+        return;
+    const TeamListItem confirming = *team;
+    m_leave->present(tr("Leave This Team?"), tr("Leave Team"), tr("You'll need a new invitation to rejoin."),
+                     [this, confirming] { leave(confirming); });
+}
+
+void TeamView::leave(TeamListItem team)
+{
+    setMutating(true);
+    QPointer<TeamView> self(this);
+    QPointer<MacRouter> router(&m_router);
+    UserDefaults *defaults = m_context.defaults;
+    startDetached([store = m_store, team, self, router, defaults]() -> QCoro::Task<> {
+        try {
+            co_await store->leaveTeam(team.id);
+            if (router && router->selectedTeamId() == team.id)
+                router->setSelectedTeamId(std::nullopt);
+            if (defaults && defaults->integerValue(QString::fromLatin1(lastTeamIdKey), 0) == team.id)
+                defaults->setValue(QString::fromLatin1(lastTeamIdKey), 0);
+        } catch (...) {
+            const std::exception_ptr failure = std::current_exception();
+            if (self && !isCancellationError(failure))
+                showErrorAlert(self, PresentedError::fromFailure(tr("Couldn't Leave the Team"), failure));
+        }
+        if (self) {
+            self->setMutating(false);
+            self->currentTeamMaybeChanged();
+        }
+    });
+}
+
+void TeamView::presentSheet(QDialog *sheet)
+{
+    if (m_sheet)
+        m_sheet->close();
+    m_sheet = sheet;
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+}
+
+void TeamView::openCreateSheet()
+{
+    QPointer<MacRouter> router(&m_router);
+    presentSheet(new CreateTeamSheet(
+        m_store, [router](qint64 teamId) { if (router) router->setSelectedTeamId(teamId); }, this));
+}
+
+void TeamView::openInviteSheet()
+{
+    if (const std::optional<TeamListItem> team = currentTeam())
+        presentSheet(new InviteMemberSheet(m_store, team->id, team->name, this));
+}
+
+void TeamView::openSharingSheet()
+{
+    const std::optional<TeamListItem> team = currentTeam();
+    const std::optional<TeamSharingSettings> settings = mySharingSettings();
+    if (team && settings)
+        presentSheet(new SharingSettingsSheet(m_store, team->id, *settings, this));
+}

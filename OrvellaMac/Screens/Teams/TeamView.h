@@ -1,0 +1,114 @@
+#pragma once
+
+#include "TeamDetailView.h"
+#include "TeamToolbar.h"
+
+#include "Stores/Teams/TeamsStore.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DestructiveConfirmation;
+class LoadStateView;
+class MacRouter;
+class QDialog;
+class QLabel;
+class QHBoxLayout;
+class QStackedWidget;
+class QToolButton;
+class QPushButton;
+class RefreshCommandModifier;
+class TeamEmptyView;
+class UserDefaults;
+
+// The page of the team sidebar item: the current team (router selection, else the remembered
+// "team.lastTeamId", else the default, else the first) with its detail, the switcher, the
+// invitations button, the "More" menu and "Invite Member…"; the no-team state; the team sheets;
+// the pending count for the sidebar badge. Set-default and leave run to their end even when the
+// page goes away, and reach it only through a guarded pointer.
+class TeamView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto lastTeamIdKey = "team.lastTeamId";
+
+    struct Context
+    {
+        QNetworkAccessManager *images = nullptr;
+        UserDefaults *defaults = nullptr;
+        QString siteHost;
+        std::optional<qint64> currentUserId; // read from the keychain when the page is made
+        std::function<void(qint64 count)> writePendingCount; // the sidebar badge; writes only changes
+    };
+
+    TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context context, QWidget *parent = nullptr);
+    ~TeamView() override;
+
+    std::optional<TeamListItem> currentTeam() const;
+    std::optional<TeamSharingSettings> mySharingSettings() const;
+    std::optional<QString> memberSummary() const;
+    bool isMutating() const { return m_isMutating; }
+    QString subtitle() const;
+
+    QCoro::Task<> refresh();
+    void setDefault();
+    void confirmLeave();
+    void openCreateSheet();
+    void openInviteSheet();
+    void openSharingSheet();
+
+    QToolButton *moreButton() const { return m_more; }
+    QPushButton *inviteButton() const { return m_invite; }
+    TeamInvitationsButton *invitationsButton() const { return m_invitations; }
+    TeamSwitcher *switcher() const { return m_switcher; }
+    TeamEmptyView *emptyView() const { return m_empty; }
+    TeamDetailView *detailView() const { return m_detailView; }
+    DestructiveConfirmation *leaveConfirmation() const { return m_leave; }
+    QDialog *openSheet() const { return m_sheet; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildToolbar();
+    void updatePage();
+    void updateToolbar();
+    void updateTitles();
+    void currentTeamMaybeChanged();
+    void rebuildDetail();
+    void writeBadge();
+    void takePendingCreation();
+    void presentSheet(QDialog *sheet);
+    void leave(TeamListItem team);
+    void setMutating(bool mutating);
+    TeamsStore::DetailResource *currentDetail() const;
+
+    std::shared_ptr<TeamsStore> m_store;
+    MacRouter &m_router;
+    Context m_context;
+    QLabel *m_subtitle;
+    QHBoxLayout *m_toolbarLayout;
+    QPointer<TeamSwitcher> m_switcher;
+    TeamInvitationsButton *m_invitations;
+    QToolButton *m_more;
+    QPushButton *m_invite;
+    RefreshCommandModifier *m_refresh;
+    QStackedWidget *m_pages;
+    TeamEmptyView *m_empty;
+    LoadStateView *m_teamsState;
+    QStackedWidget *m_teamHolder;
+    QPointer<LoadStateView> m_detailState;
+    QPointer<TeamDetailView> m_detailView;
+    QPointer<QWidget> m_detailHolder;
+    std::optional<qint64> m_shownTeamId;
+    QPointer<TeamsStore::DetailResource> m_detailResource;
+    DestructiveConfirmation *m_leave;
+    QPointer<QDialog> m_sheet;
+    bool m_isMutating = false;
+    bool m_firstShow = true;
+};

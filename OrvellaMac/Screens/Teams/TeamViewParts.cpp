@@ -1,0 +1,99 @@
+#include "TeamViewParts.h"
+
+#include "UI/CardSurface.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TeamEmptyView::TeamEmptyView(qint64 invitationCount, std::function<void()> onCreate,
+                             std::function<void()> onShowInvitations, QWidget *parent)
+    : ContentUnavailableView(tr("No Team Yet"), QStringLiteral("person.3"),
+                             tr("Teams let you share devices, quotas and rankings with your collaborators."), parent)
+{
+    setObjectName(QStringLiteral("teamEmptyView"));
+    m_create = new QPushButton(tr("Create Team…"));
+    m_create->setObjectName(QStringLiteral("createTeamButton"));
+    m_create->setDefault(true);
+    connect(m_create, &QPushButton::clicked, this, [onCreate = std::move(onCreate)] {
+        if (onCreate)
+            onCreate();
+    });
+    m_invitations = new QPushButton;
+    m_invitations->setObjectName(QStringLiteral("viewInvitationsButton"));
+    connect(m_invitations, &QPushButton::clicked, this, [onShow = std::move(onShowInvitations)] {
+        if (onShow)
+            onShow();
+    });
+    addAction(m_create);
+    addAction(m_invitations);
+    setInvitationCount(invitationCount);
+}
+
+void TeamEmptyView::setInvitationCount(qint64 count)
+{
+    m_invitations->setText(count < 1 ? tr("View Invitations") : tr("View Invitations (%1)").arg(count));
+}
+
+namespace {
+
+QLabel *placeholder(const QString &text, int pixelSize, bool semibold)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    if (pixelSize > 0 || semibold) {
+        QFont font = label->font();
+        if (pixelSize > 0)
+            font.setPixelSize(pixelSize);
+        if (semibold)
+            font.setWeight(QFont::DemiBold);
+        label->setFont(font);
+    }
+    return label;
+}
+
+} // namespace
+
+TeamSkeleton::TeamSkeleton(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("teamSkeleton"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(28, 14, 28, 0);
+    layout->setSpacing(16);
+
+    auto *header = new QHBoxLayout;
+    header->setContentsMargins(4, 8, 4, 0);
+    header->setSpacing(18);
+    auto *circle = new CardSurface(32);
+    circle->setFixedSize(64, 64);
+    header->addWidget(circle);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(6);
+    titles->addWidget(placeholder(tr("Placeholder Team"), 28, true));
+    titles->addWidget(placeholder(tr("A slogan for the team"), 0, false));
+    header->addLayout(titles, 1);
+    layout->addLayout(header);
+
+    auto *stats = new CardSurface(14);
+    auto *tiles = new QHBoxLayout(stats);
+    tiles->setSpacing(0);
+    for (int i = 0; i < 4; ++i) {
+        auto *tile = new QVBoxLayout;
+        tile->setContentsMargins(20, 16, 20, 16);
+        tile->setSpacing(4);
+        tile->addWidget(placeholder(tr("Placeholder"), 0, false));
+        tile->addWidget(placeholder(QStringLiteral("12.4K"), 24, true));
+        tiles->addLayout(tile, 1);
+    }
+    layout->addWidget(stats);
+
+    auto *members = new CardSurface(14);
+    auto *lines = new QVBoxLayout(members);
+    lines->setContentsMargins(16, 16, 16, 16);
+    lines->setSpacing(14);
+    for (int i = 0; i < 6; ++i)
+        lines->addWidget(placeholder(tr("Placeholder member row with tokens and quota"), 0, false));
+    layout->addWidget(members);
+    layout->addStretch(1);
+}

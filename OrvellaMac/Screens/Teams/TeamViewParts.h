@@ -1,0 +1,36 @@
+#pragma once
+
+#include "UI/ContentUnavailableView.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QPushButton;
+
+// The team page without any team: "No Team Yet" with "Create Team…" and "View Invitations".
+class TeamEmptyView : public ContentUnavailableView
+{
+    Q_OBJECT
+
+public:
+    TeamEmptyView(qint64 invitationCount, std::function<void()> onCreate, std::function<void()> onShowInvitations,
+                  QWidget *parent = nullptr);
+
+    QPushButton *createButton() const { return m_create; }
+    QPushButton *invitationsButton() const { return m_invitations; }
+    void setInvitationCount(qint64 count);
+
+private:
+    QPushButton *m_create;
+    QPushButton *m_invitations;
+};
+
+// The placeholder of a team's detail while it loads, laid out like the detail.
+class TeamSkeleton : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TeamSkeleton(QWidget *parent = nullptr);
+};

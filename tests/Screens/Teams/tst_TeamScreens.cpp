@@ -1,0 +1,324 @@
+#include "Screens/Teams/InvitationRow.h"
+#include "Screens/Teams/InvitationsSheet.h"
+#include "Screens/Teams/TeamInviteSheet.h"
+#include "Screens/Teams/TeamSheets.h"
+#include "Screens/Teams/TeamView.h"
+#include "Screens/Teams/TeamViewParts.h"
+
+#include "App/Navigation/MacRouter.h"
+#include "App/Navigation/MacSidebarItem.h"
+#include "Core/UserDefaults.h"
+#include "UI/DestructiveConfirmation.h"
+#include "UI/LoadStateView.h"
+#include "Services/NetworkService.h"
+
+#include "ServiceDouble.h"
+#include "TaskRunner.h"
+#include "TestDefaults.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QLabel>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+}
+
+template<typename T>
+T *visibleTopLevel(const QString &objectName)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *typed = qobject_cast<T *>(widget); typed && typed->isVisible() && typed->objectName() == objectName)
+            return typed;
+    }
+    return nullptr;
+}
+
+QMessageBox *visibleBox(const QString &objectName)
+{
+    return visibleTopLevel<QMessageBox>(objectName);
+}
+
+QPushButton *button(QWidget *root, const QString &text)
+{
+    for (QPushButton *candidate : root->findChildren<QPushButton *>()) {
+        if (candidate->text() == text && candidate->isVisibleTo(root))
+            return candidate;
+    }
+    return nullptr;
+}
+
+bool showsLabel(QWidget *root, const QString &text)
+{
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->text() == text && label->isVisibleTo(root))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class tst_TeamScreens : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceDouble> m_service;
+    std::unique_ptr<NetworkService> m_network;
+    std::unique_ptr<TestDefaults> m_defaults;
+    std::unique_ptr<MacRouter> m_router;
+    std::shared_ptr<TeamsStore> m_store;
+
+    std::unique_ptr<TeamView> makeView()
+    {
+        TeamView::Context context{nullptr, &m_defaults->defaults(), QStringLiteral("orvella.dev"), 1842, {}};
+        auto view = std::make_unique<TeamView>(m_store, *m_router, context);
+        view->resize(1100, 760);
+        view->show();
+        return view;
+    }
+
+    std::function<void(qint64)> showAccepted()
+    {
+        return [router = m_router.get()](qint64 teamId) {
+            router->setSelectedTeamId(teamId);
+            router->navigate(MacSidebarItem::team, {});
+        };
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_service = std::make_unique<ServiceDouble>();
+        QVERIFY(m_service->listen(0));
+        m_network = std::make_unique<NetworkService>([] { return std::optional<QString>(QStringLiteral("tok")); },
+                                                     m_service->baseUrl());
+        m_defaults = std::make_unique<TestDefaults>();
+        m_router = std::make_unique<MacRouter>();
+        m_store = std::make_shared<TeamsStore>(*m_network);
+    }
+
+    void cleanup()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(widget))
+                widget->close();
+        }
+        m_store.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_router.reset();
+        m_network.reset();
+        m_service.reset();
+        m_defaults.reset();
+    }
+
+    void withNothingWantedTheDefaultTeamShowsAndIsRemembered()
+    {
+        const auto view = makeView();
+        QTRY_VERIFY(view->detailView());
+        QCOMPARE(view->windowTitle(), QStringLiteral("Platform Guild"));
+        QCOMPARE(m_defaults->defaults().integerValue(TeamView::lastTeamIdKey, 0), 77);
+        QCOMPARE(view->memberSummary(), std::optional<QString>(QStringLiteral("6 members · Last 30 days")));
+        QVERIFY(view->mySharingSettings());
+        QTRY_VERIFY(showsLabel(view.get(), QStringLiteral("7 team invitations waiting for your answer.")));
+        saveScreenshot(view.get(), QStringLiteral("team-view"));
+
+        // A router selection outside the list shows the default team, not the remembered one.
+        m_defaults->defaults().setValue(TeamView::lastTeamIdKey, 81);
+        m_router->setSelectedTeamId(4242);
+        QCOMPARE(view->currentTeam()->id, 77);
+        m_router->setSelectedTeamId(81);
+        QTRY_VERIFY(view->detailView());
+        QCOMPARE(view->windowTitle(), QStringLiteral("Night Owls"));
+        view->detailView()->setPane(TeamDetailView::TablePane::devices);
+        QVERIFY(showsLabel(view->detailView(), QStringLiteral("No Shared Devices")));
+        saveScreenshot(view.get(), QStringLiteral("team-view-no-devices"));
+        view->detailView()->setPane(TeamDetailView::TablePane::members);
+    }
+
+    void leavingAsksFirstAndReportsAFailure()
+    {
+        const auto view = makeView();
+        QTRY_VERIFY(view->detailView());
+        QTRY_VERIFY(view->moreButton()->isVisibleTo(view.get()));
+        QAction *leave = view->moreButton()->menu()->findChild<QAction *>(QStringLiteral("leaveAction"));
+        QCOMPARE(leave->text(), QStringLiteral("Leave Team…"));
+        m_service->setFailure("LeaveTeam", ServiceDouble::Failure{500});
+        leave->trigger();
+        QMessageBox *confirm = view->leaveConfirmation()->dialog();
+        QVERIFY(confirm);
+        QCOMPARE(confirm->text(), QStringLiteral("Leave This Team?"));
+        QCOMPARE(confirm->informativeText(), QStringLiteral("You'll need a new invitation to rejoin."));
+        confirm->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
+        QTRY_VERIFY(visibleBox(QStringLiteral("errorAlert")));
+        QCOMPARE(visibleBox(QStringLiteral("errorAlert"))->text(), QStringLiteral("Couldn't Leave the Team"));
+        QTRY_VERIFY(!view->isMutating());
+        QCOMPARE(m_defaults->defaults().integerValue(TeamView::lastTeamIdKey, 0), 77);
+    }
+
+    void noTeamsOfferCreatingOrTheInvitations()
+    {
+        m_service->setOperationResponse("FetchMyTeams", QJsonObject{{"data", QJsonObject{{"myTeams", QJsonArray{}}}}});
+        // Five of the seven open invitations answered elsewhere leave two open.
+        const QStringList answered{"inv_6f1c2b9e8d7a4c3b", "inv_0a9b8c7d6e5f4a3b", "inv_3c4d5e6f7a8b9c0d",
+                                   "inv_4d5e6f7a8b9c0d1e", "inv_5e6f7a8b9c0d1e2f"};
+        for (const QString &token : answered)
+            QVERIFY(!TestSupport::runTask(m_store->respondToInvitation(token, false)).error);
+        const auto view = makeView();
+        QTRY_VERIFY(view->emptyView()->isVisibleTo(view.get()));
+        QCOMPARE(view->emptyView()->title(), QStringLiteral("No Team Yet"));
+        QTRY_COMPARE(view->emptyView()->invitationsButton()->text(), QStringLiteral("View Invitations (2)"));
+        saveScreenshot(view.get(), QStringLiteral("team-view-empty"));
+    }
+
+    void sevenInvitationsFillTheBadgeAndFivePopoverRows()
+    {
+        const auto view = makeView();
+        TeamInvitationsButton *invitations = view->invitationsButton();
+        QTRY_COMPARE(invitations->pendingCount(), 7);
+        QCOMPARE(invitations->badge()->text(), QStringLiteral("7"));
+        QCOMPARE(invitations->toolTip(), QStringLiteral("7 pending invitations"));
+        invitations->togglePopover();
+        QTRY_VERIFY(invitations->popover() && invitations->popover()->isVisible());
+        QCOMPARE(invitations->popover()->rowCount(), 5);
+        saveScreenshot(invitations->popover(), QStringLiteral("team-invitations-popover"));
+        button(invitations->popover(), QStringLiteral("Show All…"))->click();
+        QVERIFY(!invitations->popover()->isVisible());
+        QCOMPARE(m_router->sheet(), std::optional<MacSheet>(MacSheet::invitations()));
+    }
+
+    void acceptingInTheSheetSelectsThatTeam()
+    {
+        InvitationsSheet sheet(m_store, showAccepted());
+        sheet.show();
+        QTRY_COMPARE(sheet.rowCount(), 7);
+        QVERIFY(showsLabel(&sheet, QStringLiteral("Team Invitations")));
+        saveScreenshot(&sheet, QStringLiteral("team-invitations-sheet"));
+        InvitationRow *first = sheet.findChildren<InvitationRow *>().first();
+        QCOMPARE(first->invitation().teamId, 90);
+        first->acceptButton()->click();
+        QTRY_VERIFY(!sheet.isVisible());
+        QCOMPARE(m_router->selectedTeamId(), std::optional<qint64>(90));
+        QCOMPARE(m_router->selection(), MacSidebarItem::team);
+        QVERIFY(m_store->team(90)); // the teams were refreshed before
+    }
+
+    void linkSheetStates_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("isOpen");
+        QTest::newRow("pending") << "inv_6f1c2b9e8d7a4c3b" << "Join Rust Study Group?" << true;
+        QTest::newRow("PENDING") << "inv_0a9b8c7d6e5f4a3b" << "Join Payments Core?" << true;
+        QTest::newRow("expired") << "inv_1d2e3f4a5b6c7d8e" << "Invitation Expired" << false;
+        QTest::newRow("accepted") << "inv_9c0d1e2f3a4b5c6d" << "Invitation No Longer Open" << false;
+    }
+    void linkSheetStates()
+    {
+        QFETCH(QString, token);
+        QFETCH(QString, shown);
+        QFETCH(bool, isOpen);
+        TeamInviteSheet sheet(m_store, token, showAccepted());
+        sheet.show();
+        QTRY_VERIFY(showsLabel(&sheet, shown));
+        QCOMPARE(sheet.openInvitation().has_value(), isOpen);
+        QPushButton *accept = button(&sheet, QStringLiteral("Accept"));
+        QCOMPARE(accept != nullptr, isOpen);
+        QCOMPARE(button(&sheet, QStringLiteral("Close")) != nullptr, !isOpen);
+        if (isOpen)
+            QVERIFY(accept->isDefault());
+        else if (shown == QLatin1String("Invitation No Longer Open"))
+            QVERIFY(showsLabel(&sheet, QStringLiteral("This invitation to Frontend Collective can't be answered anymore. Ask for a new one.")));
+        saveScreenshot(&sheet, QStringLiteral("team-invite-sheet-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    void linkSheetAnswersWithTheLinksToken()
+    {
+        TeamInviteSheet sheet(m_store, QStringLiteral("inv_0a9b8c7d6e5f4a3b"), showAccepted());
+        sheet.show();
+        QTRY_VERIFY(sheet.openInvitation());
+        button(&sheet, QStringLiteral("Accept"))->click();
+        QTRY_VERIFY(!sheet.isVisible());
+        const auto responses = m_service->requests("RespondToInvitation");
+        QCOMPARE(responses.size(), 1);
+        QCOMPARE(responses.first().json().value("variables").toObject().value("token").toString(),
+                 QStringLiteral("inv_0a9b8c7d6e5f4a3b"));
+        QCOMPARE(m_router->selectedTeamId(), std::optional<qint64>(94));
+    }
+
+    void unknownLinkTokenShowsTheErrorWithOnlyClose()
+    {
+        TeamInviteSheet sheet(m_store, QStringLiteral("inv_unknown"), showAccepted());
+        sheet.show();
+        QTRY_COMPARE(sheet.loadStateView()->stateKind(), PageStateKind::Error);
+        QVERIFY(button(&sheet, QStringLiteral("Close")));
+        QVERIFY(!button(&sheet, QStringLiteral("Accept")));
+    }
+
+    void failedCreateKeepsTheFields()
+    {
+        m_service->setFailure("CreateTeam", ServiceDouble::Failure{500});
+        std::optional<qint64> created;
+        CreateTeamSheet sheet(m_store, [&](qint64 id) { created = id; });
+        sheet.show();
+        QVERIFY(!sheet.confirmButton()->isEnabled());
+        sheet.nameField()->setText(QStringLiteral(" \n "));
+        QVERIFY(!sheet.confirmButton()->isEnabled());
+        sheet.nameField()->setText(QStringLiteral("  Acme  "));
+        sheet.sloganField()->setText(QStringLiteral("Build things"));
+        QVERIFY(sheet.confirmButton()->isEnabled());
+        saveScreenshot(&sheet, QStringLiteral("team-create-sheet"));
+        sheet.confirmButton()->click();
+        QTRY_VERIFY(visibleBox(QStringLiteral("errorAlert")));
+        QCOMPARE(visibleBox(QStringLiteral("errorAlert"))->text(), QStringLiteral("Couldn't Create the Team"));
+        QVERIFY(sheet.isVisible());
+        QCOMPARE(sheet.nameField()->text(), QStringLiteral("  Acme  "));
+        QCOMPARE(sheet.sloganField()->text(), QStringLiteral("Build things"));
+        QVERIFY(!created);
+    }
+
+    void inviteAndSharingSheetsFollowTheirRules()
+    {
+        InviteMemberSheet invite(m_store, 77, QStringLiteral("Platform Guild"));
+        QCOMPARE(invite.windowTitle(), QStringLiteral("Invite to Platform Guild"));
+        invite.emailField()->setText(QStringLiteral("a@@b.co"));
+        QVERIFY(invite.confirmButton()->isEnabled());
+        invite.emailField()->setText(QStringLiteral("a b@c.co"));
+        QVERIFY(!invite.confirmButton()->isEnabled());
+        saveScreenshot(&invite, QStringLiteral("team-invite-member-sheet"));
+
+        SharingSettingsSheet sharing(m_store, 77, TeamSharingSettings{true, false});
+        QVERIFY(!sharing.confirmButton()->isEnabled());
+        sharing.quotaSwitch()->click();
+        QVERIFY(sharing.confirmButton()->isEnabled());
+        sharing.quotaSwitch()->click();
+        QVERIFY(!sharing.confirmButton()->isEnabled());
+        sharing.tokensSwitch()->click();
+        sharing.show();
+        saveScreenshot(&sharing, QStringLiteral("team-sharing-sheet"));
+        sharing.confirmButton()->click();
+        QTRY_VERIFY(!sharing.isVisible());
+        const QJsonObject input = m_service->requests("UpdateTeamMemberSettings").first().json()
+                                      .value("variables").toObject().value("input").toObject();
+        QCOMPARE(input, (QJsonObject{{"teamId", 77}, {"shareQuota", true}, {"shareTokenCount", true}}));
+    }
+
+};
+
+QTEST_MAIN(tst_TeamScreens)
+#include "tst_TeamScreens.moc"
