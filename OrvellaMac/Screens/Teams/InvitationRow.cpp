@@ -2,6 +2,7 @@
 
 #include "Stores/StoreError.h"
 #include "Stores/Teams/TeamsStore.h"
+#include "UI/Badges.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/UserAvatarView.h"
@@ -17,7 +18,8 @@ namespace {
 
 QLabel *oneLine(const QString &text, const char *name, bool secondary)
 {
-    auto *label = new QLabel(text);
+    // Cut to one line, so the buttons keep their room in the popover's narrow rows.
+    auto *label = new ElidedLabel(text, Qt::ElideRight);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     if (secondary) {
