@@ -24,6 +24,7 @@
 #include "Screens/Reports/ReportsScreens.h"
 #include "Screens/Sessions/SessionsScreenFactory.h"
 #include "Screens/SecurityLog/SecurityLogScreen.h"
+#include "Screens/Teams/TeamScreens.h"
 #include "StoreHost.h"
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
 #include "Stores/AiUsage/AiUsageStore.h"
@@ -32,6 +33,7 @@
 #include "Stores/Projects/ProjectsStore.h"
 #include "Stores/Prompts/PromptsStore.h"
 #include "Stores/Sessions/SessionsStore.h"
+#include "Stores/Teams/TeamsStore.h"
 
 #include <QWidget>
 
@@ -106,6 +108,11 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
             environment.model().registry(), QString::fromLatin1(BadgesStore::registryKey),
             [&environment] { return ProfileScreens::makeBadgesStore(environment); },
             [&environment](BadgesStore &store) { return ProfileScreens::makeBadgesScreen(store, environment); });
+    case MacSidebarItem::team:
+        return new StoreHost<TeamsStore>(
+            environment.model().registry(), QString::fromLatin1(TeamsStore::registryKey),
+            TeamScreens::makeStore(environment),
+            [&environment](TeamsStore &store) { return TeamScreens::makeTeamView(store, environment); });
     default:
         return nullptr;
     }
@@ -132,6 +139,12 @@ QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Con
         return new VirtualInvoiceDetailScreen(environment, invoice->id);
     if (const auto *project = std::get_if<MacRoute::Project>(&route.value))
         return ProjectsScreens::createDetailScreen(environment, context.navigator, project->id);
+    if (std::holds_alternative<MacRoute::AllTeams>(route.value)) {
+        return new StoreHost<TeamsStore>(
+            environment.model().registry(), QString::fromLatin1(TeamsStore::registryKey),
+            TeamScreens::makeStore(environment),
+            [&environment](TeamsStore &store) { return TeamScreens::makeAllTeamsScreen(store, environment); });
+    }
     if (std::holds_alternative<MacRoute::AuditLog>(route.value))
         return new SecurityLogScreen(environment);
     return nullptr;

@@ -6,6 +6,7 @@
 #include "App/Model/MacEnvironment.h"
 #include "Screens/Billing/UpgradeConfirmedSheet.h"
 #include "Screens/Profiles/ProfileScreens.h"
+#include "Screens/Teams/TeamScreens.h"
 #include "Stores/AccountStatus/AccountStatusController.h"
 
 #include <QDialog>
@@ -40,6 +41,10 @@ QDialog *makeSheet(const MacSheet &sheet, MacEnvironment &environment, std::func
         return new OpenLinkSheet(std::move(navigator), parent);
     if (sheet.kind == MacSheet::Kind::publicProfile)
         return ProfileScreens::makeProfileSheet(sheet.payload, environment, parent);
+    if (sheet.kind == MacSheet::Kind::invitations)
+        return TeamScreens::makeInvitationsSheet(environment, parent);
+    if (sheet.kind == MacSheet::Kind::teamInvite)
+        return TeamScreens::makeTeamInviteSheet(sheet.payload, environment, parent);
     if (sheet.kind == MacSheet::Kind::upgradeConfirmed)
         return new UpgradeConfirmedSheet(environment.model().accountStatus().profile(), parent);
 
