@@ -1,0 +1,156 @@
+#include "SessionAISummaryCard.h"
+
+#include "InlineMarkdown.h"
+#include "SessionSummaryText.h"
+
+#include "UI/SymbolIcon.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+using SessionSummaryText::isPresent;
+
+namespace {
+
+QLabel *selectable(QLabel *label)
+{
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+// Extra space between the lines of a wrapped paragraph.
+QString spaced(const QString &html)
+{
+    return QStringLiteral("<div style=\"line-height: 130%\">") + html + QStringLiteral("</div>");
+}
+
+} // namespace
+
+SummaryNotice::SummaryNotice(const QString &systemImage, const QString &title, const QString &message,
+                             QWidget *parent)
+    : CardSurface(10, parent)
+    , m_systemImage(systemImage)
+    , m_title(title)
+    , m_message(message)
+{
+    setObjectName(QStringLiteral("summaryNotice"));
+    setFill(Palette::wellBackground);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(8);
+    auto *symbol = new QLabel(this);
+    symbol->setPixmap(SymbolIcon::pixmap(systemImage, 16, palette().color(QPalette::PlaceholderText),
+                                         devicePixelRatioF()));
+    row->addWidget(symbol, 0, Qt::AlignTop);
+    auto *text = new QVBoxLayout;
+    text->setSpacing(2);
+    QLabel *titleLabel = selectable(SummaryLabels::plain(title, this));
+    titleLabel->setObjectName(QStringLiteral("noticeTitle"));
+    titleLabel->setFont(SummaryFonts::scaled(font(), 11, QFont::DemiBold));
+    text->addWidget(titleLabel);
+    QLabel *messageLabel = selectable(SummaryLabels::secondary(message, this));
+    messageLabel->setObjectName(QStringLiteral("noticeMessage"));
+    messageLabel->setFont(SummaryFonts::callout(font()));
+    text->addWidget(messageLabel);
+    row->addLayout(text, 1);
+}
+
+SessionAISummaryCard::SessionAISummaryCard(const SessionDetailData &session, const SessionSummaryContext &context,
+                                           QWidget *parent)
+    : DashboardCard(Header{tr("AI Summary"), std::nullopt, std::nullopt}, buildContent(session, context), false, parent)
+{
+    setObjectName(QStringLiteral("aiSummaryCard"));
+}
+
+bool SessionAISummaryCard::hasSummary(const SessionDetailData &session)
+{
+    return isPresent(session.summaryTitle) || isPresent(session.summaryDescription)
+           || isPresent(session.summaryContent);
+}
+
+std::optional<QString> SessionAISummaryCard::contentHtml(const QString &content)
+{
+    return InlineMarkdown::toHtml(content);
+}
+
+QWidget *SessionAISummaryCard::buildContent(const SessionDetailData &session, const SessionSummaryContext &context)
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+
+    if (hasSummary(session)) {
+        if (isPresent(session.summaryTitle)) {
+            QLabel *title = selectable(SummaryLabels::plain(*session.summaryTitle, content));
+            title->setObjectName(QStringLiteral("summaryTitle"));
+            title->setFont(SummaryFonts::scaled(content->font(), 13, QFont::DemiBold));
+            column->addWidget(title);
+        }
+        if (isPresent(session.summaryDescription)) {
+            QLabel *description = selectable(new QLabel(content));
+            description->setObjectName(QStringLiteral("summaryDescription"));
+            description->setTextFormat(Qt::RichText);
+            description->setText(spaced(session.summaryDescription->toHtmlEscaped().replace(
+                QLatin1Char('\n'), QStringLiteral("<br>"))));
+            description->setForegroundRole(QPalette::PlaceholderText);
+            column->addWidget(description);
+        }
+        if (isPresent(session.summaryContent)) {
+            QLabel *body = selectable(new QLabel(content));
+            body->setObjectName(QStringLiteral("summaryContent"));
+            if (const auto html = contentHtml(*session.summaryContent)) {
+                body->setTextFormat(Qt::RichText);
+                body->setText(spaced(*html));
+                body->setOpenExternalLinks(false);
+                body->setTextInteractionFlags(body->textInteractionFlags() | Qt::LinksAccessibleByMouse
+                                              | Qt::LinksAccessibleByKeyboard);
+                QObject::connect(body, &QLabel::linkActivated, body, [context](const QString &link) {
+                    context.openWebLink(QUrl(link, QUrl::StrictMode));
+                });
+            } else {
+                body->setTextFormat(Qt::PlainText);
+                body->setText(*session.summaryContent);
+            }
+            column->addWidget(body);
+        }
+    } else if (session.skipReason) {
+        using Reason = OrvellaAPI::CCSessionSkipReason;
+        switch (*session.skipReason) {
+        case Reason::quotaExceeded:
+            column->addWidget(new SummaryNotice(
+                QStringLiteral("exclamationmark.gauge"), tr("AI credits exhausted"),
+                tr("You've used all your AI summary credits for this billing cycle. Your monthly quota will reset "
+                   "soon — check Billing for the exact date."),
+                content));
+            break;
+        case Reason::aiDisabled:
+            column->addWidget(new SummaryNotice(QStringLiteral("bolt.slash"), tr("AI summaries paused"),
+                                                tr("AI session summaries are temporarily disabled on the server."),
+                                                content));
+            break;
+        case Reason::userPrefOff:
+            column->addWidget(new SummaryNotice(QStringLiteral("person.crop.circle.badge.xmark"),
+                                                tr("AI summaries turned off"),
+                                                tr("You've turned off AI session summaries in your preferences."),
+                                                content));
+            break;
+        }
+    } else {
+        QLabel *none = selectable(SummaryLabels::secondary(tr("No AI summary for this session yet."), content));
+        none->setObjectName(QStringLiteral("noSummary"));
+        column->addWidget(none);
+    }
+
+    if (session.isArchived) {
+        auto *archived = new SummaryNotice(
+            QStringLiteral("archivebox"), tr("Session archived"),
+            tr("Raw events and metrics are kept for 3 to 7 days after a session ends, so the timeline is no longer "
+               "available. Summary statistics remain."),
+            content);
+        archived->setObjectName(QStringLiteral("archivedNotice"));
+        column->addWidget(archived);
+    }
+    return content;
+}

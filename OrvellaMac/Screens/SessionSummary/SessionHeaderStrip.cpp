@@ -1,0 +1,201 @@
+#include "SessionHeaderStrip.h"
+
+#include "SessionSummaryContext.h"
+#include "SessionSummaryText.h"
+
+#include "Screens/Sessions/PlainToolTip.h"
+#include "Screens/Sessions/SessionTimeRangeText.h"
+#include "UI/AgentBrand.h"
+#include "UI/Badges.h"
+#include "UI/BrandViews.h"
+#include "UI/VisualColors.h"
+
+#include "Core/Formatters.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+
+namespace {
+
+QWidget *tintedRun(const QList<std::pair<QString, DualColor>> &parts, const QFont &font, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    for (const auto &[text, color] : parts) {
+        auto *label = new TintedLabel(text, color, row);
+        label->setFont(font);
+        layout->addWidget(label);
+    }
+    return row;
+}
+
+} // namespace
+
+HeaderMetric::HeaderMetric(const QString &label, QWidget *value, const QString &valueText, QWidget *parent)
+    : QWidget(parent)
+    , m_valueText(valueText)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    value->setParent(this);
+    value->setObjectName(QStringLiteral("metricValue"));
+    column->addWidget(value);
+    QLabel *caption = SummaryLabels::secondary(label, this);
+    caption->setFont(SummaryFonts::subheadline(font()));
+    column->addWidget(caption);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(valueText + QLatin1Char(' ') + label);
+}
+
+SessionHeaderStrip::SessionHeaderStrip(const SessionDetailData &session, QWidget *parent)
+    : CardSurface(14, parent)
+{
+    setObjectName(QStringLiteral("sessionHeaderStrip"));
+    m_layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    m_layout->setContentsMargins(20, 16, 20, 16);
+    m_identity = buildIdentity(session);
+    m_layout->addWidget(m_identity);
+    m_layout->addWidget(buildMetrics(session), 0, Qt::AlignLeft | Qt::AlignVCenter);
+    applyWidth(0);
+}
+
+bool SessionHeaderStrip::isWide() const
+{
+    return SessionSummaryText::isWideHeader(m_width);
+}
+
+HeaderMetric *SessionHeaderStrip::metric(const QString &objectName) const
+{
+    return findChild<HeaderMetric *>(objectName);
+}
+
+void SessionHeaderStrip::resizeEvent(QResizeEvent *event)
+{
+    CardSurface::resizeEvent(event);
+    applyWidth(event->size().width());
+}
+
+void SessionHeaderStrip::applyWidth(double width)
+{
+    m_width = width;
+    if (isWide()) {
+        m_layout->setDirection(QBoxLayout::LeftToRight);
+        m_layout->setSpacing(28);
+        m_layout->setStretchFactor(m_identity, 1);
+    } else {
+        m_layout->setDirection(QBoxLayout::TopToBottom);
+        m_layout->setSpacing(16);
+        m_layout->setStretchFactor(m_identity, 0);
+    }
+}
+
+QWidget *SessionHeaderStrip::buildIdentity(const SessionDetailData &session)
+{
+    auto *identity = new QWidget(this);
+    auto *row = new QHBoxLayout(identity);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(14);
+    row->addWidget(AgentGlyph::create(session.agentBrand(), 40, std::nullopt, identity), 0, Qt::AlignVCenter);
+
+    auto *text = new QVBoxLayout;
+    text->setSpacing(4);
+    QLabel *title = SummaryLabels::plain(session.displayTitle(), identity);
+    title->setObjectName(QStringLiteral("sessionTitle"));
+    title->setFont(SummaryFonts::scaled(font(), 18, QFont::DemiBold));
+    title->setWordWrap(true);
+    title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->addWidget(title);
+
+    auto *details = new QHBoxLayout;
+    details->setSpacing(8);
+    const QFont subheadline = SummaryFonts::subheadline(font());
+    if (SessionSummaryText::isPresent(session.projectPath)) {
+        auto *directory = new ElidedLabel(abbreviateHomePath(*session.projectPath), Qt::ElideLeft, identity);
+        directory->setObjectName(QStringLiteral("sessionDirectory"));
+        directory->setFont(SummaryFonts::monospaced(font(), 11));
+        directory->setForegroundRole(QPalette::PlaceholderText);
+        directory->setToolTip(plainToolTip(*session.projectPath));
+        directory->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        details->addWidget(directory, 1);
+    }
+    auto *range = new SessionTimeRangeText(session.startTime, session.endTime, identity);
+    range->setFont(subheadline);
+    range->setForegroundRole(QPalette::PlaceholderText);
+    details->addWidget(range);
+
+    const auto agent = SessionSummaryText::agentCapsuleLabel(session);
+    if (agent) {
+        const auto brand = session.agentBrand();
+        auto *capsule = new CapsuleBadge(*agent, brand ? AgentBrands::color(*brand) : VisualColors::secondary(),
+                                         std::nullopt, identity);
+        capsule->setObjectName(QStringLiteral("agentCapsule"));
+        details->addWidget(capsule);
+    }
+    if (SessionSummaryText::isPresent(session.entrypoint)) {
+        auto *capsule = new CapsuleBadge(*session.entrypoint, VisualColors::secondary(),
+                                         QStringLiteral("arrow.right.to.line"), identity);
+        capsule->setObjectName(QStringLiteral("entrypointCapsule"));
+        capsule->setToolTip(tr("Entrypoint"));
+        details->addWidget(capsule);
+    }
+    if (session.isArchived)
+        details->addWidget(new ArchivedBadge(identity));
+    if (!SessionSummaryText::isPresent(session.projectPath))
+        details->addStretch(1);
+    text->addLayout(details);
+    row->addLayout(text, 1);
+    return identity;
+}
+
+QWidget *SessionHeaderStrip::buildMetrics(const SessionDetailData &session)
+{
+    auto *metrics = new QWidget(this);
+    metrics->setObjectName(QStringLiteral("headerMetrics"));
+    auto *row = new QHBoxLayout(metrics);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(28);
+    QFont valueFont = SummaryFonts::scaled(font(), 18, QFont::DemiBold);
+
+    const auto addMetric = [&](const char *name, const QString &label, QWidget *value, const QString &valueText,
+                               const QString &toolTip) {
+        auto *metric = new HeaderMetric(label, value, valueText, metrics);
+        metric->setObjectName(QString::fromLatin1(name));
+        if (!toolTip.isEmpty())
+            metric->setToolTip(plainToolTip(toolTip));
+        row->addWidget(metric, 0, Qt::AlignTop);
+    };
+    const auto plainValue = [&](const QString &text) {
+        QLabel *label = SummaryLabels::plain(text, metrics);
+        label->setFont(valueFont);
+        return label;
+    };
+
+    const QString duration = formatCompactDuration(session.duration);
+    addMetric("durationMetric", tr("Duration"), plainValue(duration), duration, {});
+    const qint64 tokens = SessionSummaryText::roundedTokens(session.totalTokens);
+    const QString tokensText = formatCompactCount(tokens);
+    addMetric("tokensMetric", tr("Tokens"), plainValue(tokensText), tokensText, formatGroupedInteger(tokens, locale()));
+    const QString cost = SessionSummaryText::headlineCost(session.totalCost);
+    addMetric("costMetric", tr("Cost"), plainValue(cost), cost, formatCostUSD(session.totalCost));
+
+    QList<std::pair<QString, DualColor>> tools{
+        {tr("%1 \u2713").arg(session.successfulToolCalls), VisualColors::success()}};
+    if (session.failedToolCalls >= 1)
+        tools.append({tr("%1 \u2717").arg(session.failedToolCalls), VisualColors::danger()});
+    QStringList toolsText;
+    for (const auto &part : tools)
+        toolsText << part.first;
+    addMetric("toolsMetric", tr("Tools"), tintedRun(tools, valueFont, metrics), toolsText.join(QLatin1Char(' ')), {});
+
+    const auto [added, removed] = SessionSummaryText::changedLines(session);
+    const QList<std::pair<QString, DualColor>> lines{
+        {QStringLiteral("+%1").arg(added), VisualColors::success()},
+        {QStringLiteral("\u2212%1").arg(removed), VisualColors::danger()}};
+    addMetric("linesMetric", tr("Lines"), tintedRun(lines, valueFont, metrics),
+              lines[0].first + QLatin1Char(' ') + lines[1].first, {});
+    return metrics;
+}

@@ -1,0 +1,88 @@
+#include "SessionInfoGrid.h"
+
+#include "SessionSummaryText.h"
+
+#include "Screens/Sessions/PlainToolTip.h"
+#include "Stores/Timeline/TimelineText.h"
+#include "UI/Badges.h"
+
+#include "Core/Formatters.h"
+
+#include <QLabel>
+
+using SessionSummaryText::isPresent;
+
+SessionInfoGrid::SessionInfoGrid(const SessionDetailData &session, const SessionSummaryContext &context,
+                                 QWidget *parent)
+    : KeyValueGrid(parent)
+{
+    setObjectName(QStringLiteral("sessionInfoGrid"));
+    setFont(SummaryFonts::callout(font()));
+    const auto text = [this](const QString &value, bool monospaced = false) {
+        QLabel *label = SummaryLabels::plain(value, this);
+        label->setWordWrap(true);
+        if (monospaced)
+            label->setFont(SummaryFonts::monospaced(font(), 12));
+        return label;
+    };
+
+    if (const auto client = SessionSummaryText::clientValue(session))
+        add(tr("Client"), text(*client), *client);
+    if (!session.modelsUsed.isEmpty()) {
+        QStringList names;
+        for (const QString &model : session.modelsUsed)
+            names << modelDisplayName(model);
+        const QString joined = names.join(QStringLiteral(", "));
+        add(tr("Models"), text(joined, true), joined);
+    }
+    if (isPresent(session.machineName))
+        add(tr("Machine"), text(*session.machineName), *session.machineName);
+    if (isPresent(session.hostAlias))
+        add(tr("Host Alias"), text(*session.hostAlias), *session.hostAlias);
+    if (isPresent(session.terminalType)) {
+        const QString terminal = terminalDisplayName(session.terminalType);
+        add(tr("Terminal"), text(terminal), terminal);
+    }
+    if (const auto os = SessionSummaryText::osValue(session))
+        add(tr("OS"), text(*os), *os);
+    if (isPresent(session.repository)) {
+        const QString repository = *session.repository;
+        QLabel *value = nullptr;
+        if (const auto url = SessionSummaryText::repositoryURL(repository)) {
+            value = new QLabel(this);
+            value->setTextFormat(Qt::RichText);
+            value->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                               .arg(url->toString(QUrl::FullyEncoded).toHtmlEscaped(), repository.toHtmlEscaped()));
+            value->setOpenExternalLinks(false);
+            value->setToolTip(plainToolTip(url->toString()));
+            const QUrl target = *url;
+            connect(value, &QLabel::linkActivated, this, [context, target] { context.openWebLink(target); });
+        } else {
+            value = text(repository);
+        }
+        value->setObjectName(QStringLiteral("repositoryValue"));
+        add(tr("Repository"), value, repository);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
+                                       | Qt::LinksAccessibleByKeyboard);
+    }
+    if (isPresent(session.projectPath)) {
+        auto *directory = new ElidedLabel(abbreviateHomePath(*session.projectPath), Qt::ElideLeft, this);
+        directory->setFont(SummaryFonts::monospaced(font(), 12));
+        directory->setToolTip(plainToolTip(*session.projectPath));
+        directory->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        add(tr("Directory"), directory, *session.projectPath);
+    }
+    if (isPresent(session.entrypoint))
+        add(tr("Entrypoint"), text(*session.entrypoint, true), *session.entrypoint);
+    auto *identifier = new ElidedLabel(session.sessionId, Qt::ElideMiddle, this);
+    identifier->setFont(SummaryFonts::monospaced(font(), 12));
+    identifier->setForegroundRole(QPalette::PlaceholderText);
+    identifier->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    add(tr("Session ID"), identifier, session.sessionId);
+}
+
+void SessionInfoGrid::add(const QString &label, QWidget *value, const QString &copyText)
+{
+    m_labels << label;
+    addRow(label, value, copyText);
+}

@@ -1,0 +1,96 @@
+#include "SessionPullRequestsCard.h"
+
+#include "SessionSummaryText.h"
+
+#include "Screens/Sessions/PlainToolTip.h"
+#include "UI/CopyButton.h"
+#include "UI/Palette.h"
+#include "UI/SymbolIcon.h"
+#include "UI/TableCells.h"
+#include "UI/VisualColors.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget *pullRequestRow(const SessionPullRequestData &pullRequest, const SessionSummaryContext &context,
+                        QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("pullRequestRow"));
+    row->setFont(SummaryFonts::callout(parent->font()));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto *symbol = new QLabel(row);
+    symbol->setPixmap(SymbolIcon::pixmap(QStringLiteral("arrow.triangle.pull"), 14,
+                                         Palette::color(Palette::accentIndigo, parent->palette()),
+                                         parent->devicePixelRatioF()));
+    layout->addWidget(symbol);
+
+    const QString title = pullRequest.repository + QLatin1Char('#') + QString::number(pullRequest.number);
+    auto *label = new QLabel(row);
+    label->setObjectName(QStringLiteral("pullRequestLabel"));
+    if (const auto url = SessionPullRequestsCard::linkTarget(pullRequest.url)) {
+        label->setTextFormat(Qt::RichText);
+        label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
+                           .arg(url->toString(QUrl::FullyEncoded).toHtmlEscaped(), title.toHtmlEscaped()));
+        label->setOpenExternalLinks(false);
+        label->setToolTip(plainToolTip(pullRequest.url));
+        const QUrl target = *url;
+        QObject::connect(label, &QLabel::linkActivated, row, [context, target] { context.openWebLink(target); });
+    } else {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(title);
+    }
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(label, 1);
+
+    auto *created = new TintedLabel(TableCells::timestampText(pullRequest.createdAt, TimestampCell::Style::DateTime,
+                                                              QDateTime::currentDateTime(), parent->locale()),
+                                    VisualColors::muted(), row);
+    created->setObjectName(QStringLiteral("pullRequestCreated"));
+    created->setFont(SummaryFonts::subheadline(parent->font()));
+    layout->addWidget(created);
+
+    row->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *copy = new QAction(QObject::tr("Copy Link"), row);
+    QObject::connect(copy, &QAction::triggered, row, [text = pullRequest.url] { copyStringToPasteboard(text); });
+    row->addAction(copy);
+    return row;
+}
+
+} // namespace
+
+SessionPullRequestsCard::SessionPullRequestsCard(const std::vector<SessionPullRequestData> &pullRequests,
+                                                 const SessionSummaryContext &context, QWidget *parent)
+    : DashboardCard(Header{tr("Pull Requests"), qint64(pullRequests.size()), std::nullopt},
+                    buildContent(pullRequests, context), true, parent)
+{
+    setObjectName(QStringLiteral("pullRequestsCard"));
+}
+
+std::optional<QUrl> SessionPullRequestsCard::linkTarget(const QString &url)
+{
+    if (url.isEmpty())
+        return std::nullopt;
+    const QUrl parsed(url, QUrl::StrictMode);
+    if (!SessionSummaryText::isWebLink(parsed) || parsed.host().isEmpty())
+        return std::nullopt;
+    return parsed;
+}
+
+QWidget *SessionPullRequestsCard::buildContent(const std::vector<SessionPullRequestData> &pullRequests,
+                                               const SessionSummaryContext &context)
+{
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    for (const SessionPullRequestData &pullRequest : pullRequests)
+        column->addWidget(pullRequestRow(pullRequest, context, content));
+    column->addStretch(1);
+    return content;
+}

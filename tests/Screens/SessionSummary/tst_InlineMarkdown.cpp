@@ -1,0 +1,70 @@
+#include "Screens/SessionSummary/InlineMarkdown.h"
+
+#include <QTest>
+
+namespace {
+
+// The markup between the wrapper that keeps white space.
+QString body(const QString &markdown)
+{
+    const auto html = InlineMarkdown::toHtml(markdown);
+    if (!html)
+        return QStringLiteral("<failed>");
+    const QString open = QStringLiteral("<div style=\"white-space: pre-wrap\">");
+    if (!html->startsWith(open) || !html->endsWith(QStringLiteral("</div>")))
+        return QStringLiteral("<no wrapper>");
+    return html->mid(open.size(), html->size() - open.size() - 6);
+}
+
+} // namespace
+
+class tst_InlineMarkdown : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void inlineSyntax_data();
+    void inlineSyntax();
+};
+
+void tst_InlineMarkdown::inlineSyntax_data()
+{
+    QTest::addColumn<QString>("markdown");
+    QTest::addColumn<QString>("html"); // "<failed>": shown plain by the caller
+    QTest::newRow("plain text") << "Fixed the build." << "Fixed the build.";
+    QTest::newRow("emphasis") << "a *b* _c_" << "a <i>b</i> <i>c</i>";
+    QTest::newRow("strong") << "**bold** and __too__" << "<b>bold</b> and <b>too</b>";
+    QTest::newRow("strong inside emphasis") << "*a **b** c*" << "<i>a <b>b</b> c</i>";
+    QTest::newRow("triple run") << "***x** y*" << "<i><b>x</b> y</i>";
+    QTest::newRow("unmatched marks stay") << "5 * 3 and *open" << "5 * 3 and *open";
+    QTest::newRow("snake_case stays") << "call snake_case_name now" << "call snake_case_name now";
+    QTest::newRow("code") << "run `make -j8` now" << "run <code>make -j8</code> now";
+    QTest::newRow("code keeps marks literal") << "`*not* [x](y)`" << "<code>*not* [x](y)</code>";
+    QTest::newRow("double backtick code") << "``a ` b``" << "<code>a ` b</code>";
+    QTest::newRow("escaped mark") << "\\*literal\\*" << "*literal*";
+    QTest::newRow("web link") << "see [the docs](https://example.com/a?b=1&c=2)"
+                              << "see <a href=\"https://example.com/a?b=1&amp;c=2\">the docs</a>";
+    QTest::newRow("link label with emphasis") << "[*x*](http://example.com)"
+                                              << "<a href=\"http://example.com\"><i>x</i></a>";
+    QTest::newRow("javascript link is text") << "[click](javascript:alert(1))" << "click";
+    QTest::newRow("javascript link without parentheses") << "[click](javascript:void)" << "click";
+    QTest::newRow("file link is text") << "[notes](file:///etc/passwd)" << "notes";
+    QTest::newRow("bracket without link") << "[draft] done" << "[draft] done";
+    QTest::newRow("markup in the text is escaped") << "<b>x</b> & <script>" << "&lt;b&gt;x&lt;/b&gt; &amp; &lt;script&gt;";
+    QTest::newRow("attribute injection") << "[x](https://e.com/\"onmouseover=\")"
+                                         << "x"; // not a valid address: no anchor at all
+    QTest::newRow("block syntax stays as typed") << "# Title\n- item\n\n  1. step"
+                                                 << "# Title\n- item\n\n  1. step";
+    QTest::newRow("unclosed code span fails") << "a `b" << "<failed>";
+    QTest::newRow("unclosed link address fails") << "[a](https://example.com" << "<failed>";
+}
+
+void tst_InlineMarkdown::inlineSyntax()
+{
+    QFETCH(QString, markdown);
+    QFETCH(QString, html);
+    QCOMPARE(body(markdown), html);
+}
+
+QTEST_GUILESS_MAIN(tst_InlineMarkdown)
+#include "tst_InlineMarkdown.moc"
