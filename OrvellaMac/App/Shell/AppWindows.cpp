@@ -140,7 +140,7 @@ void AppWindows::openSessionWindow(const SessionRef &session)
             return;
         }
     }
-    auto *window = new SessionWindow(m_environment, session);
+    auto *window = new SessionWindow(m_environment, session, *this);
     m_sessionWindows.append(window);
     window->show();
 }

@@ -25,6 +25,7 @@
 #include "Screens/Sessions/SessionsScreenFactory.h"
 #include "Screens/SecurityLog/SecurityLogScreen.h"
 #include "Screens/Teams/TeamScreens.h"
+#include "SessionWorkspaceScreens.h"
 #include "StoreHost.h"
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
 #include "Stores/AiUsage/AiUsageStore.h"
@@ -128,6 +129,10 @@ QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Con
                                                   QString::fromLatin1(AiQueryHistoryStore::registryKey),
                                                   AiHistoryScreens::makeStore(environment),
                                                   AiHistoryScreens::detailContent(query->id));
+    }
+    if (const auto *session = std::get_if<MacRoute::Session>(&route.value)) {
+        return SessionWorkspaceScreens::create(environment, environment.model().registry(), session->id, session->tab,
+                                               session->focusPromptId, context.navigator, false);
     }
     if (const auto *command = std::get_if<MacRoute::Command>(&route.value))
         return CommandsScreens::createDetailScreen(environment, context.navigator, command->id);

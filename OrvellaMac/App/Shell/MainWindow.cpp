@@ -5,6 +5,7 @@
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "MainWindowRoot.h"
+#include "SessionWorkspaceScreens.h"
 #include "SignOutConfirmation.h"
 
 #include "UI/FocusedValues.h"
@@ -24,6 +25,7 @@ MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSy
     setCentralWidget(m_root);
     m_focusedValues = new MenuFocusedValues(this);
     followScreenValues();
+    SessionWorkspaceScreens::followSessionCommands(this, m_focusedValues);
     // Each main window carries its own menu bar, so its menus act on this window's screen.
     m_menus = new AppMenuBar(model, windows, menuBar(), [this] { return m_focusedValues; }, this);
     m_signOut = new SignOutConfirmation(model, this);

@@ -1,58 +1,72 @@
 #include "SessionWindow.h"
 
-#include "App/Model/MacAppModel.h"
+#include "SessionWindowRoot.h"
+#include "SessionWorkspaceScreens.h"
+
+#include "App/Menus/AppMenuBar.h"
+#include "App/Menus/FocusedCommandActions.h"
 #include "App/Model/MacEnvironment.h"
+#include "Screens/SessionWorkspace/SessionWorkspaceContent.h"
+#include "Screens/SessionWorkspace/SessionWorkspaceView.h"
+#include "UI/FocusedValues.h"
 
-#include "Core/UserDefaults.h"
-#include "Screens/Timeline/SessionTimelineView.h"
-#include "Stores/Timeline/SessionTimelineStore.h"
+#include <QMenuBar>
+#include <QTimer>
 
-#include <QLabel>
-
-SessionWindow::SessionWindow(MacEnvironment &environment, SessionRef session, QWidget *parent)
-    : QMainWindow(parent), m_environment(environment), m_session(std::move(session))
+SessionWindow::SessionWindow(MacEnvironment &environment, SessionRef session, WindowSystem &windows, QWidget *parent)
+    : QMainWindow(parent), m_session(std::move(session))
 {
     setObjectName(QStringLiteral("session-") + m_session.id);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Session"));
     resize(1180, 800);
-    AuthService &auth = environment.model().services().auth();
-    connect(&auth, &AuthService::currentUserChanged, this, &SessionWindow::followSignedInUser);
-    connect(&auth, &AuthService::isAuthenticatedChanged, this, &SessionWindow::followSignedInUser);
-    followSignedInUser();
-    if (!m_registry.accountId())
-        showTimelineStandIn();
+    // Closed from the event loop: the sign-out that dismisses it may be running inside a slot of
+    // something the window holds.
+    m_root = new SessionWindowRoot(environment, m_session, [this] { QTimer::singleShot(0, this, &QWidget::close); });
+    setCentralWidget(m_root);
+    setMinimumSize(SessionWindowRoot::minimumWindowSize);
+    m_focusedValues = new MenuFocusedValues(this);
+    followScreenValues();
+    SessionWorkspaceScreens::followSessionCommands(this, m_focusedValues);
+    m_menus = new AppMenuBar(environment.model(), windows, menuBar(), [this] { return m_focusedValues; }, this);
+    followTitle();
 }
 
-void SessionWindow::followSignedInUser()
+MacStoreRegistry &SessionWindow::registry()
 {
-    const auto &user = m_environment.model().services().auth().currentUser();
-    const std::optional<qint64> userId = user ? std::optional<qint64>(user->id) : std::nullopt;
-    if (userId != m_registry.accountId() || (userId && !m_timelineStore)) {
-        m_registry.reset(userId);
-        showTimelineStandIn();
-    }
+    return m_root->registry();
 }
 
-void SessionWindow::showTimelineStandIn()
+void SessionWindow::followScreenValues()
 {
-    const std::optional<qint64> userId = m_registry.accountId();
-    if (!userId) {
-        m_timelineStore.reset();
-        auto *label = new QLabel(m_session.id, this);
-        label->setObjectName(QStringLiteral("sessionId"));
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignCenter);
-        setCentralWidget(label);
-        return;
-    }
-    NetworkService &network = m_environment.model().services().network();
-    m_timelineStore = m_registry.store<SessionTimelineStore>(SessionTimelineStore::registryKey(m_session.id), [&] {
-        return new SessionTimelineStore(network, userId, m_session.id);
-    });
-    SessionTimelineView::Context context;
-    context.defaults = &m_environment.defaults();
-    context.windowStorage = &m_environment.defaults();
-    context.resourceUsage = m_environment.resourceUsage();
-    setCentralWidget(new SessionTimelineView(*m_timelineStore, m_timelineState, context));
+    // The workspace publishes into the view kit's values of this window; the menus read these.
+    FocusedValues *screen = FocusedValues::of(this);
+    auto copy = [this, screen] {
+        m_focusedValues->refreshAction = screen->refreshAction();
+        m_focusedValues->inspectorAction = screen->inspectorAction();
+        m_focusedValues->exportAction = screen->exportAction();
+        const auto session = screen->selectedSession();
+        m_focusedValues->selectedSession = session ? std::optional(SessionRef{session->id}) : std::nullopt;
+        m_focusedValues->announce();
+    };
+    connect(screen, &FocusedValues::refreshActionChanged, m_focusedValues, copy);
+    connect(screen, &FocusedValues::inspectorActionChanged, m_focusedValues, copy);
+    connect(screen, &FocusedValues::exportActionChanged, m_focusedValues, copy);
+    connect(screen, &FocusedValues::selectedSessionChanged, m_focusedValues, copy);
+    copy();
+}
+
+void SessionWindow::followTitle()
+{
+    SessionWorkspaceView *workspace = m_root->workspace();
+    auto update = [this, workspace] {
+        SessionWorkspaceContent *content = workspace->content();
+        if (!content)
+            return;
+        const QString subtitle = content->navigationSubtitle();
+        setWindowTitle(subtitle.isEmpty() ? content->navigationTitle()
+                                          : content->navigationTitle() + QStringLiteral(" \u2014 ") + subtitle);
+    };
+    connect(workspace, &SessionWorkspaceView::titleChanged, this, update);
+    update();
 }

@@ -1,39 +1,39 @@
 #pragma once
 
-#include "Stores/MacStoreRegistry.h"
-#include "Stores/Timeline/SessionTimelineViewState.h"
 #include "App/Navigation/SessionRef.h"
 
 #include <QMainWindow>
 
-#include <memory>
-
-class SessionTimelineStore;
-
+class AppMenuBar;
 class MacEnvironment;
+class MacStoreRegistry;
+class MenuFocusedValues;
+class SessionWindowRoot;
+class WindowSystem;
 
-// A window that shows one agent session, identifier "session-<id>". It keeps a store registry
-// of its own and resets it whenever the signed-in user differs from the registry's account.
-// Until the session workspace is part of the build, a stand-in shows the session's timeline
-// (its store under "timeline.<id>" in the window's registry), or the session id while nobody
-// is signed in.
+// A window that shows one agent session, identifier "session-<id>", 1180 by 800 at first and
+// never smaller than 720 by 480. Its content is the session window root (the workspace with a
+// registry of its own); its menu bar acts on that workspace, and its title is the session's.
+// It closes when nobody is signed in.
 class SessionWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    SessionWindow(MacEnvironment &environment, SessionRef session, QWidget *parent = nullptr);
+    SessionWindow(MacEnvironment &environment, SessionRef session, WindowSystem &windows, QWidget *parent = nullptr);
 
     const SessionRef &session() const { return m_session; }
-    MacStoreRegistry &registry() { return m_registry; }
+    MacStoreRegistry &registry();
+    SessionWindowRoot *root() const { return m_root; }
+    MenuFocusedValues *focusedValues() const { return m_focusedValues; }
+    AppMenuBar *menus() const { return m_menus; }
 
 private:
-    void followSignedInUser();
-    void showTimelineStandIn();
+    void followScreenValues();
+    void followTitle();
 
-    MacEnvironment &m_environment;
     SessionRef m_session;
-    MacStoreRegistry m_registry;
-    std::shared_ptr<SessionTimelineStore> m_timelineStore;
-    SessionTimelineViewState m_timelineState;
+    SessionWindowRoot *m_root;
+    MenuFocusedValues *m_focusedValues;
+    AppMenuBar *m_menus;
 };

@@ -360,7 +360,8 @@ void SessionWorkspaceContent::syncTab()
     if (m_tab == SessionTab::timeline) {
         if (archived) {
             m_timelinePage->setCurrentWidget(m_archivedNotice);
-        } else {
+        } else if (m_firstShowDone) {
+            // Made once shown, when its window (and so its columns key) is known.
             ensureTimelineView();
             m_timelinePage->setCurrentWidget(m_timelineView);
         }
@@ -380,6 +381,11 @@ void SessionWorkspaceContent::ensureTimelineView()
     context.defaults = m_context.defaults;
     context.windowStorage = m_context.defaults;
     context.columnsKey = m_context.columnsKey;
+    if (context.columnsKey.isEmpty()) {
+        const QString windowId = window()->objectName();
+        context.columnsKey = windowId.isEmpty() ? QStringLiteral("timeline.columns")
+                                                : QStringLiteral("windows/%1/timeline.columns").arg(windowId);
+    }
     context.resourceUsage = m_context.resourceUsage;
     context.pause = m_context.pause;
     context.locale = m_context.locale;
@@ -472,6 +478,7 @@ void SessionWorkspaceContent::showEvent(QShowEvent *event)
         m_firstShowDone = true;
         std::shared_ptr<SessionDetailStore> store = m_detailStore;
         detachWithAlert(store->loadIfNeeded(), this);
+        syncTab();
     }
     m_inspectorToggle->publishTo(this);
     publishCommands();

@@ -41,8 +41,9 @@ struct SessionWorkspaceContext
     // The signed-in user's login, empty when there is none.
     std::function<QString()> login;
     UserDefaults *defaults = nullptr;
-    // Where this window keeps the timeline's columns.
-    QString columnsKey = QStringLiteral("timeline.columns");
+    // Where the timeline keeps its columns; empty: "windows/<window>/timeline.columns" of the
+    // window that shows the workspace.
+    QString columnsKey;
     ResourceUsagePreference *resourceUsage = nullptr;
     QLocale locale;
     bool isSessionWindow = false;

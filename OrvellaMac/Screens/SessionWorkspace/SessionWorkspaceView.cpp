@@ -26,6 +26,11 @@ SessionWorkspaceView::SessionWorkspaceView(MacStoreRegistry &registry, QString s
     rebuild();
 }
 
+SessionWorkspaceContent *SessionWorkspaceView::content() const
+{
+    return m_content;
+}
+
 void SessionWorkspaceView::rebuild()
 {
     if (m_content) {

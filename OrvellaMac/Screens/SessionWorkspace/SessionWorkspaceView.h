@@ -28,7 +28,7 @@ public:
                          QWidget *parent = nullptr);
 
     const QString &sessionId() const { return m_sessionId; }
-    SessionWorkspaceContent *content() const { return m_content; }
+    SessionWorkspaceContent *content() const;
 
 Q_SIGNALS:
     // The content was made anew, or its title changed.

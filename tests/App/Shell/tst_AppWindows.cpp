@@ -8,6 +8,9 @@
 #include "App/Menus/MenuBarExtra.h"
 #include "RecordingLinkLauncher.h"
 #include "App/Shell/SessionWindow.h"
+#include "App/Shell/SessionWindowRoot.h"
+#include "Screens/SessionWorkspace/SessionWorkspaceContent.h"
+#include "Screens/SessionWorkspace/SessionWorkspaceView.h"
 #include "App/Shell/StoreHost.h"
 #include "Core/UserDefaults.h"
 #include "Services/MemoryKeychainBackend.h"
@@ -122,25 +125,39 @@ void tst_AppWindows::sessionWindowsPerReference()
     m_windows->openSessionWindow(SessionRef{QStringLiteral("a")});
     m_windows->openSessionWindow(SessionRef{QStringLiteral("b")});
     m_windows->openSessionWindow(SessionRef{QStringLiteral("a")});
-    auto *a = qobject_cast<SessionWindow *>(topLevel(QStringLiteral("session-a")));
-    auto *b = qobject_cast<SessionWindow *>(topLevel(QStringLiteral("session-b")));
+    QPointer<SessionWindow> a = qobject_cast<SessionWindow *>(topLevel(QStringLiteral("session-a")));
+    QPointer<SessionWindow> b = qobject_cast<SessionWindow *>(topLevel(QStringLiteral("session-b")));
     QVERIFY(a && b);
-    QCOMPARE(a->windowTitle(), QStringLiteral("Session"));
-    // The stand-in content shows the session's timeline while someone is signed in.
-    QVERIFY(a->findChild<QWidget *>(QStringLiteral("sessionTimelineView")));
-    QVERIFY(!a->findChild<QLabel *>(QStringLiteral("sessionId")));
+    QCOMPARE(a->windowTitle(), QStringLiteral("Session")); // until the session has loaded
+    QCOMPARE(a->minimumSize(), QSize(720, 480));
+    SessionWorkspaceView *workspace = a->root()->workspace();
+    QCOMPARE(workspace->sessionId(), QStringLiteral("a"));
+    QCOMPARE(workspace->content()->tab(), SessionTab::summary);
+    QVERIFY(!workspace->content()->openInNewWindowButton()); // it is the session's own window
     QVERIFY(&a->registry() != &b->registry());
     QCOMPARE(a->registry().accountId(), std::optional<qint64>(1));
+    QCOMPARE(a->registry().storeCount(), 2); // session.a and timeline.a, in the window's own registry
+    // The window's menus act on its workspace.
+    QVERIFY(a->menus()->menu(QStringLiteral("session")));
+    QTRY_VERIFY(a->focusedValues()->sessionWorkspace.has_value());
+    QCOMPARE(a->focusedValues()->selectedSession, std::optional(SessionRef{QStringLiteral("a")}));
+    a->focusedValues()->sessionWorkspace->selectTab(SessionTab::timeline);
+    QCOMPARE(workspace->content()->tab(), SessionTab::timeline);
+    QTRY_VERIFY(a->focusedValues()->timelineFilters.has_value());
 
     // Neither is a main window: the navigator opens one.
     m_windows->navigator().showMainWindow();
     QVERIFY(topLevel(QStringLiteral("main")));
 
+    // Signing out closes every session window.
     m_model->services().auth().signOut();
-    QCOMPARE(a->registry().accountId(), std::optional<qint64>());
-    QLabel *sessionId = a->findChild<QLabel *>(QStringLiteral("sessionId"));
-    QVERIFY(sessionId);
-    QCOMPARE(sessionId->text(), QStringLiteral("a"));
+    QTRY_VERIFY(!a && !b);
+
+    // One opened while nobody is signed in closes as soon as it is shown.
+    m_windows->openSessionWindow(SessionRef{QStringLiteral("c")});
+    QPointer<QWidget> c = topLevel(QStringLiteral("session-c"));
+    QVERIFY(c);
+    QTRY_VERIFY(!c);
 }
 
 void tst_AppWindows::settingsWindowFollowsRouter()

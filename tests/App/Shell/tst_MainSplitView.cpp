@@ -75,7 +75,14 @@ void tst_MainSplitView::detailFollowsSelectionAndPaths()
     QVERIFY(m_view->findChild<QPushButton *>(QStringLiteral("detailBack"))->isHidden());
     // Coming back shows the pushed screen again; going back shortens the stored path.
     router.setSelection(MacSidebarItem::sessions);
-    QCOMPARE(detailText("detailScreen"), QStringLiteral("Session"));
+    // The session route shows the session's workspace, on the main window's registry.
+    auto workspaceShown = [this] {
+        for (const QWidget *workspace : m_view->findChildren<QWidget *>(QStringLiteral("sessionWorkspaceView")))
+            if (workspace->isVisibleTo(m_view.get()))
+                return true;
+        return false;
+    };
+    QVERIFY(workspaceShown());
     QTest::mouseClick(m_view->findChild<QPushButton *>(QStringLiteral("detailBack")), Qt::LeftButton);
     QVERIFY(router.paths().value(MacSidebarItem::sessions).isEmpty());
     // The item's own screen is back at the root of its stack.

@@ -1,0 +1,68 @@
+#include "SessionWindowRoot.h"
+
+#include "SessionWorkspaceScreens.h"
+
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "Screens/SessionWorkspace/SessionWorkspaceView.h"
+#include "Services/AuthService.h"
+#include "UI/Palette.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+SessionWindowRoot::SessionWindowRoot(MacEnvironment &environment, SessionRef session, std::function<void()> dismiss,
+                                     QWidget *parent)
+    : QWidget(parent), m_environment(environment), m_session(std::move(session)), m_dismiss(std::move(dismiss))
+{
+    setObjectName(QStringLiteral("sessionWindowRoot"));
+    setMinimumSize(minimumWindowSize);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // Bound before the workspace looks its stores up, so they are made once, for this account.
+    bindAccount();
+    m_workspace = SessionWorkspaceScreens::create(environment, m_registry, m_session.id, SessionTab::summary,
+                                                  std::nullopt, {}, true);
+    layout->addWidget(m_workspace);
+
+    AuthService &auth = environment.model().services().auth();
+    connect(&auth, &AuthService::currentUserChanged, this, [this] {
+        if (m_shown)
+            bindAccount();
+    });
+    connect(&auth, &AuthService::isAuthenticatedChanged, this, [this] {
+        if (m_shown)
+            guardSignedIn();
+    });
+}
+
+void SessionWindowRoot::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    bindAccount();
+    guardSignedIn();
+}
+
+void SessionWindowRoot::bindAccount()
+{
+    const auto &user = m_environment.model().services().auth().currentUser();
+    const std::optional<qint64> userId = user ? std::optional<qint64>(user->id) : std::nullopt;
+    if (userId != m_registry.accountId())
+        m_registry.reset(userId);
+}
+
+void SessionWindowRoot::guardSignedIn()
+{
+    if (!m_environment.model().services().auth().isAuthenticated() && m_dismiss)
+        m_dismiss();
+}
+
+void SessionWindowRoot::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Palette::color(Palette::windowBackground, palette()));
+}

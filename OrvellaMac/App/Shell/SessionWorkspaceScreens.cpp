@@ -1,0 +1,85 @@
+#include "SessionWorkspaceScreens.h"
+
+#include "App/Menus/FocusedCommandActions.h"
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacNavigator.h"
+#include "Screens/SessionWorkspace/SessionCommandValues.h"
+#include "Screens/SessionWorkspace/SessionWorkspaceView.h"
+#include "Services/AuthService.h"
+#include "Services/KeychainService.h"
+#include "Services/NetworkService.h"
+
+namespace SessionWorkspaceScreens {
+
+namespace {
+
+SessionWorkspaceContext makeContext(MacEnvironment &environment, std::function<MacNavigator()> navigator,
+                                    bool isSessionWindow)
+{
+    AppServices *services = &environment.model().services();
+    SessionWorkspaceContext context;
+    context.client = &services->network();
+    context.storedUserId = [services] { return services->keychain().getUserId(); };
+    context.login = [services] {
+        const auto &user = services->auth().currentUser();
+        return user ? user->login : QString();
+    };
+    context.defaults = &environment.defaults();
+    context.resourceUsage = environment.resourceUsage();
+    context.locale = environment.locale();
+    context.isSessionWindow = isSessionWindow;
+    if (navigator) {
+        context.openWindow = [navigator](const QString &sessionId) {
+            navigator().openSessionWindow(SessionRef{sessionId});
+        };
+    }
+    // The summary page, header strip, info grid and sharing join here once their screens are
+    // part of the build; until then the workspace shows its plain stand-ins.
+    return context;
+}
+
+} // namespace
+
+SessionWorkspaceView *create(MacEnvironment &environment, MacStoreRegistry &registry, const QString &sessionId,
+                             SessionTab tab, std::optional<QString> focusPromptId,
+                             std::function<MacNavigator()> navigator, bool isSessionWindow)
+{
+    return new SessionWorkspaceView(registry, sessionId, tab, std::move(focusPromptId),
+                                    makeContext(environment, std::move(navigator), isSessionWindow));
+}
+
+void followSessionCommands(QWidget *window, MenuFocusedValues *values)
+{
+    SessionCommandValues *commands = SessionCommandValues::of(window);
+    auto copy = [commands, values] {
+        if (const auto &workspace = commands->workspace()) {
+            values->sessionWorkspace = SessionWorkspaceActions{workspace->tab, workspace->selectTab,
+                                                               workspace->expandAll, workspace->collapseAll,
+                                                               workspace->loadMore};
+        } else {
+            values->sessionWorkspace.reset();
+        }
+        if (const auto &menu = commands->menu())
+            values->sessionMenuActions = SessionMenuActions{menu->webURL, menu->isTimelineAvailable, menu->shareImage};
+        else
+            values->sessionMenuActions.reset();
+        if (const auto &filters = commands->timelineFilters()) {
+            // The menu's filters and the timeline's categories share one order.
+            auto category = [](TimelineFilterActions::Filter filter) {
+                return allTimelineCategories[size_t(filter)];
+            };
+            values->timelineFilters = TimelineFilterActions{
+                [isOn = filters->isOn, category](TimelineFilterActions::Filter f) { return isOn(category(f)); },
+                [toggle = filters->toggle, category](TimelineFilterActions::Filter f) { toggle(category(f)); }};
+        } else {
+            values->timelineFilters.reset();
+        }
+        values->announce();
+    };
+    QObject::connect(commands, &SessionCommandValues::changed, values, copy);
+    copy();
+}
+
+} // namespace SessionWorkspaceScreens
