@@ -129,7 +129,7 @@ QWidget *TeamView::buildToolbar()
     connect(setDefaultAction, &QAction::triggered, this, &TeamView::setDefault);
     connect(sharing, &QAction::triggered, this, &TeamView::openSharingSheet);
     connect(leaveAction, &QAction::triggered, this, &TeamView::confirmLeave);
-    connect(menu, &QMenu::aboutToShow, this, &TeamView::updateToolbar);
+    connect(menu, &QMenu::aboutToShow, this, &TeamView::updateMenu);
     m_more->setMenu(menu);
     m_toolbarLayout->addWidget(m_more);
 
@@ -221,6 +221,12 @@ void TeamView::updateToolbar()
     }
     m_more->setVisible(team.has_value());
     m_invite->setVisible(team.has_value());
+    updateMenu();
+}
+
+void TeamView::updateMenu()
+{
+    const std::optional<TeamListItem> team = currentTeam();
     const QList<QAction *> actions = m_more->menu()->actions();
     for (QAction *action : actions) {
         if (action->objectName() == QLatin1String("setDefaultAction"))
@@ -261,6 +267,7 @@ void TeamView::currentTeamMaybeChanged()
             connect(&detail, &LoadableResourceBase::stateChanged, this, [this] {
                 rebuildDetail();
                 updateTitles();
+                updateMenu();
             });
             connect(&detail, &LoadableResourceBase::isRefreshingChanged, this, &TeamView::updateTitles);
             rebuildDetail();
@@ -334,7 +341,7 @@ QCoro::Task<> TeamView::refresh()
 void TeamView::setMutating(bool mutating)
 {
     m_isMutating = mutating;
-    updateToolbar();
+    updateMenu();
     updateTitles();
 }
 

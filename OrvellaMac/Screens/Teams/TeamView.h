@@ -78,6 +78,7 @@ private:
     QWidget *buildToolbar();
     void updatePage();
     void updateToolbar();
+    void updateMenu();
     void updateTitles();
     void currentTeamMaybeChanged();
     void rebuildDetail();

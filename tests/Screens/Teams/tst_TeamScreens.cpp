@@ -1,3 +1,4 @@
+#include "Screens/Teams/AllTeamsScreen.h"
 #include "Screens/Teams/InvitationRow.h"
 #include "Screens/Teams/InvitationsSheet.h"
 #include "Screens/Teams/TeamInviteSheet.h"
@@ -5,6 +6,7 @@
 #include "Screens/Teams/TeamView.h"
 #include "Screens/Teams/TeamViewParts.h"
 
+#include "App/Navigation/MacRoute.h"
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/MacSidebarItem.h"
 #include "Core/UserDefaults.h"
@@ -318,6 +320,92 @@ private Q_SLOTS:
         QCOMPARE(input, (QJsonObject{{"teamId", 77}, {"shareQuota", true}, {"shareTokenCount", true}}));
     }
 
+    void refreshReloadsTeamsInvitationsThenTheDetail()
+    {
+        const auto view = makeView();
+        QTRY_VERIFY(view->detailView());
+        QTRY_VERIFY(m_store->invitations().state().hasValue());
+        m_service->clearRequests();
+        QVERIFY(!TestSupport::runTask(view->refresh()).error);
+        QStringList names;
+        for (const auto &request : m_service->requests(QString::fromLatin1(ServiceDouble::graphQLPath)))
+            names << request.operationName();
+        QCOMPARE(names, (QStringList{"FetchMyTeams", "FetchMyPendingInvitations", "FetchTeam"}));
+    }
+
+    void moreMenuFollowsTheTeamAndTheDetail()
+    {
+        const auto view = makeView();
+        QMenu *menu = view->moreButton()->menu();
+        QAction *setDefault = menu->findChild<QAction *>(QStringLiteral("setDefaultAction"));
+        QAction *sharing = menu->findChild<QAction *>(QStringLiteral("sharingAction"));
+        QTRY_VERIFY(view->detailView());
+        QVERIFY(!setDefault->isEnabled()); // 77 is already the default
+        QVERIFY(sharing->isEnabled());
+        m_router->setSelectedTeamId(81);
+        QVERIFY(setDefault->isEnabled());
+        QTRY_VERIFY(view->detailView());
+        setDefault->trigger();
+        QVERIFY(!setDefault->isEnabled()); // while it runs
+        QTRY_VERIFY(!view->isMutating());
+        QCOMPARE(m_service->requests("SetDefaultTeam").size(), 1);
+    }
+
+    void badgeAndPendingCreation()
+    {
+        QList<qint64> written;
+        m_router->setPendingTeamCreation(true);
+        TeamView::Context context{nullptr, &m_defaults->defaults(), QStringLiteral("orvella.dev"), 1842,
+                                  [&written](qint64 count) { written << count; }};
+        TeamView view(m_store, *m_router, context);
+        view.show();
+        QVERIFY(!m_router->pendingTeamCreation());
+        QCOMPARE(view.openSheet()->objectName(), QStringLiteral("createTeamSheet"));
+        QTRY_COMPARE(written, QList<qint64>{7}); // only once the invitations are loaded
+        m_router->setPendingTeamCreation(true);
+        QVERIFY(!m_router->pendingTeamCreation());
+    }
+
+    void allTeamsListsMenusAndShowsATeam()
+    {
+        m_router->navigate(MacSidebarItem::team, {MacRoute::allTeams()});
+        AllTeamsScreen screen(m_store, *m_router);
+        screen.resize(900, 500);
+        screen.show();
+        QTRY_COMPARE(screen.table()->model()->rowCount(), 2);
+        QVERIFY2(screen.subtitle().startsWith(QStringLiteral("2 teams")), qPrintable(screen.subtitle()));
+        saveScreenshot(&screen, QStringLiteral("team-all-teams"));
+
+        std::unique_ptr<QMenu> forDefault(screen.contextMenu({77}, nullptr));
+        QCOMPARE(forDefault->actions().size(), 2);
+        QVERIFY(!forDefault->actions().at(1)->isEnabled());
+        std::unique_ptr<QMenu> forOther(screen.contextMenu({81}, nullptr));
+        QVERIFY(forOther->actions().at(1)->isEnabled());
+        std::unique_ptr<QMenu> forTwo(screen.contextMenu({77, 81}, nullptr));
+        QVERIFY(forTwo->isEmpty());
+        std::unique_ptr<QMenu> unknown(screen.contextMenu({5}, nullptr));
+        QVERIFY(unknown->isEmpty());
+
+        m_service->setFailure("SetDefaultTeam", ServiceDouble::Failure{500});
+        forOther->actions().at(1)->trigger();
+        QTRY_VERIFY(visibleBox(QStringLiteral("errorAlert")));
+        QCOMPARE(visibleBox(QStringLiteral("errorAlert"))->text(), QStringLiteral("Couldn't Set the Default Team"));
+
+        forOther->actions().at(0)->trigger();
+        QCOMPARE(m_router->selectedTeamId(), std::optional<qint64>(81));
+        QVERIFY(m_router->currentPath().isEmpty());
+    }
+
+    void allTeamsWithoutTeams()
+    {
+        m_service->setOperationResponse("FetchMyTeams", QJsonObject{{"data", QJsonObject{{"myTeams", QJsonArray{}}}}});
+        AllTeamsScreen screen(m_store, *m_router);
+        screen.show();
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Empty);
+        QVERIFY(showsLabel(&screen, QStringLiteral("No Teams")));
+        QVERIFY(screen.newTeamButton()->isEnabled());
+        QVERIFY(!screen.subtitle().contains(QStringLiteral("team")));
+    }
 };
 
 QTEST_MAIN(tst_TeamScreens)
