@@ -24,6 +24,7 @@
 #include "Screens/Reports/ReportsScreens.h"
 #include "Screens/Sessions/SessionsScreenFactory.h"
 #include "Screens/SecurityLog/SecurityLogScreen.h"
+#include "Screens/ShellAliases/ShellAliasesScreenFactory.h"
 #include "Screens/Teams/TeamScreens.h"
 #include "SessionWorkspaceScreens.h"
 #include "StoreHost.h"
@@ -34,6 +35,7 @@
 #include "Stores/Projects/ProjectsStore.h"
 #include "Stores/Prompts/PromptsStore.h"
 #include "Stores/Sessions/SessionsStore.h"
+#include "Stores/ShellAliases/ShellAliasesStore.h"
 #include "Stores/Teams/TeamsStore.h"
 
 #include <QWidget>
@@ -114,6 +116,11 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
             environment.model().registry(), QString::fromLatin1(TeamsStore::registryKey),
             TeamScreens::makeStore(environment),
             [&environment](TeamsStore &store) { return TeamScreens::makeTeamView(store, environment); });
+    case MacSidebarItem::shellAliases:
+        return new StoreHost<ShellAliasesStore>(environment.model().registry(),
+                                                QString::fromLatin1(ShellAliasesStore::registryKey),
+                                                ShellAliasesScreens::makeStore(environment),
+                                                ShellAliasesScreens::content(environment, context.navigator));
     default:
         return nullptr;
     }

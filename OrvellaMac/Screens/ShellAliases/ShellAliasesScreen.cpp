@@ -1,0 +1,365 @@
+#include "ShellAliasesScreen.h"
+
+#include "ShellAliasImportSheet.h"
+#include "ShellAliasInspector.h"
+#include "ShellAliasesTable.h"
+
+#include "Core/UserDefaults.h"
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/DestructiveConfirmation.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorAlert.h"
+#include "UI/InspectorPane.h"
+#include "UI/InspectorPlaceholder.h"
+#include "UI/InspectorToggle.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+#include "UI/TableSupport.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto columnsKey = "shellAliases.columns";
+constexpr auto inspectorKey = "shellAliases.inspector";
+
+} // namespace
+
+ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context, QWidget *parent)
+    : QWidget(parent), m_store(store), m_context(std::move(context))
+{
+    setObjectName(QStringLiteral("shellAliasesScreen"));
+    setWindowTitle(tr("Shell Aliases"));
+
+    m_toggle = new InspectorToggle(this);
+    m_toggle->setAvailable(true);
+    addAction(m_toggle);
+    m_toggle->publishTo(this);
+    connect(m_toggle, &QAction::triggered, this, [this] { setInspectorPresented(!m_inspectorPresented); });
+
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Shell Aliases"), QStringLiteral("arrow.left.arrow.right")),
+                                    buildListPage());
+    m_loadState->setResource(&m_store.aliases());
+    m_pages = new QStackedWidget;
+    m_pages->addWidget(m_loadState);
+    m_pages->addWidget(buildEmptyView());
+
+    m_inspectorColumn = new QWidget;
+    m_inspectorColumn->setObjectName(QStringLiteral("shellAliasesInspectorColumn"));
+    new QVBoxLayout(m_inspectorColumn);
+    m_inspectorColumn->layout()->setContentsMargins(0, 0, 0, 0);
+    InspectorWidth::apply(m_inspectorColumn);
+    auto *splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(m_pages);
+    splitter->addWidget(m_inspectorColumn);
+    splitter->setStretchFactor(0, 1);
+    splitter->setCollapsible(0, false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildTopBar());
+    layout->addWidget(splitter, 1);
+
+    if (m_context.storage)
+        m_inspectorPresented = m_context.storage->boolValue(QLatin1String(inspectorKey), true);
+    m_inspectorColumn->setVisible(m_inspectorPresented);
+    m_toggle->setPresented(m_inspectorPresented);
+
+    RefreshCommandModifier::attach(this, &m_store.aliases());
+    if (m_context.storage)
+        ActivationRefreshModifier::attach(this, &m_store.aliases(), *m_context.storage, m_context.resourceUsage);
+
+    m_confirmation = new DestructiveConfirmation(this);
+    connect(m_confirmation, &DestructiveConfirmation::closed, this, [this] { m_pendingDisable.reset(); });
+    QPointer<ShellAliasesStore> guarded(&m_store);
+    m_errorAlert = new StoreErrorAlert(
+        this, tr("Couldn't Disable Alias"),
+        [guarded]() -> std::optional<StoreError> { return guarded ? guarded->mutationError() : std::nullopt; },
+        [guarded] {
+            if (guarded)
+                guarded->setMutationError(std::nullopt);
+        });
+
+    ShellAliasesStore::Aliases &aliases = m_store.aliases();
+    connect(&aliases, &LoadableResourceBase::stateChanged, this, &ShellAliasesScreen::syncState);
+    connect(&aliases, &LoadableResourceBase::isRefreshingChanged, this, &ShellAliasesScreen::syncSubtitle);
+    connect(&aliases, &LoadableResourceBase::lastUpdatedChanged, this, &ShellAliasesScreen::syncSubtitle);
+    connect(&m_store, &ShellAliasesStore::disablingIdsChanged, this, [this] {
+        m_table->aliasModel()->setDisablingIds(m_store.disablingIds());
+        syncInspector();
+    });
+    connect(&m_store, &ShellAliasesStore::mutationErrorChanged, m_errorAlert, &StoreErrorAlert::sync);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        const auto column = ShellAliasesTableModel::column(section);
+        const bool ascending = m_sortOrder.front().column == column ? !m_sortOrder.front().ascending : true;
+        setSortOrder({ShellAliasSort{column, ascending}});
+    });
+    connect(m_table, &ShellAliasesTable::selectedIdsChanged, this, [this] {
+        // A user change of the table's selection drops ids that the search hides.
+        m_selection = m_table->selectedIds();
+        syncInspector();
+    });
+    connect(m_table, &ShellAliasesTable::disableRequested, this, &ShellAliasesScreen::requestDisable);
+    syncState();
+    m_errorAlert->sync();
+}
+
+ShellAliasesScreen::~ShellAliasesScreen() = default;
+
+QWidget *ShellAliasesScreen::buildTopBar()
+{
+    auto *bar = new QWidget;
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(20, 10, 20, 4);
+    m_subtitle = new QLabel;
+    m_subtitle->setObjectName(QStringLiteral("shellAliasesSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("shellAliasesSearch"));
+    m_search->setPlaceholderText(tr("Search Aliases"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setMaximumWidth(280);
+    connect(m_search, &QLineEdit::textChanged, this, &ShellAliasesScreen::syncRows);
+    m_importButton = new QPushButton(tr("Import from CLI…"));
+    m_importButton->setObjectName(QStringLiteral("importFromCliButton"));
+    m_importButton->setToolTip(tr("Import Aliases from the CLI"));
+    connect(m_importButton, &QPushButton::clicked, this, &ShellAliasesScreen::presentImportSheet);
+    auto *toggle = new QToolButton;
+    toggle->setDefaultAction(m_toggle);
+    layout->addWidget(m_subtitle, 1);
+    layout->addWidget(m_search);
+    layout->addWidget(m_importButton);
+    layout->addWidget(toggle);
+    return bar;
+}
+
+QWidget *ShellAliasesScreen::buildListPage()
+{
+    m_table = new ShellAliasesTable;
+    m_table->installEventFilter(this);
+    m_table->horizontalHeader()->setSortIndicator(int(ShellAliasSort::Column::updated), Qt::DescendingOrder);
+    if (m_context.storage) {
+        new ColumnStateBinder(m_table->horizontalHeader(), ShellAliasesTableModel::columnIds(), *m_context.storage,
+                              QLatin1String(columnsKey));
+    }
+    auto *platter = new TablePlatter(m_table, TablePlatter::AllEdges);
+    // The overlay takes the table's place inside the same card.
+    QWidget *card = m_table->parentWidget();
+    m_searchOverlay = new QWidget;
+    m_searchOverlay->setObjectName(QStringLiteral("shellAliasesSearchOverlay"));
+    new QVBoxLayout(m_searchOverlay);
+    m_tableStack = new QStackedWidget;
+    card->layout()->replaceWidget(m_table, m_tableStack);
+    m_tableStack->addWidget(m_table);
+    m_tableStack->addWidget(m_searchOverlay);
+
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_statusBar = new TableStatusBar;
+    m_statusBar->setObjectName(QStringLiteral("shellAliasesStatusBar"));
+    layout->addWidget(platter, 1);
+    layout->addWidget(m_statusBar);
+    return page;
+}
+
+QWidget *ShellAliasesScreen::buildEmptyView()
+{
+    m_emptyView = new ContentUnavailableView(
+        tr("No Shell Aliases"), QStringLiteral("arrow.left.arrow.right"),
+        tr("Import the aliases from your shell configuration with the Orvella CLI."));
+    m_emptyView->setObjectName(QStringLiteral("shellAliasesEmptyView"));
+    auto *button = new QPushButton(tr("Import from CLI…"));
+    button->setObjectName(QStringLiteral("emptyImportButton"));
+    connect(button, &QPushButton::clicked, this, &ShellAliasesScreen::presentImportSheet);
+    m_emptyView->addAction(button);
+    return m_emptyView;
+}
+
+void ShellAliasesScreen::syncState()
+{
+    m_pages->setCurrentIndex(m_store.aliases().state().isEmpty() ? 1 : 0);
+    syncRows();
+}
+
+void ShellAliasesScreen::syncRows()
+{
+    const ShellAliasesList *list = m_store.loaded();
+    std::vector<ShellAliasListItem> rows;
+    if (list)
+        rows = ShellAliasesView::visibleRows(*list, searchText(), m_sortOrder);
+    const qsizetype visible = qsizetype(rows.size());
+    m_table->aliasModel()->setRows(std::move(rows));
+    m_table->aliasModel()->setDisablingIds(m_store.disablingIds());
+    m_table->selectIds(m_selection);
+
+    const bool showsOverlay = list && visible == 0 && !searchText().isEmpty();
+    if (showsOverlay) {
+        QLayoutItem *old = m_searchOverlay->layout()->takeAt(0);
+        if (old) {
+            delete old->widget();
+            delete old;
+        }
+        auto *view = new ContentUnavailableView(tr("No Results for “%1”").arg(searchText()),
+                                                QStringLiteral("magnifyingglass"),
+                                                tr("Check the spelling or try a new search."));
+        m_searchOverlay->layout()->addWidget(view);
+    }
+    m_tableStack->setCurrentIndex(showsOverlay ? 1 : 0);
+    if (list) {
+        m_statusBar->setSummary(ShellAliasesView::statusSummary(*list, visible));
+        m_statusBar->setDetail(ShellAliasesView::statusDetail(*list));
+    }
+    syncSubtitle();
+    syncInspector();
+}
+
+void ShellAliasesScreen::syncSubtitle()
+{
+    const ShellAliasesList *list = m_store.loaded();
+    std::optional<QString> count;
+    if (list)
+        count = ShellAliasesView::subtitle(list->totalCount);
+    m_subtitle->setText(RefreshStatus::subtitle(count, m_store.aliases().lastUpdated(), m_store.aliases().isRefreshing()));
+}
+
+void ShellAliasesScreen::syncInspector()
+{
+    delete m_inspectorContent;
+    const ShellAliasesList *list = m_store.loaded();
+    const ShellAliasListItem *row = (m_selection.size() == 1 && list) ? list->find(m_selection.front()) : nullptr;
+    QWidget *content = nullptr;
+    if (row) {
+        const qint64 id = row->id;
+        QPointer<ShellAliasesScreen> self(this);
+        content = new ShellAliasInspector(*row, m_store.disablingIds().contains(id), [self, id] {
+            if (self)
+                self->requestDisable({id});
+        });
+    } else {
+        content = InspectorPlaceholder::selection(m_selection.size() > 1,
+                                                  tr("Select an alias to see where it's defined and when it changed."));
+    }
+    m_inspectorContent = content;
+    m_inspectorColumn->layout()->addWidget(content);
+}
+
+void ShellAliasesScreen::setSelection(const QList<qint64> &ids)
+{
+    m_selection = ids;
+    m_table->selectIds(ids);
+    syncInspector();
+}
+
+QString ShellAliasesScreen::searchText() const
+{
+    return m_search->text();
+}
+
+void ShellAliasesScreen::setSearchText(const QString &text)
+{
+    m_search->setText(text);
+}
+
+void ShellAliasesScreen::setSortOrder(std::vector<ShellAliasSort> order)
+{
+    if (order.empty() || order == m_sortOrder)
+        return;
+    m_sortOrder = std::move(order);
+    const ShellAliasSort &key = m_sortOrder.front();
+    m_table->horizontalHeader()->setSortIndicator(int(key.column), key.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    syncRows();
+}
+
+void ShellAliasesScreen::setInspectorPresented(bool presented)
+{
+    if (m_inspectorPresented == presented)
+        return;
+    m_inspectorPresented = presented;
+    m_inspectorColumn->setVisible(presented);
+    m_toggle->setPresented(presented);
+    if (m_context.storage)
+        m_context.storage->setValue(QLatin1String(inspectorKey), presented);
+}
+
+void ShellAliasesScreen::requestDisable(const QSet<qint64> &ids)
+{
+    const std::optional<DisableRequest> request = ShellAliasesView::disableRequest(m_store.loaded(), ids);
+    if (!request)
+        return;
+    m_pendingDisable = request;
+    QPointer<ShellAliasesScreen> self(this);
+    m_confirmation->present(ShellAliasesView::confirmationTitle(*request), tr("Disable"),
+                            tr("Disabled aliases are marked inactive on every host."), [self, request = *request] {
+                                if (self)
+                                    self->performDisable(request);
+                            });
+}
+
+void ShellAliasesScreen::performDisable(const DisableRequest &request)
+{
+    // Not tied to the page: the disable runs on when the page goes.
+    QPointer<ShellAliasesStore> store(&m_store);
+    const QList<qint64> ids = request.ids;
+    startDetached([store, ids]() -> QCoro::Task<> {
+        if (store)
+            co_await store->disable(ids);
+    });
+}
+
+void ShellAliasesScreen::presentImportSheet()
+{
+    if (m_importSheet) {
+        m_importSheet->raise();
+        return;
+    }
+    auto *sheet = new ShellAliasImportSheet(m_context.setUpThisMac, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_importSheet = sheet;
+    sheet->open();
+}
+
+void ShellAliasesScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loadedOnce)
+        return;
+    m_loadedOnce = true;
+    QPointer<ShellAliasesStore> store(&m_store);
+    startDetached([store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->aliases().loadIfNeeded();
+    });
+}
+
+bool ShellAliasesScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            setInspectorPresented(!m_inspectorPresented);
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            if (!searchText().isEmpty())
+                setSearchText(QString());
+            else
+                setInspectorPresented(false);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "ShellAliasImportSheet.h"
+
+#include "Stores/ShellAliases/ShellAliasesStore.h"
+#include "Stores/ShellAliases/ShellAliasesView.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ContentUnavailableView;
+class DestructiveConfirmation;
+class InspectorToggle;
+class LoadStateView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class ResourceUsagePreference;
+class ShellAliasesTable;
+class StoreErrorAlert;
+class TableStatusBar;
+class UserDefaults;
+
+// The shell aliases page: the synced aliases and functions in a searchable, sortable table,
+// the selected one in an inspector, disabling after a confirmation, and the sheet with the
+// import commands. Built by the screen's store host for the "shellAliases" store; the
+// selection, sort order, search and pending disable live here.
+class ShellAliasesScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Context
+    {
+        UserDefaults *storage = nullptr; // "shellAliases.inspector", "shellAliases.columns", activation refresh
+        ResourceUsagePreference *resourceUsage = nullptr;
+        std::function<void()> setUpThisMac; // the Settings window on This Mac
+    };
+
+    ShellAliasesScreen(ShellAliasesStore &store, Context context, QWidget *parent = nullptr);
+    ~ShellAliasesScreen() override;
+
+    QList<qint64> selection() const { return m_selection; }
+    void setSelection(const QList<qint64> &ids);
+    void setSearchText(const QString &text);
+    QString searchText() const;
+    void setSortOrder(std::vector<ShellAliasSort> order);
+    bool isInspectorPresented() const { return m_inspectorPresented; }
+    void setInspectorPresented(bool presented);
+
+    // Asks to disable the loaded active aliases among `ids`; nothing when there is none.
+    void requestDisable(const QSet<qint64> &ids);
+    const std::optional<DisableRequest> &pendingDisable() const { return m_pendingDisable; }
+    void presentImportSheet();
+
+    ShellAliasesTable *table() const { return m_table; }
+    QLabel *subtitleLabel() const { return m_subtitle; }
+    TableStatusBar *statusBar() const { return m_statusBar; }
+    QWidget *inspectorContent() const { return m_inspectorContent; }
+    QWidget *searchOverlay() const { return m_searchOverlay; }
+    ContentUnavailableView *emptyView() const { return m_emptyView; }
+    LoadStateView *loadStateView() const { return m_loadState; }
+    DestructiveConfirmation *confirmation() const { return m_confirmation; }
+    StoreErrorAlert *errorAlert() const { return m_errorAlert; }
+    ShellAliasImportSheet *importSheet() const { return m_importSheet; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildTopBar();
+    QWidget *buildListPage();
+    QWidget *buildEmptyView();
+    void syncState();
+    void syncRows();
+    void syncSubtitle();
+    void syncInspector();
+    void performDisable(const DisableRequest &request);
+
+    ShellAliasesStore &m_store;
+    Context m_context;
+    std::vector<ShellAliasSort> m_sortOrder{ShellAliasSort{}};
+    QList<qint64> m_selection;
+    std::optional<DisableRequest> m_pendingDisable;
+    bool m_inspectorPresented = true;
+    bool m_loadedOnce = false;
+
+    QLabel *m_subtitle = nullptr;
+    QLineEdit *m_search = nullptr;
+    QPushButton *m_importButton = nullptr;
+    ShellAliasesTable *m_table = nullptr;
+    QStackedWidget *m_tableStack = nullptr;
+    QWidget *m_searchOverlay = nullptr;
+    TableStatusBar *m_statusBar = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    LoadStateView *m_loadState = nullptr;
+    ContentUnavailableView *m_emptyView = nullptr;
+    QWidget *m_inspectorColumn = nullptr;
+    QPointer<QWidget> m_inspectorContent;
+    InspectorToggle *m_toggle = nullptr;
+    DestructiveConfirmation *m_confirmation = nullptr;
+    StoreErrorAlert *m_errorAlert = nullptr;
+    QPointer<ShellAliasImportSheet> m_importSheet;
+};

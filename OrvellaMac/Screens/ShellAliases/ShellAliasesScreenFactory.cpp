@@ -1,0 +1,35 @@
+#include "ShellAliasesScreenFactory.h"
+
+#include "ShellAliasesScreen.h"
+
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacNavigator.h"
+#include "App/Navigation/SettingsPane.h"
+#include "Services/KeychainService.h"
+#include "Services/NetworkService.h"
+
+namespace ShellAliasesScreens {
+
+std::function<ShellAliasesStore *()> makeStore(MacEnvironment &environment)
+{
+    AppServices *services = &environment.model().services();
+    // The user id is read once, when the registry makes the store for the account.
+    return [services] { return new ShellAliasesStore(services->network(), services->keychain().getUserId()); };
+}
+
+std::function<QWidget *(ShellAliasesStore &)> content(MacEnvironment &environment,
+                                                      std::function<MacNavigator()> navigator)
+{
+    MacEnvironment *env = &environment;
+    return [env, navigator](ShellAliasesStore &store) -> QWidget * {
+        ShellAliasesScreen::Context context;
+        context.storage = &env->defaults();
+        context.resourceUsage = env->resourceUsage();
+        context.setUpThisMac = [navigator] { navigator().openSettings(SettingsPane::thisMac); };
+        return new ShellAliasesScreen(store, std::move(context));
+    };
+}
+
+} // namespace ShellAliasesScreens

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class MacEnvironment;
+class MacNavigator;
+class ShellAliasesStore;
+
+// How the main window builds the shell aliases screen for its store host: the store the
+// registry keeps under "shellAliases", and the screen over it.
+namespace ShellAliasesScreens {
+
+std::function<ShellAliasesStore *()> makeStore(MacEnvironment &environment);
+std::function<QWidget *(ShellAliasesStore &)> content(MacEnvironment &environment,
+                                                      std::function<MacNavigator()> navigator);
+
+} // namespace ShellAliasesScreens

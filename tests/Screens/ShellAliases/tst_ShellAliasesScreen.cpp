@@ -1,0 +1,309 @@
+#include "Screens/ShellAliases/ShellAliasImportSheet.h"
+#include "Screens/ShellAliases/ShellAliasInspector.h"
+#include "Screens/ShellAliases/ShellAliasesScreen.h"
+#include "Screens/ShellAliases/ShellAliasesTable.h"
+
+#include "Core/UserDefaults.h"
+#include "Services/NetworkService.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/CopyButton.h"
+#include "UI/DestructiveConfirmation.h"
+#include "UI/ErrorAlert.h"
+#include "UI/InspectorPlaceholder.h"
+#include "UI/TableSupport.h"
+
+#include "ServiceDouble.h"
+#include "TestDefaults.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+constexpr qint64 userId = 1842;
+
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    QCoreApplication::processEvents();
+    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+}
+
+QStringList menuTitles(QMenu *menu)
+{
+    QStringList titles;
+    for (QAction *action : menu->actions())
+        titles.append(action->isSeparator() ? QStringLiteral("---") : action->text());
+    return titles;
+}
+
+QAction *menuAction(QMenu *menu, const QString &title)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == title)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_ShellAliasesScreen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void countsTheWindowAndTheServiceTotal();
+    void searchOverlayAndKeys();
+    void inspectorFollowsTheSelection();
+    void contextMenuAndCopy();
+    void disablesAfterConfirmation();
+    void failedDisableShowsTheAlertOnce();
+    void emptyListOffersTheImportSheet();
+
+private:
+    void show();
+    int activeCount() const;
+
+    std::unique_ptr<ServiceDouble> m_double;
+    std::unique_ptr<NetworkService> m_network;
+    std::unique_ptr<TestDefaults> m_defaults;
+    std::unique_ptr<ShellAliasesStore> m_store;
+    std::unique_ptr<ShellAliasesScreen> m_screen;
+    int m_setUpRequests = 0;
+};
+
+void tst_ShellAliasesScreen::init()
+{
+    m_double = std::make_unique<ServiceDouble>();
+    QVERIFY(m_double->listen(0));
+    m_network = std::make_unique<NetworkService>([] { return std::optional<QString>(QStringLiteral("tok")); },
+                                                 m_double->baseUrl());
+    m_defaults = std::make_unique<TestDefaults>();
+    m_store = std::make_unique<ShellAliasesStore>(*m_network, userId);
+    m_setUpRequests = 0;
+}
+
+void tst_ShellAliasesScreen::cleanup()
+{
+    m_screen.reset();
+    m_store.reset();
+    m_network.reset();
+    m_double.reset();
+}
+
+void tst_ShellAliasesScreen::show()
+{
+    ShellAliasesScreen::Context context;
+    context.storage = &m_defaults->defaults();
+    context.setUpThisMac = [this] { ++m_setUpRequests; };
+    m_screen = std::make_unique<ShellAliasesScreen>(*m_store, std::move(context));
+    m_screen->resize(1200, 760);
+    m_screen->show();
+    QTRY_VERIFY(!m_store->aliases().state().isLoading());
+}
+
+int tst_ShellAliasesScreen::activeCount() const
+{
+    const auto &rows = m_store->loaded()->rows;
+    return int(std::count_if(rows.begin(), rows.end(), [](const auto &row) { return row.isActive; }));
+}
+
+void tst_ShellAliasesScreen::countsTheWindowAndTheServiceTotal()
+{
+    show();
+    QVERIFY(m_screen->subtitleLabel()->text().startsWith(QStringLiteral("250 aliases")));
+    QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("100 aliases · %1 active").arg(activeCount()));
+    const auto labels = m_screen->statusBar()->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *label) {
+        return label->text() == QStringLiteral("Showing the newest 100 of 250");
+    }));
+    // Newest first; "Type" and "CLI Version" start hidden.
+    const auto &rows = m_screen->table()->aliasModel()->rows();
+    QVERIFY(std::is_sorted(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.updatedAt > b.updatedAt; }));
+    QVERIFY(m_screen->table()->isColumnHidden(int(ShellAliasSort::Column::type)));
+    QVERIFY(m_screen->table()->isColumnHidden(int(ShellAliasSort::Column::cliVersion)));
+    QVERIFY(!m_screen->table()->isColumnHidden(int(ShellAliasSort::Column::status)));
+    saveScreenshot(m_screen.get(), QStringLiteral("shell-aliases-loaded"));
+}
+
+void tst_ShellAliasesScreen::searchOverlayAndKeys()
+{
+    show();
+    ShellAliasesTable *table = m_screen->table();
+    m_screen->setSearchText(QStringLiteral("   "));
+    QCOMPARE(table->model()->rowCount(), 100);
+    QVERIFY(!m_screen->searchOverlay()->isVisible());
+
+    m_screen->setSearchText(QStringLiteral("GIT "));
+    QVERIFY(table->model()->rowCount() > 0);
+    QVERIFY(table->model()->rowCount() < 100);
+
+    m_screen->setSearchText(QStringLiteral("zzz"));
+    QCOMPARE(table->model()->rowCount(), 0);
+    QVERIFY(m_screen->searchOverlay()->isVisible());
+    const auto overlay = m_screen->searchOverlay()->findChild<ContentUnavailableView *>();
+    QVERIFY(overlay);
+    QCOMPARE(overlay->title(), QStringLiteral("No Results for “zzz”"));
+    QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("0 of 100 aliases · %1 active").arg(activeCount()));
+    saveScreenshot(m_screen.get(), QStringLiteral("shell-aliases-no-results"));
+
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Escape);
+    QCOMPARE(m_screen->searchText(), QString());
+    QVERIFY(m_screen->isInspectorPresented());
+    QTest::keyClick(table, Qt::Key_Escape);
+    QVERIFY(!m_screen->isInspectorPresented());
+    QTest::keyClick(table, Qt::Key_Space);
+    QVERIFY(m_screen->isInspectorPresented());
+    QCOMPARE(m_defaults->defaults().boolValue(QStringLiteral("shellAliases.inspector"), false), true);
+}
+
+void tst_ShellAliasesScreen::inspectorFollowsTheSelection()
+{
+    show();
+    QVERIFY(qobject_cast<InspectorPlaceholder *>(m_screen->inspectorContent()));
+    m_screen->setSelection({740, 741});
+    auto *placeholder = qobject_cast<InspectorPlaceholder *>(m_screen->inspectorContent());
+    QVERIFY(placeholder);
+    QCOMPARE(placeholder->title(), QStringLiteral("Multiple Selection"));
+
+    m_screen->setSelection({744}); // kctx: inactive
+    auto *inspector = qobject_cast<ShellAliasInspector *>(m_screen->inspectorContent());
+    QVERIFY(inspector);
+    QCOMPARE(inspector->row().key, QStringLiteral("kctx"));
+    QVERIFY(!inspector->disableButton());
+    inspector->copyDefinitionButton()->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), inspector->row().definition());
+    saveScreenshot(m_screen.get(), QStringLiteral("shell-aliases-inspector-inactive"));
+
+    // A selected alias that the search hides stays in the inspector.
+    m_screen->setSelection({740});
+    m_screen->setSearchText(QStringLiteral("kubectl"));
+    inspector = qobject_cast<ShellAliasInspector *>(m_screen->inspectorContent());
+    QVERIFY(inspector);
+    QCOMPARE(inspector->row().key, QStringLiteral("gs"));
+    QVERIFY(inspector->disableButton() && inspector->disableButton()->isEnabled());
+    saveScreenshot(m_screen.get(), QStringLiteral("shell-aliases-inspector"));
+}
+
+void tst_ShellAliasesScreen::contextMenuAndCopy()
+{
+    show();
+    ShellAliasesTable *table = m_screen->table();
+    std::unique_ptr<QMenu> one(table->contextMenuFor({747}, nullptr)); // ll = ls -la
+    QCOMPARE(menuTitles(one.get()), QStringList({"Copy Definition", "Copy Alias Name", "Copy Expansion", "---", "Disable…"}));
+    menuAction(one.get(), QStringLiteral("Copy Definition"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("alias ll='ls -lah'"));
+
+    std::unique_ptr<QMenu> inactive(table->contextMenuFor({744, 750}, nullptr));
+    QCOMPARE(menuTitles(inactive.get()), QStringList({"Copy Definitions"}));
+    menuAction(inactive.get(), QStringLiteral("Copy Definitions"))->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text().count(QLatin1Char('\n')), 1);
+
+    // Copy: one line per selected row, in table order (newest first: 741 before 740).
+    m_screen->setSelection({741, 740});
+    table->setFocus();
+    QTest::keySequence(table, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("alias glo='git log --oneline -20'\nalias gs='git status'"));
+}
+
+void tst_ShellAliasesScreen::disablesAfterConfirmation()
+{
+    show();
+    // Three selected, one of them inactive: the request names two.
+    m_screen->requestDisable({740, 741, 744});
+    QMessageBox *dialog = m_screen->confirmation()->dialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->text(), QStringLiteral("Disable 2 Aliases?"));
+    QCOMPARE(dialog->informativeText(), QStringLiteral("Disabled aliases are marked inactive on every host."));
+    dialog->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
+    QTRY_VERIFY(!m_store->disablingIds().isEmpty() || !m_store->loaded()->find(741)->isActive);
+    QTRY_VERIFY(m_store->disablingIds().isEmpty());
+    QTRY_VERIFY(!m_store->loaded()->find(741)->isActive);
+    QCOMPARE(m_double->requests(QStringLiteral("DisableShellAlias")).size(), 2);
+    QVERIFY(!m_screen->pendingDisable());
+
+    m_screen->requestDisable({744, 750});
+    QVERIFY(!m_screen->confirmation()->dialog());
+
+    m_screen->setSelection({742});
+    auto *inspector = qobject_cast<ShellAliasInspector *>(m_screen->inspectorContent());
+    inspector->disableButton()->click();
+    QCOMPARE(m_screen->confirmation()->dialog()->text(), QStringLiteral("Disable “gp”?"));
+    saveScreenshot(m_screen->confirmation()->dialog(), QStringLiteral("shell-aliases-confirm-disable"));
+    m_screen->confirmation()->dismiss();
+}
+
+void tst_ShellAliasesScreen::failedDisableShowsTheAlertOnce()
+{
+    show();
+    ServiceDouble::Failure failure;
+    failure.graphQLErrors = QJsonArray{QJsonObject{{"message", "Alias is locked"}}};
+    m_double->setFailure(QStringLiteral("DisableShellAlias"), failure, 1);
+    m_screen->requestDisable({740, 741, 742});
+    m_screen->confirmation()->dialog()->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
+    QTRY_VERIFY(m_screen->errorAlert()->alert());
+    QMessageBox *alert = m_screen->errorAlert()->alert();
+    QCOMPARE(alert->windowTitle().isEmpty() ? alert->text() : alert->windowTitle(), QStringLiteral("Couldn't Disable Alias"));
+    QTRY_VERIFY(m_store->disablingIds().isEmpty());
+    QCOMPARE(m_double->requests(QStringLiteral("DisableShellAlias")).size(), 1);
+    QCOMPARE(m_double->requests(QStringLiteral("FetchUserShellAliases")).size(), 2);
+    saveScreenshot(alert, QStringLiteral("shell-aliases-disable-failed"));
+    alert->close();
+    QTRY_COMPARE(m_store->mutationError(), std::nullopt);
+    QTRY_VERIFY(!m_screen->errorAlert()->alert());
+}
+
+void tst_ShellAliasesScreen::emptyListOffersTheImportSheet()
+{
+    m_double->setOperationResponse(QStringLiteral("FetchUserShellAliases"), QJsonObject{{"data", QJsonObject{{"fetchUser", QJsonObject{
+        {"__typename", "User"}, {"id", userId},
+        {"shellAliases", QJsonObject{{"__typename", "ShellAliasEdge"}, {"count", 3}, {"edges", QJsonArray()}}}}}}}});
+    show();
+    QVERIFY(m_screen->emptyView()->isVisible());
+    QCOMPARE(m_screen->emptyView()->title(), QStringLiteral("No Shell Aliases"));
+    saveScreenshot(m_screen.get(), QStringLiteral("shell-aliases-empty"));
+    m_screen->emptyView()->findChild<QPushButton *>(QStringLiteral("emptyImportButton"))->click();
+    ShellAliasImportSheet *sheet = m_screen->importSheet();
+    QVERIFY(sheet);
+    QTRY_VERIFY(sheet->isVisible());
+
+    const QStringList expected{"orvella alias import", "orvella alias import --zsh-config ~/.zshrc",
+                               "orvella alias import --fish-config ~/.config/fish/config.fish",
+                               "orvella alias import --fully-refresh"};
+    const auto copyButtons = sheet->findChildren<CopyButton *>();
+    QCOMPARE(copyButtons.size(), 4);
+    QStringList copied;
+    for (CopyButton *button : copyButtons) {
+        button->click();
+        copied.append(QGuiApplication::clipboard()->text());
+    }
+    QCOMPARE(copied, expected);
+    saveScreenshot(sheet, QStringLiteral("shell-aliases-import-sheet"));
+
+    sheet->setUpButton()->click();
+    QCOMPARE(m_setUpRequests, 1);
+    QVERIFY(sheet->isVisible());
+    sheet->doneButton()->click();
+    QTRY_VERIFY(!m_screen->importSheet());
+}
+
+QTEST_MAIN(tst_ShellAliasesScreen)
+#include "tst_ShellAliasesScreen.moc"
