@@ -4,10 +4,13 @@
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
+#include "App/Links/WebLinks.h"
 #include "App/Navigation/MacNavigator.h"
+#include "Screens/SessionSummary/SessionSummaryParts.h"
 #include "Screens/SessionWorkspace/SessionCommandValues.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceView.h"
 #include "Services/AuthService.h"
+#include "Services/AvatarImageSession.h"
 #include "Services/KeychainService.h"
 #include "Services/NetworkService.h"
 
@@ -35,8 +38,19 @@ SessionWorkspaceContext makeContext(MacEnvironment &environment, std::function<M
             navigator().openSessionWindow(SessionRef{sessionId});
         };
     }
-    // The summary page, header strip, info grid and sharing join here once their screens are
-    // part of the build; until then the workspace shows its plain stand-ins.
+    SessionSummaryParts::Facilities facilities;
+    facilities.summary.opener = &services->browser();
+    facilities.siteHost = WebLinks::webSiteBaseURL().host();
+    facilities.avatarImages = &environment.avatarImageSession();
+    facilities.login = context.login;
+    facilities.avatarUrl = [services]() -> std::optional<QUrl> {
+        const auto &user = services->auth().currentUser();
+        if (!user || !user->avatarUrl)
+            return std::nullopt;
+        const QUrl url(*user->avatarUrl);
+        return url.isValid() && !url.isRelative() ? std::optional(url) : std::nullopt;
+    };
+    context.parts = SessionSummaryParts::make(std::move(facilities));
     return context;
 }
 
