@@ -26,6 +26,11 @@ std::optional<QByteArray> encodePNGData(const QImage &image);
 // "3 days ago", "in 2 hr." ...: the abbreviated relative wording of the locale.
 QString formatRelativeDate(const QDateTime &date, const QDateTime &reference = QDateTime::currentDateTime(),
                            const QLocale &locale = QLocale());
+// The abbreviated wording above, or the named one with units written in full ("yesterday",
+// "3 hours ago") where the language has a name for the distance.
+enum class RelativeDateStyle { abbreviated, namedWide };
+QString formatRelativeDate(const QDateTime &date, const QDateTime &reference, const QLocale &locale,
+                           RelativeDateStyle style);
 // A date written with a locale-appropriate pattern for a date-field skeleton such as
 // "MMMd" (Mar 4), "EEEMMMd" (Tue, Mar 4) or "EEEyMMMd" (Tue, Mar 4, 2025), in local time.
 QString formatDateSkeleton(const QDateTime &date, const char *skeleton, const QLocale &locale = QLocale());

@@ -29,13 +29,14 @@ QString fromIcu(const icu::UnicodeString &text)
 
 // Formatters are costly to build and are used for every row of a table, so each thread keeps
 // one per locale (and pattern) once built.
-const icu::RelativeDateTimeFormatter *relativeFormatter(const QLocale &locale)
+const icu::RelativeDateTimeFormatter *relativeFormatter(const QLocale &locale,
+                                                        UDateRelativeDateTimeFormatterStyle style = UDAT_STYLE_SHORT)
 {
-    thread_local std::map<QString, std::unique_ptr<icu::RelativeDateTimeFormatter>> cache;
-    auto &slot = cache[locale.name()];
+    thread_local std::map<std::pair<QString, int>, std::unique_ptr<icu::RelativeDateTimeFormatter>> cache;
+    auto &slot = cache[{locale.name(), int(style)}];
     if (!slot) {
         UErrorCode status = U_ZERO_ERROR;
-        auto formatter = std::make_unique<icu::RelativeDateTimeFormatter>(icuLocale(locale), nullptr, UDAT_STYLE_SHORT,
+        auto formatter = std::make_unique<icu::RelativeDateTimeFormatter>(icuLocale(locale), nullptr, style,
                                                                           UDISPCTX_CAPITALIZATION_NONE, status);
         if (U_FAILURE(status))
             return nullptr;
@@ -110,6 +111,12 @@ std::optional<QByteArray> encodePNGData(const QImage &image)
 
 QString formatRelativeDate(const QDateTime &date, const QDateTime &reference, const QLocale &locale)
 {
+    return formatRelativeDate(date, reference, locale, RelativeDateStyle::abbreviated);
+}
+
+QString formatRelativeDate(const QDateTime &date, const QDateTime &reference, const QLocale &locale,
+                           RelativeDateStyle style)
+{
     static constexpr RelativeUnit units[] = {
         {UDAT_REL_UNIT_YEAR, 365.0 * 86400.0}, {UDAT_REL_UNIT_MONTH, 30.0 * 86400.0},
         {UDAT_REL_UNIT_WEEK, 7.0 * 86400.0},   {UDAT_REL_UNIT_DAY, 86400.0},
@@ -123,10 +130,13 @@ QString formatRelativeDate(const QDateTime &date, const QDateTime &reference, co
             break;
         }
     }
-    const icu::RelativeDateTimeFormatter *formatter = relativeFormatter(locale);
+    const bool named = style == RelativeDateStyle::namedWide;
+    const icu::RelativeDateTimeFormatter *formatter = relativeFormatter(locale, named ? UDAT_STYLE_LONG : UDAT_STYLE_SHORT);
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString text;
-    if (formatter)
+    if (formatter && named)
+        formatter->format(std::trunc(seconds / chosen.seconds), chosen.unit, text, status);
+    else if (formatter)
         formatter->formatNumeric(std::trunc(seconds / chosen.seconds), chosen.unit, text, status);
     if (!formatter || U_FAILURE(status))
         return locale.toString(date, QLocale::ShortFormat);

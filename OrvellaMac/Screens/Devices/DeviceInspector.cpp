@@ -1,70 +1,107 @@
 #include "DeviceInspector.h"
 
+#include "DeviceActivityLine.h"
+#include "DeviceTagsCell.h"
+
+#include "Core/Formatters.h"
+#include "UI/BrandViews.h"
 #include "UI/CopyButton.h"
 #include "UI/Formatters.h"
 #include "UI/InspectorPane.h"
 #include "UI/KeyValueGrid.h"
-#include "UI/TableCells.h"
+#include "UI/StyledCellDelegate.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QLocale>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-QString dateText(const QDateTime &date)
+QLabel *valueLabel(const QString &text, bool monospaced)
 {
-    return QLocale().toString(date.toLocalTime(), QLocale::ShortFormat);
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (monospaced)
+        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    return label;
 }
 
 } // namespace
 
+QString DeviceInspector::lastUseText(const QDateTime &date)
+{
+    return formatDateSkeleton(date, "yMMMdjmm");
+}
+
+QString DeviceInspector::addedText(const QDateTime &date)
+{
+    return formatDateSkeleton(date, "yMMMd");
+}
+
 DeviceInspector::DeviceInspector(const DeviceListItem &row, bool isDeleting, std::function<void()> deleteDevice,
-                                 QWidget *parent)
+                                 QWidget *parent, const QDateTime &now)
     : QWidget(parent), m_row(row)
 {
     setObjectName(QStringLiteral("deviceInspector"));
-    auto *header = new InspectorHeader(row.displayName(),
-                                       row.alias.isEmpty() ? std::nullopt : std::optional(row.hostname), true);
+    const DualColor accent = VisualColors::accent();
+    auto *icon = new SymbolTile(SymbolTileSpec{QStringLiteral("desktopcomputer"), 36, accent, accent.withOpacity(0.15),
+                                               std::nullopt});
+    icon->setFixedSize(36, 36);
+    m_activity = new DeviceActivityLine(row, now);
+    m_header = new InspectorHeader(row.displayName(), row.alias.isEmpty() ? std::nullopt : std::optional(row.hostname),
+                                   true, icon, m_activity);
 
     auto *grid = new KeyValueGrid;
-    grid->addTextRow(tr("Hostname"), row.hostname, row.hostname);
+    auto add = [this, grid](const QString &label, QWidget *value, const std::optional<QString> &copy) {
+        grid->addRow(label, value, copy);
+        m_detailLabels.append(label);
+    };
+    add(tr("Hostname"), valueLabel(row.hostname, true), row.hostname);
     if (!row.alias.isEmpty())
-        grid->addTextRow(tr("Alias"), row.alias, row.alias);
-    grid->addTextRow(tr("Status"), row.isActive ? tr("Active") : tr("Inactive"));
-    grid->addTextRow(tr("Last Used"), dateText(row.lastUsed));
+        add(tr("Alias"), valueLabel(row.alias, false), row.alias);
+    QLabel *lastUse = valueLabel(lastUseText(row.lastUsed), false);
+    lastUse->setObjectName(QStringLiteral("lastUseValue"));
+    lastUse->setWordWrap(false);
+    lastUse->setToolTip(StyledCell::plainToolTip(formatRelativeDate(row.lastUsed, now)));
+    add(tr("Last Use"), lastUse, std::nullopt);
     if (!row.lastIP.isEmpty())
-        grid->addTextRow(tr("IP Address"), row.lastIP, row.lastIP);
+        add(tr("Last IP"), valueLabel(row.lastIP, true), row.lastIP);
     if (!row.country.isEmpty())
-        grid->addTextRow(tr("Country"), countryFlagEmoji(row.country) + QLatin1Char(' ') + row.country.toUpper(),
-                         row.country.toUpper());
+        add(tr("Country"), valueLabel(countryFlagEmoji(row.country) + QStringLiteral(" ") + row.country.toUpper(), false),
+            row.country);
     if (!row.cliVersion.isEmpty())
-        grid->addTextRow(tr("CLI Version"), row.cliVersion, row.cliVersion);
-    if (!row.tags.isEmpty())
-        grid->addTextRow(tr("Tags"), row.tagsText(), row.tagsText());
-    grid->addTextRow(tr("Added"), dateText(row.createdAt));
+        add(tr("CLI Version"), valueLabel(row.cliVersion, false), row.cliVersion);
+    QLabel *added = valueLabel(addedText(row.createdAt), false);
+    added->setObjectName(QStringLiteral("addedValue"));
+    add(tr("Added"), added, std::nullopt);
 
     auto *footer = new QWidget;
     auto *footerLayout = new QHBoxLayout(footer);
     footerLayout->setContentsMargins(0, 0, 0, 0);
     footerLayout->setSpacing(8);
-    m_copyHostname = new QPushButton(tr("Copy Hostname"));
+    const QString hostname = row.hostname;
+    m_copyHostname = new CopyButton(tr("Copy Hostname"), [hostname] { copyStringToPasteboard(hostname); });
     m_copyHostname->setObjectName(QStringLiteral("copyHostnameButton"));
+    m_copyHostname->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_delete = new QPushButton(tr("Delete Device…"));
     m_delete->setObjectName(QStringLiteral("deleteDeviceButton"));
+    m_delete->setProperty("role", QStringLiteral("destructive"));
     m_delete->setEnabled(!isDeleting);
     footerLayout->addWidget(m_copyHostname);
     footerLayout->addStretch(1);
     footerLayout->addWidget(m_delete);
 
-    auto *pane = new InspectorPane(header, footer);
+    auto *pane = new InspectorPane(m_header, footer);
     pane->addSection(new InspectorSection(tr("Details"), grid));
+    if (!row.tags.isEmpty())
+        pane->addSection(new InspectorSection(tr("Tags"), new DeviceTagsView(row.tags, accent)));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pane);
 
-    const QString hostname = row.hostname;
-    connect(m_copyHostname, &QPushButton::clicked, this, [hostname] { copyStringToPasteboard(hostname); });
     connect(m_delete, &QPushButton::clicked, this, [deleteDevice = std::move(deleteDevice)] {
         if (deleteDevice)
             deleteDevice();

@@ -1,34 +1,53 @@
 #include "DeviceRows.h"
 
+#include <QCollator>
 #include <QCoreApplication>
 
 #include <algorithm>
 
 namespace {
 
+// The order a file browser gives names: letter case ignored, digits read as numbers
+// ("host-2" before "host-10"), the locale's alphabet.
+const QCollator &fileBrowserCollator()
+{
+    thread_local QCollator collator = [] {
+        QCollator made;
+        made.setNumericMode(true);
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
+    }();
+    return collator;
+}
+
+int compareText(const QString &a, const QString &b)
+{
+    return fileBrowserCollator().compare(a, b);
+}
+
+int compareDates(const QDateTime &a, const QDateTime &b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
 int compare(const DeviceListItem &a, const DeviceListItem &b, DevicesTableModel::Column column)
 {
     using Column = DevicesTableModel::Column;
-    // Names read as a user reads them: letter case does not order them.
-    auto text = [](const QString &x, const QString &y) {
-        const int folded = QString::localeAwareCompare(x.toCaseFolded(), y.toCaseFolded());
-        return folded != 0 ? folded : QString::localeAwareCompare(x, y);
-    };
     switch (column) {
-    case Column::name:
-        return text(a.displayName(), b.displayName());
-    case Column::hostname:
-        return text(a.hostname, b.hostname);
+    case Column::device:
+        return compareText(a.displayName(), b.displayName());
     case Column::lastUsed:
-        return a.lastUsed < b.lastUsed ? -1 : (b.lastUsed < a.lastUsed ? 1 : 0);
-    case Column::ip:
-        return text(a.lastIP, b.lastIP);
+        return compareDates(a.lastUsed, b.lastUsed);
+    case Column::lastIP:
+        return compareText(a.lastIP, b.lastIP);
     case Column::country:
-        return text(a.country, b.country);
+        return compareText(a.country, b.country);
     case Column::cliVersion:
-        return text(a.cliVersion, b.cliVersion);
+        return compareText(a.cliVersion, b.cliVersion);
     case Column::tags:
-        return text(a.tagsText(), b.tagsText());
+        return compareText(a.tagsText(), b.tagsText());
+    case Column::added:
+        return compareDates(a.createdAt, b.createdAt);
     }
     return 0;
 }

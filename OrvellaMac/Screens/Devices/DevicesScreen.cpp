@@ -3,6 +3,7 @@
 #include "CountryFilterCapsule.h"
 #include "DeviceInspector.h"
 #include "DeviceLocationMap.h"
+#include "DevicesTable.h"
 #include "DevicesTableModel.h"
 
 #include "Core/UserDefaults.h"
@@ -17,7 +18,6 @@
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
-#include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 
 #include <QHeaderView>
@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr auto columnsKey = "devices.columns";
 constexpr auto inspectorKey = "devices.inspector";
 
 } // namespace
@@ -44,26 +43,11 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
     m_subtitle->setTextFormat(Qt::PlainText);
     m_subtitle->setContentsMargins(20, 10, 20, 4);
 
-    m_model = new DevicesTableModel(this);
-    m_view = new QTableView;
-    m_view->setObjectName(QStringLiteral("devicesTableView"));
-    m_view->setModel(m_model);
-    m_view->setItemDelegate(new TableCellDelegate(m_view));
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_view->setWordWrap(false);
-    m_view->verticalHeader()->hide();
+    m_view = new DevicesTable(m_context.storage);
+    m_model = m_view->devicesModel();
     m_view->installEventFilter(this);
+    connect(m_view, &DevicesTable::deleteRequested, this, &DevicesScreen::requestDelete);
     QHeaderView *header = m_view->horizontalHeader();
-    header->setSectionsMovable(true);
-    header->setSectionsClickable(true);
-    header->setSortIndicatorShown(true);
-    header->setSortIndicator(int(DevicesTableModel::Column::lastUsed), Qt::DescendingOrder);
-    const int widths[] = {180, 160, 130, 120, 80, 90, 140};
-    for (int column = 0; column < 7; ++column)
-        m_view->setColumnWidth(column, widths[column]);
-    if (m_context.storage)
-        new ColumnStateBinder(header, DevicesTableModel::columnIds(), *m_context.storage, QLatin1String(columnsKey));
 
     m_loadState = new LoadStateView(
         EmptyStatePreset::setupNeeded(tr("No Devices"), tr("Machines appear here once the Orvella CLI sends their first commands.")),
@@ -117,12 +101,16 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
     connect(&devices, &LoadableResourceBase::stateChanged, this, &DevicesScreen::syncRows);
     connect(&devices, &LoadableResourceBase::isRefreshingChanged, this, &DevicesScreen::syncSubtitle);
     connect(&devices, &LoadableResourceBase::lastUpdatedChanged, this, &DevicesScreen::syncSubtitle);
-    connect(&m_store, &HostsStore::deletingIdsChanged, this, &DevicesScreen::syncInspector);
+    connect(&m_store, &HostsStore::deletingIdsChanged, this, [this] {
+        m_model->setDeletingIds(m_store.deletingIds());
+        syncInspector();
+    });
     connect(&m_store, &HostsStore::mutationErrorChanged, m_errorAlert, &StoreErrorAlert::sync);
     connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
         const auto column = DevicesTableModel::column(section);
-        const bool ascending = m_sortOrder.front().column == column ? !m_sortOrder.front().ascending
-                                                                      : column != DevicesTableModel::Column::lastUsed;
+        // Dates start with the newest, texts with A.
+        const bool isDate = column == DevicesTableModel::Column::lastUsed || column == DevicesTableModel::Column::added;
+        const bool ascending = m_sortOrder.front().column == column ? !m_sortOrder.front().ascending : !isDate;
         setSortOrder({DeviceSortKey{column, ascending}});
     });
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -135,6 +123,11 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
 }
 
 DevicesScreen::~DevicesScreen() = default;
+
+QTableView *DevicesScreen::tableView() const
+{
+    return m_view;
+}
 
 QWidget *DevicesScreen::buildContentPage()
 {
@@ -180,6 +173,7 @@ void DevicesScreen::syncRows()
         inactive = visibleDeviceRows(data->inactive, m_countryFilter, m_sortOrder);
     }
     m_statusBar->setSummary(deviceCountSummary(qsizetype(active.size() + inactive.size()), qsizetype(active.size())));
+    m_model->setDeletingIds(m_store.deletingIds());
     m_model->setRows(std::move(active), std::move(inactive));
     // The reset drops the view's selection; the ids stay selected across it.
     setSelection(selected);
@@ -358,18 +352,6 @@ void DevicesScreen::confirmDelete(const std::vector<DeviceListItem> &devices)
     });
 }
 
-void DevicesScreen::copySelection() const
-{
-    QStringList names;
-    const QList<qint64> ids = selection();
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (const DeviceListItem *device = m_model->device(row); device && ids.contains(device->id))
-            names.append(device->hostname);
-    }
-    if (!names.isEmpty())
-        copyStringToPasteboard(names.join(QLatin1Char('\n')));
-}
-
 void DevicesScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -387,10 +369,6 @@ bool DevicesScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_view && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Copy)) {
-            copySelection();
-            return true;
-        }
         switch (key->key()) {
         case Qt::Key_Space:
             setInspectorPresented(!m_inspectorPresented);
@@ -400,10 +378,6 @@ bool DevicesScreen::eventFilter(QObject *watched, QEvent *event)
                 setCountryFilter(std::nullopt);
             else
                 setInspectorPresented(false);
-            return true;
-        case Qt::Key_Delete:
-        case Qt::Key_Backspace:
-            requestDelete(selection());
             return true;
         default:
             break;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class DestructiveConfirmation;
+class DevicesTable;
 class DeviceLocationMap;
 class InspectorToggle;
 class LoadStateView;
@@ -61,7 +62,8 @@ public:
     static QString deleteTitle(const std::vector<DeviceListItem> &devices);
 
     QLabel *subtitleLabel() const { return m_subtitle; }
-    QTableView *tableView() const { return m_view; }
+    QTableView *tableView() const;
+    DevicesTable *table() const { return m_view; }
     TableStatusBar *statusBar() const { return m_statusBar; }
     LoadStateView *loadStateView() const { return m_loadState; }
     DeviceLocationMap *map() const { return m_map; }
@@ -83,7 +85,6 @@ private:
     void syncInspector();
     void syncMap();
     void syncCapsule();
-    void copySelection() const;
     const DeviceListData *loaded() const;
 
     HostsStore &m_store;
@@ -98,7 +99,7 @@ private:
 
     QLabel *m_subtitle;
     class DevicesTableModel *m_model;
-    QTableView *m_view;
+    DevicesTable *m_view;
     TablePlatter *m_platter = nullptr;
     QVBoxLayout *m_pageLayout = nullptr;
     QWidget *m_mapBlock = nullptr;

@@ -47,8 +47,17 @@ bool DevicesTableModel::isSection(int row) const
 
 QStringList DevicesTableModel::columnIds()
 {
-    return {QStringLiteral("name"),    QStringLiteral("hostname"),   QStringLiteral("lastUsed"), QStringLiteral("ip"),
-            QStringLiteral("country"), QStringLiteral("cliVersion"), QStringLiteral("tags")};
+    return {QStringLiteral("device"),  QStringLiteral("lastUsed"),   QStringLiteral("lastIP"), QStringLiteral("country"),
+            QStringLiteral("cliVersion"), QStringLiteral("tags"), QStringLiteral("added")};
+}
+
+void DevicesTableModel::setDeletingIds(const QSet<qint64> &ids)
+{
+    if (m_deletingIds == ids)
+        return;
+    m_deletingIds = ids;
+    if (!m_rows.empty())
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0));
 }
 
 int DevicesTableModel::rowCount(const QModelIndex &parent) const
@@ -58,7 +67,7 @@ int DevicesTableModel::rowCount(const QModelIndex &parent) const
 
 int DevicesTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : 7;
+    return parent.isValid() ? 0 : columnCountValue;
 }
 
 QVariant DevicesTableModel::data(const QModelIndex &index, int role) const
@@ -85,6 +94,8 @@ QVariant DevicesTableModel::data(const QModelIndex &index, int role) const
         return device.id;
     if (role == IsSectionRole)
         return false;
+    if (role == IsDeletingRole)
+        return m_deletingIds.contains(device.id);
     return deviceData(device, column(index.column()), role);
 }
 
@@ -94,13 +105,13 @@ QVariant DevicesTableModel::deviceData(const DeviceListItem &device, Column colu
         switch (column) {
         case Column::lastUsed:
             return QVariant::fromValue(TableCellValue(TimestampCell{device.lastUsed}));
-        case Column::hostname:
-            return QVariant::fromValue(TableCellValue(MonoTextCell{device.hostname}));
-        case Column::ip:
+        case Column::added:
+            return QVariant::fromValue(TableCellValue(TimestampCell{device.createdAt}));
+        case Column::lastIP:
             return QVariant::fromValue(TableCellValue(MonoTextCell{device.lastIP}));
         case Column::country:
             return QVariant::fromValue(TableCellValue(
-                CountryFlagCell{device.country.isEmpty() ? std::nullopt : std::optional(device.country.toUpper())}));
+                CountryFlagCell{device.country.isEmpty() ? std::nullopt : std::optional(device.country)}));
         default:
             return {};
         }
@@ -108,20 +119,20 @@ QVariant DevicesTableModel::deviceData(const DeviceListItem &device, Column colu
     if (role != Qt::DisplayRole)
         return {};
     switch (column) {
-    case Column::name:
+    case Column::device:
         return device.displayName();
-    case Column::hostname:
-        return device.hostname;
     case Column::lastUsed:
         return device.lastUsed;
-    case Column::ip:
+    case Column::lastIP:
         return device.lastIP;
     case Column::country:
-        return device.country.toUpper();
+        return device.country;
     case Column::cliVersion:
         return device.cliVersion;
     case Column::tags:
         return device.tagsText();
+    case Column::added:
+        return device.createdAt;
     }
     return {};
 }
@@ -131,13 +142,13 @@ QVariant DevicesTableModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (column(section)) {
-    case Column::name: return tr("Name");
-    case Column::hostname: return tr("Hostname");
-    case Column::lastUsed: return tr("Last Used");
-    case Column::ip: return tr("IP Address");
+    case Column::device: return tr("Device");
+    case Column::lastUsed: return tr("Last Use");
+    case Column::lastIP: return tr("Last IP");
     case Column::country: return tr("Country");
     case Column::cliVersion: return tr("CLI Version");
     case Column::tags: return tr("Tags");
+    case Column::added: return tr("Added");
     }
     return {};
 }

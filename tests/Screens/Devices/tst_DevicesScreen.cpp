@@ -158,7 +158,7 @@ void tst_DevicesScreen::sectionsSortAndMap()
     QVERIFY(model->isSection(4));
     QCOMPARE(model->device(5)->id, 11);
 
-    m_screen->setSortOrder({DeviceSortKey{DevicesTableModel::Column::name, true}});
+    m_screen->setSortOrder({DeviceSortKey{DevicesTableModel::Column::device, true}});
     QCOMPARE(model->device(1)->displayName(), QStringLiteral("devbox-01"));
     QCOMPARE(model->device(5)->displayName(), QStringLiteral("old-thinkpad")); // sections stay apart
 
