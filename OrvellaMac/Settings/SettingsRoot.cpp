@@ -3,6 +3,8 @@
 #include "AccountPane.h"
 #include "GeneralPane.h"
 #include "IntegrationsPane.h"
+#include "NotificationsPane.h"
+#include "PreferencesPane.h"
 #include "SettingsContext.h"
 #include "SettingsPaneSize.h"
 #include "SignedInSettingsPane.h"
@@ -16,27 +18,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
-
-namespace {
-
-// The panes whose own forms are not part of this build: the signed-in gate over an empty form
-// of the pane's size.
-QWidget *gatedPlaceholder(SettingsContext &context, const QString &name, int height, QWidget *parent)
-{
-    AppServices &services = context.environment.model().services();
-    auto *pane = new SignedInSettingsPane(
-        services.auth(), services.keychain(), height,
-        [height](qint64, QWidget *parent) {
-            auto *form = new QWidget(parent);
-            SettingsPaneSize::apply(form, height);
-            return form;
-        },
-        [&context] { context.navigator().showMainWindow(); }, parent);
-    pane->setObjectName(name);
-    return pane;
-}
-
-} // namespace
 
 SettingsRoot::SettingsRoot(SettingsContext &context, QWidget *parent)
     : QTabWidget(parent), m_context(context), m_router(context.environment.model().settingsRouter())
@@ -71,10 +52,10 @@ QWidget *SettingsRoot::makePane(int index)
         widget = new AccountPane(m_context, this);
         break;
     case SettingsPane::preferences:
-        widget = gatedPlaceholder(m_context, name, SettingsPaneSize::preferencesHeight, this);
+        widget = new PreferencesPane(m_context, this);
         break;
     case SettingsPane::notifications:
-        widget = gatedPlaceholder(m_context, name, SettingsPaneSize::notificationsHeight, this);
+        widget = new NotificationsPane(m_context, {}, this);
         break;
     case SettingsPane::integrations:
         widget = new IntegrationsPane(m_context, {}, this);

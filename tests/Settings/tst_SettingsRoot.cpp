@@ -94,7 +94,10 @@ private Q_SLOTS:
 
     void gateFollowsSignInAndSignOut()
     {
-        auto *preferences = root->findChild<SignedInSettingsPane *>(QStringLiteral("preferences"));
+        // The Preferences pane's own gate.
+        QWidget *pane = root->findChild<QWidget *>(QStringLiteral("preferences"));
+        QVERIFY(pane);
+        auto *preferences = pane->findChild<SignedInSettingsPane *>();
         QVERIFY(preferences);
         QCOMPARE(preferences->shownUserId(), std::optional<qint64>(1));
         root->setCurrentIndex(2);

@@ -1,0 +1,277 @@
+#include "NotificationsPane.h"
+
+#include "PhoneTables.h"
+#include "PreferencesPane.h"
+#include "SettingsContext.h"
+#include "SettingsPaneSize.h"
+#include "SettingsResourceRows.h"
+#include "SettingsSection.h"
+#include "SettingsSegmentedPicker.h"
+#include "SettingsSwitch.h"
+#include "SignedInSettingsPane.h"
+
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "Stores/Devices/MobileDevicesStore.h"
+#include "Stores/MacStoreRegistry.h"
+#include "Stores/Preferences/PreferencesStore.h"
+#include "UI/DestructiveConfirmation.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorAlert.h"
+#include "UI/RefreshCommandModifier.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using OrvellaAPI::AICodingAgentQuotaThreshold;
+using OrvellaAPI::PreferenceField;
+
+namespace {
+
+constexpr AICodingAgentQuotaThreshold thresholds[] = {AICodingAgentQuotaThreshold::thirty,
+                                                      AICodingAgentQuotaThreshold::fifty,
+                                                      AICodingAgentQuotaThreshold::eighty};
+
+// A saved control's change: shown at once by the store, sent alone, not tied to the form.
+void savePreference(PreferencesStore &store, PreferenceField field, PreferenceValue value)
+{
+    QPointer<PreferencesStore> guard(&store);
+    startDetached([guard, field, value]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->update(field, value);
+    });
+}
+
+QWidget *rowOf(const QString &label, QWidget *control)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 2, 0, 2);
+    layout->addWidget(new QLabel(label, row));
+    layout->addStretch(1);
+    control->setParent(row);
+    layout->addWidget(control);
+    return row;
+}
+
+} // namespace
+
+NotificationsForm::NotificationsForm(PreferencesStore &preferences, MobileDevicesStore &devices, Clock clock,
+                                     QWidget *parent)
+    : QWidget(parent), m_preferences(preferences), m_devices(devices)
+{
+    setObjectName(QStringLiteral("notificationsForm"));
+    SettingsPaneSize::apply(this, SettingsPaneSize::notificationsHeight);
+
+    m_email = new SettingsSwitch(tr("Email Notifications"));
+    m_email->setObjectName(QStringLiteral("emailNotifications"));
+    m_email->setCheckable(true);
+    connect(m_email, &QAbstractButton::clicked, this, [this](bool on) {
+        savePreference(m_preferences, PreferenceField::emailNotifications, on);
+    });
+    auto *email = new SettingsSection(tr("Email"));
+    email->addRow(new SettingsResourceRows(preferences.preferences(), tr("No Preferences"), std::nullopt,
+                                           rowOf(tr("Email Notifications"), m_email)));
+
+    m_threshold = new SettingsSegmentedPicker(tr("AI Coding Agent Quota Threshold"),
+                                              {QStringLiteral("30%"), QStringLiteral("50%"), QStringLiteral("80%")});
+    m_threshold->setObjectName(QStringLiteral("quotaThreshold"));
+    connect(m_threshold, &SettingsSegmentedPicker::picked, this, [this](int index) {
+        savePreference(m_preferences, PreferenceField::aiCodingAgentQuotaThreshold,
+                       OrvellaAPI::EnumValue<AICodingAgentQuotaThreshold>(thresholds[index]));
+    });
+    auto *quota = new SettingsSection(tr("AI Quota Alerts"),
+                                      tr("Get notified when your Anthropic API usage reaches the configured threshold."));
+    quota->addRow(new SettingsResourceRows(preferences.preferences(), tr("No Preferences"), std::nullopt,
+                                           rowOf(tr("AI Coding Agent Quota Threshold"), m_threshold)));
+
+    m_phones = new PairedPhonesTable(devices, clock);
+    auto *phones = new SettingsSection(tr("Paired iPhones"), tr("Push notifications are delivered to your iPhone and iPad."));
+    phones->addRow(new SettingsResourceRows(devices.devices(), tr("No Paired iPhones"),
+                                            tr("Sign in to the Orvella iPhone app to get push notifications."), m_phones));
+
+    m_alertsSection = new SettingsSection(tr("Scheduled Alerts"), tr("A push notification when a Claude Code usage limit resets."));
+    m_alertsSection->setObjectName(QStringLiteral("scheduledAlertsSection"));
+    m_noAlerts = new QLabel(tr("No scheduled alerts. They're added when Claude Code nears a usage limit."));
+    m_noAlerts->setObjectName(QStringLiteral("noScheduledAlerts"));
+    m_noAlerts->setAlignment(Qt::AlignCenter);
+    m_noAlerts->setMinimumHeight(44);
+    m_noAlerts->setForegroundRole(QPalette::PlaceholderText);
+    m_alertsSection->addRow(m_noAlerts);
+    m_alertsBlock = new QWidget;
+    auto *block = new QVBoxLayout(m_alertsBlock);
+    block->setContentsMargins(0, 0, 0, 0);
+    m_alerts = new ScheduledAlertsTable(devices, clock, m_alertsBlock);
+    block->addWidget(m_alerts);
+    auto *bar = new QHBoxLayout;
+    bar->addStretch(1);
+    m_cancelAlert = new QPushButton(tr("Cancel Alert…"), m_alertsBlock);
+    m_cancelAlert->setObjectName(QStringLiteral("cancelAlertButton"));
+    bar->addWidget(m_cancelAlert);
+    block->addLayout(bar);
+    m_alertsSection->addRow(m_alertsBlock);
+    connect(m_cancelAlert, &QPushButton::clicked, this, [this] {
+        if (const ScheduledAlert *alert = m_alerts->alertsModel()->alert(m_alerts->selectedId().toString()))
+            requestCancel(*alert);
+    });
+    connect(m_alerts, &SettingsTableView::selectedIdChanged, this,
+            [this] { m_cancelAlert->setEnabled(m_alerts->selectedId().isValid()); });
+    connect(m_alerts, &ScheduledAlertsTable::cancelRequested, this, &NotificationsForm::requestCancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(makeSettingsForm(this, {email, quota, phones, m_alertsSection}));
+
+    m_confirmation = new DestructiveConfirmation(this);
+    m_refresh = new RefreshCommandModifier(this, [this]() -> QCoro::Task<> {
+        QCoro::Task<> preferencesRefresh = m_preferences.preferences().refresh();
+        QCoro::Task<> devicesRefresh = m_devices.devices().refresh();
+        co_await preferencesRefresh;
+        co_await devicesRefresh;
+    });
+    m_saveAlert = std::make_unique<StoreErrorAlert>(
+        this, tr("Couldn't Save Notification Settings"), [&preferences] { return preferences.mutationError(); },
+        [&preferences] { preferences.setMutationError(std::nullopt); });
+    m_devicesAlert = std::make_unique<StoreErrorAlert>(
+        this, tr("Couldn't Update Notifications"), [&devices] { return devices.mutationError(); },
+        [&devices] { devices.setMutationError(std::nullopt); });
+    // The preferences store is shared with the Preferences tab: only the tab in front shows it.
+    connect(&preferences, &PreferencesStore::mutationErrorChanged, this, [this] {
+        if (isVisible())
+            m_saveAlert->sync();
+    });
+    connect(&devices, &MobileDevicesStore::mutationErrorChanged, this, [this] { m_devicesAlert->sync(); });
+    connect(&preferences.preferences(), &LoadableResourceBase::stateChanged, this, &NotificationsForm::syncPreferences);
+    connect(&devices.devices(), &LoadableResourceBase::stateChanged, this, &NotificationsForm::syncDevices);
+    connect(&preferences.preferences(), &LoadableResourceBase::isRefreshingChanged, this, &NotificationsForm::syncRefreshing);
+    connect(&devices.devices(), &LoadableResourceBase::isRefreshingChanged, this, &NotificationsForm::syncRefreshing);
+    syncPreferences();
+    syncDevices();
+    syncRefreshing();
+}
+
+NotificationsForm::~NotificationsForm() = default;
+
+void NotificationsForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_saveAlert->sync();
+    QPointer<LoadableResourceBase> preferences(&m_preferences.preferences());
+    QPointer<LoadableResourceBase> devices(&m_devices.devices());
+    startDetached([preferences, devices]() -> QCoro::Task<> {
+        QCoro::Task<> preferencesLoad = preferences->loadIfNeeded();
+        QCoro::Task<> devicesLoad = devices->loadIfNeeded();
+        co_await preferencesLoad;
+        co_await devicesLoad;
+    });
+}
+
+void NotificationsForm::syncPreferences()
+{
+    const PreferencesData *data = m_preferences.preferences().state().value();
+    if (!data)
+        return;
+    m_email->setChecked(data->values.emailNotifications);
+    const auto threshold = data->values.aiCodingAgentQuotaThreshold.knownCase();
+    for (int index = 0; index < 3; ++index) {
+        if (threshold == thresholds[index])
+            m_threshold->setCurrentIndex(index);
+    }
+}
+
+void NotificationsForm::syncDevices()
+{
+    const PairedDevicesData *data = m_devices.devices().state().value();
+    m_phones->setDevices(data ? data->devices : std::vector<PairedDevice>());
+    m_alerts->alertsModel()->setAlerts(data ? data->alerts : std::vector<ScheduledAlert>());
+    m_alertsSection->setVisible(data != nullptr);
+    const bool hasAlerts = data && !data->alerts.empty();
+    m_noAlerts->setVisible(!hasAlerts);
+    m_alertsBlock->setVisible(hasAlerts);
+    m_cancelAlert->setEnabled(m_alerts->selectedId().isValid());
+}
+
+void NotificationsForm::syncRefreshing()
+{
+    m_refresh->setIsRefreshing(m_preferences.preferences().isRefreshing() || m_devices.devices().isRefreshing());
+}
+
+void NotificationsForm::requestCancel(const ScheduledAlert &alert)
+{
+    QPointer<MobileDevicesStore> store(&m_devices);
+    m_confirmation->present(tr("Cancel This Alert?"), tr("Cancel Alert"),
+                            tr("You won't get a notification when this usage limit resets."), [store, alert] {
+                                startDetached([store, alert]() -> QCoro::Task<> {
+                                    if (store)
+                                        co_await store->cancelAlert(alert);
+                                });
+                            });
+}
+
+namespace {
+
+class NotificationsStoreHost : public QWidget
+{
+public:
+    NotificationsStoreHost(SettingsContext &context, qint64 userId, NotificationsForm::Clock clock, QWidget *parent)
+        : QWidget(parent), m_context(context), m_userId(userId), m_clock(std::move(clock))
+    {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        connect(&context.environment.model().registry(), &MacStoreRegistry::generationChanged, this,
+                &NotificationsStoreHost::rebuild);
+        rebuild();
+    }
+
+private:
+    void rebuild()
+    {
+        MacAppModel &model = m_context.environment.model();
+        const qint64 userId = m_userId;
+        NotificationsForm::Clock clock = m_clock;
+        auto preferences = PreferencesPane::storeFor(model, userId, clock);
+        auto devices = model.registry().store<MobileDevicesStore>(
+            QString::fromLatin1(MobileDevicesStore::registryKey),
+            [&model, userId, clock] { return new MobileDevicesStore(model.services().network(), userId, clock); });
+        if (preferences == m_preferences && devices == m_devices)
+            return;
+        if (m_form) {
+            layout()->removeWidget(m_form);
+            m_form->hide();
+            m_form->deleteLater();
+        }
+        m_preferences = preferences;
+        m_devices = devices;
+        m_form = new NotificationsForm(*preferences, *devices, m_clock, this);
+        layout()->addWidget(m_form);
+    }
+
+    SettingsContext &m_context;
+    qint64 m_userId;
+    NotificationsForm::Clock m_clock;
+    std::shared_ptr<PreferencesStore> m_preferences;
+    std::shared_ptr<MobileDevicesStore> m_devices;
+    QPointer<NotificationsForm> m_form;
+};
+
+} // namespace
+
+NotificationsPane::NotificationsPane(SettingsContext &context, NotificationsForm::Clock clock, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("notificationsPane"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    AppServices &services = context.environment.model().services();
+    m_gate = new SignedInSettingsPane(
+        services.auth(), services.keychain(), SettingsPaneSize::notificationsHeight,
+        [&context, clock](qint64 userId, QWidget *parent) -> QWidget * {
+            return new NotificationsStoreHost(context, userId, clock, parent);
+        },
+        [&context] { context.navigator().showMainWindow(); }, this);
+    layout->addWidget(m_gate);
+    SettingsPaneSize::apply(this, SettingsPaneSize::notificationsHeight);
+}

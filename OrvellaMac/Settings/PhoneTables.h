@@ -1,0 +1,114 @@
+#pragma once
+
+#include "SettingsTable.h"
+
+#include "Stores/Devices/PairedDevicesData.h"
+#include "UI/StyledCellDelegate.h"
+
+#include <QAbstractTableModel>
+#include <QSet>
+
+#include <functional>
+#include <vector>
+
+class MobileDevicesStore;
+
+// "Not Muted", "Until End of Today", "Until End of This Month", "Permanently".
+QString muteOptionText(MuteOption option);
+// "7-Day" for the seven-day window exactly, "5-Hour" for anything else.
+QString scheduledAlertResetTypeText(const QString &resetType);
+// The capsule of an alert's state, matched without regard to case; an unknown state is shown
+// capitalised word by word in the secondary colour.
+StyledCell::Badge scheduledAlertBadge(const QString &state);
+
+// The phones paired for push notifications: name (with the phone's symbol), platform, app
+// version, push state, mute state and last seen. Mute states are read against the clock each
+// time a row is drawn, so a mute that has run out reads "Not Muted" without a reload.
+class PairedPhonesModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { Name, Platform, AppVersion, Push, MutedUntil, LastSeen, ColumnCount };
+    using Clock = std::function<QDateTime()>;
+
+    explicit PairedPhonesModel(Clock clock, QObject *parent = nullptr);
+    void setDevices(std::vector<PairedDevice> devices);
+    const std::vector<PairedDevice> &devices() const { return m_devices; }
+    const PairedDevice *device(qint64 id) const;
+    QDateTime now() const { return m_clock(); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    Clock m_clock;
+    std::vector<PairedDevice> m_devices;
+};
+
+// The paired phones' table with a mute picker in each row and the row menu "Mute" / "Unmute";
+// every choice goes to the store, which ignores a phone whose mute already runs.
+class PairedPhonesTable : public SettingsTableView
+{
+    Q_OBJECT
+
+public:
+    PairedPhonesTable(MobileDevicesStore &store, PairedPhonesModel::Clock clock, QWidget *parent = nullptr);
+
+    PairedPhonesModel *phonesModel() const { return m_model; }
+    void setDevices(std::vector<PairedDevice> devices);
+    QMenu *makeMenu(qint64 id);
+    void mute(qint64 id, MuteOption option);
+
+private:
+    void buildPickers();
+    void syncPickers();
+
+    MobileDevicesStore &m_store;
+    PairedPhonesModel *m_model;
+};
+
+// The scheduled quota-reset alerts: type, reset window, utilization, when it fires, state.
+class ScheduledAlertsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { Type, ResetType, Utilization, FiresAt, State, ColumnCount };
+    using Clock = std::function<QDateTime()>;
+
+    explicit ScheduledAlertsModel(Clock clock, QObject *parent = nullptr);
+    void setAlerts(std::vector<ScheduledAlert> alerts);
+    const ScheduledAlert *alert(const QString &id) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    Clock m_clock;
+    std::vector<ScheduledAlert> m_alerts;
+};
+
+// The alerts' table: its row menu "Cancel Alert…" and the Delete key hand an alert to the form,
+// which asks before cancelling.
+class ScheduledAlertsTable : public SettingsTableView
+{
+    Q_OBJECT
+
+public:
+    ScheduledAlertsTable(MobileDevicesStore &store, ScheduledAlertsModel::Clock clock, QWidget *parent = nullptr);
+
+    ScheduledAlertsModel *alertsModel() const { return m_model; }
+    QMenu *makeMenu(const QString &id);
+
+Q_SIGNALS:
+    void cancelRequested(const ScheduledAlert &alert);
+
+private:
+    MobileDevicesStore &m_store;
+    ScheduledAlertsModel *m_model;
+};

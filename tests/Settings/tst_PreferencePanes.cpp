@@ -1,0 +1,215 @@
+#include "Settings/NotificationsPane.h"
+#include "Settings/PreferencesPane.h"
+
+#include "SettingsFixture.h"
+#include "Settings/PhoneTables.h"
+#include "Settings/SettingsSection.h"
+#include "Settings/SettingsSegmentedPicker.h"
+#include "Settings/SettingsSwitch.h"
+#include "Settings/SignedInSettingsPane.h"
+
+#include "Services/LanguageService.h"
+#include "UI/DestructiveConfirmation.h"
+#include "UI/LoadStateView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString updateOperation = QStringLiteral("UpdateUserPreference");
+
+QMessageBox *visibleMessageBox(const QString &objectName)
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        if (box && box->isVisible() && box->objectName() == objectName)
+            return box;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The Notifications and Preferences panes over their shared preferences store, against the
+// service double.
+class tst_PreferencePanes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { fixture = std::make_unique<SettingsFixture>(); }
+    void cleanup()
+    {
+        notifications.reset();
+        preferences.reset();
+        fixture.reset();
+    }
+
+    void darkSendsOnlyTheThemeAndTheStatusFollows()
+    {
+        showPreferences();
+        QCOMPARE(prefs()->statusLine()->text(), QStringLiteral("Changes are saved as you make them."));
+        QVERIFY(SettingsFixture::screenshot(preferences.get(), QStringLiteral("preferences-loaded")));
+        ServiceDouble::Failure slow;
+        slow.delay = std::chrono::milliseconds(300);
+        fixture->service.setFailure(updateOperation, slow, 1);
+        prefs()->themePicker()->button(2)->click();
+        QCOMPARE(prefs()->themePicker()->currentIndex(), 2);
+        QTRY_COMPARE(prefs()->statusLine()->text(), QStringLiteral("Saving…"));
+        QTRY_VERIFY(prefs()->statusLine()->text().startsWith(QStringLiteral("Saved at ")));
+        QCOMPARE(lastInput(), (QJsonObject{{"theme", "DARK"}}));
+        // Picking the shown value sends nothing.
+        prefs()->themePicker()->button(2)->click();
+        QTest::qWait(0);
+        QCOMPARE(fixture->service.requests(updateOperation).size(), 1);
+    }
+
+    void refusedSaveRestoresTheControl_data()
+    {
+        QTest::addColumn<bool>("inNotifications");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("preferences") << false << "Couldn't Save Preferences";
+        QTest::newRow("notifications") << true << "Couldn't Save Notification Settings";
+    }
+
+    void refusedSaveRestoresTheControl()
+    {
+        QFETCH(bool, inNotifications);
+        QFETCH(QString, title);
+        ServiceDouble::Failure refused;
+        refused.graphQLErrors = QJsonArray{QJsonObject{{"message", "Preferences are locked"}}};
+        fixture->service.setFailure(updateOperation, refused);
+        if (inNotifications) {
+            showNotifications();
+            QVERIFY(notes()->emailSwitch()->isChecked());
+            notes()->emailSwitch()->click();
+            QVERIFY(!notes()->emailSwitch()->isChecked());
+            QTRY_VERIFY(notes()->emailSwitch()->isChecked());
+            QCOMPARE(lastInput(), (QJsonObject{{"emailNotifications", false}}));
+        } else {
+            showPreferences();
+            QVERIFY(prefs()->queryHistorySwitch()->isChecked());
+            prefs()->queryHistorySwitch()->click();
+            QTRY_VERIFY(prefs()->queryHistorySwitch()->isChecked());
+            QCOMPARE(lastInput(), (QJsonObject{{"aiQueryHistoryEnabled", false}}));
+        }
+        QMessageBox *alert = nullptr;
+        QTRY_VERIFY((alert = visibleMessageBox(QStringLiteral("errorAlert"))));
+        QCOMPARE(alert->text(), title);
+        QVERIFY(alert->informativeText().contains(QStringLiteral("Preferences are locked")));
+        alert->close();
+    }
+
+    void aChangeInOnePaneShowsInTheOther()
+    {
+        showNotifications();
+        showPreferences();
+        QCOMPARE(notes()->thresholdPicker()->currentIndex(), 2);
+        notes()->thresholdPicker()->button(0)->click();
+        QTRY_COMPARE(fixture->service.requests(updateOperation).size(), 1);
+        QCOMPARE(lastInput(), (QJsonObject{{"aiCodingAgentQuotaThreshold", "THIRTY"}}));
+        QTRY_VERIFY(prefs()->statusLine()->text().startsWith(QStringLiteral("Saved at ")));
+        prefs()->timeFormatPicker()->button(0)->click();
+        QTRY_COMPARE(fixture->service.requests(updateOperation).size(), 2);
+        QCOMPARE(lastInput(), (QJsonObject{{"timeFormat", "H12"}}));
+        QTRY_COMPARE(prefs()->timeFormatPicker()->currentIndex(), 0);
+    }
+
+    void aiContextRevertAndSave()
+    {
+        showPreferences();
+        QPlainTextEdit *editor = prefs()->aiContextEditor();
+        QCOMPARE(editor->toPlainText(), QStringLiteral("I mostly work in Go and TypeScript; prefer short answers."));
+        QVERIFY(!prefs()->saveButton()->isEnabled());
+        QVERIFY(!prefs()->revertButton()->isEnabled());
+        editor->setPlainText(QStringLiteral("Rust"));
+        QVERIFY(prefs()->saveButton()->isEnabled());
+        prefs()->revertButton()->click();
+        QCOMPARE(editor->toPlainText(), QStringLiteral("I mostly work in Go and TypeScript; prefer short answers."));
+        editor->clear();
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(fixture->service.requests(updateOperation).size(), 1);
+        QCOMPARE(lastInput(), (QJsonObject{{"aiContext", QJsonValue::Null}}));
+        QTRY_VERIFY(!prefs()->saveButton()->isEnabled());
+        QCOMPARE(editor->toPlainText(), QString());
+    }
+
+    void phonesAndAlerts()
+    {
+        showNotifications();
+        QTRY_COMPARE(notes()->phonesTable()->model()->rowCount(), 2);
+        QVERIFY(notes()->alertsSection()->isVisible());
+        QCOMPARE(notes()->alertsTable()->model()->rowCount(), 2);
+        QVERIFY(!notes()->cancelAlertButton()->isEnabled());
+        const QModelIndex ipad = notes()->phonesTable()->model()->index(1, PairedPhonesModel::MutedUntil);
+        QCOMPARE(ipad.data().toString(), QStringLiteral("Permanently"));
+        QVERIFY(SettingsFixture::screenshot(notifications.get(), QStringLiteral("notifications-loaded")));
+
+        notes()->phonesTable()->mute(21, MuteOption::permanently);
+        QTRY_COMPARE(fixture->service.requests(QStringLiteral("MuteDevice")).size(), 1);
+        QCOMPARE(fixture->service.requests(QStringLiteral("MuteDevice")).first().json().value("variables").toObject(),
+                 (QJsonObject{{"input", QJsonObject{{"id", 21}, {"mutedUntil", qint64(253370764800000)}}}}));
+
+        notes()->alertsTable()->setSelectedId(QStringLiteral("sj_7f30a4"));
+        QVERIFY(notes()->cancelAlertButton()->isEnabled());
+        notes()->cancelAlertButton()->click();
+        QMessageBox *confirm = notes()->confirmation()->dialog();
+        QVERIFY(confirm);
+        QCOMPARE(confirm->text(), QStringLiteral("Cancel This Alert?"));
+        confirm->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
+        QTRY_COMPARE(fixture->service.requests(QStringLiteral("CancelScheduledJob")).size(), 1);
+    }
+
+    void noDevicesLoadedMeansNoAlertsSection()
+    {
+        ServiceDouble::Failure down;
+        down.status = 500;
+        fixture->service.setFailure(QStringLiteral("FetchUserDevices"), down);
+        showNotifications();
+        QTRY_VERIFY(!fixture->service.requests(QStringLiteral("FetchUserDevices")).isEmpty());
+        QTRY_VERIFY(notes()->emailSwitch()->isVisibleTo(notes()));
+        QVERIFY(!notes()->alertsSection()->isVisibleTo(notes()));
+        QVERIFY(SettingsFixture::screenshot(notifications.get(), QStringLiteral("notifications-devices-failed")));
+    }
+
+private:
+    QJsonObject lastInput() const
+    {
+        return fixture->service.requests(updateOperation).last().json().value("variables").toObject().value("input").toObject();
+    }
+
+    void showPreferences()
+    {
+        preferences = std::make_unique<PreferencesPane>(*fixture->context);
+        preferences->show();
+        QVERIFY(QTest::qWaitForWindowExposed(preferences.get()));
+        QTRY_VERIFY(prefs() && prefs()->loadState()->stateKind() == PageStateKind::Loaded);
+    }
+
+    void showNotifications()
+    {
+        notifications = std::make_unique<NotificationsPane>(*fixture->context);
+        notifications->show();
+        QVERIFY(QTest::qWaitForWindowExposed(notifications.get()));
+        QTRY_VERIFY(notes());
+        QTRY_VERIFY(notes()->emailSwitch()->isVisibleTo(notes()));
+    }
+
+    PreferencesForm *prefs() const { return preferences ? preferences->findChild<PreferencesForm *>() : nullptr; }
+    NotificationsForm *notes() const { return notifications ? notifications->findChild<NotificationsForm *>() : nullptr; }
+
+    std::unique_ptr<SettingsFixture> fixture;
+    std::unique_ptr<PreferencesPane> preferences;
+    std::unique_ptr<NotificationsPane> notifications;
+};
+
+QTEST_MAIN(tst_PreferencePanes)
+#include "tst_PreferencePanes.moc"
