@@ -9,6 +9,8 @@
 #include "RecordingLinkLauncher.h"
 #include "App/Shell/SessionWindow.h"
 #include "App/Shell/SessionWindowRoot.h"
+#include "App/Shell/SessionWorkspaceScreens.h"
+#include "Stores/Timeline/SessionTimelineStore.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceContent.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceView.h"
 #include "App/Shell/StoreHost.h"
@@ -137,6 +139,10 @@ void tst_AppWindows::sessionWindowsPerReference()
     QVERIFY(&a->registry() != &b->registry());
     QCOMPARE(a->registry().accountId(), std::optional<qint64>(1));
     QCOMPARE(a->registry().storeCount(), 2); // session.a and timeline.a, in the window's own registry
+    // The same user announced again leaves the registry and its stores alone.
+    const qint64 generation = a->registry().generation();
+    Q_EMIT m_model->services().auth().currentUserChanged();
+    QCOMPARE(a->registry().generation(), generation);
     // The window's menus act on its workspace.
     QVERIFY(a->menus()->menu(QStringLiteral("session")));
     QTRY_VERIFY(a->focusedValues()->sessionWorkspace.has_value());
@@ -144,6 +150,22 @@ void tst_AppWindows::sessionWindowsPerReference()
     a->focusedValues()->sessionWorkspace->selectTab(SessionTab::timeline);
     QCOMPARE(workspace->content()->tab(), SessionTab::timeline);
     QTRY_VERIFY(a->focusedValues()->timelineFilters.has_value());
+    // The View menu's category toggles (Meta+Ctrl+1 to 5) reach the window's timeline.
+    QAction *system = a->menus()->action(QStringLiteral("filter.system"));
+    QCOMPARE(system->shortcut(), QKeySequence(Qt::META | Qt::CTRL | Qt::Key_5));
+    a->menus()->refresh();
+    QVERIFY(system->isEnabled());
+    QVERIFY(!workspace->content()->timelineStore().enabledCategories().contains(TimelineCategory::System));
+    system->trigger();
+    QVERIFY(workspace->content()->timelineStore().enabledCategories().contains(TimelineCategory::System));
+
+    // The same session in the main window's registry is held by a store of its own.
+    std::unique_ptr<SessionWorkspaceView> inMain(SessionWorkspaceScreens::create(
+        *m_environment, m_model->registry(), QStringLiteral("a"), SessionTab::summary, std::nullopt, {}, false));
+    QVERIFY(&inMain->content()->detailStore() != &workspace->content()->detailStore());
+    QVERIFY(&inMain->content()->timelineStore() != &workspace->content()->timelineStore());
+    QVERIFY(inMain->content()->openInNewWindowButton());
+    inMain.reset();
 
     // Neither is a main window: the navigator opens one.
     m_windows->navigator().showMainWindow();
