@@ -3,8 +3,11 @@
 #include "SymbolIcon.h"
 
 ChevronLinkButton::ChevronLinkButton(const QString &title, QWidget *parent)
-    : QPushButton(title + QStringLiteral(" ") + SymbolIcon::glyph(QStringLiteral("chevron.forward")), parent)
+    : QPushButton(title, parent)
 {
+    // The chevron follows the title: the icon side of a right-to-left button.
+    setLayoutDirection(Qt::RightToLeft);
+    setIconSize(QSize(11, 11));
     setObjectName(QStringLiteral("chevronLinkButton"));
     setAccessibleName(title);
     setFlat(true);
@@ -13,4 +16,5 @@ ChevronLinkButton::ChevronLinkButton(const QString &title, QWidget *parent)
     QPalette linkPalette = palette();
     linkPalette.setColor(QPalette::ButtonText, linkPalette.color(QPalette::Link));
     setPalette(linkPalette);
+    setIcon(SymbolIcon::icon(QStringLiteral("chevron.forward"), linkPalette.color(QPalette::Link)));
 }

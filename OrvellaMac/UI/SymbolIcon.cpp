@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -90,10 +91,51 @@ QPixmap SymbolIcon::dot(const QColor &color, int size)
     return pixmap;
 }
 
+namespace {
+
+// Paints the symbol whenever a view asks for it, so an icon without a colour of its own takes
+// the palette of that moment: switching between light and dark repaints it in the new colour.
+class SymbolIconEngine final : public QIconEngine
+{
+public:
+    SymbolIconEngine(QString name, QColor color) : m_name(std::move(name)), m_color(std::move(color)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        SymbolPainter::paint(*painter, rect, m_name, ink(mode));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        return SymbolIcon::pixmap(m_name, std::min(size.width(), size.height()), ink(mode));
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        return SymbolIcon::pixmap(m_name, std::min(size.width(), size.height()), ink(mode), scale);
+    }
+
+    QIconEngine *clone() const override { return new SymbolIconEngine(m_name, m_color); }
+    QString key() const override { return QStringLiteral("orvella-symbol"); }
+
+private:
+    QColor ink(QIcon::Mode mode) const
+    {
+        const QPalette palette = QGuiApplication::palette();
+        if (mode == QIcon::Disabled)
+            return palette.color(QPalette::Disabled, QPalette::WindowText);
+        if (m_color.isValid())
+            return m_color;
+        return palette.color(mode == QIcon::Selected ? QPalette::HighlightedText : QPalette::WindowText);
+    }
+
+    QString m_name;
+    QColor m_color;
+};
+
+} // namespace
+
 QIcon SymbolIcon::icon(const QString &name, const QColor &color)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32})
-        icon.addPixmap(pixmap(name, size, color));
-    return icon;
+    return QIcon(new SymbolIconEngine(name, color));
 }

@@ -1,9 +1,9 @@
 #include "UI/SymbolPainter.h"
 
 #include "UI/SymbolIcon.h"
+#include "UI/SymbolTable.h"
 
 #include <QPainter>
-#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainterPath>
@@ -155,18 +155,27 @@ const QHash<QString, Drawing> &drawings()
     return table;
 }
 
-QString bundledPath(const QString &symbol)
+// One parsed renderer per icon file; painting happens on the GUI thread only.
+QSvgRenderer *renderer(const QString &path)
 {
-    return QStringLiteral(":/symbols/") + symbol + QStringLiteral(".svg");
+    static QHash<QString, QSvgRenderer *> renderers;
+    if (const auto found = renderers.constFind(path); found != renderers.cend())
+        return *found;
+    auto *parsed = new QSvgRenderer(path);
+    if (!parsed->isValid()) {
+        delete parsed;
+        parsed = nullptr;
+    }
+    renderers.insert(path, parsed);
+    return parsed;
 }
 
 // Renders a bundled single-colour icon and replaces its colour with the requested one.
 bool paintBundled(QPainter &painter, const QRectF &box, const QString &symbol, const QColor &color)
 {
-    if (!QFile::exists(bundledPath(symbol)))
-        return false;
-    QSvgRenderer renderer(bundledPath(symbol));
-    if (!renderer.isValid())
+    const QString path = SymbolTable::resourcePath(symbol);
+    QSvgRenderer *svg = path.isEmpty() ? nullptr : renderer(path);
+    if (!svg)
         return false;
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     QImage image((box.size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
@@ -174,7 +183,7 @@ bool paintBundled(QPainter &painter, const QRectF &box, const QString &symbol, c
     image.fill(Qt::transparent);
     QPainter imagePainter(&image);
     imagePainter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&imagePainter, QRectF(QPointF(0, 0), box.size()));
+    svg->render(&imagePainter, QRectF(QPointF(0, 0), box.size()));
     imagePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     imagePainter.fillRect(QRectF(QPointF(0, 0), box.size()), color);
     imagePainter.end();
@@ -202,12 +211,12 @@ namespace SymbolPainter {
 
 bool isBundled(const QString &symbol)
 {
-    return QFile::exists(bundledPath(symbol));
+    return !SymbolTable::resourcePath(symbol).isEmpty();
 }
 
 bool knows(const QString &symbol)
 {
-    return isBundled(symbol) || drawings().contains(symbol) || !SymbolIcon::glyph(symbol).isEmpty();
+    return isBundled(symbol) || drawings().contains(symbol);
 }
 
 void paint(QPainter &painter, const QRectF &box, const QString &symbol, const QColor &color)

@@ -15,7 +15,7 @@ namespace SymbolPainter {
 
 // Whether the name is drawn from a bundled icon.
 bool isBundled(const QString &symbol);
-// Whether the name has a drawing (or a glyph of the kit); other names are drawn as a dot.
+// Whether the name has an icon or a drawing of the kit; other names are drawn as a dot.
 bool knows(const QString &symbol);
 void paint(QPainter &painter, const QRectF &box, const QString &symbol, const QColor &color);
 // The agent's mark, fitted into the box keeping its square shape.

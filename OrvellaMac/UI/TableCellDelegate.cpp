@@ -1,6 +1,7 @@
 #include "TableCellDelegate.h"
 
 #include "Palette.h"
+#include "StyledCellDelegate.h"
 #include "SymbolIcon.h"
 
 #include <QAbstractItemView>
@@ -116,6 +117,6 @@ bool TableCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, co
     if (toolTip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(event->globalPos(), toolTip, view);
+        QToolTip::showText(event->globalPos(), StyledCell::plainToolTip(toolTip), view);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "TokenizedSearchField.h"
 
+#include "StyledCellDelegate.h"
 #include "SymbolIcon.h"
 
 #include <QHBoxLayout>
@@ -123,7 +124,7 @@ void TokenizedSearchField::rebuildTokens()
         chip->setText(token.displayText() + QStringLiteral("  ") + SymbolIcon::glyph(QStringLiteral("xmark")));
         chip->setIcon(SymbolIcon::icon(SearchToken::systemImage(token.kind)));
         chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        chip->setToolTip(tr("Remove %1").arg(token.displayText()));
+        chip->setToolTip(StyledCell::plainToolTip(tr("Remove %1").arg(token.displayText())));
         const QString id = token.id();
         connect(chip, &QToolButton::clicked, this, [this, id] {
             std::erase_if(m_state.tokens, [&id](const SearchToken &t) { return t.id() == id; });

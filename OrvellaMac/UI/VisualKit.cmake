@@ -19,6 +19,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/QuotaViews.cpp ${CMAKE_CURRENT_LIST_DIR}/QuotaViews.h
   ${CMAKE_CURRENT_LIST_DIR}/ShellSyntaxHighlighter.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellSyntaxHighlighter.h
   ${CMAKE_CURRENT_LIST_DIR}/SymbolPainter.cpp ${CMAKE_CURRENT_LIST_DIR}/SymbolPainter.h
+  ${CMAKE_CURRENT_LIST_DIR}/SymbolTable.cpp ${CMAKE_CURRENT_LIST_DIR}/SymbolTable.h
   ${CMAKE_CURRENT_LIST_DIR}/UserAvatarView.cpp ${CMAKE_CURRENT_LIST_DIR}/UserAvatarView.h
   ${CMAKE_CURRENT_LIST_DIR}/VisualColors.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartCard.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartCard.h
@@ -38,19 +39,10 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Charts/ValueAxis.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ValueAxis.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/DailyChartData.h
 )
-# Symbols drawn from bundled SVG icons, looked up as ":/symbols/<symbol name>.svg".
+# The symbol set, looked up as ":/symbols/<file>.svg" through the table of SymbolTable.cpp.
+file(GLOB symbol_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/Symbols/*.svg)
 qt_add_resources(orvella_ui visual_symbols
   PREFIX /symbols
   BASE ${CMAKE_CURRENT_LIST_DIR}/Symbols
-  FILES
-    ${CMAKE_CURRENT_LIST_DIR}/Symbols/archivebox.svg
-    ${CMAKE_CURRENT_LIST_DIR}/Symbols/calendar.svg
-    ${CMAKE_CURRENT_LIST_DIR}/Symbols/checkmark.circle.fill.svg
-    ${CMAKE_CURRENT_LIST_DIR}/Symbols/checkmark.svg
-    ${CMAKE_CURRENT_LIST_DIR}/Symbols/doc.on.doc.svg
-    ${CMAKE_CURRENT_LIST_DIR}/Symbols/magnifyingglass.svg
-    ${CMAKE_CURRENT_LIST_DIR}/Symbols/person.fill.svg
-    ${CMAKE_CURRENT_LIST_DIR}/Symbols/terminal.svg
-    ${CMAKE_CURRENT_LIST_DIR}/Symbols/text.word.spacing.svg
-    ${CMAKE_CURRENT_LIST_DIR}/Symbols/wind.svg
+  FILES ${symbol_files}
 )

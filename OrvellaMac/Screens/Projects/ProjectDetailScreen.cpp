@@ -92,10 +92,17 @@ ProjectHeaderCard::ProjectHeaderCard(const ProjectDetailData &project, const Pro
     path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     path->setToolTip(plainToolTip(project.pwd));
     names->addWidget(path);
-    auto *host = new QLabel(SymbolIcon::glyph(QStringLiteral("desktopcomputer")) + QLatin1Char(' ') + project.host, card);
+    auto *hostRow = new QHBoxLayout;
+    hostRow->setSpacing(4);
+    auto *hostSymbol = new QLabel(card);
+    hostSymbol->setPixmap(SymbolIcon::pixmap(QStringLiteral("desktopcomputer"), 12,
+                                             card->palette().color(QPalette::PlaceholderText), card->devicePixelRatioF()));
+    hostRow->addWidget(hostSymbol);
+    auto *host = new QLabel(project.host, card);
     host->setObjectName(QStringLiteral("projectHost"));
     host->setTextFormat(Qt::PlainText);
-    names->addWidget(host);
+    hostRow->addWidget(host, 1);
+    names->addLayout(hostRow);
     top->addLayout(names, 1);
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(6);

@@ -15,5 +15,6 @@ orvella_add_test(tst_InsightsMetricRowLayout SOURCES ${CMAKE_CURRENT_LIST_DIR}/t
 orvella_add_test(tst_ErrorMessages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ErrorMessages.cpp LIBS orvella_core LABEL UI)
 orvella_add_test(tst_SmallCharts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SmallCharts.cpp LIBS orvella_ui LABEL UI)
 orvella_add_test(tst_SymbolPainter SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SymbolPainter.cpp LIBS orvella_ui LABEL UI)
+target_compile_definitions(tst_SymbolPainter PRIVATE ORVELLA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 orvella_add_test(tst_InsightsSkeleton SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_InsightsSkeleton.cpp LIBS orvella_ui LABEL UI)
 orvella_add_test(tst_ChartCard SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ChartCard.cpp LIBS orvella_ui LABEL UI)

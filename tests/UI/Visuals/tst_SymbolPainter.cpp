@@ -1,4 +1,10 @@
 #include "UI/SymbolPainter.h"
+#include "UI/SymbolTable.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <QImage>
 #include <QPainter>
@@ -11,6 +17,8 @@ class tst_SymbolPainter : public QObject
 private Q_SLOTS:
     void drawsInTheRequestedColour_data();
     void drawsInTheRequestedColour();
+    void filledWeightsComeFromTheirBaseName();
+    void everySymbolNameInTheSourcesResolves();
 };
 
 void tst_SymbolPainter::drawsInTheRequestedColour_data()
@@ -19,9 +27,8 @@ void tst_SymbolPainter::drawsInTheRequestedColour_data()
     QTest::addColumn<bool>("bundled");
     QTest::newRow("copy icon") << "doc.on.doc" << true;
     QTest::newRow("check icon") << "checkmark" << true;
-    QTest::newRow("person icon") << "person.fill" << true;
-    QTest::newRow("drawn flask") << "flask" << false;
-    QTest::newRow("drawn sparkles") << "sparkles" << false;
+    QTest::newRow("filled person") << "person.fill" << true;
+    QTest::newRow("brand") << "github" << true;
     QTest::newRow("unknown name as a dot") << "no.such.symbol" << false;
 }
 
@@ -49,5 +56,63 @@ void tst_SymbolPainter::drawsInTheRequestedColour()
     QVERIFY(opaque > 4);
 }
 
-QTEST_GUILESS_MAIN(tst_SymbolPainter)
+void tst_SymbolPainter::filledWeightsComeFromTheirBaseName()
+{
+    QCOMPARE(SymbolTable::resourcePath(QStringLiteral("bell")), QStringLiteral(":/symbols/bell.svg"));
+    QCOMPARE(SymbolTable::resourcePath(QStringLiteral("bell.fill")), QStringLiteral(":/symbols/bell-fill.svg"));
+    QCOMPARE(SymbolTable::resourcePath(QStringLiteral("bell.slash.fill")), QStringLiteral(":/symbols/bell-slash-fill.svg"));
+    QVERIFY(SymbolTable::resourcePath(QStringLiteral("no.such.fill")).isEmpty());
+    // Every file of the table exists in both weights.
+    for (const QString &name : SymbolTable::names()) {
+        QVERIFY2(QFile::exists(SymbolTable::resourcePath(name)), qPrintable(name));
+        QVERIFY2(QFile::exists(SymbolTable::resourcePath(name + QStringLiteral(".fill"))), qPrintable(name));
+    }
+}
+
+// Symbol names are written as literals where a view or a model names its symbol; each one
+// must have an icon (or a drawing of the kit), never the fallback dot.
+void tst_SymbolPainter::everySymbolNameInTheSourcesResolves()
+{
+    // Literals on symbol lines that are not symbols.
+    const QSet<QString> notSymbols = {
+        QStringLiteral("orvella-symbol"),
+        QStringLiteral("symbol"), // the property that carries a widget's symbol name
+        QStringLiteral("sidebar.selection"), // a settings key
+    };
+    // Outside such lines, in tables of items, a dotted name that starts like a symbol is one.
+    QSet<QString> roots;
+    for (const QString &name : SymbolTable::names())
+        roots.insert(name.section(QLatin1Char('.'), 0, 0));
+    static const QRegularExpression symbolLine(QStringLiteral(R"re(ymbol|[Ii]con\b|[Ii]con\(|systemImage)re"));
+    static const QRegularExpression literal(QStringLiteral(R"re("([a-z][a-z0-9]*(?:\.[a-z0-9]+)*)")re"));
+    QStringList unresolved;
+    int checked = 0;
+    QDirIterator files(QStringLiteral(ORVELLA_SOURCE_DIR "/OrvellaMac"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        int lineNumber = 0;
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine());
+            ++lineNumber;
+            if (line.trimmed().startsWith(QStringLiteral("//")))
+                continue;
+            const bool onSymbolLine = line.contains(symbolLine);
+            for (auto match = literal.globalMatch(line); match.hasNext();) {
+                const QString name = match.next().captured(1);
+                const bool symbolLike = name.contains(QLatin1Char('.')) && roots.contains(name.section(QLatin1Char('.'), 0, 0));
+                if (notSymbols.contains(name) || !(onSymbolLine || symbolLike))
+                    continue;
+                ++checked;
+                if (!SymbolPainter::knows(name))
+                    unresolved.append(QStringLiteral("%1:%2: %3").arg(file.fileName()).arg(lineNumber).arg(name));
+            }
+        }
+    }
+    QVERIFY(checked > 50);
+    QVERIFY2(unresolved.isEmpty(), qPrintable(unresolved.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_SymbolPainter)
 #include "tst_SymbolPainter.moc"
