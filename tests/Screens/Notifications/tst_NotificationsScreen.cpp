@@ -1,6 +1,7 @@
 #include "Screens/Notifications/NotificationListModel.h"
 #include "Screens/Notifications/NotificationReadingPane.h"
 #include "Screens/Notifications/NotificationsContent.h"
+#include "Screens/Notifications/NotificationsSkeleton.h"
 #include "Stores/Notifications/NotificationsStore.h"
 
 #include "App/Navigation/MacRouter.h"
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void loadingShowsTheSkeleton();
+    void failedFirstPageRetriesTheLoad();
     void emptyStatesFollowTheFilter_data();
     void emptyStatesFollowTheFilter();
     void daySectionsTimesAndSubtitle();
@@ -101,7 +104,7 @@ private Q_SLOTS:
     void pagingAndItsErrorBanner();
 
 private:
-    void show(const std::optional<QJsonObject> &body);
+    void show(const std::optional<QJsonObject> &body, bool waitForLoad = true);
     int rowOf(qint64 id) const { return m_content->listModel()->rowOfId(id); }
     const NotificationItem &item(qint64 id) const { return *m_content->listModel()->item(rowOf(id)); }
 
@@ -131,7 +134,7 @@ void tst_NotificationsScreen::cleanup()
     m_double.reset();
 }
 
-void tst_NotificationsScreen::show(const std::optional<QJsonObject> &body)
+void tst_NotificationsScreen::show(const std::optional<QJsonObject> &body, bool waitForLoad)
 {
     if (body)
         m_double->setOperationResponse(QStringLiteral("FetchUserNotifications"), *body);
@@ -147,7 +150,43 @@ void tst_NotificationsScreen::show(const std::optional<QJsonObject> &body)
     m_content = std::make_unique<NotificationsContent>(*m_store, std::move(context));
     m_content->resize(1100, 700);
     m_content->show();
-    QTRY_VERIFY(!m_store->resource().state().isLoading());
+    if (waitForLoad)
+        QTRY_VERIFY(!m_store->resource().state().isLoading());
+}
+
+void tst_NotificationsScreen::loadingShowsTheSkeleton()
+{
+    ServiceDouble::Failure slow;
+    slow.delay = std::chrono::milliseconds(300);
+    m_double->setFailure(QStringLiteral("FetchUserNotifications"), slow, 1);
+    show(answer(fiveDays(), 2), false);
+    QCOMPARE(m_content->loadState()->stateKind(), PageStateKind::Loading);
+    auto *skeleton = m_content->loadState()->findChild<NotificationsSkeleton *>();
+    QVERIFY(skeleton);
+    QCOMPARE(skeleton->list()->model()->rowCount(), NotificationsSkeleton::rowCount);
+    saveScreenshot(m_content.get(), QStringLiteral("notifications-loading"));
+    QTRY_COMPARE(m_content->loadState()->stateKind(), PageStateKind::Loaded);
+}
+
+void tst_NotificationsScreen::failedFirstPageRetriesTheLoad()
+{
+    ServiceDouble::Failure failure;
+    failure.graphQLErrors = QJsonArray{QJsonObject{{"message", "Inbox unavailable"}}};
+    m_double->setFailure(QStringLiteral("FetchUserNotifications"), failure, 1);
+    show(answer(fiveDays(), 2));
+    QCOMPARE(m_content->loadState()->stateKind(), PageStateKind::Error);
+    auto *error = qobject_cast<ContentUnavailableView *>(m_content->loadState()->currentView());
+    QVERIFY(error);
+    QCOMPARE(error->title(), QStringLiteral("Couldn't Load"));
+    QCOMPARE(error->description(), std::optional(QStringLiteral("Inbox unavailable")));
+    saveScreenshot(m_content.get(), QStringLiteral("notifications-error"));
+    const auto buttons = error->findChildren<QPushButton *>();
+    const auto retry = std::find_if(buttons.begin(), buttons.end(),
+                                    [](QPushButton *button) { return button->text() == QStringLiteral("Retry"); });
+    QVERIFY(retry != buttons.end());
+    (*retry)->click();
+    QTRY_COMPARE(m_content->loadState()->stateKind(), PageStateKind::Loaded);
+    QCOMPARE(m_double->requests(QStringLiteral("FetchUserNotifications")).size(), 2);
 }
 
 void tst_NotificationsScreen::emptyStatesFollowTheFilter_data()
