@@ -41,6 +41,13 @@ std::function<void(qint64)> showAcceptedTeam(MacEnvironment &environment)
     };
 }
 
+// The argument lives in the task's frame, not in a lambda that may go first.
+QCoro::Task<> refreshPage(QPointer<TeamView> view)
+{
+    if (view)
+        co_await view->refresh();
+}
+
 } // namespace
 
 std::function<TeamsStore *()> makeStore(MacEnvironment &environment)
@@ -63,11 +70,11 @@ QWidget *makeTeamView(TeamsStore &store, MacEnvironment &environment)
                                   model->setSidebarBadges(badges);
                               }};
     auto *view = new TeamView(sharedStore(environment), model->router(), std::move(context));
-    new ActivationRefreshModifier(view, environment.defaults(), environment.resourceUsage(),
-                                  [view = QPointer<TeamView>(view)]() -> QCoro::Task<> {
-                                      if (view)
-                                          co_await view->refresh();
-                                  });
+    auto *activation = new ActivationRefreshModifier(view, environment.defaults(), environment.resourceUsage(),
+                                                     [view = QPointer<TeamView>(view)] { return refreshPage(view); });
+    QObject::connect(view, &TeamView::statusChanged, activation,
+                     [view, activation] { activation->setLastUpdated(view->lastUpdated()); });
+    activation->setLastUpdated(view->lastUpdated());
     return view;
 }
 

@@ -169,17 +169,21 @@ std::optional<QString> TeamView::memberSummary() const
     return memberCountText(detail->state().value()->memberCount());
 }
 
+std::optional<QDateTime> TeamView::lastUpdated() const
+{
+    const TeamsStore::DetailResource *detail = currentDetail();
+    if (detail && currentTeam() && detail->lastUpdated())
+        return detail->lastUpdated();
+    return m_store->teams().lastUpdated();
+}
+
 QString TeamView::subtitle() const
 {
     const TeamsStore::DetailResource *detail = currentDetail();
-    std::optional<QDateTime> lastUpdated = m_store->teams().lastUpdated();
     bool refreshing = m_store->teams().isRefreshing() || m_store->invitations().isRefreshing();
-    if (detail && currentTeam()) {
+    if (detail && currentTeam())
         refreshing = refreshing || detail->isRefreshing();
-        if (detail->lastUpdated())
-            lastUpdated = detail->lastUpdated();
-    }
-    return RefreshStatus::subtitle(memberSummary(), lastUpdated, refreshing || m_isMutating);
+    return RefreshStatus::subtitle(memberSummary(), lastUpdated(), refreshing || m_isMutating);
 }
 
 void TeamView::updatePage()
@@ -195,6 +199,7 @@ void TeamView::updateTitles()
     m_subtitle->setText(subtitle());
     m_refresh->setIsRefreshing(m_store->teams().isRefreshing() || m_store->invitations().isRefreshing()
                                || (currentDetail() && currentDetail()->isRefreshing()));
+    Q_EMIT statusChanged();
 }
 
 void TeamView::updateToolbar()

@@ -54,6 +54,8 @@ public:
     std::optional<QString> memberSummary() const;
     bool isMutating() const { return m_isMutating; }
     QString subtitle() const;
+    // The current team's detail update time when known, else the list's.
+    std::optional<QDateTime> lastUpdated() const;
 
     QCoro::Task<> refresh();
     void setDefault();
@@ -70,6 +72,10 @@ public:
     TeamDetailView *detailView() const { return m_detailView; }
     DestructiveConfirmation *leaveConfirmation() const { return m_leave; }
     QDialog *openSheet() const { return m_sheet; }
+
+Q_SIGNALS:
+    // The title, subtitle or update time may have changed.
+    void statusChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
