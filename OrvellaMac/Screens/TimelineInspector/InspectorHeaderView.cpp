@@ -1,5 +1,6 @@
 #include "InspectorHeaderView.h"
 
+#include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/Palette.h"
 
@@ -119,17 +120,19 @@ InspectorHeaderView::InspectorHeaderView(Fields fields, const QLocale &locale, Q
     QString metaText = InspectorTexts::timeOfDayText(fields.date, locale);
     if (fields.kind)
         metaText = *fields.kind + QStringLiteral(" \u00B7 ") + metaText;
-    m_meta = new QLabel(metaText, this);
+    // Cut at its end when the column is narrow; the offset beside it stays whole.
+    m_meta = new ElidedLabel(metaText, Qt::ElideRight, this);
     m_meta->setObjectName(QStringLiteral("inspectorMeta"));
     m_meta->setTextFormat(Qt::PlainText);
-    meta->addWidget(m_meta);
+    m_meta->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_meta->setMinimumWidth(QFontMetrics(m_meta->font()).horizontalAdvance(QStringLiteral("00:00")));
+    meta->addWidget(m_meta, 1);
     if (fields.sessionStart) {
         m_offset = new QLabel(InspectorTexts::offsetText(fields.date, *fields.sessionStart), this);
         m_offset->setObjectName(QStringLiteral("inspectorOffset"));
         m_offset->setTextFormat(Qt::PlainText);
         meta->addWidget(m_offset);
     }
-    meta->addStretch(1);
     const QString toolTip = escapedToolTip(InspectorTexts::fullDateText(fields.date, locale));
     m_meta->setToolTip(toolTip);
     if (m_offset)
@@ -142,6 +145,11 @@ InspectorHeaderView::InspectorHeaderView(Fields fields, const QLocale &locale, Q
         row->addWidget(m_capsule, 0, Qt::AlignVCenter);
     }
     applyColors();
+}
+
+QString InspectorHeaderView::metaText() const
+{
+    return static_cast<ElidedLabel *>(m_meta)->fullText();
 }
 
 void InspectorHeaderView::changeEvent(QEvent *event)

@@ -60,6 +60,8 @@ public:
 
     QLabel *titleLabel() const { return m_title; }
     QLabel *metaLabel() const { return m_meta; }
+    // The meta line's whole text (the label may show it cut).
+    QString metaText() const;
     QLabel *offsetLabel() const { return m_offset; }
     StatusCapsule *capsule() const { return m_capsule; }
 

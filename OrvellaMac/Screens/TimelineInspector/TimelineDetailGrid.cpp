@@ -89,6 +89,10 @@ void TimelineDetailGrid::addRow(const InspectorTexts::Property &row)
     auto *value = new ToneLabel(row.value, row.tone, this);
     value->setObjectName(QStringLiteral("detailValue"));
     value->setAccessibleName(row.label);
+    // A long identifier is cut at the column's edge rather than widening the inspector; Copy
+    // still gives the whole value.
+    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    value->setMinimumWidth(40);
     if (row.monospaced)
         value->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_grid->addRow(row.label, value, row.copyText);

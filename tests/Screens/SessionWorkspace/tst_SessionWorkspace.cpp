@@ -6,6 +6,7 @@
 #include "Screens/Timeline/SessionTimelineView.h"
 #include "Screens/TimelineInspector/TimelineEventInspector.h"
 
+#include "Core/UserDefaults.h"
 #include "Services/NetworkService.h"
 #include "Stores/MacStoreRegistry.h"
 #include "Stores/Sessions/SessionDetailStore.h"
@@ -23,7 +24,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTreeView>
 #include <QStyle>
 #include <QToolButton>
 #include <QtTest>
@@ -352,6 +355,47 @@ private Q_SLOTS:
         saveRendering(QStringLiteral("timeline-turn"));
         content->timelineState().setSelection(QStringLiteral("no-such-row"));
         QCOMPARE(inspector->kind(), TimelineEventInspector::Kind::none);
+    }
+
+    void timelineColumnsAreKeptPerWindow()
+    {
+        SessionWorkspaceContent *content = open(SessionTab::timeline);
+        waitForEvents(content);
+        QTreeView *tree = content->timelineView()->tree();
+        tree->header()->moveSection(tree->header()->visualIndex(5), 1);
+        const QString key = QStringLiteral("windows/%1/timeline.columns").arg(m_view->window()->objectName());
+        QTRY_VERIFY(m_defaults->defaults().contains(key));
+        QVERIFY(!m_defaults->defaults().contains(QStringLiteral("timeline.columns")));
+        QVERIFY(FocusedValues::of(m_view.get())->refreshAction().has_value());
+    }
+
+    void toolCallInspectorAndNarrowTimeline()
+    {
+        SessionWorkspaceContent *content = open(SessionTab::timeline);
+        waitForEvents(content);
+        QString callId;
+        for (const TimelineTurn &turn : content->timelineStore().derived().turns)
+            for (const TimelineItem &item : turn.items)
+                if (item.asToolCall() && callId.isEmpty())
+                    callId = item.id();
+        QVERIFY(!callId.isEmpty());
+        content->timelineState().setSelection(callId);
+        QCOMPARE(content->timelineInspector()->kind(), TimelineEventInspector::Kind::toolCall);
+        saveRendering(QStringLiteral("timeline-toolcall"));
+        m_view->resize(760, 600);
+        saveRendering(QStringLiteral("timeline-narrow"));
+    }
+
+    void loadingShowsTheSkeleton()
+    {
+        m_service->setFailure(kDetail, ServiceDouble::Failure{0, {}, "application/json", {}, std::chrono::milliseconds(3000)}, 1);
+        SessionWorkspaceContent *content = open(SessionTab::summary, std::nullopt, false);
+        QCOMPARE(content->loadState()->stateKind(), PageStateKind::Loading);
+        QVERIFY(content->findChild<SessionWorkspaceSkeleton *>());
+        QVERIFY(!SessionCommandValues::of(m_view.get())->menu()); // nothing to share while loading
+        QVERIFY(!FocusedValues::of(m_view.get())->exportAction());
+        QCOMPARE(content->navigationTitle(), QStringLiteral("Session"));
+        saveRendering(QStringLiteral("loading"));
     }
 
     void inspectorFlagPerTab()

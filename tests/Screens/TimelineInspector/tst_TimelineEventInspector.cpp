@@ -101,14 +101,14 @@ private Q_SLOTS:
         QVERIFY(header);
         QVERIFY(header->offsetLabel());
         QCOMPARE(header->offsetLabel()->text(), QStringLiteral("-0s"));
-        QVERIFY(header->metaLabel()->text().startsWith(QStringLiteral("Tools \u00B7 ")));
+        QVERIFY(header->metaText().startsWith(QStringLiteral("Tools \u00B7 ")));
         QVERIFY(header->metaLabel()->toolTip().contains(QLatin1StringView("2026")));
         QCOMPARE(header->capsule()->capsule().title, QStringLiteral("Failed"));
 
         inspector.setRow(turnRow(), std::nullopt);
         header = inspector.findChild<InspectorHeaderView *>();
         QVERIFY(!header->offsetLabel()); // no start: the time alone
-        QVERIFY(!header->metaLabel()->text().contains(QChar(0x00B7)));
+        QVERIFY(!header->metaText().contains(QChar(0x00B7)));
         QCOMPARE(header->titleLabel()->text(), QStringLiteral("Prompt #1"));
         QCOMPARE(header->capsule()->capsule().title, QStringLiteral("2 errors"));
         QCOMPARE(sectionTitles(&inspector), QStringList{QStringLiteral("Totals")});
@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(sectionTitles(&inspector), (QStringList{"Status", "Details"}));
         auto *header = inspector.findChild<InspectorHeaderView *>();
         QCOMPARE(header->capsule()->capsule().title, QStringLiteral("Denied"));
-        QVERIFY(header->metaLabel()->text().startsWith(QStringLiteral("Tool call")));
+        QVERIFY(header->metaText().startsWith(QStringLiteral("Tool call")));
         for (QLabel *value : inspector.findChildren<QLabel *>(QStringLiteral("detailValue"))) {
             if (value->text() == QLatin1StringView("Denied"))
                 QVERIFY(!value->property("copyText").isValid());
