@@ -215,7 +215,11 @@ QToolBar *SessionWorkspaceContent::buildToolbar()
     m_inspectorToggle = new InspectorToggle(this);
     m_inspectorToggle->setObjectName(QStringLiteral("inspectorToggle"));
     m_inspectorToggle->setAvailable(true);
-    connect(m_inspectorToggle, &QAction::triggered, this, [this](bool checked) { setInspectorPresented(checked); });
+    // The toolbar button and the View menu's command both flip the toggle.
+    connect(m_inspectorToggle, &QAction::toggled, this, [this](bool checked) {
+        if (checked != isInspectorPresented())
+            setInspectorPresented(checked);
+    });
     m_toolbar->addAction(m_inspectorToggle);
     return m_toolbar;
 }

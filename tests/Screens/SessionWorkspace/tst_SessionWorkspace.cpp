@@ -411,6 +411,15 @@ private Q_SLOTS:
         content->selectTab(SessionTab::timeline);
         QVERIFY(!content->inspectorColumn()->isVisible());
         QCOMPARE(FocusedValues::of(m_view.get())->inspectorAction()->isPresented, false);
+        // The View menu's command flips the shown tab's flag only.
+        FocusedValues::of(m_view.get())->inspectorAction()->toggle();
+        QVERIFY(content->inspectorColumn()->isVisible());
+        content->selectTab(SessionTab::summary);
+        QVERIFY(content->inspectorColumn()->isVisible());
+        FocusedValues::of(m_view.get())->inspectorAction()->toggle();
+        QVERIFY(!content->inspectorColumn()->isVisible());
+        content->selectTab(SessionTab::timeline);
+        QVERIFY(content->inspectorColumn()->isVisible());
     }
 
     void refreshBeforeTheTimelineLoadedAsksOnlyForTheDetail()
