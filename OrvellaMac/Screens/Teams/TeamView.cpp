@@ -79,9 +79,11 @@ TeamView::TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context
     for (LoadableResourceBase *resource : {static_cast<LoadableResourceBase *>(&raw->teams()),
                                            static_cast<LoadableResourceBase *>(&raw->invitations())})
         connect(resource, &LoadableResourceBase::isRefreshingChanged, this, &TeamView::updateTitles);
-    connect(raw, &TeamsStore::detailRemoved, this, [this] {
-        m_shownTeamId.reset();
-        currentTeamMaybeChanged();
+    // The left team's detail is dropped at once; the next team is chosen once the list has been
+    // refreshed, so the left team is not asked for again meanwhile.
+    connect(raw, &TeamsStore::detailRemoved, this, [this](qint64 teamId) {
+        if (m_shownTeamId == teamId)
+            dropDetail();
     });
     connect(&m_router, &MacRouter::selectedTeamIdChanged, this, &TeamView::currentTeamMaybeChanged);
     connect(&m_router, &MacRouter::pendingTeamCreationChanged, this, &TeamView::takePendingCreation);
@@ -248,14 +250,8 @@ void TeamView::currentTeamMaybeChanged()
     const std::optional<TeamListItem> team = currentTeam();
     const std::optional<qint64> id = team ? std::optional<qint64>(team->id) : std::nullopt;
     if (id != m_shownTeamId || (id && !m_detailResource)) {
+        dropDetail();
         m_shownTeamId = id;
-        if (m_detailResource)
-            disconnect(m_detailResource, nullptr, this, nullptr);
-        m_detailResource = nullptr;
-        if (m_detailState)
-            m_detailState->deleteLater();
-        m_detailState = nullptr;
-        m_detailView = nullptr;
         if (id) {
             if (m_context.defaults)
                 m_context.defaults->setValue(QString::fromLatin1(lastTeamIdKey), *id);
@@ -281,6 +277,17 @@ void TeamView::currentTeamMaybeChanged()
     }
     updateToolbar();
     updateTitles();
+}
+
+void TeamView::dropDetail()
+{
+    if (m_detailResource)
+        disconnect(m_detailResource, nullptr, this, nullptr);
+    m_detailResource = nullptr;
+    if (m_detailState)
+        m_detailState->deleteLater();
+    m_detailState = nullptr;
+    m_detailView = nullptr;
 }
 
 void TeamView::rebuildDetail()

@@ -88,6 +88,7 @@ private:
     void updateTitles();
     void currentTeamMaybeChanged();
     void rebuildDetail();
+    void dropDetail();
     void writeBadge();
     void takePendingCreation();
     void presentSheet(QDialog *sheet);

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -426,6 +427,78 @@ private Q_SLOTS:
         QVERIFY(screen.newTeamButton()->isEnabled());
         QVERIFY(!screen.subtitle().contains(QStringLiteral("team")));
     }
+    void leavingTheSelectedTeamClearsTheSelection()
+    {
+        m_router->setSelectedTeamId(77);
+        const auto view = makeView();
+        QTRY_VERIFY(view->detailView());
+        QJsonObject onlyOwls = m_service->fixture("FetchMyTeams");
+        QJsonObject data = onlyOwls.value("data").toObject();
+        QJsonArray teams = data.value("myTeams").toArray();
+        teams.removeFirst();
+        data.insert("myTeams", teams);
+        onlyOwls.insert("data", data);
+        m_service->setOperationResponse("FetchMyTeams", onlyOwls);
+        view->confirmLeave();
+        view->leaveConfirmation()->dialog()->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
+        QTRY_VERIFY(!m_router->selectedTeamId());
+        QTRY_COMPARE(view->windowTitle(), QStringLiteral("Night Owls"));
+        // The remembered id was reset, then follows the team now shown.
+        QCOMPARE(m_defaults->defaults().integerValue(TeamView::lastTeamIdKey, 0), 81);
+        QVERIFY(!m_store->hasDetail(77));
+    }
+
+    void paneIsStoredAndTheRankNoteFollowsIt()
+    {
+        const auto view = makeView();
+        QTRY_VERIFY(view->detailView());
+        QLabel *note = view->detailView()->findChild<QLabel *>(QStringLiteral("rankNote"));
+        QVERIFY(note->isVisibleTo(view->detailView()));
+        view->detailView()->findChild<QPushButton *>(QStringLiteral("devicesSegment"))->click();
+        QVERIFY(!note->isVisibleTo(view->detailView()));
+        QCOMPARE(m_defaults->defaults().stringValue(TeamDetailView::paneKey), QStringLiteral("devices"));
+        QVERIFY(view->detailView()->paneContent()->findChild<QTableView *>(QStringLiteral("teamDevicesTable")));
+        // Another team starts on the stored pane.
+        m_router->setSelectedTeamId(81);
+        QTRY_VERIFY(view->detailView());
+        QCOMPARE(view->detailView()->pane(), TeamDetailView::TablePane::devices);
+    }
+
+    void rowsAnswerAndReportTheirFailures()
+    {
+        runTaskOrFail(m_store->invitations().loadIfNeeded());
+        TeamInvitationItem withoutToken = m_store->pendingInvitations().front();
+        withoutToken.token.reset();
+        InvitationRow tokenless(m_store, withoutToken, false, {});
+        QVERIFY(!tokenless.acceptButton()->isEnabled());
+        QVERIFY(!tokenless.declineButton()->isEnabled());
+
+        m_service->setFailure("RespondToInvitation", ServiceDouble::Failure{500});
+        InvitationRow row(m_store, m_store->pendingInvitations().front(), true, {});
+        row.show();
+        row.declineButton()->click();
+        QVERIFY(row.isResponding());
+        QVERIFY(!row.acceptButton()->isEnabled());
+        QTRY_VERIFY(visibleBox(QStringLiteral("errorAlert")));
+        QCOMPARE(visibleBox(QStringLiteral("errorAlert"))->text(), QStringLiteral("Couldn't Decline the Invitation"));
+        QVERIFY(!row.isResponding());
+        QVERIFY(row.acceptButton()->isEnabled());
+    }
+
+    void sheetWithoutOpenInvitations()
+    {
+        m_service->setOperationResponse("FetchMyPendingInvitations",
+                                         QJsonObject{{"data", QJsonObject{{"myPendingInvitations", QJsonArray{}}}}});
+        InvitationsSheet sheet(m_store, {});
+        sheet.show();
+        QTRY_VERIFY(showsLabel(&sheet, QStringLiteral("No Pending Invitations")));
+        QVERIFY(showsLabel(&sheet, QStringLiteral("When someone invites you to a team, it shows up here.")));
+        QCOMPARE(sheet.rowCount(), 0);
+        saveScreenshot(&sheet, QStringLiteral("team-invitations-sheet-empty"));
+    }
+
+private:
+    static void runTaskOrFail(QCoro::Task<> task) { TestSupport::runTask(std::move(task)); }
 };
 
 QTEST_MAIN(tst_TeamScreens)
