@@ -9,7 +9,6 @@
 #include "UI/StyledCellDelegate.h"
 #include "UI/SymbolIcon.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -49,7 +48,11 @@ NotificationReadingPane::NotificationReadingPane(QUrl webSite, MarkRead markRead
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setWidget(buildDetail());
+    // The pane sits on its card: neither the viewport nor the page (which setWidget makes
+    // opaque) paints a background of its own.
+    scroll->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
+    scroll->widget()->setAutoFillBackground(false);
     m_stack->addWidget(scroll);
     m_detail = scroll;
     refresh();
@@ -155,8 +158,13 @@ void NotificationReadingPane::refresh()
         return;
     }
     const NotificationItem &item = *m_item;
-    qDeleteAll(m_tileSlot->findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
-    m_tileSlot->layout()->addWidget(new SymbolTile(NotificationKindStyle::tile(item.kind, 44)));
+    // The tile draws its colours for the palette of the moment; it is made again only for
+    // another kind.
+    auto *tile = m_tileSlot->findChild<SymbolTile *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!tile || tile->spec().systemImage != NotificationKindStyle::systemImage(item.kind)) {
+        delete tile;
+        m_tileSlot->layout()->addWidget(new SymbolTile(NotificationKindStyle::tile(item.kind, 44)));
+    }
     m_title->setText(item.title);
     m_meta->setText(metaText(item, QLocale()));
     m_content->setText(item.content);
@@ -173,11 +181,4 @@ void NotificationReadingPane::refresh()
     m_markReadButton->setEnabled(!item.isRead);
     m_markReadButton->setIcon(SymbolIcon::icon(QStringLiteral("envelope.open")));
     m_stack->setCurrentWidget(m_detail);
-}
-
-void NotificationReadingPane::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && m_item)
-        refresh();
 }

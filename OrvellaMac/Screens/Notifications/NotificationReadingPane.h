@@ -39,9 +39,6 @@ public:
     // "Monday, December 14, 2026 at 9:27 AM · Info", or the kind's title alone without a date.
     static QString metaText(const NotificationItem &item, const QLocale &locale);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     QWidget *buildDetail();
     void refresh();

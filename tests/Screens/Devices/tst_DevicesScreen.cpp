@@ -15,6 +15,7 @@
 #include "TaskRunner.h"
 #include "TestDefaults.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QLabel>
@@ -63,6 +64,27 @@ void saveScreenshot(QWidget *widget, const QString &name)
     // Widgets made since the last event turn are laid out before the picture is taken.
     QCoreApplication::processEvents();
     widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+}
+
+
+// The same picture in the dark appearance as well, set application-wide as a desktop's dark
+// theme does.
+void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
+{
+    saveScreenshot(widget, name);
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
+    dark.setColor(QPalette::AlternateBase, QColor(0x1A, 0x1A, 0x1A));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
+    QApplication::setPalette(dark);
+    saveScreenshot(widget, name + QStringLiteral("-dark"));
+    QApplication::setPalette(light);
 }
 
 } // namespace
@@ -131,7 +153,7 @@ void tst_DevicesScreen::countsAllDevicesAboveAndShownRowsBelow()
     QCOMPARE(m_screen->subtitleLabel()->text().section(QStringLiteral(" · Updated"), 0, 0),
              QStringLiteral("5 devices · 3 active"));
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("5 devices · 3 active"));
-    saveScreenshot(m_screen.get(), QStringLiteral("devices-loaded"));
+    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("devices-loaded"));
 
     m_screen->setCountryFilter(QStringLiteral("de"));
     QVERIFY(m_screen->subtitleLabel()->text().startsWith(QStringLiteral("5 devices · 3 active")));
@@ -208,7 +230,7 @@ void tst_DevicesScreen::inspectorFollowsTheSelection()
     auto *inspector = qobject_cast<DeviceInspector *>(m_screen->inspectorContent());
     QVERIFY(inspector);
     QCOMPARE(inspector->row().hostname, QStringLiteral("devbox-01"));
-    saveScreenshot(m_screen.get(), QStringLiteral("devices-inspector"));
+    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("devices-inspector"));
 
     m_screen->setSelection({7, 9});
     auto *multiple = qobject_cast<InspectorPlaceholder *>(m_screen->inspectorContent());

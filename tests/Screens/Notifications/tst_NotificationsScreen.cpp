@@ -16,6 +16,7 @@
 #include "ShellFixture.h"
 
 #include <QClipboard>
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -78,6 +79,27 @@ QStringList menuTexts(QMenu *menu)
     for (QAction *action : menu->actions())
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text() + (action->isEnabled() ? "" : " (off)"));
     return texts;
+}
+
+
+// The same picture in the dark appearance as well, set application-wide as a desktop's dark
+// theme does.
+void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
+{
+    saveScreenshot(widget, name);
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
+    dark.setColor(QPalette::AlternateBase, QColor(0x1A, 0x1A, 0x1A));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
+    QApplication::setPalette(dark);
+    saveScreenshot(widget, name + QStringLiteral("-dark"));
+    QApplication::setPalette(light);
 }
 
 } // namespace
@@ -246,7 +268,7 @@ void tst_NotificationsScreen::daySectionsTimesAndSubtitle()
     QVERIFY(m_content->subtitleLabel()->text().startsWith(QStringLiteral("2 unread · Updated ")));
     QVERIFY(m_content->markAllButton()->isEnabled());
     QVERIFY(m_content->readingPane()->showsPlaceholder());
-    saveScreenshot(m_content.get(), QStringLiteral("notifications-loaded"));
+    saveScreenshotLightAndDark(m_content.get(), QStringLiteral("notifications-loaded"));
 
     // The count is the account's, not the rows': nothing unread leaves only the refresh status.
     m_shell->model->accountStatus().setUnreadNotificationCount(0);
@@ -317,7 +339,7 @@ void tst_NotificationsScreen::readingPaneAndOpening()
     QCOMPARE(pane->actionButton()->property("systemImage").toString(), QStringLiteral("arrow.forward.circle"));
     QVERIFY(!pane->markReadButton()->isEnabled());
     QVERIFY(!focused->notificationActions()->markSelectedRead);
-    saveScreenshot(m_content.get(), QStringLiteral("notifications-reading"));
+    saveScreenshotLightAndDark(m_content.get(), QStringLiteral("notifications-reading"));
 
     m_store->setSelection(5);
     QCOMPARE(pane->metaLabel()->text(), QStringLiteral("Info"));
