@@ -31,7 +31,7 @@ bool isPunctuationOrSpace(QChar c)
 class Parser
 {
 public:
-    explicit Parser(const QString &text) : m_text(text) {}
+    Parser(const QString &text, const QColor &linkColor) : m_text(text), m_linkColor(linkColor) {}
 
     std::optional<QString> run(bool allowLinks)
     {
@@ -161,14 +161,18 @@ private:
         const QString address = m_text.mid(i + 2, close - i - 2).trimmed();
         if (address.contains(QLatin1Char(' ')) || address.contains(QLatin1Char('\n')))
             return false; // titles and spaced addresses are not read
-        const auto label = Parser(m_text.mid(m_pos + 1, i - m_pos - 1)).run(false);
+        const auto label = Parser(m_text.mid(m_pos + 1, i - m_pos - 1), m_linkColor).run(false);
         if (!label)
             return false;
         flushText();
         const QUrl url(address, QUrl::StrictMode);
         if (SessionSummaryText::isWebLink(url) && !url.host().isEmpty()) {
+            const QString style = m_linkColor.isValid()
+                                      ? QStringLiteral(" style=\"color: %1; text-decoration: none\"").arg(m_linkColor.name())
+                                      : QString();
             m_pieces.push_back(Piece{QStringLiteral("<a href=\"") + url.toString(QUrl::FullyEncoded).toHtmlEscaped()
-                                     + QStringLiteral("\">") + *label + QStringLiteral("</a>")});
+                                     + QStringLiteral("\"") + style + QStringLiteral(">") + *label
+                                     + QStringLiteral("</a>")});
         } else {
             m_pieces.push_back(Piece{*label});
         }
@@ -214,6 +218,7 @@ private:
     }
 
     const QString &m_text;
+    QColor m_linkColor;
     qsizetype m_pos = 0;
     QString m_buffer;
     std::vector<Piece> m_pieces;
@@ -221,9 +226,9 @@ private:
 
 } // namespace
 
-std::optional<QString> toHtml(const QString &markdown)
+std::optional<QString> toHtml(const QString &markdown, const QColor &linkColor)
 {
-    const auto body = Parser(markdown).run(true);
+    const auto body = Parser(markdown, linkColor).run(true);
     if (!body)
         return std::nullopt;
     return QStringLiteral("<div style=\"white-space: pre-wrap\">") + *body + QStringLiteral("</div>");

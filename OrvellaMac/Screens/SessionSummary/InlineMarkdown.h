@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -14,7 +15,8 @@
 // link address is a syntax error, and then the caller shows the whole text plain.
 namespace InlineMarkdown {
 
-// Rich text for a QLabel (white space preserved), or none when the text does not parse.
-std::optional<QString> toHtml(const QString &markdown);
+// Rich text for a QLabel (white space preserved), or none when the text does not parse. Links
+// are drawn in `linkColor` when it is valid.
+std::optional<QString> toHtml(const QString &markdown, const QColor &linkColor = QColor());
 
 } // namespace InlineMarkdown

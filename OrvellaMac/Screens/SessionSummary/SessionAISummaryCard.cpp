@@ -69,9 +69,9 @@ bool SessionAISummaryCard::hasSummary(const SessionDetailData &session)
            || isPresent(session.summaryContent);
 }
 
-std::optional<QString> SessionAISummaryCard::contentHtml(const QString &content)
+std::optional<QString> SessionAISummaryCard::contentHtml(const QString &content, const QColor &linkColor)
 {
-    return InlineMarkdown::toHtml(content);
+    return InlineMarkdown::toHtml(content, linkColor);
 }
 
 QWidget *SessionAISummaryCard::buildContent(const SessionDetailData &session, const SessionSummaryContext &context)
@@ -100,7 +100,7 @@ QWidget *SessionAISummaryCard::buildContent(const SessionDetailData &session, co
         if (isPresent(session.summaryContent)) {
             QLabel *body = selectable(new QLabel(content));
             body->setObjectName(QStringLiteral("summaryContent"));
-            if (const auto html = contentHtml(*session.summaryContent)) {
+            if (const auto html = contentHtml(*session.summaryContent, SummaryLabels::linkColor())) {
                 body->setTextFormat(Qt::RichText);
                 body->setText(spaced(*html));
                 body->setOpenExternalLinks(false);

@@ -40,7 +40,7 @@ public:
     // Whether the session has any non-empty part of a summary.
     static bool hasSummary(const SessionDetailData &session);
     // The content as markup, or none when it is shown as plain text.
-    static std::optional<QString> contentHtml(const QString &content);
+    static std::optional<QString> contentHtml(const QString &content, const QColor &linkColor);
 
 private:
     static QWidget *buildContent(const SessionDetailData &session, const SessionSummaryContext &context);

@@ -41,8 +41,7 @@ SessionFilesEditedCard::SessionFilesEditedCard(const SessionDetailData &session,
         m_expand = new QPushButton(content);
         m_expand->setObjectName(QStringLiteral("expandFilesButton"));
         m_expand->setFlat(true);
-        m_expand->setCursor(Qt::PointingHandCursor);
-        m_expand->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; color: palette(link); }"));
+        SummaryLabels::styleAsLink(m_expand);
         m_expand->setFont(SummaryFonts::subheadline(font()));
         connect(m_expand, &QPushButton::clicked, this, [this] { setShowsAll(!m_showsAll); });
         column->addWidget(m_expand, 0, Qt::AlignLeft);
@@ -86,7 +85,7 @@ QWidget *SessionFilesEditedCard::fileRow(const QString &path)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto *text = new ElidedLabel(abbreviateHomePath(path), Qt::ElideLeft, row);
+    QLabel *text = SummaryLabels::elided(abbreviateHomePath(path), Qt::ElideLeft, row);
     text->setObjectName(QStringLiteral("filePath"));
     text->setFont(SummaryFonts::monospaced(font(), 11));
     text->setForegroundRole(QPalette::PlaceholderText);

@@ -114,13 +114,13 @@ QWidget *SessionHeaderStrip::buildIdentity(const SessionDetailData &session)
     details->setSpacing(8);
     const QFont subheadline = SummaryFonts::subheadline(font());
     if (SessionSummaryText::isPresent(session.projectPath)) {
-        auto *directory = new ElidedLabel(abbreviateHomePath(*session.projectPath), Qt::ElideLeft, identity);
+        QLabel *directory = SummaryLabels::elided(abbreviateHomePath(*session.projectPath), Qt::ElideLeft, identity);
         directory->setObjectName(QStringLiteral("sessionDirectory"));
         directory->setFont(SummaryFonts::monospaced(font(), 11));
         directory->setForegroundRole(QPalette::PlaceholderText);
         directory->setToolTip(plainToolTip(*session.projectPath));
-        directory->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        details->addWidget(directory, 1);
+        // No minimum width: the directory is the first item to give up width.
+        details->addWidget(directory);
     }
     auto *range = new SessionTimeRangeText(session.startTime, session.endTime, identity);
     range->setFont(subheadline);
@@ -144,8 +144,7 @@ QWidget *SessionHeaderStrip::buildIdentity(const SessionDetailData &session)
     }
     if (session.isArchived)
         details->addWidget(new ArchivedBadge(identity));
-    if (!SessionSummaryText::isPresent(session.projectPath))
-        details->addStretch(1);
+    details->addStretch(1);
     text->addLayout(details);
     row->addLayout(text, 1);
     return identity;

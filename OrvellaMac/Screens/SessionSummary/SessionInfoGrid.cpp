@@ -51,8 +51,7 @@ SessionInfoGrid::SessionInfoGrid(const SessionDetailData &session, const Session
         if (const auto url = SessionSummaryText::repositoryURL(repository)) {
             value = new QLabel(this);
             value->setTextFormat(Qt::RichText);
-            value->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                               .arg(url->toString(QUrl::FullyEncoded).toHtmlEscaped(), repository.toHtmlEscaped()));
+            value->setText(SummaryLabels::anchor(*url, repository));
             value->setOpenExternalLinks(false);
             value->setToolTip(plainToolTip(url->toString()));
             const QUrl target = *url;
@@ -66,18 +65,16 @@ SessionInfoGrid::SessionInfoGrid(const SessionDetailData &session, const Session
                                        | Qt::LinksAccessibleByKeyboard);
     }
     if (isPresent(session.projectPath)) {
-        auto *directory = new ElidedLabel(abbreviateHomePath(*session.projectPath), Qt::ElideLeft, this);
+        QLabel *directory = SummaryLabels::elided(abbreviateHomePath(*session.projectPath), Qt::ElideLeft, this);
         directory->setFont(SummaryFonts::monospaced(font(), 12));
         directory->setToolTip(plainToolTip(*session.projectPath));
-        directory->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         add(tr("Directory"), directory, *session.projectPath);
     }
     if (isPresent(session.entrypoint))
         add(tr("Entrypoint"), text(*session.entrypoint, true), *session.entrypoint);
-    auto *identifier = new ElidedLabel(session.sessionId, Qt::ElideMiddle, this);
+    QLabel *identifier = SummaryLabels::elided(session.sessionId, Qt::ElideMiddle, this);
     identifier->setFont(SummaryFonts::monospaced(font(), 12));
     identifier->setForegroundRole(QPalette::PlaceholderText);
-    identifier->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     add(tr("Session ID"), identifier, session.sessionId);
 }
 

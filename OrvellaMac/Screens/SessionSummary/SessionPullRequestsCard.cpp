@@ -35,8 +35,7 @@ QWidget *pullRequestRow(const SessionPullRequestData &pullRequest, const Session
     label->setObjectName(QStringLiteral("pullRequestLabel"));
     if (const auto url = SessionPullRequestsCard::linkTarget(pullRequest.url)) {
         label->setTextFormat(Qt::RichText);
-        label->setText(QStringLiteral("<a href=\"%1\">%2</a>")
-                           .arg(url->toString(QUrl::FullyEncoded).toHtmlEscaped(), title.toHtmlEscaped()));
+        label->setText(SummaryLabels::anchor(*url, title));
         label->setOpenExternalLinks(false);
         label->setToolTip(plainToolTip(pullRequest.url));
         const QUrl target = *url;

@@ -2,6 +2,10 @@
 
 #include "SessionSummaryText.h"
 
+#include "UI/Badges.h"
+
+#include <QUrl>
+
 #include <QFontDatabase>
 #include <QLabel>
 
@@ -47,6 +51,45 @@ QLabel *secondary(const QString &text, QWidget *parent)
 {
     QLabel *label = plain(text, parent);
     label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+namespace {
+
+class FullWidthElidedLabel : public ElidedLabel
+{
+public:
+    using ElidedLabel::ElidedLabel;
+
+    QSize sizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(fullText()) + 2, ElidedLabel::sizeHint().height()};
+    }
+};
+
+} // namespace
+
+QColor linkColor()
+{
+    return QColor(0x3B82F6);
+}
+
+QString anchor(const QUrl &url, const QString &label)
+{
+    return QStringLiteral("<a href=\"%1\" style=\"color: %2; text-decoration: none\">%3</a>")
+        .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), linkColor().name(), label.toHtmlEscaped());
+}
+
+void styleAsLink(QWidget *button)
+{
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; color: %1; }").arg(linkColor().name()));
+}
+
+QLabel *elided(const QString &text, Qt::TextElideMode mode, QWidget *parent)
+{
+    auto *label = new FullWidthElidedLabel(text, mode, parent);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     return label;
 }
 

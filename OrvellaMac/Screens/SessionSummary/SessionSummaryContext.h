@@ -47,5 +47,15 @@ namespace SummaryLabels {
 QLabel *plain(const QString &text, QWidget *parent = nullptr);
 // The same in the secondary text colour.
 QLabel *secondary(const QString &text, QWidget *parent = nullptr);
+// The colour of links and link-styled buttons: one blue that reads on light and dark cards
+// alike (rich text takes the application's link colour when it is parsed, so a per-appearance
+// colour would go stale when the appearance changes).
+QColor linkColor();
+// An anchor to `url` labelled with `label` (escaped here), in the link colour.
+QString anchor(const QUrl &url, const QString &label);
+// A flat button that looks like a link.
+void styleAsLink(QWidget *button);
+// A one-line label cut with `mode` where it does not fit, that asks for its full text's width.
+QLabel *elided(const QString &text, Qt::TextElideMode mode, QWidget *parent = nullptr);
 
 } // namespace SummaryLabels

@@ -30,6 +30,31 @@ DualColor segmentColor(const QString &id)
     return DualColor::from(Palette::accentAmber);
 }
 
+// A 6-point dot in a segment's colour, taken for the appearance at each paint.
+class LegendDot : public QWidget
+{
+public:
+    LegendDot(DualColor color, QWidget *parent)
+        : QWidget(parent)
+        , m_color(color)
+    {
+        setFixedSize(6, 6);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_color.resolved(palette()));
+        painter.drawEllipse(QRectF(rect()));
+    }
+
+private:
+    DualColor m_color;
+};
+
 QWidget *legendEntry(const SessionSummaryText::TokenSegment &segment, QWidget *parent)
 {
     auto *entry = new QWidget(parent);
@@ -37,9 +62,7 @@ QWidget *legendEntry(const SessionSummaryText::TokenSegment &segment, QWidget *p
     auto *row = new QHBoxLayout(entry);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(5);
-    auto *dot = new QLabel(entry);
-    dot->setPixmap(SymbolIcon::dot(segmentColor(segment.id).resolved(parent->palette()), 6));
-    row->addWidget(dot);
+    row->addWidget(new LegendDot(segmentColor(segment.id), entry));
     QLabel *label = SummaryLabels::secondary(segment.label, entry);
     row->addWidget(label);
     QLabel *count = SummaryLabels::secondary(formatCompactCount(segment.value), entry);

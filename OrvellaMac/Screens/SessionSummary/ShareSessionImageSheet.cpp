@@ -19,6 +19,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 constexpr int previewMaxHeight = 560;
@@ -68,8 +70,6 @@ ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::o
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("sharePreview"));
     m_preview->setAlignment(Qt::AlignCenter);
-    m_preview->setMinimumHeight(200);
-    m_preview->setMaximumHeight(previewMaxHeight);
     m_preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_preview->setAccessibleName(tr("Share card for %1").arg(m_session.displayTitle()));
     column->addWidget(m_preview);
@@ -78,6 +78,7 @@ ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::o
     actions->setSpacing(8);
     m_copy = new CopyButton(tr("Copy Image"), [this] { copyImage(); }, this);
     m_copy->setObjectName(QStringLiteral("copyImageButton"));
+    m_copy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     actions->addWidget(m_copy);
     m_save = new QPushButton(SymbolIcon::icon(QStringLiteral("square.and.arrow.down")), tr("Save…"), this);
     m_save->setObjectName(QStringLiteral("saveImageButton"));
@@ -104,12 +105,6 @@ void ShareSessionImageSheet::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     startRendering();
-}
-
-void ShareSessionImageSheet::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    showPreview();
 }
 
 void ShareSessionImageSheet::startRendering()
@@ -140,19 +135,15 @@ void ShareSessionImageSheet::showPreview()
     m_copy->setEnabled(hasImage);
     m_save->setEnabled(hasImage);
     m_share->setVisible(hasImage);
-    if (!hasImage) {
-        const QPixmap empty = placeholder(palette(), devicePixelRatioF());
-        const int height = std::min(previewMaxHeight, std::max(200, m_preview->height()));
-        m_preview->setPixmap(empty.scaledToHeight(int(height * devicePixelRatioF()), Qt::SmoothTransformation));
-        return;
-    }
-    // Scaled to fit 560 wide and 560 high, never stretched.
-    QPixmap picture = QPixmap::fromImage(m_image->image);
     const qreal ratio = devicePixelRatioF();
+    QPixmap picture = hasImage ? QPixmap::fromImage(m_image->image) : placeholder(palette(), ratio);
+    // Scaled to fit 560 points wide and 560 high, never stretched.
     const QSize box = QSize(560, previewMaxHeight) * ratio;
     picture = picture.scaled(box.boundedTo(picture.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(ratio);
     m_preview->setPixmap(picture);
+    m_preview->setFixedHeight(int(std::ceil(picture.height() / ratio)));
+    adjustSize();
 }
 
 void ShareSessionImageSheet::copyImage()

@@ -6,3 +6,5 @@ orvella_add_test(tst_SessionSummaryCards SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_S
   LIBS orvella_screens_sessionsummary LABEL Screens)
 orvella_add_test(tst_ShareableSessionImage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ShareableSessionImage.cpp
   LIBS orvella_screens_sessionsummary orvella_service_double LABEL Screens)
+orvella_add_test(tst_SessionSummaryParts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SessionSummaryParts.cpp
+  LIBS orvella_screens_sessionsummary orvella_service_double LABEL Screens)

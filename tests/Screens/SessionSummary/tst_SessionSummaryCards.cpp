@@ -398,7 +398,8 @@ void tst_SessionSummaryCards::summaryLinksReachOnlyTheBrowser()
     auto *body = card.findChild<QLabel *>("summaryContent");
     QVERIFY(body);
     QCOMPARE(body->textFormat(), Qt::RichText);
-    QVERIFY(body->text().contains(QStringLiteral("<a href=\"https://orvella.dev/docs\">docs</a>")));
+    QVERIFY(body->text().contains(QStringLiteral("<a href=\"https://orvella.dev/docs\" style=")));
+    QVERIFY(body->text().contains(QStringLiteral(">docs</a>")));
     QVERIFY(!body->text().contains(QStringLiteral("javascript")));
     QVERIFY(body->text().contains(QStringLiteral("&lt;b&gt;raw&lt;/b&gt;")));
     QVERIFY(body->text().contains(QStringLiteral("# Plan\n- see")));
