@@ -8,7 +8,11 @@
 
 #include "Stores/Timeline/TimelineTestEvents.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 #include <QtTest>
 
@@ -149,6 +153,29 @@ private Q_SLOTS:
             if (value->text() == QLatin1StringView("call_9"))
                 QCOMPARE(value->property("copyText").toString(), QStringLiteral("call_9"));
         }
+    }
+
+    void textBlockCopiesTheWholeText()
+    {
+        QStringList lines;
+        for (int i = 0; i < 100; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        const QString text = lines.join(QLatin1Char('\n'));
+        SelectableTextBlock block(text, InspectorTexts::Tone::Primary);
+        block.resize(300, 100);
+        block.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&block));
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        // A right click on the text reaches the block's own menu.
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), block.label()->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(block.label(), &event);
+        QMenu *menu = block.findChild<QMenu *>();
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().front()->text(), QStringLiteral("Copy"));
+        menu->actions().front()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
+        menu->close();
     }
 
     void textBlockHeight()
