@@ -497,6 +497,41 @@ private Q_SLOTS:
         saveScreenshot(&sheet, QStringLiteral("team-invitations-sheet-empty"));
     }
 
+    void acceptingTheLastInvitationInThePopoverKeepsItOpen()
+    {
+        const QStringList others{"inv_0a9b8c7d6e5f4a3b", "inv_3c4d5e6f7a8b9c0d", "inv_4d5e6f7a8b9c0d1e",
+                                 "inv_5e6f7a8b9c0d1e2f", "inv_6f7a8b9c0d1e2f3a", "inv_7a8b9c0d1e2f3a4b"};
+        for (const QString &token : others)
+            QVERIFY(!TestSupport::runTask(m_store->respondToInvitation(token, false)).error);
+        std::optional<qint64> accepted;
+        TeamInvitationsButton button(m_store, [&](qint64 teamId) { accepted = teamId; }, {});
+        button.show();
+        QCOMPARE(button.pendingCount(), 1);
+        QCOMPARE(button.toolTip(), QStringLiteral("1 pending invitation"));
+        button.togglePopover();
+        QTRY_COMPARE(button.popover()->rowCount(), 1);
+        button.popover()->findChild<InvitationRow *>()->acceptButton()->click();
+        QTRY_COMPARE(accepted, std::optional<qint64>(90));
+        QTRY_VERIFY(showsLabel(button.popover(), QStringLiteral("No pending invitations.")));
+        QVERIFY(button.popover()->isVisible());
+        QVERIFY(!button.badge()->isVisibleTo(&button));
+        QCOMPARE(button.toolTip(), QStringLiteral("Invitations"));
+        QCOMPARE(button.property("symbol").toString(), QStringLiteral("envelope"));
+    }
+
+    void whileTheListLoadsOnlyInvitationsAndRefreshShow()
+    {
+        m_service->setFailure("FetchMyTeams", ServiceDouble::Failure{0, {}, {}, {}, std::chrono::milliseconds(400)});
+        const auto view = makeView();
+        QCOMPARE(view->windowTitle(), QStringLiteral("Team"));
+        QVERIFY(!view->switcher());
+        QVERIFY(!view->moreButton()->isVisibleTo(view.get()));
+        QVERIFY(!view->inviteButton()->isVisibleTo(view.get()));
+        QVERIFY(view->invitationsButton()->isVisibleTo(view.get()));
+        QTRY_VERIFY(view->switcher());
+        QVERIFY(view->moreButton()->isVisibleTo(view.get()));
+    }
+
 private:
     static void runTaskOrFail(QCoro::Task<> task) { TestSupport::runTask(std::move(task)); }
 };
