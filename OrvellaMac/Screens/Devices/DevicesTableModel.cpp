@@ -96,6 +96,9 @@ QVariant DevicesTableModel::data(const QModelIndex &index, int role) const
         return false;
     if (role == IsDeletingRole)
         return m_deletingIds.contains(device.id);
+    // The Device cell reads as one element whose value is the device's state.
+    if (role == Qt::AccessibleDescriptionRole && column(index.column()) == Column::device)
+        return device.isActive ? tr("Active") : tr("Inactive");
     return deviceData(device, column(index.column()), role);
 }
 
