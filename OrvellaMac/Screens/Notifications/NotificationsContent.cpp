@@ -284,7 +284,15 @@ void NotificationsContent::load()
 void NotificationsContent::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Published into the values of the window the inbox is shown in now.
+    publishActions();
     load();
+}
+
+void NotificationsContent::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    FocusedValues::of(this)->withdrawNotificationActions(this);
 }
 
 void NotificationsContent::markRead(qint64 id)
@@ -408,6 +416,8 @@ void NotificationsContent::syncSelected()
 
 void NotificationsContent::publishActions()
 {
+    if (!isVisible())
+        return;
     NotificationCommandActions actions;
     if (const auto selected = m_store.selectedItem(); selected && !selected->isRead) {
         const qint64 id = selected->id;

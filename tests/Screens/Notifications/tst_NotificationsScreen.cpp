@@ -365,6 +365,12 @@ void tst_NotificationsScreen::readingPaneAndOpening()
     // A selection the list no longer holds shows the placeholder.
     m_store->setSelection(77);
     QVERIFY(pane->showsPlaceholder());
+
+    // A hidden inbox offers no commands to the menus.
+    m_content->hide();
+    QVERIFY(!focused->notificationActions());
+    m_content->show();
+    QVERIFY(focused->notificationActions());
 }
 
 void tst_NotificationsScreen::failedMarkShowsTheAlert()

@@ -277,6 +277,12 @@ void tst_NotificationsStore::markReadIsOptimisticAndStaysInAnUnreadList()
     QCOMPARE(store->resource().state().value()->size(), size_t(46));
     QCOMPARE(store->mutationError(), std::nullopt);
     QCOMPARE(m_badge.refreshes, 0);
+
+    // Loaded again, the service no longer lists it as unread.
+    TestSupport::runTask(store->refresh());
+    QCOMPARE(store->resource().state().value()->size(), size_t(45));
+    QVERIFY(!unreadIds(*store).contains(id));
+    QCOMPARE(m_badge.count, 45);
 }
 
 void tst_NotificationsStore::markReadOfReadOrUnknownSendsNothing_data()
@@ -356,6 +362,9 @@ void tst_NotificationsStore::failedMarkAllReadRestoresDotsAndBadge()
     QVERIFY(unreadIds(*store).isEmpty());
     QCOMPARE(m_badge.count, 0);
     QCOMPARE(m_double->requests(QStringLiteral("FetchUserNotifications")).size(), 1);
+    TestSupport::runTask(store->refresh());
+    QVERIFY(unreadIds(*store).isEmpty());
+    QCOMPARE(m_badge.count, 0);
 }
 
 void tst_NotificationsStore::markAllReadWithoutAPageStillSends()
