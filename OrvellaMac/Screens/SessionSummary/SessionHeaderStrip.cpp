@@ -81,6 +81,7 @@ void SessionHeaderStrip::resizeEvent(QResizeEvent *event)
 
 void SessionHeaderStrip::applyWidth(double width)
 {
+    const bool wasWide = isWide();
     m_width = width;
     if (isWide()) {
         m_layout->setDirection(QBoxLayout::LeftToRight);
@@ -91,6 +92,9 @@ void SessionHeaderStrip::applyWidth(double width)
         m_layout->setSpacing(16);
         m_layout->setStretchFactor(m_identity, 0);
     }
+    // The strip's height changes with the arrangement; the workspace must ask for it again.
+    if (wasWide != isWide())
+        updateGeometry();
 }
 
 QWidget *SessionHeaderStrip::buildIdentity(const SessionDetailData &session)

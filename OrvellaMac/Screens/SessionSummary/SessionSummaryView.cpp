@@ -90,7 +90,8 @@ void SessionSummaryView::rebuild()
     centring->setContentsMargins(0, 0, 0, 0);
     auto *block = new QWidget(page);
     block->setMaximumWidth(maximumPageWidth);
-    centring->addWidget(block);
+    // At the top, as tall as its cards: extra page height stays below them.
+    centring->addWidget(block, 0, Qt::AlignTop);
     m_columns = new QBoxLayout(QBoxLayout::TopToBottom, block);
     m_columns->setContentsMargins(20, 12, 20, 24);
     m_columns->setSpacing(12);
@@ -113,7 +114,6 @@ void SessionSummaryView::rebuild()
             pairLayout->addWidget(new SessionFilesEditedCard(m_session, m_context, pair));
         main->addWidget(pair);
     }
-    main->addStretch(1);
 
     m_side = new QWidget(block);
     m_side->setObjectName(QStringLiteral("sideColumn"));
@@ -125,7 +125,6 @@ void SessionSummaryView::rebuild()
                                    new SessionInfoGrid(m_session, m_context), false, m_side);
     info->setObjectName(QStringLiteral("sessionInfoCard"));
     side->addWidget(info);
-    side->addStretch(1);
 
     m_columns->addWidget(m_main);
     m_columns->addWidget(m_side);
@@ -136,6 +135,7 @@ void SessionSummaryView::rebuild()
 
 void SessionSummaryView::applyWidth(double width)
 {
+    const bool wasTwoColumn = isTwoColumn();
     m_width = width;
     if (isTwoColumn()) {
         m_columns->setDirection(QBoxLayout::LeftToRight);
@@ -151,4 +151,6 @@ void SessionSummaryView::applyWidth(double width)
         m_side->setMinimumWidth(0);
         m_side->setMaximumWidth(QWIDGETSIZE_MAX);
     }
+    if (wasTwoColumn != isTwoColumn() && widget())
+        widget()->updateGeometry();
 }
