@@ -150,10 +150,13 @@ void LoadStateView::updateBanner()
         return;
     }
     QPointer<LoadableResourceBase> weak(m_resource);
+    const Retry refreshRetry = m_refreshRetry;
     m_banner = new ErrorBanner(
         error->message(),
-        [weak]() -> QCoro::Task<> {
-            if (weak)
+        [weak, refreshRetry]() -> QCoro::Task<> {
+            if (refreshRetry)
+                co_await refreshRetry();
+            else if (weak)
                 co_await weak->refresh();
         },
         [weak] {

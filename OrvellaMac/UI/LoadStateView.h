@@ -35,6 +35,9 @@ public:
     void setState(PageStateKind kind, const QString &errorMessage = {});
     // Offered by the error state's "Retry"; none leaves the button out.
     void setRetry(Retry retry);
+    // The refresh banner's retry instead of the resource's own refresh (a store that adopts
+    // what it loads).
+    void setRefreshRetry(Retry retry) { m_refreshRetry = std::move(retry); }
     // Follows the resource's state, retries with its refresh and shows its refresh error above
     // the content.
     void setResource(LoadableResourceBase *resource);
@@ -67,6 +70,7 @@ private:
     QWidget *m_bannerInset;
     ErrorBanner *m_banner = nullptr;
     Retry m_retry;
+    Retry m_refreshRetry;
     QPointer<LoadableResourceBase> m_resource;
     bool m_showsBanner = false;
     PageStateKind m_kind = PageStateKind::Loading;

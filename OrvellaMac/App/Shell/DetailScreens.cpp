@@ -5,6 +5,8 @@
 #include "App/Navigation/MacSidebarItem.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
+#include "Screens/Admin/FeatureFlagsScreen.h"
+#include "Screens/Admin/SiteConfigurationScreen.h"
 #include "Screens/AiHistory/AiHistoryScreenFactory.h"
 #include "Screens/AiUsage/AiUsageScreenFactory.h"
 #include "Screens/Billing/AccountScreen.h"
@@ -13,6 +15,8 @@
 #include "Screens/CodingAgent/CodingAgentScreenFactory.h"
 #include "Screens/Commands/CommandsScreenFactory.h"
 #include "Screens/Devices/DevicesScreenFactory.h"
+#include "Screens/Dotfiles/DotfilesScreenFactory.h"
+#include "Screens/Downloads/DownloadsScreenFactory.h"
 #include "Screens/Invoices/VirtualInvoiceDetailScreen.h"
 #include "Screens/Invoices/VirtualInvoicesScreen.h"
 #include "Screens/Notifications/NotificationsScreen.h"
@@ -32,6 +36,8 @@
 #include "Stores/AiUsage/AiUsageStore.h"
 #include "Stores/CodingAgent/CodingAgentStore.h"
 #include "Stores/Devices/HostsStore.h"
+#include "Stores/Dotfiles/DotfilesStore.h"
+#include "Stores/Downloads/DownloadsStore.h"
 #include "Stores/Projects/ProjectsStore.h"
 #include "Stores/Prompts/PromptsStore.h"
 #include "Stores/Sessions/SessionsStore.h"
@@ -59,6 +65,10 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
                                          DevicesScreens::makeStore(environment), DevicesScreens::content(environment));
     case MacSidebarItem::account:
         return new AccountScreen(environment, context.navigator);
+    case MacSidebarItem::featureFlags:
+        return new FeatureFlagsScreen(environment);
+    case MacSidebarItem::siteConfiguration:
+        return new SiteConfigurationScreen(environment);
     case MacSidebarItem::notifications:
         return new NotificationsScreen(environment, context.navigator);
     case MacSidebarItem::codingAgent:
@@ -116,6 +126,12 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
             environment.model().registry(), QString::fromLatin1(TeamsStore::registryKey),
             TeamScreens::makeStore(environment),
             [&environment](TeamsStore &store) { return TeamScreens::makeTeamView(store, environment); });
+    case MacSidebarItem::dotfiles:
+        return new StoreHost<DotfilesStore>(environment.model().registry(), QString::fromLatin1(DotfilesStore::registryKey),
+                                            DotfilesScreens::makeStore(environment), DotfilesScreens::content(environment));
+    case MacSidebarItem::downloads:
+        return new StoreHost<DownloadsStore>(environment.model().registry(), QString::fromLatin1(DownloadsStore::registryKey),
+                                             DownloadsScreens::makeStore(environment), DownloadsScreens::content(environment));
     case MacSidebarItem::shellAliases:
         return new StoreHost<ShellAliasesStore>(environment.model().registry(),
                                                 QString::fromLatin1(ShellAliasesStore::registryKey),

@@ -1,0 +1,54 @@
+#include "AdminGate.h"
+
+#include "App/Model/MacAppModel.h"
+#include "UI/LoadingPlaceholder.h"
+#include "UI/RedactedView.h"
+
+#include <QStackedLayout>
+
+AdminAccess adminAccess(const std::optional<MacAccountStatus> &account)
+{
+    if (!account)
+        return AdminAccess::Unknown;
+    return account->isAdmin ? AdminAccess::Admin : AdminAccess::NotAdmin;
+}
+
+AdminOnlyView::AdminOnlyView(QWidget *parent)
+    : ContentUnavailableView(tr("Admins Only"), QStringLiteral("lock.shield"),
+                             tr("This page is only available to Orvella administrators."), parent)
+{
+    setObjectName(QStringLiteral("adminOnly"));
+}
+
+AdminGate::AdminGate(MacAppModel &model, QWidget *content, QWidget *parent)
+    : QWidget(parent), m_model(model), m_content(content)
+{
+    setObjectName(QStringLiteral("adminGate"));
+    m_stack = new QStackedLayout(this);
+    m_skeleton = new LoadingPlaceholder(this);
+    m_skeleton->setObjectName(QStringLiteral("adminSkeleton"));
+    m_notice = new AdminOnlyView(this);
+    m_stack->addWidget(m_skeleton);
+    m_stack->addWidget(m_notice);
+    m_stack->addWidget(content);
+    connect(&model, &MacAppModel::accountChanged, this, &AdminGate::sync);
+    m_access = adminAccess(model.account());
+    sync();
+}
+
+QWidget *AdminGate::currentView() const
+{
+    return m_stack->currentWidget();
+}
+
+void AdminGate::sync()
+{
+    const AdminAccess access = adminAccess(m_model.account());
+    m_stack->setCurrentWidget(access == AdminAccess::Admin      ? m_content
+                              : access == AdminAccess::NotAdmin ? static_cast<QWidget *>(m_notice)
+                                                                : m_skeleton);
+    if (access == m_access)
+        return;
+    m_access = access;
+    Q_EMIT accessChanged();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "UI/ContentUnavailableView.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class MacAppModel;
+class QStackedLayout;
+struct MacAccountStatus;
+
+// What the account status allows an admin page to show. The gate fails closed: only a known
+// administrator sees content; an unknown (not yet fetched, failed or reset) status shows the
+// skeleton, and a known non-administrator the "Admins Only" notice.
+enum class AdminAccess { Unknown, NotAdmin, Admin };
+AdminAccess adminAccess(const std::optional<MacAccountStatus> &account);
+
+// The notice shown to a signed-in user who is not an administrator; it offers no action.
+class AdminOnlyView : public ContentUnavailableView
+{
+    Q_OBJECT
+
+public:
+    explicit AdminOnlyView(QWidget *parent = nullptr);
+};
+
+// Holds an admin page's content behind the account status: the skeleton, the notice or the
+// content, switched the moment the status changes. The page asks it whether it may load or
+// change anything (isAdmin) and follows accessChanged.
+class AdminGate : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AdminGate(MacAppModel &model, QWidget *content, QWidget *parent = nullptr);
+
+    AdminAccess access() const { return m_access; }
+    bool isAdmin() const { return m_access == AdminAccess::Admin; }
+    QWidget *currentView() const;
+
+Q_SIGNALS:
+    void accessChanged();
+
+private:
+    void sync();
+
+    MacAppModel &m_model;
+    QStackedLayout *m_stack;
+    QWidget *m_skeleton;
+    AdminOnlyView *m_notice;
+    QWidget *m_content;
+    AdminAccess m_access = AdminAccess::Unknown;
+};

@@ -1,0 +1,251 @@
+#include "FeatureFlagsScreen.h"
+
+#include "AdminGate.h"
+#include "FeatureFlagEditSheet.h"
+#include "FeatureFlagsTable.h"
+
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "Stores/Admin/FeatureFlagsStore.h"
+#include "Stores/MacStoreRegistry.h"
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/DestructiveConfirmation.h"
+#include "UI/DetachedTask.h"
+#include "UI/EmptyStateView.h"
+#include "UI/ErrorAlert.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+#include "UI/SymbolIcon.h"
+#include "UI/TableSupport.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+FeatureFlagsPage::FeatureFlagsPage(FeatureFlagsStore &store, MacEnvironment &environment, QString windowIdentifier,
+                                   Clock clock, QWidget *parent)
+    : QWidget(parent), m_store(store)
+{
+    setObjectName(QStringLiteral("featureFlagsPage"));
+    setWindowTitle(tr("Feature Flags"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_refresh = new RefreshCommandModifier(this, [this]() -> QCoro::Task<> {
+        if (m_gate->isAdmin())
+            co_await m_store.refresh();
+    });
+    m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(),
+                                                 [this]() -> QCoro::Task<> {
+                                                     if (m_gate->isAdmin())
+                                                         co_await m_store.refresh();
+                                                 });
+    layout->addWidget(buildToolbar());
+
+    m_table = new FeatureFlagsTable(store, environment.defaults(), std::move(windowIdentifier), std::move(clock));
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Feature Flags"), QStringLiteral("flag"),
+                                                             tr("Create one with New Flag (+).")),
+                                    m_table);
+    m_gate = new AdminGate(environment.model(), m_loadState, this);
+    layout->addWidget(m_gate, 1);
+
+    m_confirmation = new DestructiveConfirmation(this);
+    m_errorAlert = std::make_unique<StoreErrorAlert>(
+        this, tr("Couldn't Update Feature Flag"), [&store] { return store.mutationError(); },
+        [&store] { store.setMutationError(std::nullopt); });
+    connect(&store, &FeatureFlagsStore::mutationErrorChanged, this, [this] { m_errorAlert->sync(); });
+    connect(&store.lists(), &KeyedResourceBase::keyChanged, this, [this] {
+        bindList();
+        loadIfAllowed();
+    });
+    connect(m_gate, &AdminGate::accessChanged, this, &FeatureFlagsPage::syncAccess);
+    connect(m_table, &FeatureFlagsTable::editRequested, this,
+            [this](const FeatureFlagItem &flag) { edit(FeatureFlagDraft::fromItem(flag)); });
+    connect(m_table, &FeatureFlagsTable::archiveRequested, this, &FeatureFlagsPage::requestArchive);
+    bindList();
+    syncAccess();
+}
+
+FeatureFlagsPage::~FeatureFlagsPage()
+{
+    if (m_sheet)
+        m_sheet->deleteLater();
+}
+
+QWidget *FeatureFlagsPage::buildToolbar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("featureFlagsToolbar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(20, 10, 20, 6);
+    auto *titles = new QVBoxLayout;
+    auto *title = new QLabel(tr("Feature Flags"), bar);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    title->setFont(font);
+    titles->addWidget(title);
+    m_subtitle = new QLabel(bar);
+    m_subtitle->setObjectName(QStringLiteral("featureFlagsSubtitle"));
+    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+    titles->addWidget(m_subtitle);
+    row->addLayout(titles, 1);
+    m_showArchived = new QToolButton(bar);
+    m_showArchived->setObjectName(QStringLiteral("showArchived"));
+    m_showArchived->setText(tr("Show Archived"));
+    m_showArchived->setIcon(SymbolIcon::icon(QStringLiteral("archivebox")));
+    m_showArchived->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_showArchived->setToolTip(tr("Show Archived Flags"));
+    m_showArchived->setCheckable(true);
+    m_showArchived->setChecked(m_store.lists().key());
+    connect(m_showArchived, &QToolButton::toggled, this, [this](bool on) {
+        if (m_gate->isAdmin())
+            m_store.lists().setKey(on);
+    });
+    row->addWidget(m_showArchived);
+    m_refreshButton = new QToolButton(bar);
+    m_refreshButton->setObjectName(QStringLiteral("refresh"));
+    m_refreshButton->setDefaultAction(m_refresh->action());
+    row->addWidget(m_refreshButton);
+    m_newFlag = new QPushButton(SymbolIcon::icon(QStringLiteral("plus")), tr("New Flag"), bar);
+    m_newFlag->setObjectName(QStringLiteral("newFlag"));
+    m_newFlag->setToolTip(tr("New Flag"));
+    connect(m_newFlag, &QPushButton::clicked, this, [this] { edit(FeatureFlagDraft{}); });
+    row->addWidget(m_newFlag);
+    return bar;
+}
+
+void FeatureFlagsPage::bindList()
+{
+    for (const auto &connection : std::as_const(m_listConnections))
+        disconnect(connection);
+    LoadableResource<FeatureFlagsStore::Flags> &list = m_store.currentList();
+    m_listConnections = {
+        connect(&list, &LoadableResourceBase::stateChanged, this, &FeatureFlagsPage::syncRows),
+        connect(&list, &LoadableResourceBase::isRefreshingChanged, this, &FeatureFlagsPage::syncRows),
+        connect(&list, &LoadableResourceBase::lastUpdatedChanged, this, &FeatureFlagsPage::syncRows),
+    };
+    m_loadState->setResource(&list);
+    QPointer<LoadableResourceBase> guard(&list);
+    m_loadState->setRetry([this, guard]() -> QCoro::Task<> {
+        if (guard && m_gate->isAdmin())
+            co_await guard->loadCached();
+    });
+    syncRows();
+}
+
+void FeatureFlagsPage::syncRows()
+{
+    LoadableResource<FeatureFlagsStore::Flags> &list = m_store.currentList();
+    const auto *flags = list.state().value();
+    m_table->setFlags(flags ? *flags : FeatureFlagsStore::Flags());
+    m_refresh->setIsRefreshing(list.isRefreshing());
+    m_refresh->setLastUpdated(list.lastUpdated());
+    m_activation->setLastUpdated(list.lastUpdated());
+    syncSubtitle();
+}
+
+void FeatureFlagsPage::syncSubtitle()
+{
+    LoadableResource<FeatureFlagsStore::Flags> &list = m_store.currentList();
+    const auto *flags = list.state().value();
+    const std::optional<QString> count =
+        flags ? std::optional(tr("%1 flags").arg(QLocale().toString(qint64(flags->size())))) : std::nullopt;
+    m_subtitle->setText(RefreshStatus::subtitle(count, list.lastUpdated(), list.isRefreshing()));
+}
+
+void FeatureFlagsPage::syncAccess()
+{
+    const bool admin = m_gate->isAdmin();
+    m_showArchived->setEnabled(admin);
+    m_newFlag->setEnabled(admin);
+    m_refreshButton->setEnabled(admin);
+    m_refresh->action()->setEnabled(admin);
+    if (!admin) {
+        // Losing the role takes the content away at once, sheets and dialogs included.
+        if (m_sheet)
+            m_sheet->reject();
+        m_confirmation->dismiss();
+        return;
+    }
+    loadIfAllowed();
+}
+
+void FeatureFlagsPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    loadIfAllowed();
+}
+
+void FeatureFlagsPage::loadIfAllowed()
+{
+    if (!m_gate->isAdmin() || !isVisible())
+        return;
+    QPointer<LoadableResourceBase> list(&m_store.currentList());
+    startDetached([list]() -> QCoro::Task<> {
+        if (list)
+            co_await list->loadIfNeeded();
+    });
+}
+
+void FeatureFlagsPage::edit(const FeatureFlagDraft &draft)
+{
+    if (!m_gate->isAdmin())
+        return;
+    if (m_sheet) {
+        m_sheet->hide();
+        m_sheet->deleteLater();
+    }
+    // Every opening is a new sheet from the given draft.
+    m_sheet = new FeatureFlagEditSheet(m_store, draft, this);
+    m_sheet->setAttribute(Qt::WA_DeleteOnClose);
+    m_sheet->open();
+}
+
+void FeatureFlagsPage::requestArchive(const FeatureFlagItem &flag)
+{
+    if (!m_gate->isAdmin())
+        return;
+    QPointer<FeatureFlagsStore> store(&m_store);
+    m_confirmation->present(tr("Archive this flag?"), tr("Archive"),
+                            tr("Archived flags stop applying and are hidden unless Show Archived is on."),
+                            [store, flag] {
+                                startDetached([store, flag]() -> QCoro::Task<> {
+                                    if (store)
+                                        co_await store->setArchived(flag, true);
+                                });
+                            });
+}
+
+FeatureFlagsScreen::FeatureFlagsScreen(MacEnvironment &environment, QString windowIdentifier, QWidget *parent)
+    : QWidget(parent), m_environment(environment), m_windowIdentifier(std::move(windowIdentifier))
+{
+    setObjectName(QStringLiteral("featureFlagsScreen"));
+    setWindowTitle(tr("Feature Flags"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    connect(&environment.model().registry(), &MacStoreRegistry::generationChanged, this, &FeatureFlagsScreen::rebuild);
+    rebuild();
+}
+
+FeatureFlagsScreen::~FeatureFlagsScreen() = default;
+
+void FeatureFlagsScreen::rebuild()
+{
+    MacAppModel &model = m_environment.model();
+    auto store = model.registry().store<FeatureFlagsStore>(QString::fromLatin1(FeatureFlagsStore::registryKey),
+                                                           [&model] { return new FeatureFlagsStore(model.services().network()); });
+    if (store == m_store)
+        return;
+    if (m_page) {
+        layout()->removeWidget(m_page);
+        m_page->hide();
+        m_page->deleteLater();
+    }
+    m_store = store;
+    m_page = new FeatureFlagsPage(*store, m_environment, m_windowIdentifier, {}, this);
+    layout()->addWidget(m_page);
+}

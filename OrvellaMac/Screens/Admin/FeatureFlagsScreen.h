@@ -1,0 +1,101 @@
+#pragma once
+
+#include "FeatureFlagEditSheet.h"
+#include "Stores/Admin/FeatureFlagItem.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class ActivationRefreshModifier;
+class AdminGate;
+class DestructiveConfirmation;
+class FeatureFlagsStore;
+class FeatureFlagsTable;
+class LoadStateView;
+class MacEnvironment;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class RefreshCommandModifier;
+class StoreErrorAlert;
+
+// The feature flags page over its store: "Show Archived", "New Flag", Refresh, the flags table
+// behind the admin gate, the edit sheet, the archive confirmation and the failure alert. Nothing
+// is loaded or changed, and no control is enabled, until the account is known to be an
+// administrator's.
+class FeatureFlagsPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using Clock = std::function<QDateTime()>;
+
+    FeatureFlagsPage(FeatureFlagsStore &store, MacEnvironment &environment, QString windowIdentifier,
+                     Clock clock = {}, QWidget *parent = nullptr);
+    ~FeatureFlagsPage() override;
+
+    AdminGate *gate() const { return m_gate; }
+    LoadStateView *loadState() const { return m_loadState; }
+    FeatureFlagsTable *table() const { return m_table; }
+    QToolButton *showArchivedToggle() const { return m_showArchived; }
+    QPushButton *newFlagButton() const { return m_newFlag; }
+    QToolButton *refreshButton() const { return m_refreshButton; }
+    QLabel *subtitle() const { return m_subtitle; }
+    FeatureFlagEditSheet *editSheet() const { return m_sheet; }
+    DestructiveConfirmation *confirmation() const { return m_confirmation; }
+
+    void edit(const FeatureFlagDraft &draft);
+    void requestArchive(const FeatureFlagItem &flag);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildToolbar();
+    void bindList();
+    void loadIfAllowed();
+    void syncAccess();
+    void syncSubtitle();
+    void syncRows();
+
+    FeatureFlagsStore &m_store;
+    AdminGate *m_gate;
+    LoadStateView *m_loadState;
+    FeatureFlagsTable *m_table;
+    QLabel *m_subtitle = nullptr;
+    QToolButton *m_showArchived = nullptr;
+    QPushButton *m_newFlag = nullptr;
+    QToolButton *m_refreshButton = nullptr;
+    QPointer<FeatureFlagEditSheet> m_sheet;
+    DestructiveConfirmation *m_confirmation;
+    RefreshCommandModifier *m_refresh;
+    ActivationRefreshModifier *m_activation;
+    std::unique_ptr<StoreErrorAlert> m_errorAlert;
+    QList<QMetaObject::Connection> m_listConnections;
+};
+
+// The main window's feature flags page over the store the registry keeps under "featureFlags";
+// a new store (another account) gets a new page.
+class FeatureFlagsScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FeatureFlagsScreen(MacEnvironment &environment, QString windowIdentifier = QStringLiteral("main"),
+                                QWidget *parent = nullptr);
+    ~FeatureFlagsScreen() override;
+
+    FeatureFlagsPage *page() const { return m_page; }
+
+private:
+    void rebuild();
+
+    MacEnvironment &m_environment;
+    QString m_windowIdentifier;
+    std::shared_ptr<FeatureFlagsStore> m_store;
+    QPointer<FeatureFlagsPage> m_page;
+};

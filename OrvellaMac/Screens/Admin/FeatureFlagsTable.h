@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Stores/Admin/FeatureFlagItem.h"
+
+#include <QAbstractTableModel>
+#include <QCollator>
+#include <QSet>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
+#include <functional>
+#include <vector>
+
+class FeatureFlagsStore;
+class QMenu;
+class TableStatusBar;
+class UserDefaults;
+
+// The rows of the feature flags table in the page's order. The "Enabled" switch shows the
+// store's row only: a click asks for the change (enabledChangeRequested) and the store moves the
+// row; it is disabled for an archived flag and while the flag's change runs.
+class FeatureFlagsTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { Key, Enabled, Global, Scope, Description, Updated, Archived, ColumnCount };
+    static constexpr int IdRole = Qt::UserRole + 1;
+    static constexpr int SortRole = Qt::UserRole + 2;
+    using Clock = std::function<QDateTime()>;
+
+    explicit FeatureFlagsTableModel(Clock clock, QObject *parent = nullptr);
+
+    static QStringList columnIds();
+    void setFlags(std::vector<FeatureFlagItem> flags);
+    void setBusyIds(const QSet<qint64> &ids);
+    const std::vector<FeatureFlagItem> &flags() const { return m_flags; }
+    const FeatureFlagItem *flag(qint64 id) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+Q_SIGNALS:
+    void enabledChangeRequested(const FeatureFlagItem &flag, bool enabled);
+
+private:
+    Clock m_clock;
+    std::vector<FeatureFlagItem> m_flags;
+    QSet<qint64> m_busyIds;
+};
+
+// Sorts by key, description or the update time's text with the locale's comparison, runs of
+// digits compared by value.
+class FeatureFlagsSortModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit FeatureFlagsSortModel(QObject *parent = nullptr);
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    QCollator m_collator;
+};
+
+// The feature flags table: sortable by "Key", "Description" and "Updated" (key ascending at
+// first), columns kept per window under "featureFlags.columns", the row menu, double-click to
+// edit and the Delete key to archive, handed to the page; the switch and "Unarchive" go to the
+// store. The counts sit in the status bar under it.
+class FeatureFlagsTable : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr auto columnsKey = "featureFlags.columns";
+
+    FeatureFlagsTable(FeatureFlagsStore &store, UserDefaults &defaults, QString windowIdentifier,
+                      FeatureFlagsTableModel::Clock clock = {}, QWidget *parent = nullptr);
+
+    QTableView *view() const { return m_view; }
+    FeatureFlagsTableModel *flagsModel() const { return m_model; }
+    QSortFilterProxyModel *sortModel() const { return m_sort; }
+    TableStatusBar *statusBar() const { return m_status; }
+    void setFlags(std::vector<FeatureFlagItem> flags);
+    QMenu *makeMenu(qint64 id);
+    std::optional<qint64> selectedId() const;
+
+Q_SIGNALS:
+    void editRequested(const FeatureFlagItem &flag);
+    void archiveRequested(const FeatureFlagItem &flag);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void syncStatus();
+    void setEnabled(const FeatureFlagItem &flag, bool enabled);
+    void unarchive(const FeatureFlagItem &flag);
+
+    FeatureFlagsStore &m_store;
+    FeatureFlagsTableModel *m_model;
+    FeatureFlagsSortModel *m_sort;
+    QTableView *m_view;
+    TableStatusBar *m_status;
+    int m_sortColumn = FeatureFlagsTableModel::Key;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};

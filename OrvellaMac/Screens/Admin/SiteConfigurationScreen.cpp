@@ -1,0 +1,280 @@
+#include "SiteConfigurationScreen.h"
+
+#include "AdminGate.h"
+
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "Stores/Admin/SiteConfigurationStore.h"
+#include "Stores/MacStoreRegistry.h"
+#include "UI/DetachedTask.h"
+#include "UI/EmptyStateView.h"
+#include "UI/ErrorAlert.h"
+#include "UI/Formatters.h"
+#include "UI/LoadStateView.h"
+#include "UI/Palette.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+SiteConfigurationPage::SiteConfigurationPage(SiteConfigurationStore &store, MacEnvironment &environment,
+                                             QWidget *parent)
+    : QWidget(parent), m_store(store)
+{
+    setObjectName(QStringLiteral("siteConfigurationPage"));
+    setWindowTitle(tr("Site Configuration"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_refresh = new RefreshCommandModifier(this, [this]() -> QCoro::Task<> {
+        if (m_gate->isAdmin())
+            co_await m_store.refresh();
+    });
+    layout->addWidget(buildToolbar());
+    m_form = buildForm();
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_form);
+    m_loadState->setResource(&store.resource());
+    // Retries go through the store, so what they load is adopted as the baseline.
+    m_loadState->setRetry([this]() -> QCoro::Task<> {
+        if (m_gate->isAdmin())
+            co_await m_store.load();
+    });
+    m_loadState->setRefreshRetry([this]() -> QCoro::Task<> {
+        if (m_gate->isAdmin())
+            co_await m_store.refresh();
+    });
+    m_gate = new AdminGate(environment.model(), m_loadState, this);
+    layout->addWidget(m_gate, 1);
+
+    m_errorAlert = std::make_unique<StoreErrorAlert>(
+        this, tr("Couldn't Save Site Configuration"), [&store] { return store.saveError(); },
+        [&store] { store.setSaveError(std::nullopt); });
+    connect(&store, &SiteConfigurationStore::saveErrorChanged, this, [this] { m_errorAlert->sync(); });
+    connect(&store, &SiteConfigurationStore::editingStateChanged, this, &SiteConfigurationPage::syncForm);
+    connect(&store.resource(), &LoadableResourceBase::stateChanged, this, &SiteConfigurationPage::syncForm);
+    connect(&store.resource(), &LoadableResourceBase::isRefreshingChanged, this, &SiteConfigurationPage::syncForm);
+    connect(&store.resource(), &LoadableResourceBase::lastUpdatedChanged, this, &SiteConfigurationPage::syncForm);
+    connect(m_gate, &AdminGate::accessChanged, this, [this] {
+        syncForm();
+        load();
+    });
+    syncForm();
+}
+
+SiteConfigurationPage::~SiteConfigurationPage() = default;
+
+QWidget *SiteConfigurationPage::buildToolbar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("siteConfigurationToolbar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(20, 10, 20, 6);
+    auto *titles = new QVBoxLayout;
+    auto *title = new QLabel(tr("Site Configuration"), bar);
+    QFont font = title->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.2);
+    title->setFont(font);
+    titles->addWidget(title);
+    m_subtitle = new QLabel(bar);
+    m_subtitle->setObjectName(QStringLiteral("siteConfigurationSubtitle"));
+    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+    titles->addWidget(m_subtitle);
+    row->addLayout(titles, 1);
+    m_revert = new QPushButton(tr("Revert"), bar);
+    m_revert->setObjectName(QStringLiteral("revert"));
+    m_revert->setToolTip(tr("Revert to the saved configuration"));
+    connect(m_revert, &QPushButton::clicked, this, [this] {
+        if (m_gate->isAdmin())
+            m_store.revert();
+    });
+    row->addWidget(m_revert);
+    m_save = new QPushButton(tr("Save"), bar);
+    m_save->setObjectName(QStringLiteral("save"));
+    m_save->setDefault(true);
+    m_save->setToolTip(tr("Save (%1)").arg(QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText)));
+    connect(m_save, &QPushButton::clicked, this, &SiteConfigurationPage::save);
+    auto *shortcut = new QShortcut(QKeySequence::Save, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, &SiteConfigurationPage::save);
+    row->addWidget(m_save);
+    m_refreshButton = new QToolButton(bar);
+    m_refreshButton->setObjectName(QStringLiteral("refresh"));
+    m_refreshButton->setDefaultAction(m_refresh->action());
+    row->addWidget(m_refreshButton);
+    return bar;
+}
+
+QWidget *SiteConfigurationPage::buildForm()
+{
+    auto *outer = new QWidget;
+    auto *outerLayout = new QHBoxLayout(outer);
+    outerLayout->setContentsMargins(20, 10, 20, 16);
+    auto *form = new QWidget(outer);
+    form->setObjectName(QStringLiteral("siteConfigurationForm"));
+    form->setMaximumWidth(720);
+    auto *column = new QVBoxLayout(form);
+    auto *header = new QLabel(tr("AI Service"), form);
+    QFont bold = header->font();
+    bold.setBold(true);
+    header->setFont(bold);
+    column->addWidget(header);
+    auto *rows = new QFormLayout;
+    m_enabled = new QCheckBox(tr("AI Enabled"), form);
+    m_enabled->setObjectName(QStringLiteral("aiEnabled"));
+    connect(m_enabled, &QAbstractButton::clicked, this, [this](bool on) {
+        if (m_gate->isAdmin())
+            m_store.setDraftEnabled(on);
+    });
+    auto *switchBlock = new QVBoxLayout;
+    switchBlock->addWidget(m_enabled);
+    auto *switchHint = new QLabel(tr("Turns orvella q, summaries and reports on for every user."), form);
+    switchHint->setForegroundRole(QPalette::PlaceholderText);
+    switchBlock->addWidget(switchHint);
+    rows->addRow(switchBlock);
+    m_model = new QLineEdit(form);
+    m_model->setObjectName(QStringLiteral("aiModel"));
+    m_model->setAccessibleName(tr("AI Model"));
+    m_model->setPlaceholderText(tr("Model ID"));
+    m_model->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_model->setMaximumWidth(260);
+    connect(m_model, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (m_gate->isAdmin())
+            m_store.setDraftModel(text);
+    });
+    connect(m_model, &QLineEdit::returnPressed, this, &SiteConfigurationPage::save);
+    rows->addRow(tr("AI Model"), m_model);
+    m_updated = new QLabel(form);
+    m_updated->setObjectName(QStringLiteral("updated"));
+    m_updated->setTextFormat(Qt::PlainText);
+    rows->addRow(tr("Updated"), m_updated);
+    column->addLayout(rows);
+    m_status = new QLabel(form);
+    m_status->setObjectName(QStringLiteral("siteConfigurationStatus"));
+    m_status->setTextFormat(Qt::PlainText);
+    column->addWidget(m_status);
+    auto *note = new QLabel(tr("Changes apply to the server as soon as you save. Clients pick them up on their next request."), form);
+    note->setWordWrap(true);
+    QPalette notePalette = note->palette();
+    notePalette.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, palette()));
+    note->setPalette(notePalette);
+    column->addWidget(note);
+    column->addStretch(1);
+    outerLayout->addWidget(form);
+    outerLayout->addStretch(1);
+    return outer;
+}
+
+void SiteConfigurationPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    load();
+}
+
+void SiteConfigurationPage::load()
+{
+    if (!m_gate->isAdmin() || !isVisible())
+        return;
+    QPointer<SiteConfigurationStore> store(&m_store);
+    startDetached([store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->load();
+    });
+}
+
+void SiteConfigurationPage::save()
+{
+    if (!m_gate->isAdmin() || !m_store.canSave())
+        return;
+    QPointer<SiteConfigurationStore> store(&m_store);
+    startDetached([store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->save();
+    });
+}
+
+void SiteConfigurationPage::syncForm()
+{
+    if (m_model->text() != m_store.draftModel())
+        m_model->setText(m_store.draftModel());
+    m_enabled->setChecked(m_store.draftEnabled());
+    const SiteConfigData *loaded = m_store.resource().state().value();
+    const QString updatedAt = loaded ? loaded->updatedAt : QString();
+    QDateTime date = QDateTime::fromString(updatedAt, Qt::ISODateWithMs);
+    if (!date.isValid())
+        date = QDateTime::fromString(updatedAt, Qt::ISODate);
+    if (date.isValid()) {
+        m_updated->setText(QLocale().toString(date.toLocalTime(), QLocale::ShortFormat));
+        m_updated->setToolTip(formatRelativeDate(date));
+    } else {
+        m_updated->setText(updatedAt.isEmpty() ? QStringLiteral("—") : updatedAt);
+        m_updated->setToolTip(QString());
+    }
+    QString statusStyle;
+    if (m_store.isSaving()) {
+        m_status->setText(tr("Saving…"));
+    } else if (!m_store.hasUnsavedChanges()) {
+        m_status->setText(tr("All changes saved."));
+    } else {
+        m_status->setText(QStringLiteral("● ") + tr("Unsaved changes"));
+        statusStyle = QStringLiteral("color: %1").arg(Palette::color(Palette::warning, palette()).name());
+    }
+    m_status->setStyleSheet(statusStyle);
+    const std::optional<QString> leading =
+        m_store.hasUnsavedChanges() ? std::optional(tr("Unsaved Changes")) : std::nullopt;
+    m_subtitle->setText(RefreshStatus::subtitle(leading, m_store.resource().lastUpdated(), m_store.resource().isRefreshing()));
+    m_refresh->setIsRefreshing(m_store.resource().isRefreshing());
+    m_refresh->setLastUpdated(m_store.resource().lastUpdated());
+    syncControls();
+}
+
+void SiteConfigurationPage::syncControls()
+{
+    const bool admin = m_gate && m_gate->isAdmin();
+    m_form->setEnabled(admin && !m_store.isSaving());
+    m_revert->setEnabled(admin && m_store.hasUnsavedChanges() && !m_store.isSaving());
+    m_save->setEnabled(admin && m_store.canSave());
+    m_refreshButton->setEnabled(admin);
+    m_refresh->action()->setEnabled(admin);
+}
+
+SiteConfigurationScreen::SiteConfigurationScreen(MacEnvironment &environment, QWidget *parent)
+    : QWidget(parent), m_environment(environment)
+{
+    setObjectName(QStringLiteral("siteConfigurationScreen"));
+    setWindowTitle(tr("Site Configuration"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    connect(&environment.model().registry(), &MacStoreRegistry::generationChanged, this,
+            &SiteConfigurationScreen::rebuild);
+    rebuild();
+}
+
+SiteConfigurationScreen::~SiteConfigurationScreen() = default;
+
+void SiteConfigurationScreen::rebuild()
+{
+    MacAppModel &model = m_environment.model();
+    auto store = model.registry().store<SiteConfigurationStore>(
+        QString::fromLatin1(SiteConfigurationStore::registryKey),
+        [&model] { return new SiteConfigurationStore(model.services().network()); });
+    if (store == m_store)
+        return;
+    if (m_page) {
+        layout()->removeWidget(m_page);
+        m_page->hide();
+        m_page->deleteLater();
+    }
+    m_store = store;
+    m_page = new SiteConfigurationPage(*store, m_environment, this);
+    layout()->addWidget(m_page);
+}

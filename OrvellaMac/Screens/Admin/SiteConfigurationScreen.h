@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class AdminGate;
+class LoadStateView;
+class MacEnvironment;
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class RefreshCommandModifier;
+class SiteConfigurationStore;
+class StoreErrorAlert;
+
+// The site configuration page over its store: the AI switch and model id edited as a draft,
+// "Revert" and "Save" (Ctrl+S), the status line, the refresh command and the failure alert,
+// behind the admin gate. Nothing is loaded or saved, and no control is enabled, until the
+// account is known to be an administrator's. Every retry goes through the store, so a loaded
+// value is always adopted as the baseline.
+class SiteConfigurationPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    SiteConfigurationPage(SiteConfigurationStore &store, MacEnvironment &environment, QWidget *parent = nullptr);
+    ~SiteConfigurationPage() override;
+
+    AdminGate *gate() const { return m_gate; }
+    LoadStateView *loadState() const { return m_loadState; }
+    QAbstractButton *enabledSwitch() const { return m_enabled; }
+    QLineEdit *modelField() const { return m_model; }
+    QLabel *updatedLabel() const { return m_updated; }
+    QLabel *statusLine() const { return m_status; }
+    QLabel *subtitle() const { return m_subtitle; }
+    QPushButton *revertButton() const { return m_revert; }
+    QPushButton *saveButton() const { return m_save; }
+    QToolButton *refreshButton() const { return m_refreshButton; }
+
+    void save();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildToolbar();
+    QWidget *buildForm();
+    void load();
+    void syncForm();
+    void syncControls();
+
+    SiteConfigurationStore &m_store;
+    AdminGate *m_gate = nullptr;
+    LoadStateView *m_loadState = nullptr;
+    QWidget *m_form = nullptr;
+    QAbstractButton *m_enabled = nullptr;
+    QLineEdit *m_model = nullptr;
+    QLabel *m_updated = nullptr;
+    QLabel *m_status = nullptr;
+    QLabel *m_subtitle = nullptr;
+    QPushButton *m_revert = nullptr;
+    QPushButton *m_save = nullptr;
+    QToolButton *m_refreshButton = nullptr;
+    RefreshCommandModifier *m_refresh = nullptr;
+    std::unique_ptr<StoreErrorAlert> m_errorAlert;
+};
+
+// The main window's site configuration page over the store the registry keeps under
+// "siteConfiguration"; a new store gets a new page.
+class SiteConfigurationScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SiteConfigurationScreen(MacEnvironment &environment, QWidget *parent = nullptr);
+    ~SiteConfigurationScreen() override;
+
+    SiteConfigurationPage *page() const { return m_page; }
+
+private:
+    void rebuild();
+
+    MacEnvironment &m_environment;
+    std::shared_ptr<SiteConfigurationStore> m_store;
+    QPointer<SiteConfigurationPage> m_page;
+};
