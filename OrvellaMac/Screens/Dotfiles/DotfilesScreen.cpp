@@ -1,0 +1,256 @@
+#include "DotfilesScreen.h"
+
+#include "DotfilesHeader.h"
+
+#include "Core/ByteCountFormat.h"
+#include "Core/UserDefaults.h"
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/CodeBlock.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/CopyButton.h"
+#include "UI/DetachedTask.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+#include "UI/TableCellDelegate.h"
+#include "UI/TableSupport.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto columnsKey = "dotfiles.columns";
+using Column = DotfilesOutlineModel::Column;
+
+// Dims the size of app rows, which sums their files.
+class DotfilesCellDelegate : public TableCellDelegate
+{
+public:
+    using TableCellDelegate::TableCellDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem toned = option;
+        if (Column(index.column()) == Column::size && index.data(DotfilesOutlineModel::IsAppRole).toBool()) {
+            QColor color = option.palette.color(QPalette::Text);
+            color.setAlphaF(0.6f);
+            toned.palette.setColor(QPalette::Text, color);
+        }
+        TableCellDelegate::paint(painter, toned, index);
+    }
+};
+
+} // namespace
+
+DotfilesScreen::DotfilesScreen(DotfilesStore &store, Context context, QWidget *parent)
+    : QWidget(parent), m_store(store), m_context(context)
+{
+    setObjectName(QStringLiteral("dotfilesScreen"));
+    setWindowTitle(tr("Dotfiles"));
+    m_subtitle = new QLabel;
+    m_subtitle->setObjectName(QStringLiteral("dotfilesSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_subtitle->setContentsMargins(20, 10, 20, 4);
+
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Dotfiles Synced"), QStringLiteral("doc.on.doc")),
+                                    buildContentPage());
+    m_loadState->setResource(&m_store.outline());
+    m_pages = new QStackedWidget;
+    m_pages->addWidget(m_loadState);
+    m_pages->addWidget(buildEmptyView());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_subtitle);
+    layout->addWidget(m_pages, 1);
+
+    RefreshCommandModifier::attach(this, &m_store.outline());
+    if (m_context.storage)
+        ActivationRefreshModifier::attach(this, &m_store.outline(), *m_context.storage, m_context.resourceUsage);
+    DotfilesStore::Outline &outline = m_store.outline();
+    connect(&outline, &LoadableResourceBase::stateChanged, this, &DotfilesScreen::syncState);
+    connect(&outline, &LoadableResourceBase::isRefreshingChanged, this, &DotfilesScreen::syncSubtitle);
+    connect(&outline, &LoadableResourceBase::lastUpdatedChanged, this, &DotfilesScreen::syncSubtitle);
+    syncState();
+}
+
+DotfilesScreen::~DotfilesScreen() = default;
+
+QWidget *DotfilesScreen::buildContentPage()
+{
+    m_model = new DotfilesOutlineModel(this);
+    m_view = new QTreeView;
+    m_view->setObjectName(QStringLiteral("dotfilesOutline"));
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new DotfilesCellDelegate(m_view));
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setUniformRowHeights(true);
+    m_view->setSortingEnabled(false);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->installEventFilter(this);
+    QHeaderView *header = m_view->header();
+    header->setSectionsMovable(true);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(int(Column::name), QHeaderView::Stretch);
+    m_view->setColumnWidth(int(Column::files), 60);
+    m_view->setColumnWidth(int(Column::size), 90);
+    if (m_context.storage)
+        new ColumnStateBinder(header, DotfilesOutlineModel::columnIds(), *m_context.storage, QLatin1String(columnsKey));
+    connect(m_view, &QTreeView::customContextMenuRequested, this, [this](const QPoint &position) {
+        const QModelIndex clicked = m_view->indexAt(position);
+        const DotfileOutlineRow *row = m_model->row(clicked.siblingAtColumn(0));
+        if (!row)
+            return;
+        QSet<QString> ids = selection();
+        if (!ids.contains(row->id))
+            ids = {row->id};
+        QMenu *menu = contextMenuFor(ids, this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (menu->actions().isEmpty()) {
+            menu->close();
+            return;
+        }
+        menu->popup(m_view->viewport()->mapToGlobal(position));
+    });
+
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    auto *headerSlot = new QWidget;
+    auto *headerLayout = new QVBoxLayout(headerSlot);
+    headerLayout->setContentsMargins(20, 10, 20, 0);
+    headerLayout->addWidget(new DotfilesHeader);
+    m_statusBar = new TableStatusBar;
+    m_statusBar->setObjectName(QStringLiteral("dotfilesStatusBar"));
+    layout->addWidget(headerSlot);
+    layout->addWidget(new TablePlatter(m_view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom), 1);
+    layout->addWidget(m_statusBar);
+    return page;
+}
+
+QWidget *DotfilesScreen::buildEmptyView()
+{
+    m_emptyView = new ContentUnavailableView(
+        tr("No Dotfiles Synced"), QStringLiteral("doc.on.doc"),
+        tr("Push nvim, fish, git, zsh, bash and ghostty settings from a machine with the Orvella CLI."));
+    m_emptyView->setObjectName(QStringLiteral("dotfilesEmptyView"));
+    auto *command = new CopyableCommand(QStringLiteral("orvella dotfiles push"), std::nullopt, true);
+    command->setMaximumWidth(320);
+    m_emptyView->addAction(command);
+    return m_emptyView;
+}
+
+void DotfilesScreen::syncState()
+{
+    m_pages->setCurrentIndex(m_store.outline().state().isEmpty() ? 1 : 0);
+    const QSet<QString> selected = selection();
+    const DotfilesOutline *outline = m_store.loaded();
+    // A refresh replaces the whole outline; rows start collapsed again.
+    m_model->setApps(outline ? outline->apps : std::vector<DotfileOutlineRow>{});
+    setSelection(selected);
+    if (outline) {
+        m_statusBar->setSummary(DotfilesOutlineView::countsText(*outline));
+        m_statusBar->setDetail(formatFileByteCount(DotfilesOutlineView::totalSize(*outline)));
+    }
+    syncSubtitle();
+}
+
+void DotfilesScreen::syncSubtitle()
+{
+    std::optional<QString> counts;
+    if (const DotfilesOutline *outline = m_store.loaded())
+        counts = DotfilesOutlineView::countsText(*outline);
+    m_subtitle->setText(RefreshStatus::subtitle(counts, m_store.outline().lastUpdated(), m_store.outline().isRefreshing()));
+}
+
+QSet<QString> DotfilesScreen::selection() const
+{
+    QSet<QString> ids;
+    if (!m_view->selectionModel())
+        return ids;
+    for (const QModelIndex &index : m_view->selectionModel()->selectedRows(0)) {
+        if (const DotfileOutlineRow *row = m_model->row(index))
+            ids.insert(row->id);
+    }
+    return ids;
+}
+
+void DotfilesScreen::setSelection(const QSet<QString> &ids)
+{
+    QItemSelection rows;
+    for (const QString &id : ids) {
+        const QModelIndex index = m_model->indexOf(id);
+        if (!index.isValid())
+            continue;
+        if (index.parent().isValid())
+            m_view->expand(index.parent());
+        rows.select(index, index.siblingAtColumn(m_model->columnCount() - 1));
+    }
+    m_view->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+}
+
+QMenu *DotfilesScreen::contextMenuFor(const QSet<QString> &ids, QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("dotfilesContextMenu"));
+    const std::vector<DotfileOutlineRow> rows = DotfilesOutlineView::selectedRows(ids, m_model->apps());
+    const QStringList paths = DotfilesOutlineView::filePaths(rows);
+    for (const auto item : DotfilesOutlineView::selectionMenu(rows)) {
+        switch (item) {
+        case DotfilesOutlineView::MenuItem::copyPath:
+            menu->addAction(tr("Copy Path"), menu, [paths] { copyStringToPasteboard(paths.front()); });
+            break;
+        case DotfilesOutlineView::MenuItem::copyPaths:
+            menu->addAction(tr("Copy Paths"), menu, [paths] { copyStringToPasteboard(paths.join(QLatin1Char('\n'))); });
+            break;
+        case DotfilesOutlineView::MenuItem::copyPushCommand: {
+            const QString command = DotfilesOutlineView::pushCommand(rows.front());
+            menu->addAction(tr("Copy Push Command"), menu, [command] { copyStringToPasteboard(command); });
+            break;
+        }
+        }
+    }
+    return menu;
+}
+
+QString DotfilesScreen::copyText() const
+{
+    QStringList names;
+    for (const DotfileOutlineRow &row : DotfilesOutlineView::selectedRows(selection(), m_model->apps()))
+        names.append(row.name);
+    return names.join(QLatin1Char('\n'));
+}
+
+void DotfilesScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loadedOnce)
+        return;
+    m_loadedOnce = true;
+    QPointer<DotfilesStore> store(&m_store);
+    startDetached([store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->outline().loadIfNeeded();
+    });
+}
+
+bool DotfilesScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        const QString text = copyText();
+        if (!text.isEmpty())
+            copyStringToPasteboard(text);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

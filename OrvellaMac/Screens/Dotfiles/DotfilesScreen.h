@@ -1,0 +1,72 @@
+#pragma once
+
+#include "DotfilesOutlineModel.h"
+
+#include "Stores/Dotfiles/DotfilesStore.h"
+
+#include <QSet>
+#include <QWidget>
+
+class ContentUnavailableView;
+class LoadStateView;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTreeView;
+class ResourceUsagePreference;
+class TableStatusBar;
+class UserDefaults;
+
+// The dotfiles page: the synced files of each app in an outline under a header card, with
+// their counts and sizes, and copy actions for paths and an app's push command. Built by the
+// screen's store host for the "dotfiles" store. Read-only.
+class DotfilesScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Context
+    {
+        UserDefaults *storage = nullptr; // "dotfiles.columns", the activation refresh
+        ResourceUsagePreference *resourceUsage = nullptr;
+    };
+
+    DotfilesScreen(DotfilesStore &store, Context context, QWidget *parent = nullptr);
+    ~DotfilesScreen() override;
+
+    QSet<QString> selection() const;
+    void setSelection(const QSet<QString> &ids);
+    // The menu for a set of row ids: "Copy Path(s)" and "Copy Push Command" as they apply.
+    QMenu *contextMenuFor(const QSet<QString> &ids, QWidget *parent);
+    // The Copy command's text: the names of the selected rows in outline order, one per line.
+    QString copyText() const;
+
+    QTreeView *treeView() const { return m_view; }
+    DotfilesOutlineModel *model() const { return m_model; }
+    QLabel *subtitleLabel() const { return m_subtitle; }
+    TableStatusBar *statusBar() const { return m_statusBar; }
+    ContentUnavailableView *emptyView() const { return m_emptyView; }
+    LoadStateView *loadStateView() const { return m_loadState; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *buildContentPage();
+    QWidget *buildEmptyView();
+    void syncState();
+    void syncSubtitle();
+
+    DotfilesStore &m_store;
+    Context m_context;
+    bool m_loadedOnce = false;
+
+    QLabel *m_subtitle = nullptr;
+    DotfilesOutlineModel *m_model = nullptr;
+    QTreeView *m_view = nullptr;
+    TableStatusBar *m_statusBar = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    LoadStateView *m_loadState = nullptr;
+    ContentUnavailableView *m_emptyView = nullptr;
+};

@@ -1,0 +1,28 @@
+#include "DotfilesScreenFactory.h"
+
+#include "DotfilesScreen.h"
+
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "Services/KeychainService.h"
+#include "Services/NetworkService.h"
+
+namespace DotfilesScreens {
+
+std::function<DotfilesStore *()> makeStore(MacEnvironment &environment)
+{
+    AppServices *services = &environment.model().services();
+    // The user id is read once, when the registry makes the store for the account.
+    return [services] { return new DotfilesStore(services->network(), services->keychain().getUserId()); };
+}
+
+std::function<QWidget *(DotfilesStore &)> content(MacEnvironment &environment)
+{
+    MacEnvironment *env = &environment;
+    return [env](DotfilesStore &store) -> QWidget * {
+        return new DotfilesScreen(store, DotfilesScreen::Context{&env->defaults(), env->resourceUsage()});
+    };
+}
+
+} // namespace DotfilesScreens

@@ -1,0 +1,458 @@
+#include "DownloadsScreen.h"
+
+#include "DownloadsHeader.h"
+#include "DownloadsPresentation.h"
+
+#include "App/Links/WebLinks.h"
+#include "Core/UserDefaults.h"
+#include "Platform/UrlOpener.h"
+#include "UI/ActivationRefreshModifier.h"
+#include "UI/Badges.h"
+#include "UI/ContentUnavailableView.h"
+#include "UI/CopyButton.h"
+#include "UI/DetachedTask.h"
+#include "UI/ErrorAlert.h"
+#include "UI/ErrorBanner.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
+#include "UI/TableCellDelegate.h"
+#include "UI/TableSupport.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto columnsKey = "downloads.columns";
+using Column = DownloadsTableModel::Column;
+
+// Draws the status capsule and the secondary and tertiary text of the exports table.
+class DownloadsCellDelegate : public TableCellDelegate
+{
+public:
+    using TableCellDelegate::TableCellDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const auto *model = qobject_cast<const DownloadsTableModel *>(index.model());
+        const DownloadListItem *row = model ? model->item(index.row()) : nullptr;
+        if (row && Column(index.column()) == Column::status) {
+            QStyleOptionViewItem base = option;
+            initStyleOption(&base, index);
+            base.text.clear();
+            option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &base, painter, option.widget);
+            const auto badge = DownloadsPresentation::statusBadge(*row, model->now());
+            const QSize size = CapsuleBadge::capsuleSize(option.font, badge.title, true);
+            const QRectF capsule(option.rect.left() + 6, option.rect.center().y() - size.height() / 2.0, size.width(),
+                                 size.height());
+            CapsuleBadge::paintCapsule(*painter, capsule, option.font, option.palette, badge.title, badge.tint,
+                                       QStringLiteral("circle.fill"));
+            return;
+        }
+        QStyleOptionViewItem toned = option;
+        const int tone = index.data(DownloadsTableModel::ToneRole).toInt();
+        if (tone > 0) {
+            QColor color = option.palette.color(QPalette::Text);
+            color.setAlphaF(tone == 1 ? 0.6f : 0.35f);
+            toned.palette.setColor(QPalette::Text, color);
+            toned.palette.setColor(QPalette::HighlightedText, color);
+        }
+        TableCellDelegate::paint(painter, toned, index);
+    }
+};
+
+} // namespace
+
+DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget *parent)
+    : QWidget(parent), m_store(store), m_context(std::move(context))
+{
+    setObjectName(QStringLiteral("downloadsScreen"));
+    setWindowTitle(tr("Downloads"));
+
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Downloads"), QStringLiteral("arrow.down.circle")),
+                                    buildContentPage());
+    m_loadState->followState(&m_store.downloads());
+    // A failed first page is retried as a plain load, not a refresh.
+    QPointer<DownloadsStore> guarded(&m_store);
+    m_loadState->setRetry([guarded]() -> QCoro::Task<> {
+        if (guarded)
+            co_await guarded->downloads().loadCached();
+    });
+    m_pages = new QStackedWidget;
+    m_pages->addWidget(m_loadState);
+    m_pages->addWidget(buildEmptyView());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildTopBar());
+    layout->addWidget(m_pages, 1);
+
+    RefreshCommandModifier::attach(this, &m_store.downloads());
+    if (m_context.storage)
+        ActivationRefreshModifier::attach(this, &m_store.downloads(), *m_context.storage, m_context.resourceUsage);
+    m_errorAlert = new StoreErrorAlert(
+        this, tr("Couldn't Download Export"),
+        [guarded]() -> std::optional<StoreError> { return guarded ? guarded->downloadError() : std::nullopt; },
+        [guarded] {
+            if (guarded)
+                guarded->setDownloadError(std::nullopt);
+        });
+
+    DownloadsStore::Downloads &downloads = m_store.downloads();
+    connect(&downloads, &LoadableResourceBase::stateChanged, this, &DownloadsScreen::syncState);
+    connect(&downloads, &LoadableResourceBase::isRefreshingChanged, this, &DownloadsScreen::syncSubtitle);
+    connect(&downloads, &LoadableResourceBase::lastUpdatedChanged, this, &DownloadsScreen::syncSubtitle);
+    connect(&downloads, &PagedResourceBase::totalCountChanged, this, &DownloadsScreen::syncSubtitle);
+    connect(&downloads, &PagedResourceBase::totalCountChanged, this, &DownloadsScreen::syncStatusBar);
+    connect(&downloads, &PagedResourceBase::isLoadingMoreChanged, this, &DownloadsScreen::syncStatusBar);
+    connect(&downloads, &PagedResourceBase::nextCursorChanged, this, &DownloadsScreen::syncStatusBar);
+    connect(&downloads, &LoadableResourceBase::refreshErrorChanged, this, &DownloadsScreen::syncBanner);
+    connect(&downloads, &PagedResourceBase::loadMoreErrorChanged, this, &DownloadsScreen::syncBanner);
+    connect(&m_store, &DownloadsStore::downloadingIdsChanged, this, [this] {
+        m_model->setDownloadingIds(m_store.downloadingIds());
+        syncDownloadButtons();
+    });
+    connect(&m_store, &DownloadsStore::downloadErrorChanged, m_errorAlert, &StoreErrorAlert::sync);
+    syncState();
+    m_errorAlert->sync();
+}
+
+DownloadsScreen::~DownloadsScreen() = default;
+
+QWidget *DownloadsScreen::buildTopBar()
+{
+    auto *bar = new QWidget;
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(20, 10, 20, 4);
+    m_subtitle = new QLabel;
+    m_subtitle->setObjectName(QStringLiteral("downloadsSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_requestButton = new QPushButton(tr("Request Export…"));
+    m_requestButton->setObjectName(QStringLiteral("requestExportButton"));
+    m_requestButton->setToolTip(tr("Request an Export on %1").arg(m_context.webSite.host()).toHtmlEscaped());
+    m_requestButton->setEnabled(requestURL().has_value());
+    connect(m_requestButton, &QPushButton::clicked, this, &DownloadsScreen::openRequestPage);
+    layout->addWidget(m_subtitle, 1);
+    layout->addWidget(m_requestButton);
+    return bar;
+}
+
+QWidget *DownloadsScreen::buildContentPage()
+{
+    m_model = new DownloadsTableModel([store = QPointer<DownloadsStore>(&m_store)] {
+        return store ? store->now() : QDateTime::currentDateTimeUtc();
+    }, this);
+    m_view = new QTableView;
+    m_view->setObjectName(QStringLiteral("downloadsTableView"));
+    m_view->setModel(m_model);
+    m_view->setItemDelegate(new DownloadsCellDelegate(m_view));
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_view->installEventFilter(this);
+    QHeaderView *header = m_view->horizontalHeader();
+    header->setSectionsMovable(true);
+    const int widths[] = {160, 100, 110, 80, 160, 80, 110};
+    for (int column = 0; column < 7; ++column)
+        m_view->setColumnWidth(column, widths[column]);
+    m_view->setColumnHidden(int(Column::version), true);
+    if (m_context.storage)
+        new ColumnStateBinder(header, DownloadsTableModel::columnIds(), *m_context.storage, QLatin1String(columnsKey));
+    connect(m_view, &QTableView::customContextMenuRequested, this, [this](const QPoint &position) {
+        const QModelIndex clicked = m_view->indexAt(position);
+        const DownloadListItem *row = clicked.isValid() ? m_model->item(clicked.row()) : nullptr;
+        if (!row)
+            return;
+        const QList<qint64> ids = m_view->selectionModel()->isRowSelected(clicked.row(), {}) ? selection()
+                                                                                              : QList<qint64>{row->id};
+        QMenu *menu = contextMenuFor(ids, this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(m_view->viewport()->mapToGlobal(position));
+    });
+    connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        const QList<qint64> ids = selection();
+        if (ids.size() == 1) {
+            if (const DownloadListItem *row = loadedRow(ids.front()))
+                startDownload(*row);
+        } else if (const DownloadListItem *row = m_model->item(index.row()); row && ids.isEmpty()) {
+            startDownload(*row);
+        }
+    });
+
+    QPointer<DownloadsStore> store(&m_store);
+    m_sentinel = new LoadMoreSentinel(m_view, m_context.resourceUsage, [store](std::stop_token stop) -> QCoro::Task<> {
+        if (store)
+            co_await store->downloads().loadMore(std::move(stop));
+    });
+
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    auto *headerSlot = new QWidget;
+    auto *headerLayout = new QVBoxLayout(headerSlot);
+    headerLayout->setContentsMargins(20, 12, 20, 0);
+    m_header = new DownloadsHeader(m_context.webSite.host());
+    headerLayout->addWidget(m_header);
+    auto *bannerSlot = new QWidget;
+    m_bannerSlot = new QVBoxLayout(bannerSlot);
+    m_bannerSlot->setContentsMargins(12, 0, 12, 0);
+    m_statusBar = new TableStatusBar;
+    m_statusBar->setObjectName(QStringLiteral("downloadsStatusBar"));
+    layout->addWidget(headerSlot);
+    layout->addWidget(bannerSlot);
+    layout->addWidget(new TablePlatter(m_view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom), 1);
+    layout->addWidget(m_statusBar);
+    return page;
+}
+
+QWidget *DownloadsScreen::buildEmptyView()
+{
+    m_emptyView = new ContentUnavailableView(
+        tr("No Downloads"), QStringLiteral("arrow.down.circle"),
+        tr("Exports of your command history and AI prompts appear here once you request them."));
+    m_emptyView->setObjectName(QStringLiteral("downloadsEmptyView"));
+    m_emptyRequestButton = new QPushButton(tr("Request Export…"));
+    m_emptyRequestButton->setObjectName(QStringLiteral("emptyRequestExportButton"));
+    m_emptyRequestButton->setEnabled(requestURL().has_value());
+    connect(m_emptyRequestButton, &QPushButton::clicked, this, &DownloadsScreen::openRequestPage);
+    m_emptyView->addAction(m_emptyRequestButton);
+    return m_emptyView;
+}
+
+std::optional<QUrl> DownloadsScreen::requestURL() const
+{
+    const QString login = m_context.login ? m_context.login() : QString();
+    if (login.isEmpty() || !m_context.webSite.isValid())
+        return std::nullopt;
+    QUrl url = WebLinks::appendingPath(m_context.webSite, QStringLiteral("users"));
+    url = WebLinks::appendingComponent(url, login);
+    return WebLinks::appendingPath(url, QStringLiteral("settings/downloads"));
+}
+
+void DownloadsScreen::openRequestPage()
+{
+    if (const auto url = requestURL(); url && m_context.opener)
+        m_context.opener->openUrl(*url);
+}
+
+const DownloadListItem *DownloadsScreen::loadedRow(qint64 id) const
+{
+    const auto row = m_model->rowOf(id);
+    return row ? m_model->item(*row) : nullptr;
+}
+
+void DownloadsScreen::syncState()
+{
+    m_pages->setCurrentIndex(m_store.downloads().state().isEmpty() ? 1 : 0);
+    const bool canRequest = requestURL().has_value();
+    m_requestButton->setEnabled(canRequest);
+    m_emptyRequestButton->setEnabled(canRequest);
+    syncRows();
+}
+
+void DownloadsScreen::syncRows()
+{
+    const QList<qint64> selected = selection();
+    const auto *items = m_store.loaded();
+    m_model->setRows(items ? *items : std::vector<DownloadListItem>{});
+    m_model->setDownloadingIds(m_store.downloadingIds());
+    setSelection(selected);
+    syncDownloadButtons();
+    syncStatusBar();
+    syncBanner();
+    syncSubtitle();
+}
+
+void DownloadsScreen::syncDownloadButtons()
+{
+    const QDateTime now = m_store.now();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const DownloadListItem *item = m_model->item(row);
+        const QModelIndex index = m_model->index(row, int(Column::download));
+        const bool offersButton = !m_model->isDownloading(item->id) && item->isDownloadable(now);
+        if (!offersButton) {
+            m_view->setIndexWidget(index, nullptr);
+            continue;
+        }
+        if (m_view->indexWidget(index))
+            continue;
+        auto *button = new QPushButton(tr("Download"));
+        button->setObjectName(QStringLiteral("downloadButton"));
+        button->setToolTip(tr("Save to the Downloads Folder"));
+        const DownloadListItem copy = *item;
+        connect(button, &QPushButton::clicked, this, [this, copy] { startDownload(copy); });
+        m_view->setIndexWidget(index, button);
+    }
+}
+
+void DownloadsScreen::syncStatusBar()
+{
+    DownloadsStore::Downloads &downloads = m_store.downloads();
+    const auto *items = m_store.loaded();
+    const qsizetype count = items ? qsizetype(items->size()) : 0;
+    m_statusBar->setSummary(DownloadsPresentation::statusSummary(count, downloads.totalCount()));
+    m_statusBar->setLoading(downloads.isLoadingMore());
+    QPointer<DownloadsStore> store(&m_store);
+    if (downloads.hasNextCursor()) {
+        m_statusBar->setLoadMore([store]() -> QCoro::Task<> {
+            if (store)
+                co_await store->downloads().loadMore();
+        });
+    } else {
+        m_statusBar->setLoadMore({});
+    }
+    m_sentinel->setLoadingEnabled(downloads.hasNextCursor() && !downloads.isLoadingMore());
+}
+
+void DownloadsScreen::syncBanner()
+{
+    DownloadsStore::Downloads &downloads = m_store.downloads();
+    delete m_banner;
+    QPointer<DownloadsStore> store(&m_store);
+    if (const auto error = downloads.refreshError()) {
+        m_banner = new ErrorBanner(
+            error->message(),
+            [store]() -> QCoro::Task<> {
+                if (store)
+                    co_await store->downloads().refresh();
+            },
+            [store] {
+                if (store)
+                    store->downloads().setRefreshError(std::nullopt);
+            });
+    } else if (const auto error = downloads.loadMoreError()) {
+        m_banner = new ErrorBanner(
+            error->message(),
+            [store]() -> QCoro::Task<> {
+                if (store)
+                    co_await store->downloads().loadMore();
+            },
+            [store] {
+                if (store)
+                    store->downloads().setLoadMoreError(std::nullopt);
+            });
+    }
+    if (m_banner)
+        m_bannerSlot->addWidget(m_banner);
+}
+
+void DownloadsScreen::syncSubtitle()
+{
+    std::optional<QString> count;
+    if (const auto total = m_store.downloads().totalCount())
+        count = DownloadsPresentation::countText(*total);
+    m_subtitle->setText(
+        RefreshStatus::subtitle(count, m_store.downloads().lastUpdated(), m_store.downloads().isRefreshing()));
+}
+
+QList<qint64> DownloadsScreen::selection() const
+{
+    QList<qint64> ids;
+    if (!m_view->selectionModel())
+        return ids;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_view->selectionModel()->isRowSelected(row, {}))
+            ids.append(m_model->item(row)->id);
+    }
+    return ids;
+}
+
+void DownloadsScreen::setSelection(const QList<qint64> &ids)
+{
+    QItemSelection rows;
+    for (const qint64 id : ids) {
+        if (const auto row = m_model->rowOf(id))
+            rows.select(m_model->index(*row, 0), m_model->index(*row, m_model->columnCount() - 1));
+    }
+    m_view->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+}
+
+void DownloadsScreen::startDownload(const DownloadListItem &row)
+{
+    // Checked again when it runs: a link may have expired while the menu was open.
+    if (!row.isDownloadable(m_store.now()))
+        return;
+    QPointer<DownloadsStore> store(&m_store);
+    const auto reveal = m_context.reveal;
+    startDetached([store, row, reveal]() -> QCoro::Task<> {
+        if (!store)
+            co_return;
+        auto download = store->download(row);
+        const std::optional<QString> saved = co_await std::move(download);
+        if (saved && reveal)
+            reveal(*saved);
+    });
+}
+
+QMenu *DownloadsScreen::contextMenuFor(const QList<qint64> &ids, QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("downloadsContextMenu"));
+    const DownloadListItem *found = ids.size() == 1 ? loadedRow(ids.front()) : nullptr;
+    if (!found)
+        return menu;
+    const DownloadListItem row = *found;
+    QPointer<DownloadsScreen> self(this);
+    QAction *download = menu->addAction(tr("Download"), menu, [self, row] {
+        if (self)
+            self->startDownload(row);
+    });
+    download->setEnabled(row.isDownloadable(m_store.now()) && !m_store.downloadingIds().contains(row.id));
+    menu->addSeparator();
+    if (row.url) {
+        const QString link = row.url->toString(QUrl::FullyEncoded);
+        menu->addAction(tr("Copy Link"), menu, [link] { copyStringToPasteboard(link); });
+    }
+    const QString jobId = row.jobId;
+    menu->addAction(tr("Copy Job ID"), menu, [jobId] { copyStringToPasteboard(jobId); });
+    return menu;
+}
+
+QString DownloadsScreen::copyText() const
+{
+    QStringList links;
+    const QList<qint64> ids = selection();
+    for (const DownloadListItem &row : m_model->rows()) {
+        if (ids.contains(row.id) && row.url)
+            links.append(row.url->toString(QUrl::FullyEncoded));
+    }
+    return links.join(QLatin1Char('\n'));
+}
+
+void DownloadsScreen::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_loadedOnce)
+        return;
+    m_loadedOnce = true;
+    QPointer<DownloadsStore> store(&m_store);
+    startDetached([store]() -> QCoro::Task<> {
+        if (store)
+            co_await store->downloads().loadIfNeeded();
+    });
+}
+
+bool DownloadsScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            const QString text = copyText();
+            if (!text.isEmpty())
+                copyStringToPasteboard(text);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

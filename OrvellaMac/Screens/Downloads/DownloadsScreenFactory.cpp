@@ -1,0 +1,46 @@
+#include "DownloadsScreenFactory.h"
+
+#include "DownloadsScreen.h"
+
+#include "App/Links/BrowserOpener.h"
+#include "App/Links/WebLinks.h"
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "Platform/FileManagerReveal.h"
+#include "Services/AuthService.h"
+#include "Services/KeychainService.h"
+#include "Services/NetworkService.h"
+
+namespace DownloadsScreens {
+
+std::function<DownloadsStore *()> makeStore(MacEnvironment &environment)
+{
+    AppServices *services = &environment.model().services();
+    // The user id is read once, when the registry makes the store for the account.
+    return [services] {
+        return new DownloadsStore(services->network(), services->networkAccess(), services->keychain().getUserId(),
+                                  std::make_unique<StandardDownloadsFolder>());
+    };
+}
+
+std::function<QWidget *(DownloadsStore &)> content(MacEnvironment &environment)
+{
+    MacEnvironment *env = &environment;
+    return [env](DownloadsStore &store) -> QWidget * {
+        AppServices *services = &env->model().services();
+        DownloadsScreen::Context context;
+        context.storage = &env->defaults();
+        context.resourceUsage = env->resourceUsage();
+        context.opener = &services->browser();
+        context.webSite = WebLinks::webSiteBaseURL();
+        context.login = [services] {
+            const auto &user = services->auth().currentUser();
+            return user ? user->login : QString();
+        };
+        context.reveal = [](const QString &path) { FileManagerReveal::reveal(QUrl::fromLocalFile(path)); };
+        return new DownloadsScreen(store, std::move(context));
+    };
+}
+
+} // namespace DownloadsScreens
