@@ -7,6 +7,8 @@
 #include "App/Model/MacEnvironment.h"
 #include "Screens/Admin/FeatureFlagsScreen.h"
 #include "Screens/Admin/SiteConfigurationScreen.h"
+#include "Screens/Admin/FeatureFlagsScreen.h"
+#include "Screens/Admin/SiteConfigurationScreen.h"
 #include "Screens/AiHistory/AiHistoryScreenFactory.h"
 #include "Screens/AiUsage/AiUsageScreenFactory.h"
 #include "Screens/Billing/AccountScreen.h"
@@ -65,6 +67,10 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
                                          DevicesScreens::makeStore(environment), DevicesScreens::content(environment));
     case MacSidebarItem::account:
         return new AccountScreen(environment, context.navigator);
+    case MacSidebarItem::featureFlags:
+        return new FeatureFlagsScreen(environment);
+    case MacSidebarItem::siteConfiguration:
+        return new SiteConfigurationScreen(environment);
     case MacSidebarItem::featureFlags:
         return new FeatureFlagsScreen(environment);
     case MacSidebarItem::siteConfiguration:
