@@ -94,8 +94,13 @@ InvitationRow::InvitationRow(std::shared_ptr<TeamsStore> store, TeamInvitationIt
     m_accept->setObjectName(QStringLiteral("acceptButton"));
     for (QPushButton *button : {m_decline, m_accept}) {
         button->setAutoDefault(false);
-        if (isCompact)
-            button->setAttribute(Qt::WA_MacSmallSize);
+        if (isCompact) {
+            // The small control size: smaller type and tighter padding.
+            QFont small = button->font();
+            small.setPointSizeF(small.pointSizeF() * 0.85);
+            button->setFont(small);
+            button->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 8px; }"));
+        }
         row->addWidget(button);
     }
     connect(m_decline, &QPushButton::clicked, this, [this] { respond(false); });
