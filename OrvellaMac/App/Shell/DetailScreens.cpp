@@ -7,8 +7,6 @@
 #include "App/Model/MacEnvironment.h"
 #include "Screens/Admin/FeatureFlagsScreen.h"
 #include "Screens/Admin/SiteConfigurationScreen.h"
-#include "Screens/Admin/FeatureFlagsScreen.h"
-#include "Screens/Admin/SiteConfigurationScreen.h"
 #include "Screens/AiHistory/AiHistoryScreenFactory.h"
 #include "Screens/AiUsage/AiUsageScreenFactory.h"
 #include "Screens/Billing/AccountScreen.h"
@@ -67,10 +65,6 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
                                          DevicesScreens::makeStore(environment), DevicesScreens::content(environment));
     case MacSidebarItem::account:
         return new AccountScreen(environment, context.navigator);
-    case MacSidebarItem::featureFlags:
-        return new FeatureFlagsScreen(environment);
-    case MacSidebarItem::siteConfiguration:
-        return new SiteConfigurationScreen(environment);
     case MacSidebarItem::featureFlags:
         return new FeatureFlagsScreen(environment);
     case MacSidebarItem::siteConfiguration:
