@@ -4,6 +4,7 @@
 
 #include "Screens/Sessions/PlainToolTip.h"
 #include "UI/CopyButton.h"
+#include "UI/Formatters.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableCells.h"
@@ -51,6 +52,8 @@ QWidget *pullRequestRow(const SessionPullRequestData &pullRequest, const Session
                                                               QDateTime::currentDateTime(), parent->locale()),
                                     VisualColors::muted(), row);
     created->setObjectName(QStringLiteral("pullRequestCreated"));
+    created->setToolTip(plainToolTip(formatRelativeDate(pullRequest.createdAt, QDateTime::currentDateTime(),
+                                                        parent->locale())));
     created->setFont(SummaryFonts::subheadline(parent->font()));
     layout->addWidget(created);
 

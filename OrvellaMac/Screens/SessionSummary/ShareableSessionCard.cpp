@@ -79,6 +79,20 @@ QStringList wrappedLines(const QString &text, const QFont &font, double width, i
     return lines;
 }
 
+// A symbol of the kit; "number" is written as "#" where the kit has no drawing of it.
+void paintSymbol(QPainter &painter, const QRectF &box, const QString &symbol, const QColor &color)
+{
+    if (symbol == QLatin1String("number") && !SymbolPainter::knows(symbol)) {
+        painter.save();
+        painter.setFont(cardFont(box.height() * 1.1, QFont::Bold));
+        painter.setPen(color);
+        painter.drawText(box.adjusted(-2, -2, 2, 2), Qt::AlignCenter, QStringLiteral("#"));
+        painter.restore();
+        return;
+    }
+    SymbolPainter::paint(painter, box, symbol, color);
+}
+
 constexpr double contentSpacing = 24;
 constexpr double tileSpacing = 10;
 
@@ -294,8 +308,8 @@ double ShareableSessionCard::paintStats(QPainter &painter, double top, const Met
         painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
 
         const QRectF inner = box.adjusted(14, 12, -14, -12);
-        SymbolPainter::paint(painter, QRectF(inner.left(), inner.top() + (labelHeight - 11) / 2, 11, 11), tile.symbol,
-                             tile.accent);
+        paintSymbol(painter, QRectF(inner.left(), inner.top() + (labelHeight - 11) / 2, 11, 11), tile.symbol,
+                    tile.accent);
         painter.setFont(labelFont);
         painter.setPen(white(0.60));
         painter.drawText(QRectF(inner.left() + 17, inner.top(), inner.width() - 17, labelHeight),

@@ -277,7 +277,8 @@ void tst_ShareableSessionImage::sheetCarriesTheDoublesAvatar()
         QDir().mkpath(directory);
         sheet->grab().save(QDir(directory).filePath(QStringLiteral("session-share-sheet.png")));
     }
-    sheet->findChild<QPushButton *>("doneButton")->click();
+    // Return is Done's key.
+    QTest::keyClick(sheet, Qt::Key_Return);
     QTRY_VERIFY(!sheet->isVisible());
 }
 
