@@ -149,6 +149,7 @@ AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &rou
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(40);
     m_table->horizontalHeader()->setSectionsMovable(false);
+    m_table->horizontalHeader()->setStretchLastSection(true);
     const int widths[] = {280, 80, 110, 70};
     for (int column = 0; column < 4; ++column)
         m_table->setColumnWidth(column, widths[column]);
@@ -188,6 +189,7 @@ void AllTeamsScreen::reload()
     m_model->setTeams(teams ? *teams : std::vector<TeamListItem>{});
     for (int r = 0; r < m_model->rowCount(); ++r) {
         const TeamListItem &team = m_model->teams()[size_t(r)];
+        m_table->setRowHeight(r, team.slogan.isEmpty() ? 32 : 44);
         m_table->setIndexWidget(m_model->index(r, int(AllTeamsTableModel::Column::name)), nameCell(team, m_images));
         if (team.isDefault) {
             auto *holder = new QWidget;
