@@ -44,6 +44,8 @@ void NotificationsScreen::rebuild()
     if (m_content) {
         layout()->removeWidget(m_content);
         m_content->hide();
+        // The old inbox refers to its store until it is gone.
+        connect(m_content, &QObject::destroyed, this, [old = m_store] { Q_UNUSED(old) });
         m_content->deleteLater();
     }
     m_store = store;

@@ -1,10 +1,12 @@
 #include "Screens/Notifications/NotificationListModel.h"
 #include "Screens/Notifications/NotificationReadingPane.h"
 #include "Screens/Notifications/NotificationsContent.h"
+#include "Screens/Notifications/NotificationsScreen.h"
 #include "Screens/Notifications/NotificationsSkeleton.h"
 #include "Stores/Notifications/NotificationsStore.h"
 
 #include "App/Navigation/MacRouter.h"
+#include "Stores/MacStoreRegistry.h"
 #include "Services/NetworkService.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/ErrorAlert.h"
@@ -113,6 +115,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void screenSharesTheRegistryStoreAndFollowsTheAccount();
     void loadingShowsTheSkeleton();
     void failedFirstPageRetriesTheLoad();
     void emptyStatesFollowTheFilter_data();
@@ -174,6 +177,22 @@ void tst_NotificationsScreen::show(const std::optional<QJsonObject> &body, bool 
     m_content->show();
     if (waitForLoad)
         QTRY_VERIFY(!m_store->resource().state().isLoading());
+}
+
+void tst_NotificationsScreen::screenSharesTheRegistryStoreAndFollowsTheAccount()
+{
+    NotificationsScreen screen(*m_shell->environment, m_shell->navigatorFactory());
+    const std::shared_ptr<NotificationsStore> shared = NotificationsScreen::store(*m_shell->environment);
+    QCOMPARE(&screen.content()->store(), shared.get());
+    QCOMPARE(shared->userId(), m_shell->model->registry().accountId());
+    QPointer<NotificationsContent> first = screen.content();
+
+    // Another account: a new store and a new inbox; the old one goes.
+    m_shell->model->registry().reset(2);
+    QVERIFY(screen.content() != first);
+    QCOMPARE(screen.content()->store().userId(), std::optional<qint64>(2));
+    TestSupport::drainPostedEvents();
+    QVERIFY(!first);
 }
 
 void tst_NotificationsScreen::loadingShowsTheSkeleton()
