@@ -162,7 +162,8 @@ QWidget *DownloadsScreen::buildContentPage()
     m_view->installEventFilter(this);
     QHeaderView *header = m_view->horizontalHeader();
     header->setSectionsMovable(true);
-    const int widths[] = {160, 100, 110, 80, 160, 80, 110};
+    header->setStretchLastSection(true);
+    const int widths[] = {160, 100, 110, 90, 160, 80, 110};
     for (int column = 0; column < 7; ++column)
         m_view->setColumnWidth(column, widths[column]);
     m_view->setColumnHidden(int(Column::version), true);

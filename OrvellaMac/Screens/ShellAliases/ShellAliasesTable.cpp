@@ -54,10 +54,10 @@ ShellAliasesTable::ShellAliasesTable(QWidget *parent) : QTableView(parent)
     header->setSectionsMovable(true);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
-    const int widths[] = {110, 240, 50, 70, 70, 110, 64, 80, 120};
+    const int widths[] = {110, 240, 50, 70, 84, 110, 64, 80, 120};
     for (int column = 0; column < 9; ++column)
         setColumnWidth(column, widths[column]);
-    header->setStretchLastSection(false);
+    header->setStretchLastSection(true);
     setColumnHidden(int(ShellAliasSort::Column::type), true);
     setColumnHidden(int(ShellAliasSort::Column::cliVersion), true);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ShellAliasesTable::selectedIdsChanged);
