@@ -13,6 +13,7 @@
 #include "Stores/Timeline/SessionTimelineStore.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/FocusedValues.h"
+#include "UI/InspectorPane.h"
 #include "UI/LoadStateView.h"
 
 #include "ServiceDouble.h"
@@ -230,6 +231,15 @@ private Q_SLOTS:
                  QStringLiteral("/users/octo/coding-agent/session/") + kSessionId);
         QVERIFY(!commands->timelineFilters());
         saveRendering(QStringLiteral("summary"));
+
+        content->setInspectorPresented(true);
+        auto *header = content->inspectorColumn()->findChild<InspectorHeader *>();
+        QVERIFY(header && header->isVisible());
+        QCOMPARE(header->titleLabel()->text(), content->session()->displayTitle());
+        QVERIFY(showsText(content->inspectorColumn(), QStringLiteral("Session Info")));
+        QVERIFY(showsText(content->inspectorColumn(), QStringLiteral("4m"))); // 286 s
+        saveRendering(QStringLiteral("summary-inspector"));
+        content->setInspectorPresented(false);
 
         content->openInNewWindowButton()->click();
         QCOMPARE(m_openedWindows, QStringList{kSessionId});
