@@ -5,7 +5,9 @@
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/DetachedTask.h"
 #include "UI/SymbolIcon.h"
+#include "UI/UserAvatarView.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -13,19 +15,32 @@
 #include <QVBoxLayout>
 
 TeamSwitcher::TeamSwitcher(std::vector<TeamListItem> teams, std::optional<TeamListItem> current, Actions actions,
-                           QWidget *parent)
+                           QNetworkAccessManager *images, QWidget *parent)
     : QToolButton(parent)
 {
     setObjectName(QStringLiteral("teamSwitcher"));
     setPopupMode(QToolButton::InstantPopup);
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setToolTip(tr("Switch Team"));
+    // The face is drawn by its own row; the menu indicator stays the button's.
+    auto *face = new QHBoxLayout(this);
+    face->setContentsMargins(6, 2, 20, 2);
+    face->setSpacing(6);
+    face->addWidget(new UserAvatarView(images, current ? current->avatarURL : std::nullopt, 20,
+                                       current ? std::optional<QString>(current->name) : std::nullopt));
     // Team names are shown as written.
-    setText(current ? current->name : tr("Teams"));
+    m_title = new QLabel(current ? current->name : tr("Teams"));
+    m_title->setObjectName(QStringLiteral("switcherTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    face->addWidget(m_title);
     if (current && current->isDefault) {
-        setIcon(SymbolIcon::icon(QStringLiteral("star.fill")));
-        setAccessibleDescription(tr("Default team"));
+        auto *star = new QLabel;
+        star->setObjectName(QStringLiteral("switcherDefaultStar"));
+        star->setPixmap(SymbolIcon::pixmap(QStringLiteral("star.fill"), 11, palette().color(QPalette::PlaceholderText),
+                                           devicePixelRatioF()));
+        star->setAccessibleName(tr("Default team"));
+        face->addWidget(star);
     }
+    setAccessibleName(m_title->text());
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("teamSwitcherMenu"));
     for (const TeamListItem &team : teams) {
@@ -52,6 +67,16 @@ TeamSwitcher::TeamSwitcher(std::vector<TeamListItem> teams, std::optional<TeamLi
             create();
     });
     setMenu(menu);
+}
+
+QString TeamSwitcher::faceTitle() const
+{
+    return m_title->text();
+}
+
+QSize TeamSwitcher::sizeHint() const
+{
+    return layout()->sizeHint().expandedTo(QSize(0, QToolButton::sizeHint().height()));
 }
 
 QString TeamSwitcher::entrySymbol(const TeamListItem &team, const std::optional<TeamListItem> &current)

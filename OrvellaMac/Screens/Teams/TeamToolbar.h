@@ -31,11 +31,18 @@ public:
     };
 
     TeamSwitcher(std::vector<TeamListItem> teams, std::optional<TeamListItem> current, Actions actions,
-                 QWidget *parent = nullptr);
+                 QNetworkAccessManager *images = nullptr, QWidget *parent = nullptr);
+
+    // The face: the current team's name as written, or "Teams".
+    QString faceTitle() const;
+    QSize sizeHint() const override;
 
     // The symbol beside a team's menu entry: "checkmark" for the current team, else "star" for
     // the default one, else none.
     static QString entrySymbol(const TeamListItem &team, const std::optional<TeamListItem> &current);
+
+private:
+    QLabel *m_title;
 };
 
 // The first five open invitations as compact rows, with "Show All…"; a popup frame 380 wide.

@@ -223,7 +223,7 @@ void TeamView::updateToolbar()
             },
             [self] { if (self) self->m_router.push(MacRoute::allTeams()); },
             [self] { if (self) self->openCreateSheet(); }};
-        m_switcher = new TeamSwitcher(*m_store->teams().state().value(), team, std::move(actions));
+        m_switcher = new TeamSwitcher(*m_store->teams().state().value(), team, std::move(actions), m_context.images);
         m_toolbarLayout->insertWidget(0, m_switcher);
     }
     m_more->setVisible(team.has_value());

@@ -236,7 +236,8 @@ private Q_SLOTS:
         QCOMPARE(TeamSwitcher::entrySymbol(owls, guild), QString());
         QList<qint64> picked;
         TeamSwitcher switcher({guild, owls}, guild, {[&](const TeamListItem &team) { picked << team.id; }, {}, {}});
-        QCOMPARE(switcher.text(), QStringLiteral("Platform Guild"));
+        QCOMPARE(switcher.faceTitle(), QStringLiteral("Platform Guild"));
+        QVERIFY(switcher.findChild<QLabel *>(QStringLiteral("switcherDefaultStar")));
         switcher.menu()->actions().first()->trigger(); // the current team still calls onSelect
         QCOMPARE(picked, QList<qint64>{77});
         QCOMPARE(switcher.menu()->actions().at(3)->text(), QStringLiteral("All Teams…"));
