@@ -120,6 +120,12 @@ void tst_ShareableSessionImage::initTestCase()
     m_double.setRestHandler("GET", QStringLiteral("/avatars/u/1842.png"), [png](const ServiceDouble::RecordedRequest &) {
         return ServiceDouble::Reply{200, png, "image/png"};
     });
+    m_double.setRestHandler("GET", QStringLiteral("/avatars/u/slow.png"), [png](const ServiceDouble::RecordedRequest &) {
+        return ServiceDouble::Reply{200, png, "image/png"};
+    });
+    ServiceDouble::Failure slow;
+    slow.delay = std::chrono::milliseconds(10000);
+    m_double.setFailure(QStringLiteral("/avatars/u/slow.png"), slow);
 }
 
 void tst_ShareableSessionImage::init()
@@ -244,18 +250,24 @@ void tst_ShareableSessionImage::renderAtScaleTwo()
 void tst_ShareableSessionImage::sheetCarriesTheDoublesAvatar_data()
 {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("timeout");
     QTest::addColumn<bool>("carriesPicture");
-    QTest::newRow("the double's avatar") << "/avatars/u/1842.png" << true;
-    QTest::newRow("a missing avatar gives the placeholder") << "/avatars/u/404.png" << false;
+    QTest::newRow("the double's avatar") << "/avatars/u/1842.png" << 3000 << true;
+    QTest::newRow("a missing avatar gives the placeholder") << "/avatars/u/404.png" << 3000 << false;
+    // The double holds this answer back; with no time to wait the card renders at once.
+    QTest::newRow("a late avatar gives the placeholder") << "/avatars/u/slow.png" << 0 << false;
 }
 
 void tst_ShareableSessionImage::sheetCarriesTheDoublesAvatar()
 {
     QFETCH(QString, path);
+    QFETCH(int, timeout);
     QFETCH(bool, carriesPicture);
     QUrl avatar = m_double.baseUrl();
     avatar.setPath(path);
-    auto *sheet = new ShareSessionImageSheet(cardSession(), avatar, QStringLiteral("dev"), services(), m_host);
+    SessionShareServices shareServices = services();
+    shareServices.avatarTimeoutMilliseconds = timeout;
+    auto *sheet = new ShareSessionImageSheet(cardSession(), avatar, QStringLiteral("dev"), shareServices, m_host);
     QSignalSpy rendered(sheet, &ShareSessionImageSheet::rendered);
     // Before the card is ready only Done works.
     QVERIFY(!sheet->findChild<QWidget *>("copyImageButton")->isEnabled());
