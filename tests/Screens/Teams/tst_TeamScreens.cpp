@@ -532,6 +532,21 @@ private Q_SLOTS:
         QVERIFY(view->moreButton()->isVisibleTo(view.get()));
     }
 
+    // The card is open by the clock of each redraw: once the expiry has passed, answering sends nothing.
+    void expiryPassingWhileShownBlocksTheAnswer()
+    {
+        QDateTime now = QDateTime::currentDateTimeUtc();
+        TeamInviteSheet sheet(m_store, QStringLiteral("inv_6f1c2b9e8d7a4c3b"), showAccepted(), nullptr,
+                              [&now] { return now; });
+        sheet.show();
+        QTRY_VERIFY(sheet.openInvitation());
+        now = now.addDays(30);
+        sheet.respond(true);
+        QVERIFY(!sheet.isResponding());
+        QVERIFY(m_service->requests("RespondToInvitation").isEmpty());
+        QVERIFY(sheet.isVisible());
+    }
+
 private:
     static void runTaskOrFail(QCoro::Task<> task) { TestSupport::runTask(std::move(task)); }
 };
