@@ -58,6 +58,8 @@ QWidget *labeledRow(const QString &title, const QString &description, QWidget *c
     texts->addWidget(new QLabel(title, row));
     if (!description.isEmpty()) {
         auto *line = new QLabel(description, row);
+        // Our own text: its code spans are drawn as code.
+        line->setTextFormat(Qt::MarkdownText);
         line->setWordWrap(true);
         line->setForegroundRole(QPalette::PlaceholderText);
         texts->addWidget(line);
@@ -209,6 +211,7 @@ QWidget *PreferencesForm::buildForm()
     auto *actions = new QHBoxLayout;
     actions->setSpacing(8);
     auto *hint = new QLabel(tr("Sent with every `orvella q` question, e.g. your stack or the shell you use."), editorBlock);
+    hint->setTextFormat(Qt::MarkdownText);
     hint->setWordWrap(true);
     QPalette hintPalette = hint->palette();
     hintPalette.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, palette()));
