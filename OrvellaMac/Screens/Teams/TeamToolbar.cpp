@@ -44,7 +44,8 @@ TeamSwitcher::TeamSwitcher(std::vector<TeamListItem> teams, std::optional<TeamLi
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("teamSwitcherMenu"));
     for (const TeamListItem &team : teams) {
-        QAction *entry = menu->addAction(team.name);
+        // A team name is shown as written: an ampersand is no mnemonic.
+        QAction *entry = menu->addAction(QString(team.name).replace(QLatin1Char('&'), QStringLiteral("&&")));
         const QString symbol = entrySymbol(team, current);
         if (!symbol.isEmpty()) {
             entry->setIcon(SymbolIcon::icon(symbol));
