@@ -1,24 +1,270 @@
 #include "MenuBarContentView.h"
 
+#include "MenuBarQuotaCard.h"
+
+#include "Platform/ResourceUsagePreference.h"
+#include "UI/DetachedTask.h"
+
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
-MenuBarContentView::MenuBarContentView(std::function<void()> showMainWindow, std::function<void()> openSettings,
-                                       QWidget *parent)
-    : QWidget(parent)
+MenuBarContentView::MenuBarContentView(MenuBarContext context, QWidget *parent)
+    : QWidget(parent), m_context(std::move(context)), m_store([this] { return now(); })
 {
     setObjectName(QStringLiteral("menuBarContent"));
-    auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(tr("Orvella"), this);
-    title->setTextFormat(Qt::PlainText);
-    layout->addWidget(title);
-    auto *open = new QPushButton(tr("Open Orvella"), this);
-    open->setObjectName(QStringLiteral("openMainWindow"));
-    layout->addWidget(open);
-    auto *settings = new QPushButton(tr("Settings…"), this);
-    settings->setObjectName(QStringLiteral("openSettings"));
-    layout->addWidget(settings);
-    connect(open, &QPushButton::clicked, this, [showMainWindow] { showMainWindow(); });
-    connect(settings, &QPushButton::clicked, this, [openSettings] { openSettings(); });
+    setFixedWidth(panelWidth);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_pollTimer.setInterval(pollIntervalMs);
+    connect(&m_pollTimer, &QTimer::timeout, this, &MenuBarContentView::poll);
+    m_timelineTimer.setInterval(timelineIntervalMs);
+    connect(&m_timelineTimer, &QTimer::timeout, this, &MenuBarContentView::rebuildCards);
+    for (auto signal : {&MenuBarStore::anthropicChanged, &MenuBarStore::codexChanged, &MenuBarStore::todaySpendChanged,
+                        &MenuBarStore::sessionsChanged, &MenuBarStore::commandsChanged})
+        connect(&m_store, signal, this, &MenuBarContentView::rebuildCards);
+    const auto syncHeader = [this] {
+        if (m_header)
+            m_header->setStatus(m_store.lastUpdated(), m_store.isRefreshing());
+    };
+    connect(&m_store, &MenuBarStore::lastUpdatedChanged, this, syncHeader);
+    connect(&m_store, &MenuBarStore::isRefreshingChanged, this, syncHeader);
+    if (m_context.resourceUsage) {
+        connect(m_context.resourceUsage, &ResourceUsagePreference::prefersReducedResourcesChanged, this, [this] {
+            // Polling switched on or off restarts the schedule, which checks freshness again.
+            m_scheduledAccountId.reset();
+            scheduleChanged();
+        });
+    }
+    m_lastAccountId = m_context.accountId ? m_context.accountId() : std::nullopt;
+    rebuild();
+}
+
+QDateTime MenuBarContentView::now() const
+{
+    return m_context.now ? m_context.now() : QDateTime::currentDateTimeUtc();
+}
+
+std::optional<qint64> MenuBarContentView::visibleAccountId() const
+{
+    if (!m_visible || !m_context.isAuthenticated || !m_context.isAuthenticated() || !m_context.accountId)
+        return std::nullopt;
+    return m_context.accountId();
+}
+
+bool MenuBarContentView::polls() const
+{
+    return !(m_context.resourceUsage && m_context.resourceUsage->prefersReducedResources());
+}
+
+void MenuBarContentView::accountChanged()
+{
+    const std::optional<qint64> id =
+        m_context.isAuthenticated && m_context.isAuthenticated() && m_context.accountId ? m_context.accountId()
+                                                                                         : std::nullopt;
+    if (id != m_lastAccountId) {
+        m_lastAccountId = id;
+        // Signing out, or in as someone else, empties the panel at once.
+        m_store.prepare(id);
+    }
+    rebuild();
+    scheduleChanged();
+}
+
+void MenuBarContentView::daemonStatusChanged()
+{
+    rebuildCards();
+}
+
+void MenuBarContentView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    setPanelVisible(true);
+}
+
+void MenuBarContentView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    setPanelVisible(false);
+}
+
+void MenuBarContentView::setPanelVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    if (visible) {
+        m_timelineTimer.start();
+        rebuildCards();
+    } else {
+        m_timelineTimer.stop();
+    }
+    scheduleChanged();
+}
+
+void MenuBarContentView::scheduleChanged()
+{
+    const std::optional<qint64> id = visibleAccountId();
+    if (!id) {
+        m_pollTimer.stop();
+        if (m_scheduledAccountId) {
+            // Hidden or signed out: the running load is abandoned and writes nothing more.
+            m_store.abandonLoad();
+        }
+        m_scheduledAccountId.reset();
+        return;
+    }
+    if (m_scheduledAccountId == id)
+        return;
+    m_scheduledAccountId = id;
+    m_pollTimer.stop();
+    if (m_store.needsRefresh(*id, now(), freshnessSeconds))
+        refresh(*id);
+    if (polls())
+        m_pollTimer.start();
+}
+
+void MenuBarContentView::poll()
+{
+    if (const std::optional<qint64> id = visibleAccountId())
+        refresh(*id);
+}
+
+void MenuBarContentView::refreshNow()
+{
+    const std::optional<qint64> id =
+        m_context.isAuthenticated && m_context.isAuthenticated() && m_context.accountId ? m_context.accountId()
+                                                                                         : std::nullopt;
+    if (id && !m_store.isRefreshing())
+        refresh(*id);
+}
+
+void MenuBarContentView::refresh(qint64 accountId)
+{
+    QPointer<MenuBarContentView> self(this);
+    startDetached([self, accountId]() -> QCoro::Task<> {
+        if (!self)
+            co_return;
+        const MenuBarStore::DaemonPing ping = self->m_context.pingDaemon;
+        co_await self->m_store.refresh(accountId, self->m_context.client, ping);
+    });
+}
+
+void MenuBarContentView::rebuild()
+{
+    const bool signedIn = m_context.isAuthenticated && m_context.isAuthenticated();
+    if (m_body && signedIn == m_signedInShown)
+        return;
+    m_signedInShown = signedIn;
+    if (m_body) {
+        m_body->hide();
+        m_body->deleteLater();
+    }
+    auto *body = new QWidget(this);
+    auto *column = new QVBoxLayout(body);
+    if (!signedIn) {
+        body->setObjectName(QStringLiteral("menuBarSignedOut"));
+        column->setContentsMargins(20, 20, 20, 20);
+        column->setSpacing(12);
+        column->addWidget(new MenuBarAppIcon(56, body), 0, Qt::AlignHCenter);
+        auto *title = new QLabel(tr("Orvella"), body);
+        title->setTextFormat(Qt::PlainText);
+        QFont bold = title->font();
+        bold.setPointSizeF(bold.pointSizeF() * 1.2);
+        bold.setWeight(QFont::DemiBold);
+        title->setFont(bold);
+        column->addWidget(title, 0, Qt::AlignHCenter);
+        auto *hint = new QLabel(tr("Sign in from the Orvella window to see your agent quota and sessions here."), body);
+        hint->setTextFormat(Qt::PlainText);
+        hint->setWordWrap(true);
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setForegroundRole(QPalette::PlaceholderText);
+        column->addWidget(hint);
+        auto *open = new QPushButton(tr("Open Orvella"), body);
+        open->setObjectName(QStringLiteral("menuBarOpenApp"));
+        open->setDefault(true);
+        open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+        connect(open, &QPushButton::clicked, this, [this] {
+            if (m_context.openApp)
+                m_context.openApp();
+        });
+        column->addWidget(open, 0, Qt::AlignHCenter);
+        auto *quit = new QPushButton(tr("Quit Orvella"), body);
+        quit->setObjectName(QStringLiteral("menuBarQuit"));
+        quit->setFlat(true);
+        quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        connect(quit, &QPushButton::clicked, this, [this] {
+            if (m_context.quit)
+                m_context.quit();
+        });
+        column->addWidget(quit, 0, Qt::AlignHCenter);
+        m_header = nullptr;
+        m_scroll = nullptr;
+    } else {
+        body->setObjectName(QStringLiteral("menuBarSignedIn"));
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        m_header = new MenuBarHeader([this] { refreshNow(); }, m_context.openApp, body);
+        m_header->setStatus(m_store.lastUpdated(), m_store.isRefreshing());
+        column->addWidget(m_header);
+        m_scroll = new QScrollArea(body);
+        m_scroll->setObjectName(QStringLiteral("menuBarScroll"));
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setWidgetResizable(true);
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_scroll->viewport()->setAutoFillBackground(false);
+        column->addWidget(m_scroll);
+        auto *line = new QWidget(body);
+        line->setFixedHeight(1);
+        line->setAutoFillBackground(true);
+        QPalette hairline = line->palette();
+        hairline.setColor(QPalette::Window, Palette::color(Palette::cardBorder, hairline));
+        line->setPalette(hairline);
+        auto *inset = new QHBoxLayout;
+        inset->setContentsMargins(12, 0, 12, 0);
+        inset->addWidget(line);
+        column->addLayout(inset);
+        column->addWidget(new MenuBarFooter(m_context.openApp, m_context.openSettings, m_context.quit, body));
+    }
+    body->setFixedWidth(panelWidth);
+    m_layout->addWidget(body);
+    m_body = body;
+    rebuildCards();
+}
+
+void MenuBarContentView::rebuildCards()
+{
+    if (!m_scroll)
+        return;
+    const QDateTime moment = now();
+    auto *cards = new QWidget;
+    cards->setObjectName(QStringLiteral("menuBarCards"));
+    cards->setAutoFillBackground(false);
+    auto *column = new QVBoxLayout(cards);
+    column->setContentsMargins(12, 8, 12, 12);
+    column->setSpacing(12);
+    column->addWidget(new MenuBarQuotaCard(m_store.anthropic(), m_store.codex(), moment, cards));
+    column->addWidget(new MenuBarSessionsCard(m_store.sessions(), moment, m_context.openSession,
+                                              m_context.showAllSessions, cards));
+    column->addWidget(new MenuBarTodayCard(m_store.todaySpend(), cards));
+    column->addWidget(new MenuBarCommandsCard(m_store.commands(), m_context.openCommand, m_context.showAllCommands, cards));
+    column->addWidget(new MenuBarDaemonCard(m_context.daemonStatus ? m_context.daemonStatus() : MenuBarDaemonStatus{},
+                                            m_context.fixDaemon, cards));
+    // The panel grows with its cards up to the limit, then the cards scroll.
+    const int height = std::min(maxScrollHeight, cards->sizeHint().height());
+    m_scroll->setWidget(cards);
+    m_scroll->setFixedHeight(height);
+    m_cards = cards;
+}
+
+void MenuBarContentView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Palette::color(MenuBarColors::panelTint, palette()));
 }

@@ -1,16 +1,105 @@
 #pragma once
 
+#include "MenuBarCards.h"
+
+#include "Stores/MenuBar/MenuBarStore.h"
+
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
-// The tray panel's content. The panel's own sections (recent sessions, quotas, status) are not
-// part of this build yet; it offers the way back to the main window and to Settings.
+class GraphQLClient;
+class MenuBarHeader;
+class QScrollArea;
+class QVBoxLayout;
+class ResourceUsagePreference;
+
+// What the tray panel takes from the application: who is signed in, the service client, the
+// daemon's state and ping, the system's reduced-resource request, the clock, and where its
+// buttons lead.
+struct MenuBarContext
+{
+    GraphQLClient &client;
+    std::function<bool()> isAuthenticated;
+    // The signed-in user's id once the current user is known.
+    std::function<std::optional<qint64>()> accountId;
+    ResourceUsagePreference *resourceUsage = nullptr;
+    MenuBarStore::DaemonPing pingDaemon;
+    std::function<MenuBarDaemonStatus()> daemonStatus;
+    std::function<QDateTime()> now;
+
+    std::function<void()> openApp;
+    std::function<void()> openSettings;
+    std::function<void(const QString &sessionId, bool newWindow)> openSession;
+    std::function<void()> showAllSessions;
+    std::function<void(qint64 commandId)> openCommand;
+    std::function<void()> showAllCommands;
+    std::function<void()> fixDaemon;
+    std::function<void()> quit;
+};
+
+// The tray panel: the signed-out hint, or the header, the five cards and the footer. It owns
+// the panel's store and keeps it fresh only while shown: a load on showing when the data is
+// missing, another user's or older than a minute, then one every five minutes unless the system
+// asks for reduced resource use; hiding abandons the running load. The cards' "now" moves every
+// 30 seconds while shown.
 class MenuBarContentView : public QWidget
 {
     Q_OBJECT
 
 public:
-    MenuBarContentView(std::function<void()> showMainWindow, std::function<void()> openSettings,
-                       QWidget *parent = nullptr);
+    static constexpr int panelWidth = 380;
+    static constexpr int maxScrollHeight = 600;
+    static constexpr double freshnessSeconds = 60;
+    static constexpr int pollIntervalMs = 300'000;
+    static constexpr int timelineIntervalMs = 30'000;
+
+    explicit MenuBarContentView(MenuBarContext context, QWidget *parent = nullptr);
+
+    MenuBarStore &store() { return m_store; }
+    bool isPanelVisible() const { return m_visible; }
+    const QTimer &pollTimer() const { return m_pollTimer; }
+    const QTimer &timelineTimer() const { return m_timelineTimer; }
+    MenuBarHeader *header() const { return m_header; }
+
+    // The sign-in state or the current user changed.
+    void accountChanged();
+    // The daemon's state changed.
+    void daemonStatusChanged();
+    // The periodic reload (what the poll timer runs).
+    void poll();
+    // The header's refresh.
+    void refreshNow();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<qint64> visibleAccountId() const;
+    bool polls() const;
+    void setPanelVisible(bool visible);
+    void scheduleChanged();
+    void refresh(qint64 accountId);
+    void rebuild();
+    void rebuildCards();
+    QDateTime now() const;
+
+    MenuBarContext m_context;
+    MenuBarStore m_store;
+    QVBoxLayout *m_layout;
+    QPointer<QWidget> m_body;
+    QPointer<MenuBarHeader> m_header;
+    QPointer<QScrollArea> m_scroll;
+    QPointer<QWidget> m_cards;
+    QTimer m_pollTimer;
+    QTimer m_timelineTimer;
+    bool m_visible = false;
+    std::optional<qint64> m_lastAccountId;
+    std::optional<qint64> m_scheduledAccountId;
+    bool m_signedInShown = false;
 };

@@ -7,7 +7,11 @@
 #include "App/Menus/MenuBarExtra.h"
 #include "SessionWindow.h"
 
+#include "App/Links/DeepLinkDestination.h"
+#include "App/Navigation/SettingsPane.h"
 #include "MenuBar/MenuBarContentView.h"
+#include "Services/AuthService.h"
+#include "Services/NetworkService.h"
 #include "Settings/LoginItemService.h"
 #include "Settings/SettingsContext.h"
 #include "Settings/SettingsRoot.h"
@@ -22,8 +26,7 @@ AppWindows::AppWindows(MacEnvironment &environment, QObject *parent) : QObject(p
     m_links = std::make_unique<IncomingLinkHandler>(
         model.services().auth(), model.router(), [this] { return navigator(); }, [this] { return isReady(); });
     m_menuBarExtra = std::make_unique<MenuBarExtra>(m_environment.defaults(), [this]() -> QWidget * {
-        return new MenuBarContentView([this] { navigator().showMainWindow(); },
-                                      [this] { navigator().openSettings(); });
+        return makeMenuBarPanel();
     });
     // With the tray icon shown, closing every window keeps the application running in the
     // tray; without one nothing would be left to reach it, so closing the last window quits.
@@ -42,6 +45,40 @@ AppWindows::~AppWindows()
     for (const auto &window : std::as_const(m_sessionWindows))
         delete window;
     delete m_settingsWindow;
+}
+
+QWidget *AppWindows::makeMenuBarPanel()
+{
+    MacAppModel &model = m_environment.model();
+    AuthService *auth = &model.services().auth();
+    const auto open = [this](DeepLinkDestination::Kind kind) {
+        return [this, kind] { navigator().open(DeepLinkDestination::of(kind)); };
+    };
+    auto *panel = new MenuBarContentView(MenuBarContext{
+        model.services().network(),
+        [auth] { return auth->isAuthenticated(); },
+        [auth] { return auth->currentUser() ? std::optional(auth->currentUser()->id) : std::nullopt; },
+        m_environment.resourceUsage(),
+        {},
+        {},
+        {},
+        [this] { navigator().showMainWindow(); },
+        [this] { navigator().openSettings(); },
+        [this](const QString &sessionId, bool newWindow) {
+            if (newWindow)
+                navigator().openSessionWindow(SessionRef{sessionId});
+            else
+                navigator().open(DeepLinkDestination::agentSession(sessionId));
+        },
+        open(DeepLinkDestination::Kind::agentSessions),
+        [this](qint64 commandId) { navigator().open(DeepLinkDestination::commandDetail(commandId)); },
+        open(DeepLinkDestination::Kind::commands),
+        [this] { navigator().openSettings(SettingsPane::thisMac); },
+        [] { QApplication::quit(); },
+    });
+    connect(auth, &AuthService::isAuthenticatedChanged, panel, [panel] { panel->accountChanged(); });
+    connect(auth, &AuthService::currentUserChanged, panel, [panel] { panel->accountChanged(); });
+    return panel;
 }
 
 MacNavigator AppWindows::navigator()

@@ -44,6 +44,8 @@ public:
     void openSettings() override;
 
 private:
+    // The tray's panel over the application's services, leading into this application's windows.
+    QWidget *makeMenuBarPanel();
     QList<QWidget *> topLevels() const;
 
     MacEnvironment &m_environment;

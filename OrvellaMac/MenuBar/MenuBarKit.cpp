@@ -1,0 +1,219 @@
+#include "MenuBarKit.h"
+
+#include "UI/SymbolPainter.h"
+#include "UI/VisualColors.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+
+// The card behind a section's content: its fill and a hairline inside the rounded shape.
+class SectionCard : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(QPen(Palette::color(Palette::cardBorder, palette()), 1));
+        painter.setBrush(Palette::color(MenuBarColors::cardFill, palette()));
+        painter.drawRoundedRect(shape, 12, 12);
+    }
+};
+
+} // namespace
+
+MenuBarSection::MenuBarSection(const QString &title, QMargins padding, QWidget *trailing, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto *line = new QHBoxLayout;
+    line->setContentsMargins(6, 0, 6, 0);
+    m_title = new QLabel(title.toUpper(), this);
+    m_title->setObjectName(QStringLiteral("menuBarSectionTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    QFont font = m_title->font();
+    font.setPixelSize(10);
+    font.setWeight(QFont::DemiBold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+    m_title->setFont(font);
+    QPalette muted = m_title->palette();
+    muted.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, muted));
+    m_title->setPalette(muted);
+    line->addWidget(m_title);
+    line->addStretch(1);
+    if (trailing)
+        line->addWidget(trailing);
+    column->addLayout(line);
+    m_card = new SectionCard(this);
+    m_card->setObjectName(QStringLiteral("menuBarSectionCard"));
+    m_content = new QVBoxLayout(m_card);
+    m_content->setContentsMargins(padding);
+    m_content->setSpacing(0);
+    column->addWidget(m_card);
+}
+
+QAbstractButton *makeMenuBarShowAllButton(std::function<void()> action, QWidget *parent)
+{
+    auto *button = new QPushButton(QObject::tr("Show All"), parent);
+    button->setObjectName(QStringLiteral("menuBarShowAll"));
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    QPalette link = button->palette();
+    link.setColor(QPalette::ButtonText, link.color(QPalette::Link));
+    button->setPalette(link);
+    QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+    return button;
+}
+
+QLabel *makeMenuBarEmptyRow(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QStringLiteral("menuBarEmptyRow"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+MenuBarStatusDot::MenuBarStatusDot(AdaptiveColor color, int size, QWidget *parent) : QWidget(parent), m_color(color)
+{
+    setObjectName(QStringLiteral("menuBarStatusDot"));
+    setFixedSize(size, size);
+}
+
+void MenuBarStatusDot::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::color(m_color, palette()));
+    painter.drawEllipse(QRectF(rect()));
+}
+
+MenuBarRowButton::MenuBarRowButton(int horizontalPadding, int verticalPadding, int cornerRadius, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_padding(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding)
+    , m_cornerRadius(cornerRadius)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMouseTracking(true);
+}
+
+QSize MenuBarRowButton::sizeHint() const
+{
+    return layout() ? layout()->sizeHint() : QSize(100, 28);
+}
+
+QSize MenuBarRowButton::minimumSizeHint() const
+{
+    return layout() ? layout()->minimumSize() : QSize(0, 28);
+}
+
+void MenuBarRowButton::paintEvent(QPaintEvent *)
+{
+    if (!m_hovering && !isDown())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::color(MenuBarColors::controlFill, palette()));
+    painter.drawRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
+}
+
+void MenuBarRowButton::enterEvent(QEnterEvent *event)
+{
+    QAbstractButton::enterEvent(event);
+    m_hovering = true;
+    update();
+}
+
+void MenuBarRowButton::leaveEvent(QEvent *event)
+{
+    QAbstractButton::leaveEvent(event);
+    m_hovering = false;
+    update();
+}
+
+MenuBarIconButton::MenuBarIconButton(const QString &title, const QString &systemImage, QWidget *parent)
+    : QAbstractButton(parent), m_systemImage(systemImage)
+{
+    setToolTip(title.toHtmlEscaped());
+    setAccessibleName(title);
+    setFixedSize(28, 28);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void MenuBarIconButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::color(m_hovering ? MenuBarColors::controlFillHover : MenuBarColors::controlFill, palette()));
+    painter.drawRoundedRect(QRectF(rect()), 8, 8);
+    QColor ink = palette().color(QPalette::WindowText);
+    if (!isEnabled())
+        ink.setAlphaF(0.35f);
+    SymbolPainter::paint(painter, QRectF(7, 7, 14, 14), m_systemImage, ink);
+}
+
+void MenuBarIconButton::enterEvent(QEnterEvent *event)
+{
+    QAbstractButton::enterEvent(event);
+    m_hovering = true;
+    update();
+}
+
+void MenuBarIconButton::leaveEvent(QEvent *event)
+{
+    QAbstractButton::leaveEvent(event);
+    m_hovering = false;
+    update();
+}
+
+MenuBarRowButton *makeMenuBarActionRow(const QString &title, QChar key, std::function<void()> action, QWidget *parent)
+{
+    auto *row = new MenuBarRowButton(8, 0, 7, parent);
+    row->setFixedHeight(28);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(row->padding());
+    layout->setSpacing(8);
+    auto *label = new QLabel(title, row);
+    label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(label);
+    layout->addStretch(1);
+    const QKeySequence sequence(QKeyCombination(Qt::ControlModifier, Qt::Key(key.toUpper().unicode())));
+    auto *hint = new QLabel(sequence.toString(QKeySequence::NativeText), row);
+    hint->setObjectName(QStringLiteral("menuBarShortcutHint"));
+    hint->setTextFormat(Qt::PlainText);
+    hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette muted = hint->palette();
+    muted.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, muted));
+    hint->setPalette(muted);
+    layout->addWidget(hint);
+    row->setText(title);
+    row->setAccessibleName(title);
+    row->setShortcut(sequence);
+    QObject::connect(row, &QAbstractButton::clicked, row, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+    return row;
+}

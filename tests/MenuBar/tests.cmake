@@ -1,0 +1,2 @@
+orvella_add_test(tst_MenuBarPanel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MenuBarPanel.cpp
+  LIBS orvella_menubar orvella_service_double LABEL MenuBar)
