@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -47,6 +48,18 @@ QStringList menuTexts(QMenu *menu)
     for (QAction *action : menu->actions())
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
     return texts;
+}
+
+void saveScreenshot(QWidget *widget, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    widget->resize(320, 560);
+    widget->show();
+    QCoreApplication::processEvents();
+    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
 }
 
 QStringList names(const std::vector<DeviceListItem> &rows)
@@ -270,6 +283,7 @@ void tst_DevicesTable::inspectorRows()
     // The year shows even in the current year; "Added" has no time.
     QVERIFY(inspector.findChild<QLabel *>(QStringLiteral("lastUseValue"))->text().contains(QStringLiteral("2026")));
     QCOMPARE(inspector.findChild<QLabel *>(QStringLiteral("addedValue"))->text(), QStringLiteral("Mar 2, 2026"));
+    saveScreenshot(&inspector, QStringLiteral("device-inspector-") + QTest::currentDataTag());
 }
 
 void tst_DevicesTable::inspectorWhileDeleting()
@@ -284,6 +298,8 @@ void tst_DevicesTable::inspectorWhileDeleting()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("old-thinkpad"));
     QCOMPARE(inspector.activityLine()->text(), QStringLiteral("Inactive · yesterday"));
     QVERIFY(!inspector.activityLine()->isActive());
+
+    saveScreenshot(&inspector, QStringLiteral("device-inspector-deleting"));
 
     DeviceInspector enabled(row, false, [&deletes] { ++deletes; }, nullptr, now);
     enabled.deleteButton()->click();
