@@ -1,5 +1,6 @@
 #include "SessionInfoGrid.h"
 
+#include "ElidedLinkLabel.h"
 #include "SessionSummaryText.h"
 
 #include "Screens/Sessions/PlainToolTip.h"
@@ -49,20 +50,16 @@ SessionInfoGrid::SessionInfoGrid(const SessionDetailData &session, const Session
         const QString repository = *session.repository;
         QLabel *value = nullptr;
         if (const auto url = SessionSummaryText::repositoryURL(repository)) {
-            value = new QLabel(this);
-            value->setTextFormat(Qt::RichText);
-            value->setText(SummaryLabels::anchor(*url, repository));
-            value->setOpenExternalLinks(false);
-            value->setToolTip(plainToolTip(url->toString()));
+            auto *link = new ElidedLinkLabel(repository, this);
+            link->setToolTip(plainToolTip(url->toString()));
             const QUrl target = *url;
-            connect(value, &QLabel::linkActivated, this, [context, target] { context.openWebLink(target); });
+            connect(link, &ElidedLinkLabel::activated, this, [context, target] { context.openWebLink(target); });
+            value = link;
         } else {
             value = text(repository);
         }
         value->setObjectName(QStringLiteral("repositoryValue"));
         add(tr("Repository"), value, repository);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
-                                       | Qt::LinksAccessibleByKeyboard);
     }
     if (isPresent(session.projectPath)) {
         QLabel *directory = SummaryLabels::elided(abbreviateHomePath(*session.projectPath), Qt::ElideLeft, this);

@@ -1,5 +1,6 @@
 #include "SessionPullRequestsCard.h"
 
+#include "ElidedLinkLabel.h"
 #include "SessionSummaryText.h"
 
 #include "Screens/Sessions/PlainToolTip.h"
@@ -32,20 +33,17 @@ QWidget *pullRequestRow(const SessionPullRequestData &pullRequest, const Session
     layout->addWidget(symbol);
 
     const QString title = pullRequest.repository + QLatin1Char('#') + QString::number(pullRequest.number);
-    auto *label = new QLabel(row);
-    label->setObjectName(QStringLiteral("pullRequestLabel"));
+    QLabel *label = nullptr;
     if (const auto url = SessionPullRequestsCard::linkTarget(pullRequest.url)) {
-        label->setTextFormat(Qt::RichText);
-        label->setText(SummaryLabels::anchor(*url, title));
-        label->setOpenExternalLinks(false);
-        label->setToolTip(plainToolTip(pullRequest.url));
+        auto *link = new ElidedLinkLabel(title, row);
+        link->setToolTip(plainToolTip(pullRequest.url));
         const QUrl target = *url;
-        QObject::connect(label, &QLabel::linkActivated, row, [context, target] { context.openWebLink(target); });
+        QObject::connect(link, &ElidedLinkLabel::activated, row, [context, target] { context.openWebLink(target); });
+        label = link;
     } else {
-        label->setTextFormat(Qt::PlainText);
-        label->setText(title);
+        label = SummaryLabels::elided(title, Qt::ElideMiddle, row);
     }
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setObjectName(QStringLiteral("pullRequestLabel"));
     layout->addWidget(label, 1);
 
     auto *created = new TintedLabel(TableCells::timestampText(pullRequest.createdAt, TimestampCell::Style::DateTime,

@@ -1,3 +1,4 @@
+#include "Screens/SessionSummary/ElidedLinkLabel.h"
 #include "Screens/SessionSummary/SessionAISummaryCard.h"
 #include "Screens/SessionSummary/SessionFilesEditedCard.h"
 #include "Screens/SessionSummary/SessionHeaderStrip.h"
@@ -241,16 +242,17 @@ void tst_SessionSummaryCards::repositoryLinkOpensOnlyTheWeb()
     data.repository = QStringLiteral("github.com/orvella/cli?a=1&b=2");
     {
         SessionInfoGrid grid(data, m_context);
-        auto *value = grid.findChild<QLabel *>("repositoryValue");
-        QVERIFY(value);
-        QCOMPARE(value->textFormat(), Qt::RichText);
-        QVERIFY(value->text().contains(QStringLiteral(">github.com/orvella/cli?a=1&amp;b=2</a>")));
-        Q_EMIT value->linkActivated(QStringLiteral("https://github.com/orvella/cli"));
+        auto *link = qobject_cast<ElidedLinkLabel *>(grid.findChild<QLabel *>("repositoryValue"));
+        QVERIFY(link);
+        QCOMPARE(link->fullText(), QStringLiteral("github.com/orvella/cli?a=1&b=2")); // the stored text
+        QCOMPARE(link->textFormat(), Qt::PlainText);
+        QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(QStringLiteral("https://github.com/orvella/cli?a=1&b=2"))});
     }
     data.repository = QStringLiteral("git@github.com:orvella/cli.git");
     SessionInfoGrid grid(data, m_context);
     auto *value = grid.findChild<QLabel *>("repositoryValue");
+    QVERIFY(!qobject_cast<ElidedLinkLabel *>(value));
     QCOMPARE(value->textFormat(), Qt::PlainText);
     QCOMPARE(value->text(), QStringLiteral("git@github.com:orvella/cli.git"));
 }
@@ -467,15 +469,18 @@ void tst_SessionSummaryCards::pullRequestLinks()
     SessionPullRequestsCard card(pullRequests, m_context);
     const auto labels = card.findChildren<QLabel *>("pullRequestLabel");
     QCOMPARE(labels.size(), 3);
-    QCOMPARE(labels[0]->textFormat(), Qt::RichText);
-    QCOMPARE(labels[1]->textFormat(), Qt::PlainText);
-    QCOMPARE(labels[1]->text(), QStringLiteral("orvella/evil#13"));
-    QCOMPARE(labels[2]->text(), QStringLiteral("orvella/none#14"));
+    auto *link = qobject_cast<ElidedLinkLabel *>(labels[0]);
+    QVERIFY(link);
+    QCOMPARE(link->fullText(), QStringLiteral("orvella/cli#12"));
+    QVERIFY(!qobject_cast<ElidedLinkLabel *>(labels[1]));
+    QCOMPARE(qobject_cast<ElidedLabel *>(labels[1])->fullText(), QStringLiteral("orvella/evil#13"));
+    QCOMPARE(qobject_cast<ElidedLabel *>(labels[2])->fullText(), QStringLiteral("orvella/none#14"));
+    QVERIFY(labels[1]->toolTip().isEmpty());
     QVERIFY(labels[2]->toolTip().isEmpty());
     QVERIFY(labelText(&card, "pullRequestCreated").contains(QStringLiteral("2024")));
 
-    Q_EMIT labels[0]->linkActivated(QStringLiteral("https://github.com/orvella/cli/pull/12"));
-    Q_EMIT labels[1]->linkActivated(QStringLiteral("file:///etc/passwd"));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QTest::mouseClick(labels[1], Qt::LeftButton);
     QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(QStringLiteral("https://github.com/orvella/cli/pull/12"))});
 
     // "Copy Link" copies the stored text of every row, a non-web one too.
