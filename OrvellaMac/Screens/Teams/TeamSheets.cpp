@@ -95,6 +95,9 @@ InviteMemberSheet::InviteMemberSheet(std::shared_ptr<TeamsStore> store, qint64 t
 {
     setObjectName(QStringLiteral("inviteMemberSheet"));
     setFixedWidth(kSheetWidth);
+    // The heading carries the team's name: plain text, never markup.
+    if (auto *heading = findChild<QLabel *>(QStringLiteral("sheetTitle")))
+        heading->setTextFormat(Qt::PlainText);
     auto *layout = new QFormLayout(form());
     // A sample address at the domain reserved for documentation.
     m_email = field("inviteEmailField", QStringLiteral("name@example.com"));

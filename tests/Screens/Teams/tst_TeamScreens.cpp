@@ -319,6 +319,8 @@ private Q_SLOTS:
     {
         InviteMemberSheet invite(m_store, 77, QStringLiteral("Platform Guild"));
         QCOMPARE(invite.windowTitle(), QStringLiteral("Invite to Platform Guild"));
+        InviteMemberSheet marked(m_store, 5, QStringLiteral("<b>Bold</b> Team"));
+        QCOMPARE(marked.findChild<QLabel *>(QStringLiteral("sheetTitle"))->textFormat(), Qt::PlainText);
         invite.emailField()->setText(QStringLiteral("a@@b.co"));
         QVERIFY(invite.confirmButton()->isEnabled());
         invite.emailField()->setText(QStringLiteral("a b@c.co"));
