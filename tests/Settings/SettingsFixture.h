@@ -65,6 +65,7 @@ struct SettingsFixture
         }
         AppPlatform platform{keychain, links, dock, defaults.defaults()};
         model = std::make_unique<MacAppModel>(platform);
+        useReadyLocalSetup(model->localSetup());
         avatars = std::make_unique<AvatarImageSession>(cache.path());
         environment = std::make_unique<MacEnvironment>(*model, defaults.defaults(), *avatars);
         context = std::make_unique<SettingsContext>(SettingsContext{

@@ -77,3 +77,9 @@ public:
     void openSessionWindow(const SessionRef &session) override { calls.append(QStringLiteral("open session ") + session.id); }
     void openSettings() override { calls.append(QStringLiteral("open settings")); }
 };
+
+class LocalSetupService;
+
+// Points the application's local set-up at doubles that find a tool and a running daemon, and
+// at an empty home, so that a test never looks at this machine's tool, settings or socket.
+void useReadyLocalSetup(LocalSetupService &setup);

@@ -34,6 +34,7 @@ struct ShellFixture
         if (crashReporter)
             platform.crashReporting.reportingKey = QStringLiteral("key");
         model = std::make_unique<MacAppModel>(platform);
+        useReadyLocalSetup(model->localSetup());
         avatars = std::make_unique<AvatarImageSession>(cache.path());
         environment = std::make_unique<MacEnvironment>(*model, defaults.defaults(), *avatars, &resourceUsage);
     }

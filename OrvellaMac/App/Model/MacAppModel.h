@@ -7,7 +7,7 @@
 #include "App/Navigation/SettingsRouter.h"
 
 #include "Services/CheckoutService.h"
-#include "Services/LocalSetupService.h"
+#include "Stores/LocalSetup/LocalSetupService.h"
 #include "Stores/Billing/CheckoutCoordinator.h"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 #include "App/Navigation/MacNavigator.h"
 #include "App/Model/SceneStorage.h"
 
-#include "Services/LocalSetupService.h"
+#include "Stores/LocalSetup/LocalSetupService.h"
 
 #include <QMessageBox>
 #include <QPointer>

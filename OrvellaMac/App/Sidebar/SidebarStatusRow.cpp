@@ -84,7 +84,7 @@ bool SidebarStatusRow::eventFilter(QObject *watched, QEvent *event)
 
 void SidebarStatusRow::refreshDaemonStatus()
 {
-    detachWithAlert(m_localSetup.refreshDaemonStatusIfStale(m_pingInterval), this);
+    detachWithAlert(m_localSetup.refreshDaemonIfStale(m_pingInterval), this);
 }
 
 void SidebarStatusRow::refresh()

@@ -2,7 +2,7 @@
 
 #include "App/Navigation/MacNavigator.h"
 
-#include "Services/LocalSetupService.h"
+#include "Stores/LocalSetup/LocalSetupService.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -82,6 +82,7 @@ void tst_AppWindows::init()
     AppPlatform platform{*m_keychain, m_links, m_dock, m_defaults->defaults()};
     platform.accountStatusClient = &m_client;
     m_model = std::make_unique<MacAppModel>(platform);
+    useReadyLocalSetup(m_model->localSetup());
     m_avatars = std::make_unique<AvatarImageSession>(m_cache.path());
     m_environment = std::make_unique<MacEnvironment>(*m_model, m_defaults->defaults(), *m_avatars);
     m_windows = std::make_unique<AppWindows>(*m_environment);

@@ -35,6 +35,7 @@ struct SignedOutApp
         listening = service.listen(0);
         qputenv("ORVELLA_API_BASE_URL", service.baseUrl().toString().toUtf8());
         model = std::make_unique<MacAppModel>(AppPlatform{keychain, links, dock, defaults.defaults()});
+        useReadyLocalSetup(model->localSetup());
         avatars = std::make_unique<AvatarImageSession>(cache.path());
         environment = std::make_unique<MacEnvironment>(*model, defaults.defaults(), *avatars);
         windows = std::make_unique<AppWindows>(*environment);

@@ -5,12 +5,28 @@
 #include <QCoroSignal>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
-using Status = LocalSetupService::DaemonStatus;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(LocalSetupService::DaemonStatus)
+enum class Status { running, stopped, unknown };
+Q_DECLARE_METATYPE(Status)
+
+namespace {
+DaemonStatusClient::Status daemonStatus(Status status)
+{
+    switch (status) {
+    case Status::running:
+        return DaemonStatusClient::Status::running({}, 3);
+    case Status::stopped:
+        return DaemonStatusClient::Status::stopped(QStringLiteral("connect() failed: No such file or directory"));
+    case Status::unknown:
+        break;
+    }
+    return DaemonStatusClient::Status::unknown();
+}
+} // namespace
 
 // Holds each daemon query until the test answers it.
 class HeldDaemon : public QObject
@@ -29,11 +45,11 @@ public:
     }
     LocalSetupService::DaemonQuery query()
     {
-        return [this](QString) -> QCoro::Task<Status> {
+        return [this](QString, double) -> QCoro::Task<DaemonStatusClient::Status> {
             const int index = ++queries;
             while (answered < index)
                 co_await qCoro(this, &HeldDaemon::released);
-            co_return status;
+            co_return daemonStatus(status);
         };
     }
 
@@ -49,7 +65,8 @@ class tst_SidebarStatusRow : public QObject
     std::unique_ptr<HeldDaemon> m_daemon;
     std::unique_ptr<LocalSetupService> m_setup;
     std::chrono::steady_clock::time_point m_now;
-    std::optional<QString> m_cli;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::optional<LocalCLIInstall> m_cli;
 
     // Runs the set-up check with the daemon answering at once.
     void check()
@@ -71,9 +88,17 @@ private Q_SLOTS:
         m_daemon = std::make_unique<HeldDaemon>();
         m_setup = std::make_unique<LocalSetupService>();
         m_now = std::chrono::steady_clock::time_point(1000s);
-        m_cli = QStringLiteral("/usr/bin/orvella");
+        m_cli = LocalCLIInstall{QStringLiteral("/usr/bin/orvella"), QStringLiteral("1.4.0")};
+        m_home = std::make_unique<QTemporaryDir>();
+        LocalMachine machine;
+        machine.home = m_home->path();
+        m_setup->setMachine(machine);
         m_setup->setClock([this] { return m_now; });
-        m_setup->setCliLocator([this] { return m_cli; });
+        m_setup->setCliFinder([this](bool) -> QCoro::Task<std::optional<LocalCLIInstall>> {
+            // A copy: g++ 12 moves a member named in co_return.
+            const std::optional<LocalCLIInstall> cli = m_cli;
+            co_return cli;
+        });
         m_setup->setDaemonQuery(m_daemon->query());
     }
     void cleanup()
@@ -109,6 +134,8 @@ private Q_SLOTS:
         // Before the gate has passed nothing is reported.
         QVERIFY(!row.isShowingProblem());
         check();
+        // A check that finds something missing keeps the gate closed; skipping opens it.
+        m_setup->skipForThisLaunch();
         QCOMPARE(row.isShowingProblem(), !title.isEmpty());
         if (title.isEmpty())
             return;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+// What the local set-up needs to know about this machine and its user: the home folder from
+// the user database (never $HOME), the folders searched for the command-line tool, the login
+// shell and the environment children inherit. Tests build one around a temporary home.
+struct LocalMachine
+{
+    QString home;
+    // Searched in this order for the tool; the first executable file wins.
+    QStringList toolFolders;
+    QString loginShell;
+    QProcessEnvironment environment;
+
+    // The current user's machine.
+    static LocalMachine current();
+    // The fixed tool folders under a home folder.
+    static QStringList defaultToolFolders(const QString &home);
+    // The user's login shell: the user database's entry, else $SHELL, else "/bin/zsh".
+    static QString loginShellPath(const QProcessEnvironment &environment);
+    // The home folder of the current user as the user database has it; $HOME only when the
+    // database has no entry.
+    static QString userDatabaseHome();
+
+    // `path` with a leading "~" (alone or before a "/") replaced by the home folder.
+    QString expandTilde(const QString &path) const;
+    // `path` with the home folder at its start shown as "~" (a plain text prefix test).
+    QString abbreviatingHome(const QString &path) const;
+    QString orvellaFolder() const { return home + QStringLiteral("/.orvella"); }
+};

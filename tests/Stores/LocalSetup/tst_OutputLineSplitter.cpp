@@ -1,0 +1,77 @@
+#include "Stores/LocalSetup/OutputLineSplitter.h"
+
+#include <QTest>
+
+using Lines = QList<OutputLine>;
+Q_DECLARE_METATYPE(Lines)
+
+namespace {
+// Each fed chunk is separated by '|' in the row, so lines cut across reads are covered too.
+Lines split(const QByteArray &chunks, bool flush = true)
+{
+    Lines lines;
+    OutputLineSplitter splitter([&](const OutputLine &line) { lines.append(line); });
+    for (const QByteArray &chunk : chunks.split('|'))
+        splitter.append(chunk);
+    if (flush)
+        splitter.flush();
+    return lines;
+}
+OutputLine line(const char *text, bool replaces = false)
+{
+    return OutputLine{QString::fromUtf8(text), replaces};
+}
+} // namespace
+
+class tst_OutputLineSplitter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void splitsAndCleans_data()
+    {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<Lines>("expected");
+        QTest::newRow("lines across reads") << QByteArray("one\ntw|o\nthr|ee") << Lines{line("one"), line("two"), line("three")};
+        QTest::newRow("progress replaces") << QByteArray("10%\r20%\rdone\n")
+                                           << Lines{line("10%"), line("20%", true), line("done", true)};
+        QTest::newRow("CR LF is one line") << QByteArray("a\r\nb\n") << Lines{line("a"), line("b")};
+        QTest::newRow("colour sequences") << QByteArray("\x1b[1;32mgreen\x1b[0m\n") << Lines{line("green")};
+        QTest::newRow("window title then text") << QByteArray("\x1b]0;title\atext\n") << Lines{line("text")};
+        QTest::newRow("title ended by ST") << QByteArray("\x1b]0;t\x1b\\after\n") << Lines{line("after")};
+        QTest::newRow("two-character escape keeps the third") << QByteArray("\x1b(Bx\n") << Lines{line("Bx")};
+        QTest::newRow("escape at the end") << QByteArray("end\x1b\n") << Lines{line("end")};
+        QTest::newRow("tab and trailing spaces") << QByteArray("a\tb   \n") << Lines{line("a b")};
+        QTest::newRow("leading spaces stay") << QByteArray("  indented\n") << Lines{line("  indented")};
+        QTest::newRow("control characters go") << QByteArray("a\x01\x7f" "b\n") << Lines{line("ab")};
+        QTest::newRow("non-ASCII stays") << QByteArray("caf\xc3\xa9 \xe2\x9c\x93\n") << Lines{line("café ✓")};
+        QTest::newRow("invalid UTF-8 drops the line") << QByteArray("ok\nbad\xff\xfe\nnext\n") << Lines{line("ok"), line("next")};
+        // An empty line ended by a line feed closes the open progress line.
+        QTest::newRow("blank line closes the open line") << QByteArray("50%\r\x1b[0m\nnext\n") << Lines{line("50%"), line("next")};
+        QTest::newRow("blank CR keeps it open") << QByteArray("50%\r   \r60%\n") << Lines{line("50%"), line("60%", true)};
+        QTest::newRow("trailing partial after CR") << QByteArray("1\r2") << Lines{line("1"), line("2", true)};
+    }
+    void splitsAndCleans()
+    {
+        QFETCH(QByteArray, output);
+        QFETCH(Lines, expected);
+        QCOMPARE(split(output), expected);
+    }
+
+    void partialLineWaitsForFlush()
+    {
+        QCOMPARE(split("no newline", false), Lines{});
+        QCOMPARE(split("no newline"), Lines{line("no newline")});
+    }
+
+    void collectedOutputKeepsTheLastOfAProgressRun()
+    {
+        CollectedOutput collected;
+        OutputLineSplitter splitter([&](const OutputLine &l) { collected.append(l); });
+        splitter.append("1\r2\r3\n4\n");
+        QCOMPARE(collected.lines(), QStringList({QStringLiteral("3"), QStringLiteral("4")}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_OutputLineSplitter)
+#include "tst_OutputLineSplitter.moc"
