@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 using InspectorTexts::Tone;
@@ -103,6 +104,7 @@ InspectorHeaderView::InspectorHeaderView(Fields fields, const QLocale &locale, Q
 
     auto *column = new QVBoxLayout;
     column->setSpacing(1);
+    m_fullTitle = fields.title;
     m_title = new QLabel(fields.title, this);
     m_title->setObjectName(QStringLiteral("inspectorTitle"));
     m_title->setTextFormat(Qt::PlainText);
@@ -150,6 +152,43 @@ InspectorHeaderView::InspectorHeaderView(Fields fields, const QLocale &locale, Q
 QString InspectorHeaderView::metaText() const
 {
     return static_cast<ElidedLabel *>(m_meta)->fullText();
+}
+
+QString InspectorHeaderView::elidedToLines(const QString &text, const QFont &font, int width, int lines)
+{
+    if (width <= 0 || lines <= 0)
+        return text;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QString shown;
+    for (int line = 0; line < lines; ++line) {
+        QTextLine textLine = layout.createLine();
+        if (!textLine.isValid())
+            break;
+        textLine.setLineWidth(width);
+        const QString piece = text.mid(textLine.textStart(), textLine.textLength());
+        if (line == lines - 1 && textLine.textStart() + textLine.textLength() < text.size()) {
+            const QString rest = text.mid(textLine.textStart()).simplified();
+            shown += QFontMetrics(font).elidedText(rest, Qt::ElideRight, width);
+            break;
+        }
+        shown += piece;
+    }
+    layout.endLayout();
+    return shown;
+}
+
+void InspectorHeaderView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitTitle();
+}
+
+void InspectorHeaderView::fitTitle()
+{
+    const QString shown = elidedToLines(m_fullTitle, m_title->font(), m_title->width(), 2);
+    if (m_title->text() != shown)
+        m_title->setText(shown);
 }
 
 void InspectorHeaderView::changeEvent(QEvent *event)

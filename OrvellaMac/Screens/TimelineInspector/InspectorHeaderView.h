@@ -59,6 +59,9 @@ public:
     InspectorHeaderView(Fields fields, const QLocale &locale, QWidget *parent = nullptr);
 
     QLabel *titleLabel() const { return m_title; }
+    QString title() const { return m_fullTitle; }
+    // The text in at most `lines` lines of `width`, the last one cut with "…" when it runs on.
+    static QString elidedToLines(const QString &text, const QFont &font, int width, int lines);
     QLabel *metaLabel() const { return m_meta; }
     // The meta line's whole text (the label may show it cut).
     QString metaText() const;
@@ -67,10 +70,13 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applyColors();
+    void fitTitle();
 
+    QString m_fullTitle;
     QLabel *m_title;
     QLabel *m_meta;
     QLabel *m_offset = nullptr;

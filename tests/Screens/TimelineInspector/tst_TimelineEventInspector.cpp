@@ -118,6 +118,19 @@ private Q_SLOTS:
         QCOMPARE(sectionTitles(&inspector), QStringList{QStringLiteral("Totals")});
     }
 
+    void titleKeepsToTwoLines()
+    {
+        QFont font;
+        const QString shortTitle = QStringLiteral("Read");
+        QCOMPARE(InspectorHeaderView::elidedToLines(shortTitle, font, 200, 2), shortTitle);
+        const QString longTitle = QStringLiteral("mcp server › a tool with a name long enough to need three lines "
+                                                 "or more in a narrow column of the inspector");
+        const QString shown = InspectorHeaderView::elidedToLines(longTitle, font, 120, 2);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        QVERIFY(shown.size() < longTitle.size());
+        QVERIFY(longTitle.startsWith(shown.left(10)));
+    }
+
     void eventSectionsInOrder()
     {
         TimelineEvent e = makeEvent(QStringLiteral("event-9"), AgentEventKind::ToolResult, 3);
