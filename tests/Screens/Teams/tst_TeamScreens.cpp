@@ -428,6 +428,7 @@ private Q_SLOTS:
         QVERIFY(showsLabel(&screen, QStringLiteral("No Teams")));
         QVERIFY(screen.newTeamButton()->isEnabled());
         QVERIFY(!screen.subtitle().contains(QStringLiteral("team")));
+        saveScreenshot(&screen, QStringLiteral("team-all-teams-empty"));
     }
     void leavingTheSelectedTeamClearsTheSelection()
     {
@@ -530,8 +531,16 @@ private Q_SLOTS:
         QVERIFY(!view->moreButton()->isVisibleTo(view.get()));
         QVERIFY(!view->inviteButton()->isVisibleTo(view.get()));
         QVERIFY(view->invitationsButton()->isVisibleTo(view.get()));
+        saveScreenshot(view.get(), QStringLiteral("team-view-loading"));
+        m_service->setFailure("FetchTeam", ServiceDouble::Failure{0, {}, {}, {}, std::chrono::milliseconds(400)});
         QTRY_VERIFY(view->switcher());
         QVERIFY(view->moreButton()->isVisibleTo(view.get()));
+        // The list is there, the detail is not: the team's name and the skeleton, no member summary.
+        QCOMPARE(view->windowTitle(), QStringLiteral("Platform Guild"));
+        QVERIFY(!view->memberSummary());
+        QVERIFY(view->findChild<TeamSkeleton *>()->isVisibleTo(view.get()));
+        saveScreenshot(view.get(), QStringLiteral("team-view-detail-loading"));
+        QTRY_VERIFY(view->detailView());
     }
 
     // The card is open by the clock of each redraw: once the expiry has passed, answering sends nothing.
