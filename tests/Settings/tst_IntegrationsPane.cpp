@@ -214,6 +214,60 @@ private Q_SLOTS:
         QTRY_VERIFY(!form()->sheet());
     }
 
+    void refusedWebhookCreationKeepsTheDraft()
+    {
+        ServiceDouble::Failure refused;
+        refused.graphQLErrors = QJsonArray{QJsonObject{{"message", "URL is not reachable"}}};
+        fixture->service.setFailure(QStringLiteral("CreateWebhook"), refused);
+        show();
+        form()->webhooksBar()->addButton()->click();
+        auto *sheet = qobject_cast<NewWebhookSheet *>(form()->sheet());
+        sheet->nameField()->setText(QStringLiteral("Alerts"));
+        sheet->urlField()->setText(QStringLiteral("https://hooks.example.com/webhook"));
+        sheet->confirmButton()->click();
+        QMessageBox *alert = nullptr;
+        QTRY_VERIFY((alert = visibleMessageBox(QStringLiteral("errorAlert"))));
+        QCOMPARE(alert->text(), QStringLiteral("Couldn't Create Webhook"));
+        alert->close();
+        QCOMPARE(form()->sheet(), sheet);
+        QCOMPARE(sheet->nameField()->text(), QStringLiteral("Alerts"));
+        QTRY_VERIFY(sheet->confirmButton()->isEnabled());
+    }
+
+    void deleteAsksThenSendsTheId_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("refused") << true;
+    }
+
+    void deleteAsksThenSendsTheId()
+    {
+        QFETCH(bool, fails);
+        if (fails) {
+            ServiceDouble::Failure refused;
+            refused.graphQLErrors = QJsonArray{QJsonObject{{"message", "Webhook is busy"}}};
+            fixture->service.setFailure(QStringLiteral("DeleteWebhook"), refused);
+        }
+        show();
+        QVERIFY(!form()->detailsButton()->isEnabled());
+        form()->webhooksTable()->setSelectedId(qint64(12));
+        QVERIFY(form()->detailsButton()->isEnabled());
+        form()->webhooksBar()->removeButton()->click();
+        QMessageBox *confirm = form()->confirmation()->dialog();
+        QCOMPARE(confirm->text(), QStringLiteral("Delete This Webhook?"));
+        confirm->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
+        QTRY_COMPARE(fixture->service.requests(QStringLiteral("DeleteWebhook")).size(), 1);
+        QCOMPARE(fixture->service.requests(QStringLiteral("DeleteWebhook")).first().json().value("variables").toObject(),
+                 (QJsonObject{{"id", 12}}));
+        if (fails) {
+            QMessageBox *alert = nullptr;
+            QTRY_VERIFY((alert = visibleMessageBox(QStringLiteral("errorAlert"))));
+            QCOMPARE(alert->text(), QStringLiteral("Couldn't Update Webhook"));
+            alert->close();
+        }
+    }
+
     void detailsShowDeliveries_data()
     {
         QTest::addColumn<qint64>("webhookId");
