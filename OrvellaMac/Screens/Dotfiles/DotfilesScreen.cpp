@@ -144,6 +144,7 @@ QWidget *DotfilesScreen::buildEmptyView()
         tr("Push nvim, fish, git, zsh, bash and ghostty settings from a machine with the Orvella CLI."));
     m_emptyView->setObjectName(QStringLiteral("dotfilesEmptyView"));
     auto *command = new CopyableCommand(QStringLiteral("orvella dotfiles push"), std::nullopt, true);
+    command->setMinimumWidth(280);
     command->setMaximumWidth(320);
     m_emptyView->addAction(command);
     return m_emptyView;

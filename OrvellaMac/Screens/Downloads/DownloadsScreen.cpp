@@ -288,12 +288,18 @@ void DownloadsScreen::syncDownloadButtons()
         }
         if (m_view->indexWidget(index))
             continue;
+        // The button keeps its own width however wide the column grows.
+        auto *cell = new QWidget;
+        auto *cellLayout = new QHBoxLayout(cell);
+        cellLayout->setContentsMargins(2, 0, 2, 0);
         auto *button = new QPushButton(tr("Download"));
         button->setObjectName(QStringLiteral("downloadButton"));
         button->setToolTip(tr("Save to the Downloads Folder"));
         const DownloadListItem copy = *item;
         connect(button, &QPushButton::clicked, this, [this, copy] { startDownload(copy); });
-        m_view->setIndexWidget(index, button);
+        cellLayout->addWidget(button);
+        cellLayout->addStretch(1);
+        m_view->setIndexWidget(index, cell);
     }
 }
 

@@ -33,6 +33,28 @@ void saveScreenshot(QWidget *widget, const QString &name)
     widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
 }
 
+// The same picture in the dark appearance as well, set application-wide as a desktop's dark
+// theme does.
+void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
+{
+    saveScreenshot(widget, name);
+    if (qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR").isEmpty())
+        return;
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
+    dark.setColor(QPalette::AlternateBase, QColor(0x1A, 0x1A, 0x1A));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
+    QApplication::setPalette(dark);
+    saveScreenshot(widget, name + QStringLiteral("-dark"));
+    QApplication::setPalette(light);
+}
+
 QJsonObject file(const QString &path, qint64 size)
 {
     return QJsonObject{{"__typename", "LatestDotfileFile"}, {"path", path}, {"app", "x"},
@@ -131,7 +153,7 @@ void tst_DotfilesScreen::outlineWithServiceCounts()
     QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("1 KB"));
     QVERIFY(!m_screen->treeView()->isExpanded(model->index(0, 0)));
     m_screen->treeView()->expandAll();
-    saveScreenshot(m_screen.get(), QStringLiteral("dotfiles-loaded"));
+    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("dotfiles-loaded"));
 }
 
 void tst_DotfilesScreen::menusCopyPathsAndPushCommand()
@@ -174,7 +196,7 @@ void tst_DotfilesScreen::nothingSyncedShowsThePushCommand()
     QVERIFY(std::any_of(commands.begin(), commands.end(),
                         [](ElidedLabel *label) { return label->fullText() == QStringLiteral("orvella dotfiles push"); }));
     QVERIFY(!m_screen->findChild<QWidget *>(QStringLiteral("dotfilesHeader"))->isVisible());
-    saveScreenshot(m_screen.get(), QStringLiteral("dotfiles-empty"));
+    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("dotfiles-empty"));
 }
 
 void tst_DotfilesScreen::failedLoadShowsTheError()
@@ -184,7 +206,7 @@ void tst_DotfilesScreen::failedLoadShowsTheError()
     m_double->setFailure(QStringLiteral("FetchUserDotfiles"), failure);
     show();
     QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Error);
-    saveScreenshot(m_screen.get(), QStringLiteral("dotfiles-error"));
+    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("dotfiles-error"));
 }
 
 QTEST_MAIN(tst_DotfilesScreen)

@@ -40,6 +40,28 @@ void saveScreenshot(QWidget *widget, const QString &name)
     widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
 }
 
+// The same picture in the dark appearance as well, set application-wide as a desktop's dark
+// theme does.
+void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
+{
+    saveScreenshot(widget, name);
+    if (qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR").isEmpty())
+        return;
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
+    dark.setColor(QPalette::AlternateBase, QColor(0x1A, 0x1A, 0x1A));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
+    QApplication::setPalette(dark);
+    saveScreenshot(widget, name + QStringLiteral("-dark"));
+    QApplication::setPalette(light);
+}
+
 class RecordingOpener : public UrlOpener
 {
 public:
@@ -216,7 +238,7 @@ void tst_DownloadsScreen::countsAndLoadsMore()
     QVERIFY(m_screen->subtitleLabel()->text().startsWith(QStringLiteral("120 exports")));
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("50 of 120 exports loaded"));
     QVERIFY(m_screen->statusBar()->loadMoreButton()->isVisible());
-    saveScreenshot(m_screen.get(), QStringLiteral("downloads-loaded"));
+    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("downloads-loaded"));
     m_screen->statusBar()->loadMoreButton()->click();
     QTRY_COMPARE(m_screen->model()->rowCount(), 100);
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("100 of 120 exports loaded"));
@@ -254,7 +276,9 @@ void tst_DownloadsScreen::downloadSavesAndRevealsThatFile()
 {
     show();
     const int ready = rowOfStatus(QStringLiteral("Ready"));
-    auto *button = qobject_cast<QPushButton *>(m_screen->tableView()->indexWidget(m_screen->model()->index(ready, 6)));
+    QWidget *cell = m_screen->tableView()->indexWidget(m_screen->model()->index(ready, 6));
+    QVERIFY(cell);
+    auto *button = cell->findChild<QPushButton *>(QStringLiteral("downloadButton"));
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Download"));
     button->click();
@@ -307,7 +331,7 @@ void tst_DownloadsScreen::noExportsShowsTheEmptyState()
     show();
     QVERIFY(m_screen->emptyView()->isVisible());
     QCOMPARE(m_screen->emptyView()->title(), QStringLiteral("No Downloads"));
-    saveScreenshot(m_screen.get(), QStringLiteral("downloads-empty"));
+    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("downloads-empty"));
     m_screen->emptyView()->findChild<QPushButton *>(QStringLiteral("emptyRequestExportButton"))->click();
     QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(QStringLiteral("https://orvella.dev/users/maya/settings/downloads"))});
 }
@@ -320,7 +344,7 @@ void tst_DownloadsScreen::refreshErrorComesBeforeLoadMoreError()
     QCOMPARE(m_screen->banner()->message(), QStringLiteral("Next page failed"));
     m_store->downloads().setRefreshError(StoreError(QStringLiteral("Refresh failed")));
     QTRY_COMPARE(m_screen->banner()->message(), QStringLiteral("Refresh failed"));
-    saveScreenshot(m_screen.get(), QStringLiteral("downloads-banner"));
+    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("downloads-banner"));
     m_store->downloads().setRefreshError(std::nullopt);
     QTRY_COMPARE(m_screen->banner()->message(), QStringLiteral("Next page failed"));
 }

@@ -41,6 +41,28 @@ void saveScreenshot(QWidget *widget, const QString &name)
     widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
 }
 
+// The same picture in the dark appearance as well, set application-wide as a desktop's dark
+// theme does.
+void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
+{
+    saveScreenshot(widget, name);
+    if (qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR").isEmpty())
+        return;
+    const QPalette light = QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
+    dark.setColor(QPalette::AlternateBase, QColor(0x1A, 0x1A, 0x1A));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
+    QApplication::setPalette(dark);
+    saveScreenshot(widget, name + QStringLiteral("-dark"));
+    QApplication::setPalette(light);
+}
+
 QStringList menuTitles(QMenu *menu)
 {
     QStringList titles;
@@ -139,7 +161,7 @@ void tst_ShellAliasesScreen::countsTheWindowAndTheServiceTotal()
     QVERIFY(m_screen->table()->isColumnHidden(int(ShellAliasSort::Column::type)));
     QVERIFY(m_screen->table()->isColumnHidden(int(ShellAliasSort::Column::cliVersion)));
     QVERIFY(!m_screen->table()->isColumnHidden(int(ShellAliasSort::Column::status)));
-    saveScreenshot(m_screen.get(), QStringLiteral("shell-aliases-loaded"));
+    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-loaded"));
 }
 
 void tst_ShellAliasesScreen::searchOverlayAndKeys()
@@ -161,7 +183,7 @@ void tst_ShellAliasesScreen::searchOverlayAndKeys()
     QVERIFY(overlay);
     QCOMPARE(overlay->title(), QStringLiteral("No Results for “zzz”"));
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("0 of 100 aliases · %1 active").arg(activeCount()));
-    saveScreenshot(m_screen.get(), QStringLiteral("shell-aliases-no-results"));
+    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-no-results"));
 
     table->setFocus();
     QTest::keyClick(table, Qt::Key_Escape);
@@ -190,7 +212,7 @@ void tst_ShellAliasesScreen::inspectorFollowsTheSelection()
     QVERIFY(!inspector->disableButton());
     inspector->copyDefinitionButton()->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), inspector->row().definition());
-    saveScreenshot(m_screen.get(), QStringLiteral("shell-aliases-inspector-inactive"));
+    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-inspector-inactive"));
 
     // A selected alias that the search hides stays in the inspector.
     m_screen->setSelection({740});
@@ -199,7 +221,7 @@ void tst_ShellAliasesScreen::inspectorFollowsTheSelection()
     QVERIFY(inspector);
     QCOMPARE(inspector->row().key, QStringLiteral("gs"));
     QVERIFY(inspector->disableButton() && inspector->disableButton()->isEnabled());
-    saveScreenshot(m_screen.get(), QStringLiteral("shell-aliases-inspector"));
+    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-inspector"));
 }
 
 void tst_ShellAliasesScreen::contextMenuAndCopy()
@@ -279,7 +301,7 @@ void tst_ShellAliasesScreen::emptyListOffersTheImportSheet()
     show();
     QVERIFY(m_screen->emptyView()->isVisible());
     QCOMPARE(m_screen->emptyView()->title(), QStringLiteral("No Shell Aliases"));
-    saveScreenshot(m_screen.get(), QStringLiteral("shell-aliases-empty"));
+    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-empty"));
     m_screen->emptyView()->findChild<QPushButton *>(QStringLiteral("emptyImportButton"))->click();
     ShellAliasImportSheet *sheet = m_screen->importSheet();
     QVERIFY(sheet);
@@ -296,7 +318,7 @@ void tst_ShellAliasesScreen::emptyListOffersTheImportSheet()
         copied.append(QGuiApplication::clipboard()->text());
     }
     QCOMPARE(copied, expected);
-    saveScreenshot(sheet, QStringLiteral("shell-aliases-import-sheet"));
+    saveScreenshotLightAndDark(sheet, QStringLiteral("shell-aliases-import-sheet"));
 
     sheet->setUpButton()->click();
     QCOMPARE(m_setUpRequests, 1);
