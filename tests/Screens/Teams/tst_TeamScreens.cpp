@@ -558,6 +558,22 @@ private Q_SLOTS:
         QVERIFY(sheet.isVisible());
     }
 
+    void allTeamsPrimaryActionNeedsExactlyOneRow()
+    {
+        m_router->navigate(MacSidebarItem::team, {MacRoute::allTeams()});
+        AllTeamsScreen screen(m_store, *m_router);
+        screen.show();
+        QTRY_COMPARE(screen.table()->model()->rowCount(), 2);
+        screen.table()->selectAll();
+        QTest::keyClick(screen.table(), Qt::Key_Return);
+        QVERIFY(!m_router->selectedTeamId());
+        QCOMPARE(m_router->currentPath().size(), 1);
+        screen.table()->selectRow(1);
+        QTest::keyClick(screen.table(), Qt::Key_Return);
+        QCOMPARE(m_router->selectedTeamId(), std::optional<qint64>(81));
+        QVERIFY(m_router->currentPath().isEmpty());
+    }
+
 private:
     static void runTaskOrFail(QCoro::Task<> task) { TestSupport::runTask(std::move(task)); }
 };
