@@ -15,6 +15,9 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr auto columnsKey = "devices.columns";
@@ -23,10 +26,13 @@ struct ColumnWidth
 {
     int minimum;
     int ideal;
+    int maximum; // INT_MAX: unbounded
 };
 
-// Minimum and ideal widths in model order.
-constexpr ColumnWidth widths[] = {{120, 170}, {120, 150}, {110, 120}, {50, 64}, {56, 70}, {80, 160}, {100, 120}};
+constexpr int unbounded = std::numeric_limits<int>::max();
+// Widths in model order.
+constexpr ColumnWidth widths[] = {{120, 170, unbounded}, {120, 150, 190}, {110, 120, unbounded}, {50, 64, 90},
+                                  {56, 70, 110},        {80, 160, unbounded}, {100, 120, 160}};
 
 // Draws the Device, CLI Version and Tags cells; the other columns through the kit's cells.
 class DevicesCellDelegate : public TableCellDelegate
@@ -144,6 +150,14 @@ DevicesTable::DevicesTable(UserDefaults *storage, QWidget *parent) : QTableView(
     if (storage)
         new ColumnStateBinder(header, DevicesTableModel::columnIds(), *storage, QLatin1String(columnsKey));
     connect(this, &QTableView::customContextMenuRequested, this, &DevicesTable::showContextMenu);
+    // Each column keeps to its own limits, however it is resized or restored.
+    connect(header, &QHeaderView::sectionResized, this, [header](int section, int, int size) {
+        if (section < 0 || section >= DevicesTableModel::columnCountValue || size == 0)
+            return;
+        const int clamped = std::clamp(size, widths[section].minimum, widths[section].maximum);
+        if (clamped != size)
+            header->resizeSection(section, clamped);
+    });
 }
 
 std::vector<DeviceListItem> DevicesTable::selectedItems(const QList<qint64> &ids) const

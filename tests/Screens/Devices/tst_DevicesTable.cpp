@@ -176,6 +176,12 @@ void tst_DevicesTable::sectionsAndColumns()
     model->setRows({}, {});
     QCOMPARE(model->rowCount(), 0);
 
+    // Widths stay within each column's limits.
+    header->resizeSection(int(DevicesTableModel::Column::country), 200);
+    QCOMPARE(header->sectionSize(int(DevicesTableModel::Column::country)), 90);
+    header->resizeSection(int(DevicesTableModel::Column::device), 40);
+    QCOMPARE(header->sectionSize(int(DevicesTableModel::Column::device)), 120);
+
     // Showing "Added" is kept with the window's columns.
     header->setSectionHidden(int(DevicesTableModel::Column::added), false);
     QTRY_VERIFY(defaults.defaults().stringValue(QStringLiteral("devices.columns"), {}).contains(QStringLiteral("added")));
