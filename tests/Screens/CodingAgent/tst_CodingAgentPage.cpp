@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QPalette>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -108,6 +109,22 @@ QJsonObject nothingToShow(const QJsonObject &fixture)
     dataObject.insert("fetchUser", user);
     body.insert("data", dataObject);
     return body;
+}
+
+
+// The dark appearance, set application-wide as a desktop's dark theme does.
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
+    dark.setColor(QPalette::Link, QColor(0x6C, 0xA8, 0xFF));
+    return dark;
 }
 
 } // namespace
@@ -448,6 +465,12 @@ void tst_CodingAgentPage::renderings()
     m_window->resize(720, 2400);
     QApplication::processEvents();
     saveScreenshot(m_window.get(), "codingagent-loaded-narrow");
+    const QPalette light = QApplication::palette();
+    QApplication::setPalette(darkPalette());
+    m_window->resize(1240, 2000);
+    QApplication::processEvents();
+    saveScreenshot(m_window.get(), "codingagent-loaded-wide-dark");
+    QApplication::setPalette(light);
     // A fresh client for each state: the cached answer would otherwise be shown again.
     const auto freshClient = [this] {
         m_window.reset();
