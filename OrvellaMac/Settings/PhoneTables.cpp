@@ -1,5 +1,6 @@
 #include "PhoneTables.h"
 
+#include "Stores/AgentBrand.h"
 #include "Stores/Devices/MobileDevicesStore.h"
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
@@ -301,6 +302,8 @@ QVariant ScheduledAlertsModel::data(const QModelIndex &index, int role) const
     case Type:
         if (role == Qt::DisplayRole)
             return tr("Claude Usage Reset");
+        if (role == StyledCell::BrandRole)
+            return int(AgentBrand::claude);
         break;
     case ResetType:
         if (role == Qt::DisplayRole)

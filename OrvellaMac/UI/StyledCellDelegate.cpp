@@ -1,5 +1,6 @@
 #include "StyledCellDelegate.h"
 
+#include "AgentBrand.h"
 #include "Badges.h"
 #include "SymbolIcon.h"
 
@@ -84,6 +85,14 @@ void StyledCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     if (!symbol.isEmpty()) {
         painter->drawPixmap(area.left(), area.center().y() - 6, SymbolIcon::pixmap(symbol, 12, foreground));
         area.setLeft(area.left() + 18);
+    }
+    if (const QVariant brand = index.data(StyledCell::BrandRole); brand.isValid()) {
+        constexpr int mark = 14;
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(AgentBrands::markColor(AgentBrand(brand.toInt())).resolved(option.palette));
+        painter->drawEllipse(QRect(area.left(), area.center().y() - mark / 2 + 1, mark, mark));
+        area.setLeft(area.left() + mark + 6);
     }
     const QString text = index.data(Qt::DisplayRole).toString();
     if (!text.isEmpty()) {

@@ -9,7 +9,7 @@
 
 // Table cells drawn from a few item roles instead of a widget per row: the display text in a
 // tone (primary, secondary, tertiary or one of the state colours), monospaced or not, with a
-// symbol before it and capsule badges after it. Models answer the roles; the delegate resolves
+// symbol or an agent's brand mark before it and capsule badges after it. Models answer the roles; the delegate resolves
 // the tones for the view's appearance when it paints. Cells with a check state (switches) are
 // drawn by the standard delegate.
 namespace StyledCell {
@@ -30,6 +30,7 @@ inline constexpr int MonospacedRole = Qt::UserRole + 0x7D1;  // bool
 inline constexpr int BadgesRole = Qt::UserRole + 0x7D2;      // QList<Badge>
 inline constexpr int SymbolRole = Qt::UserRole + 0x7D3;      // QString symbol name
 inline constexpr int ElideRole = Qt::UserRole + 0x7D4;       // int(Qt::TextElideMode)
+inline constexpr int BrandRole = Qt::UserRole + 0x7D5;       // int(AgentBrand): its mark before the text
 
 // The colour of a tone in the palette's appearance.
 QColor color(Tone tone, const QPalette &palette);
