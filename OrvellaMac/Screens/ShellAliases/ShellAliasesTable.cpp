@@ -11,7 +11,8 @@
 
 namespace {
 
-// Draws a row whose disable runs at half opacity in its status column.
+// Draws the status of a row whose disable runs at half opacity, and the secondary and tertiary
+// texts dimmed.
 class AliasCellDelegate : public TableCellDelegate
 {
 public:
@@ -21,10 +22,16 @@ public:
     {
         const bool dimmed = ShellAliasesTableModel::column(index.column()) == ShellAliasSort::Column::status
                             && index.data(ShellAliasesTableModel::IsDisablingRole).toBool();
+        QStyleOptionViewItem toned = option;
+        if (const int tone = index.data(ShellAliasesTableModel::ToneRole).toInt(); tone > 0) {
+            QColor color = option.palette.color(QPalette::Text);
+            color.setAlphaF(tone == 1 ? 0.6f : 0.35f);
+            toned.palette.setColor(QPalette::Text, color);
+        }
         painter->save();
         if (dimmed)
             painter->setOpacity(0.5);
-        TableCellDelegate::paint(painter, option, index);
+        TableCellDelegate::paint(painter, toned, index);
         painter->restore();
     }
 };

@@ -63,6 +63,10 @@ QVariant ShellAliasesTableModel::data(const QModelIndex &index, int role) const
         return row->id;
     case IsDisablingRole:
         return m_disablingIds.contains(row->id);
+    case ToneRole:
+        if (column == Column::value || column == Column::shell || column == Column::host)
+            return 1;
+        return column == Column::cliVersion && row->cliVersion.isEmpty() ? 2 : 0;
     case TableCells::TableCellRole:
         return cellValue(*row, column);
     case Qt::DisplayRole:

@@ -15,7 +15,7 @@ class ShellAliasesTableModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    enum Role { AliasIdRole = Qt::UserRole + 1, IsDisablingRole };
+    enum Role { AliasIdRole = Qt::UserRole + 1, IsDisablingRole, ToneRole /* 0 primary, 1 secondary, 2 tertiary */ };
     using Column = ShellAliasSort::Column;
 
     explicit ShellAliasesTableModel(QObject *parent = nullptr);

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void contextMenuAndCopy();
     void disablesAfterConfirmation();
     void failedDisableShowsTheAlertOnce();
+    void runningDisableDimsTheRowAndItsButton();
     void emptyListOffersTheImportSheet();
 
 private:
@@ -291,6 +292,37 @@ void tst_ShellAliasesScreen::failedDisableShowsTheAlertOnce()
     alert->close();
     QTRY_COMPARE(m_store->mutationError(), std::nullopt);
     QTRY_VERIFY(!m_screen->errorAlert()->alert());
+}
+
+void tst_ShellAliasesScreen::runningDisableDimsTheRowAndItsButton()
+{
+    show();
+    ServiceDouble::Failure slow;
+    slow.delay = std::chrono::milliseconds(400);
+    m_double->setFailure(QStringLiteral("DisableShellAlias"), slow, 1);
+    m_screen->setSelection({742});
+    // Delete in the focused table asks to disable the selection.
+    m_screen->table()->setFocus();
+    QTest::keyClick(m_screen->table(), Qt::Key_Delete);
+    QMessageBox *dialog = m_screen->confirmation()->dialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->text(), QStringLiteral("Disable “gp”?"));
+    dialog->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
+    QTRY_VERIFY(m_store->disablingIds().contains(742));
+
+    auto *inspector = qobject_cast<ShellAliasInspector *>(m_screen->inspectorContent());
+    QVERIFY(inspector && inspector->disableButton());
+    QVERIFY(!inspector->disableButton()->isEnabled());
+    const auto row = m_screen->table()->aliasModel()->rowOf(742);
+    QVERIFY(row);
+    QVERIFY(m_screen->table()->model()->index(*row, 4).data(ShellAliasesTableModel::IsDisablingRole).toBool());
+
+    QTRY_VERIFY(m_store->disablingIds().isEmpty());
+    inspector = qobject_cast<ShellAliasInspector *>(m_screen->inspectorContent());
+    QVERIFY(inspector);
+    QVERIFY(!inspector->disableButton()); // inactive now: no button
+    QVERIFY(!m_screen->table()->model()->index(*m_screen->table()->aliasModel()->rowOf(742), 4)
+                 .data(ShellAliasesTableModel::IsDisablingRole).toBool());
 }
 
 void tst_ShellAliasesScreen::emptyListOffersTheImportSheet()
