@@ -1,6 +1,7 @@
 // The coding agents' answer of the service double: FetchActivityCodingAgents answers for the
 // asked window, with one daily point per day dated back from "filter.until" (the fixture's
-// days repeated as needed) and totals summed from those days, so every range differs.
+// days repeated as needed) and totals summed from those days, so every range differs; its quota
+// times move with "until".
 
 #include "BuiltInHandlers.h"
 
@@ -24,6 +25,42 @@ QJsonArray daysBack(const QJsonArray &fixtureDays, const QDate &last, qint64 cou
         days.append(day);
     }
     return days;
+}
+
+// The fixture's quota times are written for an answer asked at this moment; an answer for a
+// later "until" moves them along, so the quota windows stay ahead of the asker's clock.
+const QDateTime fixtureMoment(QDate(2026, 12, 14), QTime(10, 0), Qt::UTC);
+
+void shiftTime(QJsonObject &object, const QString &field, qint64 seconds)
+{
+    const QDateTime time = QDateTime::fromString(object.value(field).toString(), Qt::ISODateWithMs);
+    if (time.isValid())
+        object.insert(field, time.addSecs(seconds).toUTC().toString(Qt::ISODateWithMs));
+}
+
+QJsonObject shiftedQuotas(QJsonObject otel, qint64 seconds)
+{
+    if (seconds == 0)
+        return otel;
+    QJsonObject claude = otel.value(QStringLiteral("anthropicBlockUsage")).toObject();
+    if (!claude.isEmpty()) {
+        for (const char *field : {"fiveHourResetsAt", "sevenDayResetsAt", "updatedAt"})
+            shiftTime(claude, QLatin1String(field), seconds);
+        otel.insert(QStringLiteral("anthropicBlockUsage"), claude);
+    }
+    QJsonObject codex = otel.value(QStringLiteral("codexBlockUsage")).toObject();
+    if (!codex.isEmpty()) {
+        QJsonArray windows;
+        for (const QJsonValue &value : codex.value(QStringLiteral("windows")).toArray()) {
+            QJsonObject window = value.toObject();
+            shiftTime(window, QStringLiteral("resetsAt"), seconds);
+            windows.append(window);
+        }
+        codex.insert(QStringLiteral("windows"), windows);
+        shiftTime(codex, QStringLiteral("updatedAt"), seconds);
+        otel.insert(QStringLiteral("codexBlockUsage"), codex);
+    }
+    return otel;
 }
 
 double sum(const QJsonArray &days, const char *field)
@@ -69,6 +106,8 @@ const ServiceDoubleHandlers::Registration codingAgents(
         range.insert(QStringLiteral("codingAgentDetail"), detail);
         activity.insert(QStringLiteral("rangeStats"), range);
         user.insert(QStringLiteral("activity"), activity);
+        user.insert(QStringLiteral("aiCodeOtel"),
+                    shiftedQuotas(user.value(QStringLiteral("aiCodeOtel")).toObject(), fixtureMoment.secsTo(until)));
         data.insert(QStringLiteral("fetchUser"), user);
         body.insert(QStringLiteral("data"), data);
         return body;
