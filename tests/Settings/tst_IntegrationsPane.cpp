@@ -16,7 +16,10 @@
 #include "UI/DestructiveConfirmation.h"
 #include "UI/LoadStateView.h"
 #include "UI/StyledCellDelegate.h"
+#include "UI/RefreshCommandModifier.h"
 #include "UI/TableSupport.h"
+
+#include "TaskRunner.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -318,6 +321,40 @@ private Q_SLOTS:
             form()->sheet()->close();
             QTRY_VERIFY(!form()->sheet());
         }
+    }
+
+    void refreshReloadsBothListsAndLoadedDetails()
+    {
+        show();
+        form()->showWebhookDetails(11);
+        auto *sheet = qobject_cast<WebhookDetailsSheet *>(form()->sheet());
+        QTRY_COMPARE(sheet->loadState()->stateKind(), PageStateKind::Loaded);
+        const auto count = [this](const char *operation) {
+            return fixture->service.requests(QString::fromLatin1(operation)).size();
+        };
+        const auto tokens = count("FetchUserOpenTokens");
+        const auto webhooks = count("FetchUserWebhooks");
+        const auto details = count("FetchWebhookDetail");
+        const auto outcome = TestSupport::startTask(form()->refreshCommand()->guardedRefresh());
+        QVERIFY(form()->refreshCommand()->isBusy());
+        QTRY_VERIFY(outcome->finished);
+        QCOMPARE(count("FetchUserOpenTokens"), tokens + 1);
+        QCOMPARE(count("FetchUserWebhooks"), webhooks + 1);
+        QCOMPARE(count("FetchWebhookDetail"), details + 1);
+    }
+
+    void detailSwitchAsksTheStoreAndKeepsTheLoadedValue()
+    {
+        show();
+        form()->showWebhookDetails(11);
+        auto *sheet = qobject_cast<WebhookDetailsSheet *>(form()->sheet());
+        QTRY_VERIFY(sheet->activeSwitch());
+        QVERIFY(sheet->activeSwitch()->isChecked());
+        sheet->activeSwitch()->click();
+        QVERIFY(sheet->activeSwitch()->isChecked());
+        QTRY_COMPARE(fixture->service.requests(QStringLiteral("ToggleWebhookStatus")).size(), 1);
+        QCOMPARE(fixture->service.requests(QStringLiteral("ToggleWebhookStatus")).first().json()
+                     .value("variables").toObject(), (QJsonObject{{"id", 11}}));
     }
 
     void switchFollowsTheStore()
