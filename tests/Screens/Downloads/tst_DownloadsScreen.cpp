@@ -110,6 +110,7 @@ private Q_SLOTS:
     void summary_data();
     void summary();
     void countsAndLoadsMore();
+    void lastRowLoadsTheNextPage();
     void expiredRowOffersOnlyItsLink();
     void downloadSavesAndRevealsThatFile();
     void failedDownloadShowsTheAlert();
@@ -243,6 +244,24 @@ void tst_DownloadsScreen::countsAndLoadsMore()
     QTRY_COMPARE(m_screen->model()->rowCount(), 100);
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("100 of 120 exports loaded"));
     QVERIFY(m_screen->tableView()->isColumnHidden(int(DownloadsTableModel::Column::version)));
+}
+
+void tst_DownloadsScreen::lastRowLoadsTheNextPage()
+{
+    show();
+    QCOMPARE(m_screen->model()->rowCount(), 50);
+    m_screen->tableView()->scrollToBottom();
+    QTRY_COMPARE(m_screen->model()->rowCount(), 100);
+    m_screen->tableView()->scrollToBottom();
+    QTRY_COMPARE(m_screen->model()->rowCount(), 120);
+    // The last page named no cursor: no button, and the last row asks for nothing more.
+    QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("120 exports"));
+    QVERIFY(!m_screen->statusBar()->loadMoreButton()->isVisible());
+    // A next page would be marked as loading the moment it starts.
+    m_screen->tableView()->scrollToTop();
+    m_screen->tableView()->scrollToBottom();
+    QCoreApplication::processEvents();
+    QVERIFY(!m_store->downloads().isLoadingMore());
 }
 
 void tst_DownloadsScreen::expiredRowOffersOnlyItsLink()
