@@ -14,6 +14,7 @@
 #include "Screens/SignIn/EmailSignInSheet.h"
 #include "Screens/SignIn/RegulationSheet.h"
 #include "Screens/SignIn/WelcomeView.h"
+#include "Screens/SetupAssistant/SetupAssistantView.h"
 #include "UI/DetachedTask.h"
 
 #include <QApplication>
@@ -173,10 +174,11 @@ QWidget *MainWindowRoot::makeContent(Phase phase)
         break;
     }
     case Phase::setup: {
-        auto *setup = new QLabel(tr("Set Up This Mac"));
-        setup->setObjectName(QStringLiteral("setupTitle"));
-        setup->setAlignment(Qt::AlignCenter);
-        content = setup;
+        AppServices &services = m_environment.model().services();
+        BrowserOpener &browser = services.browser();
+        content = new OnboardingBackdrop(new SetupAssistantView(m_environment.model().localSetup(), services.auth(),
+                                                                services.network(),
+                                                                [&browser](const QUrl &url) { browser.open(url); }));
         break;
     }
     case Phase::ready:

@@ -1,0 +1,68 @@
+#include "ManualCommandsPopover.h"
+
+#include "Stores/LocalSetup/SetupPresentation.h"
+#include "UI/CopyButton.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ManualCommandsPopover::ManualCommandsPopover(const QUrl &webBase, QWidget *parent)
+    : QFrame(parent, Qt::Popup)
+{
+    setObjectName(QStringLiteral("manualCommandsPopover"));
+    setFrameShape(QFrame::StyledPanel);
+    setFixedWidth(440);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(12);
+    auto *title = new QLabel(tr("Set Up in Terminal"), this);
+    QFont headline = title->font();
+    headline.setBold(true);
+    title->setFont(headline);
+    layout->addWidget(title);
+    auto *hint = new QLabel(tr("Run these commands in order. Orvella checks again when you come back."), this);
+    hint->setWordWrap(true);
+    hint->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(hint);
+    for (const auto &command : SetupPresentation::manualCommands(webBase)) {
+        auto *row = new QWidget(this);
+        row->setObjectName(QStringLiteral("manualCommand"));
+        auto *rowLayout = new QGridLayout(row);
+        rowLayout->setContentsMargins(10, 6, 10, 6);
+        auto *name = new QLabel(command.title, row);
+        auto *text = new QLabel(command.command, row);
+        text->setObjectName(QStringLiteral("manualCommandText"));
+        text->setTextFormat(Qt::PlainText);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        const QString copied = command.command;
+        auto *copy = new CopyButton(tr("Copy Command"), [copied] { QApplication::clipboard()->setText(copied); }, row);
+        rowLayout->addWidget(name, 0, 0);
+        rowLayout->addWidget(text, 1, 0);
+        rowLayout->addWidget(copy, 0, 1, 2, 1);
+        layout->addWidget(row);
+    }
+    auto *open = new QPushButton(tr("Open Terminal"), this);
+    open->setObjectName(QStringLiteral("openTerminal"));
+    connect(open, &QPushButton::clicked, this, [] { openTerminalApp(); });
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(open);
+    layout->addLayout(buttons);
+}
+
+void ManualCommandsPopover::openTerminalApp()
+{
+    if (QProcess::startDetached(QStringLiteral("x-terminal-emulator"), {}))
+        return;
+    const QString terminal = qEnvironmentVariable("TERMINAL");
+    if (!terminal.isEmpty())
+        QProcess::startDetached(terminal, {});
+}

@@ -1,0 +1,216 @@
+#include "SetupPresentation.h"
+
+#include "Core/ServiceConfiguration.h"
+
+#include <QCoreApplication>
+
+using LocalSetup::StepID;
+using Kind = LocalSetup::StepState::Kind;
+
+namespace SetupPresentation {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SetupAssistant", text);
+}
+
+const LocalSetup::Step *runningStep(const LocalSetupService &setup, int *position = nullptr)
+{
+    int index = 0;
+    for (const auto &step : setup.steps()) {
+        ++index;
+        if (step.state.kind == Kind::running) {
+            if (position)
+                *position = index;
+            return &step;
+        }
+    }
+    return nullptr;
+}
+
+QString runningText(StepID id)
+{
+    switch (id) {
+    case StepID::cli:
+        return tr("Downloading and installing…");
+    case StepID::account:
+        return tr("Connecting…");
+    case StepID::aiCoding:
+        return tr("Configuring Claude Code and Codex…");
+    case StepID::daemon:
+        return tr("Starting and waiting for it to respond…");
+    }
+    return {};
+}
+
+QString pendingText(StepID id, bool isSignedIn)
+{
+    switch (id) {
+    case StepID::cli:
+        return tr("Runs the official install script");
+    case StepID::account:
+        return isSignedIn ? tr("Creates a token for this Mac") : tr("Approve this Mac in your browser");
+    case StepID::aiCoding:
+        return tr("Claude Code and Codex");
+    case StepID::daemon:
+        return tr("Runs in the background and syncs your activity");
+    }
+    return {};
+}
+
+} // namespace
+
+const LocalSetup::Step *failedStep(const LocalSetupService &setup)
+{
+    for (const auto &step : setup.steps()) {
+        if (step.state.kind == Kind::failed)
+            return &step;
+    }
+    return nullptr;
+}
+
+QString title(const LocalSetupService &setup)
+{
+    if (setup.didFinish())
+        return tr("You're all set");
+    if (failedStep(setup))
+        return tr("Something went wrong");
+    if (setup.isInstalling())
+        return tr("Working…");
+    return tr("Let's set up this Mac");
+}
+
+QString subtitle(const LocalSetupService &setup)
+{
+    int position = 0;
+    const LocalSetup::Step *running = runningStep(setup, &position);
+    if (!failedStep(setup) && !setup.didFinish() && running) {
+        return tr("Step %1 of %2 · %3")
+            .arg(position)
+            .arg(qsizetype(setup.steps().size()))
+            .arg(LocalSetup::stepTitle(running->id));
+    }
+    if (setup.didFinish())
+        return tr("The CLI and daemon are running. Opening Orvella…");
+    if (failedStep(setup))
+        return tr("One step didn't finish. Try again, or run the commands in Terminal.");
+    if (setup.isInstalling())
+        return tr("Installing and connecting Orvella. Details lists every command it runs.");
+    return tr("Orvella tracks your shell, AI coding and editor activity with its CLI and a background daemon.");
+}
+
+HeroBadge heroBadge(const LocalSetupService &setup)
+{
+    if (setup.didFinish())
+        return HeroBadge::success;
+    if (failedStep(setup))
+        return HeroBadge::failure;
+    if (setup.isInstalling())
+        return HeroBadge::working;
+    return HeroBadge::attention;
+}
+
+QString primaryButtonTitle(const LocalSetupService &setup)
+{
+    if (setup.didFinish())
+        return tr("Opening Orvella…");
+    if (setup.isInstalling())
+        return tr("Setting Up…");
+    if (failedStep(setup))
+        return tr("Try Again");
+    if (!setup.report().cli)
+        return tr("Install & Start");
+    return tr("Start Daemon");
+}
+
+std::optional<Notice> statusNotice(const LocalSetupService &setup)
+{
+    if (const LocalSetup::Step *failed = failedStep(setup)) {
+        return Notice{QStringLiteral("exclamationmark.triangle.fill"), NoticeTint::failure,
+                      LocalSetup::stepTitle(failed->id), failed->state.failure ? failed->state.failure->message() : QString()};
+    }
+    if (const LocalSetup::Step *running = runningStep(setup); running && !setup.handshakeURL())
+        return Notice{QStringLiteral("ellipsis.circle"), NoticeTint::accent, runningText(running->id), {}};
+    if (setup.steps().empty() && !setup.didFinish()) {
+        const QString problem = setup.report().cli ? tr("The CLI is installed, but its background daemon isn't running.")
+                                                   : tr("The Orvella CLI isn't on this Mac yet.");
+        return Notice{QStringLiteral("exclamationmark.circle.fill"), NoticeTint::warning, problem, {}};
+    }
+    return std::nullopt;
+}
+
+std::vector<RailItem> railItems(const LocalSetupService &setup, bool isSignedIn)
+{
+    using Status = RailItem::Status;
+    std::vector<RailItem> items;
+    if (!setup.steps().empty()) {
+        for (const auto &step : setup.steps()) {
+            switch (step.state.kind) {
+            case Kind::pending:
+                items.push_back({step.id, pendingText(step.id, isSignedIn), Status::pending});
+                break;
+            case Kind::running:
+                items.push_back({step.id,
+                                 step.id == StepID::account && setup.handshakeURL()
+                                     ? tr("Waiting for approval in your browser…")
+                                     : runningText(step.id),
+                                 Status::running});
+                break;
+            case Kind::done:
+                items.push_back({step.id, tr("Done"), Status::done});
+                break;
+            case Kind::skipped:
+                items.push_back({step.id, tr("Already set up"), Status::skipped});
+                break;
+            case Kind::failed:
+                items.push_back({step.id, step.state.failure ? step.state.failure->message() : QString(), Status::failed});
+                break;
+            }
+        }
+        return items;
+    }
+    const LocalSetup::Report &report = setup.report();
+    if (report.cli) {
+        QStringList parts;
+        if (report.cli->version)
+            parts.append(QStringLiteral("v") + *report.cli->version);
+        parts.append(setup.machine().abbreviatingHome(report.cli->path.section(QLatin1Char('/'), 0, -2)));
+        items.push_back({StepID::cli, tr("Installed · %1").arg(parts.join(QStringLiteral(" · "))), Status::done});
+    } else {
+        items.push_back({StepID::cli, tr("Not installed"), Status::attention});
+    }
+    if (report.isAccountConnected)
+        items.push_back({StepID::account, tr("Connected"), Status::done});
+    else
+        items.push_back({StepID::account, pendingText(StepID::account, isSignedIn), Status::pending});
+    if (report.tracksClaude && report.tracksCodex)
+        items.push_back({StepID::aiCoding, tr("Claude Code and Codex"), Status::done});
+    else if (report.tracksClaude)
+        items.push_back({StepID::aiCoding, tr("Claude Code"), Status::done});
+    else if (report.tracksCodex)
+        items.push_back({StepID::aiCoding, tr("Codex"), Status::done});
+    else
+        items.push_back({StepID::aiCoding, tr("Claude Code and Codex"), Status::pending});
+    if (report.daemon.isRunning())
+        items.push_back({StepID::daemon, tr("Running · %1").arg(report.daemon.summary().value_or(QString())), Status::done});
+    else if (report.daemon.isStopped())
+        items.push_back({StepID::daemon, tr("Not running"), Status::attention});
+    else
+        items.push_back({StepID::daemon, tr("Not checked yet"), Status::pending});
+    return items;
+}
+
+std::vector<ManualCommand> manualCommands(const QUrl &webBase)
+{
+    // -f: an error page is never piped into bash.
+    const QString installer = ServiceConfiguration::appendingPath(webBase, u"/i").toString();
+    return {{tr("Install the CLI"), QStringLiteral("curl -fsSL ") + installer + QStringLiteral(" | bash")},
+            {tr("Connect your account"), QStringLiteral("orvella auth")},
+            {tr("Track Claude Code"), QStringLiteral("orvella cc install")},
+            {tr("Track Codex"), QStringLiteral("orvella codex install")},
+            {tr("Start the daemon"), QStringLiteral("orvella daemon reinstall")}};
+}
+
+} // namespace SetupPresentation

@@ -1,0 +1,2 @@
+orvella_add_test(tst_SetupAssistantView SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SetupAssistantView.cpp
+  LIBS orvella_screens_setupassistant orvella_test_shell LABEL Screens)

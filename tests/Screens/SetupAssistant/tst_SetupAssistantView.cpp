@@ -1,0 +1,159 @@
+#include "Screens/SetupAssistant/SetupAssistantView.h"
+
+#include "ShellFixture.h"
+
+#include "Stores/LocalSetup/LocalSetupService.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using Status = DaemonStatusClient::Status;
+
+// The assistant's screen states, from a set-up service whose probes and daemon are doubles.
+class tst_SetupAssistantView : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ShellFixture> m_shell;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::optional<LocalCLIInstall> m_cli;
+    Status m_daemon;
+    QList<QUrl> m_opened;
+
+    LocalSetupService &setup() { return m_shell->model->localSetup(); }
+    std::unique_ptr<SetupAssistantView> makeView()
+    {
+        auto view = std::make_unique<SetupAssistantView>(setup(), m_shell->model->services().auth(),
+                                                         m_shell->model->services().network(),
+                                                         [this](const QUrl &url) { m_opened.append(url); });
+        view->show();
+        return view;
+    }
+    template<typename T>
+    static T *child(QWidget &view, const char *name)
+    {
+        return view.findChild<T *>(QLatin1String(name));
+    }
+    static QString text(QWidget &view, const char *name) { return child<QLabel>(view, name)->text(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_shell = std::make_unique<ShellFixture>(true);
+        m_home = std::make_unique<QTemporaryDir>();
+        m_cli.reset();
+        m_daemon = Status::unknown();
+        m_opened.clear();
+        LocalMachine machine;
+        machine.home = m_home->path();
+        machine.loginShell = QStringLiteral("/bin/false");
+        setup().setMachine(machine);
+        setup().setCliFinder([this](bool) -> QCoro::Task<std::optional<LocalCLIInstall>> {
+            const std::optional<LocalCLIInstall> cli = m_cli;
+            co_return cli;
+        });
+        setup().setDaemonQuery([this](QString, double) -> QCoro::Task<Status> {
+            const Status status = m_daemon;
+            co_return status;
+        });
+        // Nothing listens here: an installer download fails at once.
+        setup().setWebBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:9")));
+    }
+    void cleanup()
+    {
+        TestSupport::drainPostedEvents();
+        m_shell.reset();
+        m_home.reset();
+    }
+
+    void statesBeforeASetUp_data()
+    {
+        QTest::addColumn<bool>("cli");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("primary");
+        QTest::newRow("no tool") << false << QStringLiteral("The Orvella CLI isn't on this Mac yet.") << QStringLiteral("Install & Start");
+        QTest::newRow("daemon not running") << true << QStringLiteral("The CLI is installed, but its background daemon isn't running.")
+                                            << QStringLiteral("Start Daemon");
+    }
+    void statesBeforeASetUp()
+    {
+        QFETCH(bool, cli);
+        QFETCH(QString, notice);
+        QFETCH(QString, primary);
+        if (cli)
+            m_cli = LocalCLIInstall{m_home->path() + QStringLiteral("/.orvella/bin/orvella"), QStringLiteral("1.4.0")};
+        m_daemon = Status::stopped(QStringLiteral("connect() failed: Connection refused"));
+        QVERIFY(TestSupport::runTask(setup().check()).finished);
+        auto view = makeView();
+        QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Let's set up this Mac"));
+        QCOMPARE(child<QLabel>(*view, "setupHeroBadge")->property("badge").toString(), QStringLiteral("attention"));
+        QCOMPARE(text(*view, "setupNoticeTitle"), notice);
+        QCOMPARE(child<QPushButton>(*view, "setupPrimary")->text(), primary);
+        QVERIFY(child<QPushButton>(*view, "setupPrimary")->isEnabled());
+        QVERIFY(child<QPushButton>(*view, "setupSkip")->isEnabled());
+        QVERIFY(!child<QPushButton>(*view, "setupCancel")->isVisible());
+        QCOMPARE(child<QPushButton>(*view, "setupCheckAgain")->text(), QStringLiteral("Check Again"));
+        // No log yet: no Details row.
+        QVERIFY(!child<QPushButton>(*view, "setupDetailsToggle")->isVisible());
+        const QWidget *daemonStep = view->findChild<QWidget *>(QStringLiteral("setupStep-daemon"));
+        QCOMPARE(daemonStep->property("status").toString(), QStringLiteral("attention"));
+        const QWidget *cliStep = view->findChild<QWidget *>(QStringLiteral("setupStep-cli"));
+        QCOMPARE(cliStep->findChild<QLabel *>(QStringLiteral("setupStepDetail"))->text(),
+                 cli ? QStringLiteral("Installed · v1.4.0 · ~/.orvella/bin") : QStringLiteral("Not installed"));
+    }
+
+    void aFailedStepOpensTheDetails()
+    {
+        auto view = makeView();
+        child<QPushButton>(*view, "setupPrimary")->click();
+        QVERIFY(setup().isInstalling());
+        QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Working…"));
+        QVERIFY(child<QPushButton>(*view, "setupCancel")->isVisible());
+        QVERIFY(!child<QPushButton>(*view, "setupSkip")->isEnabled());
+        QCOMPARE(child<QPushButton>(*view, "setupPrimary")->text(), QStringLiteral("Setting Up…"));
+        QTRY_VERIFY_WITH_TIMEOUT(!setup().isInstalling(), 10000);
+        QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Something went wrong"));
+        QCOMPARE(child<QLabel>(*view, "setupHeroBadge")->property("badge").toString(), QStringLiteral("failure"));
+        QCOMPARE(text(*view, "setupSubtitle"), QStringLiteral("One step didn't finish. Try again, or run the commands in Terminal."));
+        QCOMPARE(text(*view, "setupNoticeTitle"), QStringLiteral("Install the Orvella CLI"));
+        QVERIFY(text(*view, "setupNoticeDetail").startsWith(QStringLiteral("Something went wrong: The installer couldn't be downloaded")));
+        QCOMPARE(child<QPushButton>(*view, "setupPrimary")->text(), QStringLiteral("Try Again"));
+        QVERIFY(view->showsLog());
+        QVERIFY(child<QWidget>(*view, "setupLogConsole")->isVisible());
+        QCOMPARE(view->logText(), QStringLiteral("$ curl -fsSL http://127.0.0.1:9/i | bash"));
+        // Collapsed by the user, it stays collapsed.
+        child<QPushButton>(*view, "setupDetailsToggle")->click();
+        QVERIFY(!view->showsLog());
+        QCOMPARE(child<QPushButton>(*view, "setupDetailsToggle")->text(), QStringLiteral("▸ Show Details"));
+    }
+
+    void skipForNowOpensTheApplication()
+    {
+        QVERIFY(TestSupport::runTask(setup().check()).finished);
+        QCOMPARE(setup().gate(), LocalSetup::Gate::blocked);
+        auto view = makeView();
+        child<QPushButton>(*view, "setupSkip")->click();
+        QCOMPARE(setup().gate(), LocalSetup::Gate::passed);
+        QCOMPARE(setup().problem(), std::optional(LocalSetupProblem::setupSkipped));
+    }
+
+    void manualCommandsAreListed()
+    {
+        auto view = makeView();
+        child<QPushButton>(*view, "setupUseTerminal")->click();
+        auto *popover = view->findChild<QWidget *>(QStringLiteral("manualCommandsPopover"));
+        QVERIFY(popover);
+        QStringList commands;
+        for (QLabel *label : popover->findChildren<QLabel *>(QStringLiteral("manualCommandText")))
+            commands.append(label->text());
+        QCOMPARE(commands, QStringList({QStringLiteral("curl -fsSL http://127.0.0.1:9/i | bash"), QStringLiteral("orvella auth"),
+                                        QStringLiteral("orvella cc install"), QStringLiteral("orvella codex install"),
+                                        QStringLiteral("orvella daemon reinstall")}));
+        popover->close();
+    }
+};
+
+QTEST_MAIN(tst_SetupAssistantView)
+#include "tst_SetupAssistantView.moc"
