@@ -185,6 +185,19 @@ private Q_SLOTS:
         QCOMPARE(lastFlagsVariables(), (QJsonObject{{"includeArchived", true}}));
         const QModelIndex archivedSwitch = rows->index(row(5), FeatureFlagsTableModel::Enabled);
         QVERIFY(!(rows->flags(archivedSwitch) & Qt::ItemIsEnabled));
+
+        // Back to the list without archived flags: shown at once, not loaded again.
+        const auto requests = service->requests(QStringLiteral("AdminFetchFeatureFlags")).size();
+        flags->page()->showArchivedToggle()->click();
+        QCOMPARE(table->flagsModel()->rowCount(), 4);
+        flags->page()->showArchivedToggle()->click();
+        // Reopening the page keeps the store's list and its Show Archived setting.
+        flags = std::make_unique<FeatureFlagsScreen>(*environment);
+        flags->show();
+        QVERIFY(flags->page()->showArchivedToggle()->isChecked());
+        QCOMPARE(flags->page()->table()->flagsModel()->rowCount(), 5);
+        TestSupport::drainPostedEvents();
+        QCOMPARE(service->requests(QStringLiteral("AdminFetchFeatureFlags")).size(), requests);
     }
 
     void switchSendsOnlyEnabledAndARefusalAlerts()
