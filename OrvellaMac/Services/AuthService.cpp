@@ -67,7 +67,7 @@ AuthService::AuthService(KeychainService &keychain, QNetworkAccessManager &netwo
     , m_passkeys(passkeys)
     , m_webAuth(std::make_unique<WebAuthHandler>(browser))
 {
-    restoreSession();
+    detach(restore(), this, {});
 }
 
 AuthService::~AuthService() = default;
@@ -76,6 +76,14 @@ void AuthService::setAuthError(std::exception_ptr error)
 {
     m_authError = std::move(error);
     Q_EMIT authErrorChanged();
+}
+
+QCoro::Task<> AuthService::restore()
+{
+    QPointer<AuthService> self(this);
+    co_await m_keychain.load();
+    if (self)
+        restoreSession();
 }
 
 void AuthService::restoreSession()
@@ -92,6 +100,10 @@ void AuthService::restoreSession()
         qCDebug(lcAuth, "No stored authentication found");
     }
     sendEvent({AuthEvent::Kind::Restored, m_isAuthenticated, 0});
+    if (!m_hasRestored) {
+        m_hasRestored = true;
+        Q_EMIT hasRestoredChanged();
+    }
 }
 
 QCoro::Task<> AuthService::signIn(AuthProvider provider)
@@ -105,7 +117,9 @@ QCoro::Task<> AuthService::signIn(AuthProvider provider)
         const AuthCallbackData data = co_await runProviderSignIn(provider);
         if (!self)
             co_return;
-        storeSession(data.token, data.refreshToken, data.uid);
+        co_await storeSession(data.token, data.refreshToken, data.uid);
+        if (!self)
+            co_return;
         completeSignIn(User::placeholder(data.uid), "Sign in successful for user: %lld");
     } catch (...) {
         const std::exception_ptr error = std::current_exception();
@@ -167,20 +181,33 @@ QCoro::Task<> AuthService::signInWithPassword(QString email, QString password)
     const User user = userFromLoginAnswer(*json);
     if (!self)
         co_return;
-    storeSession(token, refreshToken, user.id);
+    co_await storeSession(token, refreshToken, user.id);
+    if (!self)
+        co_return;
     completeSignIn(user, "Password sign in successful for user: %lld");
 }
 
-void AuthService::storeSession(const QString &token, const QString &refreshToken, qint64 userId)
+QCoro::Task<> AuthService::storeSession(const QString &token, const QString &refreshToken, qint64 userId)
 {
+    QPointer<AuthService> self(this);
+    std::exception_ptr failure;
     try {
-        m_keychain.saveSession(token, refreshToken, userId);
+        co_await m_keychain.saveSession(token, refreshToken, userId);
     } catch (...) {
-        // The keychain holds nothing now; a session that was signed in is over too.
-        if (m_isAuthenticated)
-            signOut();
-        throw;
+        failure = std::current_exception();
     }
+    if (failure) {
+        // The keychain holds nothing now; a session that was signed in is over too.
+        if (self && m_isAuthenticated)
+            signOut();
+        std::rethrow_exception(failure);
+    }
+}
+
+QCoro::Task<> AuthService::clearStoredSession()
+{
+    if (!co_await m_keychain.clearAll())
+        qCCritical(lcAuth, "Failed to delete the stored session from the keychain");
 }
 
 void AuthService::completeSignIn(const User &user, const char *successLine)
@@ -217,8 +244,8 @@ void AuthService::cancelWebSignIn()
 void AuthService::signOut()
 {
     qCInfo(lcAuth, "User signed out");
-    if (!m_keychain.clearAll())
-        qCCritical(lcAuth, "Failed to delete the stored session from the keychain");
+    // The session leaves memory at once; the keychain's answer follows.
+    detach(clearStoredSession(), this, {});
     setCurrentUser(std::nullopt);
     setIsAuthenticated(false);
     sendEvent({AuthEvent::Kind::SignedOut, false, 0});

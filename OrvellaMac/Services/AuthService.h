@@ -49,6 +49,8 @@ public:
     ~AuthService() override;
 
     bool isAuthenticated() const { return m_isAuthenticated; }
+    // True once the stored session has been looked at (the keychain answers asynchronously).
+    bool hasRestored() const { return m_hasRestored; }
     bool isLoading() const { return m_isLoading; }
     const std::optional<User> &currentUser() const { return m_currentUser; }
     // The last sign-in failure to show, or null.
@@ -68,7 +70,10 @@ public:
 
     std::function<void(const AuthEvent &)> onAuthEvent;
 
-    // Reads the stored session; no network call.
+    // Brings the stored session in from the keychain, then restores it; started by the
+    // constructor. No network call.
+    QCoro::Task<> restore();
+    // Restores the session the keychain holds in memory; no network call.
     void restoreSession();
     // Never throws: failures go to authError, cancellations are silent.
     QCoro::Task<> signIn(AuthProvider provider);
@@ -83,6 +88,7 @@ public:
 
 Q_SIGNALS:
     void isAuthenticatedChanged(bool isAuthenticated);
+    void hasRestoredChanged();
     void isLoadingChanged(bool isLoading);
     void currentUserChanged();
     void authErrorChanged();
@@ -97,7 +103,8 @@ private:
     void setCurrentUser(const std::optional<User> &user);
     // Stores the session and becomes signed in; throws KeychainError, after which the user is
     // signed out.
-    void storeSession(const QString &token, const QString &refreshToken, qint64 userId);
+    QCoro::Task<> storeSession(const QString &token, const QString &refreshToken, qint64 userId);
+    QCoro::Task<> clearStoredSession();
     void completeSignIn(const User &user, const char *successLine);
     QCoro::Task<AuthCallbackData> runProviderSignIn(AuthProvider provider);
     void startFetchCurrentUser();
@@ -111,6 +118,7 @@ private:
     GraphQLClient *m_network = nullptr;
 
     bool m_isAuthenticated = false;
+    bool m_hasRestored = false;
     bool m_isLoading = false;
     std::optional<User> m_currentUser;
     std::exception_ptr m_authError;

@@ -50,10 +50,16 @@ std::optional<qint64> KeychainService::getUserId() const
     return userId;
 }
 
-void KeychainService::saveToken(const QString &token)
+QCoro::Task<> KeychainService::load()
+{
+    const QStringList keys{QLatin1String(tokenKey), QLatin1String(refreshTokenKey), QLatin1String(userIdKey)};
+    co_await m_backend.load(serviceName(), keys);
+}
+
+QCoro::Task<> KeychainService::saveToken(const QString &token)
 {
     try {
-        save(tokenKey, token.toUtf8());
+        co_await save(tokenKey, token.toUtf8());
     } catch (const KeychainError &error) {
         qCCritical(lcKeychain, "Failed to save token: %d", error.status());
         throw;
@@ -61,10 +67,10 @@ void KeychainService::saveToken(const QString &token)
     qCDebug(lcKeychain, "Token saved successfully");
 }
 
-void KeychainService::saveRefreshToken(const QString &refreshToken)
+QCoro::Task<> KeychainService::saveRefreshToken(const QString &refreshToken)
 {
     try {
-        save(refreshTokenKey, refreshToken.toUtf8());
+        co_await save(refreshTokenKey, refreshToken.toUtf8());
     } catch (const KeychainError &error) {
         qCCritical(lcKeychain, "Failed to save refresh token: %d", error.status());
         throw;
@@ -72,70 +78,85 @@ void KeychainService::saveRefreshToken(const QString &refreshToken)
     qCDebug(lcKeychain, "Refresh token saved successfully");
 }
 
-void KeychainService::saveUserId(qint64 userId)
+QCoro::Task<> KeychainService::saveUserId(qint64 userId)
 {
     QByteArray data(sizeof userId, Qt::Uninitialized);
     std::memcpy(data.data(), &userId, sizeof userId);
-    save(userIdKey, data);
+    co_await save(userIdKey, std::move(data));
 }
 
-void KeychainService::saveSession(const QString &token, const QString &refreshToken, qint64 userId)
+QCoro::Task<> KeychainService::saveSession(const QString &token, const QString &refreshToken, qint64 userId)
 {
+    std::exception_ptr failure;
     try {
-        saveToken(token);
-        saveRefreshToken(refreshToken);
-        saveUserId(userId);
+        co_await saveToken(token);
+        co_await saveRefreshToken(refreshToken);
+        co_await saveUserId(userId);
     } catch (const KeychainError &) {
-        clearAll();
-        throw;
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await clearAll();
+        std::rethrow_exception(failure);
     }
 }
 
-void KeychainService::deleteToken()
+QCoro::Task<> KeychainService::deleteToken()
 {
-    remove(tokenKey);
+    co_await remove(tokenKey);
     qCDebug(lcKeychain, "Token deleted");
 }
 
-void KeychainService::deleteRefreshToken()
+QCoro::Task<> KeychainService::deleteRefreshToken()
 {
-    remove(refreshTokenKey);
+    co_await remove(refreshTokenKey);
     qCDebug(lcKeychain, "Refresh token deleted");
 }
 
-void KeychainService::deleteUserId()
+QCoro::Task<> KeychainService::deleteUserId()
 {
-    remove(userIdKey);
+    co_await remove(userIdKey);
 }
 
-bool KeychainService::clearAll()
+QCoro::Task<bool> KeychainService::clearAll()
 {
-    const int tokenStatus = remove(tokenKey);
+    // All three leave memory before the first answer arrives: the session is over at once.
+    auto tokenRemoval = remove(tokenKey);
+    auto refreshRemoval = remove(refreshTokenKey);
+    auto userIdRemoval = remove(userIdKey);
+    const int tokenStatus = co_await std::move(tokenRemoval);
     qCDebug(lcKeychain, "Token deleted");
-    const int refreshStatus = remove(refreshTokenKey);
+    const int refreshStatus = co_await std::move(refreshRemoval);
     qCDebug(lcKeychain, "Refresh token deleted");
-    const int userIdStatus = remove(userIdKey);
+    const int userIdStatus = co_await std::move(userIdRemoval);
     qCDebug(lcKeychain, "All keychain items cleared");
     if (tokenStatus == 0 && refreshStatus == 0 && userIdStatus == 0)
-        return true;
+        co_return true;
     qCCritical(lcKeychain, "Failed to delete keychain items (status %d, %d, %d)", tokenStatus, refreshStatus,
                userIdStatus);
     // An empty token and a user id of the wrong size both read as no session.
-    m_backend.write(serviceName(), QLatin1String(tokenKey), QByteArray());
-    m_backend.write(serviceName(), QLatin1String(refreshTokenKey), QByteArray());
-    m_backend.write(serviceName(), QLatin1String(userIdKey), QByteArray());
-    return false;
+    const QString service = serviceName();
+    for (const char *key : {tokenKey, refreshTokenKey, userIdKey}) {
+        const QString name = QLatin1String(key);
+        co_await m_backend.write(service, name, QByteArray());
+    }
+    co_return false;
 }
 
-void KeychainService::save(const char *key, const QByteArray &data)
+QCoro::Task<> KeychainService::save(const char *key, QByteArray data)
 {
     // A save replaces the item: the old one goes first, whatever the status of that delete.
-    m_backend.remove(serviceName(), QLatin1String(key));
-    if (const int status = m_backend.write(serviceName(), QLatin1String(key), data); status != 0)
+    const QString service = serviceName();
+    const QString name = QLatin1String(key);
+    co_await m_backend.remove(service, name);
+    const int status = co_await m_backend.write(service, name, data);
+    if (status != 0)
         throw KeychainError::saveFailed(status);
 }
 
-int KeychainService::remove(const char *key)
+QCoro::Task<int> KeychainService::remove(const char *key)
 {
-    return m_backend.remove(serviceName(), QLatin1String(key));
+    const QString service = serviceName();
+    const QString name = QLatin1String(key);
+    co_return co_await m_backend.remove(service, name);
 }

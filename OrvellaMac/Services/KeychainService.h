@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <QCoroTask>
+
 #include <optional>
 
 class KeychainBackend;
@@ -44,30 +46,35 @@ public:
     // The service name the items are stored under.
     static QString serviceName();
 
-    // Reads never fail: a missing item or unusable data reads as none.
+    // Brings the three items into memory; the reads below answer from there. Awaited once at
+    // start, before the stored session is looked at.
+    QCoro::Task<> load();
+
+    // Reads never fail and never wait: a missing item or unusable data reads as none.
     std::optional<QString> getToken() const;
     std::optional<qint64> getUserId() const;
 
-    // Each save replaces the item; throws KeychainError.
-    void saveToken(const QString &token);
-    void saveRefreshToken(const QString &refreshToken);
-    void saveUserId(qint64 userId);
+    // Each save replaces the item; throws KeychainError. The reads give the new value at once.
+    QCoro::Task<> saveToken(const QString &token);
+    QCoro::Task<> saveRefreshToken(const QString &refreshToken);
+    QCoro::Task<> saveUserId(qint64 userId);
 
     // Stores a whole session: token, refresh token and user id, in that order. When one of them
     // cannot be stored, all three are removed (no half session stays behind) and the save's
     // KeychainError is thrown.
-    void saveSession(const QString &token, const QString &refreshToken, qint64 userId);
+    QCoro::Task<> saveSession(const QString &token, const QString &refreshToken, qint64 userId);
 
-    void deleteToken();
-    void deleteRefreshToken();
-    void deleteUserId();
-    // Removes the three items. False when an item could not be removed; the token and the user
-    // id are then overwritten with empty data, so that no session is found at the next start.
-    bool clearAll();
+    QCoro::Task<> deleteToken();
+    QCoro::Task<> deleteRefreshToken();
+    QCoro::Task<> deleteUserId();
+    // Removes the three items; the reads give none at once. False when an item could not be
+    // removed; the items are then overwritten with empty data, so that no session is found at
+    // the next start.
+    QCoro::Task<bool> clearAll();
 
 private:
-    void save(const char *key, const QByteArray &data);
-    int remove(const char *key);
+    QCoro::Task<> save(const char *key, QByteArray data);
+    QCoro::Task<int> remove(const char *key);
 
     KeychainBackend &m_backend;
 };

@@ -9,22 +9,22 @@ std::optional<QByteArray> MemoryKeychainBackend::read(const QString &service, co
     return *it;
 }
 
-int MemoryKeychainBackend::write(const QString &service, const QString &key, const QByteArray &data)
+QCoro::Task<int> MemoryKeychainBackend::write(const QString &service, const QString &key, const QByteArray &data)
 {
     QMutexLocker lock(&m_mutex);
     if (const int status = m_writeStatus.value(key); status != 0)
-        return status;
+        co_return status;
     m_items.insert(itemName(service, key), data);
-    return 0;
+    co_return 0;
 }
 
-int MemoryKeychainBackend::remove(const QString &service, const QString &key)
+QCoro::Task<int> MemoryKeychainBackend::remove(const QString &service, const QString &key)
 {
     QMutexLocker lock(&m_mutex);
     if (const int status = m_removeStatus.value(key); status != 0)
-        return status;
+        co_return status;
     m_items.remove(itemName(service, key));
-    return 0;
+    co_return 0;
 }
 
 void MemoryKeychainBackend::setWriteStatus(const QString &key, int status)

@@ -10,8 +10,8 @@ class MemoryKeychainBackend : public KeychainBackend
 {
 public:
     std::optional<QByteArray> read(const QString &service, const QString &key) override;
-    int write(const QString &service, const QString &key, const QByteArray &data) override;
-    int remove(const QString &service, const QString &key) override;
+    QCoro::Task<int> write(const QString &service, const QString &key, const QByteArray &data) override;
+    QCoro::Task<int> remove(const QString &service, const QString &key) override;
 
     // Writes (or removes) of this key fail with the status until it is set back to 0.
     void setWriteStatus(const QString &key, int status);

@@ -1,9 +1,12 @@
 #include "QtKeychainBackend.h"
 
-#include <QEventLoop>
 #include <QLoggingCategory>
 
+#include <QCoroSignal>
+
 #include <qt6keychain/keychain.h>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcSecretService, "Keychain")
 
@@ -15,78 +18,103 @@ bool isUnreachable(QKeychain::Error error)
     return error == QKeychain::NoBackendAvailable || error == QKeychain::OtherError;
 }
 
-// Runs a job to its end. The job's answer arrives over D-Bus, so a local event loop spins.
-void runJob(QKeychain::Job &job)
-{
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
 QString cacheKey(const QString &service, const QString &key)
 {
     return service + QLatin1Char('/') + key;
 }
 
+// A job that deletes itself later, however the awaiting coroutine ends.
+template<typename Job>
+std::unique_ptr<Job, void (*)(Job *)> makeJob(const QString &service, const QString &key)
+{
+    std::unique_ptr<Job, void (*)(Job *)> job(new Job(service), [](Job *j) { j->deleteLater(); });
+    job->setAutoDelete(false);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    return job;
+}
+
+// Starts the job and resumes when it has finished. The job reports over D-Bus from the event
+// loop, so the calling thread never waits.
+QCoro::Task<> run(QKeychain::Job &job)
+{
+    auto finished = qCoro(&job, &QKeychain::Job::finished);
+    job.start();
+    co_await std::move(finished);
+}
+
 } // namespace
+
+QCoro::Task<> QtKeychainBackend::load(const QString &service, const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        if (!m_persistent)
+            co_return;
+        auto job = makeJob<QKeychain::ReadPasswordJob>(service, key);
+        co_await run(*job);
+        const QKeychain::Error error = job->error();
+        if (error == QKeychain::NoError)
+            m_cache.insert(cacheKey(service, key), job->binaryData());
+        else if (error == QKeychain::EntryNotFound)
+            m_cache.insert(cacheKey(service, key), std::nullopt);
+        else if (isUnreachable(error))
+            becomeMemoryOnly();
+        else
+            // A locked keychain that stays locked: the item reads as missing for this run.
+            qCWarning(lcSecretService, "Reading a keychain item failed (%d)", int(error));
+    }
+}
 
 std::optional<QByteArray> QtKeychainBackend::read(const QString &service, const QString &key)
 {
+    return m_cache.value(cacheKey(service, key), std::nullopt);
+}
+
+QCoro::Task<int> QtKeychainBackend::write(const QString &service, const QString &key, const QByteArray &data)
+{
     const QString name = cacheKey(service, key);
-    if (const auto it = m_cache.constFind(name); it != m_cache.cend())
-        return *it;
+    const std::optional<QByteArray> previous = m_cache.value(name, std::nullopt);
+    m_cache.insert(name, data);
     if (!m_persistent)
-        return std::nullopt;
-    QKeychain::ReadPasswordJob job(service);
-    job.setKey(key);
-    runJob(job);
-    std::optional<QByteArray> value;
-    if (job.error() == QKeychain::NoError)
-        value = job.binaryData();
-    // Only a definite answer is cached; a locked or missing keychain is asked again next time.
-    if (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound)
-        m_cache.insert(name, value);
-    return value;
+        co_return 0;
+    auto job = makeJob<QKeychain::WritePasswordJob>(service, key);
+    job->setBinaryData(data);
+    co_await run(*job);
+    const QKeychain::Error error = job->error();
+    if (isUnreachable(error)) {
+        becomeMemoryOnly();
+        co_return 0;
+    }
+    if (error != QKeychain::NoError) {
+        // Memory goes back to what the keychain still holds, unless a later write replaced it.
+        if (m_cache.value(name) == data)
+            m_cache.insert(name, previous);
+        co_return static_cast<int>(error);
+    }
+    co_return 0;
 }
 
-int QtKeychainBackend::write(const QString &service, const QString &key, const QByteArray &data)
+QCoro::Task<int> QtKeychainBackend::remove(const QString &service, const QString &key)
 {
-    m_cache.remove(cacheKey(service, key));
-    if (m_persistent) {
-        QKeychain::WritePasswordJob job(service);
-        job.setKey(key);
-        job.setBinaryData(data);
-        runJob(job);
-        if (isUnreachable(job.error()))
-            becomeMemoryOnly();
-        else if (job.error() != QKeychain::NoError)
-            return static_cast<int>(job.error());
-    }
-    m_cache.insert(cacheKey(service, key), data);
-    return 0;
-}
-
-int QtKeychainBackend::remove(const QString &service, const QString &key)
-{
-    m_cache.remove(cacheKey(service, key));
-    if (m_persistent) {
-        QKeychain::DeletePasswordJob job(service);
-        job.setKey(key);
-        runJob(job);
-        if (isUnreachable(job.error()))
-            becomeMemoryOnly();
-        else if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
-            return static_cast<int>(job.error());
-    }
     m_cache.insert(cacheKey(service, key), std::nullopt);
-    return 0;
+    if (!m_persistent)
+        co_return 0;
+    auto job = makeJob<QKeychain::DeletePasswordJob>(service, key);
+    co_await run(*job);
+    const QKeychain::Error error = job->error();
+    if (isUnreachable(error)) {
+        becomeMemoryOnly();
+        co_return 0;
+    }
+    if (error != QKeychain::NoError && error != QKeychain::EntryNotFound)
+        co_return static_cast<int>(error);
+    co_return 0;
 }
 
 void QtKeychainBackend::becomeMemoryOnly()
 {
+    if (!m_persistent)
+        return;
     m_persistent = false;
     qCWarning(lcSecretService, "No Secret Service is reachable: the session is kept in memory for this run only");
 }

@@ -2,6 +2,8 @@
 #include "Services/KeychainService.h"
 #include "Services/QtKeychainBackend.h"
 
+#include "TaskRunner.h"
+
 #include <QTest>
 
 // With no reachable Secret Service, a sign-in still works for this run: the session is kept in
@@ -22,13 +24,13 @@ void tst_KeychainWithoutSecretService::sessionLivesInMemory()
     QCOMPARE(keychain.getToken(), std::nullopt);
 
     LogCapture log;
-    keychain.saveSession(QStringLiteral("jwt"), QStringLiteral("refresh"), 7);
+    QVERIFY(TestSupport::runTask(keychain.saveSession(QStringLiteral("jwt"), QStringLiteral("refresh"), 7)).finished);
     QVERIFY(!backend.isPersistent());
     QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("jwt")));
     QCOMPARE(keychain.getUserId(), std::optional<qint64>(7));
     QVERIFY(log.messages(QStringLiteral("Keychain"))
                 .contains(QStringLiteral("No Secret Service is reachable: the session is kept in memory for this run only")));
-    QVERIFY(keychain.clearAll());
+    QCOMPARE(TestSupport::runTask(keychain.clearAll()).value, std::optional<bool>(true));
     QCOMPARE(keychain.getToken(), std::nullopt);
 }
 

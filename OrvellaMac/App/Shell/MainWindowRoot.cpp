@@ -44,6 +44,7 @@ MainWindowRoot::MainWindowRoot(MacEnvironment &environment, SceneStorage storage
     connect(&auth, &AuthService::isAuthenticatedChanged, this, &MainWindowRoot::updatePhase);
     connect(&model.localSetup(), &LocalSetupService::gateChanged, this, &MainWindowRoot::updatePhase);
     connect(&auth, &AuthService::currentUserChanged, this, &MainWindowRoot::syncRegistryAccount);
+    connect(&auth, &AuthService::hasRestoredChanged, this, &MainWindowRoot::updatePhase);
     connect(&model.router(), &MacRouter::selectionChanged, this, &MainWindowRoot::persistSelection);
     connect(&model.services().beacon(), &BeaconService::pendingChallengesChanged, this, &MainWindowRoot::syncChallenge);
     connect(this, &MainWindowRoot::phaseChanged, this, &MainWindowRoot::syncChallenge);
@@ -88,7 +89,9 @@ QString MainWindowRoot::phaseName(Phase phase)
 MainWindowRoot::Phase MainWindowRoot::phase() const
 {
     MacAppModel &model = m_environment.model();
-    return phaseFor(m_hasLaunched, model.services().auth().isAuthenticated(), model.localSetup().gate());
+    // Launching until the stored session has been read from the keychain as well.
+    const AuthService &auth = model.services().auth();
+    return phaseFor(m_hasLaunched && auth.hasRestored(), auth.isAuthenticated(), model.localSetup().gate());
 }
 
 void MainWindowRoot::showEvent(QShowEvent *event)

@@ -9,6 +9,7 @@
 
 #include "API/Operations/FetchCurrentUser.h"
 
+#include <QCoroTimer>
 #include <QSignalSpy>
 
 using TestSupport::errorAs;
@@ -41,6 +42,7 @@ private Q_SLOTS:
 
     void restoreSession_data();
     void restoreSession();
+    void restoreWaitsForTheKeychain();
     void passwordSignInStoresSession();
     void passwordSignInFailures_data();
     void passwordSignInFailures();
@@ -93,6 +95,43 @@ void tst_AuthService::restoreSession()
     TestSupport::drainPostedEvents();
     QVERIFY(f().service.requests().isEmpty());
     QVERIFY(f().graphQL.requests.isEmpty());
+}
+
+namespace {
+
+// A keychain whose items arrive a moment later, as the Secret Service's do.
+class SlowLoadingKeychain : public MemoryKeychainBackend
+{
+public:
+    QCoro::Task<> load(const QString &, const QStringList &) override
+    {
+        ++loads;
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+    }
+    int loads = 0;
+};
+
+} // namespace
+
+void tst_AuthService::restoreWaitsForTheKeychain()
+{
+    SlowLoadingKeychain backend;
+    KeychainService keychain(backend);
+    QVERIFY(runTask(keychain.saveSession(QStringLiteral("jwt"), QStringLiteral("refresh"), 42)).finished);
+    AuthService auth(keychain, f().network, f().browser, nullptr);
+    QList<AuthEvent> events;
+    auth.onAuthEvent = [&events](const AuthEvent &event) { events.append(event); };
+    // Nothing is known until the keychain has answered: neither signed in nor signed out.
+    QCOMPARE(backend.loads, 1);
+    QVERIFY(!auth.hasRestored());
+    QVERIFY(!auth.isAuthenticated());
+    QSignalSpy restored(&auth, &AuthService::hasRestoredChanged);
+    QVERIFY(restored.wait());
+    QVERIFY(auth.hasRestored());
+    QVERIFY(auth.isAuthenticated());
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.first().kind, AuthEvent::Kind::Restored);
+    QVERIFY(events.first().isAuthenticated);
 }
 
 void tst_AuthService::passwordSignInStoresSession()

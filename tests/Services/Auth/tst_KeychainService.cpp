@@ -2,6 +2,8 @@
 #include "Services/KeychainService.h"
 #include "Services/MemoryKeychainBackend.h"
 
+#include "TaskRunner.h"
+
 #include <QTest>
 
 #include <cstring>
@@ -97,13 +99,11 @@ void tst_KeychainService::failedSaveReportsStatus()
     keychain.saveRefreshToken(QStringLiteral("old"));
     backend.setWriteStatus(QLatin1String(KeychainService::refreshTokenKey), -25299);
     LogCapture log;
-    try {
-        keychain.saveRefreshToken(QStringLiteral("new"));
-        QFAIL("the save should have thrown");
-    } catch (const KeychainError &error) {
-        QCOMPARE(error.kind(), KeychainError::Kind::SaveFailed);
-        QCOMPARE(error.errorDescription(), QStringLiteral("Failed to save to keychain: -25299"));
-    }
+    const auto saved = TestSupport::runTask(keychain.saveRefreshToken(QStringLiteral("new")));
+    const KeychainError *error = TestSupport::errorAs<KeychainError>(saved.error);
+    QVERIFY(error);
+    QCOMPARE(error->kind(), KeychainError::Kind::SaveFailed);
+    QCOMPARE(error->errorDescription(), QStringLiteral("Failed to save to keychain: -25299"));
     QVERIFY(log.messages(QStringLiteral("Keychain")).contains(QStringLiteral("Failed to save refresh token: -25299")));
     // The old item was deleted before the add failed.
     QVERIFY(!backend.items().contains(itemKey(KeychainService::refreshTokenKey)));
@@ -115,7 +115,8 @@ void tst_KeychainService::partialSessionSaveClearsEverything()
     KeychainService keychain(backend);
     keychain.saveSession(QStringLiteral("old-token"), QStringLiteral("old-refresh"), 7);
     backend.setWriteStatus(QLatin1String(KeychainService::userIdKey), 5);
-    QVERIFY_THROWS_EXCEPTION(KeychainError, keychain.saveSession(QStringLiteral("t"), QStringLiteral("r"), 9));
+    const auto saved = TestSupport::runTask(keychain.saveSession(QStringLiteral("t"), QStringLiteral("r"), 9));
+    QVERIFY(TestSupport::errorAs<KeychainError>(saved.error));
     QVERIFY(backend.items().isEmpty());
     QCOMPARE(keychain.getToken(), std::nullopt);
     QCOMPARE(keychain.getUserId(), std::nullopt);
@@ -126,7 +127,7 @@ void tst_KeychainService::clearAllLogsItsLines()
     MemoryKeychainBackend backend;
     KeychainService keychain(backend);
     LogCapture log;
-    QVERIFY(keychain.clearAll());
+    QCOMPARE(TestSupport::runTask(keychain.clearAll()).value, std::optional<bool>(true));
     const QStringList expected{QStringLiteral("Token deleted"), QStringLiteral("Refresh token deleted"),
                                QStringLiteral("All keychain items cleared")};
     QCOMPARE(log.messages(QStringLiteral("Keychain")), expected);
@@ -139,7 +140,7 @@ void tst_KeychainService::failedDeleteLeavesNoSession()
     keychain.saveSession(QStringLiteral("token"), QStringLiteral("refresh"), 7);
     backend.setRemoveStatus(QLatin1String(KeychainService::tokenKey), 3);
     backend.setRemoveStatus(QLatin1String(KeychainService::userIdKey), 3);
-    QVERIFY(!keychain.clearAll());
+    QCOMPARE(TestSupport::runTask(keychain.clearAll()).value, std::optional<bool>(false));
     const std::optional<QString> token = keychain.getToken();
     QVERIFY(!token || token->isEmpty());
     QCOMPARE(keychain.getUserId(), std::nullopt);
