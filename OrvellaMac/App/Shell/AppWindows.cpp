@@ -51,6 +51,7 @@ QWidget *AppWindows::makeMenuBarPanel()
 {
     MacAppModel &model = m_environment.model();
     AuthService *auth = &model.services().auth();
+    LocalSetupService *setup = &model.localSetup();
     const auto open = [this](DeepLinkDestination::Kind kind) {
         return [this, kind] { navigator().open(DeepLinkDestination::of(kind)); };
     };
@@ -59,8 +60,16 @@ QWidget *AppWindows::makeMenuBarPanel()
         [auth] { return auth->isAuthenticated(); },
         [auth] { return auth->currentUser() ? std::optional(auth->currentUser()->id) : std::nullopt; },
         m_environment.resourceUsage(),
-        {},
-        {},
+        // The tray's loads ask the daemon again; the set-up service keeps the answer.
+        [setup]() -> QCoro::Task<> { co_await setup->pingDaemon(); },
+        [setup] {
+            const DaemonStatusClient::Status &status = setup->report().daemon;
+            if (const auto *running = status.asRunning(); running)
+                return MenuBarDaemonStatus{MenuBarDaemonStatus::Kind::running, status.summary().value_or(QString())};
+            if (const auto *stopped = status.asStopped(); stopped)
+                return MenuBarDaemonStatus{MenuBarDaemonStatus::Kind::stopped, stopped->reason};
+            return MenuBarDaemonStatus{};
+        },
         {},
         [this] { navigator().showMainWindow(); },
         [this] { navigator().openSettings(); },
@@ -73,11 +82,18 @@ QWidget *AppWindows::makeMenuBarPanel()
         open(DeepLinkDestination::Kind::agentSessions),
         [this](qint64 commandId) { navigator().open(DeepLinkDestination::commandDetail(commandId)); },
         open(DeepLinkDestination::Kind::commands),
-        [this] { navigator().openSettings(SettingsPane::thisMac); },
+        [this, setup] {
+            // While the launch gate holds the main window, that window shows the set-up.
+            if (setup->gate() == LocalSetupService::Gate::blocked)
+                navigator().showMainWindow();
+            else
+                navigator().openSettings(SettingsPane::thisMac);
+        },
         [] { QApplication::quit(); },
     });
     connect(auth, &AuthService::isAuthenticatedChanged, panel, [panel] { panel->accountChanged(); });
     connect(auth, &AuthService::currentUserChanged, panel, [panel] { panel->accountChanged(); });
+    connect(setup, &LocalSetupService::reportChanged, panel, [panel] { panel->daemonStatusChanged(); });
     return panel;
 }
 
