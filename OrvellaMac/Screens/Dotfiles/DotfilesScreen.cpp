@@ -113,11 +113,11 @@ QWidget *DotfilesScreen::buildContentPage()
         if (!ids.contains(row->id))
             ids = {row->id};
         QMenu *menu = contextMenuFor(ids, this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
         if (menu->actions().isEmpty()) {
-            menu->close();
+            delete menu;
             return;
         }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(m_view->viewport()->mapToGlobal(position));
     });
 

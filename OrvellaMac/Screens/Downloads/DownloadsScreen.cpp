@@ -325,7 +325,13 @@ void DownloadsScreen::syncStatusBar()
 void DownloadsScreen::syncBanner()
 {
     DownloadsStore::Downloads &downloads = m_store.downloads();
-    delete m_banner;
+    // The banner may be inside its own dismiss click: it goes once that has returned.
+    if (m_banner) {
+        m_bannerSlot->removeWidget(m_banner);
+        m_banner->hide();
+        m_banner->deleteLater();
+        m_banner = nullptr;
+    }
     QPointer<DownloadsStore> store(&m_store);
     if (const auto error = downloads.refreshError()) {
         m_banner = new ErrorBanner(

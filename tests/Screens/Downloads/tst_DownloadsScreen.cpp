@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -364,7 +365,11 @@ void tst_DownloadsScreen::refreshErrorComesBeforeLoadMoreError()
     m_store->downloads().setRefreshError(StoreError(QStringLiteral("Refresh failed")));
     QTRY_COMPARE(m_screen->banner()->message(), QStringLiteral("Refresh failed"));
     saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("downloads-banner"));
-    m_store->downloads().setRefreshError(std::nullopt);
+    // Dismissing from the banner itself brings up the load-more error.
+    auto *dismiss = m_screen->banner()->findChild<QToolButton *>();
+    QVERIFY(dismiss);
+    dismiss->click();
+    QCOMPARE(m_store->downloads().refreshError(), std::nullopt);
     QTRY_COMPARE(m_screen->banner()->message(), QStringLiteral("Next page failed"));
 }
 
