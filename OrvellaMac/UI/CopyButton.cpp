@@ -32,6 +32,9 @@ CopyButton::CopyButton(QString title, std::function<void()> copy, QWidget *paren
 {
     setObjectName(QStringLiteral("copyButton"));
     setAutoRaise(true);
+    // A child, so that the feedback's timing can be looked at without waiting it out.
+    m_reset.setParent(this);
+    m_reset.setObjectName(QStringLiteral("copyFeedbackTimer"));
     m_reset.setSingleShot(true);
     m_reset.setTimerType(Qt::PreciseTimer);
     m_reset.setInterval(feedbackMilliseconds);

@@ -153,7 +153,7 @@ void tst_MacAppModel::accountSwitchDropsThePreviousAccount()
     // The late answers for account 1 change nothing.
     m_client->releaseUpTo(lateAnswers);
     QTRY_VERIFY(m_client->released == lateAnswers);
-    QTest::qWait(50);
+    TestSupport::drainPostedEvents();
     QVERIFY(!model->account());
     QCOMPARE(model->sidebarBadges(), SidebarBadgeCounts{});
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -115,19 +116,24 @@ void tst_CodeBlock::copyButtonFeedback()
     button.show();
     QCOMPARE(button.text(), "Copy");
     QCOMPARE(button.property("symbol").toString(), "doc.on.doc");
-    QElapsedTimer elapsed;
-    elapsed.start();
+    auto *feedback = button.findChild<QTimer *>(QStringLiteral("copyFeedbackTimer"));
+    QVERIFY(feedback);
     button.click();
     QCOMPARE(button.text(), "Copied");
     QCOMPARE(button.toolTip(), "Copied");
     QCOMPARE(button.property("symbol").toString(), "checkmark");
-    QTest::qWait(700);
-    // A second click copies again but does not lengthen the feedback.
+    QVERIFY(feedback->isActive());
+    QCOMPARE(feedback->interval(), CopyButton::feedbackMilliseconds);
+    const int remaining = feedback->remainingTime();
+    // A second click copies again but does not lengthen the feedback: the same timer runs on.
     button.click();
     QCOMPARE(copies, 2);
-    QTRY_COMPARE_WITH_TIMEOUT(button.text(), QStringLiteral("Copy"), 3000);
-    QVERIFY(elapsed.elapsed() < 2100);
-    QVERIFY(elapsed.elapsed() >= CopyButton::feedbackMilliseconds);
+    QVERIFY(feedback->isActive());
+    QVERIFY(feedback->remainingTime() <= remaining);
+    // When the feedback's time is up, the button reads "Copy" again.
+    feedback->start(0);
+    QTRY_COMPARE(button.text(), QStringLiteral("Copy"));
+    QCOMPARE(button.property("symbol").toString(), "doc.on.doc");
 }
 
 void tst_CodeBlock::copyButtonIdleAfterHiding()
