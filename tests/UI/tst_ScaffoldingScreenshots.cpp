@@ -240,6 +240,9 @@ private Q_SLOTS:
         NoOpener opener;
         const bool dark = component.endsWith(QStringLiteral("-dark"));
         const QString name = component.left(component.lastIndexOf(QLatin1Char('-')));
+        // Application-wide, as the desktop switches it, so that views which pick colours when
+        // they are built see the appearance too.
+        QApplication::setPalette(appearance(dark));
         std::unique_ptr<QWidget> widget;
         if (name.startsWith(QStringLiteral("loadstate"))) {
             const QString state = name.mid(10);
@@ -258,7 +261,6 @@ private Q_SLOTS:
         } else {
             widget.reset(sheet(name.endsWith(QStringLiteral("busy"))));
         }
-        widget->setPalette(appearance(dark));
         widget->setAutoFillBackground(true);
         widget->resize(size);
         widget->show();

@@ -18,3 +18,4 @@ orvella_add_test(tst_SymbolPainter SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SymbolP
 target_compile_definitions(tst_SymbolPainter PRIVATE ORVELLA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 orvella_add_test(tst_InsightsSkeleton SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_InsightsSkeleton.cpp LIBS orvella_ui LABEL UI)
 orvella_add_test(tst_ChartCard SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ChartCard.cpp LIBS orvella_ui LABEL UI)
+orvella_add_test(tst_SymbolIconAppearance SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SymbolIconAppearance.cpp LIBS orvella_ui LABEL UI)

@@ -12,7 +12,9 @@
 #include "UI/QuotaViews.h"
 #include "UI/UserAvatarView.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QStyle>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QTest>
@@ -295,10 +297,11 @@ void tst_VisualScreenshots::render()
 {
     QFETCH(Factory, factory);
     for (const bool dark : {false, true}) {
+        // Application-wide, as the desktop switches it, so that views which pick colours when
+        // they are built see the appearance too.
+        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
         std::unique_ptr<QWidget> widget(factory());
         widget->setAutoFillBackground(true);
-        if (dark)
-            widget->setPalette(darkPalette());
         const QString path = m_directory.filePath(QStringLiteral("%1-%2.png").arg(QString::fromLatin1(QTest::currentDataTag()),
                                                                                  dark ? QStringLiteral("dark") : QStringLiteral("light")));
         // Shown (offscreen) so that layouts settle before the picture is taken.
