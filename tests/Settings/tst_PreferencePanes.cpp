@@ -180,6 +180,27 @@ private Q_SLOTS:
         QVERIFY(SettingsFixture::screenshot(notifications.get(), QStringLiteral("notifications-devices-failed")));
     }
 
+    void failedFirstLoadShowsItsErrorAndRetries()
+    {
+        ServiceDouble::Failure down;
+        down.status = 500;
+        fixture->service.setFailure(QStringLiteral("FetchUserPreference"), down);
+        preferences = std::make_unique<PreferencesPane>(*fixture->context);
+        preferences->show();
+        QVERIFY(QTest::qWaitForWindowExposed(preferences.get()));
+        QTRY_VERIFY(prefs() && prefs()->loadState()->stateKind() == PageStateKind::Error);
+        QVERIFY(SettingsFixture::screenshot(preferences.get(), QStringLiteral("preferences-load-failed")));
+        QPushButton *retry = nullptr;
+        for (QPushButton *button : prefs()->loadState()->findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("Retry") && button->isVisible())
+                retry = button;
+        }
+        QVERIFY(retry);
+        fixture->service.clearFailures();
+        retry->click();
+        QTRY_COMPARE(prefs()->loadState()->stateKind(), PageStateKind::Loaded);
+    }
+
 private:
     QJsonObject lastInput() const
     {
