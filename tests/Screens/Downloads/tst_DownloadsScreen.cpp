@@ -2,6 +2,7 @@
 #include "Screens/Downloads/DownloadsScreen.h"
 
 #include "Core/UserDefaults.h"
+#include "Platform/ResourceUsagePreference.h"
 #include "Platform/UrlOpener.h"
 #include "Services/NetworkService.h"
 #include "UI/ContentUnavailableView.h"
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void summary();
     void countsAndLoadsMore();
     void lastRowLoadsTheNextPage();
+    void reducedResourceUseLeavesPagingToTheButton();
     void expiredRowOffersOnlyItsLink();
     void downloadSavesAndRevealsThatFile();
     void failedDownloadShowsTheAlert();
@@ -120,7 +122,8 @@ private Q_SLOTS:
     void refreshErrorComesBeforeLoadMoreError();
 
 private:
-    void show(std::function<QString()> login = [] { return QStringLiteral("maya"); });
+    void show(std::function<QString()> login = [] { return QStringLiteral("maya"); },
+              ResourceUsagePreference *resourceUsage = nullptr);
     int rowOfStatus(const QString &title) const;
 
     std::unique_ptr<ServiceDouble> m_double;
@@ -159,9 +162,10 @@ void tst_DownloadsScreen::cleanup()
     m_folder.reset();
 }
 
-void tst_DownloadsScreen::show(std::function<QString()> login)
+void tst_DownloadsScreen::show(std::function<QString()> login, ResourceUsagePreference *resourceUsage)
 {
     DownloadsScreen::Context context;
+    context.resourceUsage = resourceUsage;
     context.storage = &m_defaults->defaults();
     context.opener = &m_opener;
     context.webSite = QUrl(QStringLiteral("https://orvella.dev"));
@@ -263,6 +267,19 @@ void tst_DownloadsScreen::lastRowLoadsTheNextPage()
     m_screen->tableView()->scrollToBottom();
     QCoreApplication::processEvents();
     QVERIFY(!m_store->downloads().isLoadingMore());
+}
+
+void tst_DownloadsScreen::reducedResourceUseLeavesPagingToTheButton()
+{
+    FixedResourceUsagePreference reduced(true);
+    show([] { return QStringLiteral("maya"); }, &reduced);
+    m_screen->tableView()->scrollToBottom();
+    QCoreApplication::processEvents();
+    QVERIFY(!m_store->downloads().isLoadingMore());
+    QCOMPARE(m_screen->model()->rowCount(), 50);
+    m_screen->statusBar()->loadMoreButton()->click();
+    QTRY_COMPARE(m_screen->model()->rowCount(), 100);
+    m_screen.reset(); // before the preference it points at
 }
 
 void tst_DownloadsScreen::expiredRowOffersOnlyItsLink()
