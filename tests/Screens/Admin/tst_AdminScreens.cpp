@@ -295,6 +295,29 @@ private Q_SLOTS:
         QCOMPARE(service->requests(QStringLiteral("UpdateSiteConfiguration")).size(), 1);
     }
 
+    void siteRetryAdoptsWhatItLoads()
+    {
+        ServiceDouble::Failure down;
+        down.status = 500;
+        service->setFailure(QStringLiteral("FetchSiteConfiguration"), down);
+        model->setAccount(account(true));
+        showBoth();
+        SiteConfigurationPage *page = site->page();
+        QTRY_COMPARE(page->loadState()->stateKind(), PageStateKind::Error);
+        QVERIFY(screenshot(site.get(), QStringLiteral("admin-site-load-failed")));
+        QPushButton *retry = nullptr;
+        for (QPushButton *button : page->loadState()->findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("Retry") && button->isVisible())
+                retry = button;
+        }
+        QVERIFY(retry);
+        service->clearFailures();
+        retry->click();
+        // The retry went through the store: the loaded value became the draft and the baseline.
+        QTRY_COMPARE(page->modelField()->text(), QStringLiteral("orvella-large-2026-10"));
+        QCOMPARE(page->statusLine()->text(), QStringLiteral("All changes saved."));
+    }
+
 private:
     void showBoth()
     {
