@@ -11,6 +11,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QDir>
 #include <QJsonArray>
 #include <QLabel>
@@ -315,6 +317,19 @@ void tst_MenuBarPanel::sessionsCardRows()
     QTest::mouseClick(card.rows()[2], Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(opened, QStringList({"a", "b+window", "c"}));
     QCOMPARE(card.rows()[0]->toolTip().contains("Alt-click opens a new window"), true);
+
+    Q_EMIT card.rows()[3]->customContextMenuRequested(QPoint(2, 2));
+    auto *menu = card.rows()[3]->findChild<QMenu *>();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions()[0]->text(), "Open in New Window");
+    menu->actions()[0]->trigger();
+    QCOMPARE(opened.last(), "d+window");
+    QApplication::clipboard()->setText("something else");
+    QCOMPARE(menu->actions()[1]->text(), "Copy Session ID");
+    menu->actions()[1]->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), "d");
+    menu->close();
 }
 
 void tst_MenuBarPanel::todayCommandsAndDaemonCards()
@@ -343,6 +358,14 @@ void tst_MenuBarPanel::todayCommandsAndDaemonCards()
     QCOMPARE(card.rows()[0]->findChild<MenuBarStatusDot *>()->color(), Palette::success);
     card.rows()[1]->click();
     QCOMPARE(opened, QList<qint64>{2});
+    Q_EMIT card.rows()[4]->customContextMenuRequested(QPoint(2, 2));
+    auto *menu = card.rows()[4]->findChild<QMenu *>();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions()[0]->text(), "Copy Command");
+    menu->actions()[0]->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), "make -j8 target5");
+    menu->close();
 
     MenuBarDaemonCard running({MenuBarDaemonStatus::Kind::running, "3 ms"}, {});
     QCOMPARE(labelsNamed(&running, "daemonText"), QStringList{"Running · 3 ms"});
