@@ -1,11 +1,13 @@
 #include "AiQueryHistoryScreen.h"
 
+#include "AiQueryHistoryCellDelegate.h"
 #include "AiQueryHistoryTableModel.h"
 #include "AiQueryInspector.h"
 #include "AiQueryViews.h"
 
 #include "App/Links/WebLinks.h"
 #include "Core/UserDefaults.h"
+#include "Platform/ResourceUsagePreference.h"
 #include "Platform/UrlOpener.h"
 #include "UI/ActivationRefreshModifier.h"
 #include "UI/CopyButton.h"
@@ -18,7 +20,6 @@
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
-#include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 
 #include <QHeaderView>
@@ -64,7 +65,7 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     m_view = new QTableView;
     m_view->setObjectName(QStringLiteral("aiQueryHistoryTableView"));
     m_view->setModel(m_model);
-    m_view->setItemDelegate(new TableCellDelegate(m_view));
+    m_view->setItemDelegate(new AiQueryHistoryCellDelegate(m_view));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -140,10 +141,20 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     if (m_context.storage)
         m_activation = new ActivationRefreshModifier(this, *m_context.storage, m_context.resourceUsage, refresh);
     QPointer<AiQueryHistoryScreen> self(this);
-    m_sentinel = new LoadMoreSentinel(m_view, m_context.resourceUsage, [self](std::stop_token stop) -> QCoro::Task<> {
-        if (self)
-            co_await self->m_store.history().loadMore(std::move(stop));
+    // The view asks for the next page when its last row comes into view.
+    connect(m_model, &AiQueryHistoryTableModel::fetchMoreRequested, this, [self] {
+        if (!self)
+            return;
+        detachWithAlert(
+            [](QPointer<AiQueryHistoryScreen> screen) -> QCoro::Task<> {
+                if (screen)
+                    co_await screen->m_store.history().loadMore();
+            }(self),
+            self);
     });
+    if (m_context.resourceUsage)
+        connect(m_context.resourceUsage, &ResourceUsagePreference::prefersReducedResourcesChanged, this,
+                &AiQueryHistoryScreen::syncFooter);
 
     AiQueryHistoryStore::History &history = m_store.history();
     connect(&history, &LoadableResourceBase::stateChanged, this, &AiQueryHistoryScreen::syncRows);
@@ -215,7 +226,8 @@ void AiQueryHistoryScreen::syncFooter()
     } else {
         m_statusBar->setLoadMore({});
     }
-    m_sentinel->setLoadingEnabled(history.nextCursor().has_value() && !history.isLoadingMore());
+    const bool reduced = m_context.resourceUsage && m_context.resourceUsage->prefersReducedResources();
+    m_model->setMoreAvailable(history.nextCursor().has_value() && !history.isLoadingMore() && !reduced);
     m_refresh->setIsRefreshing(history.isRefreshing());
     m_refresh->setLastUpdated(history.lastUpdated());
     if (m_activation)

@@ -14,7 +14,6 @@
 class AiQueryHistoryTableModel;
 class ErrorBanner;
 class InspectorToggle;
-class LoadMoreSentinel;
 class LoadStateView;
 class QLabel;
 class QMenu;
@@ -100,7 +99,6 @@ private:
     QWidget *m_inspectorColumn;
     QPointer<QWidget> m_inspectorContent;
     InspectorToggle *m_toggle;
-    LoadMoreSentinel *m_sentinel;
     RefreshCommandModifier *m_refresh;
     ActivationRefreshModifier *m_activation = nullptr;
     bool m_inspectorPresented = true;

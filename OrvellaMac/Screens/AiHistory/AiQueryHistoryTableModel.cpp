@@ -54,12 +54,18 @@ QVariant AiQueryHistoryTableModel::data(const QModelIndex &index, int role) cons
     const auto column = Column(index.column());
     if (role == RowIdRole)
         return row.id;
+    if (role == IsSuccessRole)
+        return row.isSuccess;
+    if (role == ModelNameRole)
+        return row.aiModelName;
     if (role == TableCells::TableCellRole && column == Column::time)
         return QVariant::fromValue(TableCellValue(TimestampCell{row.createdAt}));
     if (role == Qt::ToolTipRole && column == Column::query) {
         // The query is the user's text: shown as written, line breaks included.
         return QStringLiteral("<p style='white-space:pre-wrap'>") + row.query.toHtmlEscaped() + QStringLiteral("</p>");
     }
+    if (role == Qt::ToolTipRole && column == Column::model && !row.aiModelName.isEmpty())
+        return QStringLiteral("<p style='white-space:pre'>") + row.aiModelName.toHtmlEscaped() + QStringLiteral("</p>");
     if (role == Qt::FontRole && column == Column::duration)
         return QFontDatabase::systemFont(QFontDatabase::FixedFont);
     if (role == Qt::TextAlignmentRole && column == Column::duration)
@@ -79,6 +85,19 @@ QVariant AiQueryHistoryTableModel::data(const QModelIndex &index, int role) cons
         return formatAiQueryDuration(row.duration);
     }
     return {};
+}
+
+bool AiQueryHistoryTableModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && m_moreAvailable && !m_rows.empty();
+}
+
+void AiQueryHistoryTableModel::fetchMore(const QModelIndex &parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    m_moreAvailable = false;
+    Q_EMIT fetchMoreRequested();
 }
 
 QVariant AiQueryHistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const

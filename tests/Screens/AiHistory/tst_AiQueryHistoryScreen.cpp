@@ -1,8 +1,11 @@
 #include "Screens/AiHistory/AiQueryDetailScreen.h"
+#include "Screens/AiHistory/AiQueryHistoryCellDelegate.h"
+#include "Screens/AiHistory/AiQueryHistoryTableModel.h"
 #include "Screens/AiHistory/AiQueryHistoryScreen.h"
 #include "Screens/AiHistory/AiQueryInspector.h"
 #include "Screens/AiHistory/AiQueryViews.h"
 #include "Core/UserDefaults.h"
+#include "Platform/ResourceUsagePreference.h"
 #include "Services/NetworkService.h"
 #include "UI/InspectorPlaceholder.h"
 #include "UI/LoadStateView.h"
@@ -45,6 +48,21 @@ bool showsText(const QWidget *root, const QString &text)
                        [&](const QLabel *label) { return label->isVisibleTo(root) && label->text() == text; });
 }
 
+// How many pixels of `rect` are within a small distance of `color`.
+int pixelsNear(const QImage &image, const QRect &rect, const QColor &color, int tolerance = 40)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) + std::abs(pixel.green() - color.green())
+                    + std::abs(pixel.blue() - color.blue()) < tolerance)
+                ++count;
+        }
+    }
+    return count;
+}
+
 QStringList actionTexts(const QMenu *menu)
 {
     QStringList texts;
@@ -66,6 +84,10 @@ private Q_SLOTS:
     void cleanup();
 
     void pagesThroughTheHistory();
+    void scrollingToTheEndLoadsTheNextPage_data();
+    void scrollingToTheEndLoadsTheNextPage();
+    void statusAndModelCells_data();
+    void statusAndModelCells();
     void selectionInspectorAndCopies();
     void contextMenus();
     void detailOfAFailedCall();
@@ -74,7 +96,7 @@ private Q_SLOTS:
     void withoutUserShowsTheErrorAndSendsNothing();
 
 private:
-    void showHistory();
+    void showHistory(ResourceUsagePreference *resourceUsage = nullptr);
     std::optional<qint64> lastIdSent() const;
 
     std::unique_ptr<ServiceDouble> m_double;
@@ -106,9 +128,10 @@ void tst_AiQueryHistoryScreen::cleanup()
     m_double.reset();
 }
 
-void tst_AiQueryHistoryScreen::showHistory()
+void tst_AiQueryHistoryScreen::showHistory(ResourceUsagePreference *resourceUsage)
 {
     AiQueryHistoryScreen::Context context;
+    context.resourceUsage = resourceUsage;
     context.storage = &m_defaults->defaults();
     context.siteHost = QStringLiteral("orvella.dev");
     context.login = [] { return QStringLiteral("mchen"); };
@@ -150,6 +173,94 @@ void tst_AiQueryHistoryScreen::pagesThroughTheHistory()
     QCOMPARE(bar->summaryLabel()->text(), QStringLiteral("120 queries"));
     QVERIFY(!bar->loadMoreButton()->isVisible());
     QCOMPARE(m_screen->tableView()->model()->rowCount(), 120);
+}
+
+void tst_AiQueryHistoryScreen::scrollingToTheEndLoadsTheNextPage_data()
+{
+    QTest::addColumn<bool>("reduced");
+    QTest::newRow("normal") << false;
+    QTest::newRow("power saver: only the button") << true;
+}
+
+void tst_AiQueryHistoryScreen::scrollingToTheEndLoadsTheNextPage()
+{
+    QFETCH(bool, reduced);
+    FixedResourceUsagePreference resourceUsage(reduced);
+    showHistory(&resourceUsage);
+    QTableView *view = m_screen->tableView();
+    QCOMPARE(view->model()->canFetchMore({}), !reduced);
+
+    view->scrollToBottom();
+    if (reduced) {
+        // The view asks on a zero timer once the last row shows; run it, then check nothing was sent.
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(m_double->requests(QStringLiteral("FetchAiQueryHistory")).size(), 1);
+        QCOMPARE(view->model()->rowCount(), 50);
+        m_screen->statusBar()->loadMoreButton()->click();
+        QTRY_COMPARE(view->model()->rowCount(), 100);
+    } else {
+        QTRY_COMPARE(view->model()->rowCount(), 100);
+    }
+    // One request per page: the appended rows push the last row out of view again.
+    QCOMPARE(m_double->requests(QStringLiteral("FetchAiQueryHistory")).size(), 2);
+    QCOMPARE(lastIdSent(), std::optional(m_store->history().state().value()->at(49).id));
+
+    // Leaving the power saver lets the view ask again.
+    resourceUsage.setPrefersReducedResources(false);
+    view->scrollToBottom();
+    QTRY_COMPARE(view->model()->rowCount(), 120);
+    QVERIFY(!view->model()->canFetchMore({}));
+}
+
+void tst_AiQueryHistoryScreen::statusAndModelCells_data()
+{
+    QTest::addColumn<bool>("isSuccess");
+    QTest::addColumn<QString>("modelName");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("shownModel");
+    QTest::newRow("success, agent's model") << true << "claude-haiku-4-5" << "Success" << "claude-haiku-4-5";
+    QTest::newRow("failed, other family") << false << "gemini-2.5-pro" << "Failed" << "gemini-2.5-pro";
+    QTest::newRow("failed, no model") << false << "" << "Failed" << "—";
+}
+
+void tst_AiQueryHistoryScreen::statusAndModelCells()
+{
+    QFETCH(bool, isSuccess);
+    QFETCH(QString, modelName);
+    QFETCH(QString, title);
+    QFETCH(QString, shownModel);
+
+    const auto outcome = AiQueryHistoryCellDelegate::outcome(isSuccess);
+    QCOMPARE(outcome.title, title);
+    QVERIFY(outcome.tint == (isSuccess ? VisualColors::success() : VisualColors::danger()));
+    const auto mark = AiQueryHistoryCellDelegate::modelMark(modelName);
+    QVERIFY(mark.text.startsWith(shownModel.left(6)));
+    QVERIFY(mark.brand == modelFamilyStyle(modelName).brand);
+
+    // Drawn, not written: the capsule's tint fills part of the status cell and the mark's colour
+    // the start of the model cell, where plain text would leave only the text colour.
+    AiQueryHistoryTableModel model;
+    AiQueryHistoryRow row;
+    row.id = 1;
+    row.query = QStringLiteral("list files");
+    row.aiModelName = modelName;
+    row.isSuccess = isSuccess;
+    model.setRows({row});
+    QTableView view;
+    view.setModel(&model);
+    view.setItemDelegate(new AiQueryHistoryCellDelegate(&view));
+    view.resize(700, 120);
+    view.setColumnWidth(int(AiQueryHistoryTableModel::Column::model), 160);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QImage image = view.viewport()->grab().toImage();
+    const QRect status = view.visualRect(model.index(0, int(AiQueryHistoryTableModel::Column::status)));
+    QVERIFY(pixelsNear(image, status, outcome.tint.resolved(view.palette())) > 10);
+    const QRect modelCell = view.visualRect(model.index(0, int(AiQueryHistoryTableModel::Column::model)));
+    const QRect markArea(modelCell.left(), modelCell.top(), 6 + 14, modelCell.height());
+    QVERIFY(pixelsNear(image, markArea, mark.color.resolved(view.palette()), 90) > 0);
+    QCOMPARE(model.index(0, int(AiQueryHistoryTableModel::Column::status)).data().toString(), title);
 }
 
 void tst_AiQueryHistoryScreen::selectionInspectorAndCopies()
