@@ -43,6 +43,7 @@ private Q_SLOTS:
     void nothingToDisableSendsNothing_data();
     void nothingToDisableSendsNothing();
     void runningDisableIsNotSentTwice();
+    void idOutside32BitsFailsUnsent();
 
 private:
     std::unique_ptr<ShellAliasesStore> loadedStore();
@@ -201,6 +202,28 @@ void tst_ShellAliasesStore::runningDisableIsNotSentTwice()
     QTRY_VERIFY(first->finished && second->finished);
     QCOMPARE(disabledIds().count(740), 1);
     QVERIFY(disabledIds().contains(741));
+    QVERIFY(store->disablingIds().isEmpty());
+}
+
+void tst_ShellAliasesStore::idOutside32BitsFailsUnsent()
+{
+    const qint64 wide = qint64(1) << 40;
+    QJsonObject body = m_double->fixture(fetchOp);
+    QJsonObject user = body.value("data").toObject().value("fetchUser").toObject();
+    QJsonObject aliases = user.value("shellAliases").toObject();
+    QJsonObject edge = aliases.value("edges").toArray().first().toObject();
+    edge.insert("id", wide);
+    aliases.insert("edges", QJsonArray{edge});
+    user.insert("shellAliases", aliases);
+    m_double->setOperationResponse(fetchOp, QJsonObject{{"data", QJsonObject{{"fetchUser", user}}}});
+    auto store = loadedStore();
+    QCOMPARE(store->loaded()->rows.front().id, wide);
+
+    runTask(store->disable({wide}));
+    // Wrapped to 32 bits it would name another alias: nothing is sent, the failure is reported.
+    QVERIFY(m_double->requests(disableOp).isEmpty());
+    QVERIFY(store->mutationError());
+    QCOMPARE(m_double->requests(fetchOp).size(), 2);
     QVERIFY(store->disablingIds().isEmpty());
 }
 
