@@ -9,6 +9,10 @@ set(orvella_fuzz_harnesses
   ServiceRecords:orvella_services
   LocalDay:orvella_stores
   ShellTokenizer:orvella_ui
+  PatchHeaders:orvella_stores_timeline
+  TimelineAttributes:orvella_stores_timeline
+  InlineMarkdown:orvella_screens_sessionsummary
+  FeatureFlagScope:orvella_api
 )
 foreach(entry ${orvella_fuzz_harnesses})
   string(REPLACE ":" ";" parts ${entry})
