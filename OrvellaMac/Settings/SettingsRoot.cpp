@@ -8,6 +8,7 @@
 #include "SettingsContext.h"
 #include "SettingsPaneSize.h"
 #include "SignedInSettingsPane.h"
+#include "ThisMacPane.h"
 
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
@@ -60,7 +61,13 @@ QWidget *SettingsRoot::makePane(int index)
     case SettingsPane::integrations:
         widget = new IntegrationsPane(m_context, {}, this);
         break;
-    case SettingsPane::thisMac:
+    case SettingsPane::thisMac: {
+        AppServices &services = m_context.environment.model().services();
+        BrowserOpener &browser = services.browser();
+        widget = new ThisMacPane(m_context.environment.model().localSetup(), services.auth(), services.network(),
+                                 [&browser](const QUrl &url) { browser.open(url); }, this);
+        break;
+    }
     case SettingsPane::advanced:
         widget = new QWidget(this);
         SettingsPaneSize::apply(widget, SettingsPaneSize::thisMacHeight);

@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -51,18 +50,9 @@ ManualCommandsPopover::ManualCommandsPopover(const QUrl &webBase, QWidget *paren
     }
     auto *open = new QPushButton(tr("Open Terminal"), this);
     open->setObjectName(QStringLiteral("openTerminal"));
-    connect(open, &QPushButton::clicked, this, [] { openTerminalApp(); });
+    connect(open, &QPushButton::clicked, this, [] { SetupPresentation::openTerminalApp(); });
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(open);
     layout->addLayout(buttons);
-}
-
-void ManualCommandsPopover::openTerminalApp()
-{
-    if (QProcess::startDetached(QStringLiteral("x-terminal-emulator"), {}))
-        return;
-    const QString terminal = qEnvironmentVariable("TERMINAL");
-    if (!terminal.isEmpty())
-        QProcess::startDetached(terminal, {});
 }

@@ -11,7 +11,4 @@ class ManualCommandsPopover : public QFrame
 
 public:
     explicit ManualCommandsPopover(const QUrl &webBase, QWidget *parent = nullptr);
-
-    // Starts x-terminal-emulator, else $TERMINAL; does nothing when neither starts.
-    static void openTerminalApp();
 };

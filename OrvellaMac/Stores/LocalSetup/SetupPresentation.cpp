@@ -3,6 +3,7 @@
 #include "Core/ServiceConfiguration.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 
 using LocalSetup::StepID;
 using Kind = LocalSetup::StepState::Kind;
@@ -211,6 +212,50 @@ std::vector<ManualCommand> manualCommands(const QUrl &webBase)
             {tr("Track Claude Code"), QStringLiteral("orvella cc install")},
             {tr("Track Codex"), QStringLiteral("orvella codex install")},
             {tr("Start the daemon"), QStringLiteral("orvella daemon reinstall")}};
+}
+
+void openTerminalApp()
+{
+    if (QProcess::startDetached(QStringLiteral("x-terminal-emulator"), {}))
+        return;
+    const QString terminal = qEnvironmentVariable("TERMINAL");
+    if (!terminal.isEmpty())
+        QProcess::startDetached(terminal, {});
+}
+
+QString diagnosticsText(const LocalSetup::Report &report, const QString &version, const QString &build,
+                        const QString &system)
+{
+    const auto orUnknown = [](const QString &text) { return text.isEmpty() ? QStringLiteral("?") : text; };
+    QString cli = QStringLiteral("not installed");
+    if (report.cli) {
+        cli = (report.cli->version ? QStringLiteral("v") + *report.cli->version : QStringLiteral("unknown version"))
+            + QStringLiteral(" at ") + report.cli->path;
+    }
+    QString daemon = QStringLiteral("not checked");
+    if (const auto *running = report.daemon.asRunning()) {
+        QStringList parts{QStringLiteral("running")};
+        if (running->info.version)
+            parts.append(QStringLiteral("v") + *running->info.version);
+        if (running->info.uptime)
+            parts.append(QStringLiteral("up ") + *running->info.uptime);
+        parts.append(formatLatency(running->latencyMillis));
+        if (running->info.platform)
+            parts.append(*running->info.platform);
+        daemon = parts.join(QStringLiteral(" · "));
+    } else if (const auto *stopped = report.daemon.asStopped()) {
+        daemon = QStringLiteral("not responding (") + stopped->reason + QLatin1Char(')');
+    }
+    const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    return QStringList{QStringLiteral("Orvella for Mac %1 (%2)").arg(orUnknown(version), orUnknown(build)),
+                       system,
+                       QStringLiteral("CLI: ") + cli,
+                       QStringLiteral("Account connected: ") + (report.isAccountConnected ? QStringLiteral("yes") : QStringLiteral("no")),
+                       QStringLiteral("Daemon: ") + daemon,
+                       QStringLiteral("Socket: ") + report.socketPath,
+                       QStringLiteral("Claude Code tracking: ") + onOff(report.tracksClaude),
+                       QStringLiteral("Codex tracking: ") + onOff(report.tracksCodex)}
+        .join(QLatin1Char('\n'));
 }
 
 } // namespace SetupPresentation

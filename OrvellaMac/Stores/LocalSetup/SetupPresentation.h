@@ -52,4 +52,12 @@ struct ManualCommand
 };
 std::vector<ManualCommand> manualCommands(const QUrl &webBase);
 
+// Starts x-terminal-emulator, else $TERMINAL; does nothing when neither starts.
+void openTerminalApp();
+
+// The eight lines for a support request, from the last check's report. `system` is the
+// operating system's pretty name, the second line as it stands.
+QString diagnosticsText(const LocalSetup::Report &report, const QString &version, const QString &build,
+                        const QString &system);
+
 } // namespace SetupPresentation
