@@ -53,6 +53,8 @@ AiCreditsCard::AiCreditsCard(const AiCreditBalance &balance, std::optional<QDate
       m_figures(AiCreditsFigures::from(balance))
 {
     setObjectName(QStringLiteral("aiCreditsCard"));
+    // Fills the height its row gives it; the body's stretch keeps the footer at the bottom.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *body = new QWidget;
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);

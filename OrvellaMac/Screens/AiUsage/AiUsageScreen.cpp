@@ -8,7 +8,9 @@
 #include "Stores/Billing/CheckoutCoordinator.h"
 #include "UI/ActivationRefreshModifier.h"
 #include "UI/Charts/DailyBarChart.h"
+#include "UI/AlgorithmLayout.h"
 #include "UI/DashboardCard.h"
+#include "UI/InsightsCardPair.h"
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
@@ -185,11 +187,11 @@ void AiUsageScreen::syncContent()
     daily->setObjectName(QStringLiteral("dailyCreditsCard"));
 
     auto *pair = new QWidget;
-    auto *pairLayout = new QHBoxLayout(pair);
-    pairLayout->setContentsMargins(0, 0, 0, 0);
-    pairLayout->setSpacing(16);
-    pairLayout->addWidget(m_creditsCard, 1);
-    pairLayout->addWidget(daily, 2);
+    pair->setObjectName(QStringLiteral("aiUsageCardPair"));
+    // Side by side one to two while both keep 320 points; stacked in a narrower page.
+    auto *pairLayout = new AlgorithmLayout(std::make_unique<InsightsCardPair>(320, 16, std::vector<double>{1, 2}), pair);
+    pairLayout->addWidget(m_creditsCard);
+    pairLayout->addWidget(daily);
     scroll->addSection(pair);
 
     std::vector<AiCallRow> calls;

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void monthWithoutCalls();
     void monthWithCalls();
     void steppingBackLoadsTheEarlierMonth();
+    void creditsAndDailyCardsShareTheRow_data();
+    void creditsAndDailyCardsShareTheRow();
     void withoutAccountShowsNoData();
 
 private:
@@ -131,6 +133,42 @@ void tst_AiUsageScreen::steppingBackLoadsTheEarlierMonth()
     QTRY_VERIFY(m_store->resource().state().hasValue());
     QCOMPARE(m_screen->chart()->model().stacks.size(), 31);
     QCOMPARE(m_screen->dailyCardSubtitle(), QStringLiteral("May 2025"));
+}
+
+void tst_AiUsageScreen::creditsAndDailyCardsShareTheRow_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("sideBySide");
+    QTest::newRow("wide: one to two") << 1180 << true;
+    QTest::newRow("narrow: stacked") << 620 << false;
+}
+
+void tst_AiUsageScreen::creditsAndDailyCardsShareTheRow()
+{
+    QFETCH(int, width);
+    QFETCH(bool, sideBySide);
+    show(userId, QDateTime(QDate(2026, 12, 14), QTime(10, 30), berlin));
+    m_screen->resize(width, 860);
+    QWidget *credits = m_screen->creditsCard();
+    auto *daily = m_screen->findChild<QWidget *>(QStringLiteral("dailyCreditsCard"));
+    QVERIFY(credits && daily);
+    QCOMPARE(credits->parentWidget(), daily->parentWidget());
+    QTRY_VERIFY(credits->width() > 0 && daily->width() > 0 && daily->isVisible());
+    const QRect left = credits->geometry();
+    const QRect right = daily->geometry();
+    if (sideBySide) {
+        QCOMPARE(left.top(), right.top());
+        QCOMPARE(left.height(), right.height());
+        QVERIFY(qAbs(right.left() - left.right() - 1 - 16) <= 1); // frames are rounded to pixels
+        QVERIFY(left.width() >= 320);
+        QVERIFY2(qAbs(right.width() - 2 * left.width()) <= 2, qPrintable(QStringLiteral("%1 and %2").arg(left.width()).arg(right.width())));
+    } else {
+        QCOMPARE(left.width(), right.width());
+        QCOMPARE(left.left(), right.left());
+        QVERIFY(right.top() >= left.bottom() + 16);
+        QVERIFY(m_screen->chart()->height() >= 190);
+    }
+    saveScreenshot(m_screen.get(), QStringLiteral("ai-usage-") + QLatin1String(sideBySide ? "wide" : "narrow"));
 }
 
 void tst_AiUsageScreen::withoutAccountShowsNoData()
