@@ -1,7 +1,7 @@
 // The data exports' answers of the service double: FetchUserDownloads serves 120 export jobs
 // with ids 120 down to 1 by "pagination.lastId" (jobs with a smaller id) and
-// "pagination.limit", reporting all 120 as "count". The two newest ready jobs were requested a
-// day before the answer, so their links work; the archive of the first is served at
+// "pagination.limit", reporting all 120 as "count". The two newest ready jobs were requested one
+// and two days before the answer, so their links work; the archive of the first is served at
 // /exports/exp-40120.zip, the second's link answers 404. The other ready jobs have expired.
 
 #include "BuiltInHandlers.h"
