@@ -162,12 +162,7 @@ MenuBarTodayCard::MenuBarTodayCard(const std::optional<TodaySpendCalculator::Spe
     row->setSpacing(0);
     for (qsizetype index = 0; index < cells.size(); ++index) {
         if (index > 0) {
-            auto *line = new QWidget(card());
-            line->setFixedWidth(1);
-            line->setAutoFillBackground(true);
-            QPalette hairline = line->palette();
-            hairline.setColor(QPalette::Window, Palette::color(Palette::cardBorder, hairline));
-            line->setPalette(hairline);
+            auto *line = new MenuBarHairline(Qt::Vertical, card());
             row->addWidget(line);
         }
         auto *cell = new QWidget(card());

@@ -220,12 +220,7 @@ void MenuBarContentView::rebuild()
         m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_scroll->viewport()->setAutoFillBackground(false);
         column->addWidget(m_scroll);
-        auto *line = new QWidget(body);
-        line->setFixedHeight(1);
-        line->setAutoFillBackground(true);
-        QPalette hairline = line->palette();
-        hairline.setColor(QPalette::Window, Palette::color(Palette::cardBorder, hairline));
-        line->setPalette(hairline);
+        auto *line = new MenuBarHairline(Qt::Horizontal, body);
         auto *inset = new QHBoxLayout;
         inset->setContentsMargins(12, 0, 12, 0);
         inset->addWidget(line);

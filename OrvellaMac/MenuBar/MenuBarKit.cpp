@@ -3,6 +3,8 @@
 #include "UI/SymbolPainter.h"
 #include "UI/VisualColors.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -32,7 +34,53 @@ protected:
     }
 };
 
+// A flat button in the palette's link colour, taken again when the palette changes.
+class LinkButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QPushButton::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && !m_applying)
+            applyLinkColor();
+    }
+    void showEvent(QShowEvent *event) override
+    {
+        QPushButton::showEvent(event);
+        applyLinkColor();
+    }
+
+private:
+    void applyLinkColor()
+    {
+        m_applying = true;
+        QPalette link = QApplication::palette(this);
+        link.setColor(QPalette::ButtonText, link.color(QPalette::Link));
+        setPalette(link);
+        m_applying = false;
+    }
+    bool m_applying = false;
+};
+
 } // namespace
+
+MenuBarHairline::MenuBarHairline(Qt::Orientation orientation, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("menuBarHairline"));
+    if (orientation == Qt::Horizontal)
+        setFixedHeight(1);
+    else
+        setFixedWidth(1);
+}
+
+void MenuBarHairline::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Palette::color(Palette::cardBorder, palette()));
+}
 
 MenuBarSection::MenuBarSection(const QString &title, QMargins padding, QWidget *trailing, QWidget *parent)
     : QWidget(parent)
@@ -68,13 +116,10 @@ MenuBarSection::MenuBarSection(const QString &title, QMargins padding, QWidget *
 
 QAbstractButton *makeMenuBarShowAllButton(std::function<void()> action, QWidget *parent)
 {
-    auto *button = new QPushButton(QObject::tr("Show All"), parent);
+    auto *button = new LinkButton(QObject::tr("Show All"), parent);
     button->setObjectName(QStringLiteral("menuBarShowAll"));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    QPalette link = button->palette();
-    link.setColor(QPalette::ButtonText, link.color(QPalette::Link));
-    button->setPalette(link);
     QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] {
         if (action)
             action();

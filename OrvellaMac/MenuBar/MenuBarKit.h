@@ -37,6 +37,18 @@ private:
     QVBoxLayout *m_content;
 };
 
+// A 1-point line in the hairline colour, taken for the appearance when drawn.
+class MenuBarHairline : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MenuBarHairline(Qt::Orientation orientation, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // "Show All" in the accent colour.
 QAbstractButton *makeMenuBarShowAllButton(std::function<void()> action, QWidget *parent = nullptr);
 // A wrapping secondary text for a card with nothing to list.

@@ -113,13 +113,8 @@ MenuBarQuotaCard::MenuBarQuotaCard(const std::optional<CodingAgentStats::Anthrop
     if (showsClaude)
         contentLayout()->addWidget(block(AgentBrand::claude, std::nullopt, std::nullopt, claude, now));
     if (showsClaude && showsCodex) {
-        auto *line = new QWidget(card());
+        auto *line = new MenuBarHairline(Qt::Horizontal, card());
         line->setObjectName(QStringLiteral("menuBarQuotaDivider"));
-        line->setFixedHeight(1);
-        line->setAutoFillBackground(true);
-        QPalette hairline = line->palette();
-        hairline.setColor(QPalette::Window, Palette::color(Palette::cardBorder, hairline));
-        line->setPalette(hairline);
         contentLayout()->addWidget(line);
     }
     if (showsCodex)
