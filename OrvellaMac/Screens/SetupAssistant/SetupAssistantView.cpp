@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextEdit>
@@ -87,6 +88,7 @@ SetupAssistantView::SetupAssistantView(LocalSetupService &setup, AuthService &au
     setFixedWidth(820);
     setMinimumHeight(440);
     setMaximumHeight(560);
+    resize(820, 560);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -128,9 +130,20 @@ QWidget *SetupAssistantView::buildSidebar()
 QWidget *SetupAssistantView::buildMain()
 {
     auto *main = new QWidget(this);
-    auto *layout = new QVBoxLayout(main);
+    auto *column = new QVBoxLayout(main);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // The header, notices and log scroll; the action bar and footer stay in place.
+    auto *scroll = new QScrollArea(main);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget(scroll);
+    auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(32, 32, 32, 18);
     layout->setSpacing(18);
+    scroll->setWidget(content);
+    column->addWidget(scroll, 1);
+    main = content;
 
     m_hero = plainLabel(QString(), main, "setupHeroBadge");
     m_hero->setFixedSize(72, 72);
@@ -207,6 +220,10 @@ QWidget *SetupAssistantView::buildMain()
     logLayout->addWidget(m_console);
     layout->addWidget(m_logSection);
     layout->addStretch();
+    main = scroll->parentWidget();
+    auto *bars = new QVBoxLayout;
+    bars->setContentsMargins(32, 0, 32, 18);
+    column->addLayout(bars);
 
     auto *actions = new QHBoxLayout;
     m_cancel = new QPushButton(tr("Cancel"), main);
@@ -226,7 +243,7 @@ QWidget *SetupAssistantView::buildMain()
     actions->addWidget(m_checkAgain);
     actions->addStretch();
     actions->addWidget(m_primary);
-    layout->addLayout(actions);
+    bars->addLayout(actions);
 
     auto *footer = new QHBoxLayout;
     m_useTerminal = new QPushButton(tr("Use Terminal Instead"), main);
@@ -241,7 +258,7 @@ QWidget *SetupAssistantView::buildMain()
     footer->addWidget(m_useTerminal);
     footer->addStretch();
     footer->addWidget(m_skip);
-    layout->addLayout(footer);
+    bars->addLayout(footer);
     return main;
 }
 
@@ -281,7 +298,7 @@ void SetupAssistantView::refresh()
     static const AdaptiveColor badgeColors[] = {Palette::warning, Palette::accentBlue, Palette::success, Palette::danger};
     const int badge = int(heroBadge(m_setup));
     m_hero->setProperty("badge", QLatin1String(badgeNames[badge]));
-    m_hero->setText(QLatin1String(badgeSymbols[badge]));
+    m_hero->setText(QString::fromUtf8(badgeSymbols[badge]));
     m_hero->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 36px; font-size: 28px; font-weight: bold; }")
                               .arg(Palette::color(badgeColors[badge], palette).name()));
     m_title->setText(title(m_setup));

@@ -5,11 +5,24 @@
 #include "Stores/LocalSetup/LocalSetupService.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 using Status = DaemonStatusClient::Status;
+
+namespace {
+// Saves the widget's picture under the screenshot folder, when the test run names one.
+void saveScreenshot(QWidget &widget, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    QVERIFY(widget.grab().save(QDir(directory).filePath(name + QStringLiteral(".png"))));
+}
+} // namespace
 
 // The assistant's screen states, from a set-up service whose probes and daemon are doubles.
 class tst_SetupAssistantView : public QObject
@@ -88,6 +101,7 @@ private Q_SLOTS:
         QVERIFY(TestSupport::runTask(setup().check()).finished);
         auto view = makeView();
         QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Let's set up this Mac"));
+        saveScreenshot(*view, QStringLiteral("setup-assistant-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         QCOMPARE(child<QLabel>(*view, "setupHeroBadge")->property("badge").toString(), QStringLiteral("attention"));
         QCOMPARE(text(*view, "setupNoticeTitle"), notice);
         QCOMPARE(child<QPushButton>(*view, "setupPrimary")->text(), primary);
@@ -110,6 +124,7 @@ private Q_SLOTS:
         child<QPushButton>(*view, "setupPrimary")->click();
         QVERIFY(setup().isInstalling());
         QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Working…"));
+        saveScreenshot(*view, QStringLiteral("setup-assistant-working"));
         QVERIFY(child<QPushButton>(*view, "setupCancel")->isVisible());
         QVERIFY(!child<QPushButton>(*view, "setupSkip")->isEnabled());
         QCOMPARE(child<QPushButton>(*view, "setupPrimary")->text(), QStringLiteral("Setting Up…"));
@@ -122,6 +137,7 @@ private Q_SLOTS:
         QCOMPARE(child<QPushButton>(*view, "setupPrimary")->text(), QStringLiteral("Try Again"));
         QVERIFY(view->showsLog());
         QVERIFY(child<QWidget>(*view, "setupLogConsole")->isVisible());
+        saveScreenshot(*view, QStringLiteral("setup-assistant-failed"));
         QCOMPARE(view->logText(), QStringLiteral("$ curl -fsSL http://127.0.0.1:9/i | bash"));
         // Collapsed by the user, it stays collapsed.
         child<QPushButton>(*view, "setupDetailsToggle")->click();

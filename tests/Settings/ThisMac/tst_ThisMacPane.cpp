@@ -4,12 +4,25 @@
 
 #include "Stores/LocalSetup/LocalSetupService.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 using namespace std::chrono_literals;
 using Status = DaemonStatusClient::Status;
+
+namespace {
+// Saves the widget's picture under the screenshot folder, when the test run names one.
+void saveScreenshot(QWidget &widget, const QString &name)
+{
+    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    QDir().mkpath(directory);
+    QVERIFY(widget.grab().save(QDir(directory).filePath(name + QStringLiteral(".png"))));
+}
+} // namespace
 
 // The This Mac pane over a set-up service whose probes and daemon are doubles.
 class tst_ThisMacPane : public QObject
@@ -84,6 +97,8 @@ private Q_SLOTS:
         auto pane = makePane();
         TestSupport::drainPostedEvents();
         QCOMPARE(text(*pane, "thisMacToolStatus"), QStringLiteral("Installed"));
+        pane->resize(680, 700);
+        saveScreenshot(*pane, running ? QStringLiteral("this-mac-running") : QStringLiteral("this-mac-stopped"));
         QCOMPARE(text(*pane, "thisMacToolVersion"), QStringLiteral("—"));
         QCOMPARE(text(*pane, "thisMacToolLocation"), QStringLiteral("~/.orvella/bin/orvella"));
         QCOMPARE(text(*pane, "thisMacSocket"), QStringLiteral("/tmp/orvella.sock"));
