@@ -137,6 +137,7 @@ const QHash<QString, QString> &files()
         {u"minus"_s, u"minus"_s},
         {u"minus.circle"_s, u"minus-circle"_s},
         {u"moon"_s, u"moon"_s},
+        {u"number"_s, u"hash"_s},
         {u"paperplane"_s, u"paper-plane-tilt"_s},
         {u"pencil"_s, u"pencil-simple"_s},
         {u"person"_s, u"user"_s},

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void withoutUserId();
     void emptyListIsAskedAgain();
     void detailLoadsAndUnknownSessionIsEmpty();
+    void doubleAnswersEachSessionByItsId();
     void refreshedDetailIsWhatACachedLoadShows();
     void recentSessions();
 
@@ -196,6 +197,36 @@ void tst_SessionsStore::detailLoadsAndUnknownSessionIsEmpty()
         QJsonDocument::fromJson(R"({"data":{"fetchUser":{"__typename":"User","aiCodeOtel":{"__typename":"AICodeOtelSummary","session":null}}}})")
             .object());
     SessionDetailStore unknown(QStringLiteral("gone"), *m_test->service, SessionsTestService::userId);
+    QVERIFY(runTask(unknown.loadIfNeeded()).finished);
+    QVERIFY(unknown.detail().state().isEmpty());
+}
+
+// The double's detail answers, by id: a session of the list, the archived one, the one whose
+// cards carry unusual links, and none for an id it does not know.
+void tst_SessionsStore::doubleAnswersEachSessionByItsId()
+{
+    auto load = [this](const QString &sessionId) {
+        auto store = std::make_unique<SessionDetailStore>(sessionId, *m_test->service, SessionsTestService::userId);
+        std::optional<SessionDetailData> detail;
+        if (runTask(store->loadIfNeeded()).finished && store->detail().state().value())
+            detail = *store->detail().state().value();
+        return detail;
+    };
+    const auto listed = load(QStringLiteral("27dffd1a-2185-4f6f-ade0-09cf60d72084-w2"));
+    QVERIFY(listed);
+    QCOMPARE(listed->sessionId, QStringLiteral("27dffd1a-2185-4f6f-ade0-09cf60d72084-w2"));
+
+    const auto archived = load(QStringLiteral("9d1f6e2a-7c4b-4e8a-b3d5-0a1c2e3f4b5d"));
+    QVERIFY(archived);
+    QVERIFY(archived->isArchived);
+    QCOMPARE(archived->skipReason, std::optional(OrvellaAPI::CCSessionSkipReason::quotaExceeded));
+
+    const auto cards = load(QStringLiteral("3e8b1c7d-52fa-4d09-9a61-c4b2f0e7d813"));
+    QVERIFY(cards);
+    QCOMPARE(cards->filesEdited.size(), 8);
+    QCOMPARE(cards->pullRequests.size(), std::size_t(1));
+
+    SessionDetailStore unknown(QStringLiteral("no-such-session"), *m_test->service, SessionsTestService::userId);
     QVERIFY(runTask(unknown.loadIfNeeded()).finished);
     QVERIFY(unknown.detail().state().isEmpty());
 }

@@ -3,7 +3,10 @@
 // FetchCodingAgentProjects one of 800 projects: each answers the slice that "pagination" names
 // with the full totalCount, after filtering by the filter's clientType, projectId, host, pwd
 // and prompt and sorting by orderBy. FetchCodingAgentProject answers by projectId, with null
-// for an unknown project.
+// for an unknown project. FetchCodingAgentSession answers by sessionId: the fixture's session,
+// every session of the list (the fixture's detail under the list's id, title, times and
+// figures), the timeline's own sessions, an archived session without a summary, and one whose
+// cards carry what links and paths may hold; null for any other id.
 
 #include "BuiltInHandlers.h"
 
@@ -221,6 +224,111 @@ const ServiceDoubleHandlers::Registration fetchSessions(
         const QJsonObject connection = object(object(object(object(body, "data"), "fetchUser"), "aiCodeOtel"),
                                               "sessionSearch");
         return withConnection(body, "sessionSearch", searchAnswer(sessionList(call), call.variables, connection));
+    },
+    "codingAgent");
+
+// Sessions of the detail answer beyond the list.
+constexpr auto kArchivedSession = "9d1f6e2a-7c4b-4e8a-b3d5-0a1c2e3f4b5d";
+constexpr auto kCardsSession = "3e8b1c7d-52fa-4d09-9a61-c4b2f0e7d813";
+constexpr auto kLongTimelineSession = "c4a8e2f1-6b3d-4e9a-8f70-2d5b9c1e7a34";
+
+QJsonObject sessionOf(const QJsonObject &body)
+{
+    return object(object(object(body, "data"), "fetchUser"), "aiCodeOtel").value(QStringLiteral("session")).toObject();
+}
+
+// The detail of a session of the list: the fixture's detail with the list row's own facts.
+QJsonObject detailFromRow(QJsonObject session, const QJsonObject &row)
+{
+    for (const char *key : {"id", "sessionId", "clientType", "startTime", "endTime", "totalCost", "totalTokens"}) {
+        if (row.contains(QLatin1String(key)))
+            session.insert(QLatin1String(key), row.value(QLatin1String(key)));
+    }
+    QJsonObject summary = object(session, "summary");
+    const QJsonObject rowSummary = object(row, "summary");
+    for (const char *key : {"title", "description"}) {
+        if (rowSummary.contains(QLatin1String(key)))
+            summary.insert(QLatin1String(key), rowSummary.value(QLatin1String(key)));
+    }
+    session.insert(QStringLiteral("summary"), summary);
+    QJsonObject metadata = object(session, "metadata");
+    if (row.contains(QStringLiteral("pwd")))
+        metadata.insert(QStringLiteral("pwd"), row.value(QStringLiteral("pwd")));
+    if (row.contains(QStringLiteral("machineName")))
+        metadata.insert(QStringLiteral("machineName"), row.value(QStringLiteral("machineName")));
+    session.insert(QStringLiteral("metadata"), metadata);
+    return session;
+}
+
+QJsonObject archivedSession(QJsonObject session)
+{
+    session.insert(QStringLiteral("id"), QStringLiteral("archived-detail"));
+    session.insert(QStringLiteral("sessionId"), QLatin1String(kArchivedSession));
+    session.insert(QStringLiteral("isArchived"), true);
+    session.insert(QStringLiteral("summary"),
+                   QJsonObject{{QStringLiteral("__typename"), QStringLiteral("CCSessionSummary")},
+                               {QStringLiteral("title"), QJsonValue::Null},
+                               {QStringLiteral("description"), QJsonValue::Null},
+                               {QStringLiteral("summary"), QJsonValue::Null},
+                               {QStringLiteral("filesEdited"), QJsonArray()},
+                               {QStringLiteral("skipReason"), QStringLiteral("QUOTA_EXCEEDED")}});
+    return session;
+}
+
+// Markdown with a link that is not a web link, eight edited files, a pull request whose URL is
+// no web address and a repository written without a scheme.
+QJsonObject cardsSession(QJsonObject session)
+{
+    session.insert(QStringLiteral("id"), QStringLiteral("cards-detail"));
+    session.insert(QStringLiteral("sessionId"), QLatin1String(kCardsSession));
+    QJsonObject summary = object(session, "summary");
+    summary.insert(QStringLiteral("title"), QStringLiteral("Harden the share sheet"));
+    summary.insert(QStringLiteral("summary"),
+                   QStringLiteral("Moved the **save** path to `QSaveFile`; see [the notes](javascript:alert(1)) and "
+                                  "[the docs](https://orvella.dev/docs).\n\n- list items stay as typed"));
+    QJsonArray files;
+    for (int i = 1; i <= 8; ++i)
+        files.append(QStringLiteral("src/share/file%1.cpp").arg(i));
+    summary.insert(QStringLiteral("filesEdited"), files);
+    session.insert(QStringLiteral("summary"), summary);
+    session.insert(QStringLiteral("pullRequests"),
+                   QJsonArray{QJsonObject{{QStringLiteral("__typename"), QStringLiteral("AICodeSessionPullRequest")},
+                                          {QStringLiteral("url"), QStringLiteral("file:///etc/passwd")},
+                                          {QStringLiteral("repository"), QStringLiteral("orvella/desktop")},
+                                          {QStringLiteral("number"), 42},
+                                          {QStringLiteral("createdAt"), text(session, "startTime")}}});
+    QJsonObject metadata = object(session, "metadata");
+    metadata.insert(QStringLiteral("repository"), QStringLiteral("github.com/orvella/desktop"));
+    session.insert(QStringLiteral("metadata"), metadata);
+    return session;
+}
+
+const ServiceDoubleHandlers::Registration fetchSession(
+    "FetchCodingAgentSession",
+    [](ServiceDouble::OperationCall &call) -> std::optional<QJsonObject> {
+        const QJsonObject body = call.service.fixture(call.operationName);
+        const QJsonObject fixtureSession = sessionOf(body);
+        const QString requested = call.variables.value(QStringLiteral("sessionId")).toString();
+        QJsonValue answer = QJsonValue::Null;
+        if (requested == text(fixtureSession, "sessionId")) {
+            answer = fixtureSession;
+        } else if (requested == QLatin1String(kArchivedSession)) {
+            answer = archivedSession(fixtureSession);
+        } else if (requested == QLatin1String(kCardsSession)) {
+            answer = cardsSession(fixtureSession);
+        } else if (requested == QLatin1String(kLongTimelineSession) || requested.startsWith(QStringLiteral("generated-"))) {
+            QJsonObject session = fixtureSession;
+            session.insert(QStringLiteral("sessionId"), requested);
+            answer = session;
+        } else {
+            for (const QJsonValue &row : sessionList(call)) {
+                if (text(row.toObject(), "sessionId") == requested) {
+                    answer = detailFromRow(fixtureSession, row.toObject());
+                    break;
+                }
+            }
+        }
+        return withConnection(body, "session", answer);
     },
     "codingAgent");
 
