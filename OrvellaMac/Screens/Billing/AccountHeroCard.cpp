@@ -134,6 +134,13 @@ void AccountHeroCard::applyLayout(bool wide)
     }
 }
 
+QSize AccountHeroCard::minimumSizeHint() const
+{
+    const int width = 24 + 88 + 22 + std::max(m_texts->minimumSizeHint().width(), m_buttons->sizeHint().width()) + 24;
+    const int height = 24 + std::max(88, m_texts->minimumSizeHint().height() + 14 + m_buttons->sizeHint().height()) + 24;
+    return {width, height};
+}
+
 void AccountHeroCard::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

@@ -24,6 +24,10 @@ public:
     // "Member since March 2024".
     static QString memberSinceText(const ProfileUserRecord &user);
 
+    // The narrow layout's: the wide one is only taken where it fits, so its width must not
+    // hold the card (and the page around it) wide.
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void publicProfileRequested(const QString &login);
     void accountSettingsRequested();

@@ -2,7 +2,9 @@
 
 #include "AccountHeroCard.h"
 #include "AccountInformation.h"
+#include "AccountSkeleton.h"
 #include "BillingTexts.h"
+#include "CheckoutBindings.h"
 #include "CreditsViews.h"
 #include "ScreenHeader.h"
 
@@ -158,15 +160,13 @@ AccountScreen::AccountScreen(MacEnvironment &environment, std::function<MacNavig
     m_contentLayout = new QVBoxLayout(m_contentHost);
     m_contentLayout->setContentsMargins(0, 0, 0, 0);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_contentHost,
-                                    nullptr, this);
+                                    new AccountSkeleton, this);
     layout->addWidget(m_loadState, 1);
 
     AccountStatusController &status = environment.model().accountStatus();
     connect(&status, &AccountStatusController::profileChanged, this, &AccountScreen::bind);
     connect(&environment.model().registry(), &MacStoreRegistry::generationChanged, this, &AccountScreen::bind);
     connect(&status.billing(), &BillingSync::creditsAddedChanged, this, &AccountScreen::rebuildPage);
-    connect(&environment.model().checkoutCoordinator(), &CheckoutCoordinator::isWorkingChanged, this,
-            &AccountScreen::rebuildPage);
     bind();
 }
 
@@ -243,18 +243,22 @@ void AccountScreen::showEvent(QShowEvent *event)
 
 void AccountScreen::rebuildPage()
 {
-    if (m_page) {
-        m_page->hide();
-        m_page->deleteLater();
-    }
+    QPointer<QWidget> previous = m_page;
+    m_page = nullptr;
+    if (previous)
+        previous->hide();
     const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
-    if (!profile)
-        return;
-    m_page = buildPage(*profile);
-    m_contentLayout->addWidget(m_page);
+    if (profile) {
+        auto *page = buildPage(*profile);
+        CheckoutBindings::keepScrollPosition(qobject_cast<QScrollArea *>(previous.data()), page);
+        m_page = page;
+        m_contentLayout->addWidget(m_page);
+    }
+    if (previous)
+        previous->deleteLater();
 }
 
-QWidget *AccountScreen::buildPage(const ProfileSummary &profile)
+QScrollArea *AccountScreen::buildPage(const ProfileSummary &profile)
 {
     const bool paid = isPaidPlan(profile.user.planEndAt(), QDateTime::currentDateTimeUtc());
     auto *scroll = new DashboardScroll(1120, m_contentHost);
@@ -341,7 +345,7 @@ QWidget *AccountScreen::planCard(const ProfileSummary &profile, bool paid)
     if (paid) {
         action = new QPushButton(tr("Manage Subscription\u2026"));
         action->setObjectName(QStringLiteral("manageSubscriptionButton"));
-        action->setEnabled(!checkout->currentLogin().isEmpty());
+        CheckoutBindings::enableWithLogin(action, *checkout);
         connect(action, &QPushButton::clicked, this, [this, checkout] {
             if (const auto page = WebLinks::userWebURL(checkout->currentLogin(), QStringLiteral("settings/subscriptions")))
                 m_environment.openURL(*page);
@@ -378,7 +382,7 @@ QWidget *AccountScreen::creditsCard(const ProfileSummary &profile, bool paid)
     CheckoutCoordinator *checkout = &m_environment.model().checkoutCoordinator();
     auto *topUp = new QPushButton(tr("Top Up\u2026"));
     topUp->setObjectName(QStringLiteral("topUpButton"));
-    topUp->setEnabled(!checkout->isWorking());
+    CheckoutBindings::enableWhileIdle(topUp, *checkout);
     QPointer<CheckoutCoordinator> coordinator(checkout);
     connect(topUp, &QPushButton::clicked, this, [coordinator] {
         if (!coordinator)

@@ -12,6 +12,7 @@ class GraphQLClient;
 class LoadStateView;
 class MacEnvironment;
 class MacNavigator;
+class QScrollArea;
 class QVBoxLayout;
 class ScreenHeader;
 struct ProfileSummary;
@@ -45,7 +46,7 @@ private:
     void bind();
     void rebuildPage();
     void updateSubtitle();
-    QWidget *buildPage(const ProfileSummary &profile);
+    QScrollArea *buildPage(const ProfileSummary &profile);
     QWidget *planCard(const ProfileSummary &profile, bool paid);
     QWidget *creditsCard(const ProfileSummary &profile, bool paid);
     QWidget *securityCard();

@@ -1,6 +1,7 @@
 #include "ComparePlansScreen.h"
 
 #include "BillingTexts.h"
+#include "CheckoutBindings.h"
 #include "PlanCardView.h"
 #include "ScreenHeader.h"
 
@@ -109,8 +110,6 @@ ComparePlansScreen::ComparePlansScreen(MacEnvironment &environment, QString wind
     layout->addWidget(m_loadState, 1);
 
     connect(status, &AccountStatusController::profileChanged, this, &ComparePlansScreen::bindProfile);
-    connect(&environment.model().checkoutCoordinator(), &CheckoutCoordinator::isWorkingChanged, this,
-            &ComparePlansScreen::rebuildContent);
     bindProfile();
 }
 
@@ -146,17 +145,21 @@ void ComparePlansScreen::setCycle(BillingCycle cycle)
 
 void ComparePlansScreen::rebuildContent()
 {
-    if (m_page) {
-        m_page->hide();
-        m_page->deleteLater();
+    QPointer<QWidget> previous = m_page;
+    m_page = nullptr;
+    if (previous)
+        previous->hide();
+    if (m_environment.model().accountStatus().profile().state().value()) {
+        auto *page = buildPage();
+        CheckoutBindings::keepScrollPosition(qobject_cast<QScrollArea *>(previous.data()), page);
+        m_page = page;
+        m_contentLayout->addWidget(m_page);
     }
-    if (!m_environment.model().accountStatus().profile().state().value())
-        return;
-    m_page = buildPage();
-    m_contentLayout->addWidget(m_page);
+    if (previous)
+        previous->deleteLater();
 }
 
-QWidget *ComparePlansScreen::buildPage()
+QScrollArea *ComparePlansScreen::buildPage()
 {
     auto *scroll = new QScrollArea(m_contentHost);
     scroll->setObjectName(QStringLiteral("comparePlansPage"));
@@ -269,7 +272,7 @@ QWidget *ComparePlansScreen::buildCards(QWidget *parent)
         checkout->setIcon(SymbolIcon::icon(QStringLiteral("arrow.up.right")));
         checkout->setDefault(true);
         checkout->setToolTip(tr("Opens Stripe Checkout in your browser").toHtmlEscaped());
-        checkout->setEnabled(!m_environment.model().checkoutCoordinator().isWorking());
+        CheckoutBindings::enableWhileIdle(checkout, m_environment.model().checkoutCoordinator());
         connect(checkout, &QPushButton::clicked, this, &ComparePlansScreen::startKestroveCheckout);
         kestroveAction = checkout;
     }

@@ -10,6 +10,7 @@ class CheckoutCoordinator;
 class LoadStateView;
 class MacEnvironment;
 class QAbstractButton;
+class QScrollArea;
 class QVBoxLayout;
 class ScreenHeader;
 
@@ -36,7 +37,7 @@ protected:
 private:
     void bindProfile();
     void rebuildContent();
-    QWidget *buildPage();
+    QScrollArea *buildPage();
     QWidget *buildCycleRow(QWidget *parent);
     QWidget *buildCards(QWidget *parent);
     QWidget *buildFooter(QWidget *parent);

@@ -1,6 +1,7 @@
 #include "PlanBillingScreen.h"
 
 #include "BillingTexts.h"
+#include "CheckoutBindings.h"
 #include "CreditsViews.h"
 #include "ScreenHeader.h"
 
@@ -147,8 +148,6 @@ PlanBillingScreen::PlanBillingScreen(MacEnvironment &environment, QWidget *paren
     connect(status, &AccountStatusController::profileChanged, this, &PlanBillingScreen::bindProfile);
     connect(&billing, &BillingSync::pendingChanged, this, &PlanBillingScreen::rebuildForm);
     connect(&billing, &BillingSync::isCheckingChanged, this, &PlanBillingScreen::rebuildForm);
-    connect(&environment.model().checkoutCoordinator(), &CheckoutCoordinator::isWorkingChanged, this,
-            &PlanBillingScreen::rebuildForm);
     bindProfile();
 }
 
@@ -190,18 +189,22 @@ void PlanBillingScreen::showEvent(QShowEvent *event)
 
 void PlanBillingScreen::rebuildForm()
 {
-    if (m_form) {
-        m_form->hide();
-        m_form->deleteLater();
-    }
+    QPointer<QWidget> previous = m_form;
+    m_form = nullptr;
+    if (previous)
+        previous->hide();
     const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
-    if (!profile)
-        return;
-    m_form = buildForm(*profile);
-    m_contentLayout->addWidget(m_form);
+    if (profile) {
+        auto *form = buildForm(*profile);
+        CheckoutBindings::keepScrollPosition(qobject_cast<QScrollArea *>(previous.data()), form);
+        m_form = form;
+        m_contentLayout->addWidget(m_form);
+    }
+    if (previous)
+        previous->deleteLater();
 }
 
-QWidget *PlanBillingScreen::buildForm(const ProfileSummary &profile)
+QScrollArea *PlanBillingScreen::buildForm(const ProfileSummary &profile)
 {
     const bool paid = isPaidPlan(profile.user.planEndAt(), QDateTime::currentDateTimeUtc());
     auto *scroll = new QScrollArea(m_contentHost);
@@ -315,13 +318,12 @@ void PlanBillingScreen::openUserPage(const QString &path)
 QWidget *PlanBillingScreen::manageSection(const ProfileSummary &profile, bool paid, QWidget *parent)
 {
     CheckoutCoordinator &checkout = m_environment.model().checkoutCoordinator();
-    const bool hasLogin = !checkout.currentLogin().isEmpty();
     const QString domain = WebLinks::webSiteBaseURL().host();
     auto *section = formSection(tr("Manage"), parent, QStringLiteral("manageSection"));
     QLayout *rows = section->layout();
     if (profile.user.email().isEmpty()) {
         QPushButton *add = webButton(tr("Add Email\u2026"), nullptr, QStringLiteral("addEmailButton"));
-        add->setEnabled(hasLogin);
+        CheckoutBindings::enableWithLogin(add, checkout);
         QPointer<CheckoutCoordinator> coordinator(&checkout);
         connect(add, &QPushButton::clicked, this, [coordinator] {
             if (coordinator)
@@ -334,7 +336,7 @@ QWidget *PlanBillingScreen::manageSection(const ProfileSummary &profile, bool pa
     }
     if (paid) {
         QPushButton *manage = webButton(tr("Manage Subscription\u2026"), section, QStringLiteral("manageSubscriptionButton"));
-        manage->setEnabled(hasLogin);
+        CheckoutBindings::enableWithLogin(manage, checkout);
         connect(manage, &QPushButton::clicked, this, [this] { openUserPage(QStringLiteral("settings/subscriptions")); });
         rows->addWidget(new FormActionRow(tr("Subscription"), tr("Change or cancel your plan on %1.").arg(domain), manage, section));
     } else {
@@ -358,7 +360,7 @@ QWidget *PlanBillingScreen::manageSection(const ProfileSummary &profile, bool pa
     connect(compare, &QPushButton::clicked, this, [router] { router->push(MacRoute::plans()); });
     rows->addWidget(compare);
     QPushButton *topUp = webButton(tr("Top Up Credits\u2026"), section, QStringLiteral("topUpCreditsButton"));
-    topUp->setEnabled(!checkout.isWorking());
+    CheckoutBindings::enableWhileIdle(topUp, checkout);
     QPointer<CheckoutCoordinator> coordinator(&checkout);
     connect(topUp, &QPushButton::clicked, this, [coordinator] {
         if (!coordinator)

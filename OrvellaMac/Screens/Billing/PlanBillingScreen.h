@@ -5,6 +5,7 @@
 
 class LoadStateView;
 class MacEnvironment;
+class QScrollArea;
 class QVBoxLayout;
 class ScreenHeader;
 struct ProfileSummary;
@@ -28,7 +29,7 @@ private:
     void bindProfile();
     void rebuildForm();
     void updateSubtitle();
-    QWidget *buildForm(const ProfileSummary &profile);
+    QScrollArea *buildForm(const ProfileSummary &profile);
     QWidget *waitingSection(QWidget *parent);
     QWidget *planSection(const ProfileSummary &profile, bool paid, QWidget *parent);
     QWidget *creditsSection(const ProfileSummary &profile, bool paid, QWidget *parent);

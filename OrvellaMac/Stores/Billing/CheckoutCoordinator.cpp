@@ -16,6 +16,8 @@ CheckoutCoordinator::CheckoutCoordinator(CheckoutService &service, AuthService *
                                          UserPageResolver userPage, QObject *parent)
     : QObject(parent), m_service(service), m_auth(auth), m_browser(browser), m_userPage(std::move(userPage))
 {
+    if (auth)
+        connect(auth, &AuthService::currentUserChanged, this, &CheckoutCoordinator::currentLoginChanged);
 }
 
 void CheckoutCoordinator::setError(const std::optional<CheckoutError> &error)

@@ -52,6 +52,8 @@ public:
 Q_SIGNALS:
     void isWorkingChanged();
     void errorChanged();
+    // The signed-in user changed, so `currentLogin` may read differently.
+    void currentLoginChanged();
 
 private:
     void setIsWorking(bool working);

@@ -16,15 +16,19 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // The application model signed in as the fixtures' user (1842), over the service double on a
 // loopback port, with links and windows recorded.
 struct BillingShell
 {
-    explicit BillingShell(const QJsonObject &profile)
+    // `prepare` sets the double up before the application model first reaches it.
+    explicit BillingShell(const QJsonObject &profile, const std::function<void(ServiceDouble &)> &prepare = {})
     {
         service.listen();
+        if (prepare)
+            prepare(service);
         qputenv("ORVELLA_API_BASE_URL", service.baseUrl().toString().toUtf8());
         service.setOperationResponse(QStringLiteral("FetchUserProfile"),
                                      QJsonObject{{"data", QJsonObject{{"fetchUser", profile}}}});

@@ -3,6 +3,7 @@
 #include "Screens/Billing/AccountHeroCard.h"
 #include "Screens/Billing/AccountInformation.h"
 #include "Screens/Billing/AccountScreen.h"
+#include "Screens/Billing/AccountSkeleton.h"
 #include "Screens/Billing/AccountTeamsCard.h"
 #include "Screens/Billing/BillingTexts.h"
 #include "Screens/Billing/ComparePlansScreen.h"
@@ -16,7 +17,13 @@
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/MacSheet.h"
 #include "App/Navigation/MacSidebarItem.h"
+#include "App/Navigation/SettingsPane.h"
+#include "App/Navigation/SettingsRouter.h"
+#include "App/Model/AppServices.h"
+#include "Services/AuthService.h"
 #include "UI/Badges.h"
+#include "UI/LoadStateView.h"
+#include "UI/RedactedView.h"
 #include "UI/Palette.h"
 
 #include "TaskRunner.h"
@@ -25,9 +32,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <ctime>
 
@@ -413,6 +423,209 @@ private Q_SLOTS:
         UpgradeConfirmedSheet sheet(shell.model->accountStatus().profile());
         QCOMPARE(sheet.findChildren<QLabel *>(QStringLiteral("unlockedFeature")).size(), 13);
         QTRY_VERIFY(screen.findChild<QPushButton *>(QStringLiteral("currentPlanButton")));
+    }
+
+    void accountSkeletonWhileTheProfileLoads()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt), [](ServiceDouble &service) {
+            ServiceDouble::Failure slow;
+            slow.delay = std::chrono::milliseconds(300);
+            service.setFailure(QStringLiteral("FetchUserProfile"), slow, 1);
+        });
+        AccountScreen screen(*shell.environment, [&shell] { return shell.navigator(); });
+        screen.resize(1200, 900);
+        screen.show();
+        QCoreApplication::processEvents();
+        auto *loadState = screen.findChild<LoadStateView *>();
+        QCOMPARE(loadState->stateKind(), PageStateKind::Loading);
+        auto *redacted = qobject_cast<RedactedView *>(loadState->currentView());
+        QVERIFY(redacted);
+        auto *skeleton = qobject_cast<AccountSkeleton *>(redacted->placeholder());
+        QVERIFY(skeleton);
+        QVERIFY(skeleton->isVisibleTo(&screen));
+        QCOMPARE(skeleton->findChild<QWidget *>(QStringLiteral("placeholderAvatar"))->size(), QSize(88, 88));
+        QCOMPARE(texts(skeleton), (QStringList{"Placeholder Name", "@placeholder \u00B7 name@example.com", "Member since 2024"}));
+        const QList<QWidget *> cards = skeleton->findChildren<QWidget *>(QStringLiteral("placeholderCard"));
+        QCOMPARE(cards.size(), 3);
+        // Three columns at this width: one row of cards of the same height.
+        for (QWidget *card : cards) {
+            QCOMPARE(card->height(), 150);
+            QCOMPARE(card->y(), cards.first()->y());
+        }
+        QCOMPARE(redacted->accessibleName(), QStringLiteral("Loading"));
+        saveScreenshot(&screen, QStringLiteral("billing-account-loading"));
+        QTRY_VERIFY(screen.findChild<QLabel *>(QStringLiteral("planName")));
+        QVERIFY(!skeleton->isVisibleTo(&screen));
+    }
+
+    // The buttons were once enabled from the login only when the page was built, so a login
+    // that arrived after the profile left them disabled.
+    void buttonsFollowTheLoginWithoutARebuild()
+    {
+        BillingShell shell(BillingShell::profile(aYearAhead, QString()), [](ServiceDouble &service) {
+            ServiceDouble::Failure unavailable;
+            unavailable.status = 503;
+            service.setFailure(QStringLiteral("FetchCurrentUser"), unavailable);
+        });
+        AccountScreen account(*shell.environment, [&shell] { return shell.navigator(); });
+        PlanBillingScreen billing(*shell.environment);
+        account.show();
+        billing.show();
+        QTRY_VERIFY(account.findChild<QPushButton *>(QStringLiteral("manageSubscriptionButton")));
+        QTRY_VERIFY(billing.findChild<QPushButton *>(QStringLiteral("addEmailButton")));
+        QVERIFY(!shell.model->checkoutCoordinator().hasLogin());
+        const QList<QPointer<QPushButton>> buttons{
+            account.findChild<QPushButton *>(QStringLiteral("manageSubscriptionButton")),
+            billing.findChild<QPushButton *>(QStringLiteral("manageSubscriptionButton")),
+            billing.findChild<QPushButton *>(QStringLiteral("addEmailButton")),
+        };
+        for (const auto &button : buttons)
+            QVERIFY(!button->isEnabled());
+
+        shell.service.clearFailures();
+        QVERIFY(TestSupport::runTask(shell.model->services().auth().fetchCurrentUser()).finished);
+        QVERIFY(shell.model->checkoutCoordinator().hasLogin());
+        for (const auto &button : buttons) {
+            QVERIFY(button);
+            QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+        }
+        shell.model->services().auth().signOut();
+        for (const auto &button : buttons) {
+            if (button)
+                QVERIFY(!button->isEnabled());
+        }
+    }
+
+    void checkoutButtonsWaitForTheRunningCheckout()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        QPointer<QPushButton> continueButton;
+        shell.service.setRestHandler("POST", QStringLiteral("/api/v1/stripe/checkout/kestrove_monthly"),
+                                     [&continueButton](const ServiceDouble::RecordedRequest &) {
+                                         // Still preparing while the service answers.
+                                         if (continueButton && !continueButton->isEnabled())
+                                             continueButton->setObjectName(QStringLiteral("disabledWhileWorking"));
+                                         return ServiceDouble::Reply{200, "{\"data\":{\"url\":\"https://checkout.example.com/c/3\"}}"};
+                                     });
+        ComparePlansScreen plans(*shell.environment);
+        AccountScreen account(*shell.environment, [&shell] { return shell.navigator(); });
+        plans.show();
+        account.show();
+        QTRY_VERIFY(plans.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton")));
+        QTRY_VERIFY(account.findChild<QPushButton *>(QStringLiteral("topUpButton")));
+        continueButton = plans.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton"));
+        QPointer<QPushButton> topUp = account.findChild<QPushButton *>(QStringLiteral("topUpButton"));
+        continueButton->click();
+        QVERIFY(!continueButton->isEnabled());
+        QVERIFY(!topUp->isEnabled());
+        QTRY_COMPARE(shell.links.browserLinks.size(), 1);
+        QCOMPARE(continueButton->objectName(), QStringLiteral("disabledWhileWorking"));
+        // The same buttons come back: the pages were not rebuilt for it.
+        QVERIFY(continueButton && topUp);
+        QVERIFY(continueButton->isEnabled());
+        QVERIFY(topUp->isEnabled());
+    }
+
+    void rebuiltPagesKeepTheirScrollPosition_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("account") << QStringLiteral("account");
+        QTest::newRow("plans") << QStringLiteral("plans");
+        QTest::newRow("plan and billing") << QStringLiteral("billing");
+    }
+
+    void rebuiltPagesKeepTheirScrollPosition()
+    {
+        QFETCH(QString, screen);
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        BillingSync &billing = shell.model->accountStatus().billing();
+        std::unique_ptr<QWidget> widget;
+        QString pageName;
+        std::function<void()> change;
+        if (screen == QLatin1String("account")) {
+            widget = std::make_unique<AccountScreen>(*shell.environment, [&shell] { return shell.navigator(); });
+            pageName = QStringLiteral("accountPage");
+            change = [&billing] { billing.setCreditsAdded(500); };
+        } else if (screen == QLatin1String("plans")) {
+            widget = std::make_unique<ComparePlansScreen>(*shell.environment);
+            pageName = QStringLiteral("comparePlansPage");
+            change = [&widget] { widget->findChild<QPushButton *>(QStringLiteral("cycle_yearly"))->click(); };
+        } else {
+            widget = std::make_unique<PlanBillingScreen>(*shell.environment);
+            pageName = QStringLiteral("planBillingForm");
+            change = [&billing] { billing.begin(BillingSync::Purchase::topUp); };
+        }
+        widget->resize(700, 360);
+        widget->show();
+        QTRY_VERIFY(widget->findChild<QScrollArea *>(pageName));
+        QPointer<QScrollArea> before = widget->findChild<QScrollArea *>(pageName);
+        QTRY_VERIFY(before->verticalScrollBar()->maximum() > 120);
+        before->verticalScrollBar()->setValue(120);
+        change();
+        QTRY_VERIFY(!before);
+        auto *after = widget->findChild<QScrollArea *>(pageName);
+        QVERIFY(after);
+        QTRY_COMPARE(after->verticalScrollBar()->value(), 120);
+    }
+
+    void accountSettingsOpenOnTheAccountPane_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Sign-In Methods") << QStringLiteral("signInMethodsButton");
+        QTest::newRow("hero card") << QStringLiteral("accountSettingsButton");
+    }
+
+    void accountSettingsOpenOnTheAccountPane()
+    {
+        QFETCH(QString, button);
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.model->settingsRouter().setPane(SettingsPane::general);
+        AccountScreen screen(*shell.environment, [&shell] { return shell.navigator(); });
+        screen.resize(1200, 900);
+        screen.show();
+        QTRY_VERIFY(screen.findChild<QPushButton *>(button));
+        QCOMPARE(screen.findChild<QPushButton *>(button)->text(),
+                 button == QLatin1String("signInMethodsButton") ? QStringLiteral("Sign-In Methods\u2026")
+                                                                : QStringLiteral("Account Settings\u2026"));
+        screen.findChild<QPushButton *>(button)->click();
+        QCOMPARE(shell.model->settingsRouter().pane(), SettingsPane::account);
+        QVERIFY2(shell.windows.calls.contains(QStringLiteral("open settings")), qPrintable(shell.windows.calls.join('|')));
+    }
+
+    void heroCardLaysOutForItsWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("wide") << 1000 << true;
+        QTest::newRow("narrow") << 600 << false;
+    }
+
+    void heroCardLaysOutForItsWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        // Inside a page, as on the account screen: the page's width decides.
+        QWidget page;
+        auto *layout = new QVBoxLayout(&page);
+        auto *hero = new AccountHeroCard(ProfileUserRecord(BillingShell::profile(aYearAhead)), nullptr, &page);
+        layout->addWidget(hero);
+        layout->addStretch(1);
+        page.resize(width, 360);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCoreApplication::processEvents();
+        QCOMPARE(page.width(), width);
+        AccountHeroCard &card = *hero;
+        const auto *name = card.findChild<QLabel *>(QStringLiteral("displayName"));
+        const auto *since = card.findChild<QLabel *>(QStringLiteral("memberSince"));
+        const auto *settings = card.findChild<QPushButton *>(QStringLiteral("accountSettingsButton"));
+        const QRect nameRect(name->mapTo(&card, QPoint()), name->size());
+        const QRect sinceRect(since->mapTo(&card, QPoint()), since->size());
+        const QRect settingsRect(settings->mapTo(&card, QPoint()), settings->size());
+        // Wide: the buttons sit to the right of the texts; narrow: below them, under the texts.
+        QCOMPARE(settingsRect.top() > sinceRect.bottom(), !wide);
+        QCOMPARE(settingsRect.left() > nameRect.left() + 200, wide);
+        QVERIFY(QRect(QPoint(), card.size()).contains(settingsRect));
     }
 
     void upgradeSheetListsWhatIsUnlocked()

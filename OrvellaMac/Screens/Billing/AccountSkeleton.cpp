@@ -1,0 +1,92 @@
+#include "AccountSkeleton.h"
+
+#include "UI/AlgorithmLayout.h"
+#include "UI/BalancedGridLayout.h"
+#include "UI/CardSurface.h"
+#include "UI/VisualColors.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// The avatar's stand-in: a circle of the track colour.
+class PlaceholderCircle : public QWidget
+{
+public:
+    explicit PlaceholderCircle(QWidget *parent = nullptr)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("placeholderAvatar"));
+        setFixedSize(AccountSkeleton::avatarSize, AccountSkeleton::avatarSize);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(VisualColors::track().resolved(palette()));
+        painter.drawEllipse(QRectF(rect()));
+    }
+};
+
+QLabel *placeholderText(const QString &text, QWidget *parent, qreal pointSize = 0, bool semibold = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    if (pointSize > 0)
+        font.setPointSizeF(pointSize);
+    if (semibold)
+        font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
+QWidget *placeholderHero()
+{
+    auto *hero = new CardSurface(18);
+    hero->setObjectName(QStringLiteral("placeholderHero"));
+    auto *layout = new QHBoxLayout(hero);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(22);
+    layout->addWidget(new PlaceholderCircle(hero));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(6);
+    texts->addWidget(placeholderText(QStringLiteral("Placeholder Name"), hero, 30, true));
+    texts->addWidget(placeholderText(QStringLiteral("@placeholder \u00B7 name@example.com"), hero));
+    QLabel *since = placeholderText(QStringLiteral("Member since 2024"), hero);
+    QFont callout = since->font();
+    callout.setPointSizeF(callout.pointSizeF() - 1);
+    since->setFont(callout);
+    texts->addWidget(since);
+    layout->addLayout(texts);
+    layout->addStretch(1);
+    return hero;
+}
+
+} // namespace
+
+AccountSkeleton::AccountSkeleton(QWidget *parent)
+    : DashboardScroll(1120, parent)
+{
+    setObjectName(QStringLiteral("accountSkeleton"));
+    addSection(placeholderHero());
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("placeholderCardRow"));
+    auto *grid = new AlgorithmLayout(std::make_unique<EqualRowsGridLayout>(300, 16), row);
+    for (int i = 0; i < 3; ++i) {
+        auto *card = new CardSurface(14, row);
+        card->setObjectName(QStringLiteral("placeholderCard"));
+        card->setFixedHeight(cardHeight);
+        card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        grid->addWidget(card);
+    }
+    addSection(row);
+}
