@@ -1,6 +1,7 @@
 #include "Screens/SetupAssistant/SetupAssistantView.h"
 
 #include "ShellFixture.h"
+#include "Stores/LocalSetup/LocalSetupFixture.h"
 
 #include "Stores/LocalSetup/LocalSetupService.h"
 
@@ -153,6 +154,33 @@ private Q_SLOTS:
         child<QPushButton>(*view, "setupSkip")->click();
         QCOMPARE(setup().gate(), LocalSetup::Gate::passed);
         QCOMPARE(setup().problem(), std::optional(LocalSetupProblem::setupSkipped));
+    }
+
+    // The account step with fake-orvella's "auth" waiting for the browser.
+    void browserApprovalShowsOpenPage()
+    {
+        LocalSetupFixture doubles;
+        doubles.installFakeTool();
+        doubles.environment.insert(QStringLiteral("FAKE_ORVELLA_WEB_HOST"), QStringLiteral("orvella.example"));
+        setup().setMachine(doubles.machine());
+        setup().setWebBaseUrl(QUrl(QStringLiteral("https://orvella.example")));
+        m_cli = LocalCLIInstall{doubles.path(QStringLiteral(".orvella/bin/orvella")), QStringLiteral("1.4.0")};
+        auto view = makeView();
+        setup().startSetup(m_shell->model->services().network(), false);
+        QTRY_COMPARE_WITH_TIMEOUT(text(*view, "setupSubtitle"), QStringLiteral("Step 2 of 4 · Connect your account"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(*view, "setupBrowserNotice")->isVisible(), 10000);
+        QVERIFY(!child<QWidget>(*view, "setupStatusNotice")->isVisible());
+        QCOMPARE(text(*view, "setupBrowserDetail"), QStringLiteral("Approve this Mac on orvella.example, then come back here."));
+        const QWidget *account = view->findChild<QWidget *>(QStringLiteral("setupStep-account"));
+        QCOMPARE(account->findChild<QLabel *>(QStringLiteral("setupStepDetail"))->text(),
+                 QStringLiteral("Waiting for approval in your browser…"));
+        saveScreenshot(*view, QStringLiteral("setup-assistant-browser"));
+        child<QPushButton>(*view, "setupOpenPage")->click();
+        QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://orvella.example/cli/integration?code=X"))});
+        child<QPushButton>(*view, "setupCancel")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!setup().isInstalling(), 5000);
+        QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Let's set up this Mac"));
+        QCOMPARE(setup().log().last(), QStringLiteral("Cancelled."));
     }
 
     void manualCommandsAreListed()
