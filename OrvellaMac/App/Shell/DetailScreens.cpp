@@ -101,7 +101,9 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
         return new StoreHost<CodingActivityStore>(
             environment.model().registry(), QString::fromLatin1(CodingActivityStore::registryKey),
             [&environment] { return ActivityScreens::makeCodingActivityStore(environment); },
-            [](CodingActivityStore &store) { return ActivityScreens::makeCodingActivityScreen(store); });
+            [&environment](CodingActivityStore &store) {
+                return ActivityScreens::makeCodingActivityScreen(store, environment);
+            });
     case MacSidebarItem::reports:
         return new StoreHost<ReportsStore>(
             environment.model().registry(), QString::fromLatin1(ReportsStore::registryKey),

@@ -1,5 +1,7 @@
 #include "ActivityScreens.h"
 
+#include "CurrentResourceRefresh.h"
+
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
@@ -43,9 +45,11 @@ CodingActivityStore *makeCodingActivityStore(MacEnvironment &environment)
                                    environment.model().services().network());
 }
 
-CodingActivityScreen *makeCodingActivityScreen(CodingActivityStore &store)
+CodingActivityScreen *makeCodingActivityScreen(CodingActivityStore &store, MacEnvironment &environment)
 {
-    return new CodingActivityScreen(store);
+    auto *screen = new CodingActivityScreen(store);
+    CurrentResourceRefresh::follow(screen, store.ranges(), environment.defaults(), environment.resourceUsage());
+    return screen;
 }
 
 } // namespace ActivityScreens

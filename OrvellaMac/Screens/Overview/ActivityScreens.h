@@ -13,6 +13,6 @@ std::function<void(const QString &program)> openProgram(MacEnvironment &environm
 OverviewStore *makeOverviewStore(MacEnvironment &environment);
 OverviewScreen *makeOverviewScreen(OverviewStore &store, MacEnvironment &environment);
 CodingActivityStore *makeCodingActivityStore(MacEnvironment &environment);
-CodingActivityScreen *makeCodingActivityScreen(CodingActivityStore &store);
+CodingActivityScreen *makeCodingActivityScreen(CodingActivityStore &store, MacEnvironment &environment);
 
 } // namespace ActivityScreens

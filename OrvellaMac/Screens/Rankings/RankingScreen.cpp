@@ -6,6 +6,7 @@
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/MacSheet.h"
 #include "Core/ServiceConfiguration.h"
+#include "Screens/Overview/CurrentResourceRefresh.h"
 #include "Services/AvatarImageSession.h"
 #include "Services/NetworkService.h"
 #include "Stores/MacStoreRegistry.h"
@@ -43,7 +44,12 @@ RankingView *makeView(RankingStore &store, MacEnvironment &environment)
         [&router](const QString &login) { router.setSheet(MacSheet::publicProfile(login)); },
         [&environment](const QString &login) { return profileStore(environment, login); }};
     const std::optional<qint64> userId = environment.model().services().keychain().getUserId();
-    return new RankingView(store, router, RankingView::Context{inspector, userId, &environment.defaults()});
+    auto *view = new RankingView(store, router, RankingView::Context{inspector, userId, &environment.defaults()});
+    auto *refresh = new CurrentResourceRefresh(
+        view, [view]() -> LoadableResourceBase * { return &view->resource(); }, environment.defaults(),
+        environment.resourceUsage());
+    QObject::connect(&router, &MacRouter::rankingCategoryChanged, refresh, &CurrentResourceRefresh::rebind);
+    return view;
 }
 
 } // namespace RankingScreen

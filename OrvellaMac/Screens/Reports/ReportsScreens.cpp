@@ -1,6 +1,7 @@
 #include "ReportsScreens.h"
 
 #include "Screens/Overview/ActivityScreens.h"
+#include "Screens/Overview/CurrentResourceRefresh.h"
 
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
@@ -27,6 +28,7 @@ ReportsScreen *makeScreen(ReportsStore &store, MacEnvironment &environment,
                                                                     ActivityScreens::openProgram(environment),
                                                                     std::move(openSessionWindow)});
     QObject::connect(&router, &MacRouter::reportPeriodChanged, screen, &ReportsScreen::periodChanged);
+    CurrentResourceRefresh::follow(screen, store.reports(), environment.defaults(), environment.resourceUsage());
     return screen;
 }
 
