@@ -1,6 +1,7 @@
 #include "SidebarStatusRow.h"
 
 #include "UI/DetachedTask.h"
+#include "UI/VisualColors.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -38,16 +39,32 @@ SidebarStatusRow::SidebarStatusRow(LocalSetupService &localSetup, std::function<
     m_row->setToolTip(tr("Open Settings › This Mac"));
     m_title->setObjectName(QStringLiteral("sidebarStatusTitle"));
     m_action->setObjectName(QStringLiteral("sidebarStatusAction"));
-    m_action->setForegroundRole(QPalette::Link);
+    // The callout size: one point under the body text.
+    QFont callout = m_row->font();
+    callout.setPointSizeF(callout.pointSizeF() - 1);
+    m_row->setFont(callout);
+    for (QLabel *label : {m_title, m_action})
+        label->setTextFormat(Qt::PlainText);
+    // The title takes the room the row has and is cut with an ellipsis in a narrow sidebar; the
+    // action keeps its full text.
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_title->installEventFilter(this);
+    m_action->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // Inside a button a label draws in ButtonText unless told otherwise; this button has no
+    // bezel, so its labels sit on the window's background.
+    m_title->setForegroundRole(QPalette::WindowText);
+    m_action->setForegroundRole(QPalette::WindowText);
     m_dot->setFixedSize(8, 8);
     auto *body = new QHBoxLayout(m_row);
     body->setContentsMargins(10, 6, 10, 6);
     body->setSpacing(8);
     body->addWidget(m_dot);
-    body->addWidget(m_title);
-    body->addStretch(1);
+    // The title's stretch is the flexible gap; the spacing before the action keeps it wider
+    // than its minimum of 4.
+    body->addWidget(m_title, 1);
     body->addWidget(m_action);
-    m_row->setMinimumHeight(28);
+    // A push button sizes itself from its own text, not from the layout inside it.
+    m_row->setMinimumHeight(std::max(28, body->minimumSize().height()));
     m_layout = new QVBoxLayout(this);
     m_layout->addWidget(m_row);
 
@@ -75,10 +92,19 @@ void SidebarStatusRow::showEvent(QShowEvent *event)
         refreshDaemonStatus();
 }
 
+void SidebarStatusRow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        refreshColors();
+}
+
 bool SidebarStatusRow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_watchedWindow && event->type() == QEvent::WindowActivate)
         refreshDaemonStatus();
+    if (watched == m_title && event->type() == QEvent::Resize)
+        elideTitle();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -96,9 +122,29 @@ void SidebarStatusRow::refresh()
     if (!problem)
         return;
     const Presentation shown = presentation(*problem);
-    const bool dark = palette().color(QPalette::Window).lightness() < 128;
-    m_dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;")
-                             .arg((dark ? shown.darkDot : shown.lightDot).name()));
+    m_fullTitle = shown.title;
     m_title->setText(shown.title);
     m_action->setText(shown.actionText);
+    refreshColors();
+    if (m_title->testAttribute(Qt::WA_WState_Visible))
+        elideTitle();
+}
+
+void SidebarStatusRow::refreshColors()
+{
+    const std::optional<LocalSetupService::Problem> problem = m_localSetup.problem();
+    if (!problem)
+        return;
+    const Presentation shown = presentation(*problem);
+    const bool dark = DualColor::isDarkPalette(palette());
+    m_dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;")
+                             .arg((dark ? shown.darkDot : shown.lightDot).name()));
+    QPalette actionPalette = m_action->palette();
+    actionPalette.setColor(QPalette::WindowText, VisualColors::accent().resolved(dark));
+    m_action->setPalette(actionPalette);
+}
+
+void SidebarStatusRow::elideTitle()
+{
+    m_title->setText(m_title->fontMetrics().elidedText(m_fullTitle, Qt::ElideRight, m_title->contentsRect().width()));
 }

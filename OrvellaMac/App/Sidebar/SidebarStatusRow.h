@@ -37,11 +37,14 @@ public:
     bool isShowingProblem() const;
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void refresh();
+    void refreshColors();
+    void elideTitle();
     void refreshDaemonStatus();
 
     LocalSetupService &m_localSetup;
@@ -52,5 +55,6 @@ private:
     QLabel *m_dot;
     QLabel *m_title;
     QLabel *m_action;
+    QString m_fullTitle;
     QVBoxLayout *m_layout;
 };

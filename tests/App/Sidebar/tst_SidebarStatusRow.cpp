@@ -2,7 +2,11 @@
 
 #include "ShellFixture.h"
 
+#include "UI/VisualColors.h"
+
+#include <QApplication>
 #include <QCoroSignal>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -147,10 +151,20 @@ private Q_SLOTS:
         QVERIFY(m_shell->windows.calls.contains(QStringLiteral("open settings")));
     }
 
+    // Kept for looking at, where the build asks for screenshots.
+    static void saveRendering(QWidget &row, const QString &appearance)
+    {
+        const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
+        if (!directory.isEmpty() && QDir().mkpath(directory))
+            row.grab().save(QDir(directory).filePath(QStringLiteral("sidebar-status-row-%1.png").arg(appearance)));
+    }
+
     void activationQueriesAStaleDaemonOnce()
     {
         QWidget window;
         auto *row = new SidebarStatusRow(*m_setup, m_shell->navigatorFactory(), 60, &window);
+        // As wide as the sidebar it lives in.
+        row->resize(224, 60);
         window.show();
         check();
         QCOMPARE(m_daemon->queries, 1);
@@ -167,6 +181,68 @@ private Q_SLOTS:
         m_daemon->answerAll();
         QTRY_VERIFY(row->isShowingProblem());
         QCOMPARE(row->findChild<QLabel *>(QStringLiteral("sidebarStatusTitle"))->text(), QStringLiteral("Daemon not running"));
+    }
+
+    // The row must fit the sidebar at its narrowest: the action is never cut, and the title is
+    // either whole or cut with an ellipsis, not clipped mid-letter.
+    void fitsTheSidebar_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrowest sidebar") << 200;
+        QTest::newRow("ideal sidebar") << 224;
+        QTest::newRow("wide sidebar") << 320;
+    }
+    void fitsTheSidebar()
+    {
+        QFETCH(int, width);
+        m_cli.reset();
+        SidebarStatusRow row(*m_setup, m_shell->navigatorFactory());
+        check();
+        m_setup->skipForThisLaunch();
+        row.resize(width, row.sizeHint().height());
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QCoreApplication::processEvents();
+
+        const auto *button = row.findChild<QPushButton *>(QStringLiteral("sidebarStatusButton"));
+        const auto *title = row.findChild<QLabel *>(QStringLiteral("sidebarStatusTitle"));
+        const auto *action = row.findChild<QLabel *>(QStringLiteral("sidebarStatusAction"));
+        QCOMPARE(action->text(), QStringLiteral("Finish Setup…"));
+        QVERIFY(action->width() >= action->fontMetrics().horizontalAdvance(action->text()));
+        QVERIFY(button->rect().contains(action->geometry()));
+        QVERIFY(action->height() >= action->fontMetrics().height());
+        QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width());
+        QVERIFY(title->text() == QStringLiteral("Setup skipped") || title->text().endsWith(QStringLiteral("…")));
+        QVERIFY(title->geometry().right() < action->geometry().left());
+        if (width >= 224)
+            QCOMPARE(title->text(), QStringLiteral("Setup skipped"));
+    }
+
+    // The action reads as a link in the accent colour of the appearance, and follows a switch.
+    void actionInTheAccentColour()
+    {
+        m_cli.reset();
+        SidebarStatusRow row(*m_setup, m_shell->navigatorFactory());
+        check();
+        m_setup->skipForThisLaunch();
+        row.resize(224, row.sizeHint().height());
+        row.setAutoFillBackground(true);
+        row.show();
+        saveRendering(row, QStringLiteral("light"));
+        const auto *action = row.findChild<QLabel *>(QStringLiteral("sidebarStatusAction"));
+        const QPalette light = QApplication::palette();
+        QCOMPARE(action->palette().color(action->foregroundRole()), VisualColors::accent().resolved(false));
+
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(0x1E1E1E));
+        dark.setColor(QPalette::WindowText, QColor(0xEEEEEE));
+        QApplication::setPalette(dark);
+        QCoreApplication::processEvents();
+        QCOMPARE(action->palette().color(action->foregroundRole()), VisualColors::accent().resolved(true));
+        saveRendering(row, QStringLiteral("dark"));
+        QApplication::setPalette(light);
+        QCoreApplication::processEvents();
+        QCOMPARE(action->palette().color(action->foregroundRole()), VisualColors::accent().resolved(false));
     }
 };
 
