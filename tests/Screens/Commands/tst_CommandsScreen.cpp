@@ -160,7 +160,9 @@ void tst_CommandsScreen::loadsTheHistoryWithStripAndStatus()
     for (QAction *action : hosts->optionsMenu()->actions())
         hostItems.append(action->text());
     QCOMPARE(hostItems, (QStringList{"MacBook Pro (maya-mbp.local)", "Dev Box (devbox-01)",
-                                     "Mac Studio (maya-studio.local)", "Travel laptop (old-thinkpad)"}));
+                                     "Mac Studio (maya-studio.local)", "Travel laptop (old-thinkpad)",
+                                     "CI Runner (ci-runner-east)", "Tokyo Mini (tokyo-mini.local)", "lab-pi",
+                                     "vpn-gateway"}));
     view->table()->selectRow(0);
     QTRY_VERIFY(view->findChild<QWidget *>(QStringLiteral("commandHeader")));
     saveScreenshot(m_window.get(), QStringLiteral("commands-loaded"));

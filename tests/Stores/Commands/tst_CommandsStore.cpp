@@ -77,7 +77,7 @@ void tst_CommandsStore::firstPageAndNextPage()
     QCOMPARE(m_fixture.lastVariables(kFetchCommands).value("id").toInteger(), kUserId);
     QVERIFY(m_store->topCommands().state().hasValue());
     QVERIFY(m_store->hosts().state().hasValue());
-    QCOMPARE(m_store->hosts().state().value()->all.size(), 4);
+    QCOMPARE(m_store->hosts().state().value()->all.size(), 8); // the fixture's machines, in four countries and none
 
     const qint64 cursor = *list.nextCursor();
     QVERIFY(runTask(list.loadMore()).finished);

@@ -54,9 +54,11 @@ void tst_HostsLoader::splitsByTheThirtyDayRule()
             list.append(edge.hostname());
         return list;
     };
-    QCOMPARE(names(hosts.all), (QStringList{"maya-mbp.local", "devbox-01", "maya-studio.local", "old-thinkpad"}));
-    QCOMPARE(names(hosts.active), (QStringList{"maya-mbp.local", "devbox-01"}));
-    QCOMPARE(names(hosts.inactive), (QStringList{"maya-studio.local", "old-thinkpad"}));
+    QCOMPARE(names(hosts.all), (QStringList{"maya-mbp.local", "devbox-01", "maya-studio.local", "old-thinkpad",
+                                            "ci-runner-east", "tokyo-mini.local", "lab-pi", "vpn-gateway"}));
+    QCOMPARE(names(hosts.active), (QStringList{"maya-mbp.local", "devbox-01", "ci-runner-east"}));
+    QCOMPARE(names(hosts.inactive), (QStringList{"maya-studio.local", "old-thinkpad", "tokyo-mini.local", "lab-pi",
+                                                 "vpn-gateway"}));
 }
 
 void tst_HostsLoader::noHostsGivesNothing()
