@@ -10,6 +10,7 @@
 #include "UI/Formatters.h"
 #include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
+#include "UI/ShareMenu.h"
 #include "UI/StatGridCard.h"
 
 #include <QButtonGroup>
@@ -82,6 +83,10 @@ ReportsScreen::ReportsScreen(ReportsStore &store, Context context, QWidget *pare
         periodChanged();
     });
     bar->addWidget(m_navigator);
+    if (m_context.opener) {
+        m_share = new ShareMenu(*m_context.opener, m_context.siteHost, this);
+        bar->addWidget(m_share);
+    }
     column->addLayout(bar);
 
     m_host = new QWidget(this);
@@ -121,6 +126,8 @@ void ReportsScreen::periodChanged()
         const QSignalBlocker blocker(m_navigator);
         m_navigator->setPeriod(period);
     }
+    if (m_share)
+        m_share->setWebUrl(m_context.webURL ? m_context.webURL(period) : std::nullopt);
     m_store.reports().setKey(period);
     bind();
     if (isVisible())

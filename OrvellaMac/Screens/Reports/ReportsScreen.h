@@ -12,6 +12,8 @@
 class LoadStateView;
 class PeriodNavigator;
 class QToolButton;
+class ShareMenu;
+class UrlOpener;
 class QVBoxLayout;
 
 // Weekly and monthly reports: a week or month choice and the period navigator over the report
@@ -28,6 +30,9 @@ public:
         std::function<void(const ReportPeriod &)> setPeriod;        // writes the router's period
         std::function<void(const QString &program)> openProgram;    // the commands list, filtered
         std::function<void(const QString &sessionId)> openSessionWindow;
+        UrlOpener *opener = nullptr;                                // without one there is no share menu
+        QString siteHost;                                           // "Open on <host>"
+        std::function<std::optional<QUrl>(const ReportPeriod &)> webURL; // the period's report page
     };
 
     ReportsScreen(ReportsStore &store, Context context, QWidget *parent = nullptr);
@@ -36,6 +41,7 @@ public:
     PeriodNavigator *periodNavigator() const { return m_navigator; }
     QToolButton *kindButton(ReportPeriod::Kind kind) const;
     ReportsTopSessionsCard *topSessionsCard() const { return m_topSessions; }
+    ShareMenu *shareMenu() const { return m_share; }
     // The router's period changed: show it.
     void periodChanged();
 
@@ -53,6 +59,7 @@ private:
     QToolButton *m_week;
     QToolButton *m_month;
     PeriodNavigator *m_navigator;
+    ShareMenu *m_share = nullptr;
     LoadStateView *m_loadState;
     QWidget *m_host;
     QVBoxLayout *m_hostLayout;

@@ -3,10 +3,12 @@
 #include "Screens/Overview/ActivityScreens.h"
 #include "Screens/Overview/CurrentResourceRefresh.h"
 
+#include "App/Links/WebLinks.h"
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "App/Navigation/MacRouter.h"
+#include "Services/AuthService.h"
 #include "Services/NetworkService.h"
 
 namespace ReportsScreens {
@@ -21,12 +23,16 @@ ReportsScreen *makeScreen(ReportsStore &store, MacEnvironment &environment,
                           std::function<void(const QString &sessionId)> openSessionWindow)
 {
     MacRouter &router = environment.model().router();
-    auto *screen = new ReportsScreen(store, ReportsScreen::Context{[&router] { return router.reportPeriod(); },
-                                                                    [&router](const ReportPeriod &period) {
-                                                                        router.setReportPeriod(period);
-                                                                    },
-                                                                    ActivityScreens::openProgram(environment),
-                                                                    std::move(openSessionWindow)});
+    AuthService *auth = &environment.model().services().auth();
+    ReportsScreen::Context context{[&router] { return router.reportPeriod(); },
+                                   [&router](const ReportPeriod &period) { router.setReportPeriod(period); },
+                                   ActivityScreens::openProgram(environment), std::move(openSessionWindow),
+                                   &environment.model().services().browser(), WebLinks::webSiteBaseURL().host(),
+                                   [auth](const ReportPeriod &period) {
+                                       return WebLinks::reportWebURL(
+                                           auth->currentUser() ? auth->currentUser()->login : QString(), period);
+                                   }};
+    auto *screen = new ReportsScreen(store, std::move(context));
     QObject::connect(&router, &MacRouter::reportPeriodChanged, screen, &ReportsScreen::periodChanged);
     CurrentResourceRefresh::follow(screen, store.reports(), environment.defaults(), environment.resourceUsage());
     return screen;

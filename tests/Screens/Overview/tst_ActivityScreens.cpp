@@ -1,13 +1,16 @@
 #include "../Rankings/RankingScreenFixture.h"
 
 #include "Screens/Overview/OverviewScreen.h"
+#include "App/Links/WebLinks.h"
 #include "Screens/Reports/ReportsScreen.h"
 #include "UI/FilterMenu.h"
 #include "UI/FocusedValues.h"
 #include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
+#include "UI/ShareMenu.h"
 
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -43,6 +46,7 @@ private Q_SLOTS:
         m_period = ReportPeriod::week(2026, 50);
         m_programs.clear();
         m_windows.clear();
+        m_fixture.opener.opened.clear();
     }
     void cleanup() { m_fixture.stop(); }
 
@@ -146,6 +150,59 @@ private Q_SLOTS:
         screen.periodNavigator()->next();
         QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Error);
         RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("reports-error"));
+    }
+
+    void reportsShareThePeriodsPage_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QStringList>("paths"); // the page of week 50, week 49, then November
+
+        QTest::newRow("signed in") << "ada"
+                                   << QStringList{"/ada/report/2026/w/50", "/ada/report/2026/w/49",
+                                                  "/ada/report/2026/m/11"};
+        QTest::newRow("no login: no link") << "" << QStringList{};
+    }
+
+    void reportsShareThePeriodsPage()
+    {
+        QFETCH(QString, login);
+        QFETCH(QStringList, paths);
+
+        ReportsStore store(1842, *m_fixture.network, m_period);
+        ReportsScreen::Context context = reportsContext();
+        context.opener = &m_fixture.opener;
+        context.siteHost = QStringLiteral("orvella.dev");
+        context.webURL = [login](const ReportPeriod &period) { return WebLinks::reportWebURL(login, period); };
+        ReportsScreen screen(store, std::move(context));
+        screen.show();
+        ShareMenu *share = screen.shareMenu();
+        QVERIFY(share);
+
+        const std::function<void()> steps[] = {
+            [] {}, [&screen] { screen.periodNavigator()->previous(); },
+            [&screen] { screen.kindButton(ReportPeriod::Kind::Month)->click(); }};
+        for (int step = 0; step < 3; ++step) {
+            steps[step]();
+            auto *open = share->shareMenu()->findChild<QAction *>(QStringLiteral("openOnWebItem"));
+            auto *copy = share->shareMenu()->findChild<QAction *>(QStringLiteral("copyLinkItem"));
+            QVERIFY(copy);
+            if (paths.isEmpty()) {
+                QVERIFY(!open);
+                QVERIFY(!copy->isEnabled());
+                QVERIFY(!FocusedValues::of(&screen)->copyLinkAction());
+                continue;
+            }
+            QVERIFY(open);
+            QCOMPARE(open->text(), QStringLiteral("Open on orvella.dev"));
+            open->trigger();
+            QCOMPARE(m_fixture.opener.opened.size(), step + 1);
+            QVERIFY2(m_fixture.opener.opened.last().path().endsWith(paths.at(step)),
+                     qPrintable(m_fixture.opener.opened.last().toString()));
+            // The Edit menu's Copy Link copies the shown period's page.
+            const std::optional<CopyLinkCommandAction> copyLink = FocusedValues::of(&screen)->copyLinkAction();
+            QVERIFY(copyLink);
+            QCOMPARE(copyLink->url, m_fixture.opener.opened.last());
+        }
     }
 };
 
