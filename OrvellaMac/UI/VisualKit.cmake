@@ -22,6 +22,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SymbolTable.cpp ${CMAKE_CURRENT_LIST_DIR}/SymbolTable.h
   ${CMAKE_CURRENT_LIST_DIR}/UserAvatarView.cpp ${CMAKE_CURRENT_LIST_DIR}/UserAvatarView.h
   ${CMAKE_CURRENT_LIST_DIR}/VisualColors.h
+  ${CMAKE_CURRENT_LIST_DIR}/WorldMap.cpp ${CMAKE_CURRENT_LIST_DIR}/WorldMap.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartCard.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartCard.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartPainting.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartPainting.h
   ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartReadout.cpp ${CMAKE_CURRENT_LIST_DIR}/Charts/ChartReadout.h

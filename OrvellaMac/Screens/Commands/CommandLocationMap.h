@@ -2,14 +2,14 @@
 
 #include "Stores/Commands/CommandRecords.h"
 
-#include <QWidget>
+#include "UI/WorldMap.h"
 
 #include <optional>
 
-// A small painted map around where a command ran: an 8-by-8-degree region centred on the
-// coordinate, coarse land shapes, a graticule and one pin titled with the place. It takes no
-// input: it cannot be panned, zoomed or clicked.
-class CommandLocationMap : public QWidget
+// The kit's world map around where a command ran: at least 8 by 8 degrees centred on the
+// coordinate, with one pin titled with the place. It takes no input: it cannot be panned,
+// zoomed or clicked.
+class CommandLocationMap : public WorldMap
 {
     Q_OBJECT
 
@@ -20,13 +20,10 @@ public:
 
     Coordinate coordinate() const { return m_coordinate; }
     QString title() const { return m_title.value_or(QString()); }
-    // Where a coordinate lies in a rect that shows the map's region.
-    QPointF project(const Coordinate &point, const QRectF &rect) const;
-
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintOverlay(QPainter &painter) const override;
 
 private:
     Coordinate m_coordinate;

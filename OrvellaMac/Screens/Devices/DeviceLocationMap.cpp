@@ -1,6 +1,5 @@
 #include "DeviceLocationMap.h"
 
-#include "UI/CardSurface.h"
 #include "UI/Palette.h"
 
 #include <QHelpEvent>
@@ -19,7 +18,6 @@ namespace {
 constexpr double kDotSize = 7;
 constexpr double kDotHalo = 3.5;
 constexpr double kSpacing = 6;
-constexpr double kMinimumSpan = 4;
 
 QFont labelFont(const QFont &base)
 {
@@ -31,9 +29,10 @@ QFont labelFont(const QFont &base)
 
 } // namespace
 
-DeviceLocationMap::DeviceLocationMap(QWidget *parent) : QWidget(parent)
+DeviceLocationMap::DeviceLocationMap(QWidget *parent) : WorldMap(parent)
 {
     setObjectName(QStringLiteral("deviceLocationMap"));
+    setInteractive(true);
     setMouseTracking(true);
     setMinimumHeight(220);
 }
@@ -48,14 +47,13 @@ void DeviceLocationMap::setAnnotations(std::vector<ServerLocationAnnotation> ann
 {
     m_annotations = std::move(annotations);
     if (m_annotations.size() == 1 && region) {
-        m_camera = {region->center, region->longitudeSpan, region->latitudeSpan};
+        setCamera({region->center.latitude, region->center.longitude, region->longitudeSpan, region->latitudeSpan});
     } else if (const auto framed = deviceMapRegion(m_annotations)) {
         // Several pins: the map frames them itself, with the same margins as the store's region.
-        m_camera = {framed->center, framed->longitudeSpan, framed->latitudeSpan};
+        setCamera({framed->center.latitude, framed->center.longitude, framed->longitudeSpan, framed->latitudeSpan});
     } else {
-        m_camera = {};
+        setCamera({});
     }
-    update();
 }
 
 void DeviceLocationMap::setSelectedCountry(const std::optional<QString> &code)
@@ -64,18 +62,9 @@ void DeviceLocationMap::setSelectedCountry(const std::optional<QString> &code)
     update();
 }
 
-double DeviceLocationMap::degreesPerPixel() const
-{
-    const double w = std::max(1, width());
-    const double h = std::max(1, height());
-    return std::max(m_camera.longitudeSpan / w, m_camera.latitudeSpan / h);
-}
-
 QPointF DeviceLocationMap::project(const GeoCoordinate &coordinate) const
 {
-    const double scale = degreesPerPixel();
-    return {width() / 2.0 + (coordinate.longitude - m_camera.center.longitude) / scale,
-            height() / 2.0 - (coordinate.latitude - m_camera.center.latitude) / scale};
+    return WorldMap::project(coordinate.latitude, coordinate.longitude);
 }
 
 bool DeviceLocationMap::isSelected(size_t index) const
@@ -126,35 +115,10 @@ std::optional<size_t> DeviceLocationMap::pinAt(const QPointF &point) const
     return std::nullopt;
 }
 
-void DeviceLocationMap::paintEvent(QPaintEvent *)
+void DeviceLocationMap::paintOverlay(QPainter &painter) const
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(rect()), 14, 14);
-    painter.setClipPath(clip);
-    painter.fillRect(rect(), Palette::color(Palette::wellBackground, palette()));
-    paintGraticule(painter);
     for (size_t i = 0; i < m_annotations.size(); ++i)
         paintPin(painter, i);
-}
-
-void DeviceLocationMap::paintGraticule(QPainter &painter) const
-{
-    const double step = m_camera.longitudeSpan > 90 ? 30 : (m_camera.longitudeSpan > 30 ? 10 : 5);
-    painter.setPen(QPen(Palette::color(Palette::cardBorder, palette()), 1));
-    for (double lon = -180; lon <= 180; lon += step) {
-        const double x = project({0, lon}).x();
-        painter.drawLine(QPointF(x, project({90, lon}).y()), QPointF(x, project({-90, lon}).y()));
-    }
-    for (double lat = -90; lat <= 90; lat += step) {
-        const double y = project({lat, 0}).y();
-        painter.drawLine(QPointF(project({lat, -180}).x(), y), QPointF(project({lat, 180}).x(), y));
-    }
-    // The equator and the prime meridian a little stronger, to give the eye a hold.
-    painter.setPen(QPen(Palette::color(Palette::controlBorder, palette()), 1));
-    painter.drawLine(project({0, -180}), project({0, 180}));
-    painter.drawLine(project({90, 0}), project({-90, 0}));
 }
 
 void DeviceLocationMap::paintPin(QPainter &painter, size_t index) const
@@ -180,52 +144,10 @@ void DeviceLocationMap::paintPin(QPainter &painter, size_t index) const
     painter.drawText(label, Qt::AlignCenter, pinLabel(index));
 }
 
-void DeviceLocationMap::mousePressEvent(QMouseEvent *event)
+void DeviceLocationMap::clicked(const QPointF &position)
 {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    m_pressPoint = event->position();
-    m_lastDragPoint = event->position();
-    m_dragged = false;
-}
-
-void DeviceLocationMap::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_pressPoint)
-        return QWidget::mouseMoveEvent(event);
-    const QPointF delta = event->position() - m_lastDragPoint;
-    if (!m_dragged && (event->position() - *m_pressPoint).manhattanLength() < 4)
-        return;
-    m_dragged = true;
-    m_lastDragPoint = event->position();
-    const double scale = degreesPerPixel();
-    m_camera.center.longitude = std::clamp(m_camera.center.longitude - delta.x() * scale, -180.0, 180.0);
-    m_camera.center.latitude = std::clamp(m_camera.center.latitude + delta.y() * scale, -90.0, 90.0);
-    update();
-}
-
-void DeviceLocationMap::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !m_pressPoint)
-        return QWidget::mouseReleaseEvent(event);
-    const bool wasClick = !m_dragged;
-    m_pressPoint.reset();
-    if (!wasClick)
-        return;
-    if (const auto pin = pinAt(event->position()))
+    if (const auto pin = pinAt(position))
         Q_EMIT selectedCountryRequested(toggledFilter(*pin));
-}
-
-void DeviceLocationMap::wheelEvent(QWheelEvent *event)
-{
-    const double steps = event->angleDelta().y() / 120.0;
-    if (steps == 0)
-        return;
-    const double factor = std::pow(0.8, steps);
-    m_camera.longitudeSpan = std::clamp(m_camera.longitudeSpan * factor, kMinimumSpan, 360.0);
-    m_camera.latitudeSpan = std::clamp(m_camera.latitudeSpan * factor, kMinimumSpan / 2, 180.0);
-    update();
-    event->accept();
 }
 
 bool DeviceLocationMap::event(QEvent *event)
@@ -239,5 +161,5 @@ bool DeviceLocationMap::event(QEvent *event)
         }
         return true;
     }
-    return QWidget::event(event);
+    return WorldMap::event(event);
 }

@@ -129,6 +129,10 @@ void tst_CommandDetailScreen::showsALoadedCommandWithItsMap()
     QCOMPARE(map->title(), QStringLiteral("Berlin, Berlin, Germany"));
     QCOMPARE(map->accessibleName(), QStringLiteral("Map of Berlin, Berlin, Germany"));
     QVERIFY(map->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // The kit's world map, fixed on an 8-by-8-degree region around the place.
+    QVERIFY(!map->isInteractive());
+    QCOMPARE(map->camera().longitudeSpan, CommandLocationMap::kSpanDegrees);
+    QCOMPARE(map->camera().latitude, map->coordinate().latitude);
     QVERIFY(screen->findChild<QWidget *>(QStringLiteral("metadataCard")));
     QCOMPARE(screen->findChild<CodeBlock *>(QStringLiteral("originalCode"))->code(), QStringLiteral("glo"));
     QVERIFY(!screen->findChild<QLabel *>(QStringLiteral("startLabel")));

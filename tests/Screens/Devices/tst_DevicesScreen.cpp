@@ -187,6 +187,7 @@ void tst_DevicesScreen::sectionsSortAndMap()
     // DE (two machines, one "DE", one "de") and US: "zz" and the empty code pin nothing.
     DeviceLocationMap *map = m_screen->map();
     QVERIFY(m_screen->mapBlock()->isVisible());
+    QVERIFY(map->isInteractive()); // the kit's world map, shared with the command page
     QStringList pins;
     for (size_t i = 0; i < map->annotations().size(); ++i)
         pins.append(map->pinLabel(i));

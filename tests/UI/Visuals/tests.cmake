@@ -19,3 +19,4 @@ target_compile_definitions(tst_SymbolPainter PRIVATE ORVELLA_SOURCE_DIR="${CMAKE
 orvella_add_test(tst_InsightsSkeleton SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_InsightsSkeleton.cpp LIBS orvella_ui LABEL UI)
 orvella_add_test(tst_ChartCard SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ChartCard.cpp LIBS orvella_ui LABEL UI)
 orvella_add_test(tst_SymbolIconAppearance SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SymbolIconAppearance.cpp LIBS orvella_ui LABEL UI)
+orvella_add_test(tst_WorldMap SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_WorldMap.cpp LIBS orvella_ui LABEL UI)
