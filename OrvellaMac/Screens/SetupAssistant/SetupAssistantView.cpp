@@ -85,6 +85,7 @@ SetupAssistantView::SetupAssistantView(LocalSetupService &setup, AuthService &au
 {
     setObjectName(QStringLiteral("setupAssistant"));
     setWindowTitle(tr("Set Up This Mac"));
+    setAutoFillBackground(true);
     setFixedWidth(820);
     setMinimumHeight(440);
     setMaximumHeight(560);
@@ -287,6 +288,14 @@ void SetupAssistantView::refresh()
 {
     using namespace SetupPresentation;
     const QPalette &palette = this->palette();
+    QPalette card = palette;
+    card.setColor(QPalette::Window, Palette::color(Palette::cardBackground, palette));
+    setPalette(card);
+    if (QWidget *sidebar = findChild<QWidget *>(QStringLiteral("setupSidebar"))) {
+        QPalette well = palette;
+        well.setColor(QPalette::Window, Palette::color(Palette::wellBackground, palette));
+        sidebar->setPalette(well);
+    }
     const bool failed = failedStep(m_setup) != nullptr;
     // Details open by themselves when a step fails; only the user closes them again.
     if (failed && !m_hadFailure)
@@ -330,7 +339,8 @@ void SetupAssistantView::refresh()
     m_checkAgain->setVisible(!installing);
     m_checkAgain->setText(m_setup.isChecking() ? tr("Checking…") : tr("Check Again"));
     m_checkAgain->setEnabled(!m_setup.isChecking() && !m_setup.didFinish());
-    m_primary->setText(primaryButtonTitle(m_setup));
+    // "&" would be read as a mnemonic marker ("Install & Start").
+    m_primary->setText(primaryButtonTitle(m_setup).replace(QLatin1Char('&'), QStringLiteral("&&")));
     m_primary->setEnabled(!installing && !m_setup.runningAction() && !m_setup.isChecking() && !m_setup.didFinish());
     m_skip->setEnabled(!installing && !m_setup.didFinish());
     refreshRail();

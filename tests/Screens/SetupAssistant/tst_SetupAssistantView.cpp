@@ -105,7 +105,7 @@ private Q_SLOTS:
         saveScreenshot(*view, QStringLiteral("setup-assistant-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         QCOMPARE(child<QLabel>(*view, "setupHeroBadge")->property("badge").toString(), QStringLiteral("attention"));
         QCOMPARE(text(*view, "setupNoticeTitle"), notice);
-        QCOMPARE(child<QPushButton>(*view, "setupPrimary")->text(), primary);
+        QCOMPARE(child<QPushButton>(*view, "setupPrimary")->text(), QString(primary).replace(QStringLiteral("&"), QStringLiteral("&&")));
         QVERIFY(child<QPushButton>(*view, "setupPrimary")->isEnabled());
         QVERIFY(child<QPushButton>(*view, "setupSkip")->isEnabled());
         QVERIFY(!child<QPushButton>(*view, "setupCancel")->isVisible());
