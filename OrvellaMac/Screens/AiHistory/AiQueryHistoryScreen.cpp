@@ -75,7 +75,8 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     QHeaderView *header = m_view->horizontalHeader();
     header->setSectionsMovable(true);
     header->setStretchLastSection(false);
-    const int widths[] = {150, 260, 120, 80, 70};
+    // The status capsule with its symbol needs the column's widest 90 points.
+    const int widths[] = {150, 260, 120, 90, 70};
     for (int column = 0; column < 5; ++column)
         m_view->setColumnWidth(column, widths[column]);
     if (m_context.storage)
