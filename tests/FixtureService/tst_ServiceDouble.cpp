@@ -174,6 +174,21 @@ private Q_SLOTS:
         QCOMPARE(answer.contentType, QByteArrayLiteral("application/json"));
     }
 
+    // The current user's avatar names a picture the double serves itself.
+    void currentUserAvatarIsServed()
+    {
+        writeFixture(QStringLiteral("FetchCurrentUser"),
+                     R"({"data":{"fetchUser":{"id":1842,"avatar":null}}})");
+        const Answer user = postOperation(QStringLiteral("FetchCurrentUser"));
+        QCOMPARE(user.status, 200);
+        const QUrl avatar(QJsonDocument::fromJson(user.body).object()["data"].toObject()["fetchUser"].toObject()["avatar"].toString());
+        QCOMPARE(avatar.host(), m_double->baseUrl().host());
+        QCOMPARE(avatar.port(), m_double->baseUrl().port());
+        const Answer picture = get(avatar.path());
+        QCOMPARE(picture.status, 200);
+        QVERIFY(picture.body.startsWith("\x89PNG"));
+    }
+
     void fixtureIsReadOnEveryRequest()
     {
         QCOMPARE(jsonObject(postOperation(QStringLiteral("ProbeQuery")).body), jsonObject(R"({"data":{"probe":"from fixture"}})"));
