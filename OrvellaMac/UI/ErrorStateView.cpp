@@ -1,11 +1,58 @@
 #include "ErrorStateView.h"
 
 #include "DetachedTask.h"
+#include "VisualColors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+
+namespace {
+
+// Fills a button with the accent colour of the appearance, white text on it, and fills it again
+// when the palette of the view around it switches between light and dark (the button's own
+// palette is pinned by its style sheet). Owned by the button.
+class ProminentStyle : public QObject
+{
+public:
+    ProminentStyle(QPushButton *button, QWidget *view)
+        : QObject(button)
+        , m_button(button)
+        , m_view(view)
+    {
+        view->installEventFilter(this);
+        apply();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view && event->type() == QEvent::PaletteChange)
+            apply();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void apply()
+    {
+        const QColor fill = VisualColors::accent().resolved(m_view->palette());
+        if (fill == m_fill)
+            return;
+        m_fill = fill;
+        m_button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px;"
+                                               " padding: 4px 14px; }"
+                                               "QPushButton:pressed { background: %2; }"
+                                               "QPushButton:disabled { background: %3; color: rgba(255, 255, 255, 0.7); }")
+                                    .arg(fill.name(), fill.darker(115).name(), fill.lighter(130).name()));
+    }
+
+    QPushButton *m_button;
+    QWidget *m_view;
+    QColor m_fill;
+};
+
+} // namespace
 
 ErrorStateView::ErrorStateView(const QString &title, const QString &message, Retry retry, QWidget *parent)
     : ContentUnavailableView(title, QStringLiteral("exclamationmark.triangle"), message, parent)
@@ -17,6 +64,7 @@ ErrorStateView::ErrorStateView(const QString &title, const QString &message, Ret
         m_retryButton = new QPushButton(tr("Retry"), this);
         m_retryButton->setObjectName(QStringLiteral("retryButton"));
         m_retryButton->setDefault(true);
+        new ProminentStyle(m_retryButton, this);
         connect(m_retryButton, &QPushButton::clicked, this, &ErrorStateView::startRetry);
         addAction(m_retryButton);
     }

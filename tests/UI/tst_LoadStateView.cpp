@@ -3,8 +3,11 @@
 #include "Stores/LoadableResource.h"
 #include "UI/ErrorBanner.h"
 #include "UI/LoadStateView.h"
+#include "UI/VisualColors.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QStyle>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -89,6 +92,31 @@ private Q_SLOTS:
         QCOMPARE(gate.calls, 1);
         gate.open();
         QTRY_VERIFY(retry->isEnabled());
+    }
+
+    // "Retry" is the prominent action: filled with the accent colour of the appearance, also
+    // after the appearance switches while the view is shown.
+    void retryIsFilledWithTheAccent()
+    {
+        const QPalette light = QApplication::style()->standardPalette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(0x1E1E1E));
+        dark.setColor(QPalette::WindowText, QColor(0xEEEEEE));
+        m_view->setRetry([] () -> QCoro::Task<> { co_return; });
+        m_view->setState(PageStateKind::Error, QStringLiteral("x"));
+        m_view->resize(600, 400);
+        m_view->show();
+        auto *retry = m_view->currentView()->findChild<QPushButton *>(QStringLiteral("retryButton"));
+        auto *copy = m_view->currentView()->findChild<QPushButton *>(QStringLiteral("copyErrorButton"));
+        for (const bool isDark : {true, false}) {
+            QApplication::setPalette(isDark ? dark : light);
+            QCoreApplication::processEvents();
+            const QColor accent = VisualColors::accent().resolved(isDark);
+            const QImage image = retry->grab().toImage();
+            QCOMPARE(image.pixelColor(4, image.height() / 2), accent);
+            const QImage plain = copy->grab().toImage();
+            QVERIFY(plain.pixelColor(4, plain.height() / 2) != accent);
+        }
     }
 
     void emptyShowsPresetWithItsAction()
