@@ -153,10 +153,11 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, QStrin
     m_exporter = new InvoicePDFExporter(this, *prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
 
     QPointer<VirtualInvoicesScreen> self(this);
-    new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(), [self]() -> QCoro::Task<> {
+    auto refresh = [self]() -> QCoro::Task<> {
         if (self && self->m_store)
             co_await self->m_store->invoices().refresh();
-    });
+    };
+    m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(), refresh);
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         openInvoice(m_model->data(index, VirtualInvoicesTableModel::InvoiceIdRole).toLongLong());
     });
@@ -287,6 +288,8 @@ void VirtualInvoicesScreen::showEvent(QShowEvent *event)
 void VirtualInvoicesScreen::syncRows()
 {
     const LoadableResource<VirtualInvoicesList> &invoices = m_store->invoices();
+    // Without the age of the data an activation never counts it as stale.
+    m_activation->setLastUpdated(invoices.lastUpdated());
     const VirtualInvoicesList *list = invoices.state().value();
     // The selection is kept by id across a reload.
     QList<qint64> selected;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class ActivationRefreshModifier;
 class FileDialogSavePrompt;
 class InspectorToggle;
 class InvoicePDFExporter;
@@ -49,6 +50,7 @@ public:
     bool showsInspector() const { return m_showsInspector; }
     void setShowsInspector(bool shows);
     InvoicePDFExporter *exporter() const { return m_exporter; }
+    ActivationRefreshModifier *activationRefresh() const { return m_activation; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -77,6 +79,7 @@ private:
     QWidget *m_inspectorHost;
     QPointer<QWidget> m_inspector;
     InvoicePDFExporter *m_exporter;
+    ActivationRefreshModifier *m_activation;
     bool m_showsInspector = true;
     QList<QMetaObject::Connection> m_storeConnections;
 };

@@ -9,12 +9,17 @@
 #include "Screens/Invoices/VirtualInvoicesScreen.h"
 #include "Stores/Invoices/VirtualInvoicesStore.h"
 #include "Stores/Invoices/VirtualInvoicesTableModel.h"
+#include "Core/UserDefaults.h"
+#include "UI/ActivationRefreshModifier.h"
 #include "UI/FocusedValues.h"
 #include "UI/InspectorPlaceholder.h"
 #include "UI/TableSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -151,6 +156,131 @@ private Q_SLOTS:
         QCOMPARE(shell.model->router().currentPath().last(), MacRoute::virtualInvoice(3297));
         QTest::keyClick(table, Qt::Key_Space);
         QVERIFY(!screen.showsInspector());
+    }
+
+    void contextMenuOffersOneInvoice_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("clickedRow");
+        QTest::addColumn<QStringList>("items");
+        const QStringList both{QStringLiteral("Open Invoice"), QStringLiteral("Export PDF\u2026")};
+        QTest::newRow("on the selected row") << QList<int>{2} << 2 << both;
+        QTest::newRow("on a row outside the selection") << QList<int>{0, 1} << 4 << both;
+        QTest::newRow("on two selected rows") << QList<int>{0, 1} << 1 << QStringList();
+        QTest::newRow("below the rows") << QList<int>{} << -1 << QStringList();
+    }
+
+    void contextMenuOffersOneInvoice()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(int, clickedRow);
+        QFETCH(QStringList, items);
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(6, 6));
+        VirtualInvoicesScreen screen(*shell.environment, QStringLiteral("main"), &m_prompt);
+        screen.resize(1200, 900);
+        screen.show();
+        auto *table = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"));
+        QTRY_COMPARE(table->model()->rowCount(), 6);
+        for (int row : selected)
+            table->selectionModel()->select(table->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        const QPoint position = clickedRow >= 0 ? table->visualRect(table->model()->index(clickedRow, 0)).center()
+                                                : QPoint(10, table->viewport()->height() - 5);
+        Q_EMIT table->customContextMenuRequested(position);
+        auto *menu = screen.findChild<QMenu *>();
+        QCOMPARE(menu != nullptr, !items.isEmpty());
+        if (!menu)
+            return;
+        QStringList titles;
+        for (const QAction *action : menu->actions())
+            titles.append(action->text());
+        QCOMPARE(titles, items);
+        const qint64 id = table->model()->index(clickedRow, 0).data(VirtualInvoicesTableModel::InvoiceIdRole).toLongLong();
+        menu->actions().first()->trigger();
+        QCOMPARE(shell.model->router().currentPath().last(), MacRoute::virtualInvoice(id));
+        menu->close();
+    }
+
+    void escapeHidesTheInspectorAndTheChoiceIsKept()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(6, 6));
+        {
+            VirtualInvoicesScreen screen(*shell.environment, QStringLiteral("main"), &m_prompt);
+            screen.show();
+            auto *table = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"));
+            QTRY_COMPARE(table->model()->rowCount(), 6);
+            QVERIFY(screen.showsInspector());
+            QTest::keyClick(table, Qt::Key_Escape);
+            QVERIFY(!screen.showsInspector());
+            // A second Escape leaves it hidden.
+            QTest::keyClick(table, Qt::Key_Escape);
+            QVERIFY(!screen.showsInspector());
+        }
+        VirtualInvoicesScreen again(*shell.environment, QStringLiteral("main"), &m_prompt);
+        QVERIFY(!again.showsInspector());
+        VirtualInvoicesScreen otherWindow(*shell.environment, QStringLiteral("second"), &m_prompt);
+        QVERIFY(otherWindow.showsInspector());
+    }
+
+    void columnsAreKeptPerWindow()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(6, 6));
+        const int work = VirtualInvoicesTableModel::work;
+        const int total = VirtualInvoicesTableModel::total;
+        {
+            VirtualInvoicesScreen screen(*shell.environment, QStringLiteral("main"), &m_prompt);
+            screen.show();
+            QHeaderView *header = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"))->horizontalHeader();
+            QVERIFY(header->isSectionHidden(work));
+            header->setSectionHidden(work, false);
+            header->resizeSection(total, 211);
+            header->moveSection(header->visualIndex(total), 0);
+            QTRY_VERIFY(shell.environment->defaults().contains(
+                QStringLiteral("windows/main/%1").arg(QString::fromLatin1(VirtualInvoicesScreen::columnsKey))));
+        }
+        VirtualInvoicesScreen again(*shell.environment, QStringLiteral("main"), &m_prompt);
+        QHeaderView *header = again.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"))->horizontalHeader();
+        QVERIFY(!header->isSectionHidden(work));
+        QCOMPARE(header->sectionSize(total), 211);
+        QCOMPARE(header->logicalIndex(0), total);
+        VirtualInvoicesScreen otherWindow(*shell.environment, QStringLiteral("second"), &m_prompt);
+        QHeaderView *otherHeader = otherWindow.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"))->horizontalHeader();
+        QVERIFY(otherHeader->isSectionHidden(work));
+        QVERIFY(otherHeader->logicalIndex(0) != total);
+    }
+
+    // The screen's activation refresh was once never told how old the list was, so coming back
+    // to the window never reloaded it.
+    void staleListReloadsWhenTheWindowIsActivated()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(6, 6));
+        VirtualInvoicesScreen screen(*shell.environment, QStringLiteral("main"), &m_prompt);
+        QDateTime now = QDateTime::currentDateTimeUtc();
+        screen.activationRefresh()->setClock([&now] { return now; });
+        QWidget otherWindow;
+        otherWindow.show();
+        screen.show();
+        const auto activate = [](QWidget *window) {
+            QApplication::setActiveWindow(window);
+            QTRY_VERIFY(window->isActiveWindow());
+        };
+        activate(&screen);
+        QTRY_COMPARE(screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"))->model()->rowCount(), 6);
+        const auto requests = [&shell] { return shell.service.requests(QStringLiteral("FetchUserVirtualInvoices")).size(); };
+        const qsizetype loaded = requests();
+        // Back within five minutes: nothing; after more: one reload.
+        activate(&otherWindow);
+        now = now.addSecs(4 * 60);
+        activate(&screen);
+        QCoreApplication::processEvents();
+        QCOMPARE(requests(), loaded);
+        activate(&otherWindow);
+        now = now.addSecs(2 * 60);
+        activate(&screen);
+        QTRY_COMPARE(requests(), loaded + 1);
     }
 
     void detailShowsThePaperOrNotFound()
