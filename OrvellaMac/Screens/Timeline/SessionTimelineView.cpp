@@ -294,7 +294,9 @@ void SessionTimelineView::toggleCategory(TimelineCategory category)
 
 void SessionTimelineView::requestRebuild()
 {
-    if (m_batching) {
+    // A hidden view (another tab is shown) rebuilds once when it comes on screen, not once per
+    // loaded page: deriving and laying out a long session's rows is what takes the time.
+    if (m_batching || !isVisible()) {
         m_rebuildPending = true;
         return;
     }
@@ -532,6 +534,8 @@ bool SessionTimelineView::eventFilter(QObject *watched, QEvent *event)
 void SessionTimelineView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_rebuildPending)
+        rebuild();
     detachWithAlert(m_store.events().loadIfNeeded(), this);
     if (m_state.focusPromptId())
         startFocus();

@@ -26,7 +26,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeView>
 #include <QtTest>
@@ -461,6 +463,41 @@ private Q_SLOTS:
         // instead of per change takes minutes here.
         QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(!m_view->tree()->isExpanded(m_view->model()->index(299, 0)));
+    }
+
+    void aHiddenTabRebuildsOnceWhenShown()
+    {
+        // 20,000 events come in 200 pages. Behind another tab, none of them rebuilds the rows;
+        // showing the tab rebuilds them once. A rebuild per page makes the loading quadratic.
+        const QString session = QStringLiteral("generated-20000");
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
+        makeView(session, false);
+        QStackedWidget tabs;
+        tabs.resize(1100, 700);
+        tabs.addWidget(new QWidget);
+        tabs.addWidget(m_view.get());
+        const auto release = qScopeGuard([this] { m_view->setParent(nullptr); });
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        QSignalSpy rebuilds(m_view->model(), &QAbstractItemModel::modelReset);
+
+        TestSupport::runTask(m_store->events().loadIfNeeded());
+        while (m_store->events().nextCursor())
+            TestSupport::runTask(m_store->events().loadMore());
+        QCOMPARE(m_store->events().state().value()->size(), std::size_t(20000));
+        QCOMPARE(rebuilds.count(), 0);
+
+        QElapsedTimer timer;
+        timer.start();
+        tabs.setCurrentWidget(m_view.get());
+        const qint64 elapsed = timer.elapsed();
+        QCOMPARE(rebuilds.count(), 1);
+        QCOMPARE(m_view->model()->rowCount(), 2000);
+        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(20000, 20000));
+        // About 5 s in a Debug build, most of it copying the events into the rows; the bound is
+        // generous because the suite runs in parallel on a loaded machine.
+        QVERIFY2(elapsed < 15000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        qInfo("one rebuild of 20,000 events: %lld ms", elapsed);
     }
 
     void skeletonAndEmptyRenderings()
