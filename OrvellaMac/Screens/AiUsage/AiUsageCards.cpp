@@ -1,6 +1,7 @@
 #include "AiUsageCards.h"
 
 #include "Screens/Billing/BillingTexts.h"
+#include "UI/Badges.h"
 #include "UI/Charts/SmallCharts.h"
 #include "UI/Palette.h"
 #include "UI/TableCellDelegate.h"
@@ -152,12 +153,14 @@ RecentAiCallsCard::RecentAiCallsCard(std::vector<AiCallRow> calls, const ReportP
         time->setData(QVariant::fromValue(TableCellValue(TimestampCell{call.date})), TableCells::TableCellRole);
         model->setItem(row, 0, time);
         model->setItem(row, 1, new QStandardItem(call.typeLabel));
-        model->setItem(row, 2, new QStandardItem(call.model));
-        auto *status = new QStandardItem(call.isSuccess ? tr("Success") : tr("Failed"));
-        if (!call.isSuccess)
-            status->setToolTip(QStringLiteral("<p style='white-space:pre-wrap'>") + call.failureDetail().toHtmlEscaped()
-                               + QStringLiteral("</p>"));
-        model->setItem(row, 3, status);
+        // The model and status cells are the kit's views (set below) over items without text,
+        // which keep what they show for accessibility.
+        for (const auto &[column, text] : {std::pair(2, call.model),
+                                           std::pair(3, call.isSuccess ? tr("Success") : tr("Failed"))}) {
+            auto *item = new QStandardItem;
+            item->setData(text, Qt::AccessibleTextRole);
+            model->setItem(row, column, item);
+        }
         auto *credits = new QStandardItem(formatAiCallCredits(call.credits, locale));
         credits->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         model->setItem(row, 4, credits);
@@ -183,5 +186,21 @@ RecentAiCallsCard::RecentAiCallsCard(std::vector<AiCallRow> calls, const ReportP
     for (int column = 0; column < 6; ++column)
         m_table->setColumnWidth(column, widths[column]);
     m_table->setFixedHeight(26 * int(calls.size()) + 32);
+    // At most a page of calls, never scrolled: a widget per cell costs little here.
+    for (int row = 0; row < int(calls.size()); ++row) {
+        const AiCallRow &call = calls[size_t(row)];
+        auto *modelLabel = new AiModelLabel(call.model, 13, false);
+        modelLabel->setContentsMargins(6, 0, 6, 0);
+        m_table->setIndexWidget(model->index(row, 2), modelLabel);
+        // The failure detail is service text: escaped inside an explicit block, so the tooltip
+        // shows it as written.
+        const std::optional<QString> detail =
+            call.isSuccess ? std::nullopt
+                           : std::optional(QStringLiteral("<p style='white-space:pre-wrap'>")
+                                           + call.failureDetail().toHtmlEscaped() + QStringLiteral("</p>"));
+        auto *outcome = new OutcomeBadge(call.isSuccess, OutcomeBadge::Style::label, tr("Success"), tr("Failed"), detail);
+        outcome->setContentsMargins(6, 0, 6, 0);
+        m_table->setIndexWidget(model->index(row, 3), outcome);
+    }
     layout()->addWidget(m_table);
 }

@@ -3,6 +3,8 @@
 #include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
 
+#include "UI/Badges.h"
+
 #include "ServiceDouble.h"
 
 #include <QDir>
@@ -119,6 +121,21 @@ void tst_AiUsageScreen::monthWithCalls()
     QTableView *calls = m_screen->recentCallsCard()->table();
     QVERIFY(calls);
     QCOMPARE(calls->height(), 26 * calls->model()->rowCount() + 32);
+    // Model and status are the kit's mark-and-name label and outcome label, not plain text; a
+    // failed call carries its detail as help text.
+    QStringList outcomes;
+    for (int row = 0; row < calls->model()->rowCount(); ++row) {
+        QVERIFY(qobject_cast<AiModelLabel *>(calls->indexWidget(calls->model()->index(row, 2))));
+        auto *outcome = qobject_cast<OutcomeBadge *>(calls->indexWidget(calls->model()->index(row, 3)));
+        QVERIFY(outcome);
+        QVERIFY(calls->model()->index(row, 3).data().toString().isEmpty());
+        outcomes.append(outcome->accessibleName());
+        if (outcome->accessibleName() == QLatin1String("Failed"))
+            QCOMPARE(outcome->toolTip(), QStringLiteral("<p style='white-space:pre-wrap'>rate limited by provider</p>"));
+        else
+            QVERIFY(outcome->toolTip().isEmpty());
+    }
+    QCOMPARE(outcomes.count(QStringLiteral("Failed")), 1);
     saveScreenshot(m_screen.get(), QStringLiteral("ai-usage-month"));
     saveScreenshot(m_screen->creditsCard(), QStringLiteral("ai-credits-card"));
     saveScreenshot(m_screen->recentCallsCard(), QStringLiteral("recent-ai-calls-card"));
