@@ -3,6 +3,7 @@
 #include "BillingTexts.h"
 #include "CheckoutBindings.h"
 #include "PlanCardView.h"
+#include "PlanCardsRow.h"
 #include "ScreenHeader.h"
 
 #include "App/Links/ExternalLinks.h"
@@ -250,24 +251,15 @@ QWidget *ComparePlansScreen::buildCards(QWidget *parent)
 {
     const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
     const bool paid = profile && isPaidPlan(profile->user.planEndAt(), QDateTime::currentDateTimeUtc());
-    auto *scroll = new QScrollArea(parent);
-    scroll->setObjectName(QStringLiteral("planCards"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *row = new QWidget(scroll);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 8);
-    layout->setSpacing(16);
-
-    QWidget *freeAction = paid ? nullptr : currentPlanButton(row);
-    layout->addWidget(new PlanCardView(StripePlan::free, PlanCardView::Style::standard,
-                                       new PriceLabel(tr("Free"), tr("forever")), freeAction, row));
+    QList<PlanCardView *> cards;
+    QWidget *freeAction = paid ? nullptr : currentPlanButton(nullptr);
+    cards.append(new PlanCardView(StripePlan::free, PlanCardView::Style::standard,
+                                  new PriceLabel(tr("Free"), tr("forever")), freeAction));
     QWidget *kestroveAction = nullptr;
     if (paid) {
-        kestroveAction = currentPlanButton(row);
+        kestroveAction = currentPlanButton(nullptr);
     } else {
-        auto *checkout = new QPushButton(tr("Continue in Browser"), row);
+        auto *checkout = new QPushButton(tr("Continue in Browser"));
         checkout->setObjectName(QStringLiteral("continueInBrowserButton"));
         checkout->setIcon(SymbolIcon::icon(QStringLiteral("arrow.up.right")));
         checkout->setDefault(true);
@@ -276,18 +268,14 @@ QWidget *ComparePlansScreen::buildCards(QWidget *parent)
         connect(checkout, &QPushButton::clicked, this, &ComparePlansScreen::startKestroveCheckout);
         kestroveAction = checkout;
     }
-    layout->addWidget(new PlanCardView(StripePlans::kestrove(m_cycle), PlanCardView::Style::recommended,
-                                       kestrovePrice(row), kestroveAction, row));
-    auto *contact = new QPushButton(tr("Contact Us"), row);
+    cards.append(new PlanCardView(StripePlans::kestrove(m_cycle), PlanCardView::Style::recommended, kestrovePrice(nullptr),
+                                  kestroveAction));
+    auto *contact = new QPushButton(tr("Contact Us"));
     contact->setObjectName(QStringLiteral("contactUsButton"));
     connect(contact, &QPushButton::clicked, this, [this] { m_environment.openURL(acquisitionMailURL()); });
-    layout->addWidget(new PlanCardView(StripePlan::acquisition, PlanCardView::Style::muted,
-                                       new PriceLabel(QStringLiteral("$100M"), tr("one-time")), contact, row));
-    for (PlanCardView *card : row->findChildren<PlanCardView *>())
-        card->setMinimumWidth(300);
-    scroll->setWidget(row);
-    scroll->setMinimumHeight(row->sizeHint().height() + 24);
-    return scroll;
+    cards.append(new PlanCardView(StripePlan::acquisition, PlanCardView::Style::muted,
+                                  new PriceLabel(QStringLiteral("$100M"), tr("one-time")), contact));
+    return new PlanCardsRow(cards, parent);
 }
 
 QWidget *ComparePlansScreen::buildFooter(QWidget *parent)

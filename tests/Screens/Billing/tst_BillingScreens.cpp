@@ -11,6 +11,7 @@
 #include "Screens/Billing/CreditsViews.h"
 #include "Screens/Billing/PlanBillingScreen.h"
 #include "Screens/Billing/PlanCardView.h"
+#include "Screens/Billing/PlanCardsRow.h"
 #include "Screens/Billing/UpgradeConfirmedSheet.h"
 #include "Stores/AccountStatus/AccountStatusController.h"
 #include "Stores/Billing/CheckoutCoordinator.h"
@@ -251,6 +252,53 @@ private Q_SLOTS:
         // The cycle is kept for the window.
         ComparePlansScreen again(*shell.environment);
         QCOMPARE(again.cycle(), BillingCycle::yearly);
+    }
+
+    void planCardsStandSideBySideOrScroll_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("wide window") << 1300 << true;
+        QTest::newRow("narrow window") << 640 << false;
+    }
+
+    void planCardsStandSideBySideOrScroll()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sideBySide);
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        ComparePlansScreen screen(*shell.environment);
+        screen.resize(width, 900);
+        screen.show();
+        QTRY_VERIFY(screen.findChild<PlanCardsRow *>());
+        QCoreApplication::processEvents();
+        auto *row = screen.findChild<PlanCardsRow *>();
+        QCOMPARE(row->isSideBySide(), sideBySide);
+        QCOMPARE(row->horizontalScrollBarPolicy(), sideBySide ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+        QList<PlanCardView *> cards;
+        for (const QString &name : {QStringLiteral("planCard_free"), QStringLiteral("planCard_kestrove_monthly"),
+                                    QStringLiteral("planCard_acquisition")}) {
+            cards.append(row->findChild<PlanCardView *>(name));
+            QVERIFY2(cards.last(), qPrintable(name));
+        }
+        // Free, the paid tier, the acquisition, left to right and equally tall, the row whole in view.
+        QVERIFY(cards[0]->x() < cards[1]->x() && cards[1]->x() < cards[2]->x());
+        QCOMPARE(cards[1]->x() - cards[0]->geometry().right() - 1, PlanCardsRow::spacing);
+        QCOMPARE(cards[1]->height(), cards[0]->height());
+        QCOMPARE(cards[2]->height(), cards[0]->height());
+        QVERIFY(cards[0]->height() >= cards[0]->minimumSizeHint().height());
+        QVERIFY(row->viewport()->height() >= cards[0]->height());
+        if (sideBySide) {
+            QVERIFY(cards[0]->width() > PlanCardsRow::narrowCardWidth);
+            QVERIFY(cards[2]->geometry().right() < row->viewport()->width());
+        } else {
+            for (const PlanCardView *card : cards)
+                QCOMPARE(card->width(), PlanCardsRow::narrowCardWidth);
+            QVERIFY(row->horizontalScrollBar()->maximum() > 0);
+        }
+        saveScreenshot(&screen, sideBySide ? QStringLiteral("billing-compare-plans-wide") : QStringLiteral("billing-compare-plans-narrow"));
+        QCOMPARE(PlanCardsRow::fitsSideBySide(932, {300, 300, 300}), true);
+        QCOMPARE(PlanCardsRow::fitsSideBySide(931, {300, 300, 300}), false);
     }
 
     void withoutAnEmailNothingIsSent()

@@ -1,0 +1,67 @@
+#include "PlanCardsRow.h"
+
+#include "PlanCardView.h"
+
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+PlanCardsRow::PlanCardsRow(const QList<PlanCardView *> &cards, QWidget *parent)
+    : QScrollArea(parent), m_cards(cards)
+{
+    setObjectName(QStringLiteral("planCards"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (PlanCardView *card : cards) {
+        // Read before any width is imposed: the width the card asks for on its own.
+        m_naturalWidths.append(card->sizeHint().width());
+        card->setParent(row);
+        layout->addWidget(card, 1);
+    }
+    setWidget(row);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    applyLayout(true);
+}
+
+bool PlanCardsRow::fitsSideBySide(int available, const QList<int> &naturalWidths)
+{
+    int needed = naturalWidths.isEmpty() ? 0 : spacing * int(naturalWidths.size() - 1);
+    for (int width : naturalWidths)
+        needed += width;
+    return needed <= available;
+}
+
+void PlanCardsRow::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    const bool sideBySide = fitsSideBySide(event->size().width(), m_naturalWidths);
+    if (sideBySide != m_sideBySide || !m_applied)
+        applyLayout(sideBySide);
+}
+
+void PlanCardsRow::applyLayout(bool sideBySide)
+{
+    m_sideBySide = sideBySide;
+    m_applied = true;
+    QWidget *row = widget();
+    for (PlanCardView *card : std::as_const(m_cards)) {
+        if (sideBySide) {
+            card->setMinimumWidth(0);
+            card->setMaximumWidth(QWIDGETSIZE_MAX);
+        } else {
+            card->setFixedWidth(narrowCardWidth);
+        }
+    }
+    row->layout()->setContentsMargins(0, 0, 0, sideBySide ? 0 : narrowBottomMargin);
+    setHorizontalScrollBarPolicy(sideBySide ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    // Kept at the row's own height: the cards share the tallest one's height.
+    const int rowWidth = sideBySide ? std::max(width(), 1) : row->layout()->minimumSize().width();
+    QLayout *layout = row->layout();
+    const int rowHeight = layout->hasHeightForWidth() ? layout->totalHeightForWidth(rowWidth) : layout->sizeHint().height();
+    setFixedHeight(rowHeight + (sideBySide ? 0 : horizontalScrollBar()->sizeHint().height()));
+}
