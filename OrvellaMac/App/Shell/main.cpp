@@ -14,11 +14,44 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QLocale>
+#include <QLoggingCategory>
+#include <QMainWindow>
+#include <QTimer>
 #include <QTranslator>
 
+Q_LOGGING_CATEGORY(lcStartup, "Startup", QtWarningMsg)
+
 namespace {
+
+// Time since main() began, for the start-up marks ("Startup.debug=true" shows them).
+QElapsedTimer startupClock;
+
+void markStartup(const char *step)
+{
+    qCDebug(lcStartup, "%s at %lld ms", step, startupClock.elapsed());
+}
+
+// With ORVELLA_REPORT_FIRST_PAINT=1 and the Startup debug category on, logs "first paint" once
+// the main window's first frame has been painted and flushed (the start-up benchmark waits for
+// that line). The zero timer fires when the paint that started the frame has returned.
+class FirstPaintReporter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow() && qobject_cast<QMainWindow *>(watched)) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] { markStartup("first paint"); });
+        }
+        return false;
+    }
+};
 
 // The locale and the translation follow the chosen interface language for every window;
 // English, the source language, needs no translation file.
@@ -35,7 +68,12 @@ void applyLanguage(const MacEnvironment &environment, QTranslator &translator)
 
 int main(int argc, char *argv[])
 {
+    startupClock.start();
     QApplication app(argc, argv);
+    FirstPaintReporter firstPaint;
+    if (qEnvironmentVariableIntValue("ORVELLA_REPORT_FIRST_PAINT") == 1)
+        app.installEventFilter(&firstPaint);
+    markStartup("application");
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvella"));
@@ -44,6 +82,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QString::fromLatin1(DesktopApplicationBus::serviceName));
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(DesktopApplicationBus::serviceName),
                                                  QIcon(QStringLiteral(":/icons/dev.orvella.desktop.svg"))));
+    markStartup("window icon");
 
     // One running instance: a later launch hands its links over and ends.
     const QList<QUrl> launchLinks = LinkReceiver::linksInArguments(QApplication::arguments());
@@ -52,6 +91,7 @@ int main(int argc, char *argv[])
         if (LinkReceiver::forward(receiver.socketPath(), launchLinks))
             return 0;
     }
+    markStartup("single instance");
 
     UserDefaults defaults;
     QtKeychainBackend keychain;
@@ -61,15 +101,19 @@ int main(int argc, char *argv[])
     platform.crashReporting = CrashReporting::buildInfo();
 
     MacAppModel model(platform);
+    markStartup("application model");
     AvatarImageSession avatars;
     PowerProfileMonitor powerProfile;
     MacEnvironment environment(model, defaults, avatars, &powerProfile);
+    markStartup("environment");
     QTranslator translator;
     applyLanguage(environment, translator);
     QObject::connect(&model.services().language(), &LanguageService::selectedLanguageChanged, &app,
                      [&environment, &translator] { applyLanguage(environment, translator); });
+    markStartup("translation");
 
     AppWindows windows(environment);
+    markStartup("windows");
     QObject::connect(&receiver, &LinkReceiver::linkReceived, &windows, &AppWindows::handleLink);
     QObject::connect(&receiver, &LinkReceiver::activationRequested, &windows,
                      [&windows] { windows.navigator().showMainWindow(); });
@@ -80,8 +124,10 @@ int main(int argc, char *argv[])
     QObject::connect(&applicationBus, &DesktopApplicationBus::activationRequested, &windows,
                      [&windows] { windows.navigator().showMainWindow(); });
     applicationBus.publish(QDBusConnection::sessionBus());
+    markStartup("session bus");
 
     windows.openMainWindow();
+    markStartup("main window");
     detach(model.localSetup().check(), &windows, {});
     for (const QUrl &link : launchLinks)
         windows.handleLink(link);

@@ -1,0 +1,16 @@
+# Start-up against a bare Qt window, both as separate processes. CTest runs one launch of each to
+# check that it works; run build/tests/bench_Startup by hand for real numbers.
+add_executable(bench_BareWindow ${CMAKE_CURRENT_LIST_DIR}/BareWindow.cpp)
+target_link_libraries(bench_BareWindow PRIVATE Qt6::Widgets)
+set_target_properties(bench_BareWindow PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+
+add_executable(bench_Startup ${CMAKE_CURRENT_LIST_DIR}/bench_Startup.cpp)
+target_link_libraries(bench_Startup PRIVATE Qt6::Core)
+target_compile_definitions(bench_Startup PRIVATE
+  ORVELLA_DESKTOP_EXECUTABLE="$<TARGET_FILE:orvella-desktop>"
+  ORVELLA_SERVICE_DOUBLE_EXECUTABLE="$<TARGET_FILE:orvella-service-double>"
+  BARE_WINDOW_EXECUTABLE="$<TARGET_FILE:bench_BareWindow>")
+set_target_properties(bench_Startup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_dependencies(bench_Startup orvella-desktop orvella-service-double bench_BareWindow)
+add_test(NAME bench_Startup COMMAND bench_Startup --runs 1)
+set_tests_properties(bench_Startup PROPERTIES LABELS Benchmarks TIMEOUT 120)
