@@ -1,6 +1,7 @@
 #include "PublicProfileView.h"
 
 #include "ProfileActivityChart.h"
+#include "PublicProfileSkeleton.h"
 
 #include "Platform/UrlOpener.h"
 #include "UI/Badges.h"
@@ -228,7 +229,7 @@ PublicProfileView::PublicProfileView(PublicProfileStore &store, Layout layout, P
     m_contentLayout->setContentsMargins(0, 0, 0, 0);
     m_loadState = new LoadStateView(
         EmptyStatePreset::custom(tr("Profile Not Found"), QStringLiteral("person.crop.circle.badge.questionmark")),
-        m_contentHost, nullptr, this);
+        m_contentHost, new PublicProfileSkeleton(m_layout), this);
     m_loadState->setResource(&m_store.resource());
     m_loadState->setRetry([resource = QPointer<LoadableResourceBase>(&m_store.resource())]() -> QCoro::Task<> {
         if (resource)

@@ -1,6 +1,7 @@
 #include "RankingView.h"
 
 #include "RankingBoardsLayout.h"
+#include "RankingSkeleton.h"
 #include "GlobalBoardView.h"
 
 #include "App/Navigation/MacRouter.h"
@@ -63,7 +64,7 @@ RankingView::RankingView(RankingStore &store, MacRouter &router, Context context
     m_loadState = new LoadStateView(
         EmptyStatePreset::custom(tr("No Rankings Yet"), QStringLiteral("trophy"),
                                  tr("Rankings update daily from the last 30 days of activity.")),
-        m_contentHost, nullptr, m_splitter);
+        m_contentHost, new RankingSkeleton, m_splitter);
     m_splitter->addWidget(m_loadState);
     m_inspectorColumn = new QWidget;
     m_inspectorColumn->setObjectName(QStringLiteral("rankingInspectorColumn"));

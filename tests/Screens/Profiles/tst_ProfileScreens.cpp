@@ -2,6 +2,7 @@
 
 #include "Screens/Profiles/BadgesScreen.h"
 #include "Screens/Profiles/PublicProfileSheet.h"
+#include "Screens/Profiles/PublicProfileSkeleton.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/LoadStateView.h"
 
@@ -65,6 +66,43 @@ private Q_SLOTS:
         sheet = openSheet(QStringLiteral("pnatarajan"));
         QVERIFY(sheet->profileView()->contentWidget());
         QCOMPARE(m_fixture.requests("FetchPublicProfile").size(), 1);
+    }
+
+    void loadingShowsTheLayoutsSkeleton_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<int>("statistics");
+
+        QTest::newRow("sheet") << int(PublicProfileView::Layout::sheet) << true << 4;
+        QTest::newRow("inspector") << int(PublicProfileView::Layout::inspector) << false << 2;
+    }
+
+    void loadingShowsTheLayoutsSkeleton()
+    {
+        QFETCH(int, layout);
+        QFETCH(bool, header);
+        QFETCH(int, statistics);
+
+        ServiceDouble::Failure slow;
+        slow.delay = std::chrono::milliseconds(300);
+        m_fixture.service->setFailure("FetchPublicProfile", slow, 1);
+        PublicProfileView view(*m_fixture.profileStore(QStringLiteral("pnatarajan")),
+                               PublicProfileView::Layout(layout), m_fixture.profileContext());
+        view.resize(layout == int(PublicProfileView::Layout::sheet) ? 560 : 300, 640);
+        view.show();
+        QCOMPARE(view.loadStateView()->stateKind(), PageStateKind::Loading);
+        auto *skeleton = view.findChild<PublicProfileSkeleton *>();
+        QVERIFY(skeleton);
+        QVERIFY(skeleton->isVisible());
+        QCOMPARE(skeleton->findChildren<QLabel *>(QStringLiteral("profileSkeletonStatistic")).size(), statistics);
+        bool showsName = false;
+        for (QLabel *text : skeleton->findChildren<QLabel *>())
+            showsName = showsName || text->text() == QStringLiteral("Placeholder Name");
+        QCOMPARE(showsName, header);
+        RankingScreenFixture::saveScreenshot(&view, QStringLiteral("profile-%1-loading").arg(QTest::currentDataTag()));
+        QTRY_VERIFY(view.contentWidget());
+        QVERIFY(!skeleton->isVisible());
     }
 
     void privateProfileAsksOnce()

@@ -2,6 +2,7 @@
 
 #include "Screens/Rankings/RankingBoardsLayout.h"
 #include "Screens/Rankings/RankingPodium.h"
+#include "Screens/Rankings/RankingSkeleton.h"
 #include "Screens/Rankings/RankingTable.h"
 #include "Screens/Rankings/RankingTableModel.h"
 #include "UI/ChoiceChips.h"
@@ -68,6 +69,32 @@ private Q_SLOTS:
         QCOMPARE(m_view->boardsLayout()->boardViews().front()->table()->rankingModel()->rowCount(),
                  int(m_view->boards().front().rows.size()) - 3);
         RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-loaded"));
+    }
+
+    void loadingShowsOneBoardsSkeleton()
+    {
+        ServiceDouble::Failure slow;
+        slow.delay = std::chrono::milliseconds(300);
+        m_fixture.service->setFailure("FetchRanking", slow, 1);
+        show();
+        QCOMPARE(m_view->loadStateView()->stateKind(), PageStateKind::Loading);
+        auto *skeleton = m_view->loadStateView()->findChild<RankingSkeleton *>();
+        QVERIFY(skeleton);
+        QVERIFY(skeleton->isVisible());
+        QCOMPARE(skeleton->findChildren<QWidget *>(QStringLiteral("rankingSkeletonPodiumCard")).size(), 3);
+        // The list card stands for the ranks under the podium: 4 to 12.
+        QStringList ranks;
+        auto *list = skeleton->findChild<QWidget *>(QStringLiteral("rankingSkeletonList"));
+        QVERIFY(list);
+        for (QLabel *text : list->findChildren<QLabel *>()) {
+            bool isNumber = false;
+            text->text().toInt(&isNumber);
+            if (isNumber)
+                ranks << text->text();
+        }
+        QCOMPARE(ranks, (QStringList{"4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+        QTRY_VERIFY(loaded());
+        QVERIFY(!skeleton->isVisible());
     }
 
     void chipsAndScopeWriteTheRouter()

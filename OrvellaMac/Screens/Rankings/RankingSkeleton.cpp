@@ -1,0 +1,83 @@
+#include "RankingSkeleton.h"
+
+#include "UI/CardSurface.h"
+#include "UI/SymbolIcon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *circle(int diameter, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(SymbolIcon::dot(parent->palette().color(QPalette::PlaceholderText), diameter));
+    label->setFixedSize(diameter, diameter);
+    return label;
+}
+
+QLabel *text(const QString &value, QWidget *parent)
+{
+    auto *label = new QLabel(value, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget *podiumCard(int index, QWidget *parent)
+{
+    auto *card = new CardSurface(14, parent);
+    card->setObjectName(QStringLiteral("rankingSkeletonPodiumCard"));
+    auto *column = new QVBoxLayout(card);
+    // The middle card stands higher, as the first place does on the podium.
+    column->setContentsMargins(0, index == 1 ? 26 : 20, 0, 18);
+    column->setSpacing(10);
+    column->addWidget(circle(52, card), 0, Qt::AlignHCenter);
+    column->addWidget(text(QStringLiteral("Placeholder"), card), 0, Qt::AlignHCenter);
+    QLabel *value = text(QStringLiteral("12,345"), card);
+    QFont font = value->font();
+    font.setPixelSize(24);
+    font.setWeight(QFont::DemiBold);
+    value->setFont(font);
+    column->addWidget(value, 0, Qt::AlignHCenter);
+    return card;
+}
+
+QWidget *listCard(QWidget *parent)
+{
+    auto *card = new CardSurface(14, parent);
+    card->setObjectName(QStringLiteral("rankingSkeletonList"));
+    auto *rows = new QVBoxLayout(card);
+    rows->setContentsMargins(16, 16, 16, 16);
+    rows->setSpacing(14);
+    for (int rank = RankingSkeleton::kFirstListRank; rank <= RankingSkeleton::kLastListRank; ++rank) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(16);
+        QLabel *number = text(QString::number(rank), card);
+        number->setFixedWidth(32);
+        row->addWidget(number);
+        row->addWidget(circle(20, card));
+        row->addWidget(text(QStringLiteral("Placeholder name"), card));
+        row->addStretch();
+        row->addWidget(text(QStringLiteral("12,345"), card));
+        rows->addLayout(row);
+    }
+    return card;
+}
+
+} // namespace
+
+RankingSkeleton::RankingSkeleton(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("rankingSkeleton"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(28, 14, 28, 0);
+    column->setSpacing(16);
+    auto *podium = new QHBoxLayout;
+    podium->setSpacing(16);
+    for (int index = 0; index < 3; ++index)
+        podium->addWidget(podiumCard(index, this), 1, Qt::AlignBottom);
+    column->addLayout(podium);
+    column->addWidget(listCard(this));
+    column->addStretch();
+}
