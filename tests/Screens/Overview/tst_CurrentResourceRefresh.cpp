@@ -101,6 +101,9 @@ private Q_SLOTS:
         otherWindow.show();
         widget->resize(1000, 700);
         widget->show();
+        // The platform activates a shown window later; let that happen before leaving it.
+        QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+        activate(widget.get());
         activate(&otherWindow);
         QTRY_COMPARE(states()->stateKind(), PageStateKind::Loaded);
         changeKey();
