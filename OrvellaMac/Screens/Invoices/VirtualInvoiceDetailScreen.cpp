@@ -8,6 +8,7 @@
 
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
+#include "Screens/Billing/CheckoutBindings.h"
 #include "Stores/Invoices/VirtualInvoicesStore.h"
 #include "Stores/MacStoreRegistry.h"
 #include "UI/ContentUnavailableView.h"
@@ -167,10 +168,10 @@ void VirtualInvoiceDetailScreen::sync()
     else
         FocusedValues::of(this)->withdrawExportAction(this);
 
-    if (m_content) {
-        m_content->hide();
-        m_content->deleteLater();
-    }
+    QPointer<QWidget> previous = m_content;
+    m_content = nullptr;
+    if (previous)
+        previous->hide();
     if (m_store->invoices().hasValue()) {
         if (shown) {
             auto *scroll = new QScrollArea(m_contentHost);
@@ -184,6 +185,8 @@ void VirtualInvoiceDetailScreen::sync()
             paper->setMaximumWidth(760);
             pageLayout->addWidget(paper, 1, Qt::AlignTop);
             scroll->setWidget(page);
+            // A refresh rebuilds the paper; the reader stays where they were.
+            CheckoutBindings::keepScrollPosition(qobject_cast<QScrollArea *>(previous.data()), scroll);
             m_content = scroll;
         } else {
             m_content = new ContentUnavailableView(tr("Invoice Not Found"), QStringLiteral("doc.text.magnifyingglass"),
@@ -192,6 +195,8 @@ void VirtualInvoiceDetailScreen::sync()
         }
         m_contentLayout->addWidget(m_content);
     }
+    if (previous)
+        previous->deleteLater();
     const std::optional<qint64> id = shown ? std::optional(shown->id()) : std::nullopt;
     if (id != m_shownId) {
         m_shownId = id;

@@ -15,11 +15,15 @@
 #include "UI/InspectorPlaceholder.h"
 #include "UI/TableSupport.h"
 
+#include "TaskRunner.h"
+
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -281,6 +285,25 @@ private Q_SLOTS:
         now = now.addSecs(2 * 60);
         activate(&screen);
         QTRY_COMPARE(requests(), loaded + 1);
+    }
+
+    void refreshedInvoiceKeepsItsScrollPosition()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(12, 20));
+        VirtualInvoiceDetailScreen screen(*shell.environment, 3300, &m_prompt);
+        screen.resize(900, 400);
+        screen.show();
+        QTRY_VERIFY(screen.findChild<QScrollArea *>(QStringLiteral("invoicePaperScroll")));
+        QPointer<QScrollArea> before = screen.findChild<QScrollArea *>(QStringLiteral("invoicePaperScroll"));
+        QTRY_VERIFY(before->verticalScrollBar()->maximum() > 150);
+        before->verticalScrollBar()->setValue(150);
+        auto *store = VirtualInvoicesScreen::store(*shell.environment).get();
+        QVERIFY(TestSupport::runTask(store->invoices().refresh()).finished);
+        QTRY_VERIFY(!before);
+        auto *after = screen.findChild<QScrollArea *>(QStringLiteral("invoicePaperScroll"));
+        QVERIFY(after);
+        QTRY_COMPARE(after->verticalScrollBar()->value(), 150);
     }
 
     void detailShowsThePaperOrNotFound()
