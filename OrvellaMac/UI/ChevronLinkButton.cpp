@@ -2,6 +2,9 @@
 
 #include "SymbolIcon.h"
 
+#include <QGuiApplication>
+#include <QEvent>
+
 ChevronLinkButton::ChevronLinkButton(const QString &title, QWidget *parent)
     : QPushButton(title, parent)
 {
@@ -13,7 +16,24 @@ ChevronLinkButton::ChevronLinkButton(const QString &title, QWidget *parent)
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     setForegroundRole(QPalette::Link);
-    QPalette linkPalette = palette();
+    applyLinkColour(palette());
+}
+
+void ChevronLinkButton::changeEvent(QEvent *event)
+{
+    QPushButton::changeEvent(event);
+    // The appearance changed (the application's palette or the one the button inherits): the
+    // link colour of that palette replaces the old one. Once applied, the colours agree, so the
+    // change this makes itself ends here.
+    if (event->type() != QEvent::PaletteChange && event->type() != QEvent::ApplicationPaletteChange)
+        return;
+    const QPalette base = parentWidget() ? parentWidget()->palette() : QGuiApplication::palette();
+    if (palette().color(QPalette::ButtonText) != base.color(QPalette::Link))
+        applyLinkColour(base);
+}
+
+void ChevronLinkButton::applyLinkColour(QPalette linkPalette)
+{
     linkPalette.setColor(QPalette::ButtonText, linkPalette.color(QPalette::Link));
     setPalette(linkPalette);
     setIcon(SymbolIcon::icon(QStringLiteral("chevron.forward"), linkPalette.color(QPalette::Link)));

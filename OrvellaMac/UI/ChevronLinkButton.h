@@ -9,4 +9,11 @@ class ChevronLinkButton : public QPushButton
 
 public:
     explicit ChevronLinkButton(const QString &title, QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Text and chevron in the link colour of `base`.
+    void applyLinkColour(QPalette base);
 };

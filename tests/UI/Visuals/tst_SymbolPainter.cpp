@@ -1,6 +1,8 @@
+#include "UI/ChevronLinkButton.h"
 #include "UI/SymbolPainter.h"
 #include "UI/SymbolTable.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -19,6 +21,7 @@ private Q_SLOTS:
     void drawsInTheRequestedColour();
     void filledWeightsComeFromTheirBaseName();
     void everySymbolNameInTheSourcesResolves();
+    void chevronLinkFollowsTheAppearance();
 };
 
 void tst_SymbolPainter::drawsInTheRequestedColour_data()
@@ -112,6 +115,22 @@ void tst_SymbolPainter::everySymbolNameInTheSourcesResolves()
     }
     QVERIFY(checked > 50);
     QVERIFY2(unresolved.isEmpty(), qPrintable(unresolved.join(QLatin1Char('\n'))));
+}
+
+void tst_SymbolPainter::chevronLinkFollowsTheAppearance()
+{
+    const QPalette original = QApplication::palette();
+    QWidget card;
+    auto &button = *new ChevronLinkButton(QStringLiteral("Show All Sessions"), &card);
+    QPalette dark = original;
+    dark.setColor(QPalette::Link, QColor(0x64, 0xD2, 0xFF));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    QApplication::setPalette(dark);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(button.palette().color(QPalette::ButtonText), QColor(0x64, 0xD2, 0xFF));
+    QApplication::setPalette(original);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(button.palette().color(QPalette::ButtonText), original.color(QPalette::Link));
 }
 
 QTEST_MAIN(tst_SymbolPainter)
