@@ -142,13 +142,21 @@ void CodeBlock::setWraps(bool wraps)
 void CodeBlock::fitTextHeight()
 {
     QTextDocument *document = m_text->document();
-    if (m_text->lineWrapMode() == QTextEdit::WidgetWidth)
-        document->setTextWidth(m_text->viewport()->width());
-    else
-        document->setTextWidth(-1);
-    int height = int(std::ceil(document->size().height()));
-    if (m_text->lineWrapMode() == QTextEdit::NoWrap && document->idealWidth() > m_text->viewport()->width())
-        height += m_text->horizontalScrollBar()->sizeHint().height();
+    int height = 0;
+    if (!m_laidOut) {
+        // Before a layout gives the block its width, the viewport's width is made up: wrapping at
+        // it would ask for far more lines than the block will need, and a window around it would
+        // grow to that height. Until then the block asks for its unwrapped lines.
+        height = int(lineCount() * QFontMetrics(m_text->font()).lineSpacing() + 2 * document->documentMargin());
+    } else {
+        if (m_text->lineWrapMode() == QTextEdit::WidgetWidth)
+            document->setTextWidth(m_text->viewport()->width());
+        else
+            document->setTextWidth(-1);
+        height = int(std::ceil(document->size().height()));
+        if (m_text->lineWrapMode() == QTextEdit::NoWrap && document->idealWidth() > m_text->viewport()->width())
+            height += m_text->horizontalScrollBar()->sizeHint().height();
+    }
     if (m_maxHeight)
         height = std::min(height, *m_maxHeight);
     m_text->setFixedHeight(height);
@@ -157,8 +165,10 @@ void CodeBlock::fitTextHeight()
 bool CodeBlock::eventFilter(QObject *watched, QEvent *event)
 {
     // The text's height follows the width its viewport really got.
-    if (watched == m_text->viewport() && event->type() == QEvent::Resize)
+    if (watched == m_text->viewport() && event->type() == QEvent::Resize) {
+        m_laidOut = true;
         fitTextHeight();
+    }
     return QFrame::eventFilter(watched, event);
 }
 

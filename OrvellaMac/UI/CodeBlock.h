@@ -43,6 +43,8 @@ private:
     CopyButton *m_copyButton = nullptr;
     QTextEdit *m_text = nullptr;
     ShellSyntaxHighlighter *m_highlighter = nullptr;
+    // Whether the text area has had a width from a layout yet.
+    bool m_laidOut = false;
 };
 
 // One shell command on one line, cut in the middle where it does not fit, with an optional

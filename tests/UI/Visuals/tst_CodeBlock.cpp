@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 class tst_CodeBlock : public QObject
 {
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void headerAndCopy();
     void wrapToggle();
     void maxHeightLimitsTheTextArea();
+    void wrappedTextFitsItsLaidOutWidth();
     void onlyShellTextIsColoured();
     void copyButtonFeedback();
     void copyButtonIdleAfterHiding();
@@ -98,6 +100,28 @@ void tst_CodeBlock::maxHeightLimitsTheTextArea()
     unlimited.resize(300, 400);
     unlimited.show();
     QVERIFY(unlimited.textArea()->height() > 400);
+}
+
+// A wrapped block sized for the narrow width it had before it was laid out made the pane around
+// it taller than asked; its height must follow the width it really gets.
+void tst_CodeBlock::wrappedTextFitsItsLaidOutWidth()
+{
+    QWidget panel;
+    auto *layout = new QVBoxLayout(&panel);
+    auto *block = new CodeBlock(QStringLiteral("# install and link\ncurl -fsSL https://example.invalid/install.sh | bash\n"
+                                               "for f in *.log; do echo \"$f\" >> all.txt; done && export N=${COUNT:-10}"),
+                                CodeBlock::Language::bash);
+    layout->addWidget(block);
+    layout->addStretch(1);
+    panel.resize(460, 330);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCoreApplication::processEvents();
+    QCOMPARE(panel.size(), QSize(460, 330));
+    // The whole text shows, in about as many lines as it wraps into at this width.
+    const QTextDocument *document = block->textArea()->document();
+    QCOMPARE(block->textArea()->height(), int(std::ceil(document->size().height())));
+    QVERIFY(block->textArea()->height() < 200);
 }
 
 void tst_CodeBlock::onlyShellTextIsColoured()
