@@ -1,5 +1,6 @@
 #include "SessionHeaderStrip.h"
 
+#include "LineCappedLabel.h"
 #include "SessionSummaryContext.h"
 #include "SessionSummaryText.h"
 
@@ -107,10 +108,9 @@ QWidget *SessionHeaderStrip::buildIdentity(const SessionDetailData &session)
 
     auto *text = new QVBoxLayout;
     text->setSpacing(4);
-    QLabel *title = SummaryLabels::plain(session.displayTitle(), identity);
+    auto *title = new LineCappedLabel(session.displayTitle(), 2, identity);
     title->setObjectName(QStringLiteral("sessionTitle"));
     title->setFont(SummaryFonts::scaled(font(), 18, QFont::DemiBold));
-    title->setWordWrap(true);
     title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     text->addWidget(title);
 

@@ -47,6 +47,10 @@ SessionWorkspaceParts make(Facilities facilities)
                              std::function<void(const QString &promptId)> showInTimeline) -> QWidget * {
         return new SessionSummaryView(session, std::move(showInTimeline), shared->summary);
     };
+    parts.updateSummary = [](QWidget &page, const SessionDetailData &session) {
+        if (auto *view = qobject_cast<SessionSummaryView *>(&page))
+            view->setSession(session);
+    };
     parts.infoGrid = [shared](const SessionDetailData &session) -> QWidget * {
         return new SessionInfoGrid(session, shared->summary);
     };

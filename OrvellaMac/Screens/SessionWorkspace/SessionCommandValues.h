@@ -21,6 +21,8 @@ struct SessionWorkspaceCommands
     std::function<void()> expandAll;
     std::function<void()> collapseAll;
     std::function<void()> loadMore;
+    // The session's title (with its subtitle once loaded), for the title of the window in front.
+    QString title;
 };
 
 // What the session menu's share and link items use while a session is loaded.

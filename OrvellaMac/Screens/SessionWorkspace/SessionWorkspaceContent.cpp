@@ -278,12 +278,19 @@ void SessionWorkspaceContent::syncDetail()
 
 void SessionWorkspaceContent::rebuildSessionViews(const SessionDetailData &session)
 {
+    // The show-in-timeline action depends on the archive flag alone: while that stays, the page
+    // takes the new value in place.
+    const bool sameArchiveState = m_shownSession && m_shownSession->isArchived == session.isArchived;
     m_shownSession = session;
     discard(m_header);
     m_header = m_context.parts.headerStrip ? m_context.parts.headerStrip(session) : plainHeaderStrip(session);
     m_headerSlot->addWidget(m_header);
     m_header->show();
 
+    if (m_summaryPage && sameArchiveState && m_context.parts.updateSummary) {
+        m_context.parts.updateSummary(*m_summaryPage, session);
+        return;
+    }
     discard(m_summaryPage);
     std::function<void(const QString &)> showInTimeline;
     if (!session.isArchived) {
@@ -504,6 +511,8 @@ void SessionWorkspaceContent::publishCommands()
     QPointer<SessionWorkspaceContent> self(this);
     SessionWorkspaceCommands workspace;
     workspace.tab = m_tab;
+    const QString subtitle = navigationSubtitle();
+    workspace.title = subtitle.isEmpty() ? navigationTitle() : navigationTitle() + QStringLiteral(" \u2014 ") + subtitle;
     workspace.selectTab = [self](SessionTab tab) {
         if (self)
             self->selectTab(tab);

@@ -24,6 +24,9 @@ struct SessionWorkspaceParts
     // `showInTimeline` is empty for an archived session.
     std::function<QWidget *(const SessionDetailData &session, std::function<void(const QString &promptId)> showInTimeline)>
         summary;
+    // Shows a new value of the session on a page that `summary` made, in place, so the page keeps
+    // its scroll position across a Refresh. Empty: the page is made anew.
+    std::function<void(QWidget &page, const SessionDetailData &session)> updateSummary;
     std::function<QWidget *(const SessionDetailData &session)> infoGrid;
     // The toolbar's share menu for this workspace; it follows the workspace's detail itself.
     std::function<QWidget *(SessionWorkspaceContent &workspace)> shareMenu;

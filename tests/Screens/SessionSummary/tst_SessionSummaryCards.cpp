@@ -1,6 +1,7 @@
 #include "Screens/SessionSummary/ElidedLinkLabel.h"
 #include "Screens/SessionSummary/SessionAISummaryCard.h"
 #include "Screens/SessionSummary/SessionFilesEditedCard.h"
+#include "Screens/SessionSummary/LineCappedLabel.h"
 #include "Screens/SessionSummary/SessionHeaderStrip.h"
 #include "Screens/SessionSummary/SessionInfoGrid.h"
 #include "Screens/SessionSummary/SessionMetricsCard.h"
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void headerFigures();
     void headerToolsAndCapsules();
     void headerBreakpoint();
+    void headerTitleLines_data();
+    void headerTitleLines();
     void infoGridRows_data();
     void infoGridRows();
     void repositoryLinkOpensOnlyTheWeb();
@@ -187,6 +190,45 @@ void tst_SessionSummaryCards::headerBreakpoint()
     QTRY_VERIFY(strip.isWide());
     // Side by side: the metrics start at the trailing side, level with the title block.
     QTRY_VERIFY(metrics->mapTo(&strip, QPoint()).x() > strip.width() / 2);
+}
+
+void tst_SessionSummaryCards::headerTitleLines_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("cut");
+    const QString word = QStringLiteral("Refactor ");
+    QTest::newRow("short") << QStringLiteral("Fix the login") << 1 << false;
+    QTest::newRow("two lines") << word.repeated(4).trimmed() << 2 << false;
+    QTest::newRow("runs on") << word.repeated(40).trimmed() << 2 << true;
+    QTest::newRow("one long word") << QStringLiteral("x").repeated(400) << 2 << true;
+    QTest::newRow("line breaks") << QStringLiteral("One\nTwo\r\nThree") << 1 << false;
+}
+
+void tst_SessionSummaryCards::headerTitleLines()
+{
+    QFETCH(QString, title);
+    QFETCH(int, lines);
+    QFETCH(bool, cut);
+    SessionDetailData data = baseSession();
+    data.summaryTitle = title;
+    SessionHeaderStrip strip(data);
+    strip.resize(700, 160);
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+    auto *label = strip.findChild<LineCappedLabel *>("sessionTitle");
+    QVERIFY(label);
+    QCOMPARE(label->fullText(), data.displayTitle());
+    // Two words of the rows' titles to a line.
+    const int width = QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("Refactor Refactor")) + 2;
+    const QStringList shown = LineCappedLabel::cappedLines(title, label->font(), width, 2);
+    QCOMPARE(shown.size(), lines);
+    QCOMPARE(shown.last().endsWith(QChar(0x2026)), cut);
+    for (const QString &line : shown)
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) <= width, qPrintable(line));
+    // The strip's label shows no more than two lines at its own width.
+    QTRY_VERIFY(label->text().count(QLatin1Char('\n')) <= 1);
+    QCOMPARE(label->text().isEmpty(), false);
 }
 
 void tst_SessionSummaryCards::infoGridRows_data()

@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QMenu>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void sharingFollowsTheDetail();
+    void refreshUpdatesThePageInPlace();
 
 private:
     SessionWorkspaceContext context();
@@ -176,6 +179,43 @@ void tst_SessionSummaryParts::sharingFollowsTheDetail()
     QVERIFY(sheet);
     QTRY_VERIFY(sheet->hasRendered());
     QVERIFY(sheet->image());
+}
+
+void tst_SessionSummaryParts::refreshUpdatesThePageInPlace()
+{
+    m_view = std::make_unique<SessionWorkspaceView>(*m_registry, kSessionId, SessionTab::summary, std::nullopt,
+                                                    context());
+    m_view->resize(1300, 420);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    SessionWorkspaceContent *content = m_view->content();
+    QTRY_VERIFY_WITH_TIMEOUT(content->session(), 10000);
+    QPointer<SessionSummaryView> summary = content->findChild<SessionSummaryView *>();
+    QVERIFY(summary);
+    QTRY_VERIFY(summary->verticalScrollBar()->maximum() > 120);
+    summary->verticalScrollBar()->setValue(120);
+
+    // The refreshed detail differs, so the page has something to show anew.
+    QJsonObject body = m_service->fixture(QStringLiteral("FetchCodingAgentSession"));
+    QJsonObject data = body[QStringLiteral("data")].toObject();
+    QJsonObject user = data[QStringLiteral("fetchUser")].toObject();
+    QJsonObject otel = user[QStringLiteral("aiCodeOtel")].toObject();
+    QJsonObject session = otel[QStringLiteral("session")].toObject();
+    QJsonObject aiSummary = session[QStringLiteral("summary")].toObject();
+    aiSummary[QStringLiteral("title")] = QStringLiteral("Renamed after a refresh");
+    session[QStringLiteral("summary")] = aiSummary;
+    otel[QStringLiteral("session")] = session;
+    user[QStringLiteral("aiCodeOtel")] = otel;
+    data[QStringLiteral("fetchUser")] = user;
+    body[QStringLiteral("data")] = data;
+    m_service->setOperationResponse(QStringLiteral("FetchCodingAgentSession"), body);
+
+    content->findChild<QAction *>(QStringLiteral("refreshAction"))->trigger();
+    QTRY_COMPARE(content->session()->displayTitle(), QStringLiteral("Renamed after a refresh"));
+    QCoreApplication::processEvents();
+    // The same page took the new value: a page made anew starts at the top.
+    QCOMPARE(content->findChild<SessionSummaryView *>(), summary.data());
+    QCOMPARE(summary->verticalScrollBar()->value(), 120);
 }
 
 QTEST_MAIN(tst_SessionSummaryParts)
