@@ -24,7 +24,45 @@ private Q_SLOTS:
     void helpText();
     void weekdayLabels();
     void cellUnderPointer();
+    void sizeHoldsTheLastWeek_data();
+    void sizeHoldsTheLastWeek();
 };
+
+// A layout gives the wall the width it reports: a short report cut the last week column.
+void tst_ContributionHeatmap::sizeHoldsTheLastWeek_data()
+{
+    QTest::addColumn<int>("weeks");
+    QTest::addColumn<double>("cellSize");
+    QTest::addColumn<double>("spacing");
+    QTest::newRow("twenty weeks") << 20 << 13.0 << 3.0;
+    QTest::newRow("a year of small cells") << 53 << 10.5 << 2.5;
+    QTest::newRow("two weeks, legend wider than the wall") << 2 << 11.0 << 2.0;
+}
+
+void tst_ContributionHeatmap::sizeHoldsTheLastWeek()
+{
+    QFETCH(int, weeks);
+    QFETCH(double, cellSize);
+    QFETCH(double, spacing);
+    QList<ContributionCell> cells;
+    for (int week = 0; week < weeks; ++week)
+        cells.append(cell(week, 6, 60, 1));
+    ContributionHeatmap map;
+    map.setCells(cells);
+    map.setCellSize(cellSize);
+    map.setSpacing(spacing);
+    map.resize(map.sizeHint());
+    map.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&map));
+    QCOMPARE(map.size(), map.sizeHint());
+    const QRectF last = map.cellRect(weeks - 1, 6);
+    QVERIFY2(last.right() <= map.width(), qPrintable(QStringLiteral("%1 > %2").arg(last.right()).arg(map.width())));
+    QVERIFY(last.bottom() <= map.height());
+    // The cell's own pixels reach its right edge.
+    const QImage image = map.grab().toImage();
+    const QColor inside = image.pixelColor(int(last.center().x()), int(last.center().y()));
+    QCOMPARE(image.pixelColor(int(std::floor(last.right())) - 1, int(last.center().y())), inside);
+}
 
 void tst_ContributionHeatmap::gridAndWeeks()
 {
