@@ -8,6 +8,7 @@
 #include "SessionWorkspaceScreens.h"
 #include "SignOutConfirmation.h"
 
+#include "Screens/SessionWorkspace/SessionCommandValues.h"
 #include "UI/FocusedValues.h"
 
 #include <QMenuBar>
@@ -29,9 +30,25 @@ MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSy
     // Each main window carries its own menu bar, so its menus act on this window's screen.
     m_menus = new AppMenuBar(model, windows, menuBar(), [this] { return m_focusedValues; }, this);
     m_signOut = new SignOutConfirmation(model, this);
-    connect(m_root, &MainWindowRoot::phaseChanged, this, [this](MainWindowRoot::Phase phase) {
-        setWindowTitle(phase == MainWindowRoot::Phase::signIn ? tr("Welcome to Orvella") : tr("Orvella"));
-    });
+    connect(m_root, &MainWindowRoot::phaseChanged, this, &MainWindow::syncTitle);
+    // While a session workspace is in front, the window carries the session's title.
+    connect(SessionCommandValues::of(this), &SessionCommandValues::changed, this, &MainWindow::syncTitle);
+}
+
+MainWindow::~MainWindow()
+{
+    // Closing the window hides its workspace, which withdraws its commands: by then the window
+    // is no MainWindow any more.
+    disconnect(SessionCommandValues::of(this), nullptr, this, nullptr);
+}
+
+void MainWindow::syncTitle()
+{
+    const std::optional<SessionWorkspaceCommands> &workspace = SessionCommandValues::of(this)->workspace();
+    if (workspace && !workspace->title.isEmpty() && m_root->phase() == MainWindowRoot::Phase::ready)
+        setWindowTitle(workspace->title);
+    else
+        setWindowTitle(m_root->phase() == MainWindowRoot::Phase::signIn ? tr("Welcome to Orvella") : tr("Orvella"));
 }
 
 void MainWindow::followScreenValues()

@@ -9,7 +9,8 @@ class MainWindowRoot;
 class SignOutConfirmation;
 class WindowSystem;
 
-// A main window: identifier "main" (further ones "main-2", …), titled "Orvella". Its content is
+// A main window: identifier "main" (further ones "main-2", …), titled "Orvella", or the session's
+// title while a session workspace is in front. Its content is
 // the main window root with its phases; it carries the application's menus, the values its
 // screens publish for them, and the sign-out confirmation bound to the model's flag.
 class MainWindow : public QMainWindow
@@ -18,6 +19,7 @@ class MainWindow : public QMainWindow
 
 public:
     MainWindow(MacEnvironment &environment, QString identifier, WindowSystem &windows, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     MainWindowRoot *root() const { return m_root; }
     MenuFocusedValues *focusedValues() const { return m_focusedValues; }
@@ -25,6 +27,7 @@ public:
 
 private:
     void followScreenValues();
+    void syncTitle();
 
     MainWindowRoot *m_root;
     MenuFocusedValues *m_focusedValues;

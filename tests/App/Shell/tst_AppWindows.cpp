@@ -113,11 +113,15 @@ void tst_AppWindows::mainWindowAndLinksRouteToIt()
     m_windows->handleLink(QUrl(QStringLiteral("https://orvella.dev/users/ada/coding-agent/session/s1")));
     QWidget *main = topLevel(QStringLiteral("main"));
     QVERIFY(main);
-    QCOMPARE(main->windowTitle(), QStringLiteral("Orvella"));
 
     QTRY_VERIFY(m_windows->isReady());
     QVERIFY(!m_model->router().pendingDestination());
     QCOMPARE(m_model->router().selection(), MacSidebarItem::sessions);
+    // While the session's workspace is in front, the window carries its title ("Session" until
+    // the detail loads); another screen gives the window its own title back.
+    QTRY_COMPARE(main->windowTitle(), QStringLiteral("Session"));
+    m_model->router().setSelection(MacSidebarItem::overview);
+    QTRY_COMPARE(main->windowTitle(), QStringLiteral("Orvella"));
 
     m_windows->navigator().showMainWindow(); // a visible main window is fronted, not duplicated
     QVERIFY(!topLevel(QStringLiteral("main-2")));
