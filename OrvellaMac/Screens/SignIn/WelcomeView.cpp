@@ -113,6 +113,10 @@ WelcomeView::WelcomeView(AuthService &auth, UserDefaults &defaults, UrlOpener &b
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(page);
+    // The screen sits on the window's own background: a scroll area fills its page and viewport
+    // with an opaque panel colour unless told not to.
+    page->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
@@ -259,12 +263,15 @@ QWidget *WelcomeView::buildTip()
 {
     auto *tip = new QWidget;
     tip->setObjectName(QStringLiteral("loginTip"));
-    tip->setAutoFillBackground(true);
-    QPalette tipPalette = tip->palette();
-    QColor tint = Palette::color(Palette::accentAmber, tipPalette);
+    // A rounded panel: a filled widget background would have square corners.
+    tip->setAttribute(Qt::WA_StyledBackground);
+    QColor tint = Palette::color(Palette::accentAmber, tip->palette());
     tint.setAlphaF(0.14f);
-    tipPalette.setColor(QPalette::Window, tint);
-    tip->setPalette(tipPalette);
+    tip->setStyleSheet(QStringLiteral("QWidget#loginTip { background: rgba(%1, %2, %3, %4); border-radius: 8px; }")
+                           .arg(tint.red())
+                           .arg(tint.green())
+                           .arg(tint.blue())
+                           .arg(tint.alphaF()));
     auto *layout = new QVBoxLayout(tip);
     layout->setContentsMargins(10, 0, 10, 4);
     layout->setSpacing(8);

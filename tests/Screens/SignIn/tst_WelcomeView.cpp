@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 Q_DECLARE_METATYPE(WelcomeView::Variant)
 
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void errorBannerShowsAndDismisses();
     void emailLinkOpensSheet();
     void legalLinks();
+    void sitsOnTheWindowBackground();
 
 private:
     template<typename T = QWidget>
@@ -232,6 +234,34 @@ void tst_WelcomeView::legalLinks()
     QCOMPARE(m_fixture->browser.opened.size(), 2);
     QCOMPARE(m_fixture->browser.opened.at(0).path(), QStringLiteral("/terms"));
     QCOMPARE(m_fixture->browser.opened.at(1).path(), QStringLiteral("/privacy"));
+}
+
+// In the main window the screen showed an opaque grey panel over the window's background, and
+// its tip box had square corners.
+void tst_WelcomeView::sitsOnTheWindowBackground()
+{
+    QWidget host;
+    QPalette hostPalette = host.palette();
+    const QColor windowColor(0x33, 0x66, 0x99);
+    hostPalette.setColor(QPalette::Window, windowColor);
+    host.setPalette(hostPalette);
+    host.setAutoFillBackground(true);
+    auto *layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new WelcomeView(*m_auth, m_defaults->defaults(), m_fixture->browser));
+    host.resize(900, 900);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QImage image = host.grab().toImage();
+    QCOMPARE(image.pixelColor(4, 4), windowColor);
+    QCOMPARE(image.pixelColor(image.width() - 4, image.height() / 2), windowColor);
+
+    auto *tip = host.findChild<QWidget *>(QStringLiteral("loginTip"));
+    QVERIFY(tip && tip->isVisible());
+    const QImage tipImage = tip->grab().toImage();
+    const QColor fill = tipImage.pixelColor(tipImage.width() / 2, 1);
+    QVERIFY(tipImage.pixelColor(0, 0) != fill);
+    QVERIFY(tipImage.pixelColor(tipImage.width() - 1, tipImage.height() - 1) != fill);
 }
 
 QTEST_MAIN(tst_WelcomeView)
