@@ -42,6 +42,8 @@ void PlanCardsRow::resizeEvent(QResizeEvent *event)
     const bool sideBySide = fitsSideBySide(event->size().width(), m_naturalWidths);
     if (sideBySide != m_sideBySide || !m_applied)
         applyLayout(sideBySide);
+    else
+        updateHeight();
 }
 
 void PlanCardsRow::applyLayout(bool sideBySide)
@@ -59,9 +61,14 @@ void PlanCardsRow::applyLayout(bool sideBySide)
     }
     row->layout()->setContentsMargins(0, 0, 0, sideBySide ? 0 : narrowBottomMargin);
     setHorizontalScrollBarPolicy(sideBySide ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-    // Kept at the row's own height: the cards share the tallest one's height.
-    const int rowWidth = sideBySide ? std::max(width(), 1) : row->layout()->minimumSize().width();
-    QLayout *layout = row->layout();
+    updateHeight();
+}
+
+void PlanCardsRow::updateHeight()
+{
+    // Kept at the row's own height for the width it gets: the cards share the tallest one's height.
+    QLayout *layout = widget()->layout();
+    const int rowWidth = m_sideBySide ? std::max(width(), 1) : layout->minimumSize().width();
     const int rowHeight = layout->hasHeightForWidth() ? layout->totalHeightForWidth(rowWidth) : layout->sizeHint().height();
-    setFixedHeight(rowHeight + (sideBySide ? 0 : horizontalScrollBar()->sizeHint().height()));
+    setFixedHeight(rowHeight + (m_sideBySide ? 0 : horizontalScrollBar()->sizeHint().height()));
 }

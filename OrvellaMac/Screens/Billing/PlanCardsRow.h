@@ -29,6 +29,7 @@ protected:
 
 private:
     void applyLayout(bool sideBySide);
+    void updateHeight();
 
     QList<PlanCardView *> m_cards;
     QList<int> m_naturalWidths;

@@ -273,7 +273,7 @@ private Q_SLOTS:
         QTRY_VERIFY(screen.findChild<PlanCardsRow *>());
         QCoreApplication::processEvents();
         auto *row = screen.findChild<PlanCardsRow *>();
-        QCOMPARE(row->isSideBySide(), sideBySide);
+        QTRY_COMPARE(row->isSideBySide(), sideBySide);
         QCOMPARE(row->horizontalScrollBarPolicy(), sideBySide ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
         QList<PlanCardView *> cards;
         for (const QString &name : {QStringLiteral("planCard_free"), QStringLiteral("planCard_kestrove_monthly"),
@@ -282,11 +282,19 @@ private Q_SLOTS:
             QVERIFY2(cards.last(), qPrintable(name));
         }
         // Free, the paid tier, the acquisition, left to right and equally tall, the row whole in view.
+        // The row is laid out from the event loop.
+        QTRY_COMPARE(cards[1]->x() - cards[0]->geometry().right() - 1, PlanCardsRow::spacing);
+        QTRY_COMPARE(cards[2]->x() - cards[1]->geometry().right() - 1, PlanCardsRow::spacing);
         QVERIFY(cards[0]->x() < cards[1]->x() && cards[1]->x() < cards[2]->x());
-        QCOMPARE(cards[1]->x() - cards[0]->geometry().right() - 1, PlanCardsRow::spacing);
         QCOMPARE(cards[1]->height(), cards[0]->height());
         QCOMPARE(cards[2]->height(), cards[0]->height());
-        QVERIFY(cards[0]->height() >= cards[0]->minimumSizeHint().height());
+        // As tall as the tallest card needs at its width, no taller.
+        const auto needed = [&cards] {
+            return std::max({cards[0]->heightForWidth(cards[0]->width()), cards[1]->heightForWidth(cards[1]->width()),
+                             cards[2]->heightForWidth(cards[2]->width())});
+        };
+        QVERIFY(needed() > 0);
+        QTRY_COMPARE(cards[0]->height(), needed());
         QVERIFY(row->viewport()->height() >= cards[0]->height());
         if (sideBySide) {
             QVERIFY(cards[0]->width() > PlanCardsRow::narrowCardWidth);
