@@ -494,8 +494,9 @@ private Q_SLOTS:
         QCOMPARE(rebuilds.count(), 1);
         QCOMPARE(m_view->model()->rowCount(), 2000);
         QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(20000, 20000));
-        // About 5 s in a Debug build, most of it copying the events into the rows; the bound is
-        // generous because the suite runs in parallel on a loaded machine.
+        // About 5 s in a Debug build, most of it copying the events into the rows (the steps are in
+        // bench_TimelineRebuild); the bound is generous because the suite runs in parallel on a
+        // loaded machine.
         QVERIFY2(elapsed < 15000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         qInfo("one rebuild of 20,000 events: %lld ms", elapsed);
     }
