@@ -19,7 +19,7 @@ ShareMenu::ShareMenu(UrlOpener &opener, QString siteHost, QWidget *parent)
     setText(tr("Share"));
     setToolTip(tr("Share"));
     setIcon(SymbolIcon::icon(QStringLiteral("square.and.arrow.up")));
-    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setPopupMode(QToolButton::InstantPopup);
     setMenu(m_menu);
     rebuild();

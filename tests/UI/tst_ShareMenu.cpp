@@ -34,6 +34,19 @@ class tst_ShareMenu : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The control reads "Share" beside its symbol, not a bare symbol.
+    void showsItsLabel()
+    {
+        QWidget window;
+        RecordingOpener opener;
+        auto *share = new ShareMenu(opener, QStringLiteral("orvella.dev"), &window);
+        window.show();
+        QCOMPARE(share->text(), QStringLiteral("Share"));
+        QCOMPARE(share->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        QVERIFY(!share->icon().isNull());
+        QVERIFY(share->sizeHint().width() > share->fontMetrics().horizontalAdvance(share->text()) + share->iconSize().width());
+    }
+
     void withoutPageOnlyDisabledCopyLink()
     {
         QWidget window;
