@@ -22,6 +22,9 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <functional>
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcStartup, "Startup", QtWarningMsg)
 
 namespace {
@@ -34,23 +37,43 @@ void markStartup(const char *step)
     qCDebug(lcStartup, "%s at %lld ms", step, startupClock.elapsed());
 }
 
-// With ORVELLA_REPORT_FIRST_PAINT=1 and the Startup debug category on, logs "first paint" once
-// the main window's first frame has been painted and flushed (the start-up benchmark waits for
-// that line). The zero timer fires when the paint that started the frame has returned.
-class FirstPaintReporter : public QObject
+// Runs the start-up work that can wait once the main window's first frame has been painted and
+// flushed (the zero timer fires when the paint that started the frame has returned), or after
+// fallbackMs when no frame comes (no display). With ORVELLA_REPORT_FIRST_PAINT=1 and the Startup
+// debug category on, it logs "first paint"; the start-up benchmark waits for that line.
+class AfterFirstPaint : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit AfterFirstPaint(std::function<void()> work, int fallbackMs = 3000)
+        : m_work(std::move(work))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(fallbackMs, this, [this] { run(); });
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->isWindow() && qobject_cast<QMainWindow *>(watched)) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, [] { markStartup("first paint"); });
+            QTimer::singleShot(0, this, [this] {
+                if (qEnvironmentVariableIntValue("ORVELLA_REPORT_FIRST_PAINT") == 1)
+                    markStartup("first paint");
+                run();
+            });
         }
         return false;
     }
+
+private:
+    void run()
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (auto work = std::exchange(m_work, nullptr))
+            work();
+    }
+
+    std::function<void()> m_work;
 };
 
 // The locale and the translation follow the chosen interface language for every window;
@@ -70,9 +93,6 @@ int main(int argc, char *argv[])
 {
     startupClock.start();
     QApplication app(argc, argv);
-    FirstPaintReporter firstPaint;
-    if (qEnvironmentVariableIntValue("ORVELLA_REPORT_FIRST_PAINT") == 1)
-        app.installEventFilter(&firstPaint);
     markStartup("application");
     QApplication::setOrganizationName(QStringLiteral("Orvella"));
     QApplication::setApplicationName(QStringLiteral("Orvella"));
@@ -126,9 +146,11 @@ int main(int argc, char *argv[])
     applicationBus.publish(QDBusConnection::sessionBus());
     markStartup("session bus");
 
+    // Checking the local set-up starts a login shell: a fork of this whole process, which waits
+    // until the window is on screen.
+    AfterFirstPaint afterFirstPaint([&model, &windows] { detach(model.localSetup().check(), &windows, {}); });
     windows.openMainWindow();
     markStartup("main window");
-    detach(model.localSetup().check(), &windows, {});
     for (const QUrl &link : launchLinks)
         windows.handleLink(link);
     return app.exec();
