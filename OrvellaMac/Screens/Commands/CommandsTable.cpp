@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <QSet>
+
 #include <set>
 
 QColor CommandsTableDelegate::dotColor(qint64 exitCode, bool emphasised, const QPalette &palette)
@@ -97,10 +99,21 @@ void CommandsTable::applyDefaultColumns()
     header->setMinimumSectionSize(36);
 }
 
-void CommandsTable::setRows(std::vector<CommandListItem> rows)
+void CommandsTable::setRows(const std::vector<CommandListItem> &rows)
+{
+    replaceRows(rows);
+}
+
+void CommandsTable::setRows(std::vector<CommandListItem> &&rows)
+{
+    replaceRows(std::move(rows));
+}
+
+template<typename Rows>
+void CommandsTable::replaceRows(Rows &&rows)
 {
     const QList<qint64> selected = selectedIds();
-    m_model->setRows(std::move(rows));
+    m_model->setRows(std::forward<Rows>(rows));
     // A replaced list (a refresh) keeps the commands that are still in it selected.
     if (!selected.isEmpty() && !selectionModel()->hasSelection())
         selectIds(selected);
@@ -133,12 +146,27 @@ QList<qint64> CommandsTable::idsForContextMenuAt(int row) const
 
 void CommandsTable::selectIds(const QList<qint64> &ids)
 {
+    // One pass over the rows (an id's first row, as rowOfId finds it); neighbouring rows
+    // become one range.
+    QSet<qint64> wanted(ids.begin(), ids.end());
+    const std::vector<CommandListItem> &rows = m_model->rows();
     QItemSelection selection;
-    for (qint64 id : ids) {
-        const int row = m_model->rowOfId(id);
-        if (row >= 0)
-            selection.select(m_model->index(row, 0), m_model->index(row, CommandsTableModel::ColumnCount - 1));
+    int runStart = -1;
+    const auto endRun = [&](int last) {
+        if (runStart >= 0)
+            selection.select(m_model->index(runStart, 0), m_model->index(last, CommandsTableModel::ColumnCount - 1));
+        runStart = -1;
+    };
+    int row = 0;
+    for (; row < int(rows.size()) && !wanted.isEmpty(); ++row) {
+        if (wanted.remove(rows[size_t(row)].id)) {
+            if (runStart < 0)
+                runStart = row;
+        } else {
+            endRun(row - 1);
+        }
     }
+    endRun(row - 1);
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 

@@ -52,7 +52,9 @@ public:
 
     CommandsTableModel &tableModel() const { return *m_model; }
     ColumnStateBinder *columnBinder() const { return m_binder; }
-    void setRows(std::vector<CommandListItem> rows);
+    // The list's rows: see CommandsTableModel::setRows.
+    void setRows(const std::vector<CommandListItem> &rows);
+    void setRows(std::vector<CommandListItem> &&rows);
     void setHasMore(bool hasMore);
 
     // The selected commands' ids in list order.
@@ -77,6 +79,8 @@ protected:
 
 private:
     void applyDefaultColumns();
+    template<typename Rows>
+    void replaceRows(Rows &&rows);
 
     CommandsTableModel *m_model;
     ColumnStateBinder *m_binder = nullptr;

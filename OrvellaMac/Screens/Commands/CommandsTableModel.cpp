@@ -73,14 +73,41 @@ QList<int> CommandsTableModel::columnWidths(int column)
     }
 }
 
-void CommandsTableModel::setRows(std::vector<CommandListItem> rows)
+bool CommandsTableModel::extendsShown(const std::vector<CommandListItem> &rows) const
 {
     const size_t shown = m_rows.size();
-    const bool extendsShown = rows.size() > shown && shown > 0
-        && std::equal(m_rows.begin(), m_rows.end(), rows.begin(),
-                      [](const CommandListItem &a, const CommandListItem &b) { return a.id == b.id; });
-    if (extendsShown) {
+    if (shown == 0 || rows.size() <= shown)
+        return false;
+    for (size_t i = 0; i < shown; ++i) {
+        if (rows[i].id != m_rows[i].id)
+            return false;
+    }
+    return true;
+}
+
+void CommandsTableModel::setRows(const std::vector<CommandListItem> &rows)
+{
+    if (extendsShown(rows)) {
+        const size_t shown = m_rows.size();
         beginInsertRows({}, int(shown), int(rows.size()) - 1);
+        m_rows.insert(m_rows.end(), rows.begin() + qsizetype(shown), rows.end());
+        endInsertRows();
+        return;
+    }
+    beginResetModel();
+    // Room for the pages that follow, so appending them moves no shown row.
+    if (const size_t wanted = rows.size() + rows.size() / 2; m_rows.capacity() < wanted) {
+        m_rows = std::vector<CommandListItem>();
+        m_rows.reserve(wanted);
+    }
+    m_rows.assign(rows.begin(), rows.end());
+    endResetModel();
+}
+
+void CommandsTableModel::setRows(std::vector<CommandListItem> &&rows)
+{
+    if (extendsShown(rows)) {
+        beginInsertRows({}, int(m_rows.size()), int(rows.size()) - 1);
         m_rows = std::move(rows);
         endInsertRows();
         return;
@@ -90,21 +117,64 @@ void CommandsTableModel::setRows(std::vector<CommandListItem> rows)
     endResetModel();
 }
 
-void CommandsTableModel::reorder(std::vector<CommandListItem> rows)
+void CommandsTableModel::reorder(const std::vector<CommandListItem> &rows)
+{
+    reorderRows(rows);
+}
+
+void CommandsTableModel::reorder(std::vector<CommandListItem> &&rows)
+{
+    reorderRows(std::move(rows));
+}
+
+template<typename Rows>
+void CommandsTableModel::reorderRows(Rows &&rows)
 {
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::unordered_map<qint64, int> newRowById;
-    newRowById.reserve(rows.size());
-    for (size_t i = 0; i < rows.size(); ++i)
-        newRowById.emplace(rows[i].id, int(i));
+    // Only the rows that persistent indexes point at are looked up (usually the current row
+    // and the selection), in one pass over the new order; a few ids are compared directly.
     const QModelIndexList persistent = persistentIndexList();
+    std::unordered_map<qint64, int> newRowById;
+    for (const QModelIndex &index : persistent)
+        newRowById.emplace(m_rows[size_t(index.row())].id, -1);
+    size_t unplaced = newRowById.size();
+    if (unplaced > 0 && unplaced <= 8) {
+        qint64 ids[8];
+        int found[8];
+        size_t count = 0;
+        for (const auto &entry : newRowById) {
+            ids[count] = entry.first;
+            found[count++] = -1;
+        }
+        const CommandListItem *data = rows.data();
+        const size_t size = rows.size();
+        for (size_t i = 0; i < size && unplaced > 0; ++i) {
+            const qint64 id = data[i].id;
+            for (size_t k = 0; k < count; ++k) {
+                if (ids[k] == id && found[k] < 0) {
+                    found[k] = int(i);
+                    --unplaced;
+                }
+            }
+        }
+        for (size_t k = 0; k < count; ++k)
+            newRowById[ids[k]] = found[k];
+    } else {
+        for (size_t i = 0; i < rows.size() && unplaced > 0; ++i) {
+            const auto entry = newRowById.find(rows[i].id);
+            if (entry != newRowById.end() && entry->second < 0) {
+                entry->second = int(i);
+                --unplaced;
+            }
+        }
+    }
     QModelIndexList moved;
     moved.reserve(persistent.size());
     for (const QModelIndex &index : persistent) {
-        const auto found = newRowById.find(m_rows[size_t(index.row())].id);
-        moved.append(found == newRowById.end() ? QModelIndex() : createIndex(found->second, index.column()));
+        const int row = newRowById.at(m_rows[size_t(index.row())].id);
+        moved.append(row < 0 ? QModelIndex() : createIndex(row, index.column()));
     }
-    m_rows = std::move(rows);
+    m_rows = std::forward<Rows>(rows);
     changePersistentIndexList(persistent, moved);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -48,10 +48,13 @@ public:
 
     const std::vector<CommandListItem> &rows() const { return m_rows; }
     // Takes the list's items: rows added after the ones shown are inserted (the selection
-    // stays), anything else replaces the whole table.
-    void setRows(std::vector<CommandListItem> rows);
+    // stays), anything else replaces the whole table. From a list owned elsewhere only the
+    // added rows are copied when the list grew; a list handed over is moved in.
+    void setRows(const std::vector<CommandListItem> &rows);
+    void setRows(std::vector<CommandListItem> &&rows);
     // The same commands in another order, keeping selection and current row with their commands.
-    void reorder(std::vector<CommandListItem> rows);
+    void reorder(const std::vector<CommandListItem> &rows);
+    void reorder(std::vector<CommandListItem> &&rows);
     int rowOfId(qint64 id) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -60,6 +63,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // True when `rows` starts with the shown rows (by id) and adds further ones.
+    bool extendsShown(const std::vector<CommandListItem> &rows) const;
+    // Moves persistent indexes (selection, current row) to their commands' rows in `rows`.
+    template<typename Rows>
+    void reorderRows(Rows &&rows);
+
     QString text(const CommandListItem &row, int column) const;
     QVariant cellValue(const CommandListItem &row, int column) const;
     QVariant toolTip(const CommandListItem &row, int column) const;

@@ -372,7 +372,7 @@ void CommandsView::bindList()
     connect(&list, &PagedResourceBase::totalCountChanged, context, [this] { syncStatusBar(); });
     connect(&list, &PagedResourceBase::isLoadingMoreChanged, context, [this] { syncStatusBar(); });
     connect(&list, &PagedResourceBase::loadMoreErrorChanged, context, [this] { syncStatusBar(); });
-    connect(&list, &LoadableResourceBase::refreshErrorChanged, context, [this] { syncList(); });
+    connect(&list, &LoadableResourceBase::refreshErrorChanged, context, [this] { syncList(RowsUnchanged); });
     connect(&list, &LoadableResourceBase::isRefreshingChanged, context, [this] { syncSubtitle(); });
     connect(&list, &LoadableResourceBase::lastUpdatedChanged, context, [this] { syncSubtitle(); });
     m_loadState->followState(&list);
@@ -384,11 +384,15 @@ void CommandsView::bindList()
     syncList();
 }
 
-void CommandsView::syncList()
+void CommandsView::syncList(RowsSync rowsSync)
 {
     const CommandsStore::List &list = m_store->list();
-    const auto *rows = list.state().value();
-    m_table->setRows(rows ? *rows : std::vector<CommandListItem>());
+    if (rowsSync == RowsChanged) {
+        // The list keeps its rows: the table copies what it does not show yet.
+        static const std::vector<CommandListItem> noRows;
+        const auto *rows = list.state().value();
+        m_table->setRows(rows ? *rows : noRows);
+    }
     if (list.state().hasValue())
         m_listArea->setCurrentWidget(m_tablePage);
     else if (list.state().isEmpty() && !m_store->query().isEmpty())

@@ -89,7 +89,8 @@ private:
     QWidget *buildListArea();
     void firstShow();
     void bindList();
-    void syncList();
+    enum RowsSync { RowsChanged, RowsUnchanged };
+    void syncList(RowsSync rowsSync = RowsChanged);
     void syncStatusBar();
     void syncSubtitle();
     void syncTopCommands();

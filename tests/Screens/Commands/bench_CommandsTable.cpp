@@ -1,7 +1,8 @@
 // The commands table with 100,000 rows, one frame per step: scrolling a page, moving and
 // resizing a column, appending a page of 100, replacing every row (a new filter) and re-ordering
 // the rows in the model. Each step includes painting the visible rows. The goal is a 16 ms frame
-// per step and 100 ms for a full replacement.
+// per step and 100 ms for a full replacement. As in the screen, the table is given a list it does
+// not own (the store keeps its rows) for appending and replacing; a new order is handed over.
 
 #include "Screens/Commands/CommandsTable.h"
 
@@ -44,12 +45,14 @@ std::vector<CommandListItem> makeRows(int count, qint64 firstId)
 
 struct Table
 {
+    // The list's rows, kept by the store in the screen.
+    const std::vector<CommandListItem> listRows = makeRows(kRowCount, 10000000);
     CommandsTable table{nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; }};
 
     Table()
     {
         table.resize(1200, 800);
-        table.setRows(makeRows(kRowCount, 10000000));
+        table.setRows(listRows);
         table.show();
         QApplication::processEvents();
     }
@@ -96,14 +99,12 @@ void BM_ResizeColumn(benchmark::State &state)
 void BM_AppendPage(benchmark::State &state)
 {
     Table t;
-    std::vector<CommandListItem> rows = t.table.tableModel().rows();
+    const std::vector<CommandListItem> rows = t.table.tableModel().rows();
+    std::vector<CommandListItem> grown = rows;
+    const std::vector<CommandListItem> page = makeRows(100, grown.back().id - 1);
+    grown.insert(grown.end(), page.begin(), page.end());
     for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<CommandListItem> next = rows;
-        const std::vector<CommandListItem> page = makeRows(100, next.back().id - 1);
-        next.insert(next.end(), page.begin(), page.end());
-        state.ResumeTiming();
-        t.table.setRows(std::move(next));
+        t.table.setRows(grown);
         t.frame();
         state.PauseTiming();
         t.table.setRows(rows);
@@ -133,7 +134,10 @@ void BM_ReorderRows(benchmark::State &state)
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
-        t.table.tableModel().reorder(flip ? reversed : forward);
+        state.PauseTiming();
+        std::vector<CommandListItem> order = flip ? reversed : forward;
+        state.ResumeTiming();
+        t.table.tableModel().reorder(std::move(order));
         t.frame();
     }
 }

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 CommandListItem item(qint64 id, QString command = QStringLiteral("git status"))
@@ -48,6 +50,8 @@ private Q_SLOTS:
     void cellsOfARow();
     void statusDot();
     void appendingKeepsTheSelectionAndReorderingFollowsIt();
+    void selectionFollowsItsCommands_data();
+    void selectionFollowsItsCommands();
     void columnsAndTheirDefaults();
     void commandColumnCannotBeHidden();
     void lastRowInViewAsksForTheNextPage();
@@ -141,6 +145,67 @@ void tst_CommandsTable::appendingKeepsTheSelectionAndReorderingFollowsIt()
     // A refresh that replaces the rows keeps the commands still there selected.
     table.setRows(items(50));
     QCOMPARE(table.selectedIds(), (QList<qint64>{995, 990}));
+}
+
+void tst_CommandsTable::selectionFollowsItsCommands_data()
+{
+    QTest::addColumn<QList<qint64>>("selected");
+    QTest::addColumn<bool>("handedOver");
+    // Ids in list order (the list counts down from 1000).
+    QTest::newRow("one row") << QList<qint64>{950} << false;
+    QTest::newRow("scattered rows, handed over") << QList<qint64>{999, 960, 931, 902} << true;
+    QList<qint64> run;
+    for (qint64 id = 980; id > 960; --id)
+        run.append(id);
+    QTest::newRow("a run of twenty rows") << run << false;
+    QList<qint64> many;
+    for (qint64 id = 999; id > 901; id -= 7)
+        many.append(id);
+    QTest::newRow("fourteen scattered rows, handed over") << many << true;
+}
+
+void tst_CommandsTable::selectionFollowsItsCommands()
+{
+    QFETCH(QList<qint64>, selected);
+    QFETCH(bool, handedOver);
+    CommandsTable table(nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; });
+    QAbstractItemModelTester tester(&table.tableModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const std::vector<CommandListItem> rows = items(100);
+    table.setRows(rows);
+    table.selectIds(selected);
+    QCOMPARE(table.selectedIds(), selected);
+    table.selectionModel()->setCurrentIndex(table.tableModel().index(table.tableModel().rowOfId(selected.front()), 2),
+                                            QItemSelectionModel::NoUpdate);
+
+    // Reversed, then rotated by a third: each selected command keeps its selection wherever it lands.
+    std::vector<CommandListItem> reversed(rows.rbegin(), rows.rend());
+    std::vector<CommandListItem> rotated = reversed;
+    std::rotate(rotated.begin(), rotated.begin() + 33, rotated.end());
+    for (std::vector<CommandListItem> *order : {&reversed, &rotated}) {
+        const std::vector<CommandListItem> expectedOrder = *order;
+        if (handedOver)
+            table.tableModel().reorder(std::move(*order));
+        else
+            table.tableModel().reorder(*order);
+        QCOMPARE(table.tableModel().rows().front().id, expectedOrder.front().id);
+        QList<qint64> expected;
+        for (const CommandListItem &row : expectedOrder) {
+            if (selected.contains(row.id))
+                expected.append(row.id);
+        }
+        QCOMPARE(table.selectedIds(), expected);
+        QCOMPARE(table.currentIndex().row(), table.tableModel().rowOfId(selected.front()));
+        QCOMPARE(table.currentIndex().column(), 2);
+    }
+
+    // The list shrinks under a refresh: the selected commands still there stay selected.
+    table.setRows(items(40));
+    QList<qint64> kept;
+    for (qint64 id : selected) {
+        if (id > 960)
+            kept.append(id);
+    }
+    QCOMPARE(table.selectedIds(), kept);
 }
 
 void tst_CommandsTable::columnsAndTheirDefaults()
