@@ -14,3 +14,11 @@ set_target_properties(bench_Startup PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_
 add_dependencies(bench_Startup orvella-desktop orvella-service-double bench_BareWindow)
 add_test(NAME bench_Startup COMMAND bench_Startup --runs 1)
 set_tests_properties(bench_Startup PROPERTIES LABELS Benchmarks TIMEOUT 120)
+
+# Memory of the 10,000-row commands table and the 20,000-event timeline against a bare window.
+add_executable(bench_Memory ${CMAKE_CURRENT_LIST_DIR}/bench_Memory.cpp)
+target_link_libraries(bench_Memory PRIVATE orvella_test_support orvella_screens_commands orvella_screens_timeline
+  orvella_service_double)
+set_target_properties(bench_Memory PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_test(NAME bench_Memory COMMAND bench_Memory)
+set_tests_properties(bench_Memory PROPERTIES LABELS Benchmarks TIMEOUT 600)

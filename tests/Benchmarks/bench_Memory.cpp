@@ -1,0 +1,179 @@
+// Memory of the large views against a bare Qt main window with one label, each measured in its own
+// process: the commands table with 10,000 rows and the session timeline with 20,000 events (200
+// pages from the service double), both shown. Prints the peak (VmHWM) and the resident memory
+// (VmRSS) once loaded and after ten refreshes of the table with new rows.
+//
+//   bench_Memory            (the same in CTest; about a minute and a half in a Debug build)
+//
+// The service double runs in the measuring process, so its answers count towards the figures.
+
+#include "Screens/Commands/CommandsTable.h"
+#include "Screens/Timeline/SessionTimelineView.h"
+
+#include "Services/NetworkService.h"
+#include "Stores/Timeline/SessionTimelineStore.h"
+#include "Stores/Timeline/SessionTimelineViewState.h"
+
+#include "ServiceDouble.h"
+#include "TaskRunner.h"
+#include "TestDefaults.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace {
+
+// A field of /proc/self/status, in KiB.
+qint64 statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+std::vector<CommandListItem> makeRows(int count, qint64 firstId)
+{
+    static const char *programs[] = {"git", "docker", "make", "kubectl", "go", "npm"};
+    std::vector<CommandListItem> rows;
+    rows.reserve(size_t(count));
+    const QDateTime base = QDateTime::fromSecsSinceEpoch(1797240420);
+    for (int i = 0; i < count; ++i) {
+        CommandListItem row;
+        row.id = firstId - i;
+        row.program = QString::fromLatin1(programs[i % 6]);
+        row.command = row.program + QStringLiteral(" status --short ") + QString::number(firstId + i);
+        row.shellName = QStringLiteral("zsh");
+        row.shellDisplayName = QStringLiteral("Zsh");
+        row.hostname = QStringLiteral("maya-mbp.local");
+        row.username = QStringLiteral("maya");
+        row.startedAt = base.addSecs(-37 * i);
+        row.endedAt = row.startedAt.addMSecs(120 + i % 900);
+        row.exitCode = i % 17 == 0 ? 1 : 0;
+        row.terminal = QStringLiteral("ghostty");
+        row.sessionId = 1765697289757.0 + i / 40;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+int measureBare()
+{
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("Hello")));
+    window.resize(1240, 820);
+    window.show();
+    settle();
+    const qint64 resident = statusKiB("VmRSS");
+    std::printf("peak %lld loaded %lld settled %lld\n", statusKiB("VmHWM"), resident, resident);
+    return 0;
+}
+
+int measureLoaded()
+{
+    CommandsTable table{nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; }};
+    table.resize(1240, 820);
+    table.setRows(makeRows(10000, 10000000));
+    table.show();
+
+    ServiceDouble service;
+    if (!service.listen(0))
+        return 1;
+    NetworkService network([] { return std::optional<QString>(QStringLiteral("tok")); }, service.baseUrl());
+    TestDefaults defaults;
+    TestDefaults windowDefaults;
+    SessionTimelineViewState state;
+    SessionTimelineStore store(network, 1842, QStringLiteral("generated-20000"));
+    SessionTimelineView::Context context;
+    context.defaults = &defaults.defaults();
+    context.windowStorage = &windowDefaults.defaults();
+    SessionTimelineView timeline(store, state, context);
+    timeline.resize(1240, 820);
+    // Loaded before it is shown, as behind another tab: the view rebuilds its rows once, on show.
+    TestSupport::runTask(store.events().loadIfNeeded());
+    while (store.events().nextCursor())
+        TestSupport::runTask(store.events().loadMore());
+    timeline.show();
+    settle();
+    const auto events = store.events().state().value();
+    if (!events || events->size() != 20000) {
+        std::fprintf(stderr, "The timeline did not load 20,000 events\n");
+        return 1;
+    }
+    const qint64 loaded = statusKiB("VmRSS");
+
+    for (int refresh = 1; refresh <= 10; ++refresh) {
+        table.setRows(makeRows(10000, 10000000 + refresh * 10000));
+        settle();
+    }
+    const qint64 settled = statusKiB("VmRSS");
+    std::printf("peak %lld loaded %lld settled %lld\n", statusKiB("VmHWM"), loaded, settled);
+    return 0;
+}
+
+struct Figures
+{
+    double peak = 0, loaded = 0, settled = 0;
+};
+
+// Runs this program in the given mode and reads its figures, in MiB.
+std::optional<Figures> measureInChild(const QString &mode)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.info=false"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), mode});
+    if (!child.waitForFinished(300000) || child.exitCode() != 0)
+        return std::nullopt;
+    static const QRegularExpression figures(QStringLiteral("peak (\\d+) loaded (\\d+) settled (\\d+)"));
+    const QRegularExpressionMatch match = figures.match(QString::fromUtf8(child.readAllStandardOutput()));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return Figures{match.captured(1).toDouble() / 1024, match.captured(2).toDouble() / 1024,
+                   match.captured(3).toDouble() / 1024};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--measure"))
+        return arguments.at(2) == QLatin1String("bare") ? measureBare() : measureLoaded();
+
+    const std::optional<Figures> bare = measureInChild(QStringLiteral("bare"));
+    const std::optional<Figures> loaded = measureInChild(QStringLiteral("loaded"));
+    if (!bare || !loaded) {
+        std::fprintf(stderr, "A measurement failed\n");
+        return 1;
+    }
+    std::printf("Memory, MiB            peak   loaded  after 10 table refreshes\n");
+    std::printf("  bare window        %6.1f   %6.1f   %6.1f\n", bare->peak, bare->loaded, bare->settled);
+    std::printf("  10,000 commands,   %6.1f   %6.1f   %6.1f\n", loaded->peak, loaded->loaded, loaded->settled);
+    std::printf("  20,000 events\n");
+    std::printf("  peak ratio         %6.2f\n", loaded->peak / bare->peak);
+    std::printf("  growth over ten refreshes  %+.1f%%\n", (loaded->settled / loaded->loaded - 1) * 100);
+    return 0;
+}
