@@ -312,6 +312,21 @@ bool LoadMoreSentinel::isAllowed() const
     return m_enabled && !(m_resourceUsage && m_resourceUsage->prefersReducedResources());
 }
 
+// Whether the row of `index` lies within the viewport's height. Only the vertical position
+// counts: the row is on screen even while its first column is scrolled sideways out of view
+// or hidden.
+static bool rowOnScreen(const QAbstractItemView *view, const QModelIndex &index)
+{
+    const int viewportHeight = view->viewport()->height();
+    if (const auto *table = qobject_cast<const QTableView *>(view); table && !index.parent().isValid()) {
+        const int top = table->rowViewportPosition(index.row());
+        const int height = table->rowHeight(index.row());
+        return height > 0 && top + height > 0 && top < viewportHeight;
+    }
+    const QRect rect = view->visualRect(index.sibling(index.row(), 0));
+    return rect.isValid() && rect.bottom() >= 0 && rect.top() < viewportHeight;
+}
+
 bool LoadMoreSentinel::triggerVisible() const
 {
     const QAbstractItemModel *model = m_view->model();
@@ -320,12 +335,10 @@ bool LoadMoreSentinel::triggerVisible() const
     if (m_triggerIndex) {
         if (!m_triggerIndex->isValid())
             return false;
-        const QRect rect = m_view->visualRect(m_triggerIndex->sibling(m_triggerIndex->row(), 0));
-        return rect.isValid() && rect.intersects(m_view->viewport()->rect());
+        return rowOnScreen(m_view, *m_triggerIndex);
     }
     const int row = m_triggerRow >= 0 ? std::min(m_triggerRow, model->rowCount() - 1) : model->rowCount() - 1;
-    const QRect rect = m_view->visualRect(model->index(row, 0));
-    return rect.isValid() && rect.intersects(m_view->viewport()->rect());
+    return rowOnScreen(m_view, model->index(row, 0));
 }
 
 void LoadMoreSentinel::evaluate()

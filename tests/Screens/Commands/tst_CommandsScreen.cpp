@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -293,8 +294,13 @@ void tst_CommandsScreen::failedLaterPageShowsTheBottomBanner()
     CommandsView *view = showScreen();
     waitForRows();
     m_fixture.service->setFailure(kFetchCommands, CommandsScreenFixture::graphQLFailure("Page failed"));
-    view->table()->scrollToBottom();
     auto *banner = view->findChild<ErrorBanner *>(QStringLiteral("loadMoreErrorBanner"));
+    QVERIFY(banner);
+    // The next page, asked for from the status bar (scrolling asks the same way).
+    QTRY_COMPARE(view->table()->model()->rowCount(), 100);
+    QPushButton *loadMore = view->statusBar()->loadMoreButton();
+    QTRY_VERIFY(loadMore->isVisible() && loadMore->isEnabled());
+    loadMore->click();
     QTRY_VERIFY(banner->isVisible());
     QCOMPARE(banner->message(), QStringLiteral("Page failed"));
     QCOMPARE(view->table()->model()->rowCount(), 100);
