@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Navigation/RankingCategory.h"
+#include "Stores/Rankings/RankingCategory.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "ExternalLinks.h"
 
-#include "WebLinks.h"
+#include "Stores/WebLinks.h"
 
 namespace ExternalLinks {
 

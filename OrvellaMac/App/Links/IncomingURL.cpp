@@ -1,7 +1,7 @@
 #include "IncomingURL.h"
 
 #include "DeepLinkRouter.h"
-#include "WebLinks.h"
+#include "Stores/WebLinks.h"
 
 bool IncomingURL::isAccepted(const QUrl &url)
 {

@@ -7,7 +7,7 @@
 #include "App/Model/MacAppModel.h"
 #include "App/Shell/MainSplitView.h"
 #include "SessionMenuModel.h"
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 
 #include "Services/AuthService.h"
 #include "UI/SymbolIcon.h"

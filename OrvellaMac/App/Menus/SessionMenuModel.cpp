@@ -2,7 +2,7 @@
 
 #include "App/Links/BrowserOpener.h"
 #include "FocusedCommandActions.h"
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 
 #include <QClipboard>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "MacAppModel.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "Core/DetachedTask.h"
 #include "Services/AuthService.h"
 #include "Platform/GuiApplicationActivity.h"

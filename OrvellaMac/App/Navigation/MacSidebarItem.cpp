@@ -1,6 +1,6 @@
 #include "MacSidebarItem.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 
 #include "Stores/ReportPeriod.h"
 

@@ -4,7 +4,7 @@
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "MainSplitView.h"
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 
 #include "Core/UserDefaults.h"
 #include "Services/AuthService.h"

@@ -2,7 +2,7 @@
 
 #include "App/Links/DeepLinkRouter.h"
 #include "App/Links/IncomingURL.h"
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

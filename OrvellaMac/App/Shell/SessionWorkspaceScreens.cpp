@@ -4,7 +4,7 @@
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "App/Navigation/MacNavigator.h"
 #include "Screens/SessionSummary/SessionSummaryParts.h"
 #include "Screens/SessionWorkspace/SessionCommandValues.h"

@@ -5,7 +5,7 @@
 #include "SidebarAccountChip.h"
 #include "App/Navigation/SidebarCollapsedSections.h"
 #include "SidebarStatusRow.h"
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 
 #include "Services/AuthService.h"
 #include "Services/NetworkService.h"

@@ -5,7 +5,7 @@
 #include "AiQueryInspector.h"
 #include "AiQueryViews.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
 #include "Platform/UrlOpener.h"

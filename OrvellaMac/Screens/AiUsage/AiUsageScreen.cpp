@@ -2,7 +2,7 @@
 
 #include "AiUsageCards.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "Screens/Billing/CreditsViews.h"
 #include "Stores/AccountStatus/AccountStatusController.h"
 #include "Stores/Billing/CheckoutCoordinator.h"

@@ -1,6 +1,6 @@
 #include "AccountInformation.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "UI/DashboardCard.h"
 #include "UI/KeyValueGrid.h"
 

@@ -7,7 +7,7 @@
 #include "ScreenHeader.h"
 
 #include "App/Links/ExternalLinks.h"
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "App/Model/SceneStorage.h"

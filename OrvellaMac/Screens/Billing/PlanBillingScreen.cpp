@@ -5,7 +5,7 @@
 #include "CreditsViews.h"
 #include "ScreenHeader.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "App/Navigation/MacRoute.h"

@@ -1,6 +1,6 @@
 #include "CommandsEnvironment.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 
 std::optional<QUrl> CommandsEnvironment::commandWebURL(qint64 commandId) const
 {

@@ -3,7 +3,7 @@
 #include "CommandDetailScreen.h"
 #include "CommandsScreen.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"

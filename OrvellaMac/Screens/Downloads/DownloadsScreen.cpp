@@ -3,7 +3,7 @@
 #include "DownloadsHeader.h"
 #include "DownloadsPresentation.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "Core/UserDefaults.h"
 #include "Platform/UrlOpener.h"
 #include "UI/ActivationRefreshModifier.h"

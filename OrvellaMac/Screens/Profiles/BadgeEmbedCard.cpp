@@ -4,7 +4,7 @@
 #include "FlowLayout.h"
 #include "ShieldsBadgePreview.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "Platform/UrlOpener.h"
 #include "UI/CopyButton.h"
 #include "UI/DashboardCard.h"

@@ -1,6 +1,6 @@
 #include "BadgesScreen.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "UI/CopyButton.h"
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"

@@ -2,7 +2,7 @@
 
 #include "RankingFormat.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "Platform/UrlOpener.h"
 #include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"

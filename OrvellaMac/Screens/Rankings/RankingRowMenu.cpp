@@ -1,6 +1,6 @@
 #include "RankingRowMenu.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "Platform/UrlOpener.h"
 #include "UI/CopyButton.h"
 

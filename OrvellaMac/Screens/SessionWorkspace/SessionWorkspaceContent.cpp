@@ -4,7 +4,7 @@
 #include "SessionWorkspaceRules.h"
 #include "SessionWorkspaceSkeleton.h"
 
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "Screens/Timeline/SessionTimelineView.h"
 #include "Screens/TimelineInspector/TimelineEventInspector.h"
 #include "Stores/Sessions/SessionDetailStore.h"

@@ -18,7 +18,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-#include <QCoroNetworkReply>
+#include <QCoroSignal>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLocalSetup)
 
@@ -394,7 +394,8 @@ QCoro::Task<QByteArray> LocalSetupService::downloadInstaller(std::stop_token sto
     std::unique_ptr<QNetworkReply, ReplyDeleter> reply(m_network.get(request));
     QNetworkReply *raw = reply.get();
     std::stop_callback onStop(stop, [raw] { QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection); });
-    co_await qCoro(raw).waitForFinished();
+    if (!raw->isFinished())
+        co_await qCoro(raw, &QNetworkReply::finished);
     throwIfCancelled(stop);
     const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (raw->error() != QNetworkReply::NoError || status < 200 || status > 299) {

@@ -1,7 +1,7 @@
 #include "App/Links/ExternalLinks.h"
 #include "App/Navigation/MacSheet.h"
 #include "App/Navigation/MacSidebarItem.h"
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "Stores/ReportPeriod.h"
 
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "App/Shell/MainWindowRoot.h"
 #include "App/Model/SceneStorage.h"
 #include "App/Sidebar/SidebarView.h"
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "Core/UserDefaults.h"
 #include "Screens/SignIn/EmailSignInSheet.h"
 #include "Screens/SignIn/WelcomeView.h"

@@ -1,7 +1,7 @@
 #include "App/Navigation/MacRouter.h"
 #include "App/Shell/OpenLinkSheet.h"
 #include "App/Navigation/SettingsRouter.h"
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 
 #include "AppTestDoubles.h"
 

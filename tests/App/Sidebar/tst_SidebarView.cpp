@@ -1,6 +1,6 @@
 #include "App/Sidebar/SidebarAccountChip.h"
 #include "App/Sidebar/SidebarView.h"
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "Services/AuthService.h"
 #include "UI/Badges.h"
 #include "UI/UserAvatarView.h"

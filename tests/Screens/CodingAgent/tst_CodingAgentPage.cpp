@@ -383,7 +383,7 @@ void tst_CodingAgentPage::sessionsCardRetryShowsLoadingThenTheTable()
     CodingAgentRecentSessionsCard *card = m_page->content()->recentSessionsCard();
     QTRY_VERIFY(card->findChild<ErrorBanner *>("recentSessionsError"));
     auto *banner = card->findChild<ErrorBanner *>("recentSessionsError");
-    QVERIFY(buttonWithText(banner, "Retry"));
+    QTRY_VERIFY(buttonWithText(banner, "Retry"));
     QVERIFY(!banner->findChild<QAbstractButton *>("dismissButton"));
     QCOMPARE(visibleTexts(banner).filter("Dismiss").size(), 0);
 

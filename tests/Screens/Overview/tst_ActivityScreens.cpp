@@ -1,7 +1,7 @@
 #include "../Rankings/RankingScreenFixture.h"
 
 #include "Screens/Overview/OverviewScreen.h"
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 #include "Screens/Reports/ReportsScreen.h"
 #include "UI/FilterMenu.h"
 #include "UI/FocusedValues.h"

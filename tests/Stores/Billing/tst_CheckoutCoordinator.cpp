@@ -1,7 +1,7 @@
 #include "Stores/Billing/CheckoutCoordinator.h"
 
 #include "Services/CheckoutService.h"
-#include "App/Links/WebLinks.h"
+#include "Stores/WebLinks.h"
 
 #include "Core/Cancellation.h"
 #include "Core/TransportError.h"
