@@ -17,6 +17,21 @@
 
 // The View menu's Refresh and the refresh on activation of the screens whose resource follows a
 // key: after the key changed, both must reload what the screen now shows, not the first resource.
+// A rolling range ends at the moment of its request: two requests for the same range can
+// differ in the second they were sent.
+static QJsonObject withoutClockTimes(QJsonObject variables)
+{
+    QJsonObject filter = variables.value(QStringLiteral("filter")).toObject();
+    if (filter.contains(QStringLiteral("until")) && filter.contains(QStringLiteral("since"))) {
+        const QDateTime since = QDateTime::fromString(filter.value(QStringLiteral("since")).toString(), Qt::ISODate);
+        const QDateTime until = QDateTime::fromString(filter.value(QStringLiteral("until")).toString(), Qt::ISODate);
+        filter.remove(QStringLiteral("until"));
+        filter.insert(QStringLiteral("since"), since.secsTo(until));
+        variables.insert(QStringLiteral("filter"), filter);
+    }
+    return variables;
+}
+
 class tst_CurrentResourceRefresh : public QObject
 {
     Q_OBJECT
@@ -118,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(!action->isRefreshing);
         startDetached(action->perform);
         QTRY_COMPARE(m_fixture.requests(operation).size(), shownIndex + 2);
-        QCOMPARE(variables(operation, shownIndex + 1), shown);
+        QCOMPARE(withoutClockTimes(variables(operation, shownIndex + 1)), withoutClockTimes(shown));
         QTRY_VERIFY(!refresh->command()->isBusy());
 
         // Leaving the window and coming back after more than five minutes reloads the same resource.
@@ -127,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(m_fixture.requests(operation).size(), shownIndex + 2);
         activate(widget.get());
         QTRY_COMPARE(m_fixture.requests(operation).size(), shownIndex + 3);
-        QCOMPARE(variables(operation, shownIndex + 2), shown);
+        QCOMPARE(withoutClockTimes(variables(operation, shownIndex + 2)), withoutClockTimes(shown));
     }
 };
 
