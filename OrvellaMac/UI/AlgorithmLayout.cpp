@@ -83,5 +83,14 @@ void AlgorithmLayout::setGeometry(const QRect &rect)
     }
     const std::vector<QRectF> frames = m_algorithm->place(QRectF(rect), count(), measure());
     for (size_t i = 0; i < m_items.size() && i < frames.size(); ++i)
-        m_items[i]->setGeometry(frames[i].toAlignedRect());
+        m_items[i]->setGeometry(pixelFrame(frames[i]));
+}
+
+QRect AlgorithmLayout::pixelFrame(const QRectF &frame)
+{
+    // Each edge goes to its nearest pixel, so frames that lie a point apart stay a pixel apart
+    // (covering the fractional edges on both sides would close a one-point hairline gap).
+    const QPoint topLeft(qRound(frame.left()), qRound(frame.top()));
+    const QPoint bottomRight(qRound(frame.right()), qRound(frame.bottom()));
+    return QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
 }

@@ -29,6 +29,9 @@ public:
     int heightForWidth(int width) const override;
     void setGeometry(const QRect &rect) override;
 
+    // The pixel rectangle a child gets for a frame in points.
+    static QRect pixelFrame(const QRectF &frame);
+
 private:
     LayoutAlgorithm::MeasureHeight measure() const;
 

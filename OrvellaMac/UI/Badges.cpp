@@ -3,14 +3,23 @@
 #include "UI/AgentBrand.h"
 #include "UI/BadgeText.h"
 #include "UI/BrandViews.h"
+#include "UI/StyledCellDelegate.h"
 #include "UI/SymbolPainter.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTextDocument>
 
 namespace {
+
+// A tooltip that shows `text` as written: text Qt would take for markup is escaped and given as
+// rich text; anything else stays plain.
+QString plainToolTip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? StyledCell::plainToolTip(text) : text;
+}
 
 constexpr double horizontalInset = 8;
 constexpr double verticalInset = 3;
@@ -239,10 +248,11 @@ OutcomeBadge::OutcomeBadge(bool isSuccess, Style style, const QString &successTi
     else
         layout->addWidget(new GlyphLabel(symbol, style == Style::label ? title : QString(), color, this));
     setAccessibleName(title);
+    // The detail is the service's text: shown as written, never read as markup.
     if (!isSuccess && failureDetail)
-        setToolTip(*failureDetail);
+        setToolTip(plainToolTip(*failureDetail));
     else if (style == Style::symbol)
-        setToolTip(title);
+        setToolTip(plainToolTip(title));
 }
 
 TrendText::TrendText(double change, QWidget *parent)
@@ -284,6 +294,6 @@ AiModelLabel::AiModelLabel(const QString &name, double markSize, bool showsProvi
     }
     auto *text = new ElidedLabel(BadgeText::modelName(name, showsProvider), Qt::ElideMiddle, this);
     text->setObjectName(QStringLiteral("modelName"));
-    text->setToolTip(name);
+    text->setToolTip(plainToolTip(name));
     layout->addWidget(text, 1);
 }

@@ -16,6 +16,7 @@ public:
     explicit CardSurface(qreal radius = 14, QWidget *parent = nullptr);
 
     qreal radius() const { return m_radius; }
+    const AdaptiveColor &fill() const { return m_fill; }
     void setFill(const AdaptiveColor &fill);
     void setBorder(std::optional<AdaptiveColor> border);
 

@@ -45,30 +45,16 @@ public:
         layout->addWidget(value);
         layout->addStretch(1);
     }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), Palette::cardBackground.resolved(palette()));
-    }
 };
 
 } // namespace
 
 HairlineStatGrid::HairlineStatGrid(const std::vector<HairlineStat> &stats, int maxColumns, double minimumCellWidth,
                                    double valueSize, QWidget *parent)
-    : QWidget(parent)
+    : HairlineGround(0, parent)
 {
     setObjectName(QStringLiteral("hairlineStatGrid"));
     auto *layout = new AlgorithmLayout(std::make_unique<StretchingRowsLayout>(maxColumns, minimumCellWidth, 1), this);
     for (const HairlineStat &stat : stats)
         layout->addWidget(new StatCell(stat, valueSize, this));
-}
-
-void HairlineStatGrid::paintEvent(QPaintEvent *)
-{
-    // The gaps between the opaque cells show this as hairlines.
-    QPainter painter(this);
-    painter.fillRect(rect(), Palette::cardBorder.resolved(palette()));
 }

@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QString>
-#include <QWidget>
+#include "HairlineGround.h"
 
 #include <optional>
 #include <vector>
@@ -16,15 +16,13 @@ struct HairlineStat
     std::optional<QString> help;
 };
 
-// Figures in balanced, full-width rows separated by one-point hairlines.
-class HairlineStatGrid : public QWidget
+// Figures in balanced, full-width rows separated by one-point hairlines. Screens that show it as
+// a card give it the card shape (setCardShape), which clips the cells to the rounded corners.
+class HairlineStatGrid : public HairlineGround
 {
     Q_OBJECT
 
 public:
     HairlineStatGrid(const std::vector<HairlineStat> &stats, int maxColumns, double minimumCellWidth, double valueSize,
                      QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };

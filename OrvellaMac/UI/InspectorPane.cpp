@@ -1,5 +1,7 @@
 #include "InspectorPane.h"
 
+#include "Badges.h"
+#include "HairlineGround.h"
 #include "Palette.h"
 
 #include <QFontDatabase>
@@ -11,13 +13,9 @@
 
 namespace {
 
-QFrame *divider(QWidget *parent)
+QWidget *divider(QWidget *parent)
 {
-    auto *line = new QFrame(parent);
-    line->setObjectName(QStringLiteral("divider"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
+    return new HairlineDivider(parent);
 }
 
 // Limits a word-wrapped label to `lines` lines; the rest is cut.
@@ -104,14 +102,12 @@ InspectorSection::InspectorSection(const QString &title, QWidget *content, QWidg
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto *heading = new QLabel(title, this);
+    // Muted in the appearance it is shown in, also after a switch between light and dark.
+    auto *heading = new TintedLabel(title, DualColor::from(Palette::mutedText), this);
     heading->setObjectName(QStringLiteral("inspectorSectionTitle"));
     QFont font = heading->font();
     font.setWeight(QFont::DemiBold);
     heading->setFont(font);
-    QPalette muted = heading->palette();
-    muted.setColor(QPalette::WindowText, Palette::mutedText.resolved(palette()));
-    heading->setPalette(muted);
     layout->addWidget(heading);
     layout->addWidget(content);
 }

@@ -1,5 +1,6 @@
 #include "InspectorPlaceholder.h"
 
+#include "HairlineGround.h"
 #include "InspectorPane.h"
 #include "RedactedView.h"
 
@@ -37,17 +38,21 @@ InspectorSkeleton::InspectorSkeleton(QWidget *parent)
     auto *column = new QVBoxLayout(placeholder);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    auto *title = new QLabel(QStringLiteral("Placeholder title"));
+    // The texts never widen the column: in a narrow column a line is cut, and so is its bar.
+    const auto line = [column](const QString &text) {
+        auto *label = new QLabel(text);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        column->addWidget(label);
+        return label;
+    };
+    QLabel *title = line(QStringLiteral("Placeholder title"));
     QFont headline = title->font();
     headline.setBold(true);
     title->setFont(headline);
-    column->addWidget(title);
-    column->addWidget(new QLabel(QStringLiteral("Placeholder subtitle line")));
-    auto *line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    column->addWidget(line);
+    line(QStringLiteral("Placeholder subtitle line"));
+    column->addWidget(new HairlineDivider);
     for (int i = 0; i < 4; ++i)
-        column->addWidget(new QLabel(QStringLiteral("Placeholder content for a detail that is still loading.")));
+        line(QStringLiteral("Placeholder content for a detail that is still loading."));
     column->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

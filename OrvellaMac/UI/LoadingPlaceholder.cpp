@@ -23,9 +23,11 @@ LoadingPlaceholder::LoadingPlaceholder(QWidget *parent)
         QFont headline = title->font();
         headline.setBold(true);
         title->setFont(headline);
+        auto *content = new QLabel(QStringLiteral("Placeholder content for a card that is still loading its data."), card);
+        // A narrow window cuts the line (and its bar) instead of growing wider than itself.
+        content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         cardLayout->addWidget(title, 0, Qt::AlignLeft);
-        cardLayout->addWidget(new QLabel(QStringLiteral("Placeholder content for a card that is still loading its data."), card),
-                              0, Qt::AlignLeft);
+        cardLayout->addWidget(content, 0, Qt::AlignLeft);
         layout->addWidget(card);
     }
     layout->addStretch(1);

@@ -3,6 +3,7 @@
 #include "Palette.h"
 
 #include <QAbstractButton>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -24,10 +25,11 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        // Let the placeholder's own surfaces show; cover only what carries content.
+        // The placeholder's own surfaces show; its texts and images are not drawn, and a rounded
+        // block in the placeholder tone stands where each one is.
         painter.setRenderHint(QPainter::Antialiasing);
-        const QColor block = Palette::trackFill.resolved(palette());
-        const QColor ground = palette().color(QPalette::Window);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Palette::trackFill.resolved(palette()));
         for (QWidget *child : m_placeholder->findChildren<QWidget *>()) {
             if (!child->isVisible())
                 continue;
@@ -36,17 +38,16 @@ protected:
                 const QSize text = label->pixmap().isNull()
                     ? label->fontMetrics().boundingRect(label->contentsRect(), int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text()).size()
                     : label->pixmap().deviceIndependentSize().toSize();
-                area = QRect(label->contentsRect().topLeft(), text);
+                // Never wider than the label: a text cut by a narrow column is a shorter bar.
+                area = QRect(label->contentsRect().topLeft(), text).intersected(label->contentsRect());
             } else if (qobject_cast<QAbstractButton *>(child)) {
                 area = child->rect();
             } else {
                 continue;
             }
+            if (area.isEmpty())
+                continue;
             const QRect mapped(child->mapTo(parentWidget(), area.topLeft()), area.size());
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(ground);
-            painter.drawRect(mapped);
-            painter.setBrush(block);
             painter.drawRoundedRect(QRectF(mapped).adjusted(0, 2, 0, -2), 4, 4);
         }
     }
@@ -54,6 +55,25 @@ protected:
 private:
     QWidget *m_placeholder;
 };
+
+// Texts are drawn in a transparent colour and images and buttons not at all, so only the
+// placeholder's surfaces and the cover's blocks are seen.
+void hideContent(QWidget *placeholder)
+{
+    QPalette palette = placeholder->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText,
+                      QPalette::BrightText, QPalette::HighlightedText, QPalette::Link})
+        palette.setColor(role, Qt::transparent);
+    placeholder->setPalette(palette);
+    for (QWidget *child : placeholder->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<QLabel *>(child);
+        if (qobject_cast<QAbstractButton *>(child) || (label && !label->pixmap().isNull())) {
+            auto *effect = new QGraphicsOpacityEffect(child);
+            effect->setOpacity(0);
+            child->setGraphicsEffect(effect);
+        }
+    }
+}
 
 } // namespace
 
@@ -70,6 +90,7 @@ RedactedView::RedactedView(QWidget *placeholder, QWidget *parent)
     placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     placeholder->setFocusPolicy(Qt::NoFocus);
     placeholder->setEnabled(false);
+    hideContent(placeholder);
     m_cover = new RedactionCover(placeholder, this);
     m_cover->raise();
 }

@@ -37,6 +37,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DashboardScroll.cpp ${CMAKE_CURRENT_LIST_DIR}/DashboardScroll.h
   ${CMAKE_CURRENT_LIST_DIR}/FilterMenu.cpp ${CMAKE_CURRENT_LIST_DIR}/FilterMenu.h
   ${CMAKE_CURRENT_LIST_DIR}/FormActionRow.cpp ${CMAKE_CURRENT_LIST_DIR}/FormActionRow.h
+  ${CMAKE_CURRENT_LIST_DIR}/HairlineGround.cpp ${CMAKE_CURRENT_LIST_DIR}/HairlineGround.h
   ${CMAKE_CURRENT_LIST_DIR}/HairlineStatGrid.cpp ${CMAKE_CURRENT_LIST_DIR}/HairlineStatGrid.h
   ${CMAKE_CURRENT_LIST_DIR}/InspectorPane.cpp ${CMAKE_CURRENT_LIST_DIR}/InspectorPane.h
   ${CMAKE_CURRENT_LIST_DIR}/InspectorPlaceholder.cpp ${CMAKE_CURRENT_LIST_DIR}/InspectorPlaceholder.h

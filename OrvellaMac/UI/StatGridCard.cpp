@@ -2,6 +2,7 @@
 
 #include "AlgorithmLayout.h"
 #include "BalancedGridLayout.h"
+#include "HairlineGround.h"
 #include "UI/Badges.h"
 
 #include <QHBoxLayout>
@@ -48,27 +49,6 @@ public:
         }
         layout->addStretch(1);
     }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), Palette::cardBackground.resolved(palette()));
-    }
-};
-
-// The hairlines: the border colour behind the cells, clipped to the card's corners.
-class HairlineGround : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), Palette::cardBorder.resolved(palette()));
-    }
 };
 
 } // namespace
@@ -79,7 +59,9 @@ StatGridCard::StatGridCard(const std::vector<StatGridItem> &items, double minimu
     setObjectName(QStringLiteral("statGridCard"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(1, 1, 1, 1);
-    auto *ground = new HairlineGround(this);
+    // Inside the card's border: the grid's corners follow the card's, one point in.
+    auto *ground = new HairlineGround(radius() - 1, this);
+    ground->setObjectName(QStringLiteral("statGridGround"));
     auto *grid = new AlgorithmLayout(std::make_unique<BalancedGridLayout>(minimumCellWidth, 1), ground);
     for (const StatGridItem &item : items)
         grid->addWidget(new GridCell(item, ground));

@@ -13,8 +13,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPainterPath>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionHeader>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
@@ -154,6 +157,164 @@ void ColumnStateBinder::showMenu(const QPoint &position)
     menu->popup(m_header->mapToGlobal(position));
 }
 
+ColumnWidths::ColumnWidths(QHeaderView *header, std::vector<ColumnWidth> widths, int flexibleColumn)
+    : QObject(header)
+    , m_header(header)
+    , m_widths(std::move(widths))
+    , m_flexible(flexibleColumn)
+{
+    header->setStretchLastSection(false);
+    int smallest = m_widths.empty() ? header->minimumSectionSize() : m_widths.front().minimum;
+    for (const ColumnWidth &width : m_widths)
+        smallest = std::min(smallest, width.minimum);
+    header->setMinimumSectionSize(std::max(1, smallest));
+    const auto applyIdeals = [this](int from, int to) {
+        m_adjusting = true;
+        for (int logical = from; logical < int(m_widths.size()) && logical < to; ++logical)
+            m_header->resizeSection(logical, m_widths[size_t(logical)].ideal);
+        m_adjusting = false;
+    };
+    applyIdeals(0, header->count());
+    connect(header, &QHeaderView::sectionResized, this, &ColumnWidths::onSectionResized);
+    // Columns that arrive with a model set later start at their ideal widths too.
+    connect(header, &QHeaderView::sectionCountChanged, this, [this, applyIdeals](int oldCount, int newCount) {
+        applyIdeals(oldCount, newCount);
+        fit();
+    });
+    // A column shown or hidden through the header's menu changes the header's geometries.
+    connect(header, &QHeaderView::geometriesChanged, this, &ColumnWidths::fit);
+    if (auto *view = qobject_cast<QAbstractItemView *>(header->parentWidget()))
+        view->viewport()->installEventFilter(this);
+    fit();
+}
+
+void ColumnWidths::fit()
+{
+    if (m_adjusting || m_flexible < 0 || m_flexible >= m_header->count() || m_header->isSectionHidden(m_flexible))
+        return;
+    int others = 0;
+    for (int logical = 0; logical < m_header->count(); ++logical) {
+        if (logical != m_flexible && !m_header->isSectionHidden(logical))
+            others += m_header->sectionSize(logical);
+    }
+    const auto *view = qobject_cast<QAbstractItemView *>(m_header->parentWidget());
+    const int room = view ? view->viewport()->width() : m_header->width();
+    const int minimum = size_t(m_flexible) < m_widths.size() ? m_widths[size_t(m_flexible)].minimum : m_header->minimumSectionSize();
+    const int width = std::max(minimum, room - others);
+    if (m_header->sectionSize(m_flexible) == width)
+        return;
+    m_adjusting = true;
+    m_header->resizeSection(m_flexible, width);
+    m_adjusting = false;
+}
+
+bool ColumnWidths::eventFilter(QObject *watched, QEvent *event)
+{
+    // The viewport's width changes with the window and with the vertical scroll bar.
+    if (event->type() == QEvent::Resize)
+        fit();
+    return QObject::eventFilter(watched, event);
+}
+
+void ColumnWidths::onSectionResized(int logical, int, int newSize)
+{
+    if (m_adjusting)
+        return;
+    // Hiding a column resizes it to nothing: only the flexible column makes room.
+    if (newSize > 0 && !m_header->isSectionHidden(logical) && size_t(logical) < m_widths.size()) {
+        const ColumnWidth &limits = m_widths[size_t(logical)];
+        const int clamped = std::max(limits.minimum, limits.maximum ? std::min(*limits.maximum, newSize) : newSize);
+        if (clamped != newSize) {
+            m_adjusting = true;
+            m_header->resizeSection(logical, clamped);
+            m_adjusting = false;
+        }
+    }
+    if (logical != m_flexible)
+        fit();
+}
+
+namespace {
+
+// Draws a table's header sections on the card's own surface with a hairline under them and
+// between them, resolving the colours from the header's palette each time it paints, so the
+// strip follows a switch between light and dark.
+class PlatterHeaderStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
+    {
+        if (element != CE_HeaderSection && element != CE_HeaderEmptyArea) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QRect rect = option->rect;
+        const QColor line = Palette::cardBorder.resolved(option->palette);
+        painter->fillRect(rect, Palette::cardBackground.resolved(option->palette));
+        painter->fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), line);
+        if (element == CE_HeaderSection && rect.height() > 12)
+            painter->fillRect(QRect(rect.right(), rect.top() + 5, 1, rect.height() - 10), line);
+    }
+
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole) const override
+    {
+        // Column titles in the secondary text colour of the appearance.
+        QPalette muted = palette;
+        if (textRole == QPalette::ButtonText)
+            muted.setColor(QPalette::ButtonText, Palette::mutedText.resolved(palette));
+        QProxyStyle::drawItemText(painter, rect, flags, muted, enabled, text, textRole);
+    }
+};
+
+// The colour behind a widget: the nearest card's fill, or the background of the nearest
+// ancestor that fills its own.
+QColor backdropColor(const QWidget *widget)
+{
+    for (const QWidget *ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (const auto *card = qobject_cast<const CardSurface *>(ancestor))
+            return card->fill().resolved(card->palette());
+        if (ancestor->autoFillBackground() || ancestor->isWindow())
+            return ancestor->palette().color(ancestor->backgroundRole());
+    }
+    return widget->palette().color(QPalette::Window);
+}
+
+// Lies over the whole card: paints what is outside the rounded shape in the colour behind the
+// card, so the square header and rows end at the card's corners, then the card's border on top.
+class PlatterCorners : public QWidget
+{
+public:
+    PlatterCorners(CardSurface *card)
+        : QWidget(card)
+        , m_card(card)
+    {
+        setObjectName(QStringLiteral("platterCorners"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal radius = m_card->radius();
+        QPainterPath outside;
+        outside.addRect(QRectF(rect()));
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), radius, radius);
+        painter.fillPath(outside.subtracted(shape), backdropColor(m_card));
+        painter.setPen(QPen(Palette::cardBorder.resolved(palette()), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+    }
+
+private:
+    CardSurface *m_card;
+};
+
+} // namespace
+
 QMargins TablePlatter::outerPadding(int edges)
 {
     return QMargins(edges & Leading ? 20 : 0, edges & Top ? 10 : 0, edges & Trailing ? 20 : 0, edges & Bottom ? 16 : 0);
@@ -171,6 +332,9 @@ TablePlatter::TablePlatter(QAbstractItemView *view, int edges, QWidget *parent)
     inner->setContentsMargins(1, 1, 1, 1);
     inner->addWidget(view);
     outer->addWidget(m_card);
+    m_corners = new PlatterCorners(m_card);
+    m_corners->raise();
+    m_card->installEventFilter(this);
 
     view->setAlternatingRowColors(true);
     view->setFrameShape(QFrame::NoFrame);
@@ -184,7 +348,19 @@ TablePlatter::TablePlatter(QAbstractItemView *view, int edges, QWidget *parent)
         table->verticalHeader()->setDefaultSectionSize(28);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setWordWrap(false);
+        auto *style = new PlatterHeaderStyle;
+        style->setParent(table->horizontalHeader());
+        table->horizontalHeader()->setStyle(style);
     }
+}
+
+bool TablePlatter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_card && (event->type() == QEvent::Resize || event->type() == QEvent::ChildAdded)) {
+        m_corners->setGeometry(m_card->rect());
+        m_corners->raise();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TableStatusBar::TableStatusBar(QWidget *parent)

@@ -83,8 +83,45 @@ private:
     bool m_savePending = false;
 };
 
+// A column's width limits and starting width, in points. No maximum: the user may widen it
+// without limit.
+struct ColumnWidth
+{
+    int minimum = 40;
+    int ideal = 100;
+    std::optional<int> maximum;
+};
+
+// Gives a table's columns the widths a screen declares, by logical index, and lets one flexible
+// column take the width the other shown columns leave in the viewport (never less than its
+// minimum), again whenever the viewport or another column changes width. A user's resize is kept
+// within the column's limits. Owned by the header.
+class ColumnWidths : public QObject
+{
+    Q_OBJECT
+
+public:
+    ColumnWidths(QHeaderView *header, std::vector<ColumnWidth> widths, int flexibleColumn);
+
+    // Sizes the flexible column to the room left; the other columns keep their widths.
+    void fit();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onSectionResized(int logical, int oldSize, int newSize);
+
+    QHeaderView *m_header;
+    std::vector<ColumnWidth> m_widths;
+    int m_flexible;
+    bool m_adjusting = false;
+};
+
 // Frames a table as a card: alternating rows, no own frame, a rounded card surface, and outer
-// padding on the chosen edges (leading 20, trailing 20, top 10, bottom 16).
+// padding on the chosen edges (leading 20, trailing 20, top 10, bottom 16). The header strip and
+// the rows are clipped to the card's rounded corners, and the header is drawn in the card's
+// colours of the current appearance.
 class TablePlatter : public QWidget
 {
     Q_OBJECT
@@ -95,8 +132,14 @@ public:
     TablePlatter(QAbstractItemView *view, int edges, QWidget *parent = nullptr);
     static QMargins outerPadding(int edges);
 
+    CardSurface *card() const { return m_card; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     CardSurface *m_card;
+    QWidget *m_corners;
 };
 
 // The one-line strip under a table: a count summary, an optional detail, and a "Loading more"

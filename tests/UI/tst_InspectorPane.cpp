@@ -3,18 +3,117 @@
 #include "UI/InspectorToggle.h"
 #include "UI/KeyValueGrid.h"
 
+#include "UI/Palette.h"
+
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+QPalette appearance(bool dark)
+{
+    QPalette palette = QApplication::style()->standardPalette();
+    if (!dark)
+        return palette;
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        palette.setColor(role, QColor(0x0B0E14));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, QColor(0xE6E8EC));
+    palette.setColor(QPalette::PlaceholderText, QColor(0x7B8494));
+    return palette;
+}
+
+} // namespace
 
 class tst_InspectorPane : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+
+    void skeletonBarsStayInside_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("narrowest column, light") << 260 << false;
+        QTest::newRow("narrowest column, dark") << 260 << true;
+        QTest::newRow("ideal column, dark") << 300 << true;
+    }
+
+    // The placeholder lines are wider than a narrow column: their bars must end at the
+    // skeleton's inset instead of running off its right edge.
+    void skeletonBarsStayInside()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        QApplication::setPalette(appearance(dark));
+        QWidget window;
+        window.setAutoFillBackground(true);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *skeleton = new InspectorSkeleton;
+        layout->addWidget(skeleton);
+        window.resize(width, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(skeleton->width(), width);
+        const QImage image = window.grab().toImage();
+        const QColor background = window.palette().color(QPalette::Window);
+        // Bars are drawn (left of the inset) ...
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y)
+            drawn = image.pixelColor(40, y) != background;
+        QVERIFY(drawn);
+        // ... and nothing lies in the 16-point inset on the right.
+        for (int x = width - 15; x < width; ++x) {
+            for (int y = 0; y < image.height(); ++y)
+                QVERIFY2(image.pixelColor(x, y) == background, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+
+    void sectionAndHeaderFollowAppearanceSwitch_data()
+    {
+        QTest::addColumn<bool>("startDark");
+        QTest::newRow("light to dark") << false;
+        QTest::newRow("dark to light") << true;
+    }
+
+    // Switching the appearance while the inspector is shown recolours its texts: none keeps the
+    // colour of the appearance it was built in.
+    void sectionAndHeaderFollowAppearanceSwitch()
+    {
+        QFETCH(bool, startDark);
+        QApplication::setPalette(appearance(startDark));
+        InspectorPane pane(new InspectorHeader(QStringLiteral("Refactor"), QStringLiteral("session 7f3a"), true, nullptr,
+                                               new InspectorMetrics({{QStringLiteral("Turns"), QStringLiteral("14")}})));
+        pane.addSection(new InspectorSection(QStringLiteral("Details"), new QLabel(QStringLiteral("value"))));
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QApplication::setPalette(appearance(!startDark));
+        QCoreApplication::processEvents();
+        const QPalette now = appearance(!startDark);
+        auto *section = pane.findChild<QLabel *>(QStringLiteral("inspectorSectionTitle"));
+        QCOMPARE(section->palette().color(QPalette::WindowText), Palette::mutedText.resolved(now));
+        auto *title = pane.findChild<QLabel *>(QStringLiteral("inspectorTitle"));
+        QCOMPARE(title->palette().color(title->foregroundRole()), now.color(QPalette::WindowText));
+        auto *subtitle = pane.findChild<QLabel *>(QStringLiteral("inspectorSubtitle"));
+        QCOMPARE(subtitle->palette().color(subtitle->foregroundRole()), now.color(QPalette::PlaceholderText));
+        const QImage image = pane.grab().toImage();
+        for (const QWidget *divider : pane.findChildren<QWidget *>(QStringLiteral("divider"))) {
+            const QColor drawn = image.pixelColor(divider->mapTo(&pane, QPoint(divider->width() / 2, 0)));
+            // A faint hairline: close to the window colour, never the strong text colour.
+            QVERIFY2(std::abs(drawn.lightness() - now.color(QPalette::Window).lightness()) < 40, qPrintable(drawn.name()));
+        }
+    }
+
     void placeholderForSelection_data()
     {
         QTest::addColumn<bool>("moreThanOne");

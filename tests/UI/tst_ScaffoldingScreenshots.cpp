@@ -1,4 +1,7 @@
+#include "TaskRunner.h"
+
 #include "Platform/UrlOpener.h"
+#include "Stores/LoadableResource.h"
 #include "UI/DashboardCard.h"
 #include "UI/DashboardScroll.h"
 #include "UI/ChevronLinkButton.h"
@@ -15,6 +18,8 @@
 #include "UI/LoadStateView.h"
 #include "UI/MacSheetForm.h"
 #include "UI/PeriodNavigator.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/RefreshStatus.h"
 #include "UI/ShareMenu.h"
 #include "UI/StatGridCard.h"
 #include "UI/StatTile.h"
@@ -25,8 +30,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QToolBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -67,7 +76,7 @@ QWidget *loadState(PageStateKind kind)
     return view;
 }
 
-QWidget *table()
+QWidget *table(bool loadingMore = false)
 {
     auto *model = new QStandardItemModel(0, 6);
     model->setHorizontalHeaderLabels({QStringLiteral("Started"), QStringLiteral("Agent"), QStringLiteral("Path"),
@@ -98,12 +107,141 @@ QWidget *table()
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new TablePlatter(view, TablePlatter::AllEdges), 1);
+    new ColumnWidths(view->horizontalHeader(), {{110, 160, std::nullopt}, {90, 120, std::nullopt}, {120, 200, std::nullopt},
+                                                {60, 80, std::nullopt}, {60, 80, std::nullopt}, {70, 90, std::nullopt}},
+                     2);
     auto *status = new TableStatusBar(page);
     status->setSummary(QStringLiteral("12 of 1,204 sessions"));
     status->setDetail(QStringLiteral("Updated 3:45 PM"));
     status->setLoadMore([]() -> QCoro::Task<> { co_return; });
+    status->setLoading(loadingMore);
     layout->addWidget(status);
     return page;
+}
+
+// Every kind of table cell, with a second, sparse or absent value beside each.
+QWidget *tableCells()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const std::vector<std::tuple<QString, TableCellValue, TableCellValue>> rows = {
+        {QStringLiteral("Timestamp"), TimestampCell{now.addSecs(-3600)}, TimestampCell{QDateTime(QDate(2024, 3, 5), QTime(15, 42)), TimestampCell::Style::Date}},
+        {QStringLiteral("Timestamp, none"), TimestampCell{std::nullopt}, TimestampCell{QDateTime(QDate(2024, 3, 5), QTime(15, 42))}},
+        {QStringLiteral("Mono text"), MonoTextCell{QStringLiteral("git commit -m \"Guard the timeline store after awaits\"")}, MonoTextCell{QStringLiteral("ls")}},
+        {QStringLiteral("Path"), PathCell{QStringLiteral("/home/ada/src/orvella/desktop/OrvellaMac/UI/TableSupport.cpp")}, PathCell{QStringLiteral("/etc/hosts")}},
+        {QStringLiteral("Duration"), DurationCell{3660}, DurationCell{59}},
+        {QStringLiteral("Number"), NumberCell{1500, true}, NumberCell{1234567, false}},
+        {QStringLiteral("Cost"), CostCell{1234.5}, CostCell{0.004}},
+        {QStringLiteral("Country"), CountryFlagCell{QStringLiteral("de")}, CountryFlagCell{std::nullopt}},
+        {QStringLiteral("Agent"), AgentCell{AgentBrand::claude, std::nullopt}, AgentCell{AgentBrand::codex, QStringLiteral("codex-cli 0.42")}},
+        {QStringLiteral("User"), UserCell{QStringLiteral("Ada Lovelace"), std::nullopt, true, false, true, StatusBadge::Kind::Lead},
+         UserCell{QStringLiteral("Grace"), std::nullopt, true, true, false, std::nullopt}},
+        {QStringLiteral("Status"), StatusBadgeCell{StatusBadge::Kind::Active}, StatusBadgeCell{StatusBadge::Kind::Disabled}},
+        {QStringLiteral("Status, more"), StatusBadgeCell{StatusBadge::Kind::Experimental}, StatusBadgeCell{StatusBadge::Kind::Archived}},
+        {QStringLiteral("Status, other"), StatusBadgeCell{StatusBadge::Kind::Default}, StatusBadgeCell{StatusBadge::Kind::Inactive}},
+    };
+    auto *model = new QStandardItemModel(0, 3);
+    model->setHorizontalHeaderLabels({QStringLiteral("Cell"), QStringLiteral("Value"), QStringLiteral("Another Value")});
+    for (const auto &[kind, first, second] : rows) {
+        QList<QStandardItem *> items{new QStandardItem(kind)};
+        for (const TableCellValue &cell : {first, second}) {
+            auto *item = new QStandardItem;
+            item->setData(QVariant::fromValue(cell), TableCells::TableCellRole);
+            items.append(item);
+        }
+        model->appendRow(items);
+    }
+    auto *view = new QTableView;
+    model->setParent(view);
+    view->setModel(model);
+    view->setItemDelegate(new TableCellDelegate(view));
+    auto *platter = new TablePlatter(view, TablePlatter::AllEdges);
+    new ColumnWidths(view->horizontalHeader(), {{100, 130, std::nullopt}, {160, 360, std::nullopt}, {160, 300, std::nullopt}}, 1);
+    return platter;
+}
+
+// A screen's title row: its name, the refresh status line under it and the toolbar's Refresh.
+QWidget *refreshToolbar(bool updating)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *header = new QHBoxLayout;
+    auto *titles = new QVBoxLayout;
+    auto *title = new QLabel(QStringLiteral("Commands"), page);
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    font.setBold(true);
+    title->setFont(font);
+    titles->addWidget(title);
+    const QDateTime updated(QDate(2026, 3, 5), QTime(15, 45));
+    auto *subtitle = new QLabel(RefreshStatus::subtitle(QStringLiteral("1,234 commands"), updated, updating,
+                                                        QLocale(QLocale::English, QLocale::UnitedStates)),
+                                page);
+    subtitle->setForegroundRole(QPalette::PlaceholderText);
+    titles->addWidget(subtitle);
+    header->addLayout(titles);
+    header->addStretch(1);
+    auto *toolbar = new QToolBar(page);
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto *refresh = new RefreshCommandModifier(page, []() -> QCoro::Task<> { co_return; });
+    refresh->setLastUpdated(updated);
+    refresh->setIsRefreshing(updating);
+    toolbar->addAction(refresh->action());
+    header->addWidget(toolbar);
+    layout->addLayout(header);
+    auto *tooltip = new QLabel(QStringLiteral("Tooltip: ") + refresh->action()->toolTip(), page);
+    tooltip->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(tooltip);
+    layout->addStretch(1);
+    return page;
+}
+
+// A filter control with its menu open under it.
+struct OpenMenu
+{
+    QWidget *page = nullptr;
+    QWidget *anchor = nullptr;
+    QMenu *menu = nullptr;
+};
+
+OpenMenu menuScene(const QString &which)
+{
+    auto *page = new QWidget;
+    auto *layout = new QHBoxLayout(page);
+    layout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    OpenMenu scene{page, nullptr, nullptr};
+    if (which == QStringLiteral("filter")) {
+        auto *menu = new FilterMenu(QStringLiteral("Hosts"), QStringLiteral("desktopcomputer"),
+                                    {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                                    {QStringLiteral("build-01"), QStringLiteral("laptop"), QStringLiteral("Mac Studio")}, page);
+        menu->setSelection({QStringLiteral("a")});
+        menu->rebuildMenu();
+        scene.anchor = menu;
+        scene.menu = menu->optionsMenu();
+    } else if (which == QStringLiteral("range")) {
+        auto *picker = new RangePicker({7, 30, 90, 365}, 30, page);
+        picker->rebuildMenu();
+        scene.anchor = picker;
+        scene.menu = picker->rangeMenu();
+    } else {
+        auto *navigator = new PeriodNavigator(ReportPeriod::month(2026, 2), 6, page);
+        navigator->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        navigator->rebuildMenu();
+        scene.anchor = navigator;
+        scene.menu = navigator->periodMenu();
+    }
+    layout->addWidget(scene.anchor);
+    return scene;
+}
+
+// Loaded content with the banner of a failed background refresh above it.
+QWidget *bannerOverContent(LoadableResource<QString> &resource)
+{
+    auto *content = new QLabel(QStringLiteral("Loaded content stays in place under the banner."));
+    content->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    content->setMargin(24);
+    auto *view = new LoadStateView(EmptyStatePreset::signedOut(), content);
+    view->setResource(&resource);
+    return view;
 }
 
 QWidget *dashboard()
@@ -113,12 +251,15 @@ QWidget *dashboard()
                                          {QStringLiteral("Tokens"), QStringLiteral("4.2M"), -0.03, std::nullopt, std::nullopt},
                                          {QStringLiteral("Cost"), QStringLiteral("$42.17"), std::nullopt, std::nullopt, QStringLiteral("Total spend")},
                                          {QStringLiteral("Active Days"), QStringLiteral("6"), std::nullopt, std::nullopt, std::nullopt}}));
-    scroll->addSection(new HairlineStatGrid({{QStringLiteral("Coding Time"), QStringLiteral("12h 4m"), QColor(0x34D399), std::nullopt},
+    auto *hairlines = new HairlineStatGrid({{QStringLiteral("Coding Time"), QStringLiteral("12h 4m"), QColor(0x34D399), std::nullopt},
                                              {QStringLiteral("Languages"), QStringLiteral("5"), std::nullopt, std::nullopt},
                                              {QStringLiteral("Projects"), QStringLiteral("7"), std::nullopt, std::nullopt},
                                              {QStringLiteral("Files"), QStringLiteral("231"), std::nullopt, std::nullopt},
                                              {QStringLiteral("Focus"), QStringLiteral("74%"), std::nullopt, std::nullopt}},
-                                            3, 150, 20));
+                                            3, 150, 20);
+    // Shown as the screens show it: clipped to a card.
+    hairlines->setCardShape(14);
+    scroll->addSection(hairlines);
     auto *tiles = new StatTileGrid(180, 12);
     tiles->addTile(new StatTile({QStringLiteral("Claude Code"), QStringLiteral("$31.02"), StatTileIcon(AgentBrand::claude), QColor(0xD97757), 0.08,
                                  QStringLiteral("Includes cached tokens"), {3, 5, 4, 8, 6, 9}, {}}));
@@ -146,6 +287,8 @@ QWidget *dashboard()
 
 QWidget *inspector(int variant)
 {
+    if (variant == 3)
+        return InspectorPlaceholder::selection(true, QStringLiteral("Select a device to see its details."));
     if (variant == 1)
         return InspectorPlaceholder::selection(false, QStringLiteral("Select a device to see its details."));
     if (variant == 2)
@@ -222,10 +365,18 @@ private Q_SLOTS:
         const QStringList components = {QStringLiteral("loadstate-loading"), QStringLiteral("loadstate-error"), QStringLiteral("loadstate-empty"),
                                         QStringLiteral("loadstate-loaded"), QStringLiteral("table"), QStringLiteral("dashboard"),
                                         QStringLiteral("inspector-pane"), QStringLiteral("inspector-placeholder"), QStringLiteral("inspector-skeleton"),
-                                        QStringLiteral("filters"), QStringLiteral("sheet-idle"), QStringLiteral("sheet-busy")};
+                                        QStringLiteral("filters"), QStringLiteral("sheet-idle"), QStringLiteral("sheet-busy"),
+                                        QStringLiteral("loadstate-banner"), QStringLiteral("empty-setup"), QStringLiteral("empty-filtered"),
+                                        QStringLiteral("empty-custom"), QStringLiteral("empty-signedout"), QStringLiteral("refresh-updated"),
+                                        QStringLiteral("refresh-updating"), QStringLiteral("menu-filter"), QStringLiteral("menu-range"),
+                                        QStringLiteral("menu-period"), QStringLiteral("table-loading-more"), QStringLiteral("table-cells"),
+                                        QStringLiteral("inspector-multiple")};
         for (const QString &component : components) {
             const QSize size = component.startsWith(QStringLiteral("inspector")) ? QSize(320, 560)
                 : component.startsWith(QStringLiteral("sheet"))                  ? QSize(460, 260)
+                : component.startsWith(QStringLiteral("menu"))                   ? QSize(420, 320)
+                : component.startsWith(QStringLiteral("refresh"))                ? QSize(640, 140)
+                : component.startsWith(QStringLiteral("empty"))                  ? QSize(640, 360)
                                                                                   : QSize(900, 560);
             for (const char *mode : {"light", "dark"})
                 QTest::addRow("%s-%s", qPrintable(component), mode) << component + QLatin1Char('-') + QLatin1String(mode) << size;
@@ -243,8 +394,36 @@ private Q_SLOTS:
         // Application-wide, as the desktop switches it, so that views which pick colours when
         // they are built see the appearance too.
         QApplication::setPalette(appearance(dark));
+        LoadableResource<QString> resource(QStringLiteral("String"), {}, [](FetchPolicy, std::stop_token) -> QCoro::Task<std::optional<QString>> {
+            co_return QStringLiteral("value");
+        });
+        OpenMenu openMenu;
         std::unique_ptr<QWidget> widget;
-        if (name.startsWith(QStringLiteral("loadstate"))) {
+        if (name == QStringLiteral("loadstate-banner")) {
+            QVERIFY(TestSupport::runTask(resource.loadCached()).finished);
+            resource.setRefreshError(StoreError(QStringLiteral("Couldn't refresh: the request timed out. Please try again.")));
+            widget.reset(bannerOverContent(resource));
+        } else if (name.startsWith(QStringLiteral("empty"))) {
+            const QString preset = name.mid(6);
+            widget.reset(new EmptyStateView(
+                preset == QStringLiteral("setup") ? EmptyStatePreset::setupNeeded(QStringLiteral("No Commands Yet"),
+                                                                                  QStringLiteral("Install the command-line tool to record your shell history."))
+                : preset == QStringLiteral("filtered") ? EmptyStatePreset::filtered([] {})
+                : preset == QStringLiteral("custom")   ? EmptyStatePreset::custom(QStringLiteral("No Invoices"), QStringLiteral("tray"),
+                                                                                  QStringLiteral("Invoices appear here at the end of each month."))
+                                                       : EmptyStatePreset::signedOut()));
+        } else if (name.startsWith(QStringLiteral("refresh"))) {
+            widget.reset(refreshToolbar(name.endsWith(QStringLiteral("updating"))));
+        } else if (name.startsWith(QStringLiteral("menu"))) {
+            openMenu = menuScene(name.mid(5));
+            widget.reset(openMenu.page);
+        } else if (name == QStringLiteral("table-loading-more")) {
+            widget.reset(table(true));
+        } else if (name == QStringLiteral("table-cells")) {
+            widget.reset(tableCells());
+        } else if (name == QStringLiteral("inspector-multiple")) {
+            widget.reset(inspector(3));
+        } else if (name.startsWith(QStringLiteral("loadstate"))) {
             const QString state = name.mid(10);
             widget.reset(loadState(state == QStringLiteral("loading") ? PageStateKind::Loading
                                    : state == QStringLiteral("error") ? PageStateKind::Error
@@ -266,8 +445,18 @@ private Q_SLOTS:
         widget->show();
         // Heights that follow widths settle over a few layout passes.
         QTest::qWait(50);
-        const QImage image = widget->grab().toImage();
+        QImage image = widget->grab().toImage();
         QCOMPARE(image.size(), size);
+        if (openMenu.menu) {
+            // The menu as it opens under its control, drawn over the page.
+            const QPoint below = openMenu.anchor->mapTo(widget.get(), QPoint(0, openMenu.anchor->height()));
+            openMenu.menu->popup(openMenu.anchor->mapToGlobal(QPoint(0, openMenu.anchor->height())));
+            QVERIFY(QTest::qWaitForWindowExposed(openMenu.menu));
+            const QImage menu = openMenu.menu->grab().toImage();
+            openMenu.menu->hide();
+            QPainter painter(&image);
+            painter.drawImage(below, menu);
+        }
 
         // Something besides the background was drawn.
         const QRgb background = image.pixel(0, 0);

@@ -2,11 +2,15 @@
 
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
+#include "UI/Palette.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -24,8 +28,49 @@ std::unique_ptr<QStandardItemModel> makeModel(int rows)
     auto model = std::make_unique<QStandardItemModel>(rows, 3);
     for (int row = 0; row < rows; ++row)
         model->setItem(row, 0, new QStandardItem(QStringLiteral("row %1").arg(row)));
+    model->setHorizontalHeaderLabels(kColumns);
     return model;
 }
+
+// The application's appearance as the desktop sets it: the whole palette, application-wide.
+QPalette appearance(bool dark)
+{
+    QPalette palette = QApplication::style()->standardPalette();
+    if (!dark)
+        return palette;
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase, QPalette::Light,
+                      QPalette::Midlight, QPalette::Mid, QPalette::Dark})
+        palette.setColor(role, QColor(0x0B0E14));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, QColor(0xE6E8EC));
+    return palette;
+}
+
+int channelDistance(const QColor &a, const QColor &b)
+{
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+// A table framed by a platter without outer padding, on a window that fills its background.
+struct PlatterWindow
+{
+    std::unique_ptr<QStandardItemModel> model = makeModel(30);
+    QWidget window;
+    QTableView *view = new QTableView;
+    TablePlatter *platter = nullptr;
+
+    explicit PlatterWindow(QSize size)
+    {
+        view->setModel(model.get());
+        window.setAutoFillBackground(true);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(10, 10, 10, 10);
+        platter = new TablePlatter(view, 0);
+        layout->addWidget(platter);
+        window.resize(size);
+        window.show();
+    }
+};
 } // namespace
 
 class tst_TableSupport : public QObject
@@ -33,6 +78,8 @@ class tst_TableSupport : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+
     void rawValueRoundTrip()
     {
         const ColumnCustomization customization{{{QStringLiteral("host"), true, 140},
@@ -174,6 +221,123 @@ private Q_SLOTS:
         QTRY_COMPARE(loads, 1);
         QCOMPARE(TablePlatter::outerPadding(TablePlatter::AllEdges), QMargins(20, 10, 20, 16));
         QCOMPARE(TablePlatter::outerPadding(0), QMargins());
+    }
+
+    void platterClipsHeaderAndRowsToRoundedCorners_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // The header strip and the rows are square: without clipping they reach into the corners
+    // of the rounded card.
+    void platterClipsHeaderAndRowsToRoundedCorners()
+    {
+        QFETCH(bool, dark);
+        QApplication::setPalette(appearance(dark));
+        PlatterWindow table(QSize(420, 300));
+        QVERIFY(QTest::qWaitForWindowExposed(&table.window));
+        const QImage image = table.window.grab().toImage();
+        const QColor background = table.window.palette().color(QPalette::Window);
+        const QRect card(table.platter->card()->mapTo(&table.window, QPoint(0, 0)), table.platter->card()->size());
+        // One point in from each corner of the card's bounds lies well outside a 14-point arc.
+        for (const QPoint corner : {card.topLeft() + QPoint(1, 1), card.topRight() + QPoint(-1, 1),
+                                    card.bottomLeft() + QPoint(1, -1), card.bottomRight() + QPoint(-1, -1)})
+            QVERIFY2(channelDistance(image.pixelColor(corner), background) <= 2,
+                     qPrintable(QStringLiteral("%1,%2 is %3").arg(corner.x()).arg(corner.y()).arg(image.pixelColor(corner).name())));
+        // Between the corners the header strip still reaches the card's top edge.
+        const QColor header = Palette::cardBackground.resolved(appearance(dark));
+        const QPoint headerEdge = card.topLeft() + QPoint(card.width() / 2, 3);
+        QVERIFY(channelDistance(image.pixelColor(headerEdge), header) <= 2);
+    }
+
+    void platterHeaderFollowsAppearanceSwitch_data()
+    {
+        QTest::addColumn<bool>("startDark");
+        QTest::newRow("light to dark") << false;
+        QTest::newRow("dark to light") << true;
+    }
+
+    // The header is drawn in the card's colours of the appearance shown now, not of the one it
+    // was built in.
+    void platterHeaderFollowsAppearanceSwitch()
+    {
+        QFETCH(bool, startDark);
+        QApplication::setPalette(appearance(startDark));
+        PlatterWindow table(QSize(420, 300));
+        QVERIFY(QTest::qWaitForWindowExposed(&table.window));
+        QHeaderView *header = table.view->horizontalHeader();
+        const auto headerColour = [header] {
+            const QImage image = header->grab().toImage();
+            return image.pixelColor(header->sectionViewportPosition(0) + 3, 3);
+        };
+        QVERIFY(channelDistance(headerColour(), Palette::cardBackground.resolved(appearance(startDark))) <= 2);
+        QApplication::setPalette(appearance(!startDark));
+        QCoreApplication::processEvents();
+        QVERIFY2(channelDistance(headerColour(), Palette::cardBackground.resolved(appearance(!startDark))) <= 2,
+                 qPrintable(headerColour().name()));
+        // The titles turn with it: muted text of the new appearance, not of the old one.
+        const QImage after = header->grab().toImage();
+        const QColor muted = Palette::mutedText.resolved(appearance(!startDark));
+        bool titleInNewColour = false;
+        for (int x = 0; x < header->sectionSize(0) && !titleInNewColour; ++x) {
+            for (int y = 0; y < after.height() && !titleInNewColour; ++y)
+                titleInNewColour = channelDistance(after.pixelColor(x, y), muted) <= 8;
+        }
+        QVERIFY(titleInNewColour);
+    }
+
+    void columnsFillTheViewport_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("room to spare") << 800 << true;
+        QTest::newRow("room for the flexible column's minimum only") << 380 << true;
+        QTest::newRow("narrow: the flexible column keeps its minimum") << 260 << false;
+    }
+
+    // Declared widths, and the flexible column takes what is left: no empty band to the right
+    // of the last column while the others are cut.
+    void columnsFillTheViewport()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, fits);
+        QApplication::setPalette(appearance(false));
+        PlatterWindow table(QSize(windowWidth, 300));
+        QHeaderView *header = table.view->horizontalHeader();
+        new ColumnWidths(header, {{60, 150, std::nullopt}, {80, 120, std::nullopt}, {50, 90, 120}}, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(&table.window));
+        const auto total = [header] { return header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2); };
+        QCOMPARE(header->sectionSize(0), 150);
+        QCOMPARE(header->sectionSize(2), 90);
+        if (fits) {
+            QTRY_COMPARE(total(), table.view->viewport()->width());
+        } else {
+            QTRY_COMPARE(header->sectionSize(1), 80);
+            QVERIFY(total() > table.view->viewport()->width());
+        }
+
+        // Wider again, and with a column hidden, the flexible column still takes the rest.
+        table.window.resize(windowWidth + 200, 300);
+        QTRY_COMPARE(total(), table.view->viewport()->width());
+        header->hideSection(2);
+        QTRY_COMPARE(header->sectionSize(0) + header->sectionSize(1), table.view->viewport()->width());
+    }
+
+    void userResizeStaysWithinLimits()
+    {
+        QApplication::setPalette(appearance(false));
+        PlatterWindow table(QSize(700, 300));
+        QHeaderView *header = table.view->horizontalHeader();
+        new ColumnWidths(header, {{60, 150, std::nullopt}, {80, 120, std::nullopt}, {50, 90, 120}}, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(&table.window));
+        header->resizeSection(0, 20);
+        QCOMPARE(header->sectionSize(0), 60);
+        header->resizeSection(2, 400);
+        QCOMPARE(header->sectionSize(2), 120);
+        // The flexible column gave way to the others and still ends at the viewport's edge.
+        QTRY_COMPARE(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2), table.view->viewport()->width());
     }
 
     // Rows are painted by one delegate at a fixed height: scrolling a long table repaints only

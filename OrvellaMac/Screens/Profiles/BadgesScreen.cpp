@@ -140,6 +140,7 @@ QWidget *BadgesScreen::buildContent(const BadgesData &data)
     statsColumn->setContentsMargins(0, 0, 0, 0);
     auto *grid = new HairlineStatGrid(stats, 4, 180, 24, statsCard);
     grid->setObjectName(QStringLiteral("badgeStatsGrid"));
+    grid->setCardShape(14);
     statsColumn->addWidget(grid);
     if (badge.rank() >= 1) {
         auto *openRanking = new QPushButton(tr("Open Ranking"), statsCard);

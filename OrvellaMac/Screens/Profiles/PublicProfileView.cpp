@@ -60,6 +60,7 @@ QWidget *statStrip(const PublicProfile &profile, int maxColumns, const QLocale &
     }
     auto *grid = new HairlineStatGrid(stats, maxColumns, 110, 20, parent);
     grid->setObjectName(QStringLiteral("profileStatStrip"));
+    grid->setCornerRadius(14);
     return grid;
 }
 

@@ -3,6 +3,7 @@
 #include "UI/BrandViews.h"
 
 #include <QTest>
+#include <QTextDocument>
 
 class tst_Badges : public QObject
 {
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void modelNames();
     void capsuleFill();
     void outcomeHelpAndLabel();
+    void serviceTextTooltipsShowVerbatim_data();
+    void serviceTextTooltipsShowVerbatim();
     void agentGlyphChoice();
     void brandTileGeometry();
 };
@@ -139,6 +142,44 @@ void tst_Badges::outcomeHelpAndLabel()
     auto label = badge(true, OutcomeBadge::Style::label, std::nullopt);
     QCOMPARE(label->findChild<GlyphLabel *>()->text(), "Delivered");
     QVERIFY(label->toolTip().isEmpty());
+}
+
+namespace {
+
+// The text a tooltip shows: Qt reads a tooltip that looks like markup as rich text.
+QString shownToolTip(const QString &toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
+
+} // namespace
+
+void tst_Badges::serviceTextTooltipsShowVerbatim_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("markup") << "<b>x</b>";
+    QTest::newRow("entity and angle brackets") << "a &amp; <i>b</i> < c";
+    QTest::newRow("image tag") << "<img src=\"https://example.com/x.png\">";
+    QTest::newRow("plain") << "HTTP 500";
+}
+
+// A failure's detail and a model's name come from the service: the tooltip shows them as
+// written, never as formatted markup.
+void tst_Badges::serviceTextTooltipsShowVerbatim()
+{
+    QFETCH(QString, text);
+    OutcomeBadge failure(false, OutcomeBadge::Style::symbol, QStringLiteral("Delivered"), QStringLiteral("Failed"), text);
+    QCOMPARE(shownToolTip(failure.toolTip()), text);
+    OutcomeBadge capsule(false, OutcomeBadge::Style::capsule, QStringLiteral("Delivered"), QStringLiteral("Failed"), text);
+    QCOMPARE(shownToolTip(capsule.toolTip()), text);
+    AiModelLabel model(text, 14, true);
+    auto *name = model.findChild<QWidget *>(QStringLiteral("modelName"));
+    QVERIFY(name);
+    QCOMPARE(shownToolTip(name->toolTip()), text);
 }
 
 void tst_Badges::agentGlyphChoice()
