@@ -56,7 +56,7 @@ bool isTransferFailure(QNetworkReply::NetworkError error)
 }
 
 // Why an exchange was ended from here rather than by the server or the caller.
-enum class Overrun { None, Deadline, BodyTooLarge };
+enum class Overrun { None, HeaderDeadline, Deadline, BodyTooLarge };
 
 void abortFor(QNetworkReply *reply, Overrun reason, const std::shared_ptr<Overrun> &overrun)
 {
@@ -74,6 +74,13 @@ void enforceLimits(QNetworkReply *reply, const HttpLimits &limits, const std::sh
     deadline->setSingleShot(true);
     QObject::connect(deadline, &QTimer::timeout, reply, [=] { abortFor(reply, Overrun::Deadline, overrun); });
     deadline->start(limits.deadline);
+
+    // Stopped once the headers are whole: the reply reports its metadata only then.
+    auto *headerDeadline = new QTimer(reply);
+    headerDeadline->setSingleShot(true);
+    QObject::connect(headerDeadline, &QTimer::timeout, reply, [=] { abortFor(reply, Overrun::HeaderDeadline, overrun); });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, headerDeadline, &QTimer::stop);
+    headerDeadline->start(limits.headerDeadline);
 
     const qint64 maxBody = limits.maxBodyBytes;
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [=] {
@@ -93,6 +100,10 @@ void throwForOverrun(Overrun overrun)
     switch (overrun) {
     case Overrun::None:
         return;
+    case Overrun::HeaderDeadline:
+        throw TransportError(QNetworkReply::TimeoutError,
+                             QCoreApplication::translate("HttpExchange",
+                                                         "The server took too long to send the headers of its answer."));
     case Overrun::Deadline:
         throw TransportError(QNetworkReply::TimeoutError,
                              QCoreApplication::translate("HttpExchange", "The server took too long to answer."));

@@ -34,16 +34,21 @@ inline constexpr std::chrono::milliseconds defaultTransferTimeout{60'000};
 
 // What one exchange may cost at most. The transfer timeout only ends silence, so a server that
 // trickles bytes is ended by the deadline, and one that sends without end by the body bound
-// (checked while the answer streams in, well above the largest real page).
+// (checked while the answer streams in, well above the largest real page). The headers have a
+// deadline of their own, counted from the start of the exchange: a server may think for as long
+// as the transfer timeout before its first byte (so this deadline is longer than that), but then
+// sends its headers in one go, and one that trickles or floods them is ended long before the
+// overall deadline (Qt reads headers without a bound and tells nothing until they are whole).
 struct HttpLimits
 {
     std::chrono::milliseconds transferTimeout = defaultTransferTimeout;
+    std::chrono::milliseconds headerDeadline{75'000};
     std::chrono::milliseconds deadline{180'000};
     qint64 maxBodyBytes = 32 * 1024 * 1024;
 };
 
 // Sends the request and waits for the whole answer. A transfer that fails (no connection,
-// a dropped connection, the transfer timeout, the deadline, an answer over the body bound)
+// a dropped connection, the transfer timeout, either deadline, an answer over the body bound)
 // throws TransportError, the timeouts with the code QNetworkReply::TimeoutError; a stop request
 // aborts the transfer and throws CancellationError. An answer with any HTTP status is returned,
 // not thrown. Redirects are never followed, so the request's credentials and body reach no

@@ -22,6 +22,7 @@ HttpLimits testLimits()
 {
     HttpLimits limits;
     limits.transferTimeout = 10s;
+    limits.headerDeadline = 300ms;
     limits.deadline = 1500ms;
     limits.maxBodyBytes = 1024 * 1024;
     return limits;
@@ -114,20 +115,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("behaviour");
         QTest::addColumn<QString>("text");
+        // Headers that never end fail on their own deadline, well before the overall one; a
+        // body that drips after whole headers runs into the overall deadline instead.
+        QTest::addColumn<bool>("beforeDeadline");
         const QString tooLarge = QStringLiteral("The server's answer is too large.");
         const QString tooLong = QStringLiteral("The server took too long to answer.");
-        QTest::newRow("drip") << "drip" << tooLong;
-        QTest::newRow("announced body") << "announced body" << tooLarge;
-        QTest::newRow("unannounced body") << "unannounced body" << tooLarge;
-        QTest::newRow("endless headers") << "endless headers" << tooLong;
+        const QString headersTooLong = QStringLiteral("The server took too long to send the headers of its answer.");
+        QTest::newRow("drip") << "drip" << tooLong << false;
+        QTest::newRow("announced body") << "announced body" << tooLarge << false;
+        QTest::newRow("unannounced body") << "unannounced body" << tooLarge << false;
+        QTest::newRow("endless headers") << "endless headers" << headersTooLong << true;
+        QTest::newRow("dripped headers") << "dripped headers" << headersTooLong << true;
     }
 
     void boundedAnswer()
     {
         QFETCH(QString, behaviour);
         QFETCH(QString, text);
+        QFETCH(bool, beforeDeadline);
         if (behaviour == QLatin1String("drip"))
             m_hostile->drip(50ms);
+        else if (behaviour == QLatin1String("dripped headers"))
+            m_hostile->dripHeaders(50ms);
         else if (behaviour == QLatin1String("announced body"))
             m_hostile->sendBody(50 * 1024 * 1024, true);
         else if (behaviour == QLatin1String("unannounced body"))
@@ -143,7 +152,7 @@ private Q_SLOTS:
         const auto outcome = runTask(sendHttpRequest(&m_manager, request, limits, {}));
 
         QVERIFY(outcome.finished);
-        QVERIFY(elapsed.elapsed() < limits.deadline.count() + 1000);
+        QVERIFY(elapsed.elapsed() < limits.deadline.count() + (beforeDeadline ? 0 : 1000));
         const auto *error = errorAs<TransportError>(outcome.error);
         QVERIFY(error);
         QCOMPARE(error->errorDescription(), text);

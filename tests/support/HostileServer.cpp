@@ -57,6 +57,12 @@ void HostileServer::drip(std::chrono::milliseconds interval)
     m_interval = interval;
 }
 
+void HostileServer::dripHeaders(std::chrono::milliseconds interval)
+{
+    m_behaviour = Behaviour::DripHeaders;
+    m_interval = interval;
+}
+
 void HostileServer::sendBody(qint64 bytes, bool announceLength)
 {
     m_behaviour = Behaviour::Body;
@@ -115,13 +121,12 @@ void HostileServer::respond(QTcpSocket *socket)
     case Behaviour::Redirect:
         socket->write(statusLine(m_status) + "Location: " + m_location.toEncoded() + "\r\nContent-Length: 0\r\n\r\n");
         return;
-    case Behaviour::Drip: {
-        socket->write(statusLine(200) + "Content-Length: 1000000\r\n\r\n");
-        auto *timer = new QTimer(socket);
-        connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
-        timer->start(m_interval);
+    case Behaviour::Drip:
+        trickle(socket, statusLine(200) + "Content-Length: 1000000\r\n\r\n");
         return;
-    }
+    case Behaviour::DripHeaders:
+        trickle(socket, statusLine(200) + "X-Filler: ");
+        return;
     case Behaviour::Body: {
         QByteArray head = statusLine(200);
         if (m_announceLength)
@@ -152,4 +157,13 @@ void HostileServer::stream(QTcpSocket *socket, QByteArray head, qint64 bytes, ch
     };
     connect(socket, &QTcpSocket::bytesWritten, socket, feed);
     feed();
+}
+
+// Writes the head, then one byte every interval for as long as the connection lasts.
+void HostileServer::trickle(QTcpSocket *socket, const QByteArray &head)
+{
+    socket->write(head);
+    auto *timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+    timer->start(m_interval);
 }

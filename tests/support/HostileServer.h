@@ -12,7 +12,7 @@
 class QTcpSocket;
 
 // A loopback HTTP/1.1 server that misbehaves on request: it redirects elsewhere, drips its
-// answer a byte at a time, or sends a body or headers without bound. It records every request
+// answer's body or its headers a byte at a time, or sends a body or headers without bound. It records every request
 // it receives in full, so a test can show what reached it. Owned by the test.
 class HostileServer : public QObject
 {
@@ -36,16 +36,19 @@ public:
     void answer(int status, const QByteArray &body);
     void redirect(int status, const QUrl &location);
     void drip(std::chrono::milliseconds interval);
+    // Never ends the headers: one more byte of a header line every interval.
+    void dripHeaders(std::chrono::milliseconds interval);
     void sendBody(qint64 bytes, bool announceLength);
     void sendHeaders(qint64 bytes);
 
 private:
-    enum class Behaviour { Answer, Redirect, Drip, Body, Headers };
+    enum class Behaviour { Answer, Redirect, Drip, DripHeaders, Body, Headers };
 
     void accept();
     void readRequest(QTcpSocket *socket);
     void respond(QTcpSocket *socket);
     void stream(QTcpSocket *socket, QByteArray head, qint64 bytes, char filler);
+    void trickle(QTcpSocket *socket, const QByteArray &head);
 
     QTcpServer m_server;
     std::vector<Request> m_requests;
