@@ -13,6 +13,7 @@ set(orvella_fuzz_harnesses
   TimelineAttributes:orvella_stores_timeline
   InlineMarkdown:orvella_screens_sessionsummary
   FeatureFlagScope:orvella_api
+  ReportJson:orvella_screens_reports
 )
 foreach(entry ${orvella_fuzz_harnesses})
   string(REPLACE ":" ";" parts ${entry})
