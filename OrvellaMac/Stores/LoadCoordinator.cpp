@@ -1,5 +1,7 @@
 #include "LoadCoordinator.h"
 
+#include "Core/DetachedTask.h"
+
 #include <QCoroSignal>
 #include <QObject>
 
@@ -90,7 +92,9 @@ QCoro::Task<> LoadCoordinator::runLoad(std::shared_ptr<State> state, Operation o
         try {
             co_await operation(generation, source.get_token());
         } catch (...) {
-            // Operations report through their resource; nothing may escape a load.
+            // Operations report through their resource; what one throws all the same is a fault
+            // that is logged, and the load still ends.
+            logDetachedFailure(std::current_exception());
         }
     }
 

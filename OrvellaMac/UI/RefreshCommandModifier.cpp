@@ -75,13 +75,18 @@ QCoro::Task<> RefreshCommandModifier::guardedRefresh()
     QPointer<RefreshCommandModifier> guard(this);
     const Perform perform = m_perform;
     setRunning(true);
+    std::exception_ptr failure;
     try {
         co_await perform();
     } catch (...) {
-        // A screen's refresh reports through its resource; nothing may escape an unawaited task.
+        failure = std::current_exception();
     }
     if (guard)
         guard->setRunning(false);
+    // A screen's refresh reports its own failures through its resource; anything it throws all
+    // the same goes on to the detach helper that started the refresh, which logs and shows it.
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void RefreshCommandModifier::update()

@@ -37,7 +37,8 @@ public:
     void setIsRefreshing(bool refreshing);
     void setLastUpdated(std::optional<QDateTime> lastUpdated);
 
-    // Runs `perform` unless a refresh is already under way. Never throws.
+    // Runs `perform` unless a refresh is already under way. Rethrows what `perform` throws once
+    // the guard is released; both callers start it through a detach helper.
     QCoro::Task<> guardedRefresh();
 
 Q_SIGNALS:

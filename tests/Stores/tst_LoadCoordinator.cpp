@@ -1,10 +1,14 @@
+#include "LogCapture.h"
 #include "TaskRunner.h"
+
+#include "Core/Cancellation.h"
 
 #include "Stores/LoadCoordinator.h"
 
 #include <QTest>
 
 #include <coroutine>
+#include <stdexcept>
 
 using TestSupport::startTask;
 
@@ -54,6 +58,8 @@ private Q_SLOTS:
     void callerStopReachesTheLoad();
     void destroyedWhileRunning();
     void waitUntilIdleFollowsNewerLoads();
+    void throwingOperationIsLoggedAndEnds_data();
+    void throwingOperationIsLoggedAndEnds();
 };
 
 void tst_LoadCoordinator::newerLoadCancelsOlder()
@@ -123,6 +129,34 @@ void tst_LoadCoordinator::destroyedWhileRunning()
     held.release();
     QVERIFY(held.ended);
     QVERIFY(run->finished);
+}
+
+void tst_LoadCoordinator::throwingOperationIsLoggedAndEnds_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<int>("logged");
+    // An operation should report through its resource; one that throws anyway is a fault that
+    // must not vanish. A cancellation is no fault.
+    QTest::newRow("fault") << false << 1;
+    QTest::newRow("cancellation") << true << 0;
+}
+
+void tst_LoadCoordinator::throwingOperationIsLoggedAndEnds()
+{
+    QFETCH(bool, cancelled);
+    QFETCH(int, logged);
+    LogCapture capture;
+    LoadCoordinator coordinator;
+    auto run = startTask(coordinator.run([cancelled](qint64, std::stop_token) -> QCoro::Task<> {
+        if (cancelled)
+            throw CancellationError();
+        throw std::runtime_error("unexpected");
+        co_return;
+    }));
+    QVERIFY(run->finished);
+    QVERIFY(!run->error);
+    QVERIFY(!coordinator.isRunning());
+    QCOMPARE(capture.messages(QStringLiteral("DetachedTask")).size(), logged);
 }
 
 QTEST_GUILESS_MAIN(tst_LoadCoordinator)

@@ -50,14 +50,7 @@ void MacAppModel::adoptStoredSession()
 {
     resetAccountState(m_services->keychain().getUserId());
     // Nobody awaits the current-user fetch; it logs its own failures.
-    [](QPointer<AuthService> auth) -> QCoro::Task<> {
-        try {
-            if (auth)
-                co_await auth->fetchCurrentUser();
-        } catch (...) {
-            qCWarning(lcMacAppModel, "Loading the current user failed");
-        }
-    }(&m_services->auth());
+    detach(m_services->auth().fetchCurrentUser(), &m_services->auth(), {});
 }
 
 void MacAppModel::setAccount(const std::optional<MacAccountStatus> &account)

@@ -1,6 +1,7 @@
 #include "AccountStatusController.h"
 
 #include "Platform/DockBadge.h"
+#include "Core/DetachedTask.h"
 
 #include "Core/UserDefaults.h"
 #include "Services/GraphQLClient.h"
@@ -136,7 +137,7 @@ void AccountStatusController::startProfileLoad()
     if (m_profileLoading)
         return;
     m_profileLoading = true;
-    runProfileLoad(m_profile.get());
+    detach(runProfileLoad(m_profile.get()), this, {});
 }
 
 QCoro::Task<> AccountStatusController::runProfileLoad(LoadableResource<ProfileSummary> *resource)
@@ -146,7 +147,9 @@ QCoro::Task<> AccountStatusController::runProfileLoad(LoadableResource<ProfileSu
     try {
         co_await resource->loadCached();
     } catch (...) {
-        // The resource records its own failures.
+        // The resource records its own failures; anything thrown all the same is a fault that is
+        // logged, and the waiters of profileLoadEnded() are still released.
+        logDetachedFailure(std::current_exception());
     }
     if (!self || !guard || self->m_profile.get() != resource || !self->m_profileLoading)
         co_return;
@@ -174,14 +177,8 @@ QCoro::Task<> AccountStatusController::refresh()
 
 void AccountStatusController::startBadgeRefresh()
 {
-    [](QPointer<AccountStatusController> self) -> QCoro::Task<> {
-        try {
-            if (self)
-                co_await self->refreshBadges();
-        } catch (...) {
-            qCWarning(lcAccountStatus, "Badge refresh failed");
-        }
-    }(this);
+    // The counts are best effort: a failure leaves the badges as they were, and is logged.
+    detach(refreshBadges(), this, {});
 }
 
 QCoro::Task<std::optional<qint64>> AccountStatusController::fetchUnreadCount(qint64 accountId)
