@@ -116,9 +116,13 @@ private Q_SLOTS:
         RankingScreenFixture::saveScreenshot(sheet.get(), QStringLiteral("profile-sheet-private"));
 
         sheet.reset();
+        const LoadCoordinator &loads = m_fixture.profileStore(QStringLiteral("QuietDev"))->resource().coordinator();
+        const qint64 generation = loads.generation();
         sheet = openSheet(QStringLiteral("QuietDev"));
         QVERIFY(sheet->profileView()->showsPrivateState());
-        QTest::qWait(50);
+        // A second request would start as a new load at once; no need to wait for it to arrive.
+        QCoreApplication::processEvents();
+        QCOMPARE(loads.generation(), generation);
         QCOMPARE(m_fixture.requests("FetchPublicProfile").size(), 1);
     }
 

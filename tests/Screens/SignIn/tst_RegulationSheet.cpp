@@ -207,7 +207,9 @@ void tst_RegulationSheet::cancelledDeletionSendsNothing()
     open(RegulationChallenge::ByteDance);
     child<QPushButton>("blockingAnswer")->click();
     confirmDeletion(false);
-    QTest::qWait(20);
+    // The fake client records a request when it is asked, so posted events are all there is
+    // to run.
+    QCoreApplication::processEvents();
     QVERIFY(m_fixture->graphQL.requests.isEmpty());
     QVERIFY(m_sheet->isVisible());
     QCOMPARE(m_sheet->step(), RegulationSheet::Step::Blocked);

@@ -86,6 +86,7 @@ private:
     std::unique_ptr<SessionTimelineView> m_view;
     std::function<void()> m_resumePause;
     int m_pauses = 0;
+    int m_resumed = 0;
 
     QList<qint64> requestedOffsets() const
     {
@@ -103,6 +104,7 @@ private:
         resume.setSingleShot(true);
         m_resumePause = [&resume] { resume.start(0); };
         co_await qCoro(&resume, &QTimer::timeout);
+        ++m_resumed;
     }
 
     void makeView(const QString &sessionId, bool show = true, bool waitForLoad = true)
@@ -160,6 +162,7 @@ private Q_SLOTS:
         m_window = std::make_unique<TestDefaults>();
         m_state = std::make_unique<SessionTimelineViewState>();
         m_pauses = 0;
+        m_resumed = 0;
     }
 
     void cleanup()
@@ -276,7 +279,9 @@ private Q_SLOTS:
         QCOMPARE(m_view->statusBar()->summaryLabel()->text(), QStringLiteral("60 events"));
         QVERIFY(!m_view->statusBar()->loadMoreButton()->isVisible());
         m_view->tree()->scrollToBottom();
-        QTest::qWait(20);
+        // A page asked for would be under way at once; nothing need be waited for.
+        QCoreApplication::processEvents();
+        QVERIFY(!m_store->events().isLoadingMore());
         QCOMPARE(requestedOffsets(), QList<qint64>{0});
     }
 
@@ -388,7 +393,9 @@ private Q_SLOTS:
         QTRY_COMPARE(m_pauses, 1);
         m_view.reset();
         m_resumePause();
-        QTest::qWait(10); // the resumed task finds its view gone and touches nothing
+        // The awaiting task runs on as soon as the pause ends: it finds its view gone and
+        // touches nothing.
+        QTRY_COMPARE(m_resumed, 1);
         QVERIFY(m_state->selection());
     }
 
