@@ -1,8 +1,6 @@
 #include "IncomingLinkHandler.h"
 
 #include "IncomingURL.h"
-#include "App/Navigation/MacNavigator.h"
-#include "App/Navigation/MacRouter.h"
 
 #include "Core/Logging.h"
 #include "Services/AuthService.h"
@@ -11,9 +9,8 @@
 
 Q_LOGGING_CATEGORY(lcMainWindowRoot, "MainWindowRoot")
 
-IncomingLinkHandler::IncomingLinkHandler(AuthService &auth, MacRouter &router, NavigatorFactory navigator,
-                                         std::function<bool()> isReady, QObject *parent)
-    : QObject(parent), m_auth(auth), m_router(router), m_navigator(std::move(navigator)), m_isReady(std::move(isReady))
+IncomingLinkHandler::IncomingLinkHandler(AuthService &auth, std::unique_ptr<LinkNavigation> navigation, QObject *parent)
+    : QObject(parent), m_auth(auth), m_navigation(std::move(navigation))
 {
 }
 
@@ -30,17 +27,17 @@ void IncomingLinkHandler::handle(const QUrl &url)
                url.host(QUrl::FullyEncoded).toUtf8().constData());
         return;
     }
-    if (m_isReady())
-        m_navigator().open(*destination);
+    if (m_navigation->isReady())
+        m_navigation->open(*destination);
     else
-        m_router.setPendingDestination(*destination);
+        m_navigation->setPendingDestination(*destination);
 }
 
 void IncomingLinkHandler::openPendingDestination()
 {
-    const auto pending = m_router.pendingDestination();
-    if (!pending || !m_isReady())
+    const auto pending = m_navigation->pendingDestination();
+    if (!pending || !m_navigation->isReady())
         return;
-    m_router.setPendingDestination(std::nullopt);
-    m_navigator().open(*pending);
+    m_navigation->setPendingDestination(std::nullopt);
+    m_navigation->open(*pending);
 }

@@ -8,6 +8,7 @@
 #include "SessionWindow.h"
 
 #include "App/Links/DeepLinkDestination.h"
+#include "App/Navigation/RouterLinkNavigation.h"
 #include "App/Navigation/SettingsPane.h"
 #include "MenuBar/MenuBarContentView.h"
 #include "Services/AuthService.h"
@@ -24,7 +25,8 @@ AppWindows::AppWindows(MacEnvironment &environment, QObject *parent) : QObject(p
 {
     MacAppModel &model = m_environment.model();
     m_links = std::make_unique<IncomingLinkHandler>(
-        model.services().auth(), model.router(), [this] { return navigator(); }, [this] { return isReady(); });
+        model.services().auth(), std::make_unique<RouterLinkNavigation>(
+                                     model.router(), [this] { return navigator(); }, [this] { return isReady(); }));
     m_menuBarExtra = std::make_unique<MenuBarExtra>(m_environment.defaults(), [this]() -> QWidget * {
         return makeMenuBarPanel();
     });

@@ -2,6 +2,7 @@
 #include "App/Model/MacAppModel.h"
 #include "Services/AuthService.h"
 #include "App/Navigation/MacNavigator.h"
+#include "App/Navigation/RouterLinkNavigation.h"
 #include "RecordingLinkLauncher.h"
 #include "Services/MemoryKeychainBackend.h"
 #include "Stores/StoreError.h"
@@ -203,8 +204,10 @@ void tst_MacAppModel::linkWhileSignedOutOpensAfterSignIn()
     RecordingWindowSystem windows;
     bool ready = false;
     IncomingLinkHandler handler(
-        model->services().auth(), model->router(),
-        [&] { return MacNavigator(model->router(), model->settingsRouter(), windows); }, [&] { return ready; });
+        model->services().auth(),
+        std::make_unique<RouterLinkNavigation>(
+            model->router(), [&] { return MacNavigator(model->router(), model->settingsRouter(), windows); },
+            [&] { return ready; }));
 
     handler.handle(QUrl(QStringLiteral("orvella://open/users/ada/commands/42")));
     QCOMPARE(model->router().pendingDestination(), std::optional(DeepLinkDestination::commandDetail(42)));
