@@ -50,12 +50,20 @@ void SettingsSection::addRow(QWidget *row)
         line->setFrameShadow(QFrame::Plain);
         line->setForegroundRole(QPalette::Midlight);
         m_rows->addWidget(line);
+        row->setProperty("sectionSeparator", QVariant::fromValue<QObject *>(line));
     }
     row->setParent(m_box);
     m_rows->addWidget(row);
 }
 
-void SettingsSection::addLabeledRow(const QString &label, QWidget *control)
+void SettingsSection::setRowVisible(QWidget *row, bool visible)
+{
+    row->setVisible(visible);
+    if (auto *line = qobject_cast<QWidget *>(row->property("sectionSeparator").value<QObject *>()))
+        line->setVisible(visible);
+}
+
+QWidget *SettingsSection::addLabeledRow(const QString &label, QWidget *control)
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
@@ -65,6 +73,7 @@ void SettingsSection::addLabeledRow(const QString &label, QWidget *control)
     layout->addWidget(text, 1);
     layout->addWidget(control, 0, Qt::AlignVCenter);
     addRow(row);
+    return row;
 }
 
 QWidget *makeSettingsForm(QWidget *parent, std::initializer_list<QWidget *> sections)

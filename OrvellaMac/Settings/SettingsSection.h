@@ -20,8 +20,10 @@ public:
 
     // Adds a row at the end of the box; a hairline separates it from the row before.
     void addRow(QWidget *row);
-    // A row made of a label on the leading side and a control on the trailing side.
-    void addLabeledRow(const QString &label, QWidget *control);
+    // A row made of a label on the leading side and a control on the trailing side; returns it.
+    QWidget *addLabeledRow(const QString &label, QWidget *control);
+    // Shows or hides a row with the hairline above it, keeping its place for later.
+    static void setRowVisible(QWidget *row, bool visible);
     QLabel *headerLabel() const { return m_header; }
     QLabel *footerLabel() const { return m_footer; }
     QFrame *box() const { return m_box; }

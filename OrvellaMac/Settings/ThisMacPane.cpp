@@ -5,6 +5,8 @@
 #include "SettingsSection.h"
 
 #include "Platform/FileManagerReveal.h"
+#include "Screens/SetupAssistant/SetupLogConsole.h"
+#include "Screens/SetupAssistant/SetupStepRail.h"
 #include "Services/AuthService.h"
 #include "Stores/LocalSetup/LocalSetupService.h"
 #include "Stores/LocalSetup/SetupPresentation.h"
@@ -13,8 +15,6 @@
 #include "UI/Palette.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -22,10 +22,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSysInfo>
 #include <QVBoxLayout>
 
@@ -41,22 +39,36 @@ QLabel *plain(const QString &text, QWidget *parent, const QString &objectName = 
     return label;
 }
 
-QLabel *colored(const QString &text, const AdaptiveColor &color, QWidget *parent, const QString &objectName = {})
+void setText(QLabel *label, const QString &text, const std::optional<AdaptiveColor> &color = std::nullopt)
 {
-    QLabel *label = plain(text, parent, objectName);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(Palette::color(color, parent->palette()).name()));
-    return label;
+    label->setText(text);
+    QPalette palette = label->palette();
+    const QColor wanted = color ? Palette::color(*color, palette) : QApplication::palette(label).color(QPalette::WindowText);
+    if (palette.color(QPalette::WindowText) != wanted) {
+        palette.setColor(QPalette::WindowText, wanted);
+        label->setPalette(palette);
+    }
 }
 
-QLabel *failureText(const LocalSetupFailure &failure, QWidget *parent)
+QLabel *failureLabel(QWidget *parent)
 {
-    QLabel *label = colored(QStringLiteral("⚠ ") + failure.message(), Palette::danger, parent, QStringLiteral("thisMacFailure"));
+    QLabel *label = plain(QString(), parent, QStringLiteral("thisMacFailure"));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->hide();
     return label;
 }
 
-QWidget *buttonLine(QWidget *parent, const QList<QPushButton *> &buttons, bool enabled)
+// Shows the failure of `action` in its place, or nothing when the last failure was another's.
+void showFailure(QLabel *label, const std::optional<LocalSetup::ActionFailure> &failure, const Action &action)
+{
+    const bool shown = failure && failure->action == action;
+    if (shown)
+        setText(label, QStringLiteral("⚠ ") + failure->failure.message(), Palette::danger);
+    SettingsSection::setRowVisible(label, shown);
+}
+
+QWidget *buttonLine(QWidget *parent, const QList<QPushButton *> &buttons)
 {
     auto *line = new QWidget(parent);
     auto *layout = new QHBoxLayout(line);
@@ -66,7 +78,6 @@ QWidget *buttonLine(QWidget *parent, const QList<QPushButton *> &buttons, bool e
         button->setParent(line);
         layout->addWidget(button);
     }
-    line->setEnabled(enabled);
     return line;
 }
 
@@ -75,6 +86,13 @@ QPushButton *button(const QString &title, const QString &objectName)
     auto *button = new QPushButton(title);
     button->setObjectName(objectName);
     return button;
+}
+
+QLabel *monospaced(QLabel *label)
+{
+    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
 }
 
 } // namespace
@@ -91,17 +109,23 @@ ThisMacPane::ThisMacPane(LocalSetupService &setup, AuthService &auth, GraphQLCli
     SettingsPaneSize::apply(this, SettingsPaneSize::thisMacHeight);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *body = new QWidget(scroll);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("thisMacScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    auto *body = new QWidget(m_scroll);
     m_content = new QVBoxLayout(body);
     m_content->setContentsMargins(20, 12, 20, 20);
     m_content->setSpacing(16);
-    scroll->setWidget(body);
-    outer->addWidget(scroll);
-    connect(&m_setup, &LocalSetupService::changed, this, &ThisMacPane::rebuild);
-    rebuild();
+    for (QWidget *section : {toolSection(), daemonSection(), trackingSection(), setupSection(), diagnosticsSection(),
+                             terminalSection()})
+        m_content->addWidget(section);
+    m_content->addStretch();
+    m_scroll->setWidget(body);
+    outer->addWidget(m_scroll);
+    connect(&m_setup, &LocalSetupService::changed, this, &ThisMacPane::refresh);
+    connect(&m_auth, &AuthService::isAuthenticatedChanged, this, &ThisMacPane::refresh);
+    refresh();
 }
 
 void ThisMacPane::showEvent(QShowEvent *event)
@@ -114,6 +138,13 @@ void ThisMacPane::showEvent(QShowEvent *event)
         m_watchedWindow->installEventFilter(this);
     }
     checkIfDue();
+}
+
+void ThisMacPane::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_console)
+        refresh();
 }
 
 bool ThisMacPane::eventFilter(QObject *watched, QEvent *event)
@@ -144,54 +175,84 @@ QString ThisMacPane::diagnostics() const
                                               QStringLiteral(ORVELLA_BUILD_NUMBER), QSysInfo::prettyProductName());
 }
 
-void ThisMacPane::rebuild()
+void ThisMacPane::refresh()
 {
-    while (QLayoutItem *item = m_content->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
-        delete item;
-    }
-    if (QWidget *banner = topBanner())
-        m_content->addWidget(banner);
-    m_content->addWidget(toolSection());
-    m_content->addWidget(daemonSection());
-    m_content->addWidget(trackingSection());
-    m_content->addWidget(setupSection());
-    m_content->addWidget(diagnosticsSection());
-    m_content->addWidget(terminalSection());
-    m_content->addStretch();
+    refreshBanner();
+    refreshTool();
+    refreshDaemon();
+    refreshTracking();
+    refreshSetup();
 }
 
-QWidget *ThisMacPane::topBanner()
+void ThisMacPane::refreshBanner()
 {
     const QPalette &palette = this->palette();
-    if (const auto problem = m_setup.problem()) {
+    const auto problem = m_setup.problem();
+    const LocalSetup::Report &report = m_setup.report();
+    const bool ready = !problem && m_setup.gate() == LocalSetup::Gate::passed && !m_setup.isBusy() && report.isReady()
+                       && report.isAccountConnected;
+    QString checked;
+    if (const auto &at = m_setup.daemonCheckedAt(); ready && at)
+        checked = tr("Checked %1").arg(QLocale().toString(at->time(), QLocale::ShortFormat));
+    // The banner is made again only when what it says (or the appearance) changes.
+    const QString key = QStringLiteral("%1|%2|%3|%4")
+                            .arg(problem ? int(*problem) : -1)
+                            .arg(ready)
+                            .arg(checked)
+                            .arg(int(Palette::appearanceOf(palette)));
+    if (key == m_bannerKey)
+        return;
+    m_bannerKey = key;
+    if (m_banner) {
+        m_banner->hide();
+        m_banner->deleteLater();
+        m_banner = nullptr;
+    }
+    if (problem) {
         const bool skipped = *problem == LocalSetupProblem::setupSkipped;
-        auto *banner = new SettingsBanner(
+        m_banner = new SettingsBanner(
             Palette::color(skipped ? Palette::warning : Palette::danger, palette), QStringLiteral("exclamationmark.triangle.fill"),
             skipped ? tr("Setup isn't finished") : tr("The daemon isn't running"),
             skipped ? tr("Install the CLI to track your shell and AI coding on this Mac. Run Full Setup does it all.")
                     : tr("Nothing is synced until it runs again. Restart it, or run the full setup."));
-        banner->setObjectName(QStringLiteral("thisMacProblemBanner"));
-        return banner;
+        m_banner->setObjectName(QStringLiteral("thisMacProblemBanner"));
+    } else if (ready) {
+        QLabel *checkedLabel = checked.isEmpty() ? nullptr : plain(checked, nullptr, QStringLiteral("thisMacCheckedAt"));
+        m_banner = new SettingsBanner(Palette::color(Palette::success, palette), std::nullopt,
+                                      tr("Everything on this Mac is set up and sending data."), std::nullopt, checkedLabel);
+        m_banner->setObjectName(QStringLiteral("thisMacReadyBanner"));
     }
-    const LocalSetup::Report &report = m_setup.report();
-    if (m_setup.gate() != LocalSetup::Gate::passed || m_setup.isBusy() || !report.isReady() || !report.isAccountConnected)
-        return nullptr;
-    QLabel *checked = nullptr;
-    if (const auto &at = m_setup.daemonCheckedAt())
-        checked = plain(tr("Checked %1").arg(QLocale().toString(at->time(), QLocale::ShortFormat)), nullptr,
-                        QStringLiteral("thisMacCheckedAt"));
-    auto *banner = new SettingsBanner(Palette::color(Palette::success, palette), std::nullopt,
-                                      tr("Everything on this Mac is set up and sending data."), std::nullopt, checked);
-    banner->setObjectName(QStringLiteral("thisMacReadyBanner"));
-    return banner;
+    if (m_banner)
+        m_content->insertWidget(0, m_banner);
 }
 
 QWidget *ThisMacPane::toolSection()
 {
     auto *section = new SettingsSection(tr("Orvella CLI"));
     section->setObjectName(QStringLiteral("thisMacTool"));
+    m_toolStatus = plain(QString(), section, QStringLiteral("thisMacToolStatus"));
+    section->addLabeledRow(tr("Status"), m_toolStatus);
+    m_toolVersion = plain(QString(), section, QStringLiteral("thisMacToolVersion"));
+    section->addLabeledRow(tr("Version"), m_toolVersion);
+    m_toolLocation = monospaced(plain(QString(), section, QStringLiteral("thisMacToolLocation")));
+    section->addLabeledRow(tr("Location"), m_toolLocation);
+    m_toolAccount = plain(QString(), section, QStringLiteral("thisMacAccount"));
+    section->addLabeledRow(tr("Account"), m_toolAccount);
+    m_toolFailure = failureLabel(section);
+    section->addRow(m_toolFailure);
+    m_install = button(QString(), QStringLiteral("thisMacInstall"));
+    connect(m_install, &QPushButton::clicked, this, [this] {
+        if (m_setup.report().cli)
+            confirmReinstall();
+        else
+            m_setup.runAction(Action::reinstallCLI());
+    });
+    section->addRow(buttonLine(section, {m_install}));
+    return section;
+}
+
+void ThisMacPane::refreshTool()
+{
     const LocalSetup::Report &report = m_setup.report();
     const auto &running = m_setup.runningAction();
     if (!report.cli) {
@@ -200,31 +261,18 @@ QWidget *ThisMacPane::toolSection()
             status = tr("Installing…");
         else if (m_setup.gate() == LocalSetup::Gate::checking)
             status = tr("Checking…");
-        section->addLabeledRow(tr("Status"), plain(status, section, QStringLiteral("thisMacToolStatus")));
+        setText(m_toolStatus, status);
     } else {
-        section->addLabeledRow(tr("Status"), colored(tr("Installed"), Palette::success, section, QStringLiteral("thisMacToolStatus")));
-        section->addLabeledRow(tr("Version"), plain(report.cli->version ? QStringLiteral("v") + *report.cli->version
-                                                                        : QStringLiteral("—"),
-                                                    section, QStringLiteral("thisMacToolVersion")));
-        QLabel *location = plain(m_setup.machine().abbreviatingHome(report.cli->path), section, QStringLiteral("thisMacToolLocation"));
-        location->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        location->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        section->addLabeledRow(tr("Location"), location);
-        section->addLabeledRow(tr("Account"), plain(report.isAccountConnected ? tr("Connected") : tr("Not connected"), section,
-                                                    QStringLiteral("thisMacAccount")));
+        setText(m_toolStatus, tr("Installed"), Palette::success);
+        setText(m_toolVersion, report.cli->version ? QStringLiteral("v") + *report.cli->version : QStringLiteral("—"));
+        setText(m_toolLocation, m_setup.machine().abbreviatingHome(report.cli->path));
+        setText(m_toolAccount, report.isAccountConnected ? tr("Connected") : tr("Not connected"));
     }
-    const auto &failure = m_setup.actionFailure();
-    if (failure && failure->action == Action::reinstallCLI())
-        section->addRow(failureText(failure->failure, section));
-    QPushButton *install = button(report.cli ? tr("Reinstall…") : tr("Install"), QStringLiteral("thisMacInstall"));
-    connect(install, &QPushButton::clicked, this, [this, hasTool = report.cli.has_value()] {
-        if (hasTool)
-            confirmReinstall();
-        else
-            m_setup.runAction(Action::reinstallCLI());
-    });
-    section->addRow(buttonLine(section, {install}, !m_setup.isBusy()));
-    return section;
+    for (QLabel *value : {m_toolVersion, m_toolLocation, m_toolAccount})
+        SettingsSection::setRowVisible(value->parentWidget(), report.cli.has_value());
+    showFailure(m_toolFailure, m_setup.actionFailure(), Action::reinstallCLI());
+    m_install->setText(report.cli ? tr("Reinstall…") : tr("Install"));
+    m_install->parentWidget()->setEnabled(!m_setup.isBusy());
 }
 
 void ThisMacPane::confirmReinstall()
@@ -245,6 +293,31 @@ QWidget *ThisMacPane::daemonSection()
 {
     auto *section = new SettingsSection(tr("Background Daemon"));
     section->setObjectName(QStringLiteral("thisMacDaemon"));
+    m_daemonStatus = plain(QString(), section, QStringLiteral("thisMacDaemonStatus"));
+    section->addLabeledRow(tr("Status"), m_daemonStatus);
+    m_daemonVersion = plain(QString(), section, QStringLiteral("thisMacDaemonVersion"));
+    section->addLabeledRow(tr("Version"), m_daemonVersion);
+    m_daemonUptime = plain(QString(), section, QStringLiteral("thisMacDaemonUptime"));
+    section->addLabeledRow(tr("Uptime"), m_daemonUptime);
+    m_daemonLatency = plain(QString(), section, QStringLiteral("thisMacDaemonLatency"));
+    section->addLabeledRow(tr("Latency"), m_daemonLatency);
+    m_daemonReason = plain(QString(), section, QStringLiteral("thisMacDaemonReason"));
+    m_daemonReason->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    section->addLabeledRow(tr("Reason"), m_daemonReason);
+    m_socket = monospaced(plain(QString(), section, QStringLiteral("thisMacSocket")));
+    section->addLabeledRow(tr("Socket"), m_socket);
+    m_daemonFailure = failureLabel(section);
+    section->addRow(m_daemonFailure);
+    m_checkNow = button(tr("Check Now"), QStringLiteral("thisMacCheckNow"));
+    connect(m_checkNow, &QPushButton::clicked, this, &ThisMacPane::checkNow);
+    m_restart = button(tr("Restart"), QStringLiteral("thisMacRestart"));
+    connect(m_restart, &QPushButton::clicked, this, [this] { m_setup.runAction(Action::restartDaemon()); });
+    section->addRow(buttonLine(section, {m_checkNow, m_restart}));
+    return section;
+}
+
+void ThisMacPane::refreshDaemon()
+{
     const LocalSetup::Report &report = m_setup.report();
     const auto &running = m_setup.runningAction();
     const auto *info = report.daemon.asRunning();
@@ -252,34 +325,22 @@ QWidget *ThisMacPane::daemonSection()
     QString status = info ? tr("Running") : stopped ? tr("Not responding") : tr("Checking…");
     if (running && running->kind == Action::Kind::restartDaemon)
         status = tr("Restarting…");
-    const AdaptiveColor color = info ? Palette::success : stopped ? Palette::danger : Palette::mutedText;
-    section->addLabeledRow(tr("Status"), colored(QStringLiteral("● ") + status, color, section, QStringLiteral("thisMacDaemonStatus")));
+    setText(m_daemonStatus, QStringLiteral("● ") + status, info ? Palette::success : stopped ? Palette::danger : Palette::mutedText);
     if (info) {
-        section->addLabeledRow(tr("Version"), plain(info->info.version ? QStringLiteral("v") + *info->info.version : QStringLiteral("—"),
-                                                    section, QStringLiteral("thisMacDaemonVersion")));
-        section->addLabeledRow(tr("Uptime"), plain(info->info.uptime.value_or(QStringLiteral("—")), section,
-                                                   QStringLiteral("thisMacDaemonUptime")));
-        section->addLabeledRow(tr("Latency"), plain(formatLatency(info->latencyMillis), section, QStringLiteral("thisMacDaemonLatency")));
-    } else if (stopped) {
-        QLabel *reason = plain(stopped->reason, section, QStringLiteral("thisMacDaemonReason"));
-        reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        section->addLabeledRow(tr("Reason"), reason);
+        setText(m_daemonVersion, info->info.version ? QStringLiteral("v") + *info->info.version : QStringLiteral("—"));
+        setText(m_daemonUptime, info->info.uptime.value_or(QStringLiteral("—")));
+        setText(m_daemonLatency, formatLatency(info->latencyMillis));
     }
-    QLabel *socket = plain(report.socketPath, section, QStringLiteral("thisMacSocket"));
-    socket->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    socket->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    section->addLabeledRow(tr("Socket"), socket);
-    const auto &failure = m_setup.actionFailure();
-    if (failure && failure->action == Action::restartDaemon())
-        section->addRow(failureText(failure->failure, section));
-    QPushButton *check = button(tr("Check Now"), QStringLiteral("thisMacCheckNow"));
-    check->setEnabled(!m_setup.isChecking());
-    connect(check, &QPushButton::clicked, this, &ThisMacPane::checkNow);
-    QPushButton *restart = button(tr("Restart"), QStringLiteral("thisMacRestart"));
-    restart->setEnabled(report.cli.has_value());
-    connect(restart, &QPushButton::clicked, this, [this] { m_setup.runAction(Action::restartDaemon()); });
-    section->addRow(buttonLine(section, {check, restart}, !m_setup.isBusy()));
-    return section;
+    for (QLabel *value : {m_daemonVersion, m_daemonUptime, m_daemonLatency})
+        SettingsSection::setRowVisible(value->parentWidget(), info != nullptr);
+    if (stopped)
+        setText(m_daemonReason, stopped->reason);
+    SettingsSection::setRowVisible(m_daemonReason->parentWidget(), stopped != nullptr);
+    setText(m_socket, report.socketPath);
+    showFailure(m_daemonFailure, m_setup.actionFailure(), Action::restartDaemon());
+    m_checkNow->setEnabled(!m_setup.isChecking());
+    m_restart->setEnabled(report.cli.has_value());
+    m_restart->parentWidget()->setEnabled(!m_setup.isBusy());
 }
 
 QWidget *ThisMacPane::trackingSection()
@@ -287,103 +348,117 @@ QWidget *ThisMacPane::trackingSection()
     auto *section = new SettingsSection(tr("AI Coding Tracking"),
                                         tr("Points the agent's telemetry at the daemon, which sends usage, cost and prompts to Orvella."));
     section->setObjectName(QStringLiteral("thisMacTracking"));
-    const LocalSetup::Report &report = m_setup.report();
     for (AgentBrand brand : {AgentBrand::claude, AgentBrand::codex}) {
-        const QString key = LocalSetup::agentArgument(brand);
+        AgentRow agent{brand};
         auto *row = new QWidget(section);
-        row->setObjectName(QStringLiteral("thisMacAgent-") + key);
+        row->setObjectName(QStringLiteral("thisMacAgent-") + LocalSetup::agentArgument(brand));
         auto *column = new QVBoxLayout(row);
         column->setContentsMargins(0, 0, 0, 0);
         auto *line = new QHBoxLayout;
         auto *names = new QVBoxLayout;
         names->addWidget(plain(AgentBrands::displayName(brand), row));
-        const bool tracked = report.tracks(brand);
-        const auto &running = m_setup.runningAction();
-        const bool installing = running && *running == Action::installTracking(brand);
-        if (installing)
-            names->addWidget(colored(QStringLiteral("● ") + tr("Installing…"), Palette::mutedText, row, QStringLiteral("thisMacAgentStatus")));
-        else if (tracked)
-            names->addWidget(colored(QStringLiteral("● ") + tr("Sending usage to Orvella"), Palette::success, row, QStringLiteral("thisMacAgentStatus")));
-        else
-            names->addWidget(colored(QStringLiteral("● ") + tr("Not set up"), Palette::mutedText, row, QStringLiteral("thisMacAgentStatus")));
+        agent.status = plain(QString(), row, QStringLiteral("thisMacAgentStatus"));
+        names->addWidget(agent.status);
         line->addLayout(names, 1);
-        auto *install = new QPushButton(tracked ? tr("Reinstall") : tr("Install"), row);
-        install->setObjectName(QStringLiteral("thisMacAgentInstall"));
-        install->setEnabled(!m_setup.isBusy() && report.cli.has_value());
-        connect(install, &QPushButton::clicked, this, [this, brand] { m_setup.runAction(Action::installTracking(brand)); });
-        line->addWidget(install);
+        agent.install = new QPushButton(row);
+        agent.install->setObjectName(QStringLiteral("thisMacAgentInstall"));
+        connect(agent.install, &QPushButton::clicked, this, [this, brand] { m_setup.runAction(Action::installTracking(brand)); });
+        line->addWidget(agent.install);
         column->addLayout(line);
-        const auto &failure = m_setup.actionFailure();
-        if (failure && failure->action == Action::installTracking(brand))
-            column->addWidget(failureText(failure->failure, row));
+        agent.failure = failureLabel(row);
+        column->addWidget(agent.failure);
         section->addRow(row);
+        m_agents.push_back(agent);
     }
     return section;
+}
+
+void ThisMacPane::refreshTracking()
+{
+    const LocalSetup::Report &report = m_setup.report();
+    const auto &running = m_setup.runningAction();
+    for (const AgentRow &agent : m_agents) {
+        const bool tracked = report.tracks(agent.brand);
+        if (running && *running == Action::installTracking(agent.brand))
+            setText(agent.status, QStringLiteral("● ") + tr("Installing…"), Palette::mutedText);
+        else if (tracked)
+            setText(agent.status, QStringLiteral("● ") + tr("Sending usage to Orvella"), Palette::success);
+        else
+            setText(agent.status, QStringLiteral("● ") + tr("Not set up"), Palette::mutedText);
+        agent.install->setText(tracked ? tr("Reinstall") : tr("Install"));
+        agent.install->setEnabled(!m_setup.isBusy() && report.cli.has_value());
+        showFailure(agent.failure, m_setup.actionFailure(), Action::installTracking(agent.brand));
+    }
 }
 
 QWidget *ThisMacPane::setupSection()
 {
     auto *section = new SettingsSection(tr("Setup"));
     section->setObjectName(QStringLiteral("thisMacSetup"));
-    auto *line = new QWidget(section);
-    auto *lineLayout = new QHBoxLayout(line);
-    lineLayout->setContentsMargins(0, 0, 0, 0);
+    auto *body = new QWidget(section);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto *line = new QHBoxLayout;
+    line->setSpacing(12);
     auto *texts = new QVBoxLayout;
-    texts->addWidget(plain(tr("Run Full Setup"), line));
-    QLabel *hint = plain(tr("Installs what's missing, connects your account and restarts the daemon."), line);
+    texts->setSpacing(2);
+    texts->addWidget(plain(tr("Run Full Setup"), body));
+    QLabel *hint = plain(tr("Installs what's missing, connects your account and restarts the daemon."), body);
     hint->setWordWrap(true);
     hint->setForegroundRole(QPalette::PlaceholderText);
     texts->addWidget(hint);
-    lineLayout->addLayout(texts, 1);
-    if (!m_setup.isBusy()) {
-        QPushButton *run = button(tr("Run Full Setup…"), QStringLiteral("thisMacRunFullSetup"));
-        run->setEnabled(!m_setup.isChecking());
-        connect(run, &QPushButton::clicked, this, [this] { m_setup.restartSetup(m_network, m_auth.isAuthenticated()); });
-        lineLayout->addWidget(run);
-    } else {
-        QPushButton *cancel = button(tr("Cancel"), QStringLiteral("thisMacCancel"));
-        connect(cancel, &QPushButton::clicked, this, [this] {
-            m_setup.cancelInstall();
-            m_setup.cancelAction();
-        });
-        lineLayout->addWidget(cancel);
-    }
-    section->addRow(line);
-    if (!m_setup.steps().empty()) {
-        for (const auto &item : SetupPresentation::railItems(m_setup, m_auth.isAuthenticated())) {
-            QLabel *step = plain(LocalSetup::stepTitle(item.id) + QStringLiteral(" — ") + item.detail, section,
-                                 QStringLiteral("thisMacStep"));
-            step->setWordWrap(true);
-            section->addRow(step);
-        }
-    }
-    if (const auto &url = m_setup.handshakeURL()) {
-        auto *browser = new QWidget(section);
-        auto *browserLayout = new QHBoxLayout(browser);
-        browserLayout->setContentsMargins(0, 0, 0, 0);
-        browserLayout->addWidget(plain(tr("Finish connecting in your browser"), browser), 1);
-        QPushButton *open = button(tr("Open Page"), QStringLiteral("thisMacOpenPage"));
-        connect(open, &QPushButton::clicked, this, [this, link = *url] {
-            if (m_openLink)
-                m_openLink(link);
-        });
-        browserLayout->addWidget(open);
-        section->addRow(browser);
-    }
-    if (!m_setup.log().isEmpty()) {
-        auto *console = new QPlainTextEdit(section);
-        console->setObjectName(QStringLiteral("thisMacLog"));
-        console->setReadOnly(true);
-        console->setFixedHeight(140);
-        console->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        console->setPlainText(m_setup.log().join(QLatin1Char('\n')));
-        console->verticalScrollBar()->setValue(console->verticalScrollBar()->maximum());
-        section->addRow(console);
-        const QString text = m_setup.log().join(QLatin1Char('\n'));
-        auto *copy = new CopyButton(tr("Copy Log"), [text] { QApplication::clipboard()->setText(text); }, section);
-        section->addRow(copy);
-    }
+    line->addLayout(texts, 1);
+    m_runFullSetup = button(tr("Run Full Setup…"), QStringLiteral("thisMacRunFullSetup"));
+    m_runFullSetup->setParent(body);
+    connect(m_runFullSetup, &QPushButton::clicked, this, [this] { m_setup.restartSetup(m_network, m_auth.isAuthenticated()); });
+    m_cancel = button(tr("Cancel"), QStringLiteral("thisMacCancel"));
+    m_cancel->setParent(body);
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        m_setup.cancelInstall();
+        m_setup.cancelAction();
+    });
+    line->addWidget(m_runFullSetup);
+    line->addWidget(m_cancel);
+    layout->addLayout(line);
+
+    m_rail = new SetupStepRail(body);
+    m_rail->setContentsMargins(0, 4, 0, 4);
+    layout->addWidget(m_rail);
+
+    m_browserLine = new QWidget(body);
+    auto *browserLayout = new QHBoxLayout(m_browserLine);
+    browserLayout->setContentsMargins(0, 0, 0, 0);
+    browserLayout->setSpacing(12);
+    browserLayout->addWidget(plain(tr("Finish connecting in your browser"), m_browserLine), 1);
+    QPushButton *open = button(tr("Open Page"), QStringLiteral("thisMacOpenPage"));
+    open->setParent(m_browserLine);
+    connect(open, &QPushButton::clicked, this, [this] {
+        if (const auto &url = m_setup.handshakeURL(); url && m_openLink)
+            m_openLink(*url);
+    });
+    browserLayout->addWidget(open);
+    layout->addWidget(m_browserLine);
+
+    m_console = new SetupLogConsole(140, true, body);
+    m_console->setObjectName(QStringLiteral("thisMacLog"));
+    layout->addWidget(m_console);
+    section->addRow(body);
     return section;
+}
+
+void ThisMacPane::refreshSetup()
+{
+    const bool busy = m_setup.isBusy();
+    m_runFullSetup->setVisible(!busy);
+    m_runFullSetup->setEnabled(!m_setup.isChecking());
+    m_cancel->setVisible(busy);
+    m_rail->setVisible(!m_setup.steps().empty());
+    if (!m_setup.steps().empty())
+        m_rail->setItems(SetupPresentation::railItems(m_setup, m_auth.isAuthenticated()));
+    m_browserLine->setVisible(m_setup.handshakeURL().has_value());
+    m_console->setVisible(!m_setup.log().isEmpty());
+    m_console->setLines(m_setup.log(), m_setup.logRevision());
 }
 
 QWidget *ThisMacPane::diagnosticsSection()
@@ -408,7 +483,7 @@ QWidget *ThisMacPane::diagnosticsSection()
         QApplication::beep();
     });
     layout->addWidget(reveal);
-    auto *copy = new CopyButton(tr("Copy Diagnostics"), [this] { QApplication::clipboard()->setText(diagnostics()); }, line);
+    auto *copy = new CopyButton(tr("Copy Diagnostics"), [this] { copyStringToPasteboard(diagnostics()); }, line);
     copy->setObjectName(QStringLiteral("thisMacCopyDiagnostics"));
     layout->addWidget(copy);
     section->addRow(line);
@@ -422,7 +497,7 @@ QWidget *ThisMacPane::terminalSection()
     QPushButton *open = button(tr("Open Terminal"), QStringLiteral("thisMacOpenTerminal"));
     open->setFlat(true);
     connect(open, &QPushButton::clicked, this, [] { SetupPresentation::openTerminalApp(); });
-    section->addRow(buttonLine(section, {open}, true));
+    section->addRow(buttonLine(section, {open}));
     for (const auto &command : SetupPresentation::manualCommands(m_setup.webBaseUrl())) {
         auto *row = new QWidget(section);
         auto *layout = new QHBoxLayout(row);
@@ -432,17 +507,16 @@ QWidget *ThisMacPane::terminalSection()
         title->setFixedWidth(140);
         layout->addWidget(title);
         const qsizetype space = command.command.indexOf(QLatin1Char(' '));
-        QLabel *program = colored(space < 0 ? command.command : command.command.left(space), Palette::accentBlue, row,
-                                  QStringLiteral("thisMacCommandProgram"));
-        QLabel *rest = plain(space < 0 ? QString() : command.command.mid(space), row, QStringLiteral("thisMacCommandRest"));
-        for (QLabel *label : {program, rest}) {
-            label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        }
+        QLabel *program = monospaced(plain(space < 0 ? command.command : command.command.left(space), row,
+                                           QStringLiteral("thisMacCommandProgram")));
+        setText(program, program->text(), Palette::accentBlue);
+        QLabel *rest = monospaced(plain(space < 0 ? QString() : command.command.mid(space), row, QStringLiteral("thisMacCommandRest")));
         layout->addWidget(program);
         layout->addWidget(rest, 1);
         const QString text = command.command;
-        layout->addWidget(new CopyButton(tr("Copy Command"), [text] { QApplication::clipboard()->setText(text); }, row));
+        auto *copy = new CopyButton(tr("Copy Command"), [text] { copyStringToPasteboard(text); }, row);
+        copy->setObjectName(QStringLiteral("thisMacCopyCommand"));
+        layout->addWidget(copy);
         section->addRow(row);
     }
     return section;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Stores/AgentBrand.h"
+
 #include <QWidget>
 
 #include <chrono>
@@ -9,12 +11,19 @@
 class AuthService;
 class GraphQLClient;
 class LocalSetupService;
+class QLabel;
+class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
+class SetupLogConsole;
+class SetupStepRail;
 
 // The Settings window's "This Mac" tab: the command-line tool, the daemon, agent tracking, the
 // full set-up with its log, diagnostics and the manual commands, all read from the one
-// LocalSetupService and rebuilt on each of its changes. While its window is shown it checks
-// the set-up when it comes on screen and on each activation, at most once per 15 seconds.
+// LocalSetupService. The form is built once; each change of the service updates the rows in
+// place, so the scroll position, a selection and a copy button's feedback survive it. While
+// its window is shown it checks the set-up when it comes on screen and on each activation, at
+// most once per 15 seconds.
 class ThisMacPane : public QWidget
 {
     Q_OBJECT
@@ -32,14 +41,28 @@ public:
     void checkIfDue();
     void checkNow();
     QString diagnostics() const;
+    QScrollArea *scrollArea() const { return m_scroll; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void rebuild();
-    QWidget *topBanner();
+    struct AgentRow
+    {
+        AgentBrand brand;
+        QLabel *status = nullptr;
+        QPushButton *install = nullptr;
+        QLabel *failure = nullptr;
+    };
+
+    void refresh();
+    void refreshBanner();
+    void refreshTool();
+    void refreshDaemon();
+    void refreshTracking();
+    void refreshSetup();
     QWidget *toolSection();
     QWidget *daemonSection();
     QWidget *trackingSection();
@@ -54,6 +77,31 @@ private:
     OpenLink m_openLink;
     Clock m_now;
     std::optional<std::chrono::steady_clock::time_point> m_lastAutomaticCheck;
+    QScrollArea *m_scroll = nullptr;
     QVBoxLayout *m_content = nullptr;
     QWidget *m_watchedWindow = nullptr;
+
+    QWidget *m_banner = nullptr;
+    QString m_bannerKey;
+    QLabel *m_toolStatus = nullptr;
+    QLabel *m_toolVersion = nullptr;
+    QLabel *m_toolLocation = nullptr;
+    QLabel *m_toolAccount = nullptr;
+    QLabel *m_toolFailure = nullptr;
+    QPushButton *m_install = nullptr;
+    QLabel *m_daemonStatus = nullptr;
+    QLabel *m_daemonVersion = nullptr;
+    QLabel *m_daemonUptime = nullptr;
+    QLabel *m_daemonLatency = nullptr;
+    QLabel *m_daemonReason = nullptr;
+    QLabel *m_socket = nullptr;
+    QLabel *m_daemonFailure = nullptr;
+    QPushButton *m_checkNow = nullptr;
+    QPushButton *m_restart = nullptr;
+    std::vector<AgentRow> m_agents;
+    QPushButton *m_runFullSetup = nullptr;
+    QPushButton *m_cancel = nullptr;
+    SetupStepRail *m_rail = nullptr;
+    QWidget *m_browserLine = nullptr;
+    SetupLogConsole *m_console = nullptr;
 };

@@ -1,29 +1,34 @@
 #include "SetupAssistantView.h"
 
+#include "DisclosureButton.h"
 #include "ManualCommandsPopover.h"
+#include "SetupAnimations.h"
+#include "SetupCardEffect.h"
+#include "SetupHeroIcon.h"
+#include "SetupLogConsole.h"
+#include "SetupNoticeBox.h"
+#include "SetupStepRail.h"
 
 #include "Services/AuthService.h"
 #include "Stores/LocalSetup/LocalSetupService.h"
 #include "Stores/LocalSetup/SetupPresentation.h"
+#include "UI/CardSurface.h"
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/Palette.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/SymbolIcon.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QFontDatabase>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QShortcut>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
-
-using SetupPresentation::RailItem;
 
 QLabel *plainLabel(const QString &text, QWidget *parent, const char *objectName)
 {
@@ -32,6 +37,20 @@ QLabel *plainLabel(const QString &text, QWidget *parent, const char *objectName)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
+}
+
+void setSecondary(QLabel *label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, palette));
+    label->setPalette(palette);
+}
+
+QFont adjusted(QFont font, qreal pointDelta, QFont::Weight weight = QFont::Normal)
+{
+    font.setPointSizeF(font.pointSizeF() + pointDelta);
+    font.setWeight(weight);
+    return font;
 }
 
 AdaptiveColor tintOf(SetupPresentation::NoticeTint tint)
@@ -47,32 +66,6 @@ AdaptiveColor tintOf(SetupPresentation::NoticeTint tint)
     return Palette::accentBlue;
 }
 
-// The glyph of a rail row: a symbol on a circle in the status colour.
-std::pair<QString, AdaptiveColor> glyphOf(RailItem::Status status)
-{
-    switch (status) {
-    case RailItem::Status::pending:
-        return {QStringLiteral("○"), Palette::controlBorder};
-    case RailItem::Status::running:
-        return {QStringLiteral("◉"), Palette::accentBlue};
-    case RailItem::Status::done:
-        return {QStringLiteral("✓"), Palette::success};
-    case RailItem::Status::skipped:
-        return {QStringLiteral("–"), Palette::mutedText};
-    case RailItem::Status::attention:
-        return {QStringLiteral("!"), Palette::warning};
-    case RailItem::Status::failed:
-        return {QStringLiteral("✕"), Palette::danger};
-    }
-    return {};
-}
-
-QString statusName(RailItem::Status status)
-{
-    static const char *names[] = {"pending", "running", "done", "skipped", "attention", "failed"};
-    return QLatin1String(names[int(status)]);
-}
-
 } // namespace
 
 SetupAssistantView::SetupAssistantView(LocalSetupService &setup, AuthService &auth, GraphQLClient &network,
@@ -85,46 +78,74 @@ SetupAssistantView::SetupAssistantView(LocalSetupService &setup, AuthService &au
 {
     setObjectName(QStringLiteral("setupAssistant"));
     setWindowTitle(tr("Set Up This Mac"));
-    setAutoFillBackground(true);
     setFixedWidth(820);
     setMinimumHeight(440);
     setMaximumHeight(560);
     resize(820, 560);
+    m_card = new SetupCardEffect(this);
+    setGraphicsEffect(m_card);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(buildSidebar());
+    // The sidebar's hairline edge is painted by the card into this gap.
+    layout->addSpacing(1);
     layout->addWidget(buildMain(), 1);
 
+    // The View menu's Refresh runs a check while the assistant is in front.
+    m_refresh = new RefreshCommandModifier(this, [this]() -> QCoro::Task<> { co_await m_setup.check(); });
     connect(&m_setup, &LocalSetupService::changed, this, &SetupAssistantView::refresh);
     connect(&m_auth, &AuthService::isAuthenticatedChanged, this, &SetupAssistantView::refresh);
-    auto *refreshShortcut = new QShortcut(QKeySequence::Refresh, this);
-    connect(refreshShortcut, &QShortcut::activated, this, [this] {
-        if (!m_setup.isChecking() && !m_setup.isBusy())
-            detachWithAlert(m_setup.check(), this);
-    });
     refresh();
+}
+
+void SetupAssistantView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPalette &palette = this->palette();
+    const QRectF card(rect());
+    CardSurface::paint(painter, card, SetupCardEffect::radius, palette, Palette::cardBackground, std::nullopt);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(card, SetupCardEffect::radius, SetupCardEffect::radius);
+    painter.setClipPath(shape);
+    painter.fillRect(QRectF(0, 0, sidebarWidth, height()), Palette::color(Palette::wellBackground, palette));
+    painter.fillRect(QRectF(sidebarWidth, 0, 1, height()), Palette::color(Palette::cardBorder, palette));
+}
+
+void SetupAssistantView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_title)
+        refresh();
 }
 
 QWidget *SetupAssistantView::buildSidebar()
 {
     auto *sidebar = new QWidget(this);
     sidebar->setObjectName(QStringLiteral("setupSidebar"));
-    sidebar->setFixedWidth(240);
-    sidebar->setAutoFillBackground(true);
+    sidebar->setFixedWidth(sidebarWidth);
     auto *layout = new QVBoxLayout(sidebar);
     layout->setContentsMargins(18, 24, 18, 24);
     layout->setSpacing(6);
     auto *heading = plainLabel(tr("Set Up This Mac"), sidebar, "setupSidebarTitle");
-    QFont bold = heading->font();
-    bold.setBold(true);
-    heading->setFont(bold);
+    heading->setFont(adjusted(heading->font(), 0, QFont::DemiBold));
+    heading->setContentsMargins(8, 0, 8, 12);
     layout->addWidget(heading);
-    m_rail = new QVBoxLayout;
-    m_rail->setSpacing(4);
-    layout->addLayout(m_rail);
+    m_rail = new SetupStepRail(sidebar);
+    layout->addWidget(m_rail);
     layout->addStretch();
-    layout->addWidget(plainLabel(tr("No administrator password needed"), sidebar, "setupAdminNote"));
+    auto *note = new QWidget(sidebar);
+    auto *noteLayout = new QHBoxLayout(note);
+    noteLayout->setContentsMargins(8, 0, 8, 0);
+    noteLayout->setSpacing(6);
+    auto *shield = new QLabel(note);
+    shield->setObjectName(QStringLiteral("setupAdminNoteIcon"));
+    noteLayout->addWidget(shield);
+    auto *noteText = plainLabel(tr("No administrator password needed"), note, "setupAdminNote");
+    noteText->setFont(adjusted(noteText->font(), -1));
+    noteLayout->addWidget(noteText, 1);
+    layout->addWidget(note);
     return sidebar;
 }
 
@@ -136,97 +157,112 @@ QWidget *SetupAssistantView::buildMain()
     column->setSpacing(0);
     // The header, notices and log scroll; the action bar and footer stay in place.
     auto *scroll = new QScrollArea(main);
+    scroll->setObjectName(QStringLiteral("setupScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The card's surface shows through.
+    scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget(scroll);
+    content->setAutoFillBackground(false);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(32, 32, 32, 18);
     layout->setSpacing(18);
     scroll->setWidget(content);
     column->addWidget(scroll, 1);
-    main = content;
 
-    m_hero = plainLabel(QString(), main, "setupHeroBadge");
-    m_hero->setFixedSize(72, 72);
-    m_hero->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_hero);
-    m_title = plainLabel(QString(), main, "setupTitle");
-    QFont titleFont = m_title->font();
-    titleFont.setPointSizeF(20);
-    titleFont.setWeight(QFont::DemiBold);
+    auto *header = new QVBoxLayout;
+    header->setSpacing(18);
+    m_hero = new SetupHeroIcon(content);
+    header->addWidget(m_hero);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(6);
+    m_title = plainLabel(QString(), content, "setupTitle");
+    QFont titleFont = adjusted(m_title->font(), 0, QFont::DemiBold);
+    titleFont.setPixelSize(26);
+    titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
     m_title->setFont(titleFont);
-    layout->addWidget(m_title);
-    m_subtitle = plainLabel(QString(), main, "setupSubtitle");
-    layout->addWidget(m_subtitle);
+    titles->addWidget(m_title);
+    m_subtitle = plainLabel(QString(), content, "setupSubtitle");
+    titles->addWidget(m_subtitle);
+    header->addLayout(titles);
+    layout->addLayout(header);
+    layout->addWidget(buildNotices(content));
+    layout->addWidget(buildLogSection(content));
+    layout->addStretch();
+    buildBars(main);
+    return main;
+}
 
-    m_notice = new QWidget(main);
+QWidget *SetupAssistantView::buildNotices(QWidget *parent)
+{
+    auto *notices = new QWidget(parent);
+    auto *layout = new QVBoxLayout(notices);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(18);
+    m_notice = new SetupNoticeBox(notices);
     m_notice->setObjectName(QStringLiteral("setupStatusNotice"));
-    auto *noticeLayout = new QHBoxLayout(m_notice);
-    noticeLayout->setContentsMargins(14, 12, 14, 12);
-    m_noticeIcon = plainLabel(QString(), m_notice, "setupNoticeIcon");
-    m_noticeIcon->setWordWrap(false);
-    auto *noticeText = new QVBoxLayout;
     m_noticeTitle = plainLabel(QString(), m_notice, "setupNoticeTitle");
+    m_noticeTitle->setFont(adjusted(m_noticeTitle->font(), 0, QFont::DemiBold));
     m_noticeDetail = plainLabel(QString(), m_notice, "setupNoticeDetail");
     m_noticeDetail->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    noticeText->addWidget(m_noticeTitle);
-    noticeText->addWidget(m_noticeDetail);
-    noticeLayout->addWidget(m_noticeIcon);
-    noticeLayout->addLayout(noticeText, 1);
-    m_notice->setAutoFillBackground(true);
+    m_noticeDetail->setFont(adjusted(m_noticeDetail->font(), -0.5));
+    m_notice->lines()->addWidget(m_noticeTitle);
+    m_notice->lines()->addWidget(m_noticeDetail);
+    m_notice->hide();
     layout->addWidget(m_notice);
 
-    m_browserNotice = new QWidget(main);
+    m_browserNotice = new SetupNoticeBox(notices);
     m_browserNotice->setObjectName(QStringLiteral("setupBrowserNotice"));
-    m_browserNotice->setAutoFillBackground(true);
-    auto *browserLayout = new QHBoxLayout(m_browserNotice);
-    browserLayout->setContentsMargins(14, 12, 14, 12);
-    auto *browserText = new QVBoxLayout;
-    browserText->addWidget(plainLabel(tr("Finish connecting in your browser"), m_browserNotice, "setupBrowserTitle"));
+    m_browserNotice->setSymbol(QStringLiteral("safari"), Palette::accentBlue);
+    auto *browserTitle = plainLabel(tr("Finish connecting in your browser"), m_browserNotice, "setupBrowserTitle");
+    browserTitle->setFont(adjusted(browserTitle->font(), 0, QFont::DemiBold));
+    m_browserNotice->lines()->addWidget(browserTitle);
     m_browserText = plainLabel(QString(), m_browserNotice, "setupBrowserDetail");
-    browserText->addWidget(m_browserText);
-    browserLayout->addLayout(browserText, 1);
+    m_browserText->setFont(adjusted(m_browserText->font(), -0.5));
+    m_browserNotice->lines()->addWidget(m_browserText);
     auto *openPage = new QPushButton(tr("Open Page"), m_browserNotice);
     openPage->setObjectName(QStringLiteral("setupOpenPage"));
     connect(openPage, &QPushButton::clicked, this, [this] {
         if (const auto &url = m_setup.handshakeURL(); url && m_openLink)
             m_openLink(*url);
     });
-    browserLayout->addWidget(openPage);
+    m_browserNotice->setAccessory(openPage);
+    m_browserNotice->hide();
     layout->addWidget(m_browserNotice);
+    return notices;
+}
 
-    m_logSection = new QWidget(main);
-    auto *logLayout = new QVBoxLayout(m_logSection);
-    logLayout->setContentsMargins(0, 0, 0, 0);
-    auto *logHeader = new QHBoxLayout;
-    m_disclosure = new QPushButton(m_logSection);
+QWidget *SetupAssistantView::buildLogSection(QWidget *parent)
+{
+    m_logSection = new QWidget(parent);
+    m_logSection->setObjectName(QStringLiteral("setupLogSection"));
+    auto *layout = new QVBoxLayout(m_logSection);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto *header = new QHBoxLayout;
+    header->setSpacing(6);
+    m_disclosure = new DisclosureButton(m_logSection);
     m_disclosure->setObjectName(QStringLiteral("setupDetailsToggle"));
-    m_disclosure->setFlat(true);
     connect(m_disclosure, &QPushButton::clicked, this, [this] { setShowsLog(!m_showsLog); });
-    logHeader->addWidget(m_disclosure);
-    logHeader->addStretch();
-    auto *copyLog = new CopyButton(tr("Copy Log"), [this] { QApplication::clipboard()->setText(logText()); }, m_logSection);
-    copyLog->setObjectName(QStringLiteral("setupCopyLog"));
-    m_copyLog = copyLog;
-    logHeader->addWidget(copyLog);
-    logLayout->addLayout(logHeader);
-    m_console = new QTextEdit(m_logSection);
-    m_console->setObjectName(QStringLiteral("setupLogConsole"));
-    m_console->setReadOnly(true);
-    m_console->setAcceptRichText(false);
-    m_console->setFixedHeight(150);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSizeF(9);
-    m_console->setFont(mono);
-    logLayout->addWidget(m_console);
-    layout->addWidget(m_logSection);
-    layout->addStretch();
-    main = scroll->parentWidget();
-    auto *bars = new QVBoxLayout;
-    bars->setContentsMargins(32, 0, 32, 18);
-    column->addLayout(bars);
+    header->addWidget(m_disclosure);
+    header->addStretch();
+    m_copyLog = new CopyButton(tr("Copy Log"), [this] { copyStringToPasteboard(logText()); }, m_logSection);
+    m_copyLog->setObjectName(QStringLiteral("setupCopyLog"));
+    header->addWidget(m_copyLog);
+    layout->addLayout(header);
+    m_console = new SetupLogConsole(150, false, m_logSection);
+    m_console->hide();
+    layout->addWidget(m_console);
+    return m_logSection;
+}
 
+void SetupAssistantView::buildBars(QWidget *main)
+{
+    auto *column = static_cast<QVBoxLayout *>(main->layout());
     auto *actions = new QHBoxLayout;
+    actions->setContentsMargins(32, 0, 32, 14);
+    actions->setSpacing(8);
     m_cancel = new QPushButton(tr("Cancel"), main);
     m_cancel->setObjectName(QStringLiteral("setupCancel"));
     m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -244,9 +280,19 @@ QWidget *SetupAssistantView::buildMain()
     actions->addWidget(m_checkAgain);
     actions->addStretch();
     actions->addWidget(m_primary);
-    bars->addLayout(actions);
+    column->addLayout(actions);
+
+    auto *rule = new QWidget(main);
+    rule->setObjectName(QStringLiteral("setupFooterRule"));
+    rule->setFixedHeight(1);
+    rule->setAutoFillBackground(true);
+    auto *ruleRow = new QHBoxLayout;
+    ruleRow->setContentsMargins(32, 0, 32, 0);
+    ruleRow->addWidget(rule);
+    column->addLayout(ruleRow);
 
     auto *footer = new QHBoxLayout;
+    footer->setContentsMargins(32, 12, 32, 18);
     m_useTerminal = new QPushButton(tr("Use Terminal Instead"), main);
     m_useTerminal->setObjectName(QStringLiteral("setupUseTerminal"));
     m_useTerminal->setFlat(true);
@@ -256,11 +302,12 @@ QWidget *SetupAssistantView::buildMain()
     m_skip->setFlat(true);
     m_skip->setToolTip(tr("Open Orvella without the CLI. Setup is offered again next launch."));
     connect(m_skip, &QPushButton::clicked, this, [this] { m_setup.skipForThisLaunch(); });
+    for (QPushButton *button : {m_useTerminal, m_skip})
+        button->setFont(adjusted(button->font(), -0.5));
     footer->addWidget(m_useTerminal);
     footer->addStretch();
     footer->addWidget(m_skip);
-    bars->addLayout(footer);
-    return main;
+    column->addLayout(footer);
 }
 
 QString SetupAssistantView::logText() const
@@ -288,50 +335,30 @@ void SetupAssistantView::refresh()
 {
     using namespace SetupPresentation;
     const QPalette &palette = this->palette();
-    QPalette card = palette;
-    card.setColor(QPalette::Window, Palette::color(Palette::cardBackground, palette));
-    setPalette(card);
-    if (QWidget *sidebar = findChild<QWidget *>(QStringLiteral("setupSidebar"))) {
-        QPalette well = palette;
-        well.setColor(QPalette::Window, Palette::color(Palette::wellBackground, palette));
-        sidebar->setPalette(well);
+    m_card->setOutline(Palette::color(Palette::cardBorder, palette));
+    if (auto *rule = findChild<QWidget *>(QStringLiteral("setupFooterRule"))) {
+        QPalette hairline = rule->palette();
+        hairline.setColor(QPalette::Window, Palette::color(Palette::cardBorder, palette));
+        rule->setPalette(hairline);
     }
+    if (auto *shield = findChild<QLabel *>(QStringLiteral("setupAdminNoteIcon")))
+        shield->setPixmap(SymbolIcon::pixmap(QStringLiteral("lock.shield"), 14, Palette::color(Palette::mutedText, palette),
+                                             devicePixelRatioF()));
+    setSecondary(findChild<QLabel *>(QStringLiteral("setupAdminNote")));
+    setSecondary(m_subtitle);
+    setSecondary(m_noticeDetail);
+    setSecondary(m_browserText);
+
     const bool failed = failedStep(m_setup) != nullptr;
     // Details open by themselves when a step fails; only the user closes them again.
     if (failed && !m_hadFailure)
         m_showsLog = true;
     m_hadFailure = failed;
 
-    static const char *badgeNames[] = {"attention", "working", "success", "failure"};
-    static const char *badgeSymbols[] = {"!", "↓", "✓", "✕"};
-    static const AdaptiveColor badgeColors[] = {Palette::warning, Palette::accentBlue, Palette::success, Palette::danger};
-    const int badge = int(heroBadge(m_setup));
-    m_hero->setProperty("badge", QLatin1String(badgeNames[badge]));
-    m_hero->setText(QString::fromUtf8(badgeSymbols[badge]));
-    m_hero->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 36px; font-size: 28px; font-weight: bold; }")
-                              .arg(Palette::color(badgeColors[badge], palette).name()));
+    m_hero->setState(heroBadge(m_setup), m_setup.didFinish());
     m_title->setText(title(m_setup));
     m_subtitle->setText(subtitle(m_setup));
-
-    const std::optional<Notice> notice = statusNotice(m_setup);
-    m_notice->setVisible(notice.has_value());
-    if (notice) {
-        QColor tint = Palette::color(tintOf(notice->tint), palette);
-        m_noticeIcon->setText(notice->tint == NoticeTint::accent ? QStringLiteral("…") : QStringLiteral("!"));
-        m_noticeIcon->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(tint.name()));
-        m_noticeTitle->setText(notice->title);
-        m_noticeDetail->setText(notice->detail);
-        m_noticeDetail->setVisible(!notice->detail.isEmpty());
-        tint.setAlphaF(0.14);
-        m_notice->setStyleSheet(QStringLiteral("#setupStatusNotice { background: %1; border-radius: 12px; }").arg(tint.name(QColor::HexArgb)));
-    }
-    m_browserNotice->setVisible(m_setup.handshakeURL().has_value());
-    m_browserText->setText(tr("Approve this Mac on %1, then come back here.").arg(m_setup.webBaseUrl().host()));
-
-    m_logSection->setVisible(!m_setup.log().isEmpty());
-    m_disclosure->setText((m_showsLog ? QStringLiteral("▾ ") : QStringLiteral("▸ ")) + (m_showsLog ? tr("Hide Details") : tr("Show Details")));
-    m_copyLog->setVisible(m_showsLog);
-    m_console->setVisible(m_showsLog);
+    refreshNotices();
     refreshLog();
 
     const bool installing = m_setup.isInstalling();
@@ -343,67 +370,31 @@ void SetupAssistantView::refresh()
     m_primary->setText(primaryButtonTitle(m_setup).replace(QLatin1Char('&'), QStringLiteral("&&")));
     m_primary->setEnabled(!installing && !m_setup.runningAction() && !m_setup.isChecking() && !m_setup.didFinish());
     m_skip->setEnabled(!installing && !m_setup.didFinish());
-    refreshRail();
+    m_refresh->setIsRefreshing(m_setup.isChecking() || m_setup.isBusy());
+    m_rail->setItems(railItems(m_setup, m_auth.isAuthenticated()));
 }
 
-void SetupAssistantView::refreshRail()
+void SetupAssistantView::refreshNotices()
 {
-    while (QLayoutItem *item = m_rail->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    using namespace SetupPresentation;
+    const std::optional<Notice> notice = statusNotice(m_setup);
+    if (notice) {
+        m_notice->setSymbol(notice->systemImage, tintOf(notice->tint));
+        m_noticeTitle->setText(notice->title);
+        m_noticeDetail->setText(notice->detail);
+        m_noticeDetail->setVisible(!notice->detail.isEmpty());
     }
-    const QPalette &palette = this->palette();
-    for (const RailItem &item : SetupPresentation::railItems(m_setup, m_auth.isAuthenticated())) {
-        auto *row = new QWidget(this);
-        row->setObjectName(QStringLiteral("setupStep-") + LocalSetup::rawValue(item.id));
-        row->setProperty("status", statusName(item.status));
-        auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(8, 8, 8, 8);
-        layout->setSpacing(10);
-        const auto [symbol, color] = glyphOf(item.status);
-        auto *glyph = plainLabel(symbol, row, "setupStepGlyph");
-        glyph->setWordWrap(false);
-        glyph->setFixedWidth(18);
-        glyph->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(Palette::color(color, palette).name()));
-        layout->addWidget(glyph, 0, Qt::AlignTop);
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        auto *title = plainLabel(LocalSetup::stepTitle(item.id), row, "setupStepTitle");
-        QFont font = title->font();
-        font.setWeight(item.status == RailItem::Status::running ? QFont::DemiBold : QFont::Normal);
-        title->setFont(font);
-        if (item.status == RailItem::Status::pending)
-            title->setForegroundRole(QPalette::PlaceholderText);
-        auto *detail = plainLabel(item.detail, row, "setupStepDetail");
-        detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        if (item.status == RailItem::Status::failed)
-            detail->setStyleSheet(QStringLiteral("color: %1;").arg(Palette::color(Palette::danger, palette).name()));
-        else
-            detail->setForegroundRole(QPalette::PlaceholderText);
-        texts->addWidget(title);
-        texts->addWidget(detail);
-        layout->addLayout(texts, 1);
-        m_rail->addWidget(row);
-    }
+    SetupAnimations::setPresented(m_notice, notice.has_value());
+    SetupAnimations::setPresented(m_browserNotice, m_setup.handshakeURL().has_value());
+    m_browserText->setText(tr("Approve this Mac on %1, then come back here.").arg(m_setup.webBaseUrl().host()));
 }
 
 void SetupAssistantView::refreshLog()
 {
-    if (m_shownLogRevision == m_setup.logRevision())
-        return;
-    m_shownLogRevision = m_setup.logRevision();
-    m_console->clear();
-    QTextCursor cursor(m_console->document());
-    QTextCharFormat command;
-    command.setForeground(Palette::color(Palette::accentBlue, palette()));
-    QTextCharFormat output;
-    output.setForeground(Palette::color(Palette::mutedText, palette()));
-    bool first = true;
-    for (const QString &line : m_setup.log()) {
-        if (!first)
-            cursor.insertBlock();
-        first = false;
-        cursor.insertText(line, line.startsWith(QStringLiteral("$ ")) ? command : output);
-    }
-    m_console->verticalScrollBar()->setValue(m_console->verticalScrollBar()->maximum());
+    m_logSection->setVisible(!m_setup.log().isEmpty());
+    m_disclosure->setText(m_showsLog ? tr("Hide Details") : tr("Show Details"));
+    m_disclosure->setExpanded(m_showsLog);
+    m_copyLog->setVisible(m_showsLog);
+    m_console->setLines(m_setup.log(), m_setup.logRevision());
+    SetupAnimations::setPresented(m_console, m_showsLog);
 }

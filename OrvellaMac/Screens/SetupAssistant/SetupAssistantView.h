@@ -5,23 +5,31 @@
 #include <functional>
 
 class AuthService;
+class CopyButton;
+class DisclosureButton;
 class GraphQLClient;
 class LocalSetupService;
 class QLabel;
 class QPushButton;
-class QTextEdit;
-class QVBoxLayout;
+class RefreshCommandModifier;
+class SetupCardEffect;
+class SetupHeroIcon;
+class SetupLogConsole;
+class SetupNoticeBox;
+class SetupStepRail;
 
 // The "Set Up This Mac" assistant: the main window's whole content while the local set-up's
-// gate is blocked. It derives everything it shows from LocalSetupService on each change (its
-// only own state is whether Details and the Terminal commands are shown) and runs the check,
-// the full set-up and "Skip for Now" through the service. Created anew for each set-up phase.
+// gate is blocked, drawn as a floating card. It derives everything it shows from
+// LocalSetupService on each change (its only own state is whether Details and the Terminal
+// commands are shown) and runs the check, the full set-up and "Skip for Now" through the
+// service. Its window's View › Refresh runs a check. Created anew for each set-up phase.
 class SetupAssistantView : public QWidget
 {
     Q_OBJECT
 
 public:
     using OpenLink = std::function<void(const QUrl &)>;
+    static constexpr int sidebarWidth = 240;
 
     SetupAssistantView(LocalSetupService &setup, AuthService &auth, GraphQLClient &network, OpenLink openLink,
                        QWidget *parent = nullptr);
@@ -29,12 +37,20 @@ public:
     bool showsLog() const { return m_showsLog; }
     // The log lines joined by line feeds, as "Copy Log" puts them on the clipboard.
     QString logText() const;
+    RefreshCommandModifier *refreshCommand() const { return m_refresh; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QWidget *buildSidebar();
     QWidget *buildMain();
+    QWidget *buildNotices(QWidget *parent);
+    QWidget *buildLogSection(QWidget *parent);
+    void buildBars(QWidget *main);
     void refresh();
-    void refreshRail();
+    void refreshNotices();
     void refreshLog();
     void setShowsLog(bool shows);
     void showManualCommands();
@@ -46,24 +62,25 @@ private:
     bool m_showsLog = false;
     bool m_hadFailure = false;
 
-    QVBoxLayout *m_rail = nullptr;
-    QLabel *m_hero = nullptr;
+    SetupCardEffect *m_card = nullptr;
+    RefreshCommandModifier *m_refresh = nullptr;
+    SetupStepRail *m_rail = nullptr;
+    SetupHeroIcon *m_hero = nullptr;
     QLabel *m_title = nullptr;
     QLabel *m_subtitle = nullptr;
-    QWidget *m_notice = nullptr;
+    SetupNoticeBox *m_notice = nullptr;
     QLabel *m_noticeIcon = nullptr;
     QLabel *m_noticeTitle = nullptr;
     QLabel *m_noticeDetail = nullptr;
-    QWidget *m_browserNotice = nullptr;
+    SetupNoticeBox *m_browserNotice = nullptr;
     QLabel *m_browserText = nullptr;
     QWidget *m_logSection = nullptr;
-    QPushButton *m_disclosure = nullptr;
-    QWidget *m_copyLog = nullptr;
-    QTextEdit *m_console = nullptr;
+    DisclosureButton *m_disclosure = nullptr;
+    CopyButton *m_copyLog = nullptr;
+    SetupLogConsole *m_console = nullptr;
     QPushButton *m_cancel = nullptr;
     QPushButton *m_checkAgain = nullptr;
     QPushButton *m_primary = nullptr;
     QPushButton *m_useTerminal = nullptr;
     QPushButton *m_skip = nullptr;
-    int m_shownLogRevision = -1;
 };

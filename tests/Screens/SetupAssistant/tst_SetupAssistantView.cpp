@@ -1,15 +1,21 @@
 #include "Screens/SetupAssistant/SetupAssistantView.h"
 
+#include "Screens/SetupAssistant/DisclosureButton.h"
+
 #include "ShellFixture.h"
 #include "Stores/LocalSetup/LocalSetupFixture.h"
 
 #include "Stores/LocalSetup/LocalSetupService.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 using Status = DaemonStatusClient::Status;
 
@@ -103,7 +109,7 @@ private Q_SLOTS:
         auto view = makeView();
         QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Let's set up this Mac"));
         saveScreenshot(*view, QStringLiteral("setup-assistant-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
-        QCOMPARE(child<QLabel>(*view, "setupHeroBadge")->property("badge").toString(), QStringLiteral("attention"));
+        QCOMPARE(child<QWidget>(*view, "setupHeroBadge")->property("badge").toString(), QStringLiteral("attention"));
         QCOMPARE(text(*view, "setupNoticeTitle"), notice);
         QCOMPARE(child<QPushButton>(*view, "setupPrimary")->text(), QString(primary).replace(QStringLiteral("&"), QStringLiteral("&&")));
         QVERIFY(child<QPushButton>(*view, "setupPrimary")->isEnabled());
@@ -131,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(child<QPushButton>(*view, "setupPrimary")->text(), QStringLiteral("Setting Up…"));
         QTRY_VERIFY_WITH_TIMEOUT(!setup().isInstalling(), 10000);
         QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Something went wrong"));
-        QCOMPARE(child<QLabel>(*view, "setupHeroBadge")->property("badge").toString(), QStringLiteral("failure"));
+        QCOMPARE(child<QWidget>(*view, "setupHeroBadge")->property("badge").toString(), QStringLiteral("failure"));
         QCOMPARE(text(*view, "setupSubtitle"), QStringLiteral("One step didn't finish. Try again, or run the commands in Terminal."));
         QCOMPARE(text(*view, "setupNoticeTitle"), QStringLiteral("Install the Orvella CLI"));
         QVERIFY(text(*view, "setupNoticeDetail").startsWith(QStringLiteral("Something went wrong: The installer couldn't be downloaded")));
@@ -143,7 +149,13 @@ private Q_SLOTS:
         // Collapsed by the user, it stays collapsed.
         child<QPushButton>(*view, "setupDetailsToggle")->click();
         QVERIFY(!view->showsLog());
-        QCOMPARE(child<QPushButton>(*view, "setupDetailsToggle")->text(), QStringLiteral("▸ Show Details"));
+        QCOMPARE(child<QPushButton>(*view, "setupDetailsToggle")->text(), QStringLiteral("Show Details"));
+        QCOMPARE(child<QPushButton>(*view, "setupDetailsToggle")->property("expanded").toBool(), false);
+        QTRY_VERIFY(!child<QWidget>(*view, "setupLogConsole")->isVisible());
+        QTRY_COMPARE(child<DisclosureButton>(*view, "setupDetailsToggle")->chevronAngle(), 0.0);
+        child<QPushButton>(*view, "setupDetailsToggle")->click();
+        QTRY_COMPARE(child<DisclosureButton>(*view, "setupDetailsToggle")->chevronAngle(), 90.0);
+        QVERIFY(child<QWidget>(*view, "setupLogConsole")->isVisible());
     }
 
     void skipForNowOpensTheApplication()
@@ -169,7 +181,8 @@ private Q_SLOTS:
         setup().startSetup(m_shell->model->services().network(), false);
         QTRY_COMPARE_WITH_TIMEOUT(text(*view, "setupSubtitle"), QStringLiteral("Step 2 of 4 · Connect your account"), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(*view, "setupBrowserNotice")->isVisible(), 10000);
-        QVERIFY(!child<QWidget>(*view, "setupStatusNotice")->isVisible());
+        // The status notice fades out as the browser notice comes in.
+        QTRY_VERIFY(!child<QWidget>(*view, "setupStatusNotice")->isVisible());
         QCOMPARE(text(*view, "setupBrowserDetail"), QStringLiteral("Approve this Mac on orvella.example, then come back here."));
         const QWidget *account = view->findChild<QWidget *>(QStringLiteral("setupStep-account"));
         QCOMPARE(account->findChild<QLabel *>(QStringLiteral("setupStepDetail"))->text(),
@@ -181,6 +194,66 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!setup().isInstalling(), 5000);
         QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Let's set up this Mac"));
         QCOMPARE(setup().log().last(), QStringLiteral("Cancelled."));
+    }
+
+    // "Copy Log" puts exactly the log's lines on the clipboard, joined by line feeds with none
+    // after the last, in place of what the clipboard held.
+    void copyLogCopiesTheLinesExactly()
+    {
+        LocalSetupFixture doubles;
+        doubles.installFakeTool();
+        doubles.environment.insert(QStringLiteral("FAKE_ORVELLA_FAIL"), QStringLiteral("codex"));
+        setup().setMachine(doubles.machine());
+        m_cli = LocalCLIInstall{doubles.path(QStringLiteral(".orvella/bin/orvella")), QStringLiteral("1.4.0")};
+        QVERIFY(TestSupport::runTask(setup().check()).finished);
+        auto view = makeView();
+        setup().runAction(LocalSetup::Action::installTracking(AgentBrand::codex));
+        QTRY_VERIFY_WITH_TIMEOUT(!setup().runningAction(), 10000);
+        // A repair's failure is no failed step: Details, and Copy Log with them, stay closed.
+        QVERIFY(child<QWidget>(*view, "setupDetailsToggle")->isVisible());
+        QVERIFY(!child<QWidget>(*view, "setupCopyLog")->isVisible());
+        child<QPushButton>(*view, "setupDetailsToggle")->click();
+        QVERIFY(child<QWidget>(*view, "setupCopyLog")->isVisible());
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
+        child<QToolButton>(*view, "setupCopyLog")->click();
+        const QString expected = QStringLiteral("$ orvella codex install\norvella codex: failed");
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        QCOMPARE(view->findChild<QPlainTextEdit *>(QStringLiteral("setupLogText"))->toPlainText(), expected);
+    }
+
+    // The card is clipped to its rounded shape and casts its shadow downwards onto what lies
+    // behind it.
+    void cardHasRoundedCornersAndAShadow()
+    {
+        QWidget backdrop;
+        QPalette red = backdrop.palette();
+        red.setColor(QPalette::Window, Qt::red);
+        backdrop.setPalette(red);
+        backdrop.setAutoFillBackground(true);
+        auto *layout = new QVBoxLayout(&backdrop);
+        layout->setContentsMargins(60, 60, 60, 60);
+        auto *view = new SetupAssistantView(setup(), m_shell->model->services().auth(), m_shell->model->services().network(),
+                                            {}, &backdrop);
+        // Keeps the card's own colours, not the red of what lies behind it.
+        view->setPalette(QApplication::palette());
+        layout->addWidget(view);
+        backdrop.resize(820 + 120, 560 + 120);
+        backdrop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+        const QImage picture = backdrop.grab().toImage();
+        const QRect card = view->geometry();
+        QCOMPARE(card.size(), QSize(820, 560));
+        const auto redness = [&picture](QPoint point) { return QColor(picture.pixel(point)); };
+        // Outside the rounded corner the backdrop shows; inside the card its sidebar does.
+        QVERIFY(redness(card.topLeft() + QPoint(2, 2)).red() > 200);
+        QVERIFY(redness(card.topLeft() + QPoint(2, 2)).green() < 40);
+        QVERIFY(redness(card.topLeft() + QPoint(60, 60)).green() > 200);
+        // Just below the card the backdrop is darkened; far below it, and above it, it is not.
+        const int middle = card.center().x();
+        QVERIFY(redness(QPoint(middle, card.bottom() + 12)).red() < 240);
+        QVERIFY(redness(QPoint(middle, card.bottom() + 58)).red() > 250);
+        QVERIFY(redness(QPoint(middle, card.top() - 12)).red() > redness(QPoint(middle, card.bottom() + 12)).red());
     }
 
     void manualCommandsAreListed()

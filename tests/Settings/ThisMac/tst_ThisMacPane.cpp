@@ -1,12 +1,21 @@
 #include "Settings/ThisMacPane.h"
 
 #include "ShellFixture.h"
+#include "Stores/LocalSetup/LocalSetupFixture.h"
+
+#include "Screens/SetupAssistant/SetupStepRail.h"
+#include "UI/CopyButton.h"
 
 #include "Stores/LocalSetup/LocalSetupService.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -46,8 +55,9 @@ class tst_ThisMacPane : public QObject
     }
     static QString text(QWidget &pane, const char *name)
     {
+        // A row that is not shown reads as no row at all.
         auto *label = pane.findChild<QLabel *>(QLatin1String(name));
-        return label ? label->text() : QStringLiteral("<none>");
+        return label && label->isVisibleTo(&pane) ? label->text() : QStringLiteral("<none>");
     }
     void check() { QVERIFY(TestSupport::runTask(setup().check()).finished); }
 
@@ -158,6 +168,107 @@ private Q_SLOTS:
         pane->checkIfDue();
         TestSupport::drainPostedEvents();
         QCOMPARE(m_checks, 3);
+    }
+
+    // A change of the service updates the rows in place: the form keeps its scroll position,
+    // and a copy button that reads "Copied" keeps reading it.
+    void aStatusChangeKeepsScrollAndCopyFeedback()
+    {
+        DaemonStatusClient::Info info;
+        info.version = QStringLiteral("1.4.0");
+        m_daemon = Status::running(info, 3);
+        check();
+        setup().skipForThisLaunch();
+        auto pane = makePane();
+        pane->setFixedHeight(360);
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane.get()));
+        QTRY_COMPARE(m_checks, 2);
+        QScrollBar *scroll = pane->scrollArea()->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 100);
+        scroll->setValue(scroll->maximum() / 2);
+        const int position = scroll->value();
+        auto *copy = pane->findChild<CopyButton *>(QStringLiteral("thisMacCopyDiagnostics"));
+        auto *status = pane->findChild<QLabel *>(QStringLiteral("thisMacDaemonStatus"));
+        copy->click();
+        QVERIFY(copy->didCopy());
+        QCOMPARE(QGuiApplication::clipboard()->text(), pane->diagnostics());
+
+        m_daemon = Status::stopped(QStringLiteral("Daemon socket connection timed out"));
+        pane->checkNow();
+        QTRY_COMPARE(status->text(), QStringLiteral("● Not responding"));
+        QCoreApplication::processEvents();
+        QCOMPARE(pane->findChild<CopyButton *>(QStringLiteral("thisMacCopyDiagnostics")), copy);
+        QVERIFY(copy->didCopy());
+        QCOMPARE(scroll->value(), position);
+        QVERIFY(pane->findChild<QLabel *>(QStringLiteral("thisMacDaemonReason"))->isVisible());
+        QVERIFY(!pane->findChild<QLabel *>(QStringLiteral("thisMacDaemonVersion"))->isVisible());
+        QVERIFY(pane->findChild<QWidget *>(QStringLiteral("thisMacProblemBanner")));
+
+        // And back: the running daemon's rows return, the reason goes.
+        m_daemon = Status::running(info, 3);
+        pane->checkNow();
+        QTRY_COMPARE(status->text(), QStringLiteral("● Running"));
+        QVERIFY(pane->findChild<QLabel *>(QStringLiteral("thisMacDaemonVersion"))->isVisible());
+        QVERIFY(!pane->findChild<QLabel *>(QStringLiteral("thisMacDaemonReason"))->isVisible());
+    }
+
+    // A full set-up shows its steps as the set-up assistant's rail, with their states.
+    void fullSetUpShowsTheStepRail()
+    {
+        m_cli.reset();
+        check();
+        setup().setWebBaseUrl(QUrl(QStringLiteral("http://127.0.0.1:9")));
+        auto pane = makePane();
+        auto *rail = pane->findChild<SetupStepRail *>();
+        QVERIFY(rail);
+        QVERIFY(rail->isHidden());
+        pane->findChild<QPushButton *>(QStringLiteral("thisMacRunFullSetup"))->click();
+        QVERIFY(setup().isInstalling());
+        QVERIFY(pane->findChild<QPushButton *>(QStringLiteral("thisMacRunFullSetup"))->isHidden());
+        QVERIFY(!pane->findChild<QPushButton *>(QStringLiteral("thisMacCancel"))->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(!setup().isInstalling(), 10000);
+        QVERIFY(!rail->isHidden());
+        QStringList states;
+        for (const char *step : {"cli", "account", "aiCoding", "daemon"}) {
+            auto *row = rail->findChild<QWidget *>(QStringLiteral("setupStep-") + QLatin1String(step));
+            QVERIFY(row);
+            states.append(row->property("status").toString());
+        }
+        QCOMPARE(states, QStringList({QStringLiteral("failed"), QStringLiteral("pending"), QStringLiteral("pending"),
+                                      QStringLiteral("pending")}));
+        auto *cli = rail->findChild<QWidget *>(QStringLiteral("setupStep-cli"));
+        QCOMPARE(cli->findChild<SetupStepGlyph *>()->status(), SetupStepGlyph::Status::failed);
+        QVERIFY(cli->findChild<QLabel *>(QStringLiteral("setupStepDetail"))->text().startsWith(QStringLiteral("Something went wrong")));
+        pane->resize(680, 700);
+        saveScreenshot(*pane, QStringLiteral("this-mac-setup-failed"));
+    }
+
+    // A failed repair shows under its own row only, and the log's "Copy Log" copies its lines.
+    void failedRepairShowsInItsPlace()
+    {
+        LocalSetupFixture doubles;
+        doubles.installFakeTool();
+        doubles.environment.insert(QStringLiteral("FAKE_ORVELLA_FAIL"), QStringLiteral("codex"));
+        setup().setMachine(doubles.machine());
+        m_cli = LocalCLIInstall{doubles.path(QStringLiteral(".orvella/bin/orvella")), QStringLiteral("1.4.0")};
+        check();
+        auto pane = makePane();
+        auto *codex = pane->findChild<QWidget *>(QStringLiteral("thisMacAgent-codex"));
+        codex->findChild<QPushButton *>(QStringLiteral("thisMacAgentInstall"))->click();
+        QCOMPARE(codex->findChild<QLabel *>(QStringLiteral("thisMacAgentStatus"))->text(), QStringLiteral("● Installing…"));
+        QTRY_VERIFY_WITH_TIMEOUT(!setup().runningAction(), 10000);
+        QStringList failuresShown;
+        for (QLabel *failure : pane->findChildren<QLabel *>(QStringLiteral("thisMacFailure"))) {
+            if (!failure->isHidden())
+                failuresShown.append(failure->parentWidget()->objectName());
+        }
+        QCOMPARE(failuresShown, QStringList{QStringLiteral("thisMacAgent-codex")});
+        auto *log = pane->findChild<QWidget *>(QStringLiteral("thisMacLog"));
+        QVERIFY(!log->isHidden());
+        QGuiApplication::clipboard()->setText(QStringLiteral("stale"));
+        log->findChild<CopyButton *>(QStringLiteral("setupLogCopy"))->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("$ orvella codex install\norvella codex: failed"));
     }
 
     void installWithoutToolStartsAtOnce()

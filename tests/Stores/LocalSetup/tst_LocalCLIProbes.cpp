@@ -3,6 +3,7 @@
 #include "LocalSetupFixture.h"
 #include "TaskRunner.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using Files = QList<std::pair<QString, QByteArray>>;
@@ -33,7 +34,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("executables");   // relative to the home
         QTest::addColumn<QStringList>("plainFiles");
-        QTest::addColumn<QString>("shellAnswer");       // lines the login shell prints last
+        QTest::addColumn<QString>("shellAnswer");       // lines the login shell prints last; a leading "HOME" is the home
         QTest::addColumn<bool>("allowShell");
         QTest::addColumn<QString>("found");             // relative to the home; empty: none
         QTest::newRow("first fixed folder wins") << QStringList{".local/bin/orvella", ".orvella/bin/orvella"} << QStringList{}
@@ -48,6 +49,9 @@ private Q_SLOTS:
         // Only the last matching line counts, even when an earlier one would have worked.
         QTest::newRow("last line not executable") << QStringList{"elsewhere/orvella"} << QStringList{"plain/orvella"}
                                                   << QStringLiteral("HOME/elsewhere/orvella\nHOME/plain/orvella") << true << QString();
+        // Only the home in front is the home: a folder named HOME inside it is taken as it is.
+        QTest::newRow("under a folder named HOME") << QStringList{"HOME/bin/orvella"} << QStringList{}
+                                                   << QStringLiteral("HOME/HOME/bin/orvella") << true << QStringLiteral("HOME/bin/orvella");
         QTest::newRow("nothing anywhere") << QStringList{} << QStringList{} << QString() << true << QString();
     }
     void findsTheTool()
@@ -62,7 +66,9 @@ private Q_SLOTS:
         for (const QString &file : plainFiles)
             QVERIFY(m_fixture->writeFile(file, script));
         m_fixture->environment.insert(QStringLiteral("FAKE_SHELL_ANSWER"),
-                                      QString(shellAnswer).replace(QStringLiteral("HOME"), m_fixture->home.path()));
+                                      QString(shellAnswer).replace(QRegularExpression(QStringLiteral("^HOME"),
+                                                                                      QRegularExpression::MultilineOption),
+                                                                   m_fixture->home.path()));
         const std::optional<LocalCLIInstall> tool = find(allowShell);
         if (found.isEmpty()) {
             QCOMPARE(tool, std::nullopt);

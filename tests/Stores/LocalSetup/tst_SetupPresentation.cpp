@@ -16,7 +16,7 @@ class tst_SetupPresentation : public QObject
 private Q_SLOTS:
     void railFromTheReport_data()
     {
-        QTest::addColumn<QString>("toolPath");   // "HOME" stands for the home; empty: no tool
+        QTest::addColumn<QString>("toolPath");   // a leading "HOME" stands for the home; empty: no tool
         QTest::addColumn<QString>("version");
         QTest::addColumn<int>("daemon");         // 0 unknown, 1 running, 2 stopped
         QTest::addColumn<bool>("signedIn");
@@ -31,6 +31,13 @@ private Q_SLOTS:
         QTest::newRow("outside, no version") << QStringLiteral("/usr/local/bin/orvella") << QString() << 1 << true
                                              << QStringList{"Installed · /usr/local/bin", "Creates a token for this Mac",
                                                             "Claude Code and Codex", "Running · v2 · up 5m · 3 ms"};
+        // A folder that happens to be named HOME is a folder like any other.
+        QTest::newRow("outside, under a folder named HOME") << QStringLiteral("/opt/HOME/bin/orvella") << QStringLiteral("2.0") << 2 << false
+                                                            << QStringList{"Installed · v2.0 · /opt/HOME/bin", "Approve this Mac in your browser",
+                                                                           "Claude Code and Codex", "Not running"};
+        QTest::newRow("in the home, under a folder named HOME") << QStringLiteral("HOME/HOME/bin/orvella") << QStringLiteral("2.0") << 2 << true
+                                                                << QStringList{"Installed · v2.0 · ~/HOME/bin", "Creates a token for this Mac",
+                                                                               "Claude Code and Codex", "Not running"};
     }
     void railFromTheReport()
     {
@@ -46,7 +53,7 @@ private Q_SLOTS:
         setup.setMachine(machine);
         std::optional<LocalCLIInstall> cli;
         if (!toolPath.isEmpty())
-            cli = LocalCLIInstall{toolPath.replace(QStringLiteral("HOME"), home.path()),
+            cli = LocalCLIInstall{toolPath.startsWith(QLatin1String("HOME/")) ? home.path() + toolPath.mid(4) : toolPath,
                                   version.isEmpty() ? std::nullopt : std::optional<QString>(version)};
         setup.setCliFinder([cli](bool) -> QCoro::Task<std::optional<LocalCLIInstall>> {
             const std::optional<LocalCLIInstall> copy = cli;
