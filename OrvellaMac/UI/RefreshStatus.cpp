@@ -2,11 +2,21 @@
 
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QRegularExpression>
 
 namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("RefreshStatus", text);
+}
+
+// The locale's short time without seconds: some locales (the C locale among them) write
+// seconds in their short form, and the status shows hour and minute only.
+QString hourAndMinute(const QTime &time, const QLocale &locale)
+{
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[^A-Za-z']?[sz]+")));
+    return locale.toString(time, format.trimmed());
 }
 } // namespace
 
@@ -17,7 +27,7 @@ QString RefreshStatus::subtitle(const std::optional<QString> &leadingText, const
     if (isRefreshing)
         status = tr("Updating…");
     else if (lastUpdated)
-        status = tr("Updated %1").arg(locale.toString(lastUpdated->toLocalTime().time(), QLocale::ShortFormat));
+        status = tr("Updated %1").arg(hourAndMinute(lastUpdated->toLocalTime().time(), locale));
     if (leadingText && status)
         return tr("%1 · %2").arg(*leadingText, *status);
     if (leadingText)

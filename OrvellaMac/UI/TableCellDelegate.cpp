@@ -9,9 +9,27 @@
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace {
+
+// Whether `text` has a glyph in `font` or one of its fallbacks: a flag drawn without an emoji
+// font would show as missing-glyph boxes.
+bool hasGlyphs(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        for (quint32 glyph : run.glyphIndexes()) {
+            if (glyph == 0)
+                return false;
+        }
+    }
+    return true;
+}
 
 QColor toneColor(TableCells::Tone tone, const QPalette &palette)
 {
@@ -67,7 +85,7 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setFont(font);
     QRect area = option.rect.adjusted(6, 0, -6, 0);
     const int mark = 14;
-    if (!p.leadingText.isEmpty()) {
+    if (!p.leadingText.isEmpty() && hasGlyphs(p.leadingText, font)) {
         painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, p.leadingText);
         area.setLeft(area.left() + painter->fontMetrics().horizontalAdvance(p.leadingText) + 4);
     }

@@ -42,6 +42,9 @@ private Q_SLOTS:
         const QDateTime date(QDate(2026, 3, 14), QTime(15, 45), Qt::LocalTime);
         QCOMPARE(RefreshStatus::subtitle(std::nullopt, date, false, QLocale(QLocale::German, QLocale::Germany)),
                  QStringLiteral("Updated 15:45"));
+        // The C locale's short form carries seconds; the status never does.
+        const QDateTime withSeconds(QDate(2026, 3, 14), QTime(15, 45, 30), Qt::LocalTime);
+        QCOMPARE(RefreshStatus::subtitle(std::nullopt, withSeconds, false, QLocale::c()), QStringLiteral("Updated 15:45"));
     }
 
     void toolTip()
