@@ -120,7 +120,7 @@ QWidget *topCommandsCard(const std::vector<std::pair<QString, qint64>> &commands
         row->setObjectName(QStringLiteral("topCommand-") + program);
         row->setFlat(true);
         row->setText(program + QStringLiteral("  ·  ") + formatGroupedInteger(count));
-        QObject::connect(row, &QPushButton::clicked, list, [openProgram, program] {
+        QObject::connect(row, &QPushButton::clicked, list, [openProgram, program = program] {
             if (openProgram)
                 openProgram(program);
         });
