@@ -149,7 +149,7 @@ void CommandsTable::selectIds(const QList<qint64> &ids)
     // One pass over the rows (an id's first row, as rowOfId finds it); neighbouring rows
     // become one range.
     QSet<qint64> wanted(ids.begin(), ids.end());
-    const std::vector<CommandListItem> &rows = m_model->rows();
+    const CommandRows &rows = m_model->rows();
     QItemSelection selection;
     int runStart = -1;
     const auto endRun = [&](int last) {

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -40,6 +41,11 @@ bool isSecondaryColumn(int column)
 CommandsTableModel::CommandsTableModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
+}
+
+CommandsTableModel::~CommandsTableModel()
+{
+    CommandRows::release(std::move(m_rows));
 }
 
 const QStringList &CommandsTableModel::columnIds()
@@ -73,67 +79,64 @@ QList<int> CommandsTableModel::columnWidths(int column)
     }
 }
 
-bool CommandsTableModel::extendsShown(const std::vector<CommandListItem> &rows) const
-{
-    const size_t shown = m_rows.size();
-    if (shown == 0 || rows.size() <= shown)
-        return false;
-    for (size_t i = 0; i < shown; ++i) {
-        if (rows[i].id != m_rows[i].id)
-            return false;
-    }
-    return true;
-}
-
 void CommandsTableModel::setRows(const std::vector<CommandListItem> &rows)
 {
-    if (extendsShown(rows)) {
+    if (m_rows.isExtendedBy(rows)) {
         const size_t shown = m_rows.size();
         beginInsertRows({}, int(shown), int(rows.size()) - 1);
-        m_rows.insert(m_rows.end(), rows.begin() + qsizetype(shown), rows.end());
+        m_rows.append(rows.data() + shown, rows.data() + rows.size());
         endInsertRows();
         return;
     }
     beginResetModel();
-    // Room for the pages that follow, so appending them moves no shown row.
-    if (const size_t wanted = rows.size() + rows.size() / 2; m_rows.capacity() < wanted) {
-        m_rows = std::vector<CommandListItem>();
-        m_rows.reserve(wanted);
-    }
-    m_rows.assign(rows.begin(), rows.end());
+    CommandRows::release(m_rows.copyIn(rows));
     endResetModel();
 }
 
 void CommandsTableModel::setRows(std::vector<CommandListItem> &&rows)
 {
-    if (extendsShown(rows)) {
+    if (m_rows.isExtendedBy(rows)) {
         beginInsertRows({}, int(m_rows.size()), int(rows.size()) - 1);
-        m_rows = std::move(rows);
+        replaceRows(CommandRows(std::move(rows)));
         endInsertRows();
         return;
     }
     beginResetModel();
-    m_rows = std::move(rows);
+    replaceRows(CommandRows(std::move(rows)));
     endResetModel();
+}
+
+void CommandsTableModel::replaceRows(CommandRows &&rows)
+{
+    CommandRows::release(std::exchange(m_rows, std::move(rows)));
 }
 
 void CommandsTableModel::reorder(const std::vector<CommandListItem> &rows)
 {
-    reorderRows(rows);
+    reorder(std::vector<CommandListItem>(rows));
 }
 
 void CommandsTableModel::reorder(std::vector<CommandListItem> &&rows)
 {
-    reorderRows(std::move(rows));
+    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList persistent = persistentIndexList();
+    const std::vector<int> newRows = newPersistentRows(persistent, rows);
+    QModelIndexList moved;
+    moved.reserve(persistent.size());
+    for (qsizetype i = 0; i < persistent.size(); ++i) {
+        const int row = newRows[size_t(i)];
+        moved.append(row < 0 ? QModelIndex() : createIndex(row, persistent[i].column()));
+    }
+    replaceRows(CommandRows(std::move(rows)));
+    changePersistentIndexList(persistent, moved);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-template<typename Rows>
-void CommandsTableModel::reorderRows(Rows &&rows)
+std::vector<int> CommandsTableModel::newPersistentRows(const QModelIndexList &persistent,
+                                                       const std::vector<CommandListItem> &rows) const
 {
-    Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // Only the rows that persistent indexes point at are looked up (usually the current row
     // and the selection), in one pass over the new order; a few ids are compared directly.
-    const QModelIndexList persistent = persistentIndexList();
     std::unordered_map<qint64, int> newRowById;
     for (const QModelIndex &index : persistent)
         newRowById.emplace(m_rows[size_t(index.row())].id, -1);
@@ -168,15 +171,11 @@ void CommandsTableModel::reorderRows(Rows &&rows)
             }
         }
     }
-    QModelIndexList moved;
-    moved.reserve(persistent.size());
-    for (const QModelIndex &index : persistent) {
-        const int row = newRowById.at(m_rows[size_t(index.row())].id);
-        moved.append(row < 0 ? QModelIndex() : createIndex(row, index.column()));
-    }
-    m_rows = std::forward<Rows>(rows);
-    changePersistentIndexList(persistent, moved);
-    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> newRows;
+    newRows.reserve(size_t(persistent.size()));
+    for (const QModelIndex &index : persistent)
+        newRows.push_back(newRowById.at(m_rows[size_t(index.row())].id));
+    return newRows;
 }
 
 int CommandsTableModel::rowOfId(qint64 id) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Stores/Commands/CommandRecords.h"
+#include "CommandRows.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -39,6 +39,7 @@ public:
     };
 
     explicit CommandsTableModel(QObject *parent = nullptr);
+    ~CommandsTableModel() override;
 
     // The customisation ids by column, as "commands.columns" stores them.
     static const QStringList &columnIds();
@@ -46,10 +47,12 @@ public:
     // Minimum, ideal and maximum (0: none) width of a column.
     static QList<int> columnWidths(int column);
 
-    const std::vector<CommandListItem> &rows() const { return m_rows; }
+    const CommandRows &rows() const { return m_rows; }
     // Takes the list's items: rows added after the ones shown are inserted (the selection
     // stays), anything else replaces the whole table. From a list owned elsewhere only the
-    // added rows are copied when the list grew; a list handed over is moved in.
+    // added rows are copied when the list grew, else the list is copied once (where it fits,
+    // over the rows it replaces); a list handed over is moved in. Other rows dropped are freed
+    // off the GUI thread (see CommandRows).
     void setRows(const std::vector<CommandListItem> &rows);
     void setRows(std::vector<CommandListItem> &&rows);
     // The same commands in another order, keeping selection and current row with their commands.
@@ -63,15 +66,16 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    // True when `rows` starts with the shown rows (by id) and adds further ones.
-    bool extendsShown(const std::vector<CommandListItem> &rows) const;
-    // Moves persistent indexes (selection, current row) to their commands' rows in `rows`.
-    template<typename Rows>
-    void reorderRows(Rows &&rows);
+    // Shows `rows` in place of the rows shown, which are released.
+    void replaceRows(CommandRows &&rows);
+    // The new rows of the persistent indexes (selection, current row), by their commands' ids
+    // in `rows`: -1 for a command not there.
+    std::vector<int> newPersistentRows(const QModelIndexList &persistent,
+                                       const std::vector<CommandListItem> &rows) const;
 
     QString text(const CommandListItem &row, int column) const;
     QVariant cellValue(const CommandListItem &row, int column) const;
     QVariant toolTip(const CommandListItem &row, int column) const;
 
-    std::vector<CommandListItem> m_rows;
+    CommandRows m_rows;
 };

@@ -1,8 +1,9 @@
 // The commands table with 100,000 rows, one frame per step: scrolling a page, moving and
-// resizing a column, appending a page of 100, replacing every row (a new filter) and re-ordering
-// the rows in the model. Each step includes painting the visible rows. The goal is a 16 ms frame
-// per step and 100 ms for a full replacement. As in the screen, the table is given a list it does
-// not own (the store keeps its rows) for appending and replacing; a new order is handed over.
+// resizing a column, appending a page of 100 (also right after the list was handed over whole),
+// replacing every row (a new filter) and re-ordering the rows in the model. Each step includes
+// painting the visible rows. The goal is a 16 ms frame per step and 100 ms for a full
+// replacement. As in the screen, the table is given a list it does not own (the store keeps its
+// rows) for appending and replacing; a new order is handed over.
 
 #include "Screens/Commands/CommandsTable.h"
 
@@ -99,7 +100,7 @@ void BM_ResizeColumn(benchmark::State &state)
 void BM_AppendPage(benchmark::State &state)
 {
     Table t;
-    const std::vector<CommandListItem> rows = t.table.tableModel().rows();
+    const std::vector<CommandListItem> rows = t.table.tableModel().rows().toVector();
     std::vector<CommandListItem> grown = rows;
     const std::vector<CommandListItem> page = makeRows(100, grown.back().id - 1);
     grown.insert(grown.end(), page.begin(), page.end());
@@ -109,6 +110,25 @@ void BM_AppendPage(benchmark::State &state)
         state.PauseTiming();
         t.table.setRows(rows);
         state.ResumeTiming();
+    }
+}
+
+void BM_AppendPageAfterHandover(benchmark::State &state)
+{
+    // The list handed over whole (moved in as it is, no room kept behind it), then its next page.
+    Table t;
+    const std::vector<CommandListItem> rows = makeRows(kRowCount, 40000000);
+    std::vector<CommandListItem> grown = rows;
+    const std::vector<CommandListItem> page = makeRows(100, grown.back().id - 1);
+    grown.insert(grown.end(), page.begin(), page.end());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<CommandListItem> handedOver = rows;
+        t.table.setRows(std::move(handedOver));
+        t.frame();
+        state.ResumeTiming();
+        t.table.setRows(grown);
+        t.frame();
     }
 }
 
@@ -129,7 +149,7 @@ void BM_ReorderRows(benchmark::State &state)
 {
     Table t;
     t.table.selectIds({10000000 - 5});
-    const std::vector<CommandListItem> forward = t.table.tableModel().rows();
+    const std::vector<CommandListItem> forward = t.table.tableModel().rows().toVector();
     const std::vector<CommandListItem> reversed(forward.rbegin(), forward.rend());
     bool flip = false;
     for (auto _ : state) {
@@ -148,6 +168,7 @@ BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizeColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppendPageAfterHandover)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceAllRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReorderRows)->Unit(benchmark::kMillisecond);
 

@@ -52,6 +52,10 @@ private Q_SLOTS:
     void appendingKeepsTheSelectionAndReorderingFollowsIt();
     void selectionFollowsItsCommands_data();
     void selectionFollowsItsCommands();
+    void rowsFollowEachStep_data();
+    void rowsFollowEachStep();
+    void droppedRowsAreFreed_data();
+    void droppedRowsAreFreed();
     void columnsAndTheirDefaults();
     void commandColumnCannotBeHidden();
     void lastRowInViewAsksForTheNextPage();
@@ -206,6 +210,128 @@ void tst_CommandsTable::selectionFollowsItsCommands()
             kept.append(id);
     }
     QCOMPARE(table.selectedIds(), kept);
+}
+
+void tst_CommandsTable::rowsFollowEachStep_data()
+{
+    // Steps: "replace N" (a new list, copied), "hand over N" (a new list, moved in), "grow N" (N
+    // more rows, copied), "grow handed over N" (moved in), "reverse" and "reverse handed over".
+    // Pages of hundreds and thousands cross the blocks later rows are kept in.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("resets");
+    QTest::addColumn<int>("inserts");
+    QTest::newRow("pages copied in across blocks")
+        << QStringList{"replace 100", "grow 1000", "grow 1000", "grow 1000"} << 1 << 3;
+    QTest::newRow("a page after a list handed over") << QStringList{"hand over 3000", "grow 100", "grow 2000"} << 1
+                                                     << 2;
+    QTest::newRow("a grown list handed over after pages")
+        << QStringList{"replace 100", "grow 1000", "grow handed over 1500", "grow 100"} << 1 << 3;
+    QTest::newRow("pages after a new order") << QStringList{"replace 2500", "grow 1000", "reverse", "grow 100"} << 1
+                                             << 2;
+    QTest::newRow("pages after a new order handed over")
+        << QStringList{"hand over 1200", "reverse handed over", "grow 1000", "reverse", "grow 50"} << 1 << 2;
+    QTest::newRow("a new list after pages") << QStringList{"replace 100", "grow 1500", "replace 300", "grow 10"} << 2
+                                            << 2;
+    QTest::newRow("new lists in the memory of the first")
+        << QStringList{"replace 3000", "grow 500", "replace 2000", "replace 4000", "grow 100", "replace 1000"} << 4
+        << 2;
+    QTest::newRow("an empty list, then pages") << QStringList{"replace 0", "replace 100", "grow 100"} << 2 << 1;
+}
+
+void tst_CommandsTable::rowsFollowEachStep()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, resets);
+    QFETCH(int, inserts);
+    CommandsTableModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy resetSpy(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy insertSpy(&model, &QAbstractItemModel::rowsInserted);
+    std::vector<CommandListItem> list;
+    qint64 nextId = 1000000;
+    for (const QString &step : steps) {
+        const int count = step.section(QLatin1Char(' '), -1).toInt();
+        if (step.startsWith(QLatin1String("replace")) || step.startsWith(QLatin1String("hand over"))) {
+            list = items(count, nextId);
+        } else if (step.startsWith(QLatin1String("grow"))) {
+            const std::vector<CommandListItem> page = items(count, nextId);
+            list.insert(list.end(), page.begin(), page.end());
+        } else {
+            std::reverse(list.begin(), list.end());
+        }
+        nextId -= count;
+        std::vector<CommandListItem> handedOver = list;
+        const bool handOver = step.contains(QLatin1String("hand"));
+        if (step.startsWith(QLatin1String("reverse")) && handOver)
+            model.reorder(std::move(handedOver));
+        else if (step.startsWith(QLatin1String("reverse")))
+            model.reorder(list);
+        else if (handOver)
+            model.setRows(std::move(handedOver));
+        else
+            model.setRows(list);
+
+        QCOMPARE(model.rowCount(), int(list.size()));
+        for (size_t row = 0; row < list.size(); ++row) {
+            if (model.index(int(row), 0).data(CommandsTableModel::IdRole).toLongLong() != list[row].id)
+                QFAIL(qPrintable(QStringLiteral("after \"%1\": row %2 holds the wrong command").arg(step).arg(row)));
+        }
+    }
+    QCOMPARE(resetSpy.size(), resets);
+    QCOMPARE(insertSpy.size(), inserts);
+    QCOMPARE(model.rows().toVector(), list);
+    QVERIFY(std::equal(model.rows().begin(), model.rows().end(), list.begin(), list.end()));
+}
+
+void tst_CommandsTable::droppedRowsAreFreed_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("how");
+    // Large sets are freed on a worker thread, small ones in place.
+    for (int count : {10, 5000}) {
+        const QByteArray size = count < 100 ? "few rows " : "many rows ";
+        QTest::newRow(size + "replaced by a copied list") << count << "replace";
+        QTest::newRow(size + "replaced by a list nearly as long") << count << "replace in place";
+        QTest::newRow(size + "replaced by a list handed over") << count << "hand over";
+        QTest::newRow(size + "of a list handed over, replaced") << count << "handed over, then replace";
+        QTest::newRow(size + "grown by pages, replaced") << count << "grow, then replace";
+        QTest::newRow(size + "of a destroyed table") << count << "destroy";
+    }
+}
+
+void tst_CommandsTable::droppedRowsAreFreed()
+{
+    QFETCH(int, count);
+    QFETCH(QString, how);
+    // One text shared by every row: once every row holding it is freed, this copy is alone.
+    const QString shared = QString::fromLatin1("git status --short");
+    std::vector<CommandListItem> rows = items(count);
+    for (CommandListItem &row : rows)
+        row.command = shared;
+    auto model = std::make_unique<CommandsTableModel>();
+    if (how.startsWith(QLatin1String("handed over")))
+        model->setRows(std::vector<CommandListItem>(rows));
+    else
+        model->setRows(rows);
+    if (how.startsWith(QLatin1String("grow"))) {
+        for (const CommandListItem &row : items(1500, 1000 - count))
+            rows.push_back(row);
+        model->setRows(rows);
+    }
+    rows.clear();
+    QVERIFY(!shared.isDetached());
+    QCOMPARE(model->index(count - 1, CommandsTableModel::Command).data().toString(), shared);
+
+    // A list of four fifths the length is copied into the memory of the rows it replaces.
+    const std::vector<CommandListItem> next = items(how == QLatin1String("replace in place") ? count * 4 / 5 : 20,
+                                                    9000000);
+    if (how == QLatin1String("destroy"))
+        model.reset();
+    else if (how == QLatin1String("hand over"))
+        model->setRows(std::vector<CommandListItem>(next));
+    else
+        model->setRows(next);
+    QTRY_VERIFY(shared.isDetached());
 }
 
 void tst_CommandsTable::columnsAndTheirDefaults()
