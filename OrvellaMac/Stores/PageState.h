@@ -35,6 +35,12 @@ public:
         const auto *loaded = std::get_if<LoadedValue>(&m_state);
         return loaded ? &loaded->value : nullptr;
     }
+    // The same for an edit in place (a long list that grows without being copied).
+    T *mutableValue()
+    {
+        auto *loaded = std::get_if<LoadedValue>(&m_state);
+        return loaded ? &loaded->value : nullptr;
+    }
 
     // The error's message; empty in the other states.
     QString errorMessage() const

@@ -14,12 +14,14 @@
 
 namespace PagedResourceDetail {
 
-// An item's identifier: its `id` member, or its id() accessor.
+// An item's identifier: its `id` member, its id() accessor, or the `id` of the item it points to.
 template<typename Item>
 decltype(auto) itemId(const Item &item)
 {
     if constexpr (requires { item.id(); })
         return item.id();
+    else if constexpr (requires { item->id; })
+        return (item->id); // a shared item (std::shared_ptr<const T>)
     else
         return (item.id);
 }
@@ -153,16 +155,17 @@ private:
     void appendPage(PageType page)
     {
         const bool pageWasEmpty = page.items.empty();
-        Items items = *this->state().value();
-        std::unordered_set<ItemId> known;
-        known.reserve(items.size() + page.items.size());
-        for (const Item &item : items)
-            known.insert(PagedResourceDetail::itemId(item));
-        for (Item &item : page.items) {
-            if (known.insert(PagedResourceDetail::itemId(item)).second)
-                items.push_back(std::move(item));
-        }
-        this->setState(PageState<Items>::loaded(std::move(items)));
+        // The items already shown stay where they are: only the page's new items are moved in.
+        this->editLoadedValue([&page](Items &items) {
+            std::unordered_set<ItemId> known;
+            known.reserve(items.size() + page.items.size());
+            for (const Item &item : items)
+                known.insert(PagedResourceDetail::itemId(item));
+            for (Item &item : page.items) {
+                if (known.insert(PagedResourceDetail::itemId(item)).second)
+                    items.push_back(std::move(item));
+            }
+        });
         // A page without items ends the paging even when it names a further cursor.
         this->setNextCursor(pageWasEmpty ? std::nullopt : std::move(page.nextCursor));
         if (page.totalCount)

@@ -35,6 +35,18 @@ protected:
         this->cancelLoad();
     }
 
+    // Edits the loaded value in place and announces the state as setState does; nothing when no
+    // value is loaded. A long list grows this way without a copy of the items it already holds.
+    template<typename Edit>
+    void editLoadedValue(Edit &&edit)
+    {
+        Value *value = m_state.mutableValue();
+        if (!value)
+            return;
+        std::forward<Edit>(edit)(*value);
+        Q_EMIT this->stateChanged();
+    }
+
     void setStateLoading() override { setState(PageState<Value>::loading()); }
     void setStateError(const QString &message) override { setState(PageState<Value>::error(message)); }
 

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void destroyedWhileLoading_data();
     void destroyedWhileLoading();
     void setReadFlagForNotifications();
+    void nextPageLeavesShownItemsUncopied();
 };
 
 void tst_PagedResource::firstPage_data()
@@ -433,6 +434,57 @@ void tst_PagedResource::setReadFlagForNotifications()
         flags.append(row.isRead);
     QCOMPARE(flags, (QList<bool>{true, false, true}));
     QCOMPARE(resource->totalCount(), 10);
+}
+
+// A long list that streams in page by page must not be copied whole for each page: that made
+// loading a 20,000-item list quadratic. Each shown item counts its copies.
+void tst_PagedResource::nextPageLeavesShownItemsUncopied()
+{
+    struct CountedRow
+    {
+        qint64 id = 0;
+        std::shared_ptr<int> copies;
+
+        CountedRow(qint64 id, std::shared_ptr<int> copies) : id(id), copies(std::move(copies)) {}
+        CountedRow(const CountedRow &other) : id(other.id), copies(other.copies) { ++*copies; }
+        CountedRow(CountedRow &&) noexcept = default;
+        CountedRow &operator=(const CountedRow &other)
+        {
+            id = other.id;
+            copies = other.copies;
+            ++*copies;
+            return *this;
+        }
+        CountedRow &operator=(CountedRow &&) noexcept = default;
+    };
+    using CountedResource = PagedResource<CountedRow, qint64>;
+    FetchScript<CountedResource::PageType> script;
+    CountedResource resource(QStringLiteral("CountedRow"),
+                             [&script](std::optional<qint64> cursor, FetchPolicy policy, std::stop_token stop) {
+                                 return script.fetch(cursor, policy, stop);
+                             });
+    const auto shownCopies = std::make_shared<int>(0);
+    const auto pageCopies = std::make_shared<int>(0);
+    const auto pageOf = [](qint64 from, qint64 count, std::shared_ptr<int> copies, std::optional<qint64> next) {
+        CountedResource::PageType page;
+        for (qint64 id = from; id < from + count; ++id)
+            page.items.emplace_back(id, copies);
+        page.nextCursor = next;
+        return page;
+    };
+
+    auto first = startTask(resource.loadCached());
+    script.answer(0, pageOf(0, 500, shownCopies, 500));
+    QVERIFY(first->finished);
+    *shownCopies = 0;
+
+    auto more = startTask(resource.loadMore());
+    script.answer(1, pageOf(500, 100, pageCopies, std::nullopt));
+    QVERIFY(more->finished);
+
+    QCOMPARE(resource.state().value()->size(), std::size_t(600));
+    QCOMPARE(resource.state().value()->back().id, qint64(599));
+    QCOMPARE(*shownCopies, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_PagedResource)
