@@ -16,6 +16,7 @@ constexpr double dotSize = 6;
 constexpr double itemSpacing = 6;
 constexpr double minimumGap = 12;
 constexpr double minimumWidth = 140;
+constexpr double ruleLabelGap = 2;
 
 } // namespace
 
@@ -58,6 +59,57 @@ QRectF readoutFrame(const ChartReadoutData &readout, const QFont &base, const QR
     double left = anchorX - size.width() / 2;
     left = std::clamp(left, area.left(), std::max(area.left(), area.right() - size.width()));
     return QRectF(QPointF(left, area.top()), size);
+}
+
+QRectF readoutFrameOverPlot(const QSizeF &size, const QRectF &plot, const QRectF &area, double anchorX)
+{
+    const double left = std::clamp(anchorX - size.width() / 2, plot.left(), std::max(plot.left(), plot.right() - size.width()));
+    const double overflow = std::max(0.0, size.height() - plot.height());
+    const double top = std::max(area.top(), plot.top() - overflow);
+    return QRectF(QPointF(left, top), size);
+}
+
+QRectF valueLabelRect(const QRectF &plot, double y, double labelWidth)
+{
+    return QRectF(plot.right() + 4, y - 8, labelWidth - 4, 16);
+}
+
+QRectF categoryLabelRect(const QRectF &plot, double x)
+{
+    return QRectF(std::max(0.0, x - 30), plot.bottom() + 2, 60, 16);
+}
+
+RuleLabelPlacement placeRuleLabel(const QSizeF &size, const QRectF &plot, const QRectF &area, double ruleY,
+                                  const QList<QRectF> &obstacles)
+{
+    const auto isClear = [&obstacles](const QRectF &frame) {
+        return std::none_of(obstacles.begin(), obstacles.end(), [&frame](const QRectF &each) { return frame.intersects(each); });
+    };
+    // Trailing edges to try, from the plot's end towards its start: the end itself and just
+    // before every obstacle.
+    QList<double> rights{plot.right()};
+    for (const QRectF &each : obstacles)
+        rights.append(each.left() - ruleLabelGap);
+    std::sort(rights.begin(), rights.end(), std::greater<>());
+    const double above = ruleY - ruleLabelGap - size.height();
+    const double below = ruleY + ruleLabelGap;
+    QList<double> tops;
+    if (above >= area.top())
+        tops.append(above);
+    if (below + size.height() <= plot.bottom())
+        tops.append(below);
+    for (const double top : tops) {
+        for (const double right : rights) {
+            if (right > plot.right() || right - size.width() < plot.left())
+                continue;
+            const QRectF frame(QPointF(right - size.width(), top), size);
+            if (isClear(frame))
+                return {frame, true};
+        }
+    }
+    const double top = tops.isEmpty() ? std::max(area.top(), above) : tops.constFirst();
+    const QRectF frame(QPointF(plot.right() - size.width(), top), size);
+    return {frame, isClear(frame)};
 }
 
 void paintReadout(QPainter &painter, const QRectF &frame, const ChartReadoutData &readout,
@@ -115,7 +167,7 @@ void paintValueGrid(QPainter &painter, const QRectF &plot, const ValueAxis &axis
         painter.setPen(VisualColors::hairline().resolved(palette));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(VisualColors::muted().resolved(palette));
-        painter.drawText(QRectF(plot.right() + 4, y - 8, labelWidth - 4, 16), Qt::AlignLeft | Qt::AlignVCenter, label(tick));
+        painter.drawText(valueLabelRect(plot, y, labelWidth), Qt::AlignLeft | Qt::AlignVCenter, label(tick));
     }
 }
 
@@ -126,7 +178,7 @@ void paintCategoryMark(QPainter &painter, const QRectF &plot, double x, const QS
     painter.setPen(VisualColors::hairline().resolved(palette));
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     painter.setPen(VisualColors::muted().resolved(palette));
-    painter.drawText(QRectF(std::max(0.0, x - 30), plot.bottom() + 2, 60, 16), Qt::AlignHCenter | Qt::AlignTop, label);
+    painter.drawText(categoryLabelRect(plot, x), Qt::AlignHCenter | Qt::AlignTop, label);
 }
 
 void paintHoverRule(QPainter &painter, const QRectF &plot, double x, const QPalette &palette)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Charts/ChartPainting.h"
 #include "UI/Charts/DailyBarChartModel.h"
 
 #include <QWidget>
@@ -20,7 +21,17 @@ public:
     std::optional<QDateTime> hoveredDate() const { return m_hoveredDate; }
     QRectF plotRect() const;
 
-    QSize sizeHint() const override { return {480, 180}; }
+    // Where the parts are drawn at the current size, in the chart's coordinates: the whole bar of
+    // every stack in stack order, the labels of both axes, the average's label and the readout of
+    // the hovered day.
+    QList<QRectF> barRects() const;
+    QList<QRectF> axisLabelRects() const;
+    std::optional<ChartPainting::RuleLabelPlacement> averageLabelPlacement() const;
+    std::optional<QRectF> readoutRect() const;
+
+    QSize sizeHint() const override;
+    // The full form is tall enough for the readout of its busiest day to fit over the plot.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,6 +41,11 @@ protected:
 private:
     double legendHeight() const;
     double centreX(const QRectF &plot, const DailyStack &stack) const;
+    double dayCentreX(const QRectF &plot, const QDate &day) const;
+    QList<QDate> labelledDays() const;
+    QRectF barRect(const QRectF &plot, const ValueAxis &axis, const DailyStack &stack) const;
+    QSizeF averageLabelSize() const;
+    double chromeHeight() const;
     void paintAxes(QPainter &painter, const QRectF &plot, const ValueAxis &axis) const;
     void paintBars(QPainter &painter, const QRectF &plot, const ValueAxis &axis, std::optional<qsizetype> hovered) const;
     void paintAverage(QPainter &painter, const QRectF &plot, const ValueAxis &axis) const;

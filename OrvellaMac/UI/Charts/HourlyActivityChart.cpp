@@ -89,7 +89,8 @@ void HourlyActivityChart::paintEvent(QPaintEvent *)
     painter.setOpacity(1);
     if (readout) {
         const double x = plot.left() + HourlyActivityModel::xForHour(*m_hoveredHour, plot.width());
-        const QRectF frame = ChartPainting::readoutFrame(*readout, font(), rect(), x);
+        const QRectF frame =
+            ChartPainting::readoutFrameOverPlot(ChartPainting::readoutSize(*readout, font()), plot, rect(), x);
         ChartPainting::paintReadout(painter, frame, *readout, palette(), font());
     }
 }

@@ -20,3 +20,5 @@ orvella_add_test(tst_InsightsSkeleton SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Insi
 orvella_add_test(tst_ChartCard SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ChartCard.cpp LIBS orvella_ui LABEL UI)
 orvella_add_test(tst_SymbolIconAppearance SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SymbolIconAppearance.cpp LIBS orvella_ui LABEL UI)
 orvella_add_test(tst_WorldMap SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_WorldMap.cpp LIBS orvella_ui LABEL UI)
+orvella_add_test(tst_DailyBarChart SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DailyBarChart.cpp LIBS orvella_ui LABEL UI)
+orvella_add_test(tst_ChartPainting SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ChartPainting.cpp LIBS orvella_ui LABEL UI)

@@ -84,6 +84,17 @@ QWidget *costChart(bool compact)
     return chart;
 }
 
+// A month of busy days around their mean: no spot beside the rule is free of bars.
+QWidget *crowdedCostChart()
+{
+    QList<DailyCostData> data;
+    for (int d = 1; d <= 30; ++d)
+        data.append({QUuid::createUuid(), QDate(2025, 4, d).startOfDay(), 9.0 + (d % 3) * 0.8});
+    auto *chart = new CostByDayChart(data, false);
+    chart->resize(520, 200);
+    return chart;
+}
+
 QWidget *durationChart()
 {
     QList<DailyActivityData> data;
@@ -92,6 +103,20 @@ QWidget *durationChart()
     auto *chart = new DailyDurationChart(data, false);
     chart->resize(480, 200);
     hover(chart, QPointF(chart->plotRect().left() + chart->plotRect().width() * 0.95, chart->plotRect().center().y()));
+    return chart;
+}
+
+QWidget *creditsChart()
+{
+    // A month of credits as the AI usage page shows it: every calendar day, quiet ones at zero.
+    QList<DailyCreditData> data;
+    for (int d = 1; d <= 31; ++d) {
+        const bool quiet = d % 7 == 6 || d > 24;
+        data.append({QDate(2025, 12, d).startOfDay(), quiet ? 0.0 : 0.4 + (d % 5) * 1.85, quiet ? 0 : 3 + d % 9});
+    }
+    auto *chart = new CreditsByDayChart(data);
+    chart->resize(640, 200);
+    hover(chart, QPointF(chart->plotRect().left() + chart->plotRect().width() * 22.5 / 31, chart->plotRect().center().y()));
     return chart;
 }
 
@@ -280,7 +305,9 @@ void tst_VisualScreenshots::render_data()
     QTest::newRow("daily-tokens-hovered") << Factory(tokensChart);
     QTest::newRow("daily-cost") << Factory([] { return costChart(false); });
     QTest::newRow("daily-cost-compact") << Factory([] { return costChart(true); });
+    QTest::newRow("daily-cost-crowded") << Factory(crowdedCostChart);
     QTest::newRow("daily-duration-hovered") << Factory(durationChart);
+    QTest::newRow("daily-credits-hovered") << Factory(creditsChart);
     QTest::newRow("hourly-activity-hovered") << Factory(hourlyChart);
     QTest::newRow("donut") << Factory([] { return donut(false); });
     QTest::newRow("donut-hovered") << Factory([] { return donut(true); });
