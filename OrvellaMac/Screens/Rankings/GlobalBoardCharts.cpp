@@ -1,8 +1,6 @@
 #include "GlobalBoardCharts.h"
 
 #include "UI/AgentBrand.h"
-#include "UI/Palette.h"
-
 
 #include <map>
 
@@ -14,9 +12,8 @@ DualColor colorFor(const QString &key, qsizetype index)
 {
     if (const std::optional<AgentBrand> brand = AgentBrands::fromClientType(key))
         return AgentBrands::color(*brand);
-    static constexpr AdaptiveColor ladder[] = {Palette::accentBlue, Palette::accentEmerald, Palette::accentAmber,
-                                               Palette::accentIndigo, Palette::violet, Palette::danger};
-    return DualColor::from(ladder[index % qsizetype(std::size(ladder))]);
+    // Eight distinct colours: a card's eight commands each get their own.
+    return {categoricalPaletteColor(index, true), categoricalPaletteColor(index, false)};
 }
 
 } // namespace
@@ -44,7 +41,9 @@ DailyBarChartModel dailyModel(const QString &title, const std::vector<GlobalBoar
             if (!day.isValid())
                 continue;
             DailyStack &stack = days[day];
-            stack.date = QDateTime(day, QTime(0, 0), Qt::UTC);
+            // The chart groups stacks by their local calendar day: the UTC day's date at local
+            // midnight keeps its name in every time zone.
+            stack.date = day.startOfDay();
             stack.segments.append(DailyStack::Segment{name, point.value});
         }
     }

@@ -1,8 +1,10 @@
 #include "GlobalBoardView.h"
 
+#include "GlobalBoardCharts.h"
+
 #include "Screens/Profiles/FlowLayout.h"
 
-#include "UI/AgentBrand.h"
+#include "UI/Charts/DailyBarChart.h"
 #include "UI/Charts/SmallCharts.h"
 #include "UI/DashboardCard.h"
 #include "UI/DashboardScroll.h"
@@ -24,16 +26,14 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
     return label;
 }
 
-QString seriesName(const QString &key)
-{
-    if (const std::optional<AgentBrand> brand = AgentBrands::fromClientType(key))
-        return AgentBrands::displayName(*brand);
-    return key;
-}
+// The height of a daily chart on the board; taller where the readout of a busy day needs it.
+constexpr int chartHeight = 180;
 
-QWidget *seriesList(const std::vector<GlobalBoard::Series> &series, QWidget *parent)
+// Each series' total beside a bar in the series' chart colour, so the list doubles as the legend.
+QWidget *seriesList(const std::vector<GlobalBoard::Series> &series, const QList<ChartSeries> &colors, QWidget *parent)
 {
     auto *list = new QWidget(parent);
+    list->setObjectName(QStringLiteral("globalSeriesList"));
     auto *grid = new QGridLayout(list);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(12);
@@ -43,10 +43,11 @@ QWidget *seriesList(const std::vector<GlobalBoard::Series> &series, QWidget *par
         top = std::max(top, each.total);
     int row = 0;
     for (const GlobalBoard::Series &each : series) {
-        auto *name = plainLabel(seriesName(each.key), list);
+        auto *name = plainLabel(GlobalBoardCharts::seriesName(each.key), list);
         name->setObjectName(QStringLiteral("seriesName"));
         grid->addWidget(name, row, 0);
-        grid->addWidget(new ShareBar(top > 0 ? each.total / top : 0, DualColor::from(Palette::accentBlue), 6, list), row, 1);
+        const DualColor color = row < colors.size() ? colors.at(row).color : DualColor::from(Palette::accentBlue);
+        grid->addWidget(new ShareBar(top > 0 ? each.total / top : 0, color, 6, list), row, 1);
         auto *total = plainLabel(formatCompactCount(qint64(each.total)), list);
         total->setToolTip(QString::number(each.points.size()));
         grid->addWidget(total, row, 2, Qt::AlignRight);
@@ -54,6 +55,26 @@ QWidget *seriesList(const std::vector<GlobalBoard::Series> &series, QWidget *par
     }
     grid->setColumnStretch(1, 1);
     return list;
+}
+
+// A card's body: the series stacked per UTC day, then their totals.
+QWidget *seriesCard(const QString &title, const std::vector<GlobalBoard::Series> &series, QWidget *parent)
+{
+    auto *body = new QWidget(parent);
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    DailyBarChartModel model = GlobalBoardCharts::dailyModel(title, series);
+    const QList<ChartSeries> colors = model.series;
+    if (!model.stacks.isEmpty()) {
+        auto *chart = new DailyBarChart(body);
+        chart->setObjectName(QStringLiteral("globalDailyChart"));
+        chart->setModel(std::move(model));
+        chart->setFixedHeight(std::max(chartHeight, chart->minimumSizeHint().height()));
+        column->addWidget(chart);
+    }
+    column->addWidget(seriesList(series, colors, body));
+    return body;
 }
 
 QWidget *wordCloud(const std::vector<GlobalBoard::Word> &words, QWidget *parent)
@@ -88,9 +109,12 @@ GlobalBoardView::GlobalBoardView(const GlobalBoard &board, QWidget *parent) : QW
         scroll->addSection(new DashboardCard(
             DashboardCard::Header{title, std::nullopt, window, SectionHeader::Style::Title, nullptr}, content));
     };
-    card(tr("Top Commands"), seriesList(board.commands, scroll->column()));
-    card(tr("Top Models"), seriesList(board.models, scroll->column()));
-    card(tr("Coding Agents"), seriesList(board.agents, scroll->column()));
+    const QString commands = tr("Top Commands");
+    const QString models = tr("Top Models");
+    const QString agents = tr("Coding Agents");
+    card(commands, seriesCard(commands, board.commands, scroll->column()));
+    card(models, seriesCard(models, board.models, scroll->column()));
+    card(agents, seriesCard(agents, board.agents, scroll->column()));
     card(tr("What Developers Ask"), wordCloud(board.words, scroll->column()));
     column->addWidget(scroll);
 }

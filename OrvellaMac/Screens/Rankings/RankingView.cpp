@@ -356,6 +356,9 @@ void RankingView::rebuildContent()
         m_content = scroll;
     }
     m_contentLayout->addWidget(m_content);
+    // A layout only shows a widget added to a visible parent from a queued call; until then the
+    // new content would be missing from a rendering or a test taken in the same turn.
+    m_content->show();
 }
 
 void RankingView::rebuildInspector()

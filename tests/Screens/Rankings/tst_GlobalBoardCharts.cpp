@@ -1,6 +1,10 @@
 #include "Screens/Rankings/GlobalBoardCharts.h"
 
+#include <QScopeGuard>
+#include <QSet>
 #include <QTest>
+
+#include <ctime>
 
 using Points = QList<QPair<QString, double>>;
 
@@ -72,6 +76,57 @@ private Q_SLOTS:
         QCOMPARE(names, legend);
         QCOMPARE(describe(model), days);
         QVERIFY(model.series.at(0).color != model.series.at(1).color);
+    }
+
+    // A card holds up to eight commands; two of them sharing a colour read as one series.
+    void everySeriesOfAFullCardHasItsOwnColour()
+    {
+        std::vector<GlobalBoard::Series> commands;
+        for (const char *key : {"git", "ls", "cd", "docker", "kubectl", "npm", "python", "make"})
+            commands.push_back(series(QString::fromLatin1(key), {{"2026-12-01", 1}}));
+        const DailyBarChartModel model = GlobalBoardCharts::dailyModel(QStringLiteral("Top Commands"), commands);
+        QCOMPARE(model.series.size(), 8);
+        for (const bool dark : {false, true}) {
+            QSet<QRgb> colours;
+            for (const ChartSeries &each : model.series)
+                colours.insert(each.color.resolved(dark).rgb());
+            QCOMPARE(colours.size(), 8);
+        }
+    }
+
+    void daysKeepTheirUtcDateInEveryZone_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("UTC") << QByteArray("UTC");
+        QTest::newRow("west of UTC") << QByteArray("America/Los_Angeles");
+        QTest::newRow("east of UTC") << QByteArray("Asia/Tokyo");
+        QTest::newRow("fourteen hours east") << QByteArray("Pacific/Kiritimati");
+    }
+
+    // The chart lays out, labels and hovers its bars by local calendar day; a UTC day must stay
+    // that day there, not the day before west of UTC nor after east of it.
+    void daysKeepTheirUtcDateInEveryZone()
+    {
+        QFETCH(QByteArray, zone);
+        const QByteArray saved = qgetenv("TZ");
+        const auto restore = qScopeGuard([saved] {
+            if (saved.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", saved);
+            tzset();
+        });
+        qputenv("TZ", zone);
+        tzset();
+
+        const DailyBarChartModel model = GlobalBoardCharts::dailyModel(
+            QStringLiteral("Coding Agents"), {series("claude_code", {{"2026-11-30", 4}, {"2026-12-01", 6}})});
+        QCOMPARE(describe(model).size(), 2);
+        QCOMPARE(model.stacks.at(0).date.date(), QDate(2026, 11, 30));
+        QCOMPARE(model.dayScale().first, QDate(2026, 11, 30));
+        QCOMPARE(model.dayScale().dayCount, 2);
+        QCOMPARE(model.hoveredStack(QDate(2026, 12, 1).startOfDay()), 1);
+        QCOMPARE(model.hoveredStack(QDate(2026, 11, 30).startOfDay().addSecs(23 * 3600)), 0);
     }
 };
 

@@ -1,16 +1,24 @@
 #include "RankingScreenFixture.h"
 
+#include "Screens/Rankings/GlobalBoardView.h"
 #include "Screens/Rankings/RankingBoardsLayout.h"
 #include "Screens/Rankings/RankingPodium.h"
 #include "Screens/Rankings/RankingSkeleton.h"
 #include "Screens/Rankings/RankingTable.h"
 #include "Screens/Rankings/RankingTableModel.h"
+#include "UI/Charts/DailyBarChart.h"
 #include "UI/ChoiceChips.h"
+#include "UI/DashboardCard.h"
 #include "UI/LoadStateView.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,6 +38,68 @@ private:
         m_view->show();
     }
     bool loaded() const { return m_view->resource().state().hasValue(); }
+    void showGlobalBoard()
+    {
+        show();
+        m_view->scopeButton(RankingSection::global)->click();
+    }
+    // The board's card of that title and the daily chart in it.
+    DailyBarChart *globalChart(const QString &title) const
+    {
+        for (DashboardCard *card : m_view->findChildren<DashboardCard *>()) {
+            if (card->header() && card->header()->titleLabel()->text() == title)
+                return card->findChild<DailyBarChart *>(QStringLiteral("globalDailyChart"));
+        }
+        return nullptr;
+    }
+    // The chart and the series' totals under it share the card without overlapping.
+    static bool chartSitsAboveItsTotals(const DailyBarChart *chart)
+    {
+        const QWidget *list = chart->parentWidget()->findChild<QWidget *>(QStringLiteral("globalSeriesList"));
+        return list && list->isVisible() && chart->geometry().bottom() < list->geometry().top()
+               && chart->parentWidget()->rect().contains(list->geometry());
+    }
+    // "yyyy-MM-dd series=value …" per bar, in the chart's order.
+    static QStringList chartDays(const DailyBarChartModel &model)
+    {
+        QStringList days;
+        for (const DailyStack &stack : model.stacks) {
+            QString day = stack.date.date().toString(Qt::ISODate);
+            for (const DailyStack::Segment &segment : stack.segments)
+                day += QStringLiteral(" %1=%2").arg(segment.series).arg(segment.value);
+            days << day;
+        }
+        return days;
+    }
+    static QJsonObject seriesBoard(const QList<QPair<QString, QList<QPair<QString, double>>>> &series)
+    {
+        QJsonArray list;
+        for (const auto &[key, points] : series) {
+            QJsonArray days;
+            double total = 0;
+            for (const auto &[date, value] : points) {
+                days.append(QJsonObject{{"__typename", "GlobalPoint"}, {"date", date}, {"value", value}});
+                total += value;
+            }
+            list.append(QJsonObject{{"__typename", "GlobalSeries"}, {"key", key}, {"total", total}, {"points", days}});
+        }
+        return QJsonObject{{"__typename", "GlobalSeriesBoard"}, {"series", list}};
+    }
+    static QPalette appearance(bool dark)
+    {
+        QPalette palette = QApplication::style()->standardPalette();
+        if (!dark)
+            return palette;
+        for (auto role : {QPalette::Window, QPalette::Button})
+            palette.setColor(role, QColor(0x0B0E14));
+        for (auto role : {QPalette::Base, QPalette::AlternateBase})
+            palette.setColor(role, QColor(0x121722));
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, QColor(0xE6E8EC));
+        palette.setColor(QPalette::PlaceholderText, QColor(0x7B8494));
+        return palette;
+    }
+
     QStringList chipTitles() const
     {
         QStringList titles;
@@ -48,6 +118,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        QApplication::setPalette(appearance(false));
         m_view.reset();
         m_store.reset();
         m_fixture.stop();
@@ -128,6 +199,97 @@ private Q_SLOTS:
         m_view->scopeButton(RankingSection::personal)->click();
         QVERIFY(m_fixture.defaults->defaults().boolValue(RankingView::inspectorKey, false));
         QVERIFY(m_view->isInspectorPresented());
+    }
+
+    void globalBoardDrawsTheDailyChartsOfTheAnswer_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QStringList>("legend");
+        QTest::addColumn<QStringList>("days");
+
+        QTest::newRow("commands") << "Top Commands" << QStringList{"git", "ls"}
+                                  << QStringList{"2026-12-01 git=5", "2026-12-02 git=7 ls=3", "2026-12-03 ls=4"};
+        QTest::newRow("models") << "Top Models" << QStringList{"gpt-5"} << QStringList{"2026-12-02 gpt-5=900"};
+        QTest::newRow("agents") << "Coding Agents" << QStringList{"Claude Code", "Codex"}
+                                << QStringList{"2026-12-01 Claude Code=10 Codex=20", "2026-12-03 Claude Code=30"};
+    }
+
+    // Each series card draws the answer's days as a chart, shown as soon as the board arrives:
+    // a rendering taken in that turn once came out blank.
+    void globalBoardDrawsTheDailyChartsOfTheAnswer()
+    {
+        QFETCH(QString, card);
+        QFETCH(QStringList, legend);
+        QFETCH(QStringList, days);
+
+        const QJsonObject board{
+            {"__typename", "GlobalBoard"},
+            {"days", 30},
+            {"commands", seriesBoard({{"git", {{"2026-12-01", 5}, {"2026-12-02", 7}}}, {"ls", {{"2026-12-02", 3}, {"2026-12-03", 4}}}})},
+            {"models", seriesBoard({{"gpt-5", {{"2026-12-02", 900}}}})},
+            {"agents", seriesBoard({{"claude_code", {{"2026-12-01", 10}, {"2026-12-03", 30}}}, {"codex", {{"2026-12-01", 20}}}})},
+            {"words", QJsonArray{QJsonObject{{"__typename", "GlobalWord"}, {"word", "regex"}, {"count", 9}}}}};
+        m_fixture.service->setOperationResponse(QStringLiteral("FetchGlobalBoard"),
+                                                QJsonObject{{"data", QJsonObject{{"globalBoard", board}}}});
+        showGlobalBoard();
+        QTRY_VERIFY(loaded());
+
+        auto *view = m_view->findChild<GlobalBoardView *>();
+        QVERIFY(view);
+        QVERIFY(view->isVisible());
+        DailyBarChart *chart = globalChart(card);
+        QVERIFY(chart);
+        QVERIFY(chart->isVisible());
+        QCOMPARE(m_view->findChildren<DailyBarChart *>().size(), 3);
+        QStringList names;
+        for (const ChartSeries &series : chart->model().series)
+            names << series.name;
+        QCOMPARE(names, legend);
+        QCOMPARE(chartDays(chart->model()), days);
+        QCOMPARE(chart->model().format, ChartValueFormat::count);
+        QTRY_VERIFY(chart->width() > 0 && chart->height() >= 180);
+        QTRY_VERIFY(chartSitsAboveItsTotals(chart));
+    }
+
+    void globalBoardRenders_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // The board over the double's month of data, a day of the commands chart hovered; the
+    // bars must be there in their series' colours.
+    void globalBoardRenders()
+    {
+        QFETCH(bool, dark);
+        QApplication::setPalette(appearance(dark));
+        showGlobalBoard();
+        m_view->resize(1100, 1500);
+        QTRY_VERIFY(loaded());
+        DailyBarChart *chart = globalChart(QStringLiteral("Top Commands"));
+        QVERIFY(chart);
+        QTRY_VERIFY(chart->height() >= 180 && chart->width() > 400);
+        for (const QString &title : {QStringLiteral("Top Commands"), QStringLiteral("Top Models"), QStringLiteral("Coding Agents")})
+            QTRY_VERIFY2(chartSitsAboveItsTotals(globalChart(title)), qPrintable(title));
+        QCOMPARE(chart->model().stacks.size(), 30);
+        QCOMPARE(chart->model().series.size(), 8);
+
+        const QImage bars = chart->grab().toImage();
+        const QColor first = chart->model().series.constFirst().color.resolved(chart->palette());
+        qsizetype painted = 0;
+        for (int y = 0; y < bars.height(); ++y) {
+            for (int x = 0; x < bars.width(); ++x)
+                painted += bars.pixelColor(x, y).rgb() == first.rgb() ? 1 : 0;
+        }
+        QVERIFY2(painted > 200, qPrintable(QString::number(painted)));
+
+        const QRectF plot = chart->plotRect();
+        const QPoint point = QPointF(plot.left() + plot.width() * 0.9, plot.center().y()).toPoint();
+        QMouseEvent move(QEvent::MouseMove, point, chart->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(chart, &move);
+        QVERIFY(chart->readoutRect());
+        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-global-") + (dark ? "dark" : "light"));
     }
 
     void jumpToMeSelectsTheClaudeCodeRow()
