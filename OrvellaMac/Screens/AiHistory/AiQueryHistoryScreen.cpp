@@ -74,11 +74,9 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     m_view->installEventFilter(this);
     QHeaderView *header = m_view->horizontalHeader();
     header->setSectionsMovable(true);
-    header->setStretchLastSection(false);
-    // The status capsule with its symbol needs the column's widest 90 points.
-    const int widths[] = {150, 260, 120, 90, 70};
-    for (int column = 0; column < 5; ++column)
-        m_view->setColumnWidth(column, widths[column]);
+    // The status capsule with its symbol needs the column's widest 90 points; the query column
+    // takes the width the others leave.
+    new ColumnWidths(header, {{120, 150, 180}, {160, 260, std::nullopt}, {90, 120, std::nullopt}, {70, 90, 90}, {60, 70, 100}}, 1);
     if (m_context.storage)
         new ColumnStateBinder(header, AiQueryHistoryTableModel::columnIds(), *m_context.storage, QLatin1String(columnsKey));
 

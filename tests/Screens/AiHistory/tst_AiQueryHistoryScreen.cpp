@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void cleanup();
 
     void pagesThroughTheHistory();
+    void columnsFillTheTable();
     void scrollingToTheEndLoadsTheNextPage_data();
     void scrollingToTheEndLoadsTheNextPage();
     void statusAndModelCells_data();
@@ -173,6 +175,28 @@ void tst_AiQueryHistoryScreen::pagesThroughTheHistory()
     QCOMPARE(bar->summaryLabel()->text(), QStringLiteral("120 queries"));
     QVERIFY(!bar->loadMoreButton()->isVisible());
     QCOMPARE(m_screen->tableView()->model()->rowCount(), 120);
+}
+
+// The query column takes the width the others leave: no empty band beside the last column
+// while queries are cut.
+void tst_AiQueryHistoryScreen::columnsFillTheTable()
+{
+    showHistory();
+    QTableView *view = m_screen->tableView();
+    QHeaderView *header = view->horizontalHeader();
+    const auto shownWidth = [header] {
+        int total = 0;
+        for (int column = 0; column < header->count(); ++column)
+            total += header->isSectionHidden(column) ? 0 : header->sectionSize(column);
+        return total;
+    };
+    QTRY_COMPARE(shownWidth(), view->viewport()->width());
+    QVERIFY(header->sectionSize(1) > 260);
+    QCOMPARE(header->sectionSize(0), 150);
+    // A wider window widens the query column alone.
+    m_screen->resize(1400, 700);
+    QTRY_COMPARE(shownWidth(), view->viewport()->width());
+    QCOMPARE(header->sectionSize(0), 150);
 }
 
 void tst_AiQueryHistoryScreen::scrollingToTheEndLoadsTheNextPage_data()
