@@ -2,7 +2,7 @@
 #
 # Layers, lowest first; a library links only layers below it, and its include path reaches only
 # the folders of the libraries it links, so an include that runs up the layers fails to compile:
-#   Core < Platform < API < Services < Stores < App/Model, App/Navigation, App/Links
+#   Core < Platform < API < Services < Stores < App/Links < App/Navigation < App/Model
 #        < UI < Screens, Settings, MenuBar < App/Shell, App/Menus, App/Sidebar
 
 include(CheckLinkerFlag)
@@ -34,6 +34,17 @@ add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
 # Every object is position-independent, so that one precompiled header serves libraries and
 # executables alike.
 add_compile_options(-fPIC)
+
+# Unity builds (-DORVELLA_UNITY_BUILD=ON): every target compiles its sources in batches, so the
+# headers the files of one folder share are parsed, and the precompiled header loaded, once per
+# batch instead of once per file. Off by default until the whole suite has passed in a unity
+# build. A file whose file-local names (anonymous-namespace helpers, file-scope constants, a
+# "using namespace") clash with a neighbour's is listed in cmake/UnitySkip.cmake.
+option(ORVELLA_UNITY_BUILD "Compile each target's sources in batches (unity build)" OFF)
+set(ORVELLA_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per batch in a unity build")
+set(CMAKE_UNITY_BUILD ${ORVELLA_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ORVELLA_UNITY_BATCH_SIZE})
+include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
 
 set(ORVELLA_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/OrvellaMac)
 set(ORVELLA_INSTALL_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/orvella-desktop)

@@ -1,0 +1,69 @@
+# Sources that a unity build (-DORVELLA_UNITY_BUILD=ON) compiles on their own instead of in a
+# batch, because a file-local name of theirs (a helper in an anonymous namespace, a file-scope
+# constant or alias, a "using namespace") clashes with, or makes a call ambiguous against, a name
+# of a file that would share their batch. Paths from the source root. When a new file breaks a
+# batch ("redefinition of ..." or "... is ambiguous" in a Unity/unity_N_cxx.cxx), rename its
+# helper or list the file here.
+set(ORVELLA_UNITY_SKIP
+  OrvellaMac/App/Navigation/SettingsPane.cpp
+  OrvellaMac/Screens/Billing/AccountScreen.cpp
+  OrvellaMac/Screens/Billing/ComparePlansScreen.cpp
+  OrvellaMac/Screens/Billing/CreditsViews.cpp
+  OrvellaMac/Screens/Billing/PlanBillingScreen.cpp
+  OrvellaMac/Screens/Billing/PlanCardView.cpp
+  OrvellaMac/Screens/CodingAgent/CodingAgentQuotaCards.cpp
+  OrvellaMac/Screens/CodingAgent/CodingAgentTotalsCard.cpp
+  OrvellaMac/Screens/Invoices/InvoiceViews.cpp
+  OrvellaMac/Screens/Profiles/BadgesScreen.cpp
+  OrvellaMac/Screens/Profiles/PublicProfileView.cpp
+  OrvellaMac/Screens/Prompts/PromptsSessionList.cpp
+  OrvellaMac/Screens/Rankings/RankingPodium.cpp
+  OrvellaMac/Screens/SecurityLog/SecurityLogTableModel.cpp
+  OrvellaMac/Screens/ShellAliases/ShellAliasInspector.cpp
+  OrvellaMac/Screens/SignIn/WelcomeView.cpp
+  OrvellaMac/Screens/TimelineInspector/SelectableTextBlock.cpp
+  OrvellaMac/Settings/AccountForm.cpp
+  OrvellaMac/Settings/GeneralPane.cpp
+  OrvellaMac/Settings/PreferencesPane.cpp
+  OrvellaMac/Stores/CodingAgent/RateLimitSnapshot.cpp
+  OrvellaMac/Stores/LocalSetup/LocalSetupService.cpp
+  OrvellaMac/Stores/LocalSetup/SetupPresentation.cpp
+  OrvellaMac/Stores/Timeline/TimelineCells.cpp
+  OrvellaMac/Stores/Timeline/TimelineEventSummaries.cpp
+  OrvellaMac/Stores/Timeline/TimelineTreeModel.cpp
+  OrvellaMac/Stores/Timeline/TimelineTurnBuilder.cpp
+  OrvellaMac/UI/Charts/HourlyActivityChart.cpp
+  tests/fixture-service/handlers/CommandsHandlers.cpp
+  tests/fixture-service/handlers/SecurityLogHandlers.cpp
+  tests/fixture-service/handlers/TimelineHandlers.cpp
+)
+
+# Applied once the whole tree is read, to every target that compiles a listed file.
+function(orvella_apply_unity_skip)
+  set(directories ${CMAKE_SOURCE_DIR})
+  set(skip)
+  foreach(file ${ORVELLA_UNITY_SKIP})
+    list(APPEND skip ${CMAKE_SOURCE_DIR}/${file})
+  endforeach()
+  while(directories)
+    list(POP_FRONT directories directory)
+    get_property(children DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    list(APPEND directories ${children})
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+        continue()
+      endif()
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      foreach(source ${sources})
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+        if(path IN_LIST skip)
+          set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orvella_apply_unity_skip)
