@@ -291,8 +291,9 @@ QCoro::Task<> AuthService::fetchCurrentUser()
 
 void AuthService::startFetchCurrentUser()
 {
-    // Unawaited: fetchCurrentUser catches everything itself.
-    fetchCurrentUser();
+    // Unawaited: fetchCurrentUser catches everything itself; the helper is there for what it
+    // might throw all the same.
+    detach(fetchCurrentUser(), this, {});
 }
 
 GraphQLClient *AuthService::networkService() const

@@ -1,6 +1,7 @@
 #include "BillingSync.h"
 
 #include "Core/Cancellation.h"
+#include "Core/DetachedTask.h"
 #include "Platform/ApplicationActivity.h"
 
 #include <QLoggingCategory>
@@ -92,12 +93,12 @@ void BillingSync::scheduleChecks()
     cancelSchedule();
     m_schedule = std::stop_source();
     m_scheduleRunning = true;
-    runSchedule(QPointer<BillingSync>(this), m_schedule.get_token(), ++m_scheduleGeneration);
+    detach(runSchedule(QPointer<BillingSync>(this), m_schedule.get_token(), ++m_scheduleGeneration), this, {});
 }
 
 QCoro::Task<> BillingSync::runSchedule(QPointer<BillingSync> self, std::stop_token stop, quint64 generation)
 {
-    // Started and never awaited: every way out ends here, a cancelled pause included.
+    // Started through the detach helper: every way out ends here, a cancelled pause included.
     try {
         for (int pause : retryDelaySeconds) {
             if (!self)
