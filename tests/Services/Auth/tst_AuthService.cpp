@@ -450,6 +450,9 @@ void tst_AuthService::simultaneousUnauthorizedAnswersSignOutOnce()
     LogCapture log;
     f().keychain.saveSession(QStringLiteral("expired-token"), QStringLiteral("refresh"), 5);
     const auto auth = f().makeAuth();
+    // The stored session is restored before the requests go out.
+    QTRY_VERIFY(auth->hasRestored());
+    QVERIFY(auth->isAuthenticated());
     KeychainService &keychain = f().keychain;
     NetworkService network([&keychain] { return keychain.getToken(); });
     auth->setNetworkService(&network);
@@ -469,7 +472,10 @@ void tst_AuthService::simultaneousUnauthorizedAnswersSignOutOnce()
     for (const auto &request : requests)
         QTRY_VERIFY(request->finished);
     QCOMPARE(f().service.requests(QStringLiteral("FetchCurrentUser")).size(), 3);
-    QVERIFY(!auth->isAuthenticated());
+    // The network service relays each 401 through the event loop, so the sign-out follows the
+    // failed requests; once it has come, the other two relays are run as well.
+    QTRY_VERIFY(!auth->isAuthenticated());
+    QCoreApplication::processEvents();
     QCOMPARE(f().events, QList<AuthEvent>{signedOut});
     QCOMPARE(log.messages(QStringLiteral("Auth")).count(QStringLiteral("Session expired - signing out")), 1);
 }
