@@ -44,6 +44,33 @@ struct ColumnWidths
 constexpr ColumnWidths columnWidths[]{{104, 118}, {110, 150}, {160, 280}, {80, 130},
                                       {50, 70},   {50, 70},   {50, 70},   {40, 48}};
 
+// The timeline's tree. Its delegate's size hints carry only the row heights, so a column
+// resized to its contents (a double click on the header's divider) is measured here, over the
+// rows on screen.
+class TimelineTree : public QTreeView
+{
+public:
+    using QTreeView::QTreeView;
+
+    int sizeHintForColumn(int column) const override
+    {
+        const auto *delegate = qobject_cast<const TimelineItemDelegate *>(itemDelegate());
+        if (!delegate)
+            return QTreeView::sizeHintForColumn(column);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const int bottom = viewport()->height();
+        int width = 0;
+        for (QModelIndex row = indexAt(QPoint(1, 1)); row.isValid() && visualRect(row).top() < bottom;
+             row = indexBelow(row)) {
+            const int depth = row.parent().isValid() ? 2 : 1;
+            width = std::max(width, delegate->textWidth(option, row.siblingAtColumn(column))
+                                        + (column == 0 ? depth * indentation() : 0));
+        }
+        return width;
+    }
+};
+
 bool isBlankSearch(const QString &text)
 {
     for (QChar c : text) {
@@ -214,7 +241,7 @@ QWidget *SessionTimelineView::buildTableRegion()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    m_tree = new QTreeView;
+    m_tree = new TimelineTree;
     m_tree->setObjectName(QStringLiteral("timelineTable"));
     m_tree->setModel(m_model);
     m_tree->setItemDelegate(new TimelineItemDelegate(m_tree));
@@ -313,11 +340,17 @@ void SessionTimelineView::rebuild()
         visible = TimelineFilter::applySearch(visible, m_state.search(), m_context.locale);
     const QString topId = topRowId();
     m_rebuilding = true;
-    m_model->setTurns(std::move(visible));
-    applyExpansion();
-    applySelection();
-    if (const QModelIndex top = m_model->indexOfId(topId); top.isValid())
-        m_tree->scrollTo(top, QAbstractItemView::PositionAtTop);
+    const TimelineTreeModel::TurnsUpdate update = m_model->setTurns(std::move(visible));
+    if (update.replaced) {
+        applyExpansion();
+        applySelection();
+        if (const QModelIndex top = m_model->indexOfId(topId); top.isValid())
+            m_tree->scrollTo(top, QAbstractItemView::PositionAtTop);
+    } else {
+        // A loaded page extended the rows in place: the selection and the scroll position
+        // stayed, and only the turns it touched need their expansion.
+        expandTurnsFrom(update.firstChangedTurn);
+    }
     m_rebuilding = false;
     syncTrigger(false);
     syncChips();
@@ -338,6 +371,16 @@ void SessionTimelineView::applyExpansion()
             m_tree->collapse(m_model->index(int(row), 0));
     }
     m_rebuilding = wasRebuilding;
+}
+
+void SessionTimelineView::expandTurnsFrom(int firstTurn)
+{
+    const QSet<QString> collapsed = m_state.collapsed();
+    const auto &turns = m_model->turns();
+    for (std::size_t row = std::size_t(firstTurn); row < turns.size(); ++row) {
+        if (!collapsed.contains(turns[row].turn.id) && !turns[row].items.empty())
+            m_tree->expand(m_model->index(int(row), 0));
+    }
 }
 
 void SessionTimelineView::applySelection()

@@ -86,6 +86,7 @@ private:
     void requestRebuild();
     void rebuild();
     void applyExpansion();
+    void expandTurnsFrom(int firstTurn);
     void applySelection();
     void syncTimeSettings();
     void syncTrigger(bool rearm);

@@ -115,7 +115,18 @@ void TimelineItemDelegate::paintStatus(QPainter *painter, const QStyleOptionView
 
 QSize TimelineItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.setHeight(std::max(size.height(), index.parent().isValid() ? 24 : 30));
-    return size;
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (option.font.pointSizeF() > 0)
+        fixed.setPointSizeF(option.font.pointSizeF() * 0.92);
+    const int line = std::max(QFontMetrics(option.font).height(), QFontMetrics(fixed).height());
+    return QSize(0, std::max(line + 4, index.parent().isValid() ? 24 : 30));
+}
+
+int TimelineItemDelegate::textWidth(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QString text = index.data().toString();
+    if (text.isEmpty())
+        return 0;
+    return QFontMetrics(cellFont(option, index)).horizontalAdvance(text) + 8
+        + index.data(TimelineTreeModel::IndentRole).toInt();
 }

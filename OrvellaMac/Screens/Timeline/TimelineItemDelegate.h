@@ -14,7 +14,12 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The row height only (width 0): every cell holds one line, so the height follows the fonts
+    // and reads nothing of the row. The tree asks it for every row after a rebuild, and reading
+    // and laying out each cell's text there took seconds on a session of 20,000 events.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The width of the cell's text with its padding, for a column resized to its contents.
+    int textWidth(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 private:
     void paintTurnSummary(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,

@@ -18,7 +18,7 @@ namespace {
 using TimelineQuery = OrvellaAPI::FetchCodingAgentSessionTimelineQuery;
 
 // What the fetch gives once its store is gone: a cancellation, never an error.
-QCoro::Task<Page<TimelineEvent, qint64>> cancelledPage()
+QCoro::Task<Page<TimelineEventPtr, qint64>> cancelledPage()
 {
     throw CancellationError();
     co_return {};
@@ -34,7 +34,7 @@ SessionTimelineStore::SessionTimelineStore(GraphQLClient &client, std::optional<
     , m_sessionId(std::move(sessionId))
     , m_events(QStringLiteral("TimelineEvent"),
                [self = QPointer<SessionTimelineStore>(this)](std::optional<qint64> cursor, FetchPolicy,
-                                                             std::stop_token stop) -> QCoro::Task<Page<TimelineEvent, qint64>> {
+                                                             std::stop_token stop) -> QCoro::Task<Page<TimelineEventPtr, qint64>> {
                    if (!self)
                        return cancelledPage();
                    // The policy plays no part: a timeline page always asks the service.
@@ -71,7 +71,7 @@ void SessionTimelineStore::setSessionStart(std::optional<QDateTime> start)
     Q_EMIT sessionStartChanged();
 }
 
-QCoro::Task<Page<TimelineEvent, qint64>> SessionTimelineStore::fetchPage(std::optional<qint64> cursor,
+QCoro::Task<Page<TimelineEventPtr, qint64>> SessionTimelineStore::fetchPage(std::optional<qint64> cursor,
                                                                           std::stop_token stop)
 {
     if (!m_userId)
@@ -91,15 +91,15 @@ QCoro::Task<Page<TimelineEvent, qint64>> SessionTimelineStore::fetchPage(std::op
     const std::optional<TimelineQuery::Data::FetchUser::AiCodeOtel::Session> session =
         data.fetchUser().aiCodeOtel().session();
     if (!session)
-        co_return Page<TimelineEvent, qint64>{};
+        co_return Page<TimelineEventPtr, qint64>{};
 
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const TimelineQuery::Data::FetchUser::AiCodeOtel::Session::Events answer = session->events();
-    Page<TimelineEvent, qint64> page;
+    Page<TimelineEventPtr, qint64> page;
     const QList<TimelineEventAnswer> edges = answer.edges();
     page.items.reserve(edges.size());
     for (const TimelineEventAnswer &edge : edges)
-        page.items.push_back(makeTimelineEvent(edge, now));
+        page.items.push_back(std::make_shared<TimelineEvent>(makeTimelineEvent(edge, now)));
     page.totalCount = answer.totalCount();
 
     // Only the first page sets the start. A start that does not parse stays absent: taking the
@@ -115,21 +115,21 @@ QCoro::Task<Page<TimelineEvent, qint64>> SessionTimelineStore::fetchPage(std::op
 
 qint64 SessionTimelineStore::loadedCount() const
 {
-    const std::vector<TimelineEvent> *loaded = m_events.state().value();
+    const std::vector<TimelineEventPtr> *loaded = m_events.state().value();
     return loaded ? qint64(loaded->size()) : 0;
 }
 
 const SessionTimelineStore::Derived &SessionTimelineStore::derived() const
 {
-    const std::vector<TimelineEvent> nothingLoaded;
-    const std::vector<TimelineEvent> *loaded = m_events.state().value();
-    const std::vector<TimelineEvent> &events = loaded ? *loaded : nothingLoaded;
+    const std::vector<TimelineEventPtr> nothingLoaded;
+    const std::vector<TimelineEventPtr> *loaded = m_events.state().value();
+    const std::vector<TimelineEventPtr> &events = loaded ? *loaded : nothingLoaded;
 
     DerivedKey key;
     key.count = qint64(events.size());
     if (!events.empty()) {
-        key.firstId = events.front().id;
-        key.lastId = events.back().id;
+        key.firstId = events.front()->id;
+        key.lastId = events.back()->id;
     }
     key.lastUpdated = m_events.lastUpdated();
     if (m_derivedCache && m_derivedCache->key == key)
@@ -137,7 +137,7 @@ const SessionTimelineStore::Derived &SessionTimelineStore::derived() const
 
     Derived rebuilt;
     rebuilt.key = std::move(key);
-    rebuilt.turns = TimelineTurnBuilder::buildTimelineTurns(events);
+    rebuilt.turns = TimelineTurnBuilder::buildSharedTimelineTurns(events);
     rebuilt.counts = TimelineFilter::categoryCounts(rebuilt.turns);
     m_derivedCache = std::move(rebuilt);
     return *m_derivedCache;

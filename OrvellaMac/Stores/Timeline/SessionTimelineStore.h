@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TimelineCategory.h"
+#include "SharedTimelineEvent.h"
 #include "TimelineEvent.h"
 #include "TimelineFilter.h"
 #include "TimelineTurn.h"
@@ -27,7 +28,8 @@ class SessionTimelineStore : public QObject
     Q_OBJECT
 
 public:
-    using Events = PagedResource<TimelineEvent, qint64>;
+    // Each event is loaded once and shared with the turns and rows made from it.
+    using Events = PagedResource<TimelineEventPtr, qint64>;
 
     // What identifies the loaded events for the derived cache.
     struct DerivedKey
@@ -83,7 +85,7 @@ Q_SIGNALS:
     void enabledCategoriesChanged();
 
 private:
-    QCoro::Task<Page<TimelineEvent, qint64>> fetchPage(std::optional<qint64> cursor, std::stop_token stop);
+    QCoro::Task<Page<TimelineEventPtr, qint64>> fetchPage(std::optional<qint64> cursor, std::stop_token stop);
     void setSessionStart(std::optional<QDateTime> start);
     std::optional<QString> findTurnOfPrompt(const QString &promptId) const;
     qint64 loadedCount() const;

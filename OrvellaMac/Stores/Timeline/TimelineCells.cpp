@@ -124,7 +124,7 @@ QString errorCountText(qint64 count)
 
 QString turnToolTip(const TimelineTurn &turn)
 {
-    const std::optional<TimelineEvent> &event = turn.prompt ? turn.prompt : turn.systemMessage;
+    const SharedTimelineEvent &event = turn.prompt ? turn.prompt : turn.systemMessage;
     return event ? event->prompt.value_or(QString()) : QString();
 }
 

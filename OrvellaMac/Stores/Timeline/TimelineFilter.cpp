@@ -106,7 +106,7 @@ std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, cons
     const QString folded = foldedForSearch(query);
     std::vector<VisibleTurn> matching;
     for (const VisibleTurn &visible : turns) {
-        const std::optional<TimelineEvent> &head = visible.turn.prompt ? visible.turn.prompt : visible.turn.systemMessage;
+        const SharedTimelineEvent &head = visible.turn.prompt ? visible.turn.prompt : visible.turn.systemMessage;
         if (head && head->matchesFoldedSearch(folded, locale)) {
             matching.push_back(visible);
             continue;

@@ -28,7 +28,7 @@ QString TimelineRow::copyText(const QLocale &locale) const
 {
     if (const auto *visible = asTurn()) {
         const TimelineTurn &turn = visible->turn;
-        const std::optional<TimelineEvent> &event = turn.prompt ? turn.prompt : turn.systemMessage;
+        const SharedTimelineEvent &event = turn.prompt ? turn.prompt : turn.systemMessage;
         return event ? event->prompt.value_or(QString()) : QString();
     }
     if (const TimelineEvent *event = asEvent()) {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using namespace TimelineCells;
 
 namespace {
@@ -19,8 +21,23 @@ QStringList TimelineTreeModel::columnIds()
 
 TimelineTreeModel::TimelineTreeModel(QObject *parent) : QAbstractItemModel(parent) {}
 
-void TimelineTreeModel::setTurns(std::vector<TimelineFilter::VisibleTurn> turns)
+namespace {
+
+std::vector<TimelineRow> itemRowsOf(const TimelineFilter::VisibleTurn &turn)
 {
+    std::vector<TimelineRow> rows;
+    rows.reserve(turn.items.size());
+    for (const TimelineItem &item : turn.items)
+        rows.push_back(TimelineRow::item(item, turn.turn.id));
+    return rows;
+}
+
+} // namespace
+
+TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurns(std::vector<TimelineFilter::VisibleTurn> turns)
+{
+    if (!m_turns.empty() && extendsShownTurns(turns))
+        return extendTurns(std::move(turns));
     beginResetModel();
     m_turns = std::move(turns);
     m_turnRows.clear();
@@ -29,13 +46,70 @@ void TimelineTreeModel::setTurns(std::vector<TimelineFilter::VisibleTurn> turns)
     m_itemRows.reserve(m_turns.size());
     for (const TimelineFilter::VisibleTurn &turn : m_turns) {
         m_turnRows.push_back(TimelineRow::turn(turn));
-        std::vector<TimelineRow> items;
-        items.reserve(turn.items.size());
-        for (const TimelineItem &item : turn.items)
-            items.push_back(TimelineRow::item(item, turn.turn.id));
-        m_itemRows.push_back(std::move(items));
+        m_itemRows.push_back(itemRowsOf(turn));
     }
     endResetModel();
+    return {};
+}
+
+bool TimelineTreeModel::extendsShownTurns(const std::vector<TimelineFilter::VisibleTurn> &turns) const
+{
+    if (turns.size() < m_turns.size())
+        return false;
+    for (std::size_t t = 0; t < m_turns.size(); ++t) {
+        const TimelineFilter::VisibleTurn &shown = m_turns[t];
+        const TimelineFilter::VisibleTurn &next = turns[t];
+        if (next.turn.id != shown.turn.id || next.items.size() < shown.items.size())
+            return false;
+        for (std::size_t i = 0; i < shown.items.size(); ++i) {
+            if (next.items[i].id() != shown.items[i].id())
+                return false;
+        }
+    }
+    return true;
+}
+
+TimelineTreeModel::TurnsUpdate TimelineTreeModel::extendTurns(std::vector<TimelineFilter::VisibleTurn> turns)
+{
+    const std::size_t shownCount = m_turns.size();
+    TurnsUpdate update{false, int(turns.size())};
+    for (std::size_t t = 0; t < shownCount; ++t) {
+        // Shared events compare by address, so an unchanged turn costs a few comparisons.
+        if (turns[t] == m_turns[t])
+            continue;
+        update.firstChangedTurn = std::min(update.firstChangedTurn, int(t));
+        const QModelIndex parent = createIndex(int(t), 0, topLevel);
+        const int shownItems = int(m_turns[t].items.size());
+        const int items = int(turns[t].items.size());
+        if (items > shownItems) {
+            beginInsertRows(parent, shownItems, items - 1);
+            replaceTurn(t, std::move(turns[t]));
+            endInsertRows();
+        } else {
+            replaceTurn(t, std::move(turns[t]));
+        }
+        Q_EMIT dataChanged(parent, createIndex(int(t), ColumnCount - 1, topLevel));
+        if (shownItems > 0)
+            Q_EMIT dataChanged(index(0, 0, parent), index(shownItems - 1, ColumnCount - 1, parent));
+    }
+    if (turns.size() > shownCount) {
+        update.firstChangedTurn = std::min(update.firstChangedTurn, int(shownCount));
+        beginInsertRows({}, int(shownCount), int(turns.size()) - 1);
+        for (std::size_t t = shownCount; t < turns.size(); ++t) {
+            m_turnRows.push_back(TimelineRow::turn(turns[t]));
+            m_itemRows.push_back(itemRowsOf(turns[t]));
+            m_turns.push_back(std::move(turns[t]));
+        }
+        endInsertRows();
+    }
+    return update;
+}
+
+void TimelineTreeModel::replaceTurn(std::size_t row, TimelineFilter::VisibleTurn turn)
+{
+    m_turnRows[row] = TimelineRow::turn(turn);
+    m_itemRows[row] = itemRowsOf(turn);
+    m_turns[row] = std::move(turn);
 }
 
 void TimelineTreeModel::setTimeSettings(std::optional<QDateTime> sessionStart, bool showsOffsets)

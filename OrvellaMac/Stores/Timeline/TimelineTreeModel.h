@@ -12,8 +12,9 @@
 #include <vector>
 
 // The timeline table's two-level model: one top-level row per visible turn, its visible items
-// beneath it. The rows are rebuilt only when the turns are replaced; each index's values come
-// from the pure cell functions, so the delegates draw and the tests read the same thing.
+// beneath it. The rows change only when the turns are set; a grown list extends them in place.
+// Each index's values come from the pure cell functions, so the delegates draw and the tests read
+// the same thing.
 class TimelineTreeModel : public QAbstractItemModel
 {
     Q_OBJECT
@@ -36,7 +37,21 @@ public:
 
     explicit TimelineTreeModel(QObject *parent = nullptr);
 
-    void setTurns(std::vector<TimelineFilter::VisibleTurn> turns);
+    // What setTurns did with the rows.
+    struct TurnsUpdate
+    {
+        // The model was reset: expansion, selection and scroll position are the view's to restore.
+        bool replaced = true;
+        // Without a reset, the first turn whose entries or values changed; rows past the old
+        // ones were inserted. The turn count when nothing changed.
+        int firstChangedTurn = 0;
+    };
+
+    // Replaces the rows. When the new turns only extend the shown ones (a loaded page: the same
+    // turns in the same order, each keeping its entries in front, more entries and turns behind)
+    // the rows are inserted and changed in place, so persistent indexes, the selection and the
+    // expansion stay; anything else resets the model.
+    TurnsUpdate setTurns(std::vector<TimelineFilter::VisibleTurn> turns);
     const std::vector<TimelineFilter::VisibleTurn> &turns() const { return m_turns; }
     // The time column's inputs; only the time cells change.
     void setTimeSettings(std::optional<QDateTime> sessionStart, bool showsOffsets);
@@ -56,6 +71,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    bool extendsShownTurns(const std::vector<TimelineFilter::VisibleTurn> &turns) const;
+    TurnsUpdate extendTurns(std::vector<TimelineFilter::VisibleTurn> turns);
+    void replaceTurn(std::size_t row, TimelineFilter::VisibleTurn turn);
     QVariant displayData(const TimelineRow &row, int column) const;
     QVariant toolTipData(const TimelineRow &row, int column) const;
 

@@ -1,34 +1,39 @@
 #pragma once
 
 #include "TimelineCategory.h"
+#include "SharedTimelineEvent.h"
 #include "TimelineEvent.h"
 #include "ToolCall.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
 
-// One entry of a turn: an event, or a tool call joined from its events. Its id is the id of
-// what it holds; an event item never equals a tool-call item, even with the same id.
+// One entry of a turn: an event, or a tool call joined from its events. Both are shared, so
+// copying an item (into the visible turns, the rows) copies no event. Its id is the id of what
+// it holds; an event item never equals a tool-call item, even with the same id.
 struct TimelineItem
 {
-    std::variant<TimelineEvent, ToolCall> value;
+    std::variant<TimelineEventPtr, std::shared_ptr<const ToolCall>> value;
 
-    static TimelineItem event(TimelineEvent event) { return {std::move(event)}; }
-    static TimelineItem toolCall(ToolCall call) { return {std::move(call)}; }
+    static TimelineItem event(TimelineEvent event);
+    static TimelineItem event(TimelineEventPtr event) { return {std::move(event)}; }
+    static TimelineItem toolCall(ToolCall call);
+    static TimelineItem toolCall(std::shared_ptr<const ToolCall> call) { return {std::move(call)}; }
 
-    const TimelineEvent *asEvent() const { return std::get_if<TimelineEvent>(&value); }
-    const ToolCall *asToolCall() const { return std::get_if<ToolCall>(&value); }
-    ToolCall *asToolCall() { return std::get_if<ToolCall>(&value); }
+    const TimelineEvent *asEvent() const;
+    const ToolCall *asToolCall() const;
 
     QString id() const;
     // Tools for a tool call, else the category of the event's kind.
     TimelineCategory category() const;
 
-    bool operator==(const TimelineItem &) const = default;
+    // Equal when both hold equal events or equal tool calls (the same one at once).
+    friend bool operator==(const TimelineItem &a, const TimelineItem &b);
 };
 
 // The totals of one turn.
@@ -44,14 +49,15 @@ struct TimelineTurnStats
 };
 
 // One turn of a session timeline: a prompt (or the session's set-up, or a system message)
-// with the events and tool calls that followed it, in timeline order, and their totals.
+// with the events and tool calls that followed it, in timeline order, and their totals. Its
+// events are shared with the store's list.
 struct TimelineTurn
 {
     QString id;     // "setup", or "turn-" + its key
     qint64 number = 0; // 0 for the set-up and for system-message turns; others count from 1
     std::optional<QString> promptId;
-    std::optional<TimelineEvent> prompt;
-    std::optional<TimelineEvent> systemMessage;
+    SharedTimelineEvent prompt;
+    SharedTimelineEvent systemMessage;
     std::vector<TimelineItem> items;
     QDateTime startedAt;
     QDateTime endedAt;

@@ -14,17 +14,19 @@ bool isToolCallPart(AgentEventKind kind)
         || kind == AgentEventKind::ToolResult;
 }
 
-void fillSlot(ToolCall &call, const TimelineEvent &event)
+using Share = std::function<TimelineEventPtr(const TimelineEvent *)>;
+
+void fillSlot(ToolCall &call, const TimelineEvent &event, TimelineEventPtr shared)
 {
     switch (event.kind) {
     case AgentEventKind::ToolDecision:
-        call.decision = event;
+        call.decision = std::move(shared);
         break;
     case AgentEventKind::SandboxOutcome:
-        call.sandbox = event;
+        call.sandbox = std::move(shared);
         break;
     default:
-        call.result = event;
+        call.result = std::move(shared);
         break;
     }
 }
@@ -55,12 +57,12 @@ TimeSpan spanOf(const std::vector<const TimelineEvent *> &events)
 }
 
 TimelineTurn makeTurn(QString id, qint64 number, const std::vector<const TimelineEvent *> &turnEvents,
-                      std::vector<const TimelineEvent *> timed)
+                      std::vector<const TimelineEvent *> timed, const Share &share)
 {
     TimelineTurn turn;
     turn.id = std::move(id);
     turn.number = number;
-    turn.items = TimelineTurnBuilder::buildTurnItems(turnEvents);
+    turn.items = TimelineTurnBuilder::buildTurnItems(turnEvents, share);
     timed.insert(timed.end(), turnEvents.begin(), turnEvents.end());
     const TimeSpan span = spanOf(timed);
     turn.startedAt = span.startedAt;
@@ -69,7 +71,8 @@ TimelineTurn makeTurn(QString id, qint64 number, const std::vector<const Timelin
     return turn;
 }
 
-TimelineTurn turnOfGroup(const TimelineTurnBuilder::TurnGroup &group, qsizetype position, qint64 &counter)
+TimelineTurn turnOfGroup(const TimelineTurnBuilder::TurnGroup &group, qsizetype position, qint64 &counter,
+                         const Share &share)
 {
     const TimelineEvent *system = group.systemMessage();
     const qint64 number = system ? 0 : ++counter;
@@ -95,12 +98,12 @@ TimelineTurn turnOfGroup(const TimelineTurnBuilder::TurnGroup &group, qsizetype 
     if (system)
         heads.push_back(system);
 
-    TimelineTurn turn = makeTurn(QStringLiteral("turn-") + key, number, turnEvents, heads);
+    TimelineTurn turn = makeTurn(QStringLiteral("turn-") + key, number, turnEvents, heads, share);
     turn.promptId = group.promptId;
     if (group.prompt)
-        turn.prompt = *group.prompt;
+        turn.prompt = share(group.prompt);
     if (system)
-        turn.systemMessage = *system;
+        turn.systemMessage = share(system);
     return turn;
 }
 
@@ -121,7 +124,9 @@ bool chronologicalEventOrder(const IndexedTimelineEvent &a, const IndexedTimelin
 
 void sortEventsChronologically(std::vector<IndexedTimelineEvent> &events)
 {
-    std::stable_sort(events.begin(), events.end(), chronologicalEventOrder);
+    // The service sends a session's events in order: checking costs one comparison per event.
+    if (!std::is_sorted(events.begin(), events.end(), chronologicalEventOrder))
+        std::stable_sort(events.begin(), events.end(), chronologicalEventOrder);
 }
 
 bool isUsageEvent(const TimelineEvent &event)
@@ -148,13 +153,21 @@ const TimelineEvent *TurnGroup::systemMessage() const
     return prompt ? nullptr : injected;
 }
 
-std::vector<TimelineTurn> buildTimelineTurns(const std::vector<TimelineEvent> &events)
+std::vector<TimelineTurn> buildSharedTimelineTurns(const std::vector<TimelineEventPtr> &events)
 {
     std::vector<IndexedTimelineEvent> sorted;
     sorted.reserve(events.size());
-    for (qsizetype i = 0; i < qsizetype(events.size()); ++i)
-        sorted.emplace_back(i, &events[i]);
+    // The groups hold plain pointers; the turns get the shared events back by address.
+    QHash<const TimelineEvent *, qsizetype> positionOf;
+    positionOf.reserve(qsizetype(events.size()));
+    for (qsizetype i = 0; i < qsizetype(events.size()); ++i) {
+        sorted.emplace_back(i, events[std::size_t(i)].get());
+        positionOf.insert(events[std::size_t(i)].get(), i);
+    }
     sortEventsChronologically(sorted);
+    const Share share = [&events, &positionOf](const TimelineEvent *event) {
+        return events[std::size_t(positionOf.value(event))];
+    };
 
     std::vector<TurnGroup> groups;
     QHash<QString, std::size_t> groupOfPrompt;
@@ -180,41 +193,48 @@ std::vector<TimelineTurn> buildTimelineTurns(const std::vector<TimelineEvent> &e
     std::vector<TimelineTurn> turns;
     turns.reserve(groups.size() + 1);
     if (!setup.empty())
-        turns.push_back(makeTurn(QStringLiteral("setup"), 0, setup, {}));
+        turns.push_back(makeTurn(QStringLiteral("setup"), 0, setup, {}, share));
     qint64 counter = 0;
     for (std::size_t i = 0; i < groups.size(); ++i)
-        turns.push_back(turnOfGroup(groups[i], qsizetype(i), counter));
+        turns.push_back(turnOfGroup(groups[i], qsizetype(i), counter, share));
     return turns;
 }
 
-std::vector<TimelineItem> buildTurnItems(const std::vector<const TimelineEvent *> &events)
+std::vector<TimelineTurn> buildTimelineTurns(const std::vector<TimelineEvent> &events)
+{
+    std::vector<TimelineEventPtr> shared;
+    shared.reserve(events.size());
+    for (const TimelineEvent &event : events)
+        shared.push_back(std::make_shared<TimelineEvent>(event));
+    return buildSharedTimelineTurns(shared);
+}
+
+std::vector<TimelineItem> buildTurnItems(const std::vector<const TimelineEvent *> &events, const Share &share)
 {
     std::vector<TimelineItem> items;
     items.reserve(events.size());
-    QHash<QString, std::size_t> callOfId;
+    // The calls are written while their later parts arrive, then handed to the items as shared.
+    QHash<QString, std::shared_ptr<ToolCall>> callOfId;
     for (const TimelineEvent *event : events) {
         if (!isToolCallPart(event->kind)) {
-            items.push_back(TimelineItem::event(*event));
+            items.push_back(TimelineItem::event(share(event)));
             continue;
         }
         const std::optional<QString> callId = nonEmpty(event->callId);
         if (callId) {
             const auto found = callOfId.constFind(*callId);
-            if (found != callOfId.constEnd()) {
-                ToolCall &call = *items[*found].asToolCall();
-                if (call.slotIsEmpty(*event)) {
-                    fillSlot(call, *event);
-                    continue;
-                }
+            if (found != callOfId.constEnd() && (*found)->slotIsEmpty(*event)) {
+                fillSlot(**found, *event, share(event));
+                continue;
             }
         }
-        ToolCall call;
-        call.id = QStringLiteral("call-") + event->id;
-        call.callId = callId;
-        fillSlot(call, *event);
-        items.push_back(TimelineItem::toolCall(std::move(call)));
+        auto call = std::make_shared<ToolCall>();
+        call->id = QStringLiteral("call-") + event->id;
+        call->callId = callId;
+        fillSlot(*call, *event, share(event));
+        items.push_back(TimelineItem::toolCall(std::shared_ptr<const ToolCall>(call)));
         if (callId)
-            callOfId.insert(*callId, items.size() - 1);
+            callOfId.insert(*callId, std::move(call));
     }
     return items;
 }

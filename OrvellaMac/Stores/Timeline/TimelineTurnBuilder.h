@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -37,9 +38,14 @@ struct TurnGroup
     const TimelineEvent *systemMessage() const;
 };
 
+// The turns share the given events; none is copied.
+std::vector<TimelineTurn> buildSharedTimelineTurns(const std::vector<TimelineEventPtr> &events);
+// The same over events of the caller's, each copied once into a shared event.
 std::vector<TimelineTurn> buildTimelineTurns(const std::vector<TimelineEvent> &events);
-// The items of a turn's events: tool-call parts joined into calls by call id.
-std::vector<TimelineItem> buildTurnItems(const std::vector<const TimelineEvent *> &events);
+// The items of a turn's events: tool-call parts joined into calls by call id. `share` gives the
+// shared event of each of them.
+std::vector<TimelineItem> buildTurnItems(const std::vector<const TimelineEvent *> &events,
+                                         const std::function<TimelineEventPtr(const TimelineEvent *)> &share);
 TimelineTurnStats computeTurnStats(const std::vector<TimelineItem> &items, const QDateTime &startedAt,
                                    const QDateTime &endedAt);
 

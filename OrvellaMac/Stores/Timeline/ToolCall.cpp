@@ -57,7 +57,7 @@ const TimelineAttributeMap &ToolCall::toolParameters() const
 
 QString ToolCall::toolName() const
 {
-    for (const std::optional<TimelineEvent> *slot : {&result, &decision, &sandbox}) {
+    for (const SharedTimelineEvent *slot : {&result, &decision, &sandbox}) {
         if (*slot && (*slot)->toolName)
             return *(*slot)->toolName;
     }
@@ -91,7 +91,7 @@ QString ToolCall::displayName() const
 
 std::optional<QString> ToolCall::input() const
 {
-    for (const std::optional<TimelineEvent> *slot : {&result, &decision}) {
+    for (const SharedTimelineEvent *slot : {&result, &decision}) {
         if (*slot && (*slot)->toolInput && !(*slot)->toolInput->isEmpty())
             return (*slot)->toolInput;
     }
@@ -131,7 +131,7 @@ std::optional<QString> ToolCall::inputSummary() const
 std::vector<const TimelineEvent *> ToolCall::events() const
 {
     std::vector<const TimelineEvent *> present;
-    for (const std::optional<TimelineEvent> *slot : {&decision, &sandbox, &result}) {
+    for (const SharedTimelineEvent *slot : {&decision, &sandbox, &result}) {
         if (*slot)
             present.push_back(&**slot);
     }

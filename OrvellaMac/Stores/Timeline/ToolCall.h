@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SharedTimelineEvent.h"
 #include "TimelineDetailRows.h"
 #include "TimelineEvent.h"
 
@@ -14,14 +15,15 @@
 enum class ToolCallOutcome { Succeeded = 0, Failed = 1, Denied = 2, Aborted = 3, TimedOut = 4, Complete = 5, NoResult = 6 };
 
 // One tool call of a turn, joined by the turn builder from up to three events that share a
-// call id: the decision, the sandbox outcome and the result. At least one slot is filled.
+// call id: the decision, the sandbox outcome and the result. At least one slot is filled; the
+// slots share their events with the store's list.
 struct ToolCall
 {
     QString id;                    // "call-" + the id of the event that opened the call
     std::optional<QString> callId; // none when the opening event had none or an empty one
-    std::optional<TimelineEvent> decision;
-    std::optional<TimelineEvent> sandbox;
-    std::optional<TimelineEvent> result;
+    SharedTimelineEvent decision;
+    SharedTimelineEvent sandbox;
+    SharedTimelineEvent result;
 
     bool operator==(const ToolCall &) const = default;
 

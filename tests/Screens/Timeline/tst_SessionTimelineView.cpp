@@ -472,6 +472,44 @@ private Q_SLOTS:
         QVERIFY(!m_view->tree()->isExpanded(m_view->model()->index(299, 0)));
     }
 
+    void aShownTabGrowsItsRowsPerPage()
+    {
+        // While the tab is shown, each loaded page adds its rows to the table instead of
+        // replacing them all (a reset per page made streaming a long session quadratic): the
+        // selection, a collapsed turn and the top row stay, and the new turns come expanded.
+        const QString session = QStringLiteral("generated-500");
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
+        makeView(session);
+        TimelineTreeModel *model = m_view->model();
+        QTreeView *tree = m_view->tree();
+        QCOMPARE(model->rowCount(), 10);
+        const QString collapsedId = model->index(1, 0).data(TimelineTreeModel::RowIdRole).toString();
+        tree->collapse(model->index(1, 0));
+        const QString selectedId = model->index(3, 0, model->index(2, 0)).data(TimelineTreeModel::RowIdRole).toString();
+        m_state->setSelection(selectedId);
+        tree->scrollTo(model->index(4, 0), QAbstractItemView::PositionAtTop);
+        const QString topId = tree->indexAt(QPoint(1, 1)).data(TimelineTreeModel::RowIdRole).toString();
+        QVERIFY(!topId.isEmpty());
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserts(model, &QAbstractItemModel::rowsInserted);
+
+        while (m_store->events().nextCursor())
+            TestSupport::runTask(m_store->events().loadMore());
+
+        QCOMPARE(model->rowCount(), 50);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(inserts.count(), 4);
+        QCOMPARE(m_state->selection(), std::optional(selectedId));
+        const QModelIndexList selected = tree->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), qsizetype(1));
+        QCOMPARE(selected.first().data(TimelineTreeModel::RowIdRole).toString(), selectedId);
+        QVERIFY(!tree->isExpanded(model->indexOfId(collapsedId)));
+        QVERIFY(tree->isExpanded(model->index(10, 0)));
+        QVERIFY(tree->isExpanded(model->index(49, 0)));
+        QCOMPARE(tree->indexAt(QPoint(1, 1)).data(TimelineTreeModel::RowIdRole).toString(), topId);
+        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(500, 500));
+    }
+
     void aHiddenTabRebuildsOnceWhenShown()
     {
         // 20,000 events come in 200 pages. Behind another tab, none of them rebuilds the rows;
@@ -501,9 +539,9 @@ private Q_SLOTS:
         QCOMPARE(rebuilds.count(), 1);
         QCOMPARE(m_view->model()->rowCount(), 2000);
         QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(20000, 20000));
-        // About 5 s in a Debug build, most of it copying the events into the rows (the steps are in
-        // bench_TimelineRebuild); the bound is generous because the suite runs in parallel on a
-        // loaded machine.
+        // About 1.2 s in a Debug build on a loaded machine, most of it the tree expanding its 2,000
+        // turns (the model's steps are in bench_TimelineRebuild); the bound is generous because the
+        // suite runs in parallel on a loaded machine.
         QVERIFY2(elapsed < 15000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         qInfo("one rebuild of 20,000 events: %lld ms", elapsed);
     }

@@ -32,10 +32,10 @@ QString turnIdOutcome(const TestSupport::Outcome<std::optional<QString>> &outcom
 // Event ids of the loaded events, as "first..last (count)".
 QString loadedSpan(const SessionTimelineStore &store)
 {
-    const std::vector<TimelineEvent> *events = store.events().state().value();
+    const std::vector<TimelineEventPtr> *events = store.events().state().value();
     if (!events || events->empty())
         return QStringLiteral("none");
-    return QStringLiteral("%1..%2 (%3)").arg(events->front().id, events->back().id).arg(events->size());
+    return QStringLiteral("%1..%2 (%3)").arg(events->front()->id, events->back()->id).arg(events->size());
 }
 
 } // namespace

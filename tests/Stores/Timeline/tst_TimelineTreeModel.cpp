@@ -56,6 +56,115 @@ private Q_SLOTS:
         model.setTurns({});
         QCOMPARE(model.rowCount(), 0);
     }
+
+    void newTurnsExtendOrReplaceTheRows_data()
+    {
+        // Turns as "turn:event,event|turn:event"; each event is "event-<n>".
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QStringList>("changes");
+
+        QTest::newRow("a page adds to the last turn and opens one")
+            << QStringLiteral("a:1,2|b:3") << QStringLiteral("a:1,2|b:3,4|c:5") << QStringList{"inserted b 1-1", "inserted root 2-2"};
+        QTest::newRow("a page of whole turns") << QStringLiteral("a:1") << QStringLiteral("a:1|b:2|c:3") << QStringList{"inserted root 1-2"};
+        QTest::newRow("nothing new") << QStringLiteral("a:1,2|b:3") << QStringLiteral("a:1,2|b:3") << QStringList{};
+        QTest::newRow("the first page") << QStringLiteral("") << QStringLiteral("a:1") << QStringList{"reset"};
+        QTest::newRow("an entry sorted in between") << QStringLiteral("a:1,3") << QStringLiteral("a:1,2,3") << QStringList{"reset"};
+        QTest::newRow("a turn no longer shown") << QStringLiteral("a:1|b:2") << QStringLiteral("a:1") << QStringList{"reset"};
+        QTest::newRow("a turn in front") << QStringLiteral("b:2") << QStringLiteral("a:1|b:2") << QStringList{"reset"};
+        QTest::newRow("fewer entries") << QStringLiteral("a:1,2") << QStringLiteral("a:1") << QStringList{"reset"};
+    }
+
+    // A page appended to a shown timeline must not reset the model: a reset loses the view's
+    // expansion, selection and scroll position, and redoes every row for every page.
+    void newTurnsExtendOrReplaceTheRows()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, next);
+        QFETCH(QStringList, changes);
+        TimelineTreeModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setTurns(turnsOf(shown));
+        const QPersistentModelIndex first = model.index(0, 0);
+
+        QStringList log;
+        connect(&model, &QAbstractItemModel::modelReset, this, [&log] { log << QStringLiteral("reset"); });
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&log](const QModelIndex &parent, int from, int to) {
+            const QString where = parent.isValid() ? parent.data(TimelineTreeModel::RowIdRole).toString().remove(
+                                                         QStringLiteral("turn-"))
+                                                   : QStringLiteral("root");
+            log << QStringLiteral("inserted %1 %2-%3").arg(where).arg(from).arg(to);
+        });
+        const TimelineTreeModel::TurnsUpdate update = model.setTurns(turnsOf(next));
+
+        QCOMPARE(log, changes);
+        QCOMPARE(update.replaced, changes == QStringList{"reset"});
+        QCOMPARE(rowIds(model), rowIds(turnsOf(next)));
+        if (!update.replaced && first.isValid())
+            QCOMPARE(first.data(TimelineTreeModel::RowIdRole).toString(), model.index(0, 0).data(TimelineTreeModel::RowIdRole).toString());
+    }
+
+    // A turn whose values change with a page (its totals, a tool call that got its result)
+    // repaints without a reset.
+    void aChangedTurnIsAnnounced()
+    {
+        TimelineTreeModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        std::vector<TimelineFilter::VisibleTurn> turns = turnsOf(QStringLiteral("a:1|b:2"));
+        model.setTurns(turns);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        turns[0].turn.stats.errors = 1;
+        TimelineTreeModel::TurnsUpdate update = model.setTurns(turns);
+        QVERIFY(!update.replaced);
+        QCOMPARE(update.firstChangedTurn, 0);
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.first().at(0).value<QModelIndex>(), model.index(0, 0));
+        QCOMPARE(model.index(0, 0).data(TimelineTreeModel::ErrorCountRole).toLongLong(), 1);
+
+        changed.clear();
+        update = model.setTurns(turns);
+        QCOMPARE(update.firstChangedTurn, 2);
+        QVERIFY(changed.isEmpty());
+    }
+
+private:
+    static std::vector<TimelineFilter::VisibleTurn> turnsOf(const QString &spec)
+    {
+        std::vector<TimelineFilter::VisibleTurn> turns;
+        for (const QString &part : spec.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            const QStringList pieces = part.split(QLatin1Char(':'));
+            TimelineTurn turn;
+            turn.id = QStringLiteral("turn-") + pieces[0];
+            for (const QString &n : pieces.value(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+                turn.items.push_back(TimelineItem::event(
+                    makeEvent(QStringLiteral("event-") + n, AgentEventKind::ApiRequest, n.toInt())));
+            turns.push_back({turn, turn.items, false});
+        }
+        return turns;
+    }
+
+    static QStringList rowIds(const std::vector<TimelineFilter::VisibleTurn> &turns)
+    {
+        QStringList ids;
+        for (const TimelineFilter::VisibleTurn &turn : turns) {
+            ids << turn.turn.id;
+            for (const TimelineItem &item : turn.items)
+                ids << item.id();
+        }
+        return ids;
+    }
+
+    static QStringList rowIds(const TimelineTreeModel &model)
+    {
+        QStringList ids;
+        for (int t = 0; t < model.rowCount(); ++t) {
+            const QModelIndex turn = model.index(t, 0);
+            ids << turn.data(TimelineTreeModel::RowIdRole).toString();
+            for (int i = 0; i < model.rowCount(turn); ++i)
+                ids << model.index(i, 0, turn).data(TimelineTreeModel::RowIdRole).toString();
+        }
+        return ids;
+    }
 };
 
 QTEST_GUILESS_MAIN(TimelineTreeModelTest)

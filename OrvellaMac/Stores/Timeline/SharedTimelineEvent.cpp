@@ -1,0 +1,23 @@
+#include "SharedTimelineEvent.h"
+
+SharedTimelineEvent::SharedTimelineEvent(TimelineEvent event)
+    : m_event(std::make_shared<TimelineEvent>(std::move(event)))
+{
+}
+
+TimelineEvent *SharedTimelineEvent::detached()
+{
+    if (!m_event)
+        return nullptr;
+    if (m_event.use_count() > 1)
+        m_event = std::make_shared<TimelineEvent>(*m_event);
+    // Alone with an event that was made non-const (see TimelineEventPtr): writing is sound.
+    return const_cast<TimelineEvent *>(m_event.get());
+}
+
+bool operator==(const SharedTimelineEvent &a, const SharedTimelineEvent &b)
+{
+    if (a.m_event == b.m_event)
+        return true;
+    return a.m_event && b.m_event && *a.m_event == *b.m_event;
+}
