@@ -99,6 +99,11 @@ SetupAssistantView::SetupAssistantView(LocalSetupService &setup, AuthService &au
     refresh();
 }
 
+QSize SetupAssistantView::sizeHint() const
+{
+    return {820, 560};
+}
+
 void SetupAssistantView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -164,11 +169,12 @@ QWidget *SetupAssistantView::buildMain()
     // The card's surface shows through.
     scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget(scroll);
-    content->setAutoFillBackground(false);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(32, 32, 32, 18);
     layout->setSpacing(18);
     scroll->setWidget(content);
+    // After setWidget, which turns it on.
+    content->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
 
     auto *header = new QVBoxLayout;

@@ -38,6 +38,10 @@ public:
     // The log lines joined by line feeds, as "Copy Log" puts them on the clipboard.
     QString logText() const;
     RefreshCommandModifier *refreshCommand() const { return m_refresh; }
+    // The card is 820 points wide and ideally 560 high.
+    QSize sizeHint() const override;
+    // Its wrapping texts must not shrink the card to the height they need: it scrolls instead.
+    bool hasHeightForWidth() const override { return false; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

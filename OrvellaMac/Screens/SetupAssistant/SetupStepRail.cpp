@@ -217,6 +217,7 @@ SetupStepRail::Row SetupStepRail::makeRow(LocalSetup::StepID id)
     row.title->setObjectName(QStringLiteral("setupStepTitle"));
     row.title->setTextFormat(Qt::PlainText);
     row.title->setMinimumHeight(18);
+    row.title->setWordWrap(true);
     row.detail = new QLabel(widget);
     row.detail->setObjectName(QStringLiteral("setupStepDetail"));
     row.detail->setTextFormat(Qt::PlainText);

@@ -73,6 +73,12 @@ private Q_SLOTS:
     {
         MainWindow *main = openInSetupPhase();
         QVERIFY(main);
+        // The card keeps its size in the middle of a larger window.
+        main->resize(1300, 900);
+        auto *assistant = main->findChild<SetupAssistantView *>();
+        QTRY_VERIFY(qAbs(assistant->geometry().center().x() - assistant->parentWidget()->rect().center().x()) <= 1);
+        QCOMPARE(assistant->width(), 820);
+        QVERIFY(assistant->height() > 440);
         LocalSetupService &setup = m_shell->model->localSetup();
         QTRY_VERIFY(!setup.isChecking());
         QAction *refresh = main->menus()->action(QStringLiteral("refresh"));
