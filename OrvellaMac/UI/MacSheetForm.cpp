@@ -1,11 +1,11 @@
 #include "MacSheetForm.h"
 
+#include "BusyIndicator.h"
 #include "DetachedTask.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,6 +23,8 @@ MacSheetForm::MacSheetForm(const QString &title, const QString &confirmTitle, QW
     layout->setSpacing(0);
 
     auto *heading = new QLabel(title, this);
+    // Titles carry user text (a team's name), never markup.
+    heading->setTextFormat(Qt::PlainText);
     heading->setObjectName(QStringLiteral("sheetTitle"));
     heading->setAccessibleDescription(QStringLiteral("heading"));
     QFont font = heading->font();
@@ -41,11 +43,7 @@ MacSheetForm::MacSheetForm(const QString &title, const QString &confirmTitle, QW
     m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setAutoDefault(false);
-    m_busyIndicator = new QProgressBar(this);
-    m_busyIndicator->setObjectName(QStringLiteral("busyIndicator"));
-    m_busyIndicator->setRange(0, 0);
-    m_busyIndicator->setTextVisible(false);
-    m_busyIndicator->setFixedSize(40, 8);
+    m_busyIndicator = new BusyIndicator(16, this);
     m_confirm = new QPushButton(confirmTitle, this);
     m_confirm->setObjectName(QStringLiteral("confirmButton"));
     m_confirm->setDefault(true);

@@ -7,8 +7,8 @@
 #include <optional>
 #include <stop_token>
 
+class BusyIndicator;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 
 // The scaffold of every form sheet: a heading, the caller's form, "Cancel" and a confirm button
@@ -33,7 +33,7 @@ public:
 
     QPushButton *confirmButton() const { return m_confirm; }
     QPushButton *cancelButton() const { return m_cancel; }
-    QProgressBar *busyIndicator() const { return m_busyIndicator; }
+    BusyIndicator *busyIndicator() const { return m_busyIndicator; }
     QWidget *form() const { return m_form; }
 
     void reject() override;
@@ -50,7 +50,7 @@ private:
     Confirm m_onConfirm;
     QPushButton *m_cancel;
     QPushButton *m_confirm;
-    QProgressBar *m_busyIndicator;
+    BusyIndicator *m_busyIndicator;
     std::optional<std::stop_source> m_running;
     bool m_isBusy = false;
     bool m_canConfirm = true;

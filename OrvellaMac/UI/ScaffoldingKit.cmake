@@ -3,6 +3,9 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ActivationRefreshModifier.cpp ${CMAKE_CURRENT_LIST_DIR}/ActivationRefreshModifier.h
   ${CMAKE_CURRENT_LIST_DIR}/AlgorithmLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/AlgorithmLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/BalancedGridLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/BalancedGridLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/BusyIndicator.cpp ${CMAKE_CURRENT_LIST_DIR}/BusyIndicator.h
+  ${CMAKE_CURRENT_LIST_DIR}/CardShadow.cpp ${CMAKE_CURRENT_LIST_DIR}/CardShadow.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkButton.cpp ${CMAKE_CURRENT_LIST_DIR}/LinkButton.h
   ${CMAKE_CURRENT_LIST_DIR}/CardSurface.cpp ${CMAKE_CURRENT_LIST_DIR}/CardSurface.h
   ${CMAKE_CURRENT_LIST_DIR}/ContentUnavailableView.cpp ${CMAKE_CURRENT_LIST_DIR}/ContentUnavailableView.h
   ${CMAKE_CURRENT_LIST_DIR}/DetachedTask.cpp ${CMAKE_CURRENT_LIST_DIR}/DetachedTask.h

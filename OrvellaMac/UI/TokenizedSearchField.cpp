@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -113,26 +114,54 @@ void TokenizedSearchField::chooseSuggestion(int row)
 void TokenizedSearchField::rebuildTokens()
 {
     while (QLayoutItem *item = m_tokenRow->takeAt(0)) {
-        if (QWidget *widget = item->widget())
+        if (QWidget *widget = item->widget()) {
+            // A chip may be removing itself from its own button's signal.
+            widget->hide();
             widget->deleteLater();
+        }
         delete item;
     }
-    for (size_t i = 0; i < m_state.tokens.size(); ++i) {
-        const SearchToken &token = m_state.tokens[i];
-        auto *chip = new QToolButton(this);
-        chip->setObjectName(QStringLiteral("searchToken"));
-        chip->setText(token.displayText() + QStringLiteral("  ") + SymbolIcon::glyph(QStringLiteral("xmark")));
-        chip->setIcon(SymbolIcon::icon(SearchToken::systemImage(token.kind)));
-        chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        chip->setToolTip(StyledCell::plainToolTip(tr("Remove %1").arg(token.displayText())));
-        const QString id = token.id();
-        connect(chip, &QToolButton::clicked, this, [this, id] {
-            std::erase_if(m_state.tokens, [&id](const SearchToken &t) { return t.id() == id; });
-            rebuildTokens();
-            Q_EMIT stateChanged(m_state);
-        });
-        m_tokenRow->addWidget(chip);
-    }
+    for (const SearchToken &token : m_state.tokens)
+        m_tokenRow->addWidget(tokenChip(token));
+}
+
+QWidget *TokenizedSearchField::tokenChip(const SearchToken &token)
+{
+    auto *chip = new QFrame(this);
+    chip->setObjectName(QStringLiteral("searchToken"));
+    chip->setFrameShape(QFrame::StyledPanel);
+    auto *row = new QHBoxLayout(chip);
+    row->setContentsMargins(6, 2, 2, 2);
+    row->setSpacing(4);
+    const int iconSize = fontMetrics().height() - 2;
+    // A tool button only for its icon-and-title look: its icon follows the appearance.
+    auto *title = new QToolButton(chip);
+    title->setObjectName(QStringLiteral("searchTokenTitle"));
+    title->setAutoRaise(true);
+    title->setFocusPolicy(Qt::NoFocus);
+    title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    title->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    title->setIcon(SymbolIcon::icon(SearchToken::systemImage(token.kind)));
+    title->setIconSize(QSize(iconSize, iconSize));
+    title->setText(token.displayText());
+    row->addWidget(title);
+
+    auto *remove = new QToolButton(chip);
+    remove->setObjectName(QStringLiteral("removeSearchToken"));
+    remove->setAutoRaise(true);
+    remove->setIcon(SymbolIcon::icon(QStringLiteral("xmark")));
+    remove->setIconSize(QSize(iconSize - 4, iconSize - 4));
+    const QString removeTitle = tr("Remove %1").arg(token.displayText());
+    remove->setAccessibleName(removeTitle);
+    remove->setToolTip(StyledCell::plainToolTip(removeTitle));
+    const QString id = token.id();
+    connect(remove, &QToolButton::clicked, this, [this, id] {
+        std::erase_if(m_state.tokens, [&id](const SearchToken &t) { return t.id() == id; });
+        rebuildTokens();
+        Q_EMIT stateChanged(m_state);
+    });
+    row->addWidget(remove);
+    return chip;
 }
 
 bool TokenizedSearchField::eventFilter(QObject *watched, QEvent *event)

@@ -44,6 +44,7 @@ private:
     void submit();
     void chooseSuggestion(int row);
     void rebuildTokens();
+    QWidget *tokenChip(const SearchToken &token);
 
     TokenizedSearchState m_state;
     std::vector<SearchToken> m_suggestions;

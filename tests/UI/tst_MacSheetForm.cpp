@@ -1,8 +1,9 @@
+#include "UI/BusyIndicator.h"
 #include "UI/MacSheetForm.h"
 
 #include <QCoroTimer>
+#include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -76,6 +77,28 @@ private Q_SLOTS:
         QVERIFY(m_sheet->isVisible());
         QVERIFY(!m_sheet->close());
         QVERIFY(m_sheet->isVisible());
+    }
+
+    // A heading made from user text (a team's name) showed markup as formatting.
+    void headingIsPlainText()
+    {
+        const QString title = QStringLiteral("Rename <b>Platform</b> & <a href=\"https://example.com\">Team</a>");
+        MacSheetForm sheet(title, QStringLiteral("Rename"), new QLineEdit, {});
+        auto *heading = sheet.findChild<QLabel *>(QStringLiteral("sheetTitle"));
+        QVERIFY(heading);
+        QCOMPARE(heading->textFormat(), Qt::PlainText);
+        QCOMPARE(heading->text(), title);
+    }
+
+    void busyIndicatorTurnsOnlyWhileBusy()
+    {
+        QVERIFY(!m_sheet->busyIndicator()->isAnimating());
+        m_sheet->setBusy(true);
+        QVERIFY(m_sheet->busyIndicator()->isAnimating());
+        // Left of the confirm button.
+        QVERIFY(m_sheet->busyIndicator()->geometry().right() < m_sheet->confirmButton()->geometry().left());
+        m_sheet->setBusy(false);
+        QVERIFY(!m_sheet->busyIndicator()->isAnimating());
     }
 
     void cancelWhileBusyStopsTheActionAndCloses()

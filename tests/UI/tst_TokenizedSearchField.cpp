@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QTest>
 
 class tst_TokenizedSearchField : public QObject
@@ -30,6 +32,42 @@ private Q_SLOTS:
         QTest::keyClick(field.lineEdit(), Qt::Key_Backspace);
         QCOMPARE(field.lineEdit()->text(), QStringLiteral("a"));
         QCOMPARE(field.state().tokens.size(), size_t(1));
+    }
+
+    // The remove control was a text cross with no accessible name.
+    void eachTokenHasAnIconRemoveButton()
+    {
+        TokenizedSearchState state;
+        state.insert({SearchToken::Kind::Host, QStringLiteral("build-01"), std::nullopt});
+        state.insert({SearchToken::Kind::Project, QStringLiteral("1f3c"), QStringLiteral("api-server")});
+        state.insert({SearchToken::Kind::Program, QStringLiteral("git"), std::nullopt});
+        TokenizedSearchField field(state);
+        field.show();
+        QSignalSpy changes(&field, &TokenizedSearchField::stateChanged);
+        const auto removeButtons = [&field] {
+            QList<QToolButton *> buttons;
+            for (QToolButton *button : field.findChildren<QToolButton *>(QStringLiteral("removeSearchToken")))
+                if (button->isVisible())
+                    buttons.append(button);
+            return buttons;
+        };
+        QList<QToolButton *> buttons = removeButtons();
+        QCOMPARE(buttons.size(), 3);
+        QStringList names;
+        for (QToolButton *button : buttons) {
+            QVERIFY(button->text().isEmpty());
+            QVERIFY(!button->icon().isNull());
+            names.append(button->accessibleName());
+        }
+        QCOMPARE(names, (QStringList{QStringLiteral("Remove host:build-01"), QStringLiteral("Remove project:api-server"),
+                                     QStringLiteral("Remove program:git")}));
+
+        // Removes its own token only, keeping the others in order.
+        QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+        QCOMPARE(field.tokenLabels(), (QStringList{QStringLiteral("host:build-01"), QStringLiteral("program:git")}));
+        QCOMPARE(changes.size(), 1);
+        QTRY_COMPARE(removeButtons().size(), 2);
+        QCOMPARE(removeButtons().at(1)->accessibleName(), QStringLiteral("Remove program:git"));
     }
 
     void chosenSuggestionIsAppended()

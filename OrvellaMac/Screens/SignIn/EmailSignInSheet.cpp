@@ -5,14 +5,15 @@
 #include "Platform/UrlOpener.h"
 #include "Services/AuthService.h"
 #include "Stores/StoreError.h"
+#include "UI/BusyIndicator.h"
 #include "UI/ErrorAlert.h"
+#include "UI/LinkButton.h"
 
 #include <QCloseEvent>
 #include <QCoroTask>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,12 +31,7 @@ QLabel *caption(const QString &title, QWidget *parent)
 
 QPushButton *linkButton(const QString &title, QWidget *parent)
 {
-    auto *button = new QPushButton(title, parent);
-    button->setFlat(true);
-    button->setAutoDefault(false);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setForegroundRole(QPalette::Link);
-    return button;
+    return new LinkButton(title, parent);
 }
 
 } // namespace
@@ -78,11 +74,8 @@ EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidge
     m_signIn = new QPushButton(tr("Sign In"), this);
     m_signIn->setObjectName(QStringLiteral("signInButton"));
     m_signIn->setAutoDefault(false);
-    m_progress = new QProgressBar(this);
+    m_progress = new BusyIndicator(16, this);
     m_progress->setObjectName(QStringLiteral("signInProgress"));
-    m_progress->setRange(0, 0);
-    m_progress->setMaximumWidth(48);
-    m_progress->setTextVisible(false);
 
     auto *header = new QVBoxLayout;
     header->setSpacing(4);

@@ -9,7 +9,7 @@
 
 class AuthService;
 class QLineEdit;
-class QProgressBar;
+class BusyIndicator;
 class QPushButton;
 class UrlOpener;
 
@@ -42,7 +42,7 @@ private:
     QLineEdit *m_email;
     QLineEdit *m_password;
     QPushButton *m_signIn;
-    QProgressBar *m_progress;
+    BusyIndicator *m_progress;
     bool m_isSigningIn = false;
     std::optional<PresentedError> m_error;
 };

@@ -6,13 +6,14 @@
 #include "EmailSignInSheet.h"
 #include "Platform/UrlOpener.h"
 #include "Services/AuthService.h"
+#include "UI/CardShadow.h"
 #include "UI/CardSurface.h"
 #include "UI/ErrorBanner.h"
+#include "UI/LinkButton.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 
 #include <QCoroTask>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -26,6 +27,16 @@
 namespace {
 
 constexpr int contentWidth = 460;
+constexpr int cardRadius = 24;
+// Keeps the column off the window's top and bottom edges.
+constexpr int verticalInset = 24;
+
+int blockHeight(const QWidget *block)
+{
+    if (block->isHidden())
+        return 0;
+    return block->hasHeightForWidth() ? block->heightForWidth(contentWidth) : block->sizeHint().height();
+}
 
 QString providerName(AuthProvider provider)
 {
@@ -55,11 +66,8 @@ QLabel *textLabel(const QString &text, QWidget *parent, const QString &objectNam
 
 QPushButton *linkButton(const QString &text, QWidget *parent, const QString &objectName)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new LinkButton(text, parent);
     button->setObjectName(objectName);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setForegroundRole(QPalette::Link);
     return button;
 }
 
@@ -91,25 +99,22 @@ WelcomeView::WelcomeView(AuthService &auth, UserDefaults &defaults, UrlOpener &b
     setObjectName(QStringLiteral("welcomeView"));
     setWindowTitle(tr("Welcome to Orvella"));
 
-    auto *column = new QWidget;
-    column->setObjectName(QStringLiteral("welcomeContent"));
-    column->setFixedWidth(contentWidth);
-    m_column = new QVBoxLayout(column);
-    m_column->setContentsMargins(0, 24, 0, 24);
-    m_column->addWidget(buildHeader());
-    m_column->addWidget(buildCard());
-    m_column->addWidget(buildLegalRow());
-
+    // The blocks are placed by placeContent(), not by a layout: a layout hands out spare height
+    // between its items, where the screen wants its fixed spacing and the rest around the column.
     auto *page = new QWidget;
-    auto *pageLayout = new QHBoxLayout(page);
-    pageLayout->addStretch();
-    pageLayout->addWidget(column);
-    pageLayout->addStretch();
+    page->setObjectName(QStringLiteral("welcomePage"));
+    m_column = new QWidget(page);
+    m_column->setObjectName(QStringLiteral("welcomeContent"));
+    buildHeader(m_column);
+    m_card = buildCard(m_column);
+    m_legalRow = buildLegalRow(m_column);
+    // A block whose content changed asks its parent for a new layout.
+    m_column->installEventFilter(this);
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("welcomeScroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidgetResizable(false);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidget(page);
@@ -120,6 +125,8 @@ WelcomeView::WelcomeView(AuthService &auth, UserDefaults &defaults, UrlOpener &b
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
+    // Painted on the page, which spans the window, so the shadow is never cut at the column.
+    new CardShadow(m_card, cardRadius, CardShadow::Style{}, page);
 
     // Return starts the GitHub sign-in, the screen's default action.
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
@@ -136,24 +143,22 @@ WelcomeView::WelcomeView(AuthService &auth, UserDefaults &defaults, UrlOpener &b
     refresh();
 }
 
-QWidget *WelcomeView::buildHeader()
+void WelcomeView::buildHeader(QWidget *column)
 {
-    auto *header = new QWidget;
-    m_headerLayout = new QVBoxLayout(header);
-    m_headerLayout->setContentsMargins(0, 0, 0, 0);
-    m_logo = new QLabel(header);
+    m_logo = new QLabel(column);
     m_logo->setObjectName(QStringLiteral("welcomeLogo"));
     m_logo->setAlignment(Qt::AlignCenter);
-    m_headerLayout->addWidget(m_logo, 0, Qt::AlignHCenter);
 
-    auto *title = textLabel(tr("Welcome to Orvella"), header, QStringLiteral("welcomeTitle"));
+    m_titles = new QWidget(column);
+    m_titles->setObjectName(QStringLiteral("welcomeTitles"));
+    auto *title = textLabel(tr("Welcome to Orvella"), m_titles, QStringLiteral("welcomeTitle"));
     QFont titleFont = title->font();
     titleFont.setPixelSize(34);
     titleFont.setWeight(QFont::DemiBold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.9);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
-    auto *pitch = textLabel(tr("See where your time goes in the terminal, with AI agents and in your editor."), header,
+    auto *pitch = textLabel(tr("See where your time goes in the terminal, with AI agents and in your editor."), m_titles,
                             QStringLiteral("welcomePitch"));
     QFont pitchFont = pitch->font();
     pitchFont.setPixelSize(15);
@@ -164,13 +169,13 @@ QWidget *WelcomeView::buildHeader()
     pitch->setFixedWidth(380);
     pitch->setAlignment(Qt::AlignCenter);
     pitch->setForegroundRole(QPalette::PlaceholderText);
-    auto *titles = new QVBoxLayout;
+    auto *titles = new QVBoxLayout(m_titles);
+    titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(10);
     titles->addWidget(title);
     titles->addWidget(pitch, 0, Qt::AlignHCenter);
-    m_headerLayout->addLayout(titles);
 
-    m_features = new QWidget(header);
+    m_features = new QWidget(column);
     m_features->setObjectName(QStringLiteral("featureRows"));
     auto *features = new QVBoxLayout(m_features);
     features->setContentsMargins(0, 0, 0, 0);
@@ -190,21 +195,14 @@ QWidget *WelcomeView::buildHeader()
         row->addWidget(label, 1);
         features->addLayout(row);
     }
-    m_headerLayout->addWidget(m_features);
-    return header;
 }
 
-QWidget *WelcomeView::buildCard()
+QWidget *WelcomeView::buildCard(QWidget *parent)
 {
-    auto *card = new CardSurface(24);
+    auto *card = new CardSurface(cardRadius, parent);
     card->setObjectName(QStringLiteral("signInCard"));
     card->setFill(Palette::cardBackground);
     card->setBorder(Palette::cardBorder);
-    auto *shadow = new QGraphicsDropShadowEffect(card);
-    shadow->setColor(QColor(0, 0, 0, 46));
-    shadow->setBlurRadius(30);
-    shadow->setOffset(0, 12);
-    card->setGraphicsEffect(shadow);
 
     m_cardLayout = new QVBoxLayout(card);
     m_cardLayout->setContentsMargins(20, 20, 20, 20);
@@ -306,13 +304,18 @@ QWidget *WelcomeView::buildTip()
     return tip;
 }
 
-QWidget *WelcomeView::buildLegalRow()
+QWidget *WelcomeView::buildLegalRow(QWidget *parent)
 {
-    auto *row = new QWidget;
+    auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("legalRow"));
     auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addStretch();
+    // The subheadline size: a step below the body text.
+    QFont font = row->font();
+    font.setPointSizeF(font.pointSizeF() * 11 / 13);
+    row->setFont(font);
     const QColor muted = Palette::color(Palette::mutedText, row->palette());
     const auto mutedLabel = [&](const QString &text, const QString &name) {
         QLabel *label = textLabel(text, row, name);
@@ -427,39 +430,73 @@ void WelcomeView::refresh()
                                         : tr("Finish signing in in the window that opened."));
         m_cancel->setVisible(!passkey);
     }
-    chooseVariant();
+    placeContent();
 }
 
 void WelcomeView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    chooseVariant();
+    placeContent();
 }
 
-void WelcomeView::chooseVariant()
+bool WelcomeView::eventFilter(QObject *watched, QEvent *event)
 {
-    // Before the first layout the viewport has no height yet; the resize on showing decides.
-    if (!m_scroll->viewport()->isVisible())
-        return;
-    const int available = m_scroll->viewport()->height();
-    const auto fits = [this, available] {
-        // Hints are cached per layout; the variant just changed what they hold.
-        m_headerLayout->invalidate();
-        m_headerLayout->parentWidget()->updateGeometry();
-        m_column->invalidate();
-        return m_column->totalSizeHint().height() <= available;
+    if (watched == m_column && event->type() == QEvent::LayoutRequest)
+        placeContent();
+    return QWidget::eventFilter(watched, event);
+}
+
+void WelcomeView::placeContent()
+{
+    const int titles = blockHeight(m_titles);
+    // Measured also while hidden: the regular variant needs it to know whether it fits.
+    const int features = m_features->hasHeightForWidth() ? m_features->heightForWidth(contentWidth)
+                                                         : m_features->sizeHint().height();
+    const int card = blockHeight(m_card);
+    const int legal = blockHeight(m_legalRow);
+    // Heights are measured, not taken from the shown variant, so trying a variant never
+    // changes the widgets.
+    const auto heightOf = [&](Variant variant) {
+        const bool regular = variant == Variant::Regular;
+        const int header = regular ? 112 + 26 + titles + 26 + features : 72 + 12 + titles;
+        return header + card + legal + 2 * blockSpacing(variant) + 2 * verticalInset;
     };
-    applyVariant(Variant::Regular);
-    if (fits())
-        return;
-    applyVariant(Variant::Compact);
-    if (fits())
-        return;
-    applyVariant(Variant::Scrolling);
+    const int available = m_scroll->viewport()->height();
+    Variant variant = Variant::Scrolling;
+    if (heightOf(Variant::Regular) <= available)
+        variant = Variant::Regular;
+    else if (heightOf(Variant::Compact) <= available)
+        variant = Variant::Compact;
+    applyVariant(variant);
+
+    const int height = heightOf(variant);
+    QWidget *page = m_scroll->widget();
+    const int width = std::max(m_scroll->viewport()->width(), contentWidth);
+    page->resize(width, std::max(available, height));
+    // Regular and compact are centred in the window; the scrolling form starts at the top.
+    const int top = variant == Variant::Scrolling ? 0 : (available - height) / 2;
+    m_column->setGeometry((width - contentWidth) / 2, top, contentWidth, height);
+
+    const bool regular = variant == Variant::Regular;
+    const int logo = regular ? 112 : 72;
+    int y = verticalInset;
+    const auto place = [&y](QWidget *block, int x, int w, int h, int spacingAfter) {
+        block->setGeometry(x, y, w, h);
+        y += h + spacingAfter;
+    };
+    place(m_logo, (contentWidth - logo) / 2, logo, logo, regular ? 26 : 12);
+    place(m_titles, 0, contentWidth, titles, regular ? 26 : blockSpacing(variant));
+    if (regular)
+        place(m_features, 0, contentWidth, features, blockSpacing(variant));
+    place(m_card, 0, contentWidth, card, blockSpacing(variant));
+    place(m_legalRow, 0, contentWidth, legal, 0);
 }
 
 void WelcomeView::applyVariant(Variant variant)
 {
+    if (m_variantApplied && variant == m_variant)
+        return;
+    m_variantApplied = true;
     m_variant = variant;
     const bool regular = variant == Variant::Regular;
     const int logoSize = regular ? 112 : 72;
@@ -467,11 +504,6 @@ void WelcomeView::applyVariant(Variant variant)
     m_logo->setPixmap(SymbolIcon::pixmap(QStringLiteral("terminal"), logoSize,
                                          Palette::color(Palette::accentBlue, palette()), devicePixelRatioF()));
     m_features->setVisible(regular);
-    m_headerLayout->setSpacing(regular ? 26 : 12);
-    m_column->setSpacing(regular ? 26 : 18);
-    // Regular and compact are centred in the window; the scrolling form starts at the top.
-    m_column->parentWidget()->parentWidget()->layout()->setAlignment(
-        m_column->parentWidget(), variant == Variant::Scrolling ? Qt::AlignTop : Qt::AlignVCenter);
 }
 
 EmailSignInSheet *WelcomeView::emailSignInSheet() const

@@ -10,7 +10,6 @@
 class AuthService;
 class EmailSignInSheet;
 class ErrorBanner;
-class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -34,17 +33,20 @@ public:
     WelcomeView(AuthService &auth, UserDefaults &defaults, UrlOpener &browser, QWidget *parent = nullptr);
 
     Variant variant() const { return m_variant; }
+    // Space between the header, the sign-in card and the legal row in a variant.
+    static int blockSpacing(Variant variant) { return variant == Variant::Regular ? 26 : 18; }
     std::optional<AuthProvider> activeProvider() const { return m_activeProvider; }
     EmailSignInSheet *emailSignInSheet() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *buildHeader();
-    QWidget *buildCard();
+    void buildHeader(QWidget *column);
+    QWidget *buildCard(QWidget *parent);
     QWidget *buildTip();
-    QWidget *buildLegalRow();
+    QWidget *buildLegalRow(QWidget *parent);
     QPushButton *methodButton(AuthProvider provider);
 
     void startSignIn(AuthProvider provider);
@@ -52,7 +54,7 @@ private:
     bool hasAcknowledgedTip() const;
     void setAcknowledgedTip(bool acknowledged);
     void applyVariant(Variant variant);
-    void chooseVariant();
+    void placeContent();
     void syncErrorBanner();
     void refresh();
 
@@ -61,10 +63,12 @@ private:
     UrlOpener &m_browser;
 
     QScrollArea *m_scroll;
-    QVBoxLayout *m_column;
-    QBoxLayout *m_headerLayout;
+    QWidget *m_column;
     QLabel *m_logo;
+    QWidget *m_titles;
     QWidget *m_features;
+    QWidget *m_card;
+    QWidget *m_legalRow;
     QVBoxLayout *m_cardLayout;
     QPushButton *m_tipHeader;
     QWidget *m_tipBody;
@@ -80,6 +84,7 @@ private:
     QPointer<EmailSignInSheet> m_emailSheet;
 
     Variant m_variant = Variant::Regular;
+    bool m_variantApplied = false;
     std::optional<AuthProvider> m_activeProvider;
     bool m_isShowingMoreOptions = false;
 };

@@ -5,3 +5,5 @@ orvella_add_test(tst_RegulationSheet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Regul
   LIBS orvella_screens_signin orvella_service_double LABEL Screens)
 orvella_add_test(tst_WelcomeView SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_WelcomeView.cpp
   LIBS orvella_screens_signin orvella_service_double LABEL Screens)
+orvella_add_test(tst_SignInScreenshots SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SignInScreenshots.cpp
+  LIBS orvella_screens_signin orvella_service_double LABEL Screens)

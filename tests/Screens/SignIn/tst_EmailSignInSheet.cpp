@@ -1,10 +1,10 @@
 #include "Screens/SignIn/EmailSignInSheet.h"
 #include "Services/Auth/AuthFixture.h"
+#include "UI/BusyIndicator.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 
 class tst_EmailSignInSheet : public QObject
@@ -112,7 +112,8 @@ void tst_EmailSignInSheet::successClosesSheet()
     child<QPushButton>("signInButton")->click();
     QVERIFY(m_sheet->isSigningIn());
     QVERIFY(!child<QLineEdit>("emailField")->isEnabled());
-    QVERIFY(child<QProgressBar>("signInProgress")->isVisible());
+    QVERIFY(child<BusyIndicator>("signInProgress")->isVisible());
+    QVERIFY(child<BusyIndicator>("signInProgress")->isAnimating());
     child<QPushButton>("signInButton")->click(); // a second press does nothing
     QTRY_VERIFY(!m_sheet->isVisible());
     QCOMPARE(m_sheet->result(), int(QDialog::Accepted));

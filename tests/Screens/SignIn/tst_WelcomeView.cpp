@@ -6,9 +6,10 @@
 #include "TestDefaults.h"
 #include "UI/ErrorBanner.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 Q_DECLARE_METATYPE(WelcomeView::Variant)
@@ -98,28 +99,74 @@ void tst_WelcomeView::showsItsTexts()
 
 void tst_WelcomeView::layoutVariants_data()
 {
-    QTest::addColumn<int>("height");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("moreOptions");
     QTest::addColumn<WelcomeView::Variant>("variant");
-    QTest::newRow("tall") << 1400 << WelcomeView::Variant::Regular;
-    QTest::newRow("short") << 600 << WelcomeView::Variant::Compact;
-    QTest::newRow("tiny") << 300 << WelcomeView::Variant::Scrolling;
+    QTest::newRow("tall") << QSize(900, 1400) << false << WelcomeView::Variant::Regular;
+    // The main window's default and minimum sizes.
+    QTest::newRow("default window") << QSize(1240, 820) << false << WelcomeView::Variant::Regular;
+    QTest::newRow("short") << QSize(900, 600) << false << WelcomeView::Variant::Compact;
+    QTest::newRow("short, more options") << QSize(900, 600) << true << WelcomeView::Variant::Scrolling;
+    QTest::newRow("tiny") << QSize(900, 300) << false << WelcomeView::Variant::Scrolling;
+    QTest::newRow("tiny and narrow") << QSize(480, 420) << false << WelcomeView::Variant::Scrolling;
 }
 
+// In the short and tiny windows the blocks were stretched apart far beyond their spacing while
+// the card and the legal row were pushed out of the window.
 void tst_WelcomeView::layoutVariants()
 {
-    QFETCH(int, height);
+    QFETCH(QSize, size);
+    QFETCH(bool, moreOptions);
     QFETCH(WelcomeView::Variant, variant);
-    m_view->resize(900, height);
+    if (moreOptions)
+        button(QStringLiteral("moreOptionsToggle"))->click();
+    m_view->resize(size);
     QTRY_COMPARE(m_view->variant(), variant);
     const bool regular = variant == WelcomeView::Variant::Regular;
     QCOMPARE(child(QStringLiteral("featureRows"))->isVisible(), regular);
     QCOMPARE(child(QStringLiteral("welcomeLogo"))->width(), regular ? 112 : 72);
     QVERIFY(child(QStringLiteral("provider.github"))->isVisible());
 
-    // Kept for looking at, where the build asks for screenshots.
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (!directory.isEmpty() && QDir().mkpath(directory))
-        m_view->grab().save(QDir(directory).filePath(QStringLiteral("welcome-%1.png").arg(QLatin1String(QTest::currentDataTag()))));
+    // Let layouts that follow the width settle, then measure in the window's coordinates.
+    QCoreApplication::processEvents();
+    const auto rectOf = [this](const QString &name) {
+        QWidget *widget = child(name);
+        return QRect(widget->mapTo(m_view.get(), QPoint(0, 0)), widget->size());
+    };
+    const QRect header = rectOf(regular ? QStringLiteral("featureRows") : QStringLiteral("welcomeTitles"));
+    QRect card = rectOf(QStringLiteral("signInCard"));
+    QRect legal = rectOf(QStringLiteral("legalRow"));
+    const int spacing = WelcomeView::blockSpacing(variant);
+    QCOMPARE(card.top() - header.bottom() - 1, spacing);
+    QCOMPARE(legal.top() - card.bottom() - 1, spacing);
+    // Every block got the height it asks for: nothing inside is squeezed or cut.
+    for (const char *name : {"signInCard", "legalRow", "welcomeTitles"}) {
+        QWidget *block = child(QLatin1String(name));
+        const int wanted = block->hasHeightForWidth() ? block->heightForWidth(block->width()) : block->sizeHint().height();
+        QVERIFY2(block->height() >= wanted, name);
+    }
+    QCOMPARE(child(QStringLiteral("welcomeContent"))->width(), 460);
+
+    auto *scroll = child<QScrollArea>(QStringLiteral("welcomeScroll"));
+    if (variant == WelcomeView::Variant::Scrolling) {
+        // Scrolled to the end, the legal row is in the window; the card fits and can be shown whole.
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->ensureWidgetVisible(child(QStringLiteral("signInCard")), 0, 0);
+        card = rectOf(QStringLiteral("signInCard"));
+        if (card.height() <= size.height())
+            QVERIFY2(m_view->rect().contains(card), qPrintable(QStringLiteral("card at %1").arg(card.top())));
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        card = rectOf(QStringLiteral("signInCard"));
+        legal = rectOf(QStringLiteral("legalRow"));
+    } else {
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QVERIFY(m_view->rect().contains(card));
+        // Centred: as much room above the column as below it.
+        const QRect column = rectOf(QStringLiteral("welcomeContent"));
+        QVERIFY(qAbs(column.top() - (size.height() - column.bottom() - 1)) <= 1);
+    }
+    QVERIFY2(m_view->rect().contains(legal), qPrintable(QStringLiteral("legal row at %1").arg(legal.top())));
+    QVERIFY(!card.intersects(legal));
 }
 
 void tst_WelcomeView::loginTip()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+
+// The light or dark appearance for renderings, set application-wide as the desktop switches
+// it, so views that pick colours when they are built see it too.
+inline QPalette screenshotPalette(bool dark)
+{
+    QPalette palette = QApplication::style()->standardPalette();
+    if (!dark)
+        return palette;
+    const QColor window(0x0B0E14), base(0x121722), button(0x1C2230), text(0xE6E8EC);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::Button, button);
+    for (auto role : {QPalette::Base, QPalette::AlternateBase})
+        palette.setColor(role, base);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        palette.setColor(role, text);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x7B8494));
+    palette.setColor(QPalette::Light, QColor(0x2A3140));
+    palette.setColor(QPalette::Midlight, QColor(0x232A38));
+    palette.setColor(QPalette::Mid, QColor(0x1A1F2A));
+    palette.setColor(QPalette::Dark, QColor(0x07090D));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    palette.setColor(QPalette::Link, QColor(0x60A5FA));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x5C6473));
+    return palette;
+}
+
+inline void setScreenshotAppearance(bool dark)
+{
+    QApplication::setPalette(screenshotPalette(dark));
+}
