@@ -44,8 +44,10 @@ void setText(QLabel *label, const QString &text, const std::optional<AdaptiveCol
     label->setText(text);
     QPalette palette = label->palette();
     const QColor wanted = color ? Palette::color(*color, palette) : QApplication::palette(label).color(QPalette::WindowText);
-    if (palette.color(QPalette::WindowText) != wanted) {
+    // Inside a section's box a label draws in the Text role, elsewhere in WindowText.
+    if (palette.color(QPalette::WindowText) != wanted || palette.color(QPalette::Text) != wanted) {
         palette.setColor(QPalette::WindowText, wanted);
+        palette.setColor(QPalette::Text, wanted);
         label->setPalette(palette);
     }
 }

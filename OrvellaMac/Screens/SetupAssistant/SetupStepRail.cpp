@@ -48,7 +48,9 @@ private:
 void setTextColor(QLabel *label, const QColor &color)
 {
     QPalette palette = label->palette();
+    // A label draws in Text instead of WindowText where its host's background is Base.
     palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::Text, color);
     label->setPalette(palette);
 }
 

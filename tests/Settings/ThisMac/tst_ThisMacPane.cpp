@@ -5,6 +5,7 @@
 
 #include "Screens/SetupAssistant/SetupStepRail.h"
 #include "UI/CopyButton.h"
+#include "UI/Palette.h"
 
 #include "Stores/LocalSetup/LocalSetupService.h"
 
@@ -112,6 +113,10 @@ private Q_SLOTS:
         QCOMPARE(text(*pane, "thisMacToolVersion"), QStringLiteral("—"));
         QCOMPARE(text(*pane, "thisMacToolLocation"), QStringLiteral("~/.orvella/bin/orvella"));
         QCOMPARE(text(*pane, "thisMacSocket"), QStringLiteral("/tmp/orvella.sock"));
+        // The colour the label really draws in, inside its section's box.
+        const auto *status = pane->findChild<QLabel *>(QStringLiteral("thisMacDaemonStatus"));
+        QCOMPARE(status->palette().color(status->foregroundRole()),
+                 Palette::color(running ? Palette::success : Palette::danger, status->palette()));
         if (running) {
             QCOMPARE(text(*pane, "thisMacDaemonStatus"), QStringLiteral("● Running"));
             QCOMPARE(text(*pane, "thisMacDaemonVersion"), QStringLiteral("v1.4.0"));
