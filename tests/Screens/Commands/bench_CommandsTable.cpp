@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -126,6 +127,9 @@ void BM_AppendPageAfterHandover(benchmark::State &state)
         std::vector<CommandListItem> handedOver = rows;
         t.table.setRows(std::move(handedOver));
         t.frame();
+        // The rows this replaced are freed on a worker; a page arrives a round trip later, by
+        // when that is done, so it does not run into the timed step.
+        QThreadPool::globalInstance()->waitForDone();
         state.ResumeTiming();
         t.table.setRows(grown);
         t.frame();
