@@ -156,16 +156,22 @@ private:
     {
         const bool pageWasEmpty = page.items.empty();
         // The items already shown stay where they are: only the page's new items are moved in.
-        this->editLoadedValue([&page](Items &items) {
-            std::unordered_set<ItemId> known;
-            known.reserve(items.size() + page.items.size());
-            for (const Item &item : items)
-                known.insert(PagedResourceDetail::itemId(item));
+        // The ids seen so far are kept from page to page while nothing else wrote the state, so
+        // a long list is not hashed whole again for each page.
+        const bool knownIdsCurrent = m_knownIdsWrites == this->stateWrites();
+        this->editLoadedValue([this, &page, knownIdsCurrent](Items &items) {
+            if (!knownIdsCurrent) {
+                m_knownIds.clear();
+                m_knownIds.reserve(items.size() + page.items.size());
+                for (const Item &item : items)
+                    m_knownIds.insert(PagedResourceDetail::itemId(item));
+            }
             for (Item &item : page.items) {
-                if (known.insert(PagedResourceDetail::itemId(item)).second)
+                if (m_knownIds.insert(PagedResourceDetail::itemId(item)).second)
                     items.push_back(std::move(item));
             }
         });
+        m_knownIdsWrites = this->stateWrites();
         // A page without items ends the paging even when it names a further cursor.
         this->setNextCursor(pageWasEmpty ? std::nullopt : std::move(page.nextCursor));
         if (page.totalCount)
@@ -174,4 +180,7 @@ private:
 
     std::optional<Cursor> m_nextCursor;
     const Fetch m_fetch;
+    // The ids of the loaded items as of the state write numbered m_knownIdsWrites.
+    std::unordered_set<ItemId> m_knownIds;
+    quint64 m_knownIdsWrites = 0;
 };

@@ -19,6 +19,7 @@ public:
     void setState(PageState<Value> state)
     {
         m_state = std::move(state);
+        ++m_stateWrites;
         Q_EMIT this->stateChanged();
     }
 
@@ -44,12 +45,18 @@ protected:
         if (!value)
             return;
         std::forward<Edit>(edit)(*value);
+        ++m_stateWrites;
         Q_EMIT this->stateChanged();
     }
+
+    // Counts the writes of the state, so a derived class can tell whether what it keeps about
+    // the loaded value is still current.
+    quint64 stateWrites() const { return m_stateWrites; }
 
     void setStateLoading() override { setState(PageState<Value>::loading()); }
     void setStateError(const QString &message) override { setState(PageState<Value>::error(message)); }
 
 private:
     PageState<Value> m_state = PageState<Value>::loading();
+    quint64 m_stateWrites = 0;
 };

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void destroyedWhileLoading();
     void setReadFlagForNotifications();
     void nextPageLeavesShownItemsUncopied();
+    void nextPageComparesWithTheListShownNow_data();
+    void nextPageComparesWithTheListShownNow();
 };
 
 void tst_PagedResource::firstPage_data()
@@ -485,6 +487,44 @@ void tst_PagedResource::nextPageLeavesShownItemsUncopied()
     QCOMPARE(resource.state().value()->size(), std::size_t(600));
     QCOMPARE(resource.state().value()->back().id, qint64(599));
     QCOMPARE(*shownCopies, 0);
+}
+
+void tst_PagedResource::nextPageComparesWithTheListShownNow_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QList<qint64>>("expectedIds");
+
+    // The ids seen by earlier pages are kept between pages; after any other write of the list
+    // they must be taken from the list as it is now, or a page drops ids no longer shown (or
+    // repeats ones that are).
+    // The last page holds 1, 2, 3, 4, 5 and 9; what the list lacks is appended in page order.
+    QTest::newRow("pages only") << QString() << QList<qint64>{1, 2, 3, 4, 5, 9};
+    QTest::newRow("refreshed first page") << QStringLiteral("refresh") << QList<qint64>{4, 7, 1, 2, 3, 5, 9};
+    QTest::newRow("a store's own write") << QStringLiteral("setState") << QList<qint64>{2, 4, 1, 3, 5, 9};
+}
+
+void tst_PagedResource::nextPageComparesWithTheListShownNow()
+{
+    QFETCH(QString, write);
+    QFETCH(QList<qint64>, expectedIds);
+    Script script;
+    auto resource = makeResource(script);
+    loadFirstPage(*resource, script);
+    auto more = startTask(resource->loadMore());
+    script.answer(1, page({4, 5}, 5));
+    QVERIFY(more->finished);
+
+    if (write == QLatin1String("refresh")) {
+        auto refresh = startTask(resource->refresh());
+        script.answer(2, page({4, 7}, 2));
+        QVERIFY(refresh->finished);
+    } else if (write == QLatin1String("setState")) {
+        resource->setState(PageState<std::vector<Row>>::loaded({Row{2, false}, Row{4, false}}));
+    }
+    auto next = startTask(resource->loadMore());
+    script.answer(script.count() - 1, page({1, 2, 3, 4, 5, 9}, std::nullopt));
+    QVERIFY(next->finished);
+    QCOMPARE(ids(*resource), expectedIds);
 }
 
 QTEST_GUILESS_MAIN(tst_PagedResource)
