@@ -294,5 +294,9 @@ Qt::ItemFlags TimelineTreeModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
+    // Entries never have children: the tree neither lays them out as parents nor, when it
+    // expands everything, keeps a persistent index for each of a long session's entries.
+    if (index.internalId() != topLevel)
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
