@@ -50,6 +50,15 @@ inline constexpr AdaptiveColor danger{0xF87171, 1, 0xDC2626, 1};
 // The timeline's api category.
 inline constexpr AdaptiveColor violet{0xC4B5FD, 1, 0x6D28D9, 1};
 
+// Gives every colour group whose placeholder text would barely show on its base colour (some
+// platform themes leave the role at its light default under a dark scheme) the group's text
+// colour at half opacity. Returns whether anything changed.
+bool repairPlaceholderText(QPalette &palette);
+
+// Keeps the application palette's placeholder text readable now and after every change of the
+// palette, e.g. a switch between light and dark while the application runs.
+void keepPlaceholderTextReadable();
+
 // The palette member resolved for a widget's palette.
 QColor color(const AdaptiveColor &member, const QPalette &palette);
 

@@ -1,5 +1,6 @@
 #include "UI/Palette.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QSet>
 #include <QTest>
@@ -50,7 +51,66 @@ private Q_SLOTS:
         QCOMPARE(Palette::timelineTint(TimelineTint::Blue).resolved(Appearance::Dark), QColor(0x0A, 0x84, 0xFF));
         QCOMPARE(Palette::timelineTint(TimelineTint::Red).resolved(Appearance::Unknown), QColor(0xFF, 0x3B, 0x30));
     }
+
+    void repairsUnreadablePlaceholderText_data()
+    {
+        QTest::addColumn<QColor>("base");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("placeholder");
+        QTest::addColumn<bool>("repaired");
+
+        const QColor darkBase(0x1B, 0x1E, 0x20);
+        const QColor lightBase(Qt::white);
+        QColor halfBlack(Qt::black);
+        halfBlack.setAlphaF(0.5f);
+        QColor halfWhite(Qt::white);
+        halfWhite.setAlphaF(0.5f);
+        // A theme that sets a dark scheme but leaves the placeholder at its light default.
+        QTest::newRow("dark scheme, light default") << darkBase << QColor(0xFC, 0xFC, 0xFC) << halfBlack << true;
+        // After a switch back to light, a placeholder kept from the dark scheme.
+        QTest::newRow("light scheme, kept from dark") << lightBase << QColor(Qt::black) << halfWhite << true;
+        QTest::newRow("light scheme, readable") << lightBase << QColor(Qt::black) << halfBlack << false;
+        QTest::newRow("dark scheme, readable") << darkBase << QColor(0xFC, 0xFC, 0xFC) << QColor(0xA0, 0xA0, 0xA0)
+                                               << false;
+    }
+
+    void repairsUnreadablePlaceholderText()
+    {
+        QFETCH(QColor, base);
+        QFETCH(QColor, text);
+        QFETCH(QColor, placeholder);
+        QFETCH(bool, repaired);
+
+        QPalette palette;
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::PlaceholderText, placeholder);
+        QCOMPARE(Palette::repairPlaceholderText(palette), repaired);
+        QColor expected = text;
+        expected.setAlphaF(0.5f);
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(palette.color(group, QPalette::PlaceholderText), repaired ? expected : placeholder);
+        // A repaired palette is left as it is.
+        QVERIFY(!Palette::repairPlaceholderText(palette));
+    }
+
+    void applicationPlaceholderFollowsPaletteSwitch()
+    {
+        const QPalette original = QApplication::palette();
+        Palette::keepPlaceholderTextReadable();
+
+        QPalette dark = original;
+        dark.setColor(QPalette::Base, QColor(0x1B, 0x1E, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xFC, 0xFC, 0xFC));
+        dark.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+        QApplication::setPalette(dark);
+        QColor readable(0xFC, 0xFC, 0xFC);
+        readable.setAlphaF(0.5f);
+        QCOMPARE(QApplication::palette().color(QPalette::PlaceholderText), readable);
+
+        QApplication::setPalette(original);
+    }
 };
 
-QTEST_GUILESS_MAIN(tst_Palette)
+QTEST_MAIN(tst_Palette)
 #include "tst_Palette.moc"

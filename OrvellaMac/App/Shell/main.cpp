@@ -11,6 +11,7 @@
 #include "Platform/LinkReceiver.h"
 #include "Platform/PowerProfileMonitor.h"
 #include "Services/QtKeychainBackend.h"
+#include "UI/Palette.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -102,6 +103,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QString::fromLatin1(DesktopApplicationBus::serviceName));
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(DesktopApplicationBus::serviceName),
                                                  QIcon(QStringLiteral(":/icons/dev.orvella.desktop.svg"))));
+    Palette::keepPlaceholderTextReadable();
     markStartup("window icon");
 
     // One running instance: a later launch hands its links over and ends.
