@@ -192,12 +192,8 @@ RecentAiCallsCard::RecentAiCallsCard(std::vector<AiCallRow> calls, const ReportP
         auto *modelLabel = new AiModelLabel(call.model, 13, false);
         modelLabel->setContentsMargins(6, 0, 6, 0);
         m_table->setIndexWidget(model->index(row, 2), modelLabel);
-        // The failure detail is service text: escaped inside an explicit block, so the tooltip
-        // shows it as written.
-        const std::optional<QString> detail =
-            call.isSuccess ? std::nullopt
-                           : std::optional(QStringLiteral("<p style='white-space:pre-wrap'>")
-                                           + call.failureDetail().toHtmlEscaped() + QStringLiteral("</p>"));
+        // The failure detail is service text; the badge shows it as written.
+        const std::optional<QString> detail = call.isSuccess ? std::nullopt : std::optional(call.failureDetail());
         auto *outcome = new OutcomeBadge(call.isSuccess, OutcomeBadge::Style::label, tr("Success"), tr("Failed"), detail);
         outcome->setContentsMargins(6, 0, 6, 0);
         m_table->setIndexWidget(model->index(row, 3), outcome);

@@ -131,7 +131,7 @@ void tst_AiUsageScreen::monthWithCalls()
         QVERIFY(calls->model()->index(row, 3).data().toString().isEmpty());
         outcomes.append(outcome->accessibleName());
         if (outcome->accessibleName() == QLatin1String("Failed"))
-            QCOMPARE(outcome->toolTip(), QStringLiteral("<p style='white-space:pre-wrap'>rate limited by provider</p>"));
+            QCOMPARE(outcome->toolTip(), QStringLiteral("rate limited by provider"));
         else
             QVERIFY(outcome->toolTip().isEmpty());
     }

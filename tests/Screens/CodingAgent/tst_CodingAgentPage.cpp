@@ -19,6 +19,8 @@
 #include "ServiceDouble.h"
 #include "TestDefaults.h"
 
+#include "UI/RefreshStatus.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -234,9 +236,9 @@ void tst_CodingAgentPage::firstVisitShowsTheSkeletonThenTheDashboard()
     QCOMPARE(m_page->windowTitle(), "Coding Agent");
     waitForDashboard();
     QCOMPARE(m_page->loadStateView()->stateKind(), PageStateKind::Loaded);
-    const QString time = QLocale().toString(m_store->stats().current().lastUpdated()->toLocalTime().time(),
-                                            QLocale::ShortFormat);
-    QCOMPARE(m_page->subtitleLabel()->text(), "Last 30 days · Updated " + time);
+    QCOMPARE(m_page->subtitleLabel()->text(),
+             RefreshStatus::subtitle(QStringLiteral("Last 30 days"), m_store->stats().current().lastUpdated(), false));
+    QVERIFY(m_page->subtitleLabel()->text().startsWith("Last 30 days · Updated "));
     QCOMPARE(m_page->rangePicker()->text(), "Last 30 Days");
     QCOMPARE(requestCount(agents), 1);
     QCOMPARE(requestedDays(m_service->requests(agents).last()), 30);
