@@ -292,8 +292,9 @@ void AppMenuBar::buildAccountMenu()
     });
     menu->addSeparator();
     addAction(menu, QStringLiteral("signOut"), tr("Sign Out…"), [this] {
-        m_model.setIsConfirmingSignOut(true);
+        // The window first, then its confirmation, so the dialog opens over a raised window.
         showMainWindow();
+        m_model.setIsConfirmingSignOut(true);
     });
 }
 
