@@ -1,5 +1,7 @@
 #include "LaunchingView.h"
 
+#include "UI/Palette.h"
+
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,10 +11,11 @@
 
 namespace {
 
-// The backdrop's colours: the link accent (drawn at 35 % opacity) and the two background tones.
-const QColor linkAccent(0x3B, 0x82, 0xF6);
-const QColor backgroundTop(0x16, 0x1B, 0x26);
-const QColor backgroundBottom(0x0B, 0x0E, 0x14);
+// The backdrop's colours: the link accent (drawn at 35 % opacity) and the two background tones,
+// light or dark with the appearance, so the welcome screen's text reads on them in both.
+constexpr AdaptiveColor linkAccent{0x3B82F6, 1, 0x3B82F6, 1};
+constexpr AdaptiveColor backgroundTop{0x161B26, 1, 0xF4F6FA, 1};
+constexpr AdaptiveColor backgroundBottom{0x0B0E14, 1, 0xE2E7EF, 1};
 
 } // namespace
 
@@ -28,11 +31,11 @@ void OnboardingBackdrop::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-    QColor accent = linkAccent;
+    QColor accent = Palette::color(linkAccent, palette());
     accent.setAlphaF(0.35f);
     gradient.setColorAt(0.0, accent);
-    gradient.setColorAt(0.5, backgroundTop);
-    gradient.setColorAt(1.0, backgroundBottom);
+    gradient.setColorAt(0.5, Palette::color(backgroundTop, palette()));
+    gradient.setColorAt(1.0, Palette::color(backgroundBottom, palette()));
     painter.fillRect(rect(), gradient);
 }
 

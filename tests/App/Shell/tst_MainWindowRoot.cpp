@@ -32,6 +32,7 @@ private Q_SLOTS:
     void phasesShownForTheSession_data();
     void phasesShownForTheSession();
     void launchingRevealsProgressLate();
+    void backdropFollowsTheAppearance();
     void beaconOncePerModel();
     void storedSelectionRestoredWhenReady_data();
     void storedSelectionRestoredWhenReady();
@@ -135,6 +136,21 @@ void tst_MainWindowRoot::launchingRevealsProgressLate()
     TestSupport::drainPostedEvents();
     QVERIFY(!view.showsProgress());
     QTRY_VERIFY(view.showsProgress());
+}
+
+void tst_MainWindowRoot::backdropFollowsTheAppearance()
+{
+    // The welcome screen's dark text must read on the backdrop in light, its light text in dark.
+    OnboardingBackdrop backdrop(new QWidget);
+    backdrop.resize(400, 300);
+    const auto bottomRight = [&backdrop](const QColor &window) {
+        QPalette palette = backdrop.palette();
+        palette.setColor(QPalette::Window, window);
+        backdrop.setPalette(palette);
+        return backdrop.grab().toImage().pixelColor(backdrop.width() - 2, backdrop.height() - 2);
+    };
+    QVERIFY(bottomRight(QColor(0xEE, 0xF0, 0xF4)).lightness() > 200);
+    QVERIFY(bottomRight(QColor(0x1B, 0x1E, 0x20)).lightness() < 40);
 }
 
 void tst_MainWindowRoot::beaconOncePerModel()
