@@ -5,9 +5,9 @@
 #include "SetupAnimations.h"
 #include "SetupCardEffect.h"
 #include "SetupHeroIcon.h"
-#include "SetupLogConsole.h"
+#include "UI/SetupLogConsole.h"
 #include "SetupNoticeBox.h"
-#include "SetupStepRail.h"
+#include "UI/SetupStepRail.h"
 
 #include "Services/AuthService.h"
 #include "Stores/LocalSetup/LocalSetupService.h"

@@ -2,5 +2,3 @@ orvella_add_test(tst_SetupAssistantView SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Se
   LIBS orvella_screens_setupassistant orvella_test_shell LABEL Screens)
 target_compile_definitions(tst_SetupAssistantView PRIVATE FAKE_DAEMON_PATH="$<TARGET_FILE:fake-daemon>")
 add_dependencies(tst_SetupAssistantView fake-daemon)
-orvella_add_test(tst_SetupLogConsole SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SetupLogConsole.cpp
-  LIBS orvella_screens_setupassistant LABEL Screens)
