@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -155,19 +157,18 @@ const QHash<QString, Drawing> &drawings()
     return table;
 }
 
-// One parsed renderer per icon file; painting happens on the GUI thread only.
+// One parsed renderer per icon file (none for a file that does not parse); painting happens on
+// the GUI thread only. The cache owns its renderers, so they go with it at exit instead of
+// outliving the table that pointed to them.
 QSvgRenderer *renderer(const QString &path)
 {
-    static QHash<QString, QSvgRenderer *> renderers;
-    if (const auto found = renderers.constFind(path); found != renderers.cend())
-        return *found;
-    auto *parsed = new QSvgRenderer(path);
-    if (!parsed->isValid()) {
-        delete parsed;
-        parsed = nullptr;
-    }
-    renderers.insert(path, parsed);
-    return parsed;
+    static std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+    if (const auto found = renderers.find(path); found != renderers.end())
+        return found->second.get();
+    auto parsed = std::make_unique<QSvgRenderer>(path);
+    if (!parsed->isValid())
+        parsed.reset();
+    return renderers.emplace(path, std::move(parsed)).first->second.get();
 }
 
 // Renders a bundled single-colour icon and replaces its colour with the requested one.
