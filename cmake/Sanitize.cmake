@@ -24,3 +24,20 @@ if(ORVELLA_SANITIZE)
   add_compile_options(${orvella_sanitizers} -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(${orvella_sanitizers})
 endif()
+
+# Under the sanitizers every test of the calling directory runs with options that turn any report,
+# leaks included, into a failure of that test; the suppression files in tests/sanitizers name only
+# reports from inside the libraries we build on (Qt, fontconfig, GLib), each with its reason.
+function(orvella_sanitize_tests)
+  if(NOT ORVELLA_SANITIZE)
+    return()
+  endif()
+  set(supp ${CMAKE_SOURCE_DIR}/tests/sanitizers)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test ${tests})
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+      "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1"
+      "LSAN_OPTIONS=suppressions=${supp}/lsan.supp:print_suppressions=0"
+      "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=${supp}/ubsan.supp")
+  endforeach()
+endfunction()
