@@ -2,8 +2,10 @@
 #
 # Layers, lowest first; a library links only layers below it, and its include path reaches only
 # the folders of the libraries it links, so an include that runs up the layers fails to compile:
-#   Core < Platform < API < Services < Stores < App/Links < App/Navigation < App/Model
+#   Core < Platform < API < Services < Stores < App/Model, App/Navigation, App/Links
 #        < UI < Screens, Settings, MenuBar < App/Shell, App/Menus, App/Sidebar
+# App/Model, App/Navigation and App/Links are peers: none links another, and what they share lies
+# below them.
 
 include(CheckLinkerFlag)
 

@@ -16,6 +16,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ErrorBanner.cpp ${CMAKE_CURRENT_LIST_DIR}/ErrorBanner.h
   ${CMAKE_CURRENT_LIST_DIR}/ErrorStateView.cpp ${CMAKE_CURRENT_LIST_DIR}/ErrorStateView.h
   ${CMAKE_CURRENT_LIST_DIR}/FocusedValues.cpp ${CMAKE_CURRENT_LIST_DIR}/FocusedValues.h
+  ${CMAKE_CURRENT_LIST_DIR}/SidebarControl.h
   ${CMAKE_CURRENT_LIST_DIR}/InsightsCardPair.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsCardPair.h
   ${CMAKE_CURRENT_LIST_DIR}/LayoutAlgorithm.h
   ${CMAKE_CURRENT_LIST_DIR}/LoadingPlaceholder.cpp ${CMAKE_CURRENT_LIST_DIR}/LoadingPlaceholder.h

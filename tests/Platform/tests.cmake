@@ -14,3 +14,4 @@ set_tests_properties(tst_SecretServiceKeychain PROPERTIES LABELS Platform TIMEOU
 orvella_add_test(tst_KeychainWithoutSecretService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_KeychainWithoutSecretService.cpp
   LIBS orvella_services LABEL Platform)
 orvella_add_test(tst_DesktopApplicationBus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopApplicationBus.cpp LIBS orvella_platform LABEL Platform)
+orvella_add_test(tst_DesktopLinkLauncher SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopLinkLauncher.cpp LIBS orvella_platform LABEL Platform)

@@ -10,3 +10,4 @@ orvella_add_test(tst_CheckoutService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Check
 # Against a misbehaving loopback server: redirects, trickles, floods.
 orvella_add_test(tst_HttpExchange SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_HttpExchange.cpp LIBS orvella_services LABEL Services)
 orvella_add_test(tst_JsonFields SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_JsonFields.cpp LIBS orvella_services LABEL Services)
+orvella_add_test(tst_BrowserOpener SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_BrowserOpener.cpp LIBS orvella_services orvella_test_support LABEL Services)

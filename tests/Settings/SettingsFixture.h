@@ -64,7 +64,7 @@ struct SettingsFixture
                                                   AuthEndpoints::demoUserId);
         }
         AppPlatform platform{keychain, links, dock, defaults.defaults()};
-        model = std::make_unique<MacAppModel>(platform);
+        model = std::make_unique<MacAppModel>(platform, routers.forModel());
         useReadyLocalSetup(model->localSetup());
         avatars = std::make_unique<AvatarImageSession>(cache.path());
         environment = std::make_unique<MacEnvironment>(*model, defaults.defaults(), *avatars);
@@ -90,6 +90,7 @@ struct SettingsFixture
     RecordingDockBadge dock;
     RecordingWindowSystem windows;
     FakeLoginItem loginItem;
+    TestRouters routers;
     std::unique_ptr<MacAppModel> model;
     std::unique_ptr<AvatarImageSession> avatars;
     std::unique_ptr<MacEnvironment> environment;

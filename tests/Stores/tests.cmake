@@ -5,4 +5,4 @@ orvella_add_test(tst_LoadCoordinator SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LoadC
 orvella_add_test(tst_StoreError SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_StoreError.cpp LIBS orvella_stores LABEL Stores)
 orvella_add_test(tst_LocalDay SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LocalDay.cpp LIBS orvella_stores LABEL Stores)
 orvella_add_test(tst_ActivityWindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityWindow.cpp LIBS orvella_stores LABEL Stores)
-orvella_add_test(tst_MacStoreRegistry SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MacStoreRegistry.cpp LIBS orvella_stores orvella_app_model LABEL Stores)
+orvella_add_test(tst_MacStoreRegistry SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MacStoreRegistry.cpp LIBS orvella_stores orvella_app_navigation LABEL Stores)

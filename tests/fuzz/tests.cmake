@@ -4,8 +4,8 @@
 # way CTest runs it once over its corpus.
 set(orvella_fuzz_harnesses
   Answers:orvella_api
-  IncomingLink:orvella_app_model
-  RouteCodec:orvella_app_model
+  IncomingLink:orvella_app_links
+  RouteCodec:orvella_app_navigation
   ServiceRecords:orvella_services
   LocalDay:orvella_stores
   ShellTokenizer:orvella_ui

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Platform/DockBadge.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Navigation/MacRouter.h"
+#include "App/Navigation/SettingsRouter.h"
 #include "App/Navigation/WindowSystem.h"
 #include "Services/GraphQLClient.h"
 
@@ -76,6 +79,16 @@ public:
     void openMainWindow() override { calls.append(QStringLiteral("open main")); }
     void openSessionWindow(const SessionRef &session) override { calls.append(QStringLiteral("open session ") + session.id); }
     void openSettings() override { calls.append(QStringLiteral("open settings")); }
+};
+
+// The routers main() owns and hands to the application model. A fixture declares them before its
+// model, so that the model goes first.
+struct TestRouters
+{
+    MacRouter main;
+    SettingsRouter settings;
+
+    AppRouters forModel() { return {main, settings, main}; }
 };
 
 class LocalSetupService;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Links/LinkLauncher.h"
+#include "Platform/LinkLauncher.h"
 
 #include <QList>
 

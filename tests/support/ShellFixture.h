@@ -33,7 +33,7 @@ struct ShellFixture
         platform.crashReporter = crashReporter;
         if (crashReporter)
             platform.crashReporting.reportingKey = QStringLiteral("key");
-        model = std::make_unique<MacAppModel>(platform);
+        model = std::make_unique<MacAppModel>(platform, routers.forModel());
         useReadyLocalSetup(model->localSetup());
         avatars = std::make_unique<AvatarImageSession>(cache.path());
         environment = std::make_unique<MacEnvironment>(*model, defaults.defaults(), *avatars, &resourceUsage);
@@ -69,6 +69,7 @@ struct ShellFixture
     HeldGraphQLClient client;
     RecordingWindowSystem windows;
     FixedResourceUsagePreference resourceUsage;
+    TestRouters routers;
     std::unique_ptr<MacAppModel> model;
     std::unique_ptr<AvatarImageSession> avatars;
     std::unique_ptr<MacEnvironment> environment;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeepLinkDestination.h"
+#include "Stores/Navigation/DeepLinkDestination.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkNavigation.h"
+#include "Stores/Navigation/LinkNavigation.h"
 
 #include <QObject>
 #include <QUrl>

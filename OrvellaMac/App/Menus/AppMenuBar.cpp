@@ -1,11 +1,11 @@
 #include "AppMenuBar.h"
 
-#include "App/Links/BrowserOpener.h"
+#include "Services/BrowserOpener.h"
 #include "CommandNavigation.h"
 #include "App/Links/ExternalLinks.h"
 #include "FocusedCommandActions.h"
 #include "App/Model/MacAppModel.h"
-#include "App/Shell/MainSplitView.h"
+#include "App/Navigation/MacRouter.h"
 #include "SessionMenuModel.h"
 #include "Stores/WebLinks.h"
 
@@ -172,27 +172,33 @@ void AppMenuBar::buildEditMenu()
     }, QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_U));
 }
 
-MainSplitView *AppMenuBar::splitView() const
+void AppMenuBar::setSidebarControl(SidebarControl control)
 {
-    // The menu bar belongs to its main window; its split view exists while the window is ready.
-    QWidget *window = m_bar ? m_bar->window() : nullptr;
-    return window ? window->findChild<MainSplitView *>() : nullptr;
+    m_sidebar = std::move(control);
+    updateSidebarToggle();
+}
+
+std::optional<bool> AppMenuBar::isSidebarShown() const
+{
+    return m_sidebar.isShown ? m_sidebar.isShown() : std::nullopt;
 }
 
 void AppMenuBar::updateSidebarToggle()
 {
-    MainSplitView *split = splitView();
+    const std::optional<bool> shown = isSidebarShown();
     QAction *toggle = action(QStringLiteral("toggleSidebar"));
-    toggle->setEnabled(split != nullptr);
-    toggle->setText(menuText(split && !split->isSidebarShown() ? tr("Show Sidebar") : tr("Hide Sidebar")));
+    if (!toggle)
+        return;
+    toggle->setEnabled(shown.has_value());
+    toggle->setText(menuText(shown == false ? tr("Show Sidebar") : tr("Hide Sidebar")));
 }
 
 void AppMenuBar::buildViewMenu()
 {
     QMenu *menu = addMenu(QStringLiteral("view"), tr("View"));
     addAction(menu, QStringLiteral("toggleSidebar"), tr("Hide Sidebar"), [this] {
-        if (MainSplitView *split = splitView())
-            split->setSidebarShown(!split->isSidebarShown());
+        if (const std::optional<bool> shown = isSidebarShown(); shown && m_sidebar.setShown)
+            m_sidebar.setShown(!*shown);
         updateSidebarToggle();
     }, QKeySequence(Qt::META | Qt::CTRL | Qt::Key_S));
     addAction(menu, QStringLiteral("toggleInspector"), tr("Show Inspector"), [this] {

@@ -2,12 +2,15 @@
 
 #include "App/Navigation/MacSidebarItem.h"
 
+#include "UI/SidebarControl.h"
+
 #include <QHash>
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class MenuFocusedValues;
 class MacAppModel;
@@ -20,14 +23,13 @@ class WindowSystem;
 // Go, Session, Account, Window and Help. Items that act on the screen in front follow the key
 // window's focused values; items that navigate go through the main window's navigator. Enabled
 // states follow the session, the account, the router and the checkout. Owned by its window.
-class MainSplitView;
-
 class AppMenuBar : public QObject
 {
     Q_OBJECT
 
 public:
     using FocusedValuesSource = std::function<MenuFocusedValues *()>;
+
     // The credit pack that "Top Up Credits…" buys.
     static constexpr char topUpPriceKey[] = "pzawzg_zffc_481";
 
@@ -38,6 +40,9 @@ public:
     static MenuFocusedValues *activeWindowValues();
     QAction *action(const QString &name) const { return m_actions.value(name); }
     QMenu *menu(const QString &name) const { return m_menus.value(name); }
+    // The sidebar of the window the menu bar belongs to, for the View menu's toggle; without one
+    // (a session window) the toggle is disabled.
+    void setSidebarControl(SidebarControl control);
 
     void refresh();
 
@@ -48,7 +53,7 @@ private:
     void addStandardEditActions(QMenu *menu);
     void listOpenWindows(QMenu *menu, QAction *separator);
     QMenu *addMenu(const QString &name, const QString &title);
-    MainSplitView *splitView() const;
+    std::optional<bool> isSidebarShown() const;
     void updateSidebarToggle();
     QAction *addAction(QMenu *menu, const QString &name, const QString &title, std::function<void()> perform,
                        const QKeySequence &shortcut = {});
@@ -69,6 +74,7 @@ private:
     MacAppModel &m_model;
     WindowSystem &m_windows;
     QMenuBar *m_bar;
+    SidebarControl m_sidebar;
     FocusedValuesSource m_focusedSource;
     QPointer<MenuFocusedValues> m_watched;
     QHash<QString, QAction *> m_actions;

@@ -1,6 +1,8 @@
 #include "CommandNavigation.h"
 
 #include "App/Model/MacAppModel.h"
+#include "App/Navigation/MacRouter.h"
+#include "App/Navigation/SettingsRouter.h"
 
 MacNavigator CommandNavigation::navigator() const
 {

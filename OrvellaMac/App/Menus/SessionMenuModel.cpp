@@ -1,6 +1,6 @@
 #include "SessionMenuModel.h"
 
-#include "App/Links/BrowserOpener.h"
+#include "Services/BrowserOpener.h"
 #include "FocusedCommandActions.h"
 #include "Stores/WebLinks.h"
 

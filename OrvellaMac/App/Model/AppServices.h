@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Links/BrowserOpener.h"
+#include "Services/BrowserOpener.h"
 #include "Services/CrashReporting.h"
 
 #include "Services/AuthService.h"

@@ -1,5 +1,7 @@
 #include "MacAppModel.h"
 
+#include "Stores/Navigation/AccountNavigation.h"
+
 #include "Stores/WebLinks.h"
 #include "Core/DetachedTask.h"
 #include "Services/AuthService.h"
@@ -9,7 +11,8 @@
 
 Q_LOGGING_CATEGORY(lcMacAppModel, "MacAppModel")
 
-MacAppModel::MacAppModel(const AppPlatform &platform, QObject *parent) : QObject(parent)
+MacAppModel::MacAppModel(const AppPlatform &platform, const AppRouters &routers, QObject *parent)
+    : QObject(parent), m_routers(routers)
 {
     m_services = std::make_unique<AppServices>(ClientPlatform::Macos, platform);
     m_checkout = std::make_unique<CheckoutService>(m_services->keychain(), &m_services->networkAccess());
@@ -20,7 +23,7 @@ MacAppModel::MacAppModel(const AppPlatform &platform, QObject *parent) : QObject
     m_accountStatus = std::make_unique<AccountStatusController>(statusClient, platform.defaults, platform.dockBadge);
     m_accountStatus->setHolder(this);
     connect(m_accountStatus.get(), &AccountStatusController::upgradeConfirmed, this,
-            [this] { m_router.setSheet(MacSheet::upgradeConfirmed()); });
+            [this] { m_routers.account.showUpgradeConfirmed(); });
 
     QPointer<AccountStatusController> status(m_accountStatus.get());
     m_checkoutCoordinator->onCheckoutOpened = [status](BillingSync::Purchase purchase) {
@@ -95,15 +98,13 @@ void MacAppModel::handleAuthEvent(const AuthEvent &event)
         qCInfo(lcMacAppModel, "Signed in; resetting stores for the new account");
         resetAccountState(event.userId);
         // A link that arrived before the sign-in still opens once the window is ready.
-        const auto pending = m_router.pendingDestination();
-        m_router.reset();
-        m_router.setPendingDestination(pending);
+        m_routers.account.startOver(/*keepPendingLink=*/true);
         break;
     }
     case AuthEvent::Kind::SignedOut:
         qCInfo(lcMacAppModel, "Signed out; dropping account state");
         resetAccountState(std::nullopt);
-        m_router.reset();
+        m_routers.account.startOver(/*keepPendingLink=*/false);
         break;
     case AuthEvent::Kind::Restored:
         if (event.isAuthenticated)

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Stores/AccountStatus/AccountStatusController.h"
 #include "AppServices.h"
-#include "App/Navigation/MacRouter.h"
+
+#include "Stores/AccountStatus/AccountStatusController.h"
 #include "Stores/MacStoreRegistry.h"
-#include "App/Navigation/SettingsRouter.h"
 
 #include "Services/CheckoutService.h"
 #include "Stores/LocalSetup/LocalSetupService.h"
@@ -15,9 +14,23 @@
 #include <memory>
 #include <optional>
 
-// The application model: owns the service container, the main window's router, the Settings
-// router, the per-account store registry, checkout, local set-up and the account status, and
-// drops everything of the previous account at every sign-in and sign-out. main() creates the
+class AccountNavigation;
+class MacRouter;
+class SettingsRouter;
+
+// The routers every window reads through the model. main() owns them; the model only hands them
+// out and tells the main window's navigation when the account changes (usually the same
+// router as `main`).
+struct AppRouters
+{
+    MacRouter &main;
+    SettingsRouter &settings;
+    AccountNavigation &account;
+};
+
+// The application model: owns the service container, the per-account store registry, checkout,
+// local set-up and the account status, hands out the routers, and drops everything of the
+// previous account at every sign-in and sign-out. main() creates the
 // one instance; every window reads it.
 class MacAppModel : public QObject, public AccountStatusHolder
 {
@@ -26,12 +39,12 @@ class MacAppModel : public QObject, public AccountStatusHolder
 public:
     enum class Notify { OnChange, Always };
 
-    explicit MacAppModel(const AppPlatform &platform, QObject *parent = nullptr);
+    MacAppModel(const AppPlatform &platform, const AppRouters &routers, QObject *parent = nullptr);
     ~MacAppModel() override;
 
     AppServices &services() { return *m_services; }
-    MacRouter &router() { return m_router; }
-    SettingsRouter &settingsRouter() { return m_settingsRouter; }
+    MacRouter &router() { return m_routers.main; }
+    SettingsRouter &settingsRouter() { return m_routers.settings; }
     MacStoreRegistry &registry() { return m_registry; }
     LocalSetupService &localSetup() { return m_localSetup; }
     CheckoutService &checkout() { return *m_checkout; }
@@ -61,8 +74,7 @@ Q_SIGNALS:
 private:
     void adoptStoredSession();
 
-    MacRouter m_router;
-    SettingsRouter m_settingsRouter;
+    AppRouters m_routers;
     MacStoreRegistry m_registry;
     LocalSetupService m_localSetup;
     std::optional<MacAccountStatus> m_account;

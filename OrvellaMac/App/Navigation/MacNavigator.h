@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Links/DeepLinkDestination.h"
+#include "Stores/Navigation/DeepLinkDestination.h"
 #include "MacRoute.h"
 #include "MacSheet.h"
 #include "MacSidebarItem.h"

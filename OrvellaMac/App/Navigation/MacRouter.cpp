@@ -184,3 +184,16 @@ void MacRouter::reset()
     setPendingCommandsFilter(std::nullopt);
     setPendingTeamCreation(false);
 }
+
+void MacRouter::showUpgradeConfirmed()
+{
+    setSheet(MacSheet::upgradeConfirmed());
+}
+
+void MacRouter::startOver(bool keepPendingLink)
+{
+    const auto pending = m_pendingDestination;
+    reset();
+    if (keepPendingLink)
+        setPendingDestination(pending);
+}

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "App/Links/DeepLinkDestination.h"
+#include "Stores/Navigation/DeepLinkDestination.h"
 #include "FilterSeeds.h"
 #include "MacRoute.h"
 #include "MacSheet.h"
 #include "MacSidebarItem.h"
 #include "RankingCategory.h"
 #include "SettingsRouter.h"
+
+#include "Stores/Navigation/AccountNavigation.h"
 
 #include "Stores/ReportPeriod.h"
 
@@ -18,8 +20,9 @@
 // The main window's navigation state: the selected sidebar item, each item's stack of detail
 // routes, the sheet, the ranking category, report period and team the screens show, a link
 // waiting for the window to be ready, and the one-shot requests screens leave for each other.
-// The application model owns the one instance; every setter notifies only on a real change.
-class MacRouter : public QObject
+// main() owns the one instance and hands it to the application model, which starts it over when
+// the account changes; every setter notifies only on a real change.
+class MacRouter : public QObject, public AccountNavigation
 {
     Q_OBJECT
 
@@ -62,6 +65,9 @@ public:
 
     // Back to the start state; the ranking category and report period are kept.
     void reset();
+
+    void showUpgradeConfirmed() override;
+    void startOver(bool keepPendingLink) override;
 
 Q_SIGNALS:
     void selectionChanged();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Links/LinkNavigation.h"
+#include "Stores/Navigation/LinkNavigation.h"
 #include "MacNavigator.h"
 
 #include <functional>

@@ -7,7 +7,8 @@
 #include <optional>
 
 // Which pane the Settings window shows and which webhook the integrations pane brings into
-// view. The application model owns the one instance; opening the window is the navigator's.
+// view. main() owns the one instance and hands it to the application model; opening the window is
+// the navigator's.
 class SettingsRouter : public QObject
 {
     Q_OBJECT

@@ -7,9 +7,11 @@
 #include "App/Menus/MenuBarExtra.h"
 #include "SessionWindow.h"
 
-#include "App/Links/DeepLinkDestination.h"
+#include "Stores/Navigation/DeepLinkDestination.h"
 #include "App/Navigation/RouterLinkNavigation.h"
 #include "App/Navigation/SettingsPane.h"
+#include "App/Navigation/MacRouter.h"
+#include "App/Navigation/SettingsRouter.h"
 #include "MenuBar/MenuBarContentView.h"
 #include "Services/AuthService.h"
 #include "Services/NetworkService.h"

@@ -5,6 +5,7 @@
 #include "App/Model/MacEnvironment.h"
 #include "SheetHost.h"
 #include "App/Sidebar/SidebarView.h"
+#include "App/Navigation/MacRouter.h"
 
 #include <QDialog>
 #include <QSplitter>
@@ -37,6 +38,23 @@ MainSplitView::MainSplitView(MacEnvironment &environment, SceneStorage storage, 
     connect(&environment.model().router(), &MacRouter::sheetChanged, this, &MainSplitView::syncSheet);
     // A sheet requested before the split view existed is presented once it is on screen.
     QTimer::singleShot(0, this, &MainSplitView::syncSheet);
+}
+
+SidebarControl MainSplitView::sidebarControlOf(QWidget *window)
+{
+    QPointer<QWidget> guarded(window);
+    auto split = [guarded] { return guarded ? guarded->findChild<MainSplitView *>() : nullptr; };
+    return {
+        [split]() -> std::optional<bool> {
+            if (MainSplitView *view = split())
+                return view->isSidebarShown();
+            return std::nullopt;
+        },
+        [split](bool shown) {
+            if (MainSplitView *view = split())
+                view->setSidebarShown(shown);
+        },
+    };
 }
 
 bool MainSplitView::isSidebarShown() const

@@ -3,6 +3,7 @@
 #include "App/Navigation/MacNavigator.h"
 #include "App/Navigation/MacSheet.h"
 #include "App/Model/SceneStorage.h"
+#include "UI/SidebarControl.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -36,6 +37,9 @@ public:
     QDialog *presentedSheet() const { return m_sheetDialog; }
     bool isSidebarShown() const;
     void setSidebarShown(bool shown);
+    // The View menu's hold on the sidebar of `window`'s split view, which exists only while the
+    // window is ready.
+    static SidebarControl sidebarControlOf(QWidget *window);
 
 private:
     void syncSheet();

@@ -1,9 +1,13 @@
 #include "MainWindow.h"
 
+#include "MainSplitView.h"
+
 #include "App/Menus/AppMenuBar.h"
 #include "App/Menus/FocusedCommandActions.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacRouter.h"
+#include "App/Navigation/SettingsRouter.h"
 #include "MainWindowRoot.h"
 #include "SessionWorkspaceScreens.h"
 #include "SignOutConfirmation.h"
@@ -29,6 +33,7 @@ MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSy
     SessionWorkspaceScreens::followSessionCommands(this, m_focusedValues);
     // Each main window carries its own menu bar, so its menus act on this window's screen.
     m_menus = new AppMenuBar(model, windows, menuBar(), [this] { return m_focusedValues; }, this);
+    m_menus->setSidebarControl(MainSplitView::sidebarControlOf(this));
     m_signOut = new SignOutConfirmation(model, this);
     connect(m_root, &MainWindowRoot::phaseChanged, this, &MainWindow::syncTitle);
     // While a session workspace is in front, the window carries the session's title.

@@ -3,6 +3,7 @@
 #include "LaunchingView.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacRouter.h"
 #include "MainSplitView.h"
 #include "Stores/WebLinks.h"
 

@@ -1,9 +1,11 @@
 #include "AppWindows.h"
 #include "Services/AvatarImageSession.h"
-#include "App/Links/DesktopLinkLauncher.h"
+#include "Platform/DesktopLinkLauncher.h"
 #include "Platform/DockBadge.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacRouter.h"
+#include "App/Navigation/SettingsRouter.h"
 
 #include "Core/DetachedTask.h"
 #include "Core/UserDefaults.h"
@@ -122,7 +124,10 @@ int main(int argc, char *argv[])
     AppPlatform platform{keychain, links, dockBadge, defaults};
     platform.crashReporting = CrashReporting::buildInfo();
 
-    MacAppModel model(platform);
+    // The routers outlive the model that hands them out.
+    MacRouter router;
+    SettingsRouter settingsRouter;
+    MacAppModel model(platform, {router, settingsRouter, router});
     markStartup("application model");
     AvatarImageSession avatars;
     PowerProfileMonitor powerProfile;
@@ -145,12 +150,15 @@ int main(int argc, char *argv[])
     QObject::connect(&applicationBus, &DesktopApplicationBus::linkReceived, &windows, &AppWindows::handleLink);
     QObject::connect(&applicationBus, &DesktopApplicationBus::activationRequested, &windows,
                      [&windows] { windows.navigator().showMainWindow(); });
-    applicationBus.publish(QDBusConnection::sessionBus());
-    markStartup("session bus");
 
-    // Checking the local set-up starts a login shell: a fork of this whole process, which waits
-    // until the window is on screen.
-    AfterFirstPaint afterFirstPaint([&model, &windows] { detach(model.localSetup().check(), &windows, {}); });
+    // After the first frame: checking the local set-up starts a login shell (a fork of this whole
+    // process), and taking the bus name is a synchronous call to the session bus. Links that
+    // arrive before then come through the command line or the local socket.
+    AfterFirstPaint afterFirstPaint([&model, &windows, &applicationBus] {
+        applicationBus.publish(QDBusConnection::sessionBus());
+        markStartup("session bus");
+        detach(model.localSetup().check(), &windows, {});
+    });
     windows.openMainWindow();
     markStartup("main window");
     for (const QUrl &link : launchLinks)

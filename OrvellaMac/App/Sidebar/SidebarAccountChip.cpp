@@ -3,6 +3,7 @@
 #include "Services/AvatarImageSession.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
+#include "App/Navigation/MacRouter.h"
 
 #include "Services/AuthService.h"
 #include "UI/UserAvatarView.h"

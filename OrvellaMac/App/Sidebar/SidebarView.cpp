@@ -4,6 +4,7 @@
 #include "App/Model/MacEnvironment.h"
 #include "SidebarAccountChip.h"
 #include "App/Navigation/SidebarCollapsedSections.h"
+#include "App/Navigation/MacRouter.h"
 #include "SidebarStatusRow.h"
 #include "Stores/WebLinks.h"
 

@@ -8,6 +8,7 @@
 #include "App/Model/MacEnvironment.h"
 #include "App/Navigation/MacNavigator.h"
 #include "App/Navigation/SettingsPane.h"
+#include "App/Navigation/MacRouter.h"
 #include "Services/KeychainService.h"
 #include "Services/NetworkService.h"
 

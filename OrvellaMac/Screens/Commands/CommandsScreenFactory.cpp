@@ -9,6 +9,7 @@
 #include "App/Model/MacEnvironment.h"
 #include "App/Navigation/MacNavigator.h"
 #include "App/Navigation/SettingsPane.h"
+#include "App/Navigation/MacRouter.h"
 #include "Services/AuthService.h"
 #include "Services/KeychainService.h"
 

@@ -2,7 +2,7 @@
 
 #include "DownloadsScreen.h"
 
-#include "App/Links/BrowserOpener.h"
+#include "Services/BrowserOpener.h"
 #include "Stores/WebLinks.h"
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Links/DeepLinkDestination.h"
+#include "Stores/Navigation/DeepLinkDestination.h"
 #include "Stores/Notifications/NotificationItem.h"
 
 #include <QUrl>

@@ -8,6 +8,7 @@
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "App/Navigation/MacNavigator.h"
+#include "App/Navigation/MacRouter.h"
 #include "Services/AuthService.h"
 #include "Services/NetworkService.h"
 #include "Stores/MacStoreRegistry.h"

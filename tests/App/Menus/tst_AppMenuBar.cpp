@@ -181,6 +181,10 @@ void tst_AppMenuBar::sidebarToggle()
     AppMenuBar menus(*shell.model, shell.windows, bar);
     QAction *toggle = menus.action(QStringLiteral("toggleSidebar"));
     Q_EMIT menus.menu(QStringLiteral("view"))->aboutToShow();
+    QVERIFY(!toggle->isEnabled()); // a window without a sidebar (a session window)
+
+    menus.setSidebarControl(MainSplitView::sidebarControlOf(&window));
+    Q_EMIT menus.menu(QStringLiteral("view"))->aboutToShow();
     QVERIFY(!toggle->isEnabled()); // no split view: not ready yet
 
     auto *split = new MainSplitView(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")),

@@ -1,4 +1,4 @@
-#include "App/Links/BrowserOpener.h"
+#include "Services/BrowserOpener.h"
 #include "App/Menus/FocusedCommandActions.h"
 #include "RecordingLinkLauncher.h"
 #include "App/Menus/SessionMenuModel.h"

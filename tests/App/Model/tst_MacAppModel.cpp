@@ -73,6 +73,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<MacAppModel> makeModel();
 
+    std::unique_ptr<TestRouters> m_routers;
     std::unique_ptr<TestDefaults> m_defaults;
     std::unique_ptr<MemoryKeychainBackend> m_keychain;
     std::unique_ptr<HeldGraphQLClient> m_client;
@@ -88,6 +89,7 @@ void tst_MacAppModel::initTestCase()
 
 void tst_MacAppModel::init()
 {
+    m_routers = std::make_unique<TestRouters>();
     m_defaults = std::make_unique<TestDefaults>();
     m_keychain = std::make_unique<MemoryKeychainBackend>();
     m_client = std::make_unique<HeldGraphQLClient>();
@@ -104,7 +106,7 @@ std::unique_ptr<MacAppModel> tst_MacAppModel::makeModel()
 {
     AppPlatform platform{*m_keychain, m_links, m_dock, m_defaults->defaults()};
     platform.accountStatusClient = m_client.get();
-    return std::make_unique<MacAppModel>(platform);
+    return std::make_unique<MacAppModel>(platform, m_routers->forModel());
 }
 
 void tst_MacAppModel::launchWithStoredSessionLoadsTheAccount()

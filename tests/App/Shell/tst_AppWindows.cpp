@@ -62,6 +62,7 @@ private:
     RecordingLinkLauncher m_links;
     RecordingDockBadge m_dock;
     HeldGraphQLClient m_client;
+    std::unique_ptr<TestRouters> m_routers;
     std::unique_ptr<MacAppModel> m_model;
     std::unique_ptr<AvatarImageSession> m_avatars;
     std::unique_ptr<MacEnvironment> m_environment;
@@ -79,9 +80,10 @@ void tst_AppWindows::init()
     m_defaults = std::make_unique<TestDefaults>();
     m_keychain = std::make_unique<MemoryKeychainBackend>();
     KeychainService(*m_keychain).saveSession(QStringLiteral("token"), QStringLiteral("refresh"), 1);
+    m_routers = std::make_unique<TestRouters>();
     AppPlatform platform{*m_keychain, m_links, m_dock, m_defaults->defaults()};
     platform.accountStatusClient = &m_client;
-    m_model = std::make_unique<MacAppModel>(platform);
+    m_model = std::make_unique<MacAppModel>(platform, m_routers->forModel());
     useReadyLocalSetup(m_model->localSetup());
     m_avatars = std::make_unique<AvatarImageSession>(m_cache.path());
     m_environment = std::make_unique<MacEnvironment>(*m_model, m_defaults->defaults(), *m_avatars);

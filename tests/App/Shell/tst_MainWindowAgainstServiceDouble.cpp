@@ -34,7 +34,7 @@ struct SignedOutApp
         AuthEndpoints::registerOn(service);
         listening = service.listen(0);
         qputenv("ORVELLA_API_BASE_URL", service.baseUrl().toString().toUtf8());
-        model = std::make_unique<MacAppModel>(AppPlatform{keychain, links, dock, defaults.defaults()});
+        model = std::make_unique<MacAppModel>(AppPlatform{keychain, links, dock, defaults.defaults()}, routers.forModel());
         useReadyLocalSetup(model->localSetup());
         avatars = std::make_unique<AvatarImageSession>(cache.path());
         environment = std::make_unique<MacEnvironment>(*model, defaults.defaults(), *avatars);
@@ -59,6 +59,7 @@ struct SignedOutApp
     MemoryKeychainBackend keychain;
     RecordingLinkLauncher links;
     RecordingDockBadge dock;
+    TestRouters routers;
     std::unique_ptr<MacAppModel> model;
     std::unique_ptr<AvatarImageSession> avatars;
     std::unique_ptr<MacEnvironment> environment;

@@ -85,8 +85,9 @@ private Q_SLOTS:
         qputenv("ORVELLA_API_BASE_URL", service->baseUrl().toEncoded());
         KeychainService(keychain).saveSession(QLatin1String(AuthEndpoints::demoToken),
                                               QLatin1String(AuthEndpoints::demoRefreshToken), AuthEndpoints::demoUserId);
+        routers = std::make_unique<TestRouters>();
         AppPlatform platform{keychain, links, dock, defaults.defaults()};
-        model = std::make_unique<MacAppModel>(platform);
+        model = std::make_unique<MacAppModel>(platform, routers->forModel());
         avatars = std::make_unique<AvatarImageSession>(cache.path());
         environment = std::make_unique<MacEnvironment>(*model, defaults.defaults(), *avatars);
     }
@@ -361,6 +362,7 @@ private:
     MemoryKeychainBackend keychain;
     RecordingLinkLauncher links;
     RecordingDockBadge dock;
+    std::unique_ptr<TestRouters> routers;
     std::unique_ptr<MacAppModel> model;
     std::unique_ptr<AvatarImageSession> avatars;
     std::unique_ptr<MacEnvironment> environment;

@@ -34,7 +34,7 @@ struct BillingShell
                                      QJsonObject{{"data", QJsonObject{{"fetchUser", profile}}}});
         KeychainService(keychain).saveSession(QStringLiteral("token"), QStringLiteral("refresh"), 1842);
         AppPlatform platform{keychain, links, dock, defaults.defaults()};
-        model = std::make_unique<MacAppModel>(platform);
+        model = std::make_unique<MacAppModel>(platform, routers.forModel());
         avatars = std::make_unique<AvatarImageSession>(cache.path());
         environment = std::make_unique<MacEnvironment>(*model, defaults.defaults(), *avatars, &resourceUsage);
     }
@@ -70,6 +70,7 @@ struct BillingShell
     RecordingDockBadge dock;
     RecordingWindowSystem windows;
     FixedResourceUsagePreference resourceUsage;
+    TestRouters routers;
     std::unique_ptr<MacAppModel> model;
     std::unique_ptr<AvatarImageSession> avatars;
     std::unique_ptr<MacEnvironment> environment;

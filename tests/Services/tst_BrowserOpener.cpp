@@ -1,4 +1,4 @@
-#include "App/Links/BrowserOpener.h"
+#include "Services/BrowserOpener.h"
 #include "RecordingLinkLauncher.h"
 
 #include "LogCapture.h"

@@ -1,6 +1,6 @@
 #include "BrowserOpener.h"
 
-#include "LinkLauncher.h"
+#include "Platform/LinkLauncher.h"
 
 #include <QLoggingCategory>
 

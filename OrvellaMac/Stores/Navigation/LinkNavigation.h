@@ -6,7 +6,7 @@
 
 // What a received link needs from the application's navigation: whether the window is ready,
 // opening a destination, and the one destination that waits until the window is ready. The
-// navigation layer implements it (RouterLinkNavigation), so links never reach up into routing.
+// navigation implements it (RouterLinkNavigation), so links never reach into routing.
 class LinkNavigation
 {
 public:

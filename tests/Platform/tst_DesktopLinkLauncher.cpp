@@ -1,4 +1,4 @@
-#include "App/Links/DesktopLinkLauncher.h"
+#include "Platform/DesktopLinkLauncher.h"
 
 #include "LogCapture.h"
 
