@@ -2,8 +2,8 @@
 // price keys (any other key is unknown, 404), and FetchUserProfile then shows the purchase: paid
 // for a month after a plan key, 500 more bonus credits after each credit pack. With
 // ORVELLA_DOUBLE_FREE_PROFILE set, the profile starts on the free plan. FetchUserVirtualInvoices
-// answers the last twelve of twenty months, the newest with seven careers; FetchMyTeams answers
-// six teams.
+// answers the last twelve of twenty months, the newest with seven careers. The teams' answers are
+// TeamsHandlers.cpp's.
 
 #include "BuiltInHandlers.h"
 
@@ -103,25 +103,6 @@ const ServiceDoubleHandlers::Registration invoices("FetchUserVirtualInvoices", [
     data.insert(QStringLiteral("fetchUser"), user);
     body.insert(QStringLiteral("data"), data);
     return body;
-});
-
-const ServiceDoubleHandlers::Registration teams("FetchMyTeams", [](ServiceDouble::OperationCall &call)
-    -> std::optional<QJsonObject> {
-    QJsonArray list = call.service.fixture(call.operationName).value(QStringLiteral("data")).toObject()
-                          .value(QStringLiteral("myTeams")).toArray();
-    if (list.isEmpty())
-        return std::nullopt;
-    const QStringList names{QStringLiteral("Edge Runners"), QStringLiteral("Data Loom"), QStringLiteral("Quiet Deploys"),
-                            QStringLiteral("Lambda Crew")};
-    for (int i = 0; list.size() < 6 && i < names.size(); ++i) {
-        QJsonObject team = list.at(list.size() - 1).toObject();
-        team.insert(QStringLiteral("id"), 90 + i);
-        team.insert(QStringLiteral("name"), names.at(i));
-        team.insert(QStringLiteral("isDefault"), false);
-        team.insert(QStringLiteral("memberCount"), 2 + i);
-        list.append(team);
-    }
-    return ServiceDoubleHandlers::dataAnswer(QStringLiteral("myTeams"), list);
 });
 
 } // namespace
