@@ -132,17 +132,72 @@ function(orvella_add_child_folders)
   endforeach()
 endfunction()
 
-# orvella_add_test(NAME SOURCES ... LIBS ... [LABEL area])
-# One Qt Test executable, linked with the test support, registered with CTest and run on the
-# offscreen platform.
-function(orvella_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE orvella_test_support ${ARG_LIBS})
+# orvella_add_test(NAME SOURCES ... LIBS ... [LABEL area] [BATCH group])
+# One Qt Test, linked with the test support, registered with CTest as NAME and run on the
+# offscreen platform. With BATCH, a test of one source file shares an executable with up to
+# ORVELLA_TEST_BATCH_SIZE tests of its group (tst_batch_<group>_<n>), whose files compile as one
+# (so the headers they share are parsed once): CTest still runs each test by its own name
+# ("tst_batch_core_1 NAME"), and a target NAME builds its executable. Test files of one group
+# must not clash in their file-local names (anonymous-namespace helpers, file-scope constants);
+# the compiler reports a clash. -DORVELLA_TEST_BATCHES=OFF gives every test its own executable,
+# and a test that needs target properties of its own (compile definitions, extra sources) takes
+# no BATCH.
+option(ORVELLA_TEST_BATCHES "Build the tests marked BATCH several to an executable" ON)
+set(ORVELLA_TEST_BATCH_SIZE 8 CACHE STRING "Tests per batched test executable")
+
+function(orvella_add_test_executable name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE orvella_test_support)
   target_precompile_headers(${name} REUSE_FROM orvella_pch_test)
   orvella_skip_pch_for_moc(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
+endfunction()
+
+# The executable of the next test of `group`: a new one after every ORVELLA_TEST_BATCH_SIZE tests.
+function(orvella_test_batch_target group out)
+  get_property(count GLOBAL PROPERTY ORVELLA_TEST_BATCH_COUNT_${group})
+  if(NOT count)
+    set(count 0)
+  endif()
+  math(EXPR index "${count} / ${ORVELLA_TEST_BATCH_SIZE} + 1")
+  math(EXPR count "${count} + 1")
+  set_property(GLOBAL PROPERTY ORVELLA_TEST_BATCH_COUNT_${group} ${count})
+  set(target tst_batch_${group}_${index})
+  if(NOT TARGET ${target})
+    if(NOT TARGET orvella_test_batch_main)
+      add_library(orvella_test_batch_main STATIC
+        ${CMAKE_SOURCE_DIR}/tests/support/batch/BatchedTestMain.cpp
+        ${CMAKE_SOURCE_DIR}/tests/support/batch/BatchedTest.h)
+      target_link_libraries(orvella_test_batch_main PUBLIC Qt6::Test)
+    endif()
+    orvella_add_test_executable(${target})
+    target_link_libraries(${target} PRIVATE orvella_test_batch_main)
+    # One file for the whole batch; BatchedTest.h turns each QTEST_MAIN into a registration.
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE 0
+      UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"${CMAKE_SOURCE_DIR}/tests/support/batch/BatchedTest.h\"")
+  endif()
+  set(${out} ${target} PARENT_SCOPE)
+endfunction()
+
+function(orvella_add_test name)
+  cmake_parse_arguments(ARG "" "LABEL;BATCH" "SOURCES;LIBS" ${ARGN})
+  set(cpp_sources ${ARG_SOURCES})
+  list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
+  list(LENGTH cpp_sources cpp_count)
+  if(ARG_BATCH AND ORVELLA_TEST_BATCHES AND cpp_count EQUAL 1)
+    orvella_test_batch_target(${ARG_BATCH} target)
+    target_sources(${target} PRIVATE ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    add_custom_target(${name})
+    add_dependencies(${name} ${target})
+    add_test(NAME ${name} COMMAND ${target} ${name})
+  else()
+    orvella_add_test_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set(label ${ARG_LABEL})
   if(NOT label)
     set(label misc)

@@ -33,6 +33,7 @@ set(ORVELLA_UNITY_SKIP
   OrvellaMac/Stores/Timeline/TimelineTreeModel.cpp
   OrvellaMac/Stores/Timeline/TimelineTurnBuilder.cpp
   OrvellaMac/UI/Charts/HourlyActivityChart.cpp
+  OrvellaMac/UI/TableCells.cpp
   tests/fixture-service/handlers/CommandsHandlers.cpp
   tests/fixture-service/handlers/SecurityLogHandlers.cpp
   tests/fixture-service/handlers/TimelineHandlers.cpp

@@ -1,11 +1,11 @@
-orvella_add_test(tst_AnswerCheck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AnswerCheck.cpp LIBS orvella_api LABEL API)
+orvella_add_test(tst_AnswerCheck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AnswerCheck.cpp LIBS orvella_api LABEL API BATCH api)
 
 # Paging, variable and invitation rules of the activity, team and ranking operations.
-orvella_add_test(tst_ActivityPaging SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityPaging.cpp LIBS orvella_api LABEL API)
-orvella_add_test(tst_ActivityVariables SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityVariables.cpp LIBS orvella_api LABEL API)
-orvella_add_test(tst_ActivityInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityInputs.cpp LIBS orvella_api LABEL API)
-orvella_add_test(tst_TeamInvitationStatus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TeamInvitationStatus.cpp LIBS orvella_api LABEL API)
-orvella_add_test(tst_ActivityFixtures SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityFixtures.cpp LIBS orvella_api LABEL API)
+orvella_add_test(tst_ActivityPaging SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityPaging.cpp LIBS orvella_api LABEL API BATCH api)
+orvella_add_test(tst_ActivityVariables SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityVariables.cpp LIBS orvella_api LABEL API BATCH api)
+orvella_add_test(tst_ActivityInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityInputs.cpp LIBS orvella_api LABEL API BATCH api)
+orvella_add_test(tst_TeamInvitationStatus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TeamInvitationStatus.cpp LIBS orvella_api LABEL API BATCH api)
+orvella_add_test(tst_ActivityFixtures SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityFixtures.cpp LIBS orvella_api LABEL API BATCH api)
 
 # Fixtures of the service double against their operation documents: every selected field
 # present with the schema's type, nothing unselected. The second test shows the check catching
@@ -15,9 +15,9 @@ add_test(NAME tst_FixtureSelections
 add_test(NAME tst_FixtureSelectionsCheck
   COMMAND ${ORVELLA_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/test_check_fixture_selections.py)
 set_tests_properties(tst_FixtureSelections tst_FixtureSelectionsCheck PROPERTIES LABELS API TIMEOUT 120)
-orvella_add_test(tst_OperationVariables SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_OperationVariables.cpp LIBS orvella_api LABEL API)
-orvella_add_test(tst_GeneratedOperation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_GeneratedOperation.cpp LIBS orvella_api LABEL API)
-orvella_add_test(tst_SchemaTypes SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SchemaTypes.cpp LIBS orvella_api LABEL API)
+orvella_add_test(tst_OperationVariables SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_OperationVariables.cpp LIBS orvella_api LABEL API BATCH api)
+orvella_add_test(tst_GeneratedOperation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_GeneratedOperation.cpp LIBS orvella_api LABEL API BATCH api)
+orvella_add_test(tst_SchemaTypes SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SchemaTypes.cpp LIBS orvella_api LABEL API BATCH api)
 
 # The generator's own tests, and every operation document validated against the schema by
 # graphql-core's validator.
@@ -28,9 +28,9 @@ add_test(NAME tst_GraphQLDocumentValidation
          COMMAND ${ORVELLA_PYTHON3} ${CMAKE_SOURCE_DIR}/tools/validate_graphql_documents.py
                  --schema ${ORVELLA_TEST_SCHEMA_FILES} --operations ${ORVELLA_TEST_OPERATION_DOCUMENTS})
 set_tests_properties(test_graphql_codegen tst_GraphQLDocumentValidation PROPERTIES LABELS API)
-orvella_add_test(tst_FeatureFlagInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_FeatureFlagInputs.cpp LIBS orvella_api LABEL API)
-orvella_add_test(tst_IntegrationInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_IntegrationInputs.cpp LIBS orvella_api LABEL API)
-orvella_add_test(tst_AccountInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AccountInputs.cpp LIBS orvella_api LABEL API)
+orvella_add_test(tst_FeatureFlagInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_FeatureFlagInputs.cpp LIBS orvella_api LABEL API BATCH api)
+orvella_add_test(tst_IntegrationInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_IntegrationInputs.cpp LIBS orvella_api LABEL API BATCH api)
+orvella_add_test(tst_AccountInputs SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AccountInputs.cpp LIBS orvella_api LABEL API BATCH api)
 
 # Decoding a large answer through the answer check and the typed view, against parsing alone.
 # CTest runs it briefly; run tests/bench_AnswerDecoding by hand for real numbers.

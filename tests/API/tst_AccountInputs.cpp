@@ -10,7 +10,7 @@ using namespace OrvellaAPI;
 namespace {
 
 template<typename Input>
-QByteArray json(const Input &input)
+QByteArray compactJson(const Input &input)
 {
     return QJsonDocument(input.toJson()).toJson(QJsonDocument::Compact);
 }
@@ -33,8 +33,8 @@ private Q_SLOTS:
     void securityLogAndPasskeys()
     {
         QVERIFY(auditLogFilter(std::nullopt).isNull());
-        QCOMPARE(json(auditLogFilter(QStringLiteral("security")).value()), QByteArray(R"({"actionType":"security"})"));
-        QCOMPARE(json(AccountPaging::firstPage(AccountPaging::securityLogFirstLastId, AccountPaging::securityLogPageSize)),
+        QCOMPARE(compactJson(auditLogFilter(QStringLiteral("security")).value()), QByteArray(R"({"actionType":"security"})"));
+        QCOMPARE(compactJson(AccountPaging::firstPage(AccountPaging::securityLogFirstLastId, AccountPaging::securityLogPageSize)),
                  QByteArray(R"({"lastId":536870912,"limit":20})"));
 
         QCOMPARE(passkeyRenameName(QStringLiteral("  Work Mac \n"), QStringLiteral("Old")), QStringLiteral("Work Mac"));
@@ -46,7 +46,7 @@ private Q_SLOTS:
     {
         const auto input = regulationConfirmationInput(RegulationChallengeKind::alibaba,
                                                        QTimeZone("Europe/Berlin"), QLocale(QStringLiteral("de_DE")));
-        QCOMPARE(json(input),
+        QCOMPARE(compactJson(input),
                  QByteArray(R"({"challenge":"ALIBABA","locale":"de_DE","source":"macos","timezone":"Europe/Berlin"})"));
     }
 
@@ -81,14 +81,14 @@ private Q_SLOTS:
 
     void listFilters()
     {
-        QCOMPARE(json(AccountPaging::inboxFilter(false, std::nullopt)), QByteArray(R"({"type":null,"unreadOnly":false})"));
-        QCOMPARE(json(AccountPaging::inboxFilter(true, NotificationType::warning)),
+        QCOMPARE(compactJson(AccountPaging::inboxFilter(false, std::nullopt)), QByteArray(R"({"type":null,"unreadOnly":false})"));
+        QCOMPARE(compactJson(AccountPaging::inboxFilter(true, NotificationType::warning)),
                  QByteArray(R"({"type":"WARNING","unreadOnly":true})"));
-        QCOMPARE(json(AccountPaging::unreadCountFilter()), QByteArray(R"({"unreadOnly":true})"));
-        QCOMPARE(json(AccountPaging::quotaResetJobsFilter()), QByteArray(R"({"type":"ANTHROPIC_USAGE_RESET"})"));
-        QCOMPARE(json(AccountPaging::scheduledJobsPage()), QByteArray(R"({"limit":10,"offset":0})"));
-        QCOMPARE(json(AccountPaging::invoicesPage()), QByteArray(R"({"limit":12,"monthOffset":0})"));
-        QCOMPARE(json(AccountPaging::firstPage(AccountPaging::downloadsFirstLastId, AccountPaging::downloadsPageSize)),
+        QCOMPARE(compactJson(AccountPaging::unreadCountFilter()), QByteArray(R"({"unreadOnly":true})"));
+        QCOMPARE(compactJson(AccountPaging::quotaResetJobsFilter()), QByteArray(R"({"type":"ANTHROPIC_USAGE_RESET"})"));
+        QCOMPARE(compactJson(AccountPaging::scheduledJobsPage()), QByteArray(R"({"limit":10,"offset":0})"));
+        QCOMPARE(compactJson(AccountPaging::invoicesPage()), QByteArray(R"({"limit":12,"monthOffset":0})"));
+        QCOMPARE(compactJson(AccountPaging::firstPage(AccountPaging::downloadsFirstLastId, AccountPaging::downloadsPageSize)),
                  QByteArray(R"({"lastId":1073741824,"limit":50})"));
     }
 
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QFETCH(int, option);
         QFETCH(QByteArray, expected);
         const QDateTime now(QDate(2026, 2, 10), QTime(15, 20), QTimeZone("Europe/Berlin"));
-        QCOMPARE(json(muteDeviceInput(12, MuteOption(option), now)), expected);
+        QCOMPARE(compactJson(muteDeviceInput(12, MuteOption(option), now)), expected);
         QVERIFY(isPermanentMute(permanentMuteMilliseconds));
         QVERIFY(!isPermanentMute(permanentMuteMilliseconds - 1));
     }
