@@ -58,6 +58,13 @@ MacSheetForm::MacSheetForm(const QString &title, const QString &confirmTitle, QW
     updateControls();
 }
 
+MacSheetForm::~MacSheetForm()
+{
+    // An action still running would otherwise go on with no sheet left to stop it.
+    if (m_running)
+        m_running->request_stop();
+}
+
 void MacSheetForm::setBusy(bool busy)
 {
     m_isBusy = busy;

@@ -14,8 +14,8 @@ class QPushButton;
 // The scaffold of every form sheet: a heading, the caller's form, "Cancel" and a confirm button
 // that runs the caller's action while the sheet shows it is busy. The caller owns busy state,
 // validity and closing on success. "Cancel" while the action runs asks the action to stop
-// before closing, so a running action is never silently dropped; Escape and the window's close
-// button do nothing while busy.
+// before closing, so a running action is never silently dropped, and so does destroying the sheet
+// (its window closed under it); Escape and the window's close button do nothing while busy.
 class MacSheetForm : public QDialog
 {
     Q_OBJECT
@@ -26,6 +26,7 @@ public:
 
     MacSheetForm(const QString &title, const QString &confirmTitle, QWidget *form, Confirm onConfirm,
                  QWidget *parent = nullptr);
+    ~MacSheetForm() override;
 
     void setBusy(bool busy);
     void setCanConfirm(bool canConfirm);

@@ -37,7 +37,13 @@ private Q_SLOTS:
         m_sheet->open();
     }
 
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        // Destroying the sheet stops a running action; wait for it, so no test's action runs on
+        // into the next test.
+        m_window.reset();
+        QTRY_VERIFY(m_confirms == 0 || m_stopSeen);
+    }
 
     void controlsFollowBusyAndValidity_data()
     {
@@ -106,6 +112,16 @@ private Q_SLOTS:
         QTest::mouseClick(m_sheet->confirmButton(), Qt::LeftButton);
         QTest::mouseClick(m_sheet->cancelButton(), Qt::LeftButton);
         QVERIFY(!m_sheet->isVisible());
+        QTRY_VERIFY(m_stopSeen);
+    }
+
+    // The window closing under a busy sheet destroys it; the action it ran must stop, not run on
+    // with nothing left to stop it (LeakSanitizer found its task still suspended at exit).
+    void destroyingTheSheetStopsItsAction()
+    {
+        QTest::mouseClick(m_sheet->confirmButton(), Qt::LeftButton);
+        QCOMPARE(m_confirms, 1);
+        m_window.reset();
         QTRY_VERIFY(m_stopSeen);
     }
 };
