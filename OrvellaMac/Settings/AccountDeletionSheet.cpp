@@ -4,6 +4,7 @@
 #include "SettingsSwitch.h"
 
 #include "Stores/LinkedAccounts/LinkedAccountsStore.h"
+#include "UI/BusyIndicator.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/Palette.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -117,10 +117,8 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
     m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setAutoDefault(false);
-    m_progress = new QProgressBar(this);
-    m_progress->setRange(0, 0);
-    m_progress->setTextVisible(false);
-    m_progress->setFixedSize(40, 8);
+    m_progress = new BusyIndicator(16, this);
+    m_progress->setObjectName(QStringLiteral("deletingIndicator"));
     m_delete = new QPushButton(tr("Delete Account"), this);
     m_delete->setObjectName(QStringLiteral("deleteAccountButton"));
     QPalette destructive = m_delete->palette();

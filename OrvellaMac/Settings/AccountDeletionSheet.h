@@ -7,7 +7,7 @@
 
 class LinkedAccountsStore;
 class QLineEdit;
-class QProgressBar;
+class BusyIndicator;
 class QPushButton;
 class SettingsSwitch;
 class QLabel;
@@ -46,6 +46,6 @@ private:
     QLabel *m_immediateDetail;
     QLineEdit *m_confirmation;
     QPushButton *m_cancel;
-    QProgressBar *m_progress;
+    BusyIndicator *m_progress;
     QPushButton *m_delete;
 };

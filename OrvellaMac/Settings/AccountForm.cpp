@@ -14,6 +14,7 @@
 #include "Services/AvatarImageSession.h"
 #include "Stores/LinkedAccounts/AccountPassword.h"
 #include "Stores/LinkedAccounts/LinkedAccountsStore.h"
+#include "UI/BusyIndicator.h"
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/ErrorAlert.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -274,11 +274,8 @@ QWidget *AccountForm::buildPasskeysSection(const AccountSignInData &data)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     layout->addStretch(1);
-    auto *progress = new QProgressBar(addRow);
+    auto *progress = new BusyIndicator(16, addRow);
     progress->setObjectName(QStringLiteral("addingPasskey"));
-    progress->setRange(0, 0);
-    progress->setTextVisible(false);
-    progress->setFixedSize(40, 8);
     layout->addWidget(progress);
     auto *add = new QPushButton(tr("Add Passkey…"), addRow);
     add->setObjectName(QStringLiteral("addPasskey"));
@@ -376,7 +373,7 @@ void AccountForm::updateBusyControls()
 {
     if (!m_form)
         return;
-    if (auto *progress = m_form->findChild<QProgressBar *>(QStringLiteral("addingPasskey")))
+    if (auto *progress = m_form->findChild<BusyIndicator *>(QStringLiteral("addingPasskey")))
         progress->setVisible(m_store.isAddingPasskey());
     if (auto *add = m_form->findChild<QPushButton *>(QStringLiteral("addPasskey")))
         add->setEnabled(!m_store.isAddingPasskey());

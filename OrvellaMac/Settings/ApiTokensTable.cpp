@@ -4,6 +4,7 @@
 #include "UI/Formatters.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/TableCells.h"
+#include "UI/TableSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -148,10 +149,8 @@ ApiTokensTable::ApiTokensTable(UserDefaults &defaults, ApiTokensTableModel::Cloc
     m_model = static_cast<ApiTokensTableModel *>(model());
     m_model->setParent(this);
     QHeaderView *header = horizontalHeader();
-    const int ideal[] = {150, 110, 80, 80, 120, 60};
-    for (int column = 0; column < ApiTokensTableModel::ColumnCount; ++column)
-        header->resizeSection(column, ideal[column]);
-    header->setMinimumSectionSize(50);
+    // The name column takes the width the others leave.
+    new ColumnWidths(header, {{110, 150}, {80, 110}, {70, 80}, {70, 80}, {90, 120}, {50, 60}}, ApiTokensTableModel::Name);
     bindColumns(defaults, QString::fromLatin1(columnsKey), ApiTokensTableModel::columnIds(), {QStringLiteral("name")});
     connect(this, &SettingsTableView::rowMenuRequested, this, [this](const QVariant &id, const QPoint &position) {
         if (QMenu *menu = makeMenu(id.toLongLong()))

@@ -5,6 +5,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
 #include "UI/TableCells.h"
+#include "UI/TableSupport.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -164,9 +165,9 @@ PairedPhonesTable::PairedPhonesTable(MobileDevicesStore &store, PairedPhonesMode
     setObjectName(QStringLiteral("pairedPhonesTable"));
     m_model = static_cast<PairedPhonesModel *>(model());
     m_model->setParent(this);
-    const int ideal[] = {150, 60, 80, 70, 160, 110};
-    for (int column = 0; column < PairedPhonesModel::ColumnCount; ++column)
-        horizontalHeader()->resizeSection(column, ideal[column]);
+    // The name column takes the width the others leave.
+    new ColumnWidths(horizontalHeader(), {{110, 150}, {50, 60}, {64, 80}, {56, 70}, {130, 160}, {90, 110}},
+                     PairedPhonesModel::Name);
     connect(m_model, &QAbstractItemModel::modelReset, this, &PairedPhonesTable::buildPickers);
     connect(&store, &MobileDevicesStore::mutingDeviceIdsChanged, this, &PairedPhonesTable::syncPickers);
     connect(this, &SettingsTableView::rowMenuRequested, this, [this](const QVariant &id, const QPoint &position) {
@@ -342,9 +343,8 @@ ScheduledAlertsTable::ScheduledAlertsTable(MobileDevicesStore &store, ScheduledA
     setObjectName(QStringLiteral("scheduledAlertsTable"));
     m_model = static_cast<ScheduledAlertsModel *>(model());
     m_model->setParent(this);
-    const int ideal[] = {150, 70, 70, 120, 90};
-    for (int column = 0; column < ScheduledAlertsModel::ColumnCount; ++column)
-        horizontalHeader()->resizeSection(column, ideal[column]);
+    // The type column takes the width the others leave.
+    new ColumnWidths(horizontalHeader(), {{110, 150}, {56, 70}, {56, 70}, {90, 120}, {70, 90}}, ScheduledAlertsModel::Type);
     connect(this, &SettingsTableView::rowMenuRequested, this, [this](const QVariant &id, const QPoint &position) {
         if (QMenu *menu = makeMenu(id.toString()))
             menu->popup(position);

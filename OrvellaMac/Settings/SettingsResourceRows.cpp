@@ -1,11 +1,11 @@
 #include "SettingsResourceRows.h"
 
 #include "Stores/LoadableResourceBase.h"
+#include "UI/BusyIndicator.h"
 #include "UI/ErrorBanner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -31,10 +31,8 @@ SettingsResourceRows::SettingsResourceRows(LoadableResourceBase &resource, const
     auto *loadingRow = new QHBoxLayout(m_loading);
     loadingRow->setSpacing(8);
     loadingRow->addStretch(1);
-    auto *spinner = new QProgressBar(m_loading);
-    spinner->setRange(0, 0);
-    spinner->setMaximumWidth(60);
-    spinner->setTextVisible(false);
+    auto *spinner = new BusyIndicator(16, m_loading);
+    spinner->setObjectName(QStringLiteral("resourceLoadingIndicator"));
     loadingRow->addWidget(spinner);
     auto *loadingText = plainLabel(tr("Loading…"), m_loading);
     loadingText->setForegroundRole(QPalette::PlaceholderText);

@@ -347,10 +347,9 @@ QWidget *WebhookDetailsSheet::buildDeliveries(const WebhookDetail &detail)
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
         table->verticalHeader()->hide();
-        table->horizontalHeader()->setStretchLastSection(true);
-        const int ideal[] = {150, 90, 70, 80, 60, 90};
-        for (int columnIndex = 0; columnIndex < WebhookDeliveriesModel::ColumnCount; ++columnIndex)
-            table->horizontalHeader()->resizeSection(columnIndex, ideal[columnIndex]);
+        // The time column takes the width the others leave.
+        new ColumnWidths(table->horizontalHeader(), {{120, 150}, {70, 90}, {56, 70}, {64, 80}, {50, 60}, {70, 90}},
+                         WebhookDeliveriesModel::Time);
         column->addWidget(table, 1);
         m_status = new TableStatusBar(pane);
         m_status->setObjectName(QStringLiteral("deliveriesStatus"));

@@ -5,6 +5,7 @@
 #include "UI/Formatters.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/TableCells.h"
+#include "UI/TableSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -189,11 +190,10 @@ WebhooksTable::WebhooksTable(WebhooksStore &store, UserDefaults &defaults, Webho
     m_model = static_cast<WebhooksTableModel *>(model());
     m_model->setParent(this);
     QHeaderView *header = horizontalHeader();
-    const int ideal[] = {50, 120, 120, 180, 60, 60, 50, 90};
-    for (int column = 0; column < WebhooksTableModel::ColumnCount; ++column)
-        header->resizeSection(column, ideal[column]);
+    // The URL column takes the width the others leave.
+    new ColumnWidths(header, {{50, 50, 50}, {90, 120}, {90, 120}, {140, 180}, {50, 60}, {50, 60}, {44, 50}, {70, 90}},
+                     WebhooksTableModel::Url);
     header->setSectionResizeMode(WebhooksTableModel::Active, QHeaderView::Fixed);
-    header->setMinimumSectionSize(44);
     bindColumns(defaults, QString::fromLatin1(columnsKey), WebhooksTableModel::columnIds(),
                 {QStringLiteral("active"), QStringLiteral("name")}, {QStringLiteral("timeout"), QStringLiteral("created")});
     m_model->setTogglingIds(store.togglingIds());

@@ -2,6 +2,7 @@
 
 #include "AlgorithmLayout.h"
 #include "BalancedGridLayout.h"
+#include "BrandViews.h"
 #include "UI/Badges.h"
 #include "UI/Charts/SmallCharts.h"
 #include "SymbolIcon.h"
@@ -38,7 +39,7 @@ StatTile::StatTile(Content content, QWidget *parent)
     labelRow->setSpacing(6);
     if (content.icon) {
         if (const auto *brand = std::get_if<AgentBrand>(&*content.icon))
-            labelRow->addWidget(dot(AgentBrands::markColor(*brand).resolved(palette()), 12, this));
+            labelRow->addWidget(new AgentBrandMark(*brand, 12, this));
         else
             labelRow->addWidget(dot(content.tint, 6, this));
     }

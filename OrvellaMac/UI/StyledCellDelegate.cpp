@@ -3,6 +3,7 @@
 #include "AgentBrand.h"
 #include "Badges.h"
 #include "SymbolIcon.h"
+#include "SymbolPainter.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -88,10 +89,9 @@ void StyledCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     }
     if (const QVariant brand = index.data(StyledCell::BrandRole); brand.isValid()) {
         constexpr int mark = 14;
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(AgentBrands::markColor(AgentBrand(brand.toInt())).resolved(option.palette));
-        painter->drawEllipse(QRect(area.left(), area.center().y() - mark / 2 + 1, mark, mark));
+        const auto agent = AgentBrand(brand.toInt());
+        SymbolPainter::paintBrandMark(*painter, QRectF(area.left(), area.center().y() - mark / 2 + 1, mark, mark), agent,
+                                      AgentBrands::markColor(agent).resolved(option.palette));
         area.setLeft(area.left() + mark + 6);
     }
     const QString text = index.data(Qt::DisplayRole).toString();

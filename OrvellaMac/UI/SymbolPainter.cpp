@@ -171,10 +171,9 @@ QSvgRenderer *renderer(const QString &path)
     return renderers.emplace(path, std::move(parsed)).first->second.get();
 }
 
-// Renders a bundled single-colour icon and replaces its colour with the requested one.
-bool paintBundled(QPainter &painter, const QRectF &box, const QString &symbol, const QColor &color)
+// Renders a single-colour SVG resource and replaces its colour with the requested one.
+bool paintTinted(QPainter &painter, const QRectF &box, const QString &path, const QColor &color)
 {
-    const QString path = SymbolTable::resourcePath(symbol);
     QSvgRenderer *svg = path.isEmpty() ? nullptr : renderer(path);
     if (!svg)
         return false;
@@ -190,6 +189,11 @@ bool paintBundled(QPainter &painter, const QRectF &box, const QString &symbol, c
     imagePainter.end();
     painter.drawImage(box, image);
     return true;
+}
+
+bool paintBundled(QPainter &painter, const QRectF &box, const QString &symbol, const QColor &color)
+{
+    return paintTinted(painter, box, SymbolTable::resourcePath(symbol), color);
 }
 
 void paintDrawn(QPainter &painter, const QRectF &b, const QString &symbol, const QColor &color)
@@ -209,6 +213,12 @@ void paintDrawn(QPainter &painter, const QRectF &b, const QString &symbol, const
 } // namespace
 
 namespace SymbolPainter {
+
+QString brandMarkPath(AgentBrand brand)
+{
+    return brand == AgentBrand::claude ? QStringLiteral(":/brandmarks/agent-claude.svg")
+                                       : QStringLiteral(":/brandmarks/agent-codex.svg");
+}
 
 bool isBundled(const QString &symbol)
 {
@@ -234,19 +244,7 @@ void paintBrandMark(QPainter &painter, const QRectF &box, AgentBrand brand, cons
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF b = square(box);
-    if (brand == AgentBrand::claude) {
-        drawFilled(painter, starPath(b, 12, 0.38), color);
-    } else {
-        QPainterPath ring;
-        ring.addEllipse(b.adjusted(b.width() * 0.06, b.height() * 0.06, -b.width() * 0.06, -b.height() * 0.06));
-        ring.addEllipse(b.adjusted(b.width() * 0.26, b.height() * 0.26, -b.width() * 0.26, -b.height() * 0.26));
-        ring.setFillRule(Qt::OddEvenFill);
-        drawFilled(painter, ring, color);
-        painter.setPen(strokePen(color, b, 0.09));
-        painter.drawLine(QPointF(b.center().x() - b.width() * 0.1, b.center().y() - b.height() * 0.08),
-                         QPointF(b.center().x() + b.width() * 0.02, b.center().y()));
-    }
+    paintTinted(painter, square(box), brandMarkPath(brand), color);
     painter.restore();
 }
 

@@ -18,7 +18,9 @@ bool isBundled(const QString &symbol);
 // Whether the name has an icon or a drawing of the kit; other names are drawn as a dot.
 bool knows(const QString &symbol);
 void paint(QPainter &painter, const QRectF &box, const QString &symbol, const QColor &color);
-// The agent's mark, fitted into the box keeping its square shape.
+// The resource of the agent's bundled mark.
+QString brandMarkPath(AgentBrand brand);
+// The agent's bundled mark in `color`, fitted into the box keeping its square shape.
 void paintBrandMark(QPainter &painter, const QRectF &box, AgentBrand brand, const QColor &color);
 
 } // namespace SymbolPainter

@@ -3,6 +3,7 @@
 #include "Palette.h"
 #include "StyledCellDelegate.h"
 #include "SymbolIcon.h"
+#include "SymbolPainter.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -90,10 +91,8 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         area.setLeft(area.left() + painter->fontMetrics().horizontalAdvance(p.leadingText) + 4);
     }
     if (p.brand) {
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(AgentBrands::markColor(*p.brand).resolved(option.palette));
-        painter->drawEllipse(QRect(area.left(), area.center().y() - mark / 2 + 1, mark, mark));
+        SymbolPainter::paintBrandMark(*painter, QRectF(area.left(), area.center().y() - mark / 2 + 1, mark, mark), *p.brand,
+                                      AgentBrands::markColor(*p.brand).resolved(option.palette));
         area.setLeft(area.left() + mark + 6);
     }
     if (p.showsAvatar) {

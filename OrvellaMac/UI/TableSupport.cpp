@@ -1,5 +1,6 @@
 #include "TableSupport.h"
 
+#include "BusyIndicator.h"
 #include "DetachedTask.h"
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
@@ -14,7 +15,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOptionHeader>
@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 QString ColumnCustomizationStorage::rawValue() const
@@ -86,13 +88,16 @@ ColumnStateBinder::ColumnStateBinder(QHeaderView *header, QStringList columnIds,
 ColumnCustomization ColumnStateBinder::capture() const
 {
     ColumnCustomization customization;
+    // Widths a narrow window took from the columns are not kept: the stored width is the one
+    // a column returns to when there is room.
+    const auto *sizing = m_header->findChild<ColumnWidths *>(QString(), Qt::FindDirectChildrenOnly);
     for (int visual = 0; visual < m_header->count(); ++visual) {
         const int logical = m_header->logicalIndex(visual);
         if (logical < 0 || logical >= m_columnIds.size())
             continue;
         const bool hidden = m_header->isSectionHidden(logical);
-        customization.columns.push_back(
-            {m_columnIds.at(logical), !hidden, hidden ? std::nullopt : std::optional(m_header->sectionSize(logical))});
+        const int width = sizing ? sizing->preferredWidth(logical) : m_header->sectionSize(logical);
+        customization.columns.push_back({m_columnIds.at(logical), !hidden, hidden ? std::nullopt : std::optional(width)});
     }
     return customization;
 }
@@ -170,8 +175,12 @@ ColumnWidths::ColumnWidths(QHeaderView *header, std::vector<ColumnWidth> widths,
     header->setMinimumSectionSize(std::max(1, smallest));
     const auto applyIdeals = [this](int from, int to) {
         m_adjusting = true;
-        for (int logical = from; logical < int(m_widths.size()) && logical < to; ++logical)
-            m_header->resizeSection(logical, m_widths[size_t(logical)].ideal);
+        m_preferred.resize(size_t(std::max(to, 0)));
+        for (int logical = from; logical < to; ++logical) {
+            if (logical < int(m_widths.size()))
+                m_header->resizeSection(logical, m_widths[size_t(logical)].ideal);
+            m_preferred[size_t(logical)] = m_header->sectionSize(logical);
+        }
         m_adjusting = false;
     };
     applyIdeals(0, header->count());
@@ -188,23 +197,54 @@ ColumnWidths::ColumnWidths(QHeaderView *header, std::vector<ColumnWidth> widths,
     fit();
 }
 
+int ColumnWidths::preferredWidth(int logical) const
+{
+    return size_t(logical) < m_preferred.size() && logical != m_flexible ? m_preferred[size_t(logical)]
+                                                                         : m_header->sectionSize(logical);
+}
+
+int ColumnWidths::minimumOf(int logical) const
+{
+    return size_t(logical) < m_widths.size() ? m_widths[size_t(logical)].minimum : m_header->minimumSectionSize();
+}
+
 void ColumnWidths::fit()
 {
     if (m_adjusting || m_flexible < 0 || m_flexible >= m_header->count() || m_header->isSectionHidden(m_flexible))
         return;
-    int others = 0;
-    for (int logical = 0; logical < m_header->count(); ++logical) {
-        if (logical != m_flexible && !m_header->isSectionHidden(logical))
-            others += m_header->sectionSize(logical);
-    }
     const auto *view = qobject_cast<QAbstractItemView *>(m_header->parentWidget());
     const int room = view ? view->viewport()->width() : m_header->width();
-    const int minimum = size_t(m_flexible) < m_widths.size() ? m_widths[size_t(m_flexible)].minimum : m_header->minimumSectionSize();
-    const int width = std::max(minimum, room - others);
-    if (m_header->sectionSize(m_flexible) == width)
-        return;
+    std::vector<int> shown;
+    int preferred = 0;
+    int slack = 0;
+    for (int logical = 0; logical < m_header->count() && size_t(logical) < m_preferred.size(); ++logical) {
+        // A column at no width is being hidden: giving it its width back would undo that.
+        if (logical == m_flexible || m_header->isSectionHidden(logical) || m_header->sectionSize(logical) == 0)
+            continue;
+        shown.push_back(logical);
+        preferred += m_preferred[size_t(logical)];
+        slack += std::max(0, m_preferred[size_t(logical)] - minimumOf(logical));
+    }
+    // Where the preferred widths leave the flexible column less than its minimum, the other
+    // columns give up the difference in proportion to what each has above its own minimum, so
+    // the table scrolls sideways only once every column is at its minimum.
+    // A view not on screen yet has no width of its own: its columns keep theirs until it shows.
+    const bool onScreen = view ? view->isVisible() : m_header->isVisible();
+    const int flexibleMinimum = minimumOf(m_flexible);
+    const int excess = onScreen ? std::max(0, preferred + flexibleMinimum - room) : 0;
+    const double share = slack > 0 ? std::min(1.0, double(excess) / slack) : 0.0;
     m_adjusting = true;
-    m_header->resizeSection(m_flexible, width);
+    int others = 0;
+    for (const int logical : shown) {
+        const int wanted = m_preferred[size_t(logical)];
+        const int width = wanted - int(std::ceil(std::max(0, wanted - minimumOf(logical)) * share));
+        if (m_header->sectionSize(logical) != width)
+            m_header->resizeSection(logical, width);
+        others += width;
+    }
+    const int width = std::max(flexibleMinimum, room - others);
+    if (m_header->sectionSize(m_flexible) != width)
+        m_header->resizeSection(m_flexible, width);
     m_adjusting = false;
 }
 
@@ -229,7 +269,12 @@ void ColumnWidths::onSectionResized(int logical, int, int newSize)
             m_header->resizeSection(logical, clamped);
             m_adjusting = false;
         }
+        newSize = clamped;
     }
+    // The width a user (or the stored layout) gives a column is the one it returns to when
+    // there is room again.
+    if (newSize > 0 && size_t(logical) < m_preferred.size())
+        m_preferred[size_t(logical)] = newSize;
     if (logical != m_flexible)
         fit();
 }
@@ -381,12 +426,9 @@ TableStatusBar::TableStatusBar(QWidget *parent)
     // A long summary is cut to the room left beside the detail.
     m_summary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_detail->hide();
-    m_loadingIndicator = new QProgressBar(this);
+    m_loadingIndicator = new BusyIndicator(14, this);
     m_loadingIndicator->setObjectName(QStringLiteral("loadingMoreIndicator"));
     m_loadingIndicator->setAccessibleName(tr("Loading more"));
-    m_loadingIndicator->setRange(0, 0);
-    m_loadingIndicator->setTextVisible(false);
-    m_loadingIndicator->setFixedSize(48, 8);
     m_loadMoreButton = new QPushButton(tr("Load More"), this);
     m_loadMoreButton->setObjectName(QStringLiteral("loadMoreButton"));
     connect(m_loadMoreButton, &QPushButton::clicked, this, [this] {

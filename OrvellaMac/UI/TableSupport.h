@@ -18,7 +18,7 @@
 class QAbstractItemView;
 class QHeaderView;
 class QLabel;
-class QProgressBar;
+class BusyIndicator;
 class QPushButton;
 class ResourceUsagePreference;
 class UserDefaults;
@@ -94,8 +94,10 @@ struct ColumnWidth
 
 // Gives a table's columns the widths a screen declares, by logical index, and lets one flexible
 // column take the width the other shown columns leave in the viewport (never less than its
-// minimum), again whenever the viewport or another column changes width. A user's resize is kept
-// within the column's limits. Owned by the header.
+// minimum), again whenever the viewport or another column changes width. Where the viewport is
+// too narrow for that, the other columns shrink towards their minimums before the table scrolls
+// sideways, and return to their widths when there is room. A user's resize is kept within the
+// column's limits and becomes the column's width. Owned by the header.
 class ColumnWidths : public QObject
 {
     Q_OBJECT
@@ -105,15 +107,20 @@ public:
 
     // Sizes the flexible column to the room left; the other columns keep their widths.
     void fit();
+    // The width a column has when the viewport has room for it (the flexible column: its width now).
+    int preferredWidth(int logical) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onSectionResized(int logical, int oldSize, int newSize);
+    int minimumOf(int logical) const;
 
     QHeaderView *m_header;
     std::vector<ColumnWidth> m_widths;
+    // By logical index: the width each column has when the viewport has room for it.
+    std::vector<int> m_preferred;
     int m_flexible;
     bool m_adjusting = false;
 };
@@ -161,7 +168,7 @@ public:
 
     QLabel *summaryLabel() const { return m_summary; }
     QPushButton *loadMoreButton() const { return m_loadMoreButton; }
-    QProgressBar *loadingIndicator() const { return m_loadingIndicator; }
+    BusyIndicator *loadingIndicator() const { return m_loadingIndicator; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -171,7 +178,7 @@ private:
 
     QLabel *m_summary;
     QLabel *m_detail;
-    QProgressBar *m_loadingIndicator;
+    BusyIndicator *m_loadingIndicator;
     QPushButton *m_loadMoreButton;
     LoadMore m_loadMore;
     bool m_isLoading = false;

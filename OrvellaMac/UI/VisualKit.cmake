@@ -49,3 +49,9 @@ qt_add_resources(orvella_ui visual_symbols
   BASE ${CMAKE_CURRENT_LIST_DIR}/Symbols
   FILES ${symbol_files}
 )
+# The coding agents' marks, drawn for this application: ":/brandmarks/agent-<brand>.svg".
+qt_add_resources(orvella_ui visual_brand_marks
+  PREFIX /brandmarks
+  BASE ${CMAKE_CURRENT_LIST_DIR}/BrandMarks
+  FILES ${CMAKE_CURRENT_LIST_DIR}/BrandMarks/agent-claude.svg ${CMAKE_CURRENT_LIST_DIR}/BrandMarks/agent-codex.svg
+)

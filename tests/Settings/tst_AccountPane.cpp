@@ -9,6 +9,7 @@
 #include "Settings/SignedInSettingsPane.h"
 
 #include "Services/AuthService.h"
+#include "UI/BusyIndicator.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/LoadStateView.h"
 
@@ -197,6 +198,20 @@ private Q_SLOTS:
                  (QJsonObject{{"id", 31}, {"name", "Work laptop"}}));
     }
 
+    void addingAPasskeyShowsTheTurningIndicator()
+    {
+        show();
+        auto *indicator = form()->findChild<BusyIndicator *>(QStringLiteral("addingPasskey"));
+        QVERIFY(indicator && !indicator->isVisible());
+        form()->findChild<QPushButton *>(QStringLiteral("addPasskey"))->click();
+        QVERIFY(indicator->isVisible() && indicator->isAnimating());
+        QVERIFY(!form()->findChild<QPushButton *>(QStringLiteral("addPasskey"))->isEnabled());
+        QTRY_VERIFY(!indicator->isVisible());
+        QVERIFY(!indicator->isAnimating());
+        if (QMessageBox *alert = visibleMessageBox(QStringLiteral("errorAlert")))
+            alert->close();
+    }
+
     void failedPasskeyDeletionShowsTheAccountAlert()
     {
         ServiceDouble::Failure failure;
@@ -248,6 +263,9 @@ private Q_SLOTS:
         QVERIFY(sheet->deleteButton()->isEnabled());
         QVERIFY(SettingsFixture::screenshot(sheet, QStringLiteral("account-delete-sheet")));
         sheet->deleteButton()->click();
+        // The sheet shows the turning indicator while the deletion runs.
+        auto *indicator = sheet->findChild<BusyIndicator *>(QStringLiteral("deletingIndicator"));
+        QVERIFY(indicator && indicator->isVisible() && indicator->isAnimating());
         QTRY_VERIFY(!pane->gate()->shownUserId());
         const auto deletion = fixture->service.requests(QStringLiteral("DeleteAccount"));
         QCOMPARE(deletion.size(), 1);

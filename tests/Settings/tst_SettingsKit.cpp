@@ -5,6 +5,7 @@
 #include "TaskRunner.h"
 
 #include "Stores/LoadableResource.h"
+#include "UI/BusyIndicator.h"
 #include "UI/ErrorBanner.h"
 
 #include <QLabel>
@@ -45,6 +46,8 @@ private Q_SLOTS:
         auto *content = new QLabel(QStringLiteral("rows"));
         SettingsResourceRows rows(resource, QStringLiteral("No Tokens"), std::nullopt, content);
         QCOMPARE(shownPage(rows), QStringLiteral("resourceLoading"));
+        rows.show();
+        QVERIFY(rows.findChild<BusyIndicator *>(QStringLiteral("resourceLoadingIndicator"))->isAnimating());
 
         failure = std::make_exception_ptr(StoreError(QStringLiteral("Offline")));
         runTask(resource.loadCached());

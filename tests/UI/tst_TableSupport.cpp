@@ -2,6 +2,7 @@
 
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
+#include "UI/BusyIndicator.h"
 #include "UI/Palette.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -170,6 +170,11 @@ private Q_SLOTS:
         QVERIFY(!bar.loadMoreButton()->isVisible());
         QVERIFY(bar.loadingIndicator()->isVisible());
         QCOMPARE(bar.loadingIndicator()->accessibleName(), QStringLiteral("Loading more"));
+        // "Loading more" was a static bar: the indicator's picture must change as its timer ticks.
+        const QImage first = bar.loadingIndicator()->grab().toImage();
+        QTRY_VERIFY(bar.loadingIndicator()->grab().toImage() != first);
+        bar.setLoading(false);
+        QVERIFY(!bar.loadingIndicator()->isAnimating());
     }
 
     void sentinelLoadsOncePerAllowedAppearance()
@@ -291,10 +296,12 @@ private Q_SLOTS:
     void columnsFillTheViewport_data()
     {
         QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("keepsWidths");
         QTest::addColumn<bool>("fits");
-        QTest::newRow("room to spare") << 800 << true;
-        QTest::newRow("room for the flexible column's minimum only") << 380 << true;
-        QTest::newRow("narrow: the flexible column keeps its minimum") << 260 << false;
+        QTest::newRow("room to spare") << 800 << true << true;
+        QTest::newRow("room for the flexible column's minimum only") << 380 << true << true;
+        QTest::newRow("narrow: the others give way") << 300 << false << true;
+        QTest::newRow("every column at its minimum") << 200 << false << false;
     }
 
     // Declared widths, and the flexible column takes what is left: no empty band to the right
@@ -302,6 +309,7 @@ private Q_SLOTS:
     void columnsFillTheViewport()
     {
         QFETCH(int, windowWidth);
+        QFETCH(bool, keepsWidths);
         QFETCH(bool, fits);
         QApplication::setPalette(appearance(false));
         PlatterWindow table(QSize(windowWidth, 300));
@@ -309,18 +317,31 @@ private Q_SLOTS:
         new ColumnWidths(header, {{60, 150, std::nullopt}, {80, 120, std::nullopt}, {50, 90, 120}}, 1);
         QVERIFY(QTest::qWaitForWindowExposed(&table.window));
         const auto total = [header] { return header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2); };
-        QCOMPARE(header->sectionSize(0), 150);
-        QCOMPARE(header->sectionSize(2), 90);
+        if (keepsWidths) {
+            QCOMPARE(header->sectionSize(0), 150);
+            QCOMPARE(header->sectionSize(2), 90);
+        } else {
+            // Narrower than the declared widths: the fixed columns shrink towards their minimums
+            // (never below) before the table scrolls sideways.
+            QTRY_VERIFY(header->sectionSize(0) < 150);
+            QVERIFY(header->sectionSize(0) >= 60 && header->sectionSize(2) >= 50 && header->sectionSize(2) < 90);
+            // The flexible column keeps its minimum (give or take the rounding of the others' shares).
+            QVERIFY(header->sectionSize(1) >= 80 && header->sectionSize(1) <= 82);
+        }
         if (fits) {
             QTRY_COMPARE(total(), table.view->viewport()->width());
+            QVERIFY(!table.view->horizontalScrollBar()->isVisible());
         } else {
-            QTRY_COMPARE(header->sectionSize(1), 80);
+            QTRY_COMPARE(total(), 60 + 80 + 50);
             QVERIFY(total() > table.view->viewport()->width());
         }
 
-        // Wider again, and with a column hidden, the flexible column still takes the rest.
-        table.window.resize(windowWidth + 200, 300);
+        // Wider again, the columns return to their widths and the flexible one takes the rest;
+        // with a column hidden, it still does.
+        table.window.resize(windowWidth + 300, 300);
         QTRY_COMPARE(total(), table.view->viewport()->width());
+        QCOMPARE(header->sectionSize(0), 150);
+        QCOMPARE(header->sectionSize(2), 90);
         header->hideSection(2);
         QTRY_COMPARE(header->sectionSize(0) + header->sectionSize(1), table.view->viewport()->width());
     }
@@ -338,6 +359,26 @@ private Q_SLOTS:
         QCOMPARE(header->sectionSize(2), 120);
         // The flexible column gave way to the others and still ends at the viewport's edge.
         QTRY_COMPARE(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2), table.view->viewport()->width());
+    }
+
+    // A narrow window takes width from the columns for the time being: the stored layout keeps
+    // the widths they return to, or every later start would begin with the squeezed columns.
+    void storedWidthsAreTheColumnsOwn()
+    {
+        QApplication::setPalette(appearance(false));
+        TestDefaults defaults;
+        PlatterWindow table(QSize(260, 300));
+        QHeaderView *header = table.view->horizontalHeader();
+        new ColumnWidths(header, {{60, 150, std::nullopt}, {80, 120, std::nullopt}, {50, 90, 120}}, 1);
+        new ColumnStateBinder(header, kColumns, defaults.defaults(), kKey);
+        QVERIFY(QTest::qWaitForWindowExposed(&table.window));
+        QTRY_VERIFY(header->sectionSize(0) < 150);
+        header->moveSection(2, 0);
+        QTRY_VERIFY(defaults.defaults().stringValue(kKey).startsWith(QStringLiteral(R"({"columns":[{"id":"time")")));
+        const auto stored = ColumnCustomizationStorage::fromRawValue(defaults.defaults().stringValue(kKey));
+        QVERIFY(stored);
+        QCOMPARE(stored->customization.columns.at(0).width, std::optional(90));
+        QCOMPARE(stored->customization.columns.at(1).width, std::optional(150));
     }
 
     // Rows are painted by one delegate at a fixed height: scrolling a long table repaints only

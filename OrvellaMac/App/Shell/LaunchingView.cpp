@@ -1,11 +1,11 @@
 #include "LaunchingView.h"
 
+#include "UI/BusyIndicator.h"
 #include "UI/Palette.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QProgressBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -52,13 +52,10 @@ void OnboardingBackdrop::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-LaunchingView::LaunchingView(QWidget *parent) : QWidget(parent), m_progress(new QProgressBar(this))
+LaunchingView::LaunchingView(QWidget *parent) : QWidget(parent), m_progress(new BusyIndicator(24, this))
 {
     setObjectName(QStringLiteral("launchingView"));
     m_progress->setObjectName(QStringLiteral("launchingProgress"));
-    m_progress->setRange(0, 0);
-    m_progress->setTextVisible(false);
-    m_progress->setFixedWidth(96);
     m_progress->setVisible(false);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_progress, 0, Qt::AlignCenter);

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-class QProgressBar;
+class BusyIndicator;
 
 // A full-window diagonal gradient behind the launching and sign-in screens; dragging anywhere
 // on it moves the window. The content sits 32 pixels in from every edge.
@@ -32,6 +32,6 @@ public:
     bool showsProgress() const;
 
 private:
-    QProgressBar *m_progress;
+    BusyIndicator *m_progress;
     QTimer m_reveal;
 };

@@ -230,12 +230,11 @@ FeatureFlagsTable::FeatureFlagsTable(FeatureFlagsStore &store, UserDefaults &def
     m_view->setSortingEnabled(true);
     m_view->sortByColumn(FeatureFlagsTableModel::Key, Qt::AscendingOrder);
     QHeaderView *header = m_view->horizontalHeader();
-    const int ideal[] = {200, 64, 64, 160, 220, 120, 80};
-    for (int column = 0; column < FeatureFlagsTableModel::ColumnCount; ++column)
-        header->resizeSection(column, ideal[column]);
+    // The description column takes the width the others leave.
+    new ColumnWidths(header, {{150, 200}, {64, 64, 64}, {64, 64, 64}, {110, 160}, {160, 220}, {100, 120}, {70, 80}},
+                     FeatureFlagsTableModel::Description);
     header->setSectionResizeMode(FeatureFlagsTableModel::Enabled, QHeaderView::Fixed);
     header->setSectionResizeMode(FeatureFlagsTableModel::Global, QHeaderView::Fixed);
-    header->setStretchLastSection(true);
     new ColumnStateBinder(header, FeatureFlagsTableModel::columnIds(), defaults,
                           QStringLiteral("windows/%1/%2").arg(windowIdentifier, QString::fromLatin1(columnsKey)));
     // Only "Key", "Description" and "Updated" sort; a click on another header keeps the order.

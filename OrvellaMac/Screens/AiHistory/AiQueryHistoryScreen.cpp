@@ -5,6 +5,7 @@
 #include "AiQueryInspector.h"
 #include "AiQueryViews.h"
 
+#include "Stores/AiHistory/AiQueryFormatting.h"
 #include "Stores/WebLinks.h"
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
@@ -22,6 +23,8 @@
 #include "UI/RefreshStatus.h"
 #include "UI/TableSupport.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +38,14 @@ namespace {
 
 constexpr auto inspectorKey = "aiQueryHistory.inspector";
 constexpr auto columnsKey = "aiQueryHistory.columns";
+
+// Wide enough for the longest duration the column shows ("999.99 sec": calls end well within a
+// quarter of an hour) in the column's fixed-pitch font, with the cell's padding.
+int durationColumnMinimum()
+{
+    const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    return metrics.horizontalAdvance(formatAiQueryDuration(999'990)) + 24;
+}
 
 } // namespace
 
@@ -74,9 +85,11 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     m_view->installEventFilter(this);
     QHeaderView *header = m_view->horizontalHeader();
     header->setSectionsMovable(true);
-    // The status capsule with its symbol needs the column's widest 90 points; the query column
-    // takes the width the others leave.
-    new ColumnWidths(header, {{120, 150, 180}, {160, 260, std::nullopt}, {90, 120, std::nullopt}, {70, 90, 90}, {60, 70, 100}}, 1);
+    // The status capsule with its symbol needs the column's widest 90 points; the duration column
+    // is never narrower than its longest value; the query column takes the width the others leave.
+    const int duration = durationColumnMinimum();
+    new ColumnWidths(header, {{120, 150, 180}, {160, 260, std::nullopt}, {90, 120, std::nullopt}, {70, 90, 90},
+                              {duration, duration, duration + 40}}, 1);
     if (m_context.storage)
         new ColumnStateBinder(header, AiQueryHistoryTableModel::columnIds(), *m_context.storage, QLatin1String(columnsKey));
 

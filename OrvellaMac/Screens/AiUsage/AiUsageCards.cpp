@@ -6,6 +6,7 @@
 #include "UI/Palette.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableCells.h"
+#include "UI/TableSupport.h"
 #include "UI/VisualColors.h"
 
 #include <QFrame>
@@ -181,10 +182,8 @@ RecentAiCallsCard::RecentAiCallsCard(std::vector<AiCallRow> calls, const ReportP
     m_table->verticalHeader()->setDefaultSectionSize(26);
     m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {130, 130, 160, 90, 70, 80};
-    for (int column = 0; column < 6; ++column)
-        m_table->setColumnWidth(column, widths[column]);
+    // The model column takes the width the others leave.
+    new ColumnWidths(m_table->horizontalHeader(), {{100, 130}, {100, 130}, {130, 160}, {70, 90}, {56, 70}, {64, 80}}, 2);
     m_table->setFixedHeight(26 * int(calls.size()) + 32);
     // At most a page of calls, never scrolled: a widget per cell costs little here.
     for (int row = 0; row < int(calls.size()); ++row) {

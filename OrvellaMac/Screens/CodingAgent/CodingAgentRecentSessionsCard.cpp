@@ -10,6 +10,7 @@
 #include "UI/ErrorBanner.h"
 #include "UI/FocusedValues.h"
 #include "UI/TableCellDelegate.h"
+#include "UI/TableSupport.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -148,14 +149,8 @@ QWidget *CodingAgentRecentSessionsCard::makeTable(const std::vector<RecentSessio
     table->verticalHeader()->setDefaultSectionSize(25);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView *header = table->horizontalHeader();
-    header->setSectionResizeMode(RecentSessionsTableModel::session, QHeaderView::Stretch);
-    const std::vector<std::pair<int, int>> widths{{RecentSessionsTableModel::project, 140},
-                                                  {RecentSessionsTableModel::started, 120},
-                                                  {RecentSessionsTableModel::tokens, 70},
-                                                  {RecentSessionsTableModel::cost, 70}};
-    for (const auto &[column, width] : widths)
-        header->resizeSection(column, width);
-    header->setMinimumSectionSize(56);
+    // In model order (session, project, started, tokens, cost); the session takes the width left.
+    new ColumnWidths(header, {{140, 200}, {90, 140}, {90, 120}, {56, 70}, {56, 70}}, RecentSessionsTableModel::session);
     table->setFixedHeight(25 * int(sessions.size()) + 38);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table = table;

@@ -91,12 +91,14 @@ void CommandsTable::bindColumns(UserDefaults &storage, const QString &key)
 void CommandsTable::applyDefaultColumns()
 {
     QHeaderView *header = horizontalHeader();
+    std::vector<ColumnWidth> limits;
     for (int column = 0; column < CommandsTableModel::ColumnCount; ++column) {
         const QList<int> widths = CommandsTableModel::columnWidths(column);
-        header->resizeSection(column, widths.at(1));
+        limits.push_back({widths.at(0), widths.at(1), widths.at(2) > 0 ? std::optional(widths.at(2)) : std::nullopt});
         header->setSectionHidden(column, CommandsTableModel::isHiddenByDefault(column));
     }
-    header->setMinimumSectionSize(36);
+    // The command line takes the width the other columns leave.
+    new ColumnWidths(header, std::move(limits), CommandsTableModel::Command);
 }
 
 void CommandsTable::setRows(const std::vector<CommandListItem> &rows)

@@ -22,17 +22,12 @@ namespace {
 
 constexpr auto columnsKey = "devices.columns";
 
-struct ColumnWidth
+// Widths in model order; the Device column takes the width the others leave.
+std::vector<ColumnWidth> columnWidths()
 {
-    int minimum;
-    int ideal;
-    int maximum; // INT_MAX: unbounded
-};
-
-constexpr int unbounded = std::numeric_limits<int>::max();
-// Widths in model order.
-constexpr ColumnWidth widths[] = {{120, 170, unbounded}, {120, 150, 190}, {110, 120, unbounded}, {50, 64, 90},
-                                  {56, 70, 110},        {80, 160, unbounded}, {100, 120, 160}};
+    return {{120, 170, std::nullopt}, {120, 150, 190}, {110, 120, std::nullopt}, {50, 64, 90},
+            {56, 70, 110},            {80, 160, std::nullopt}, {100, 120, 160}};
+}
 
 // Draws the Device, CLI Version and Tags cells; the other columns through the kit's cells.
 class DevicesCellDelegate : public TableCellDelegate
@@ -143,21 +138,11 @@ DevicesTable::DevicesTable(UserDefaults *storage, QWidget *parent) : QTableView(
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setSortIndicator(int(DevicesTableModel::Column::lastUsed), Qt::DescendingOrder);
-    header->setMinimumSectionSize(widths[int(DevicesTableModel::Column::country)].minimum);
-    for (int column = 0; column < DevicesTableModel::columnCountValue; ++column)
-        setColumnWidth(column, widths[column].ideal);
     header->setSectionHidden(int(DevicesTableModel::Column::added), true);
+    new ColumnWidths(header, columnWidths(), int(DevicesTableModel::Column::device));
     if (storage)
         new ColumnStateBinder(header, DevicesTableModel::columnIds(), *storage, QLatin1String(columnsKey));
     connect(this, &QTableView::customContextMenuRequested, this, &DevicesTable::showContextMenu);
-    // Each column keeps to its own limits, however it is resized or restored.
-    connect(header, &QHeaderView::sectionResized, this, [header](int section, int, int size) {
-        if (section < 0 || section >= DevicesTableModel::columnCountValue || size == 0)
-            return;
-        const int clamped = std::clamp(size, widths[section].minimum, widths[section].maximum);
-        if (clamped != size)
-            header->resizeSection(section, clamped);
-    });
 }
 
 std::vector<DeviceListItem> DevicesTable::selectedItems(const QList<qint64> &ids) const

@@ -98,10 +98,8 @@ QWidget *DotfilesScreen::buildContentPage()
     m_view->installEventFilter(this);
     QHeaderView *header = m_view->header();
     header->setSectionsMovable(true);
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(int(Column::name), QHeaderView::Stretch);
-    m_view->setColumnWidth(int(Column::files), 60);
-    m_view->setColumnWidth(int(Column::size), 90);
+    // The name column takes the width the others leave (and can still be resized by hand).
+    new ColumnWidths(header, {{160, 240}, {50, 60}, {70, 90}}, int(Column::name));
     if (m_context.storage)
         new ColumnStateBinder(header, DotfilesOutlineModel::columnIds(), *m_context.storage, QLatin1String(columnsKey));
     connect(m_view, &QTreeView::customContextMenuRequested, this, [this](const QPoint &position) {

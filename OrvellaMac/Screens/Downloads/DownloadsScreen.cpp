@@ -162,11 +162,10 @@ QWidget *DownloadsScreen::buildContentPage()
     m_view->installEventFilter(this);
     QHeaderView *header = m_view->horizontalHeader();
     header->setSectionsMovable(true);
-    header->setStretchLastSection(true);
-    const int widths[] = {160, 100, 110, 90, 160, 80, 110};
-    for (int column = 0; column < 7; ++column)
-        m_view->setColumnWidth(column, widths[column]);
     m_view->setColumnHidden(int(Column::version), true);
+    // The range column takes the width the others leave.
+    new ColumnWidths(header, {{130, 160}, {100, 140}, {90, 110}, {70, 90}, {130, 160}, {64, 80}, {90, 110}},
+                     int(Column::range));
     if (m_context.storage)
         new ColumnStateBinder(header, DownloadsTableModel::columnIds(), *m_context.storage, QLatin1String(columnsKey));
     connect(m_view, &QTableView::customContextMenuRequested, this, [this](const QPoint &position) {

@@ -43,8 +43,11 @@
 
 namespace {
 
-constexpr int idealWidths[] = {130, 200, 92, 92, 76, 76, 76, 84};
-constexpr int minimumWidths[] = {110, 120, 76, 76, 60, 60, 60, 70};
+// Minimum and starting widths in model order.
+std::vector<ColumnWidth> columnWidths()
+{
+    return {{110, 130}, {120, 200}, {76, 92}, {76, 92}, {60, 76}, {60, 76}, {60, 76}, {70, 84}};
+}
 
 // Paints the work and personal split as a small bar with "75 · 25" beside it.
 class SplitCellDelegate : public QStyledItemDelegate
@@ -117,12 +120,10 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, QStrin
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     QHeaderView *header = m_table->horizontalHeader();
     header->setSectionsMovable(true);
-    header->setStretchLastSection(false);
-    for (int column = 0; column < VirtualInvoicesTableModel::columnCount_; ++column) {
-        header->resizeSection(column, idealWidths[column]);
+    for (int column = 0; column < VirtualInvoicesTableModel::columnCount_; ++column)
         header->setSectionHidden(column, VirtualInvoicesTableModel::startsHidden(column));
-    }
-    header->setMinimumSectionSize(minimumWidths[VirtualInvoicesTableModel::commands]);
+    // The second column takes the width the others leave.
+    new ColumnWidths(header, columnWidths(), 1);
     new ColumnStateBinder(header, VirtualInvoicesTableModel::columnIds(), environment.defaults(),
                           QStringLiteral("windows/%1/%2").arg(m_windowIdentifier, QString::fromLatin1(columnsKey)));
     m_table->installEventFilter(this);

@@ -94,9 +94,8 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setSortIndicator(m_sortColumn, m_sortOrder);
-    const int widths[] = {200, 300, 130, 120, 120, 120};
-    for (int i = 0; i < 6; ++i)
-        m_view->setColumnWidth(i, widths[i]);
+    // The path column takes the width the others leave.
+    new ColumnWidths(header, {{140, 200}, {160, 300}, {90, 130}, {70, 100}, {100, 120}, {100, 120}}, 1);
     if (m_context.storage)
         new ColumnStateBinder(header, ProjectsTableModel::columnIds(), *m_context.storage, QStringLiteral("projects.columns"));
 

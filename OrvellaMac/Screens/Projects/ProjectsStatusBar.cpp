@@ -1,12 +1,12 @@
 #include "ProjectsStatusBar.h"
 
 #include "Stores/Projects/ProjectsStore.h"
+#include "UI/BusyIndicator.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,9 +29,7 @@ ProjectsStatusBar::ProjectsStatusBar(ProjectsStore &store, QWidget *parent) : QW
     m_summary->setTextFormat(Qt::PlainText);
     row->addWidget(m_summary);
     row->addStretch(1);
-    m_spinner = new QProgressBar(this);
-    m_spinner->setRange(0, 0);
-    m_spinner->setMaximumWidth(60);
+    m_spinner = new BusyIndicator(16, this);
     m_spinner->setAccessibleName(tr("Loading"));
     row->addWidget(m_spinner);
     m_loadAll = new QPushButton(tr("Load All"), this);

@@ -6,7 +6,7 @@
 #include "UI/ErrorBanner.h"
 class ProjectsStore;
 class QLabel;
-class QProgressBar;
+class BusyIndicator;
 class QPushButton;
 
 // The line under the projects table: the counts, the fill's progress, "Load All", and the
@@ -30,7 +30,7 @@ private:
     ProjectsStore &m_store;
     QPointer<ErrorBanner> m_banner;
     QLabel *m_summary;
-    QProgressBar *m_spinner;
+    BusyIndicator *m_spinner;
     QPushButton *m_loadAll;
 };
 

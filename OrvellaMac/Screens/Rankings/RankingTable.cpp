@@ -4,6 +4,7 @@
 #include "RankingTableModel.h"
 
 #include "UI/TableCellDelegate.h"
+#include "UI/TableSupport.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -34,19 +35,25 @@ RankingTable::RankingTable(const RankingBoard &board, std::vector<RankingRow> ro
     horizontalHeader()->setHighlightSections(false);
 
     const auto &kinds = m_model->columnKinds();
+    std::vector<ColumnWidth> widths;
+    int subject = 1;
     for (int i = 0; i < int(kinds.size()); ++i) {
         switch (kinds[size_t(i)]) {
         case Column::rank:
             setItemDelegateForColumn(i, new RankCellDelegate(this));
-            setColumnWidth(i, 52);
+            widths.push_back({44, 52});
             break;
-        case Column::subject: setColumnWidth(i, 220); break;
-        case Column::members: setColumnWidth(i, 70); break;
-        case Column::value: setColumnWidth(i, 90); break;
-        case Column::cost: setColumnWidth(i, 80); break;
+        case Column::subject:
+            subject = i;
+            widths.push_back({160, 220});
+            break;
+        case Column::members: widths.push_back({56, 70}); break;
+        case Column::value: widths.push_back({70, 90}); break;
+        case Column::cost: widths.push_back({64, 80}); break;
         }
     }
-    horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    // The user or team takes the width the others leave.
+    new ColumnWidths(horizontalHeader(), std::move(widths), subject);
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_applyingSelection)

@@ -37,8 +37,11 @@ constexpr auto inspectorKey = "securityLog.inspector";
 constexpr auto columnsKey = "securityLog.columns";
 
 // Ideal widths of the columns, in model order.
-constexpr int idealWidths[] = {130, 240, 100, 60, 120, 150, 90, 160};
-constexpr int minimumWidths[] = {110, 160, 70, 50, 90, 100, 60, 100};
+// Minimum and starting widths in model order; the action column takes the width the others leave.
+std::vector<ColumnWidth> columnWidths()
+{
+    return {{110, 130}, {160, 240}, {70, 100}, {50, 60}, {90, 120}, {100, 150}, {60, 90}, {100, 160}};
+}
 
 } // namespace
 
@@ -66,10 +69,7 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     QHeaderView *header = m_table->horizontalHeader();
     header->setSectionsMovable(true);
-    header->setStretchLastSection(true);
-    header->setMinimumSectionSize(minimumWidths[SecurityLogTableModel::Method]);
-    for (int column = 0; column < SecurityLogTableModel::ColumnCount; ++column)
-        header->resizeSection(column, idealWidths[column]);
+    new ColumnWidths(header, columnWidths(), SecurityLogTableModel::Action);
     new ColumnStateBinder(header, SecurityLogTableModel::columnIds(), environment.defaults(),
                           QStringLiteral("windows/%1/%2").arg(m_windowIdentifier, QString::fromLatin1(columnsKey)));
     m_table->installEventFilter(this);

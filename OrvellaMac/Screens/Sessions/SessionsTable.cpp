@@ -49,13 +49,18 @@ void setColumnWidths(QTableView *view, const SessionsTableModel &model)
                                             {Column::machine, 110}, {Column::terminal, 100}, {Column::started, 136},
                                             {Column::duration, 66}, {Column::events, 70},   {Column::tokens, 66},
                                             {Column::cost, 66}};
+    std::vector<ColumnWidth> widths(size_t(model.columnCount()));
     for (const auto &[column, width] : ideal) {
         if (const auto section = model.section(column)) {
-            view->setColumnWidth(*section, width);
+            // The agent mark's column keeps its width; the others may give up a quarter of theirs.
+            widths[size_t(*section)] = column == Column::agent ? ColumnWidth{width, width, width}
+                                                               : ColumnWidth{std::max(44, width * 3 / 4), width, std::nullopt};
             if (SessionsTableModel::isHiddenByDefault(column))
                 view->setColumnHidden(*section, true);
         }
     }
+    // The title takes the width the other columns leave.
+    new ColumnWidths(view->horizontalHeader(), std::move(widths), model.section(Column::title).value_or(0));
     if (const auto agent = model.section(Column::agent))
         view->horizontalHeader()->setSectionResizeMode(*agent, QHeaderView::Fixed);
 }

@@ -2,6 +2,7 @@
 
 #include "UI/CopyButton.h"
 #include "UI/TableCellDelegate.h"
+#include "UI/TableSupport.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -61,12 +62,11 @@ ShellAliasesTable::ShellAliasesTable(QWidget *parent) : QTableView(parent)
     header->setSectionsMovable(true);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
-    const int widths[] = {110, 240, 50, 70, 84, 110, 64, 80, 120};
-    for (int column = 0; column < 9; ++column)
-        setColumnWidth(column, widths[column]);
-    header->setStretchLastSection(true);
     setColumnHidden(int(ShellAliasSort::Column::type), true);
     setColumnHidden(int(ShellAliasSort::Column::cliVersion), true);
+    // The value column takes the width the others leave.
+    new ColumnWidths(header, {{90, 110}, {160, 240}, {50, 50}, {60, 70}, {70, 84}, {90, 110}, {56, 64}, {70, 80}, {100, 120}},
+                     int(ShellAliasSort::Column::value));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ShellAliasesTable::selectedIdsChanged);
 }
 

@@ -7,7 +7,7 @@
 #include "Services/RegulationActions.h"
 #include "UI/ErrorAlert.h"
 #include "UI/Palette.h"
-#include "UI/SymbolIcon.h"
+#include "UI/SymbolPainter.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,14 +17,17 @@
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
 Q_LOGGING_CATEGORY(lcRegulation, "RegulationSheet")
 
 namespace {
+
+// Between the shown step and the row of the dismiss button.
+constexpr int toolbarSpacing = 20;
 
 QLabel *wrappedLabel(const QString &text, QWidget *parent, const QString &objectName, bool secondary = false)
 {
@@ -48,17 +51,39 @@ QLabel *titleLabel(const QString &text, QWidget *parent, const QString &objectNa
     return label;
 }
 
-QLabel *icon(const QString &symbol, const AdaptiveColor &tint, QWidget *parent)
+// The step's symbol at 26 points on its tint at 14 % in a 56-point rounded square; the tint is
+// resolved at each paint, so the icon follows a switch between light and dark.
+class StepIcon : public QWidget
 {
-    auto *label = new QLabel(parent);
-    label->setFixedSize(56, 56);
-    label->setAlignment(Qt::AlignCenter);
-    const QColor color = Palette::color(tint, parent->palette());
-    label->setPixmap(SymbolIcon::pixmap(symbol, 26, color, parent->devicePixelRatioF()));
-    QColor background = color;
-    background.setAlphaF(0.14f);
-    label->setStyleSheet(QStringLiteral("background: %1; border-radius: 16px;").arg(background.name(QColor::HexArgb)));
-    return label;
+public:
+    StepIcon(QString symbol, const AdaptiveColor &tint, QWidget *parent)
+        : QWidget(parent), m_symbol(std::move(symbol)), m_tint(tint)
+    {
+        setFixedSize(56, 56);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor color = Palette::color(m_tint, palette());
+        QColor background = color;
+        background.setAlphaF(0.14f);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(background);
+        painter.drawRoundedRect(QRectF(rect()), 16, 16);
+        SymbolPainter::paint(painter, QRectF(15, 15, 26, 26), m_symbol, color);
+    }
+
+private:
+    QString m_symbol;
+    AdaptiveColor m_tint;
+};
+
+QWidget *icon(const QString &symbol, const AdaptiveColor &tint, QWidget *parent)
+{
+    return new StepIcon(symbol, tint, parent);
 }
 
 QString titleOf(RegulationChallenge challenge)
@@ -89,18 +114,40 @@ RegulationSheet::RegulationSheet(RegulationChallenge challenge, GraphQLClient &n
     m_dismiss->setAutoDefault(false);
     connect(m_dismiss, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 
-    m_steps = new QStackedWidget(this);
-    m_steps->addWidget(buildQuestion());
-    m_steps->addWidget(buildBlocked());
+    // Only the shown step takes room: a stacked widget would keep the taller blocked step's
+    // height on the question step and spread it between the groups.
+    m_question = buildQuestion();
+    m_blocked = buildBlocked();
+    m_blocked->hide();
 
     auto *toolbar = new QHBoxLayout;
+    toolbar->setContentsMargins(0, toolbarSpacing, 0, 0);
     toolbar->addWidget(m_dismiss);
     toolbar->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 32, 32, 24);
-    layout->addWidget(m_steps);
+    layout->setSpacing(0);
+    layout->addWidget(m_question);
+    layout->addWidget(m_blocked);
     layout->addLayout(toolbar);
     updateControls();
+    fitHeight();
+}
+
+void RegulationSheet::fitHeight()
+{
+    // The width is fixed and the texts wrap: the height is the one the content needs at that width.
+    QLayout *content = layout();
+    content->activate();
+    setFixedHeight(content->hasHeightForWidth() ? content->totalHeightForWidth(width()) : content->totalSizeHint().height());
+}
+
+void RegulationSheet::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // A new font or style changes the wrapped texts' heights.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitHeight();
 }
 
 QWidget *RegulationSheet::buildQuestion()
@@ -218,8 +265,10 @@ QString RegulationSheet::consequenceText() const
 void RegulationSheet::showBlocked()
 {
     m_step = Step::Blocked;
-    m_steps->setCurrentIndex(1);
+    m_question->hide();
+    m_blocked->show();
     m_dismiss->setText(tr("Close"));
+    fitHeight();
 }
 
 void RegulationSheet::confirm()

@@ -12,7 +12,6 @@ class GraphQLClient;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 
 // The employment-verification sheet for one regulation challenge: the user confirms a level
 // below the threshold, or states one at or above it and may then delete the account. The main
@@ -43,6 +42,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QWidget *buildQuestion();
@@ -53,12 +53,14 @@ private:
     void finishDelete(const std::exception_ptr &error, bool immediate);
     void showError(PresentedError error);
     void updateControls();
+    void fitHeight();
 
     RegulationChallenge m_challenge;
     GraphQLClient &m_network;
     AuthService &m_auth;
 
-    QStackedWidget *m_steps;
+    QWidget *m_question;
+    QWidget *m_blocked;
     QPushButton *m_dismiss;
     QPushButton *m_confirmAnswer;
     QPushButton *m_blockAnswer;

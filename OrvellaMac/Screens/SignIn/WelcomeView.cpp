@@ -71,20 +71,26 @@ QPushButton *linkButton(const QString &text, QWidget *parent, const QString &obj
     return button;
 }
 
-QLabel *dot(const AdaptiveColor &tint, QWidget *parent)
+// The 8-point disc before a feature row, in its tint of the current appearance: resolved at
+// each paint, so a switch between light and dark recolours it.
+class FeatureDot : public QWidget
 {
-    auto *label = new QLabel(parent);
-    QPixmap pixmap(8, 8);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Palette::color(tint, parent->palette()));
-    painter.drawEllipse(QRectF(0, 0, 8, 8));
-    label->setPixmap(pixmap);
-    label->setFixedSize(8, 8);
-    return label;
-}
+public:
+    FeatureDot(const AdaptiveColor &tint, QWidget *parent) : QWidget(parent), m_tint(tint) { setFixedSize(8, 8); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Palette::color(m_tint, palette()));
+        painter.drawEllipse(QRectF(rect()));
+    }
+
+private:
+    AdaptiveColor m_tint;
+};
 
 QString expansionText(bool expanded)
 {
@@ -189,7 +195,9 @@ void WelcomeView::buildHeader(QWidget *column)
     for (const auto &[tint, text] : rows) {
         auto *row = new QHBoxLayout;
         row->setSpacing(12);
-        row->addWidget(dot(tint, m_features));
+        auto *dot = new FeatureDot(tint, m_features);
+        dot->setObjectName(QStringLiteral("featureDot%1").arg(index));
+        row->addWidget(dot);
         auto *label = textLabel(text, m_features, QStringLiteral("featureRow%1").arg(index++));
         label->setWordWrap(true);
         row->addWidget(label, 1);

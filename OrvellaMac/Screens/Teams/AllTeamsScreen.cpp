@@ -149,10 +149,8 @@ AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &rou
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(40);
     m_table->horizontalHeader()->setSectionsMovable(false);
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {280, 80, 110, 70};
-    for (int column = 0; column < 4; ++column)
-        m_table->setColumnWidth(column, widths[column]);
+    // The team column takes the width the others leave.
+    new ColumnWidths(m_table->horizontalHeader(), {{200, 280}, {64, 80}, {90, 110}, {56, 70}}, 0);
     m_table->installEventFilter(this);
     m_table->viewport()->installEventFilter(this);
     connect(m_table, &QTableView::doubleClicked, this, [this] {

@@ -3,6 +3,7 @@
 #include "Stores/StoreError.h"
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/Badges.h"
+#include "UI/BusyIndicator.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/UserAvatarView.h"
@@ -10,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -81,11 +81,8 @@ InvitationRow::InvitationRow(std::shared_ptr<TeamsStore> store, TeamInvitationIt
     row->addLayout(column, 1);
     row->addSpacing(8);
 
-    m_progress = new QProgressBar;
+    m_progress = new BusyIndicator(16);
     m_progress->setObjectName(QStringLiteral("respondingIndicator"));
-    m_progress->setRange(0, 0);
-    m_progress->setTextVisible(false);
-    m_progress->setFixedSize(32, 8);
     m_progress->hide();
     row->addWidget(m_progress);
     m_decline = new QPushButton(tr("Decline"));

@@ -9,7 +9,7 @@
 
 class QLabel;
 class QNetworkAccessManager;
-class QProgressBar;
+class BusyIndicator;
 class QPushButton;
 class TeamsStore;
 
@@ -40,7 +40,7 @@ private:
     TeamInvitationItem m_invitation;
     std::function<void(qint64)> m_onAccepted;
     bool m_isResponding = false;
-    QProgressBar *m_progress;
+    BusyIndicator *m_progress;
     QPushButton *m_decline;
     QPushButton *m_accept;
 };

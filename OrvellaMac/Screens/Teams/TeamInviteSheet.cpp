@@ -2,6 +2,7 @@
 
 #include "Stores/StoreError.h"
 #include "Stores/Teams/TeamsStore.h"
+#include "UI/BusyIndicator.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -100,11 +100,8 @@ TeamInviteSheet::TeamInviteSheet(std::shared_ptr<TeamsStore> store, QString toke
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(12, 12, 12, 12);
     bar->setSpacing(8);
-    m_progress = new QProgressBar;
+    m_progress = new BusyIndicator(16);
     m_progress->setObjectName(QStringLiteral("respondingIndicator"));
-    m_progress->setRange(0, 0);
-    m_progress->setTextVisible(false);
-    m_progress->setFixedSize(32, 8);
     bar->addWidget(m_progress);
     bar->addStretch(1);
     m_close = new QPushButton(tr("Close"));

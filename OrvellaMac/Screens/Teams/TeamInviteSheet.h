@@ -11,7 +11,7 @@
 class LoadStateView;
 class QHBoxLayout;
 class QNetworkAccessManager;
-class QProgressBar;
+class BusyIndicator;
 class QPushButton;
 class QVBoxLayout;
 class TeamsStore;
@@ -62,7 +62,7 @@ private:
     LoadStateView *m_loadState;
     QWidget *m_content;
     QVBoxLayout *m_contentLayout;
-    QProgressBar *m_progress;
+    BusyIndicator *m_progress;
     QPushButton *m_close;
     QPushButton *m_decline;
     QPushButton *m_accept;

@@ -8,6 +8,7 @@
 #include "UI/SymbolIcon.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableCells.h"
+#include "UI/TableSupport.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -227,9 +228,9 @@ TeamMembersTable::TeamMembersTable(std::vector<TeamMemberRow> rows, std::optiona
     setModel(m_model);
     configure(this);
     setItemDelegateForColumn(int(TeamMembersTableModel::Column::rank), new RankCellDelegate(this));
-    const int widths[] = {52, 220, 100, 76, 70, 130, 130, 56};
-    for (int column = 0; column < 8; ++column)
-        setColumnWidth(column, widths[column]);
+    // The member column takes the width the others leave.
+    new ColumnWidths(horizontalHeader(), {{44, 52}, {160, 220}, {80, 100}, {64, 76}, {60, 70}, {100, 130}, {100, 130}, {50, 56}},
+                     int(TeamMembersTableModel::Column::member));
     const QDateTime moment = now();
     for (int r = 0; r < m_model->rowCount(); ++r) {
         const TeamMemberRow &row = m_model->rows()[size_t(r)];
@@ -280,9 +281,9 @@ TeamDevicesTable::TeamDevicesTable(std::vector<TeamDeviceRow> rows, QWidget *par
     m_model = new TeamDevicesTableModel(std::move(rows), this);
     setModel(m_model);
     configure(this);
-    const int widths[] = {180, 120, 160, 90, 120};
-    for (int column = 0; column < 5; ++column)
-        setColumnWidth(column, widths[column]);
+    // The device column takes the width the others leave.
+    new ColumnWidths(horizontalHeader(), {{140, 180}, {90, 120}, {120, 160}, {70, 90}, {100, 120}},
+                     int(TeamDevicesTableModel::Column::device));
     for (int r = 0; r < m_model->rowCount(); ++r) {
         const TeamDeviceRow &row = m_model->rows()[size_t(r)];
         if (row.tags.isEmpty())

@@ -36,13 +36,11 @@ namespace {
 
 const QString showsOffsetsKey = QStringLiteral("timeline.showsOffsets");
 
-struct ColumnWidths
+// Minimum and starting widths in model order; the summary takes the width the others leave.
+std::vector<ColumnWidth> columnWidths()
 {
-    int minimum;
-    int ideal;
-};
-constexpr ColumnWidths columnWidths[]{{104, 118}, {110, 150}, {160, 280}, {80, 130},
-                                      {50, 70},   {50, 70},   {50, 70},   {40, 48}};
+    return {{104, 118}, {110, 150}, {160, 280}, {80, 130}, {50, 70}, {50, 70}, {50, 70}, {40, 48}};
+}
 
 // The timeline's tree. Its delegate's size hints carry only the row heights, so a column
 // resized to its contents (a double click on the header's divider) is measured here, over the
@@ -254,11 +252,8 @@ QWidget *SessionTimelineView::buildTableRegion()
     m_tree->installEventFilter(this);
     QHeaderView *header = m_tree->header();
     header->setSectionsMovable(true);
-    header->setStretchLastSection(false);
-    header->setMinimumSectionSize(40);
-    for (int column = 0; column < TimelineTreeModel::ColumnCount; ++column)
-        header->resizeSection(column, columnWidths[column].ideal);
     header->setSectionHidden(TimelineTreeModel::Model, true);
+    new ColumnWidths(header, columnWidths(), TimelineTreeModel::Summary);
     if (m_context.windowStorage)
         m_columns = new ColumnStateBinder(header, TimelineTreeModel::columnIds(), *m_context.windowStorage,
                                           m_context.columnsKey);

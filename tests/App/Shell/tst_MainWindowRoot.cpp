@@ -6,6 +6,7 @@
 #include "App/Model/SceneStorage.h"
 #include "App/Sidebar/SidebarView.h"
 #include "Stores/WebLinks.h"
+#include "UI/BusyIndicator.h"
 #include "Core/UserDefaults.h"
 #include "Screens/SignIn/EmailSignInSheet.h"
 #include "Screens/SignIn/WelcomeView.h"
@@ -136,6 +137,8 @@ void tst_MainWindowRoot::launchingRevealsProgressLate()
     TestSupport::drainPostedEvents();
     QVERIFY(!view.showsProgress());
     QTRY_VERIFY(view.showsProgress());
+    // The indicator turns rather than standing as a static bar.
+    QTRY_VERIFY(view.findChild<BusyIndicator *>(QStringLiteral("launchingProgress"))->isAnimating());
 }
 
 void tst_MainWindowRoot::backdropFollowsTheAppearance()

@@ -5,6 +5,7 @@
 #include "Screens/AiHistory/AiQueryInspector.h"
 #include "Screens/AiHistory/AiQueryViews.h"
 #include "Core/UserDefaults.h"
+#include "Stores/AiHistory/AiQueryFormatting.h"
 #include "Platform/ResourceUsagePreference.h"
 #include "Services/NetworkService.h"
 #include "UI/InspectorPlaceholder.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -197,6 +199,16 @@ void tst_AiQueryHistoryScreen::columnsFillTheTable()
     m_screen->resize(1400, 700);
     QTRY_COMPARE(shownWidth(), view->viewport()->width());
     QCOMPARE(header->sectionSize(0), 150);
+
+    // "30.00 sec" was cut: the duration column fits its longest value, even squeezed by hand.
+    const int duration = int(AiQueryHistoryTableModel::Column::duration);
+    header->resizeSection(duration, 10);
+    const QFontMetrics metrics(view->model()->index(0, duration).data(Qt::FontRole).value<QFont>());
+    QVERIFY(view->model()->rowCount() > 0);
+    for (const qint64 milliseconds : {qint64(850), qint64(30'000), qint64(999'990)}) {
+        const QString text = formatAiQueryDuration(milliseconds);
+        QVERIFY2(header->sectionSize(duration) - 12 >= metrics.horizontalAdvance(text), qPrintable(text));
+    }
 }
 
 void tst_AiQueryHistoryScreen::scrollingToTheEndLoadsTheNextPage_data()

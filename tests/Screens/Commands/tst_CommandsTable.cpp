@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
@@ -350,8 +351,21 @@ void tst_CommandsTable::columnsAndTheirDefaults()
     QCOMPARE(titles, (QStringList{"Time", "Status", "Command", "Program", "Duration", "Shell", "Host", "Terminal",
                                   "User", "Multiplexer", "Country", "Session"}));
     QCOMPARE(hidden, (QStringList{"user", "multiplexer", "country", "session"}));
-    QCOMPARE(table.horizontalHeader()->sectionSize(CommandsTableModel::Command), 380);
     QCOMPARE(CommandsTableModel::columnWidths(CommandsTableModel::Status), (QList<int>{36, 44, 70}));
+    // The command line takes the width the other columns leave: no empty band, no sideways scrolling.
+    QHeaderView *header = table.horizontalHeader();
+    table.resize(1100, 400);
+    table.show();
+    const auto shownWidth = [header] {
+        int total = 0;
+        for (int column = 0; column < header->count(); ++column)
+            total += header->isSectionHidden(column) ? 0 : header->sectionSize(column);
+        return total;
+    };
+    QTRY_COMPARE(shownWidth(), table.viewport()->width());
+    QVERIFY(header->sectionSize(CommandsTableModel::Command) > 380);
+    QCOMPARE(header->sectionSize(CommandsTableModel::Time), 120);
+    QCOMPARE(table.horizontalScrollBar()->maximum(), 0);
     QVERIFY(!table.isSortingEnabled());
 }
 

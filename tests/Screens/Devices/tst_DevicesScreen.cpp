@@ -17,10 +17,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -101,6 +103,8 @@ private Q_SLOTS:
     void sectionsSortAndMap();
     void filterEmptiesSelectionAndEscapeClearsItFirst();
     void inspectorFollowsTheSelection();
+    void tableFitsWithoutScrollingSideways_data();
+    void tableFitsWithoutScrollingSideways();
     void deletionAsksThenSendsInOrder();
     void failedDeletionShowsTheAlertAndRefreshes();
     void noMachinesShowsTheSetUpState();
@@ -247,6 +251,34 @@ void tst_DevicesScreen::inspectorFollowsTheSelection()
     auto *gone = qobject_cast<InspectorPlaceholder *>(m_screen->inspectorContent());
     QVERIFY(gone);
     QCOMPARE(gone->title(), QStringLiteral("No Selection"));
+}
+
+void tst_DevicesScreen::tableFitsWithoutScrollingSideways_data()
+{
+    QTest::addColumn<int>("width");
+    // The detail column of a 1240-point main window beside the sidebar's 224.
+    QTest::newRow("main window's default size") << 1240 - 224 - 1;
+    QTest::newRow("wide window") << 1700;
+}
+
+// The table scrolled sideways in the default window while the Device column kept a narrow
+// fixed width in a wide one.
+void tst_DevicesScreen::tableFitsWithoutScrollingSideways()
+{
+    QFETCH(int, width);
+    show(fiveHosts());
+    m_screen->resize(width, 720);
+    QTableView *view = m_screen->tableView();
+    QHeaderView *header = view->horizontalHeader();
+    const auto shownWidth = [header] {
+        int total = 0;
+        for (int column = 0; column < header->count(); ++column)
+            total += header->isSectionHidden(column) ? 0 : header->sectionSize(column);
+        return total;
+    };
+    QTRY_COMPARE(shownWidth(), view->viewport()->width());
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(header->sectionSize(int(DevicesTableModel::Column::device)) >= 120);
 }
 
 void tst_DevicesScreen::deletionAsksThenSendsInOrder()

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void confirmSendsMutation();
     void failedConfirmationShowsAlert();
     void blockingAnswerSendsNothing();
+    void stepsKeepTheirSpacing_data();
+    void stepsKeepTheirSpacing();
     void deletion_data();
     void deletion();
     void cancelledDeletionSendsNothing();
@@ -169,6 +171,42 @@ void tst_RegulationSheet::blockingAnswerSendsNothing()
     QVERIFY(!m_sheet->isVisible());
     QCOMPARE(m_sheet->result(), int(QDialog::Rejected));
     QVERIFY(m_fixture->graphQL.requests.isEmpty());
+}
+
+void tst_RegulationSheet::stepsKeepTheirSpacing_data()
+{
+    QTest::addColumn<bool>("blocked");
+    QTest::addColumn<QString>("lastText");
+    QTest::addColumn<QString>("firstControl");
+    QTest::addColumn<int>("groupSpacing");
+    QTest::addColumn<QString>("lastControl");
+    QTest::newRow("question") << false << "regulationRequest" << "confirmingAnswer" << 24 << "blockingAnswer";
+    QTest::newRow("blocked") << true << "blockedApology" << "deletionOption" << 20 << "deleteAccountButton";
+}
+
+// The question step sat in the taller blocked step's height, spread into large gaps between
+// its groups and above the dismiss button.
+void tst_RegulationSheet::stepsKeepTheirSpacing()
+{
+    QFETCH(bool, blocked);
+    QFETCH(QString, lastText);
+    QFETCH(QString, firstControl);
+    QFETCH(int, groupSpacing);
+    QFETCH(QString, lastControl);
+    open(RegulationChallenge::ByteDance);
+    if (blocked)
+        child<QPushButton>("blockingAnswer")->click();
+    const auto rectOf = [this](const QString &name) {
+        auto *widget = m_sheet->findChild<QWidget *>(name);
+        Q_ASSERT(widget);
+        return QRect(widget->mapTo(m_sheet, QPoint(0, 0)), widget->size());
+    };
+    QTRY_COMPARE(rectOf(firstControl).top() - rectOf(lastText).bottom() - 1, groupSpacing);
+    const QRect dismiss = rectOf(QStringLiteral("dismissButton"));
+    QCOMPARE(dismiss.top() - rectOf(lastControl).bottom() - 1, 20);
+    // The sheet is as tall as its content: 32 points above the icon, 24 below the button row.
+    QCOMPARE(m_sheet->height() - dismiss.bottom() - 1, 24);
+    QCOMPARE(m_sheet->width(), 480);
 }
 
 void tst_RegulationSheet::deletion_data()

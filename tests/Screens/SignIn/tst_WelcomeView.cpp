@@ -3,9 +3,11 @@
 #include "Screens/SignIn/WelcomeView.h"
 #include "Services/Auth/AuthFixture.h"
 #include "Services/WebAuthHandler.h"
+#include "ScreenshotAppearance.h"
 #include "TestDefaults.h"
 #include "UI/ErrorBanner.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -32,6 +34,8 @@ private Q_SLOTS:
     void emailLinkOpensSheet();
     void legalLinks();
     void sitsOnTheWindowBackground();
+    void featureDotsFollowTheAppearance_data();
+    void featureDotsFollowTheAppearance();
 
 private:
     template<typename T = QWidget>
@@ -309,6 +313,33 @@ void tst_WelcomeView::sitsOnTheWindowBackground()
     const QColor fill = tipImage.pixelColor(tipImage.width() / 2, 1);
     QVERIFY(tipImage.pixelColor(0, 0) != fill);
     QVERIFY(tipImage.pixelColor(tipImage.width() - 1, tipImage.height() - 1) != fill);
+}
+
+void tst_WelcomeView::featureDotsFollowTheAppearance_data()
+{
+    QTest::addColumn<QString>("dot");
+    QTest::addColumn<QColor>("light");
+    QTest::addColumn<QColor>("dark");
+    QTest::newRow("shell commands") << "featureDot1" << QColor(0x1D4ED8) << QColor(0x60A5FA);
+    QTest::newRow("agent sessions") << "featureDot2" << QColor(0xB45309) << QColor(0xFBBF24);
+    QTest::newRow("coding time") << "featureDot3" << QColor(0x047857) << QColor(0x34D399);
+}
+
+// The dots were painted once, in the appearance the screen was built in.
+void tst_WelcomeView::featureDotsFollowTheAppearance()
+{
+    QFETCH(QString, dot);
+    QFETCH(QColor, light);
+    QFETCH(QColor, dark);
+    QWidget *marker = child(dot);
+    QCOMPARE(marker->size(), QSize(8, 8));
+    const auto centre = [marker] { return marker->grab().toImage().pixelColor(4, 4).rgb(); };
+    const QPalette original = QApplication::palette();
+    QApplication::setPalette(screenshotPalette(true));
+    QTRY_COMPARE(centre(), dark.rgb());
+    QApplication::setPalette(screenshotPalette(false));
+    QTRY_COMPARE(centre(), light.rgb());
+    QApplication::setPalette(original);
 }
 
 QTEST_MAIN(tst_WelcomeView)

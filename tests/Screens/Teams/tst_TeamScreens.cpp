@@ -10,6 +10,7 @@
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/MacSidebarItem.h"
 #include "Core/UserDefaults.h"
+#include "UI/BusyIndicator.h"
 #include "UI/DestructiveConfirmation.h"
 #include "UI/LoadStateView.h"
 #include "Services/NetworkService.h"
@@ -276,6 +277,9 @@ private Q_SLOTS:
         sheet.show();
         QTRY_VERIFY(sheet.openInvitation());
         button(&sheet, QStringLiteral("Accept"))->click();
+        // While the answer is on its way the sheet shows the turning indicator, not a static bar.
+        auto *indicator = sheet.findChild<BusyIndicator *>(QStringLiteral("respondingIndicator"));
+        QVERIFY(indicator && indicator->isVisible() && indicator->isAnimating());
         QTRY_VERIFY(!sheet.isVisible());
         const auto responses = m_service->requests("RespondToInvitation");
         QCOMPARE(responses.size(), 1);
@@ -481,6 +485,8 @@ private Q_SLOTS:
         row.show();
         row.declineButton()->click();
         QVERIFY(row.isResponding());
+        auto *indicator = row.findChild<BusyIndicator *>(QStringLiteral("respondingIndicator"));
+        QVERIFY(indicator && indicator->isVisible() && indicator->isAnimating());
         QVERIFY(!row.acceptButton()->isEnabled());
         QTRY_VERIFY(visibleBox(QStringLiteral("errorAlert")));
         QCOMPARE(visibleBox(QStringLiteral("errorAlert"))->text(), QStringLiteral("Couldn't Decline the Invitation"));

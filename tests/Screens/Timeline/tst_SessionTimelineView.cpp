@@ -183,7 +183,9 @@ private Q_SLOTS:
         QCOMPARE(visibleColumnTitles(m_view->tree()),
                  (QStringList{"Time", "Event", "Summary", "Duration", "Tokens", "Cost", "Status"}));
         m_view->tree()->header()->moveSection(TimelineTreeModel::Status, 0);
-        QTRY_VERIFY(m_window->defaults().contains(QStringLiteral("timeline.columns")));
+        // The layout is written once the event loop is idle (the fitted widths may have written it before).
+        QTRY_VERIFY(m_window->defaults().stringValue(QStringLiteral("timeline.columns")).indexOf(QStringLiteral("status"))
+                    < m_window->defaults().stringValue(QStringLiteral("timeline.columns")).indexOf(QStringLiteral("\"time\"")));
 
         m_view.reset();
         makeView(kLongSession);

@@ -10,7 +10,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QLineF>
 #include <QTest>
+
+Q_DECLARE_METATYPE(AgentBrand)
 
 class tst_SymbolPainter : public QObject
 {
@@ -22,6 +25,8 @@ private Q_SLOTS:
     void filledWeightsComeFromTheirBaseName();
     void everySymbolNameInTheSourcesResolves();
     void chevronLinkFollowsTheAppearance();
+    void agentMarksAreTheirBundledDrawings_data();
+    void agentMarksAreTheirBundledDrawings();
 };
 
 void tst_SymbolPainter::drawsInTheRequestedColour_data()
@@ -57,6 +62,47 @@ void tst_SymbolPainter::drawsInTheRequestedColour()
         }
     }
     QVERIFY(opaque > 4);
+}
+
+void tst_SymbolPainter::agentMarksAreTheirBundledDrawings_data()
+{
+    QTest::addColumn<AgentBrand>("brand");
+    QTest::addColumn<AgentBrand>("other");
+    QTest::newRow("claude") << AgentBrand::claude << AgentBrand::codex;
+    QTest::newRow("codex") << AgentBrand::codex << AgentBrand::claude;
+}
+
+// The agents' marks were plain coloured discs: each is now its own bundled drawing, tinted.
+void tst_SymbolPainter::agentMarksAreTheirBundledDrawings()
+{
+    QFETCH(AgentBrand, brand);
+    QFETCH(AgentBrand, other);
+    QVERIFY(QFile::exists(SymbolPainter::brandMarkPath(brand)));
+    const auto render = [](AgentBrand agent) {
+        QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        SymbolPainter::paintBrandMark(painter, QRectF(0, 0, 48, 48), agent, QColor(0, 0, 255));
+        return image;
+    };
+    const QImage mark = render(brand);
+    int opaque = 0;
+    int holes = 0;
+    for (int y = 0; y < mark.height(); ++y) {
+        for (int x = 0; x < mark.width(); ++x) {
+            const QColor pixel = mark.pixelColor(x, y);
+            if (pixel.alpha() == 255) {
+                ++opaque;
+                QCOMPARE(pixel, QColor(0, 0, 255));
+            }
+            // Inside the circle a disc would fill, a drawn mark leaves gaps.
+            if (QLineF(QPointF(x + 0.5, y + 0.5), QPointF(24, 24)).length() < 18 && pixel.alpha() == 0)
+                ++holes;
+        }
+    }
+    QVERIFY(opaque > 100);
+    QVERIFY2(holes > 50, qPrintable(QString::number(holes)));
+    QVERIFY(mark != render(other));
 }
 
 void tst_SymbolPainter::filledWeightsComeFromTheirBaseName()
