@@ -1,5 +1,27 @@
 #include "SearchFolding.h"
 
+namespace {
+
+bool isAscii(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool hasAsciiCapital(QStringView text)
+{
+    for (QChar c : text) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString foldedForSearch(QStringView text)
 {
     const QString decomposed = text.toString().normalized(QString::NormalizationForm_D);
@@ -16,5 +38,12 @@ bool containsFolded(QStringView text, QStringView foldedQuery)
 {
     if (foldedQuery.isEmpty())
         return true;
+    // ASCII text folds to its lower case, which holds no other characters: it is searched as it
+    // is, without the copy and the decomposition (searching thousands of texts per keystroke).
+    if (isAscii(text)) {
+        if (!isAscii(foldedQuery) || hasAsciiCapital(foldedQuery))
+            return false;
+        return text.contains(foldedQuery, Qt::CaseInsensitive);
+    }
     return foldedForSearch(text).contains(foldedQuery);
 }

@@ -18,16 +18,19 @@ QCoro::Task<GraphQLResponse> GraphQLHttpClient::fetch(OrvellaAPI::OperationReque
         if (auto cached = m_cache.read(QString(NormalizedCache::queryRoot), operation.selections, variables))
             co_return GraphQLResponse{std::move(cached), std::nullopt};
     }
-    co_return co_await send(std::move(operation), QString(NormalizedCache::queryRoot), stop);
+    // Network-only ignores the cache completely: its answer is not written either, so a long
+    // list fetched page by page (a session's timeline) is not kept a second time as records.
+    const bool writesCache = policy == CachePolicy::CacheFirst;
+    co_return co_await send(std::move(operation), QString(NormalizedCache::queryRoot), writesCache, stop);
 }
 
 QCoro::Task<GraphQLResponse> GraphQLHttpClient::perform(OrvellaAPI::OperationRequest operation, std::stop_token stop)
 {
-    return send(std::move(operation), QString(NormalizedCache::mutationRoot), std::move(stop));
+    return send(std::move(operation), QString(NormalizedCache::mutationRoot), true, std::move(stop));
 }
 
 QCoro::Task<GraphQLResponse> GraphQLHttpClient::send(OrvellaAPI::OperationRequest operation, QString rootKey,
-                                                     std::stop_token stop)
+                                                     bool writesCache, std::stop_token stop)
 {
     QPointer<GraphQLHttpClient> self(this);
     HttpRequest request{"POST", m_endpoint, {{"Content-Type", "application/json"}}, graphQLRequestBody(operation)};
@@ -41,7 +44,7 @@ QCoro::Task<GraphQLResponse> GraphQLHttpClient::send(OrvellaAPI::OperationReques
         throw CancellationError();
 
     GraphQLResponse response = GraphQLResponse::decode(answer.body, operation);
-    if (response.data)
+    if (response.data && writesCache)
         m_cache.write(rootKey, *response.data, operation.selections, operation.variables.value_or(QJsonObject()));
     co_return response;
 }

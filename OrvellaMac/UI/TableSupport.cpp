@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -540,6 +541,20 @@ static bool rowOnScreen(const QAbstractItemView *view, const QModelIndex &index)
         const int top = table->rowViewportPosition(index.row());
         const int height = table->rowHeight(index.row());
         return height > 0 && top + height > 0 && top < viewportHeight;
+    }
+    if (const auto *tree = qobject_cast<const QTreeView *>(view); tree && !tree->uniformRowHeights()) {
+        // A tree places a row below the viewport by adding up the height of every row above it,
+        // each measured through the delegate the first time: over a long session's thousands of
+        // rows that costs more than the rebuild itself. Only the rows on screen are walked here.
+        const QModelIndex target = index.siblingAtColumn(0);
+        for (QModelIndex row = tree->indexAt(QPoint(0, 0)); row.isValid(); row = tree->indexBelow(row)) {
+            const QRect rect = tree->visualRect(row);
+            if (!rect.isValid() || rect.top() >= viewportHeight)
+                return false;
+            if (row.siblingAtColumn(0) == target)
+                return rect.bottom() >= 0;
+        }
+        return false;
     }
     const QRect rect = view->visualRect(index.sibling(index.row(), 0));
     return rect.isValid() && rect.bottom() >= 0 && rect.top() < viewportHeight;

@@ -1,20 +1,22 @@
 // Memory of the large views against a bare Qt main window with one label, each measured in its own
-// process: the commands table with 10,000 rows and the session timeline with 20,000 events (200
-// pages from the service double), both shown. Prints the peak (VmHWM) and the resident memory
-// (VmRSS) once loaded and after ten refreshes of the table with new rows.
+// process: the overview dashboard, the commands table with 10,000 rows and the session timeline
+// with 20,000 events (200 pages), all shown and loaded from the service double. Prints the peak
+// (VmHWM) and the resident memory (VmRSS) once loaded and after ten refreshes of the table with
+// new rows.
 //
-//   bench_Memory            (the same in CTest; about a minute and a half in a Debug build)
+//   bench_Memory            (the same in CTest; about a minute in a Debug build)
 //
-// The service double runs in the measuring process, so its answers count towards the figures.
+// The service double runs as a process of its own, as it does for the application, so only the
+// client's memory counts.
 
 #include "Screens/Commands/CommandsTable.h"
+#include "Screens/Overview/OverviewScreen.h"
 #include "Screens/Timeline/SessionTimelineView.h"
 
 #include "Services/NetworkService.h"
 #include "Stores/Timeline/SessionTimelineStore.h"
 #include "Stores/Timeline/SessionTimelineViewState.h"
 
-#include "ServiceDouble.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
 
@@ -24,6 +26,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -86,17 +89,25 @@ int measureBare()
     return 0;
 }
 
-int measureLoaded()
+int measureLoaded(const QUrl &serviceUrl)
 {
+    NetworkService network([] { return std::optional<QString>(QStringLiteral("tok")); }, serviceUrl);
+    OverviewStore overviewStore(1842, network);
+    OverviewScreen overview(overviewStore, {});
+    overview.resize(1240, 820);
+    TestSupport::runTask(overviewStore.overview().loadIfNeeded());
+    overview.show();
+    settle();
+    if (!overviewStore.overview().state().hasValue()) {
+        std::fprintf(stderr, "The overview did not load\n");
+        return 1;
+    }
+
     CommandsTable table{nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; }};
     table.resize(1240, 820);
     table.setRows(makeRows(10000, 10000000));
     table.show();
 
-    ServiceDouble service;
-    if (!service.listen(0))
-        return 1;
-    NetworkService network([] { return std::optional<QString>(QStringLiteral("tok")); }, service.baseUrl());
     TestDefaults defaults;
     TestDefaults windowDefaults;
     SessionTimelineViewState state;
@@ -134,14 +145,14 @@ struct Figures
 };
 
 // Runs this program in the given mode and reads its figures, in MiB.
-std::optional<Figures> measureInChild(const QString &mode)
+std::optional<Figures> measureInChild(const QString &mode, const QString &serviceUrl)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.info=false"));
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), mode});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), mode, serviceUrl});
     if (!child.waitForFinished(300000) || child.exitCode() != 0)
         return std::nullopt;
     static const QRegularExpression figures(QStringLiteral("peak (\\d+) loaded (\\d+) settled (\\d+)"));
@@ -152,6 +163,22 @@ std::optional<Figures> measureInChild(const QString &mode)
                    match.captured(3).toDouble() / 1024};
 }
 
+// Starts orvella-service-double on a free port; its base URL, or empty when it did not start.
+QString startServiceDouble(QProcess &service)
+{
+    service.setProcessChannelMode(QProcess::SeparateChannels);
+    service.start(QStringLiteral(ORVELLA_SERVICE_DOUBLE_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("0")});
+    static const QRegularExpression listening(QStringLiteral("Listening on (\\S+)"));
+    QByteArray announced;
+    while (service.waitForReadyRead(30000)) {
+        announced += service.readAllStandardOutput();
+        const QRegularExpressionMatch match = listening.match(QString::fromUtf8(announced));
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -160,19 +187,27 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--measure"))
-        return arguments.at(2) == QLatin1String("bare") ? measureBare() : measureLoaded();
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--measure"))
+        return arguments.at(2) == QLatin1String("bare") ? measureBare() : measureLoaded(QUrl(arguments.at(3)));
 
-    const std::optional<Figures> bare = measureInChild(QStringLiteral("bare"));
-    const std::optional<Figures> loaded = measureInChild(QStringLiteral("loaded"));
+    QProcess service;
+    const QString serviceUrl = startServiceDouble(service);
+    if (serviceUrl.isEmpty()) {
+        std::fprintf(stderr, "The service double did not start\n");
+        return 1;
+    }
+    const std::optional<Figures> bare = measureInChild(QStringLiteral("bare"), serviceUrl);
+    const std::optional<Figures> loaded = measureInChild(QStringLiteral("loaded"), serviceUrl);
+    service.kill();
+    service.waitForFinished();
     if (!bare || !loaded) {
         std::fprintf(stderr, "A measurement failed\n");
         return 1;
     }
     std::printf("Memory, MiB            peak   loaded  after 10 table refreshes\n");
     std::printf("  bare window        %6.1f   %6.1f   %6.1f\n", bare->peak, bare->loaded, bare->settled);
-    std::printf("  10,000 commands,   %6.1f   %6.1f   %6.1f\n", loaded->peak, loaded->loaded, loaded->settled);
-    std::printf("  20,000 events\n");
+    std::printf("  overview, 10,000   %6.1f   %6.1f   %6.1f\n", loaded->peak, loaded->loaded, loaded->settled);
+    std::printf("  commands, 20,000 events\n");
     std::printf("  peak ratio         %6.2f\n", loaded->peak / bare->peak);
     std::printf("  growth over ten refreshes  %+.1f%%\n", (loaded->settled / loaded->loaded - 1) * 100);
     return 0;

@@ -1,18 +1,28 @@
-// Start to first painted main window: orvella-desktop (signed out, against the service double,
-// in a private home) against a bare Qt main window with one label, launched alternately in the
-// same run. Prints each median and their ratio.
+// Start to first painted main window: orvella-desktop against the service double, in a private
+// home, against a bare Qt main window with one label, launched alternately in the same run.
+// Twice: signed out, and signed in (a session restored from a private keyring: a D-Bus session
+// bus and an unlocked gnome-keyring of the benchmark's own, where it stores the service double's
+// demo session before the launches). Prints each median and their ratio.
 //
-//   bench_Startup [--runs N]     (default 15; CTest runs 1 to check that it works)
+//   bench_Startup [--runs N] [--before PATH]   (15 runs by default; CTest runs 1 to check that it
+//                                              works; PATH: another orvella-desktop to compare)
 //
-// Each launch gets fresh XDG folders, so no window state, cache or session carries over. The
-// time runs from starting the process to its "Startup: first paint" line on stderr, which
-// both programs print once their first frame has been painted and flushed.
+// Each launch gets fresh XDG folders, so no window state or cache carries over. The time runs
+// from starting the process to its "Startup: first paint" line on stderr, which both programs
+// print once their first frame has been painted and flushed. Without dbus-daemon or
+// gnome-keyring-daemon the signed-in case is skipped with a note.
+
+#include "Services/KeychainService.h"
+#include "Services/QtKeychainBackend.h"
+
+#include "TaskRunner.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -30,9 +40,18 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-QProcessEnvironment privateEnvironment(const QString &home, const QString &serviceUrl)
+// The service double's demo account (tests/fixture-service/AuthEndpoints.h).
+constexpr char kDemoToken[] = "demo-access-token";
+constexpr char kDemoRefreshToken[] = "demo-refresh-token";
+constexpr qint64 kDemoUserId = 1;
+
+QProcessEnvironment privateEnvironment(const QString &home, const QString &serviceUrl, const QString &busAddress)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Signed out: no session bus at all, so no keyring is found. Signed in: the private one.
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    if (!busAddress.isEmpty())
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
     const QDir root(home);
     for (const char *folder : {"config", "data", "cache", "state", "runtime"})
         root.mkpath(QString::fromLatin1(folder));
@@ -60,13 +79,13 @@ struct Launch
 
 // The times to the first painted frame, or nothing when the program ended or timed out before
 // painting (its output is shown).
-std::optional<Launch> timeToFirstPaint(const QString &program, const QString &serviceUrl)
+std::optional<Launch> timeToFirstPaint(const QString &program, const QString &serviceUrl, const QString &busAddress)
 {
     QTemporaryDir home;
     if (!home.isValid())
         return std::nullopt;
     QProcess process;
-    process.setProcessEnvironment(privateEnvironment(home.path(), serviceUrl));
+    process.setProcessEnvironment(privateEnvironment(home.path(), serviceUrl, busAddress));
     process.setReadChannel(QProcess::StandardError);
     QElapsedTimer clock;
     clock.start();
@@ -85,6 +104,123 @@ std::optional<Launch> timeToFirstPaint(const QString &program, const QString &se
     if (!elapsed)
         std::fprintf(stderr, "%s did not paint:\n%s\n", qPrintable(program), (output + process.readAllStandardError()).constData());
     return elapsed;
+}
+
+// A D-Bus session bus and an unlocked gnome-keyring of the benchmark's own, holding the service
+// double's demo session as the application stores it. Both end with this object.
+class PrivateKeyring
+{
+public:
+    ~PrivateKeyring()
+    {
+        for (QProcess *process : {&m_keyring, &m_bus}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+
+    // The bus address, or empty (see problem()).
+    QString start()
+    {
+        const QString dbus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        const QString keyring = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
+        if (dbus.isEmpty() || keyring.isEmpty() || !m_home.isValid()) {
+            m_problem = QStringLiteral("dbus-daemon or gnome-keyring-daemon is missing");
+            return {};
+        }
+        const QDir root(m_home.path());
+        root.mkpath(QStringLiteral("data"));
+        root.mkpath(QStringLiteral("runtime"));
+        QFile::setPermissions(root.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
+
+        m_bus.setProcessEnvironment(environment);
+        m_bus.start(dbus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        QByteArray address;
+        while (!address.contains('\n') && m_bus.waitForReadyRead(kLaunchTimeoutMs))
+            address += m_bus.readAllStandardOutput();
+        const QString bus = QString::fromUtf8(address).trimmed();
+        if (bus.isEmpty()) {
+            m_problem = QStringLiteral("the session bus did not start");
+            return {};
+        }
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+        m_keyring.setProcessEnvironment(environment);
+        m_keyring.start(keyring, {QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
+        m_keyring.write("orvella-bench");
+        m_keyring.closeWriteChannel();
+        // It prints its environment once it serves the bus.
+        QByteArray announced;
+        while (!announced.contains("GNOME_KEYRING_CONTROL") && m_keyring.waitForReadyRead(kLaunchTimeoutMs))
+            announced += m_keyring.readAllStandardOutput();
+
+        // The session is written with the application's own keychain code, over the private bus.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.toUtf8());
+        {
+            QtKeychainBackend backend;
+            KeychainService keychain(backend);
+            TestSupport::runTask(keychain.saveSession(QString::fromLatin1(kDemoToken), QString::fromLatin1(kDemoRefreshToken), kDemoUserId));
+        }
+        QtKeychainBackend backend;
+        KeychainService keychain(backend);
+        TestSupport::runTask(keychain.load());
+        if (keychain.getToken() != QString::fromLatin1(kDemoToken) || keychain.getUserId() != kDemoUserId) {
+            m_problem = QStringLiteral("the session could not be stored in the private keyring");
+            return {};
+        }
+        return bus;
+    }
+
+    QString problem() const { return m_problem; }
+
+private:
+    QTemporaryDir m_home;
+    QProcess m_bus;
+    QProcess m_keyring;
+    QString m_problem;
+};
+
+double medianOf(const std::vector<Launch> &launches, double Launch::*part)
+{
+    std::vector<double> values;
+    for (const Launch &launch : launches)
+        values.push_back(launch.*part);
+    return median(values);
+}
+
+// Launches each program alternately `runs` times (rotating which goes first, so that none always
+// finds the caches warmer) and prints the medians; the first program is the bare window, the
+// ratios are against it. False when a launch did not paint.
+bool measure(const QString &caseName, int runs, const QString &serviceUrl, const QString &busAddress,
+             const std::vector<std::pair<QString, QString>> &programs)
+{
+    std::vector<std::vector<Launch>> times(programs.size());
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            const std::size_t which = (i + std::size_t(run)) % programs.size();
+            const std::optional<Launch> time = timeToFirstPaint(programs[which].second, serviceUrl, busAddress);
+            if (!time)
+                return false;
+            times[which].push_back(*time);
+        }
+    }
+    std::printf("Start to first painted window, %s, median of %d launches\n", qPrintable(caseName), runs);
+    std::printf("                     from exec    from main()   ratio from exec   from main()\n");
+    const double bareTotal = medianOf(times[0], &Launch::total);
+    const double bareInMain = std::max(medianOf(times[0], &Launch::inMain), 1.0);
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        const double total = medianOf(times[i], &Launch::total);
+        const double inMain = medianOf(times[i], &Launch::inMain);
+        std::printf("  %-17s %8.1f ms  %8.1f ms   %8.2f          %8.2f\n", qPrintable(programs[i].first), total, inMain,
+                    total / bareTotal, inMain / bareInMain);
+    }
+    std::fflush(stdout);
+    return true;
 }
 
 } // namespace
@@ -114,35 +250,22 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const QString application = QStringLiteral(ORVELLA_DESKTOP_EXECUTABLE);
-    const QString bare = QStringLiteral(BARE_WINDOW_EXECUTABLE);
-    std::vector<Launch> applicationTimes;
-    std::vector<Launch> bareTimes;
-    for (int run = 0; run < runs; ++run) {
-        // Alternate which goes first, so that neither always finds the caches warmer.
-        const bool applicationFirst = run % 2 == 0;
-        for (const bool isApplication : {applicationFirst, !applicationFirst}) {
-            const std::optional<Launch> time = timeToFirstPaint(isApplication ? application : bare, serviceUrl);
-            if (!time)
-                return 1;
-            (isApplication ? applicationTimes : bareTimes).push_back(*time);
-        }
-    }
+    // The bare window first; --before PATH adds another build of the application, so a change is
+    // measured against the build before it in the same run.
+    std::vector<std::pair<QString, QString>> programs{
+        {QStringLiteral("bare window"), QStringLiteral(BARE_WINDOW_EXECUTABLE)},
+        {QStringLiteral("orvella-desktop"), QStringLiteral(ORVELLA_DESKTOP_EXECUTABLE)}};
+    const qsizetype beforeAt = arguments.indexOf(QStringLiteral("--before"));
+    if (beforeAt > 0 && beforeAt + 1 < arguments.size())
+        programs.emplace_back(QStringLiteral("before"), arguments.at(beforeAt + 1));
+
+    bool measured = measure(QStringLiteral("signed out"), runs, serviceUrl, QString(), programs);
+    PrivateKeyring keyring;
+    if (const QString bus = keyring.start(); bus.isEmpty())
+        std::printf("Signed in: not measured (%s)\n", qPrintable(keyring.problem()));
+    else
+        measured = measure(QStringLiteral("signed in"), runs, serviceUrl, bus, programs) && measured;
     service.kill();
     service.waitForFinished();
-
-    const auto medianOf = [](const std::vector<Launch> &launches, double Launch::*part) {
-        std::vector<double> values;
-        for (const Launch &launch : launches)
-            values.push_back(launch.*part);
-        return median(values);
-    };
-    std::printf("Start to first painted window, signed out, median of %d launches\n", runs);
-    std::printf("                   from exec    from main()\n");
-    const double applicationMs[] = {medianOf(applicationTimes, &Launch::total), medianOf(applicationTimes, &Launch::inMain)};
-    const double bareMs[] = {medianOf(bareTimes, &Launch::total), medianOf(bareTimes, &Launch::inMain)};
-    std::printf("  orvella-desktop  %8.1f ms  %8.1f ms\n", applicationMs[0], applicationMs[1]);
-    std::printf("  bare window      %8.1f ms  %8.1f ms\n", bareMs[0], bareMs[1]);
-    std::printf("  ratio            %8.2f     %8.2f\n", applicationMs[0] / bareMs[0], applicationMs[1] / std::max(bareMs[1], 1.0));
-    return 0;
+    return measured ? 0 : 1;
 }

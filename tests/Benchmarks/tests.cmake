@@ -5,7 +5,7 @@ target_link_libraries(bench_BareWindow PRIVATE Qt6::Widgets)
 set_target_properties(bench_BareWindow PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 
 add_executable(bench_Startup ${CMAKE_CURRENT_LIST_DIR}/bench_Startup.cpp)
-target_link_libraries(bench_Startup PRIVATE Qt6::Core)
+target_link_libraries(bench_Startup PRIVATE orvella_test_support orvella_services)
 target_compile_definitions(bench_Startup PRIVATE
   ORVELLA_DESKTOP_EXECUTABLE="$<TARGET_FILE:orvella-desktop>"
   ORVELLA_SERVICE_DOUBLE_EXECUTABLE="$<TARGET_FILE:orvella-service-double>"
@@ -15,10 +15,14 @@ add_dependencies(bench_Startup orvella-desktop orvella-service-double bench_Bare
 add_test(NAME bench_Startup COMMAND bench_Startup --runs 1)
 set_tests_properties(bench_Startup PROPERTIES LABELS Benchmarks TIMEOUT 120)
 
-# Memory of the 10,000-row commands table and the 20,000-event timeline against a bare window.
+# Memory of the overview, the 10,000-row commands table and the 20,000-event timeline against a
+# bare window, with the service double in a process of its own.
 add_executable(bench_Memory ${CMAKE_CURRENT_LIST_DIR}/bench_Memory.cpp)
 target_link_libraries(bench_Memory PRIVATE orvella_test_support orvella_screens_commands orvella_screens_timeline
-  orvella_service_double)
+  orvella_screens_overview)
+target_compile_definitions(bench_Memory PRIVATE
+  ORVELLA_SERVICE_DOUBLE_EXECUTABLE="$<TARGET_FILE:orvella-service-double>")
 set_target_properties(bench_Memory PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_dependencies(bench_Memory orvella-service-double)
 add_test(NAME bench_Memory COMMAND bench_Memory)
 set_tests_properties(bench_Memory PROPERTIES LABELS Benchmarks TIMEOUT 600)

@@ -18,6 +18,19 @@ private Q_SLOTS:
         QTest::newRow("sharp s") << QStringLiteral("Stra\u00dfe") << QStringLiteral("STRA\u00dfE") << true;
         QTest::newRow("different word") << "cafe" << "caff" << false;
         QTest::newRow("empty query") << "anything" << "" << true;
+        // Plain ASCII text is searched without folding it: the results stay those of the folded text.
+        QTest::newRow("ascii text, capital query") << "git STATUS --short" << "Status" << true;
+        QTest::newRow("ascii text, accented query") << "cafe" << QStringLiteral("caf\u00e9") << true;
+        QTest::newRow("ascii text, query beyond ascii") << "strasse" << QStringLiteral("stra\u00dfe") << false;
+        QTest::newRow("ascii text, kelvin sign") << "5 kelvin" << QStringLiteral("\u212a") << true;
+        QTest::newRow("ascii text, longer query") << "abc" << "abcd" << false;
+    }
+
+    // A query handed over unfolded finds only what its folded form would (capitals never match).
+    void unfoldedQuery()
+    {
+        QVERIFY(!containsFolded(u"Git Status", u"Status"));
+        QVERIFY(containsFolded(u"Git Status", u"status"));
     }
 
     void containment()

@@ -363,6 +363,19 @@ private Q_SLOTS:
         QCOMPARE(requestCount("FetchUser"), 3);
     }
 
+    // Network-only ignores the cache completely: its answers are not written to it, so a
+    // cache-first query after them still asks the service.
+    void networkOnlyAnswerIsNotCached()
+    {
+        QVERIFY(!runTask(run(Op::FetchUser, CachePolicy::NetworkOnly)).error);
+        QVERIFY(!runTask(run(Op::FetchSettings, CachePolicy::NetworkOnly)).error);
+        QVERIFY(m_service->client().cache().isEmpty());
+
+        QVERIFY(!runTask(run(Op::FetchUser, CachePolicy::CacheFirst)).error);
+        QCOMPARE(requestCount("FetchUser"), 2);
+        QVERIFY(!m_service->client().cache().isEmpty());
+    }
+
     // A mutation is always sent, and a cached query then sees the fields it returned.
     void mutationAnswerReachesCachedQuery()
     {

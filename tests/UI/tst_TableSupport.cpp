@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTreeView>
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
@@ -72,6 +74,21 @@ struct PlatterWindow
     }
 };
 } // namespace
+
+// Records which rows the view asked the delegate to measure.
+class CountingDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        measured.insert(QPersistentModelIndex(index.siblingAtColumn(0)));
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, index.parent().isValid() ? 4 : 0);
+    }
+
+    mutable QSet<QPersistentModelIndex> measured;
+};
 
 class tst_TableSupport : public QObject
 {
@@ -226,6 +243,50 @@ private Q_SLOTS:
         QTRY_COMPARE(loads, 1);
         QCOMPARE(TablePlatter::outerPadding(TablePlatter::AllEdges), QMargins(20, 10, 20, 16));
         QCOMPARE(TablePlatter::outerPadding(0), QMargins());
+    }
+
+    // A tree's last drawn row (the last entry of the last group) starts the next page once it is
+    // on screen; finding out whether it is measures only the rows on screen, not the thousands
+    // above it, and an entry inside a collapsed group never asks.
+    void sentinelOverATreeMeasuresOnlyTheRowsOnScreen()
+    {
+        QStandardItemModel model;
+        for (int group = 0; group < 400; ++group) {
+            auto *parent = new QStandardItem(QStringLiteral("group %1").arg(group));
+            for (int entry = 0; entry < 4; ++entry)
+                parent->appendRow({new QStandardItem(QStringLiteral("entry %1").arg(entry)), new QStandardItem});
+            model.appendRow({parent, new QStandardItem});
+        }
+        QTreeView view;
+        view.setUniformRowHeights(false);
+        auto *delegate = new CountingDelegate(&view);
+        view.setItemDelegate(delegate);
+        view.setModel(&model);
+        view.resize(400, 300);
+        view.expandAll();
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        int loads = 0;
+        LoadMoreSentinel sentinel(&view, nullptr, [&loads](std::stop_token) -> QCoro::Task<> {
+            ++loads;
+            co_return;
+        });
+        const QModelIndex lastGroup = model.index(model.rowCount() - 1, 0);
+        delegate->measured.clear();
+        sentinel.setTriggerIndex(model.index(3, 0, lastGroup));
+        sentinel.setLoadingEnabled(true);
+        QCOMPARE(loads, 0);
+        QVERIFY2(delegate->measured.size() < 100, qPrintable(QString::number(delegate->measured.size())));
+
+        view.scrollToBottom();
+        QTRY_COMPARE(loads, 1);
+
+        // Inside a collapsed group the entry is not drawn: scrolled to the end, nothing asks.
+        sentinel.setLoadingEnabled(false);
+        view.collapse(lastGroup);
+        view.scrollToBottom();
+        sentinel.setLoadingEnabled(true);
+        QCOMPARE(loads, 1);
     }
 
     void platterClipsHeaderAndRowsToRoundedCorners_data()

@@ -329,10 +329,17 @@ void SessionTimelineView::rebuild()
 {
     m_rebuildPending = false;
     const SessionTimelineStore::Derived &derived = m_store.derived();
-    std::vector<TimelineFilter::VisibleTurn> visible =
-        TimelineFilter::visibleTurns(derived.turns, m_store.enabledCategories());
-    if (!m_state.search().trimmed().isEmpty())
-        visible = TimelineFilter::applySearch(visible, m_state.search(), m_context.locale);
+    const TimelineCategorySet categories = m_store.enabledCategories();
+    const QString search = m_state.search();
+    std::vector<TimelineFilter::VisibleTurn> visible;
+    // A search typed further over the same events and categories only narrows the rows shown:
+    // it looks through those instead of every turn.
+    if (m_shownInputs && m_shownInputs->key == derived.key && m_shownInputs->categories == categories
+        && TimelineFilter::searchNarrows(search, m_shownInputs->search))
+        visible = TimelineFilter::applySearch(m_model->turns(), search, m_context.locale);
+    else
+        visible = TimelineFilter::visibleMatchingTurns(derived.turns, categories, search, m_context.locale);
+    m_shownInputs = ShownInputs{derived.key, categories, search};
     const QString topId = topRowId();
     m_rebuilding = true;
     const TimelineTreeModel::TurnsUpdate update = m_model->setTurns(std::move(visible));
@@ -417,12 +424,25 @@ QString SessionTimelineView::topRowId() const
     return m_tree->indexAt(QPoint(1, 1)).data(TimelineTreeModel::RowIdRole).toString();
 }
 
+QModelIndex SessionTimelineView::lastRowIndex() const
+{
+    const auto &turns = m_model->turns();
+    if (turns.empty())
+        return {};
+    const QModelIndex turn = m_model->index(int(turns.size()) - 1, 0);
+    const TimelineFilter::VisibleTurn &last = turns.back();
+    if (!m_state.collapsed().contains(last.turn.id) && !last.items.empty())
+        return m_model->index(int(last.items.size()) - 1, 0, turn);
+    return turn;
+}
+
 void SessionTimelineView::syncTrigger(bool rearm)
 {
     const std::optional<QString> id = lastRowId();
     const bool changed = id != m_lastRowId;
     m_lastRowId = id;
-    m_sentinel->setTriggerIndex(id ? m_model->indexOfId(*id) : QModelIndex(), rearm || changed);
+    // The last row is found from the last turn, not by its id over every row.
+    m_sentinel->setTriggerIndex(lastRowIndex(), rearm || changed);
     syncFooter();
 }
 

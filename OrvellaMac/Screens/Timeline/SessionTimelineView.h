@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Stores/Timeline/SessionTimelineStore.h"
 #include "Stores/Timeline/TimelineCategory.h"
 
 #include <QCoroTask>
 #include <QLocale>
+#include <QModelIndex>
 #include <QPointer>
 #include <QWidget>
 
@@ -95,6 +97,7 @@ private:
     void syncLoadMoreBanner();
     void syncChips();
     std::optional<QString> lastRowId() const;
+    QModelIndex lastRowIndex() const;
     QString topRowId() const;
     void startFocus();
     QCoro::Task<> focusPrompt(std::stop_token stop);
@@ -117,6 +120,14 @@ private:
     LoadMoreSentinel *m_sentinel = nullptr;
     ColumnStateBinder *m_columns = nullptr;
     std::optional<QString> m_lastRowId;
+    // What the rows shown were made from.
+    struct ShownInputs
+    {
+        SessionTimelineStore::DerivedKey key;
+        TimelineCategorySet categories;
+        QString search;
+    };
+    std::optional<ShownInputs> m_shownInputs;
     std::optional<std::stop_source> m_focusStop;
     bool m_rebuilding = false;
     bool m_batching = false;

@@ -47,7 +47,22 @@ bool TimelineEvent::matchesFoldedSearch(const QString &foldedQuery, const QLocal
 {
     auto hit = [&](const QString &text) { return !text.isEmpty() && containsFolded(text, foldedQuery); };
     auto hitOptional = [&](const std::optional<QString> &text) { return text && hit(*text); };
-    return hit(label()) || hit(summary(locale)) || hit(eventName) || hitOptional(prompt) || hitOptional(response)
-        || hitOptional(toolName) || hitOptional(toolInput) || hitOptional(toolOutput) || hitOptional(error)
-        || hitOptional(model);
+    return hit(label()) || summaryMatchesFolded(foldedQuery, locale) || hit(eventName) || hitOptional(prompt)
+        || hitOptional(response) || hitOptional(toolName) || hitOptional(toolInput) || hitOptional(toolOutput)
+        || hitOptional(error) || hitOptional(model);
+}
+
+bool TimelineEvent::summaryMatchesFolded(const QString &foldedQuery, const QLocale &locale) const
+{
+    // The summary follows the given locale, and its words the interface language, which moves
+    // the default locale with it.
+    const QString key = locale.name() + QLatin1Char('/') + QLocale().name();
+    if (!foldedSummaryCache.filled || foldedSummaryCache.localeKey != key) {
+        const QString text = summary(locale);
+        foldedSummaryCache.localeKey = key;
+        foldedSummaryCache.isEmpty = text.isEmpty();
+        foldedSummaryCache.folded = text.isEmpty() ? QString() : foldedForSearch(text);
+        foldedSummaryCache.filled = true;
+    }
+    return !foldedSummaryCache.isEmpty && foldedSummaryCache.folded.contains(foldedQuery);
 }

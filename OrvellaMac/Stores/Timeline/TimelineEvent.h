@@ -95,4 +95,22 @@ struct TimelineEvent
     bool matchesSearch(const QString &query, const QLocale &locale = QLocale()) const;
     // The same with a query already folded by foldedForSearch.
     bool matchesFoldedSearch(const QString &foldedQuery, const QLocale &locale = QLocale()) const;
+
+    // The folded summary, made by the first search that reaches the event and kept with it:
+    // making thousands of summaries is most of a search. Not part of the event's value (equal
+    // events compare equal whatever it holds); only the GUI thread searches. Public only so that
+    // the event stays an aggregate.
+    struct FoldedSummary
+    {
+        QString localeKey;
+        QString folded;
+        bool isEmpty = true;
+        bool filled = false;
+
+        bool operator==(const FoldedSummary &) const { return true; }
+    };
+    mutable FoldedSummary foldedSummaryCache;
+
+private:
+    bool summaryMatchesFolded(const QString &foldedQuery, const QLocale &locale) const;
 };

@@ -122,4 +122,45 @@ std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, cons
     return matching;
 }
 
+std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
+                                              const QString &text, const QLocale &locale)
+{
+    const QString query = text.trimmed();
+    if (query.isEmpty())
+        return visibleTurns(turns, enabled);
+    const QString folded = foldedForSearch(query);
+    const bool promptsOn = enabled.contains(TimelineCategory::Prompts);
+    const bool systemOn = enabled.contains(TimelineCategory::System);
+    std::vector<VisibleTurn> matching;
+    std::vector<const TimelineItem *> kept;
+    for (const TimelineTurn &turn : turns) {
+        kept.clear();
+        for (const TimelineItem &item : turn.items) {
+            if (itemPasses(item, enabled))
+                kept.push_back(&item);
+        }
+        const bool showPrompt = promptsOn && turn.prompt.has_value();
+        if (!showPrompt && kept.empty() && !(systemOn && turn.hasSystemMessage()))
+            continue;
+        // A turn whose prompt or system message matches stays whole; otherwise only its
+        // matching entries do.
+        const SharedTimelineEvent &head = turn.prompt ? turn.prompt : turn.systemMessage;
+        const bool headMatches = head && head->matchesFoldedSearch(folded, locale);
+        std::vector<TimelineItem> items;
+        for (const TimelineItem *item : kept) {
+            if (headMatches || itemMatches(*item, folded, locale))
+                items.push_back(*item);
+        }
+        if (headMatches || !items.empty())
+            matching.push_back(VisibleTurn{turn, std::move(items), showPrompt});
+    }
+    return matching;
+}
+
+bool searchNarrows(const QString &narrower, const QString &wider)
+{
+    const QString widerQuery = wider.trimmed();
+    return !widerQuery.isEmpty() && foldedForSearch(narrower.trimmed()).contains(foldedForSearch(widerQuery));
+}
+
 } // namespace TimelineFilter

@@ -42,5 +42,12 @@ CategoryCounts categoryCounts(const std::vector<TimelineTurn> &turns);
 // prompt or system message matches stays whole, otherwise only its matching items stay.
 std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, const QString &text,
                                      const QLocale &locale = QLocale());
+// applySearch(visibleTurns(turns, enabled), text, locale) in one pass: only the turns that stay
+// are copied, so a search over thousands of turns costs little more than matching them.
+std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
+                                              const QString &text, const QLocale &locale = QLocale());
+// Whether every text that contains `narrower` also contains `wider` (both as applySearch folds
+// them), so a search for `narrower` may start from the result of one for `wider`.
+bool searchNarrows(const QString &narrower, const QString &wider);
 
 } // namespace TimelineFilter

@@ -32,6 +32,18 @@ std::vector<TimelineRow> itemRowsOf(const TimelineFilter::VisibleTurn &turn)
     return rows;
 }
 
+// The same entry: the same shared event or tool call, or (a tool call joined anew from the
+// same events) the same id.
+bool sameEntry(const TimelineItem &a, const TimelineItem &b)
+{
+    if (a.value.index() == b.value.index()) {
+        const bool sameObject = a.asEvent() ? a.asEvent() == b.asEvent() : a.asToolCall() == b.asToolCall();
+        if (sameObject)
+            return true;
+    }
+    return a.id() == b.id();
+}
+
 } // namespace
 
 TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurns(std::vector<TimelineFilter::VisibleTurn> turns)
@@ -40,14 +52,11 @@ TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurns(std::vector<TimelineF
         return extendTurns(std::move(turns));
     beginResetModel();
     m_turns = std::move(turns);
+    // The rows are made when first asked for: a view asks only for the rows it paints.
     m_turnRows.clear();
     m_itemRows.clear();
-    m_turnRows.reserve(m_turns.size());
-    m_itemRows.reserve(m_turns.size());
-    for (const TimelineFilter::VisibleTurn &turn : m_turns) {
-        m_turnRows.push_back(TimelineRow::turn(turn));
-        m_itemRows.push_back(itemRowsOf(turn));
-    }
+    m_turnRows.resize(m_turns.size());
+    m_itemRows.resize(m_turns.size());
     endResetModel();
     return {};
 }
@@ -62,7 +71,7 @@ bool TimelineTreeModel::extendsShownTurns(const std::vector<TimelineFilter::Visi
         if (next.turn.id != shown.turn.id || next.items.size() < shown.items.size())
             return false;
         for (std::size_t i = 0; i < shown.items.size(); ++i) {
-            if (next.items[i].id() != shown.items[i].id())
+            if (!sameEntry(next.items[i], shown.items[i]))
                 return false;
         }
     }
@@ -95,11 +104,10 @@ TimelineTreeModel::TurnsUpdate TimelineTreeModel::extendTurns(std::vector<Timeli
     if (turns.size() > shownCount) {
         update.firstChangedTurn = std::min(update.firstChangedTurn, int(shownCount));
         beginInsertRows({}, int(shownCount), int(turns.size()) - 1);
-        for (std::size_t t = shownCount; t < turns.size(); ++t) {
-            m_turnRows.push_back(TimelineRow::turn(turns[t]));
-            m_itemRows.push_back(itemRowsOf(turns[t]));
+        for (std::size_t t = shownCount; t < turns.size(); ++t)
             m_turns.push_back(std::move(turns[t]));
-        }
+        m_turnRows.resize(m_turns.size());
+        m_itemRows.resize(m_turns.size());
         endInsertRows();
     }
     return update;
@@ -107,8 +115,8 @@ TimelineTreeModel::TurnsUpdate TimelineTreeModel::extendTurns(std::vector<Timeli
 
 void TimelineTreeModel::replaceTurn(std::size_t row, TimelineFilter::VisibleTurn turn)
 {
-    m_turnRows[row] = TimelineRow::turn(turn);
-    m_itemRows[row] = itemRowsOf(turn);
+    m_turnRows[row].reset();
+    m_itemRows[row].clear();
     m_turns[row] = std::move(turn);
 }
 
@@ -137,9 +145,18 @@ const TimelineRow *TimelineTreeModel::row(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != this)
         return nullptr;
-    if (index.internalId() == topLevel)
-        return &m_turnRows.at(std::size_t(index.row()));
-    return &m_itemRows.at(std::size_t(index.internalId() - 1)).at(std::size_t(index.row()));
+    if (index.internalId() == topLevel) {
+        const std::size_t turn = std::size_t(index.row());
+        std::optional<TimelineRow> &row = m_turnRows.at(turn);
+        if (!row)
+            row = TimelineRow::turn(m_turns.at(turn));
+        return &*row;
+    }
+    const std::size_t turn = std::size_t(index.internalId() - 1);
+    std::vector<TimelineRow> &rows = m_itemRows.at(turn);
+    if (rows.empty())
+        rows = itemRowsOf(m_turns.at(turn));
+    return &rows.at(std::size_t(index.row()));
 }
 
 QModelIndex TimelineTreeModel::indexOfId(const QString &id) const

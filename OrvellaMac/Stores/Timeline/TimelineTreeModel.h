@@ -57,7 +57,7 @@ public:
     void setTimeSettings(std::optional<QDateTime> sessionStart, bool showsOffsets);
     void setLocale(const QLocale &locale);
 
-    // The row of an index; null for an invalid one. Built once per setTurns, not per call.
+    // The row of an index; null for an invalid one. Made on first use after setTurns, then kept.
     const TimelineRow *row(const QModelIndex &index) const;
     // The index of the row with this id in the first column; invalid when it is not shown.
     QModelIndex indexOfId(const QString &id) const;
@@ -78,8 +78,9 @@ private:
     QVariant toolTipData(const TimelineRow &row, int column) const;
 
     std::vector<TimelineFilter::VisibleTurn> m_turns;
-    std::vector<TimelineRow> m_turnRows;
-    std::vector<std::vector<TimelineRow>> m_itemRows;
+    // Made when first asked for and kept until the turn changes; a turn's entries all at once.
+    mutable std::vector<std::optional<TimelineRow>> m_turnRows;
+    mutable std::vector<std::vector<TimelineRow>> m_itemRows;
     std::optional<QDateTime> m_sessionStart;
     bool m_showsOffsets = false;
     QLocale m_locale;

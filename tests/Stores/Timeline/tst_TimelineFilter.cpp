@@ -198,6 +198,63 @@ private Q_SLOTS:
         QVERIFY(TimelineFilter::applySearch(visible, QStringLiteral("nowhere"), english).empty());
     }
 
+    // The one-pass search the view runs gives what filtering and then searching gives, and a
+    // longer query searched over a shorter one's result gives what it gives over everything.
+    void oneScanAndNarrowingMatchFilterThenSearch_data()
+    {
+        QTest::addColumn<QList<int>>("categories");
+        QTest::addColumn<QString>("wider");
+        QTest::addColumn<QString>("query");
+        const QList<int> defaults{int(C::Prompts), int(C::Tools), int(C::Api), int(C::Errors)};
+        const QList<int> all{int(C::Prompts), int(C::Tools), int(C::Api), int(C::Errors), int(C::System)};
+        QTest::newRow("entries") << defaults << "slow" << "slowquery";
+        QTest::newRow("prompt keeps the turn") << defaults << "CA" << QStringLiteral("CAF\u00c9");
+        QTest::newRow("label") << all << "tool" << "tool result";
+        QTest::newRow("system message") << all << "inj" << "injected";
+        QTest::newRow("prompts off") << QList<int>{int(C::Errors)} << "m" << "menu";
+        QTest::newRow("nothing") << defaults << "no" << "nowhere";
+        QTest::newRow("blank") << defaults << "" << "   ";
+    }
+
+    void oneScanAndNarrowingMatchFilterThenSearch()
+    {
+        QFETCH(QList<int>, categories);
+        QFETCH(QString, wider);
+        QFETCH(QString, query);
+        TimelineCategorySet enabled;
+        for (int category : categories)
+            enabled.insert(TimelineCategory(category));
+        ToolCall grep;
+        grep.id = QStringLiteral("call-event-40");
+        grep.result = makeEvent(QStringLiteral("event-40"), AgentEventKind::ToolResult, 4);
+        grep.result->toolOutput = QStringLiteral("src/Menu.cpp:12: slowQuery()");
+        TimelineEvent injected = makeEvent(QStringLiteral("event-50"), AgentEventKind::InjectedPrompt, 7);
+        injected.prompt = QStringLiteral("Injected reminder");
+        TimelineTurn system = turnWith({TimelineItem::event(makeEvent(QStringLiteral("event-51"), AgentEventKind::ApiRequest, 8))},
+                                       false, true);
+        system.systemMessage = injected;
+        const std::vector<TimelineTurn> turns{
+            turnWith({TimelineItem::toolCall(grep), TimelineItem::toolCall(failedCall(QStringLiteral("deny"))),
+                      TimelineItem::event(makeEvent(QStringLiteral("event-9"), AgentEventKind::ApiError, 3))}),
+            system, turnWith({TimelineItem::event(makeEvent(QStringLiteral("event-60"), AgentEventKind::ApiRequest, 9))}, false)};
+
+        const std::vector<VisibleTurn> visible = TimelineFilter::visibleTurns(turns, enabled);
+        const std::vector<VisibleTurn> expected = TimelineFilter::applySearch(visible, query, english);
+        QCOMPARE(TimelineFilter::visibleMatchingTurns(turns, enabled, query, english), expected);
+        QCOMPARE(TimelineFilter::searchNarrows(query, wider), !wider.trimmed().isEmpty());
+        if (TimelineFilter::searchNarrows(query, wider))
+            QCOMPARE(TimelineFilter::applySearch(TimelineFilter::applySearch(visible, wider, english), query, english), expected);
+    }
+
+    void searchNarrowsOnlyTowardsALongerQuery()
+    {
+        QVERIFY(TimelineFilter::searchNarrows(QStringLiteral("Prompt 19"), QStringLiteral(" prompt 1")));
+        QVERIFY(TimelineFilter::searchNarrows(QStringLiteral("caf\u00e9"), QStringLiteral("CAF")));
+        QVERIFY(!TimelineFilter::searchNarrows(QStringLiteral("prompt"), QStringLiteral("prompt 1")));
+        QVERIFY(!TimelineFilter::searchNarrows(QStringLiteral("xprompt"), QStringLiteral("prompts")));
+        QVERIFY(!TimelineFilter::searchNarrows(QStringLiteral("prompt"), QStringLiteral("  ")));
+    }
+
     void searchLooksAtThePromptEvenWithPromptsOff()
     {
         const TimelineEvent error = makeEvent(QStringLiteral("event-9"), AgentEventKind::ApiError, 3);
