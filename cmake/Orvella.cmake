@@ -74,7 +74,7 @@ endfunction()
 # Its folders are published under their path from OrvellaMac/ ("Stores/Commands/X.h") through
 # an include root of its own. Only libraries marked WIDGETS may link Qt6::Widgets. INTERFACE
 # makes a library of headers alone. The application links a screen library once the detail
-# column builds its screen (App/Shell/CMakeLists.txt lists them), not before.
+# column builds its screen (App/Shell/Hosts/CMakeLists.txt lists them), not before.
 function(orvella_add_library name)
   cmake_parse_arguments(ARG "WIDGETS;INTERFACE" "" "FOLDERS;SOURCES;LIBS" ${ARGN})
   if(NOT ARG_FOLDERS)

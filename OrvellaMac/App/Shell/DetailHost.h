@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DetailScreens.h"
+#include "App/Shell/Hosts/DetailScreens.h"
 
 #include "App/Navigation/MacRoute.h"
 #include "App/Navigation/MacSidebarItem.h"

@@ -3,7 +3,7 @@
 #include "DetailHost.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
-#include "SheetHost.h"
+#include "App/Shell/Hosts/SheetHost.h"
 #include "App/Sidebar/SidebarView.h"
 #include "App/Navigation/MacRouter.h"
 

@@ -4,12 +4,12 @@
 
 #include "App/Menus/AppMenuBar.h"
 #include "App/Menus/FocusedCommandActions.h"
+#include "App/Menus/SessionCommandMenus.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/SettingsRouter.h"
 #include "MainWindowRoot.h"
-#include "SessionWorkspaceScreens.h"
 #include "SignOutConfirmation.h"
 
 #include "Screens/SessionWorkspace/SessionCommandValues.h"
@@ -30,7 +30,7 @@ MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSy
     setCentralWidget(m_root);
     m_focusedValues = new MenuFocusedValues(this);
     followScreenValues();
-    SessionWorkspaceScreens::followSessionCommands(this, m_focusedValues);
+    followSessionCommands(this, m_focusedValues);
     // Each main window carries its own menu bar, so its menus act on this window's screen.
     m_menus = new AppMenuBar(model, windows, menuBar(), [this] { return m_focusedValues; }, this);
     m_menus->setSidebarControl(MainSplitView::sidebarControlOf(this));

@@ -1,10 +1,10 @@
 #include "SessionWindow.h"
 
 #include "SessionWindowRoot.h"
-#include "SessionWorkspaceScreens.h"
 
 #include "App/Menus/AppMenuBar.h"
 #include "App/Menus/FocusedCommandActions.h"
+#include "App/Menus/SessionCommandMenus.h"
 #include "App/Model/MacEnvironment.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceContent.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceView.h"
@@ -27,7 +27,7 @@ SessionWindow::SessionWindow(MacEnvironment &environment, SessionRef session, Wi
     setMinimumSize(SessionWindowRoot::minimumWindowSize);
     m_focusedValues = new MenuFocusedValues(this);
     followScreenValues();
-    SessionWorkspaceScreens::followSessionCommands(this, m_focusedValues);
+    followSessionCommands(this, m_focusedValues);
     m_menus = new AppMenuBar(environment.model(), windows, menuBar(), [this] { return m_focusedValues; }, this);
     followTitle();
 }

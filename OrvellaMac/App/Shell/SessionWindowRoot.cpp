@@ -1,6 +1,6 @@
 #include "SessionWindowRoot.h"
 
-#include "SessionWorkspaceScreens.h"
+#include "App/Shell/Hosts/SessionWorkspaceScreens.h"
 
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"

@@ -1,6 +1,6 @@
 #include "App/Shell/DetailHost.h"
 #include "App/Shell/MainSplitView.h"
-#include "App/Shell/OpenLinkSheet.h"
+#include "App/Shell/Hosts/OpenLinkSheet.h"
 #include "App/Sidebar/SidebarView.h"
 
 #include "ShellFixture.h"

@@ -1,5 +1,5 @@
 #include "App/Navigation/MacRouter.h"
-#include "App/Shell/OpenLinkSheet.h"
+#include "App/Shell/Hosts/OpenLinkSheet.h"
 #include "App/Navigation/SettingsRouter.h"
 #include "Stores/WebLinks.h"
 

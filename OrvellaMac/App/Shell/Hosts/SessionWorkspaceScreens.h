@@ -11,11 +11,9 @@
 class MacEnvironment;
 class MacNavigator;
 class MacStoreRegistry;
-class MenuFocusedValues;
-class QWidget;
 
-// The session workspace as the windows show it: made from the application's environment,
-// with the summary and sharing parts of the build, and its commands handed to a window's menus.
+// The session workspace as the windows show it: made from the application's environment, with
+// the summary and sharing parts of the build.
 namespace SessionWorkspaceScreens {
 
 // The workspace of a session over `registry`; `navigator` is empty in a session window, which
@@ -23,9 +21,5 @@ namespace SessionWorkspaceScreens {
 SessionWorkspaceView *create(MacEnvironment &environment, MacStoreRegistry &registry, const QString &sessionId,
                              SessionTab tab, std::optional<QString> focusPromptId,
                              std::function<MacNavigator()> navigator, bool isSessionWindow);
-
-// Copies the session commands the window's workspace publishes into the window's menu values,
-// now and whenever they change.
-void followSessionCommands(QWidget *window, MenuFocusedValues *values);
 
 } // namespace SessionWorkspaceScreens

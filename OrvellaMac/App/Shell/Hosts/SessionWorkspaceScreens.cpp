@@ -1,13 +1,11 @@
 #include "SessionWorkspaceScreens.h"
 
-#include "App/Menus/FocusedCommandActions.h"
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "Stores/WebLinks.h"
 #include "App/Navigation/MacNavigator.h"
 #include "Screens/SessionSummary/SessionSummaryParts.h"
-#include "Screens/SessionWorkspace/SessionCommandValues.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceView.h"
 #include "Services/AuthService.h"
 #include "Services/AvatarImageSession.h"
@@ -62,38 +60,6 @@ SessionWorkspaceView *create(MacEnvironment &environment, MacStoreRegistry &regi
 {
     return new SessionWorkspaceView(registry, sessionId, tab, std::move(focusPromptId),
                                     makeContext(environment, std::move(navigator), isSessionWindow));
-}
-
-void followSessionCommands(QWidget *window, MenuFocusedValues *values)
-{
-    SessionCommandValues *commands = SessionCommandValues::of(window);
-    auto copy = [commands, values] {
-        if (const auto &workspace = commands->workspace()) {
-            values->sessionWorkspace = SessionWorkspaceActions{workspace->tab, workspace->selectTab,
-                                                               workspace->expandAll, workspace->collapseAll,
-                                                               workspace->loadMore};
-        } else {
-            values->sessionWorkspace.reset();
-        }
-        if (const auto &menu = commands->menu())
-            values->sessionMenuActions = SessionMenuActions{menu->webURL, menu->isTimelineAvailable, menu->shareImage};
-        else
-            values->sessionMenuActions.reset();
-        if (const auto &filters = commands->timelineFilters()) {
-            // The menu's filters and the timeline's categories share one order.
-            auto category = [](TimelineFilterActions::Filter filter) {
-                return allTimelineCategories[size_t(filter)];
-            };
-            values->timelineFilters = TimelineFilterActions{
-                [isOn = filters->isOn, category](TimelineFilterActions::Filter f) { return isOn(category(f)); },
-                [toggle = filters->toggle, category](TimelineFilterActions::Filter f) { toggle(category(f)); }};
-        } else {
-            values->timelineFilters.reset();
-        }
-        values->announce();
-    };
-    QObject::connect(commands, &SessionCommandValues::changed, values, copy);
-    copy();
 }
 
 } // namespace SessionWorkspaceScreens
