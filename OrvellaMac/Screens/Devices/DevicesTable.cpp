@@ -25,8 +25,8 @@ constexpr auto columnsKey = "devices.columns";
 // Widths in model order; the Device column takes the width the others leave.
 std::vector<ColumnWidth> columnWidths()
 {
-    return {{120, 170, std::nullopt}, {120, 150, 190}, {110, 120, std::nullopt}, {50, 64, 90},
-            {56, 70, 110},            {80, 160, std::nullopt}, {100, 120, 160}};
+    return {{120, 170, std::nullopt}, {120, 150, 190}, {110, 120, std::nullopt}, {64, 70, 90},
+            {84, 88, 110},            {80, 160, std::nullopt}, {100, 120, 160}};
 }
 
 // Draws the Device, CLI Version and Tags cells; the other columns through the kit's cells.

@@ -42,6 +42,19 @@ QString sortFieldName(SessionsQuery::SortField field)
     return {};
 }
 
+int minimumWidth(SessionsTableModel::Column column, int ideal)
+{
+    using Column = SessionsTableModel::Column;
+    switch (column) {
+    case Column::title: return 140;
+    case Column::project:
+    case Column::machine:
+    case Column::terminal: return 80;
+    case Column::started: return 124;
+    default: return ideal;
+    }
+}
+
 void setColumnWidths(QTableView *view, const SessionsTableModel &model)
 {
     using Column = SessionsTableModel::Column;
@@ -52,9 +65,10 @@ void setColumnWidths(QTableView *view, const SessionsTableModel &model)
     std::vector<ColumnWidth> widths(size_t(model.columnCount()));
     for (const auto &[column, width] : ideal) {
         if (const auto section = model.section(column)) {
-            // The agent mark's column keeps its width; the others may give up a quarter of theirs.
-            widths[size_t(*section)] = column == Column::agent ? ColumnWidth{width, width, width}
-                                                               : ColumnWidth{std::max(44, width * 3 / 4), width, std::nullopt};
+            // The agent mark's column keeps its width, and so do the short figures; the texts
+            // may give up part of theirs, the start time no more than its date and time need.
+            widths[size_t(*section)] = ColumnWidth{minimumWidth(column, width), width,
+                                                   column == Column::agent ? std::optional(width) : std::nullopt};
             if (SessionsTableModel::isHiddenByDefault(column))
                 view->setColumnHidden(*section, true);
         }
