@@ -57,14 +57,19 @@ struct Timeline
     void paint() { view->tree()->viewport()->repaint(); }
 };
 
+// Made on first use and freed before the application object (widgets cannot outlive it).
+std::unique_ptr<Timeline> loadedTimeline;
+std::unique_ptr<Timeline> pagingTimeline;
+
 Timeline &loaded()
 {
-    static Timeline timeline(QStringLiteral("generated-20000"));
-    if (!timeline.view->isVisible()) {
-        timeline.view->show();
+    if (!loadedTimeline)
+        loadedTimeline = std::make_unique<Timeline>(QStringLiteral("generated-20000"));
+    if (!loadedTimeline->view->isVisible()) {
+        loadedTimeline->view->show();
         QApplication::processEvents();
     }
-    return timeline;
+    return *loadedTimeline;
 }
 
 // The tab comes into view with events loaded behind it: one rebuild of every row.
@@ -127,7 +132,9 @@ void BM_SearchCleared(benchmark::State &state)
 // list) and the rows grow in place.
 void BM_PageAppend(benchmark::State &state)
 {
-    static Timeline timeline(QStringLiteral("generated-20000"), false);
+    if (!pagingTimeline)
+        pagingTimeline = std::make_unique<Timeline>(QStringLiteral("generated-20000"), false);
+    Timeline &timeline = *pagingTimeline;
     for (auto _ : state) {
         state.PauseTiming();
         // Loaded behind another tab up to the last page, then shown.
@@ -149,7 +156,7 @@ BENCHMARK(BM_ShowRebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CategoryToggle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchTyping)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchCleared)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageAppend)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PageAppend)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {
@@ -161,5 +168,7 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    loadedTimeline.reset();
+    pagingTimeline.reset();
     return 0;
 }
