@@ -15,6 +15,7 @@
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
+#include "HeaderWidths.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -186,18 +187,12 @@ void tst_AiQueryHistoryScreen::columnsFillTheTable()
     showHistory();
     QTableView *view = m_screen->tableView();
     QHeaderView *header = view->horizontalHeader();
-    const auto shownWidth = [header] {
-        int total = 0;
-        for (int column = 0; column < header->count(); ++column)
-            total += header->isSectionHidden(column) ? 0 : header->sectionSize(column);
-        return total;
-    };
-    QTRY_COMPARE(shownWidth(), view->viewport()->width());
+    QTRY_COMPARE(shownSectionsWidth(header), view->viewport()->width());
     QVERIFY(header->sectionSize(1) > 260);
     QCOMPARE(header->sectionSize(0), 150);
     // A wider window widens the query column alone.
     m_screen->resize(1400, 700);
-    QTRY_COMPARE(shownWidth(), view->viewport()->width());
+    QTRY_COMPARE(shownSectionsWidth(header), view->viewport()->width());
     QCOMPARE(header->sectionSize(0), 150);
 
     // "30.00 sec" was cut: the duration column fits its longest value, even squeezed by hand.

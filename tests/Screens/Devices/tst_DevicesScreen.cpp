@@ -14,6 +14,7 @@
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
+#include "HeaderWidths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -270,13 +271,7 @@ void tst_DevicesScreen::tableFitsWithoutScrollingSideways()
     m_screen->resize(width, 720);
     QTableView *view = m_screen->tableView();
     QHeaderView *header = view->horizontalHeader();
-    const auto shownWidth = [header] {
-        int total = 0;
-        for (int column = 0; column < header->count(); ++column)
-            total += header->isSectionHidden(column) ? 0 : header->sectionSize(column);
-        return total;
-    };
-    QTRY_COMPARE(shownWidth(), view->viewport()->width());
+    QTRY_COMPARE(shownSectionsWidth(header), view->viewport()->width());
     QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
     QVERIFY(header->sectionSize(int(DevicesTableModel::Column::device)) >= 120);
 }
