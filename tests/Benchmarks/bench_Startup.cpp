@@ -4,8 +4,10 @@
 // bus and an unlocked gnome-keyring of the benchmark's own, where it stores the service double's
 // demo session before the launches). Prints each median and their ratio.
 //
-//   bench_Startup [--runs N] [--before PATH]   (15 runs by default; CTest runs 1 to check that it
-//                                              works; PATH: another orvella-desktop to compare)
+//   bench_Startup [--runs N] [--before PATH]
+//
+// 15 runs by default (CTest runs 1 to check that it works); --before PATH compares another
+// orvella-desktop in the same run; ORVELLA_BENCH_MARKS=1 prints each launch's start-up marks.
 //
 // Each launch gets fresh XDG folders, so no window state or cache carries over. The time runs
 // from starting the process to its "Startup: first paint" line on stderr, which both programs
@@ -101,6 +103,9 @@ std::optional<Launch> timeToFirstPaint(const QString &program, const QString &se
     }
     process.kill();
     process.waitForFinished(kLaunchTimeoutMs);
+    // With ORVELLA_BENCH_MARKS=1: the program's start-up marks, to see where the time goes.
+    if (elapsed && qEnvironmentVariableIntValue("ORVELLA_BENCH_MARKS") == 1)
+        std::fprintf(stderr, "%s\n%s", qPrintable(program), output.constData());
     if (!elapsed)
         std::fprintf(stderr, "%s did not paint:\n%s\n", qPrintable(program), (output + process.readAllStandardError()).constData());
     return elapsed;
