@@ -56,10 +56,12 @@ bool TimelineEvent::summaryMatchesFolded(const QString &foldedQuery, const QLoca
 {
     // The summary follows the given locale, and its words the interface language, which moves
     // the default locale with it.
-    const QString key = locale.name() + QLatin1Char('/') + QLocale().name();
-    if (!foldedSummaryCache.filled || foldedSummaryCache.localeKey != key) {
+    const QLocale interfaceLocale;
+    if (!foldedSummaryCache.filled || foldedSummaryCache.locale != locale
+        || foldedSummaryCache.interfaceLocale != interfaceLocale) {
         const QString text = summary(locale);
-        foldedSummaryCache.localeKey = key;
+        foldedSummaryCache.locale = locale;
+        foldedSummaryCache.interfaceLocale = interfaceLocale;
         foldedSummaryCache.isEmpty = text.isEmpty();
         foldedSummaryCache.folded = text.isEmpty() ? QString() : foldedForSearch(text);
         foldedSummaryCache.filled = true;

@@ -102,7 +102,8 @@ struct TimelineEvent
     // the event stays an aggregate.
     struct FoldedSummary
     {
-        QString localeKey;
+        QLocale locale;
+        QLocale interfaceLocale;
         QString folded;
         bool isEmpty = true;
         bool filled = false;
