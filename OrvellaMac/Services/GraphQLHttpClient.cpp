@@ -18,19 +18,21 @@ QCoro::Task<GraphQLResponse> GraphQLHttpClient::fetch(OrvellaAPI::OperationReque
         if (auto cached = m_cache.read(QString(NormalizedCache::queryRoot), operation.selections, variables))
             co_return GraphQLResponse{std::move(cached), std::nullopt};
     }
-    // Network-only ignores the cache completely: its answer is not written either, so a long
-    // list fetched page by page (a session's timeline) is not kept a second time as records.
-    const bool writesCache = policy == CachePolicy::CacheFirst;
-    co_return co_await send(std::move(operation), QString(NormalizedCache::queryRoot), writesCache, stop);
+    // Network-only neither reads the cache nor adds to it, so a long list fetched page by page (a
+    // session's timeline) is not kept a second time as records; an answer that replaces one the
+    // cache holds is written, so a later cached load never shows the older answer.
+    const bool alwaysWritesCache = policy == CachePolicy::CacheFirst;
+    co_return co_await send(std::move(operation), QString(NormalizedCache::queryRoot), alwaysWritesCache, stop);
 }
 
 QCoro::Task<GraphQLResponse> GraphQLHttpClient::perform(OrvellaAPI::OperationRequest operation, std::stop_token stop)
 {
-    return send(std::move(operation), QString(NormalizedCache::mutationRoot), true, std::move(stop));
+    return send(std::move(operation), QString(NormalizedCache::mutationRoot), /*alwaysWritesCache=*/true,
+                std::move(stop));
 }
 
 QCoro::Task<GraphQLResponse> GraphQLHttpClient::send(OrvellaAPI::OperationRequest operation, QString rootKey,
-                                                     bool writesCache, std::stop_token stop)
+                                                     bool alwaysWritesCache, std::stop_token stop)
 {
     QPointer<GraphQLHttpClient> self(this);
     HttpRequest request{"POST", m_endpoint, {{"Content-Type", "application/json"}}, graphQLRequestBody(operation)};
@@ -44,7 +46,8 @@ QCoro::Task<GraphQLResponse> GraphQLHttpClient::send(OrvellaAPI::OperationReques
         throw CancellationError();
 
     GraphQLResponse response = GraphQLResponse::decode(answer.body, operation);
-    if (response.data && writesCache)
-        m_cache.write(rootKey, *response.data, operation.selections, operation.variables.value_or(QJsonObject()));
+    const QJsonObject variables = operation.variables.value_or(QJsonObject());
+    if (response.data && (alwaysWritesCache || m_cache.holdsAnyField(rootKey, operation.selections, variables)))
+        m_cache.write(rootKey, *response.data, operation.selections, variables);
     co_return response;
 }

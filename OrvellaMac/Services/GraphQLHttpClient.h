@@ -30,14 +30,15 @@ public:
 
     // A query's single answer: from the cache when the policy allows it and the cache holds the
     // whole selection, else from the service. Under cache-first, answers with data are written
-    // to the cache; network-only neither reads nor writes it.
+    // to the cache; network-only never reads it and writes only an answer that replaces one the
+    // cache holds.
     QCoro::Task<GraphQLResponse> fetch(OrvellaAPI::OperationRequest operation, CachePolicy policy,
                                        std::stop_token stop);
     // A mutation's answer, always from the service; its data is written to the cache too.
     QCoro::Task<GraphQLResponse> perform(OrvellaAPI::OperationRequest operation, std::stop_token stop);
 
 private:
-    QCoro::Task<GraphQLResponse> send(OrvellaAPI::OperationRequest operation, QString rootKey, bool writesCache,
+    QCoro::Task<GraphQLResponse> send(OrvellaAPI::OperationRequest operation, QString rootKey, bool alwaysWritesCache,
                                       std::stop_token stop);
 
     QUrl m_endpoint;

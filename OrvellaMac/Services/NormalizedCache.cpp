@@ -148,6 +148,19 @@ std::optional<QJsonObject> NormalizedCache::read(const QString &rootKey, std::sp
     return readObject(rootKey, selections, variables);
 }
 
+bool NormalizedCache::holdsAnyField(const QString &key, std::span<const FieldSelection> selections,
+                                    const QJsonObject &variables) const
+{
+    const auto record = m_records.constFind(key);
+    if (record == m_records.cend())
+        return false;
+    for (const FieldSelection &field : selections) {
+        if (record->contains(fieldKey(field, variables)))
+            return true;
+    }
+    return false;
+}
+
 std::optional<QJsonObject> NormalizedCache::readObject(const QString &key, std::span<const FieldSelection> selections,
                                                        const QJsonObject &variables) const
 {

@@ -29,6 +29,10 @@ public:
     std::optional<QJsonObject> read(const QString &rootKey, std::span<const OrvellaAPI::FieldSelection> selections,
                                     const QJsonObject &variables) const;
 
+    // Whether the record holds any of the selected fields with these arguments: whether an
+    // answer to the selection would replace something stored.
+    bool holdsAnyField(const QString &key, std::span<const OrvellaAPI::FieldSelection> selections,
+                       const QJsonObject &variables) const;
     void clear();
     bool isEmpty() const { return m_records.isEmpty(); }
     // One record's stored fields, or nothing; references to other records read {"__ref": key}.
