@@ -26,6 +26,7 @@
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 #include "UI/TokenizedSearchField.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -458,14 +459,7 @@ private Q_SLOTS:
             painter.drawImage(below, menu);
         }
 
-        // Something besides the background was drawn.
-        const QRgb background = image.pixel(0, 0);
-        bool drawn = false;
-        for (int y = 0; y < image.height() && !drawn; y += 3) {
-            for (int x = 0; x < image.width() && !drawn; x += 3)
-                drawn = image.pixel(x, y) != background;
-        }
-        QVERIFY(drawn);
+        QVERIFY(drawsBesidesBackground(image));
 
         const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR", QDir::tempPath() + QStringLiteral("/screenshots"));
         QVERIFY(QDir().mkpath(directory));

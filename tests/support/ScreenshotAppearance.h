@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QPalette>
 #include <QStyle>
 
@@ -33,4 +34,18 @@ inline QPalette screenshotPalette(bool dark)
 inline void setScreenshotAppearance(bool dark)
 {
     QApplication::setPalette(screenshotPalette(dark));
+}
+
+// Whether a rendering holds anything besides its background (the colour of its first pixel),
+// sampled every third pixel.
+inline bool drawsBesidesBackground(const QImage &image)
+{
+    const QRgb background = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3) {
+            if (image.pixel(x, y) != background)
+                return true;
+        }
+    }
+    return false;
 }

@@ -48,14 +48,7 @@ void tst_SignInScreenshots::save(QWidget &widget, const QString &name)
 {
     const QImage image = widget.grab().toImage();
     QCOMPARE(image.size(), widget.size());
-    // Something besides the background was drawn.
-    const QRgb background = image.pixel(0, 0);
-    bool drawn = false;
-    for (int y = 0; y < image.height() && !drawn; y += 3) {
-        for (int x = 0; x < image.width() && !drawn; x += 3)
-            drawn = image.pixel(x, y) != background;
-    }
-    QVERIFY(drawn);
+    QVERIFY(drawsBesidesBackground(image));
     const QString path = m_directory.filePath(name + QStringLiteral(".png"));
     QVERIFY2(image.save(path), qPrintable(path));
 }
