@@ -19,8 +19,8 @@ QCoro::Task<GraphQLResponse> GraphQLHttpClient::fetch(OrvellaAPI::OperationReque
             co_return GraphQLResponse{std::move(cached), std::nullopt};
     }
     // Network-only neither reads the cache nor adds to it, so a long list fetched page by page (a
-    // session's timeline) is not kept a second time as records; an answer that replaces one the
-    // cache holds is written, so a later cached load never shows the older answer.
+    // session's timeline) is not kept a second time as records; the parts of an answer that
+    // replace what the cache holds are written, so a later cached load never shows older ones.
     const bool alwaysWritesCache = policy == CachePolicy::CacheFirst;
     co_return co_await send(std::move(operation), QString(NormalizedCache::queryRoot), alwaysWritesCache, stop);
 }
@@ -47,7 +47,9 @@ QCoro::Task<GraphQLResponse> GraphQLHttpClient::send(OrvellaAPI::OperationReques
 
     GraphQLResponse response = GraphQLResponse::decode(answer.body, operation);
     const QJsonObject variables = operation.variables.value_or(QJsonObject());
-    if (response.data && (alwaysWritesCache || m_cache.holdsAnyField(rootKey, operation.selections, variables)))
+    if (response.data && alwaysWritesCache)
         m_cache.write(rootKey, *response.data, operation.selections, variables);
+    else if (response.data)
+        m_cache.writeHeld(rootKey, *response.data, operation.selections, variables);
     co_return response;
 }

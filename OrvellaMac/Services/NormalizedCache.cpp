@@ -148,17 +148,71 @@ std::optional<QJsonObject> NormalizedCache::read(const QString &rootKey, std::sp
     return readObject(rootKey, selections, variables);
 }
 
-bool NormalizedCache::holdsAnyField(const QString &key, std::span<const FieldSelection> selections,
-                                    const QJsonObject &variables) const
+void NormalizedCache::writeHeld(const QString &rootKey, const QJsonObject &data,
+                                std::span<const FieldSelection> selections, const QJsonObject &variables)
 {
-    const auto record = m_records.constFind(key);
-    if (record == m_records.cend())
-        return false;
-    for (const FieldSelection &field : selections) {
-        if (record->contains(fieldKey(field, variables)))
-            return true;
+    writeHeldObject(rootKey, data, selections, variables);
+}
+
+void NormalizedCache::writeHeldObject(const QString &key, const QJsonObject &object,
+                                      std::span<const FieldSelection> selections, const QJsonObject &variables)
+{
+    // A copy (shared, not deep): the nested writes may rehash the records.
+    const auto found = m_records.constFind(key);
+    if (found == m_records.cend()) {
+        for (const FieldSelection &field : selections) {
+            const QString name = QString(field.name);
+            if (isObjectField(field) && object.contains(name))
+                writeHeldRecordsIn(key + QLatin1Char('.') + fieldKey(field, variables), object.value(name), field,
+                                   variables);
+        }
+        return;
     }
-    return false;
+    const QJsonObject stored = *found;
+    QJsonObject fields;
+    for (const FieldSelection &field : selections) {
+        const QString name = QString(field.name);
+        if (!object.contains(name))
+            continue;
+        const QString storageKey = fieldKey(field, variables);
+        const QString path = key + QLatin1Char('.') + storageKey;
+        const QJsonValue value = object.value(name);
+        if (!stored.contains(storageKey)) {
+            writeHeldRecordsIn(path, value, field, variables);
+            continue;
+        }
+        if (isObjectField(field) && value.isObject()) {
+            const QString child = recordIdentity(value.toObject()).value_or(path);
+            if (referencedKey(stored.value(storageKey)) == child) {
+                writeHeldObject(child, value.toObject(), field.selections, variables);
+                continue;
+            }
+        }
+        fields.insert(storageKey, writeValue(path, value, field, variables));
+    }
+    if (fields.isEmpty())
+        return;
+    QJsonObject merged = m_records.value(key);
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        merged.insert(it.key(), it.value());
+    m_records.insert(key, merged);
+}
+
+void NormalizedCache::writeHeldRecordsIn(const QString &path, const QJsonValue &value, const FieldSelection &field,
+                                         const QJsonObject &variables)
+{
+    if (!isObjectField(field))
+        return;
+    if (value.isArray()) {
+        const QJsonArray elements = value.toArray();
+        for (qsizetype i = 0; i < elements.size(); ++i)
+            writeHeldRecordsIn(path + QLatin1Char('.') + QString::number(i), elements.at(i), field, variables);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    writeHeldObject(recordIdentity(object).value_or(path), object, field.selections, variables);
 }
 
 std::optional<QJsonObject> NormalizedCache::readObject(const QString &key, std::span<const FieldSelection> selections,

@@ -29,10 +29,14 @@ public:
     std::optional<QJsonObject> read(const QString &rootKey, std::span<const OrvellaAPI::FieldSelection> selections,
                                     const QJsonObject &variables) const;
 
-    // Whether the record holds any of the selected fields with these arguments: whether an
-    // answer to the selection would replace something stored.
-    bool holdsAnyField(const QString &key, std::span<const OrvellaAPI::FieldSelection> selections,
-                       const QJsonObject &variables) const;
+    // Merges only the parts of an answer that replace what the records hold: a field a record
+    // holds takes the answer's value (an object field that still points at the same record is
+    // merged into it the same way, field by field); a field no record holds is not stored, but
+    // records that already exist are updated inside it too. So an answer fetched past the cache
+    // never leaves an older one to be read later, and a long list nobody cached (a session's
+    // timeline, page by page) is not kept a second time as records.
+    void writeHeld(const QString &rootKey, const QJsonObject &data,
+                   std::span<const OrvellaAPI::FieldSelection> selections, const QJsonObject &variables);
     void clear();
     bool isEmpty() const { return m_records.isEmpty(); }
     // One record's stored fields, or nothing; references to other records read {"__ref": key}.
@@ -47,6 +51,10 @@ private:
                      std::span<const OrvellaAPI::FieldSelection> selections, const QJsonObject &variables);
     QJsonValue writeValue(const QString &path, const QJsonValue &value, const OrvellaAPI::FieldSelection &field,
                           const QJsonObject &variables);
+    void writeHeldObject(const QString &key, const QJsonObject &object,
+                         std::span<const OrvellaAPI::FieldSelection> selections, const QJsonObject &variables);
+    void writeHeldRecordsIn(const QString &path, const QJsonValue &value, const OrvellaAPI::FieldSelection &field,
+                            const QJsonObject &variables);
     std::optional<QJsonObject> readObject(const QString &key, std::span<const OrvellaAPI::FieldSelection> selections,
                                           const QJsonObject &variables) const;
     std::optional<QJsonValue> readValue(const QJsonValue &stored, const OrvellaAPI::FieldSelection &field,

@@ -40,6 +40,17 @@ const FieldSelection teamFields[] = {
 };
 const FieldSelection teamsSelection[] = {{QLatin1StringView("teams"), {}, QLatin1StringView("[Team]!"), teamFields}};
 
+// account { plan teams { __typename id members { name } } } — the teams list again, below an
+// object without identity that another selection (account { plan }) shares.
+const FieldSelection planFields[] = {{QLatin1StringView("plan")}};
+const FieldSelection accountFields[] = {
+    {QLatin1StringView("plan")},
+    {QLatin1StringView("teams"), {}, QLatin1StringView("[Team]!"), teamFields},
+};
+const FieldSelection planSelection[] = {{QLatin1StringView("account"), {}, QLatin1StringView("Account!"), planFields}};
+const FieldSelection accountSelection[] = {
+    {QLatin1StringView("account"), {}, QLatin1StringView("Account!"), accountFields}};
+
 } // namespace
 
 class tst_NormalizedCache : public QObject
@@ -94,6 +105,43 @@ private Q_SLOTS:
         QVERIFY(cache.record(QStringLiteral("MUTATION_ROOT"))
                     ->contains(QStringLiteral(R"(renameUser({"input":{"id":"7","name":"Grace"}}))")));
         QCOMPARE(cache.read(queryRoot, FetchUserQuery::Data::selections(), idVariables("7")), userData("7", "Grace"));
+    }
+
+    // An answer fetched past the cache: what it replaces is written, what nobody cached is not
+    // (a long list fetched page by page would be kept twice), and a record that exists is
+    // updated wherever the answer holds it.
+    void writeHeldStoresOnlyWhatItReplaces()
+    {
+        NormalizedCache cache;
+        cache.write(queryRoot, json(R"({"account": {"plan": "free"}})"), planSelection, {});
+        cache.write(queryRoot, json(R"({"teams": [{"__typename": "Team", "id": 1, "members": [{"name": "Ada"}]}]})"),
+                    teamsSelection, {});
+
+        cache.writeHeld(queryRoot, json(R"({"account": {"plan": "pro", "teams": [
+            {"__typename": "Team", "id": 1, "members": [{"name": "Lin"}]},
+            {"__typename": "Team", "id": 3, "members": []}]}})"),
+                        accountSelection, {});
+
+        QCOMPARE(cache.record(QStringLiteral("QUERY_ROOT.account")), json(R"({"plan": "pro"})"));
+        QCOMPARE(cache.record(QStringLiteral("Team:3")), std::nullopt);
+        QCOMPARE(cache.read(queryRoot, teamsSelection, {}),
+                 json(R"({"teams": [{"__typename": "Team", "id": 1, "members": [{"name": "Lin"}]}]})"));
+        QCOMPARE(cache.read(queryRoot, accountSelection, {}), std::nullopt);
+    }
+
+    // A list the cache holds is replaced whole, with the records of its new elements, so a
+    // cached read returns the new list.
+    void writeHeldReplacesAHeldList()
+    {
+        NormalizedCache cache;
+        cache.write(queryRoot, json(R"({"teams": [{"__typename": "Team", "id": 1, "members": [{"name": "Ada"}]}]})"),
+                    teamsSelection, {});
+        const QJsonObject refreshed = json(R"({"teams": [
+            {"__typename": "Team", "id": 4, "members": [{"name": "Lin"}]},
+            {"__typename": "Team", "id": 1, "members": []}]})");
+        cache.writeHeld(queryRoot, refreshed, teamsSelection, {});
+
+        QCOMPARE(cache.read(queryRoot, teamsSelection, {}), refreshed);
     }
 
     void misses_data()
