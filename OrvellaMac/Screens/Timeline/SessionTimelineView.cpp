@@ -460,6 +460,11 @@ void SessionTimelineView::syncNothingVisible()
         m_nothingVisible->deleteLater();
         m_nothingVisible = nullptr;
     }
+    // The rows are not rebuilt while the view is hidden, so their count says nothing yet; the
+    // rebuild on show comes back here. (Made for every page loaded behind another tab, the views
+    // would pile up until the event loop deleted them.)
+    if (m_rebuildPending)
+        return;
     const SessionTimelineStore::Events &events = m_store.events();
     if (!events.state().hasValue() || m_model->rowCount() > 0)
         return;
