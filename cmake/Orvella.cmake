@@ -132,16 +132,21 @@ function(orvella_add_child_folders)
   endforeach()
 endfunction()
 
-# orvella_add_test(NAME SOURCES ... LIBS ... [LABEL area] [BATCH group])
+# orvella_add_test(NAME SOURCES ... LIBS ... [LABEL area] [BATCH group] [DEFINITIONS def...]
+#                  [DEPENDS target...])
 # One Qt Test, linked with the test support, registered with CTest as NAME and run on the
 # offscreen platform. With BATCH, a test of one source file shares an executable with up to
 # ORVELLA_TEST_BATCH_SIZE tests of its group (tst_batch_<group>_<n>), whose files compile as one
 # (so the headers they share are parsed once): CTest still runs each test by its own name
 # ("tst_batch_core_1 NAME"), and a target NAME builds its executable. Test files of one group
-# must not clash in their file-local names (anonymous-namespace helpers, file-scope constants);
-# the compiler reports a clash. -DORVELLA_TEST_BATCHES=OFF gives every test its own executable,
-# and a test that needs target properties of its own (compile definitions, extra sources) takes
-# no BATCH.
+# must not clash in their file-local names: an anonymous namespace does not separate files
+# compiled as one, so a file whose helpers, "using namespace" or constants would meet another's
+# puts them, with its test class, in a namespace of its own (FooTests, for tst_Foo); the compiler
+# reports a clash. DEFINITIONS are compile definitions of the test, given to its whole batch:
+# tests of one group that share a definition must agree on its value (configure fails if not).
+# DEPENDS names targets built before the test's executable. -DORVELLA_TEST_BATCHES=OFF gives
+# every test its own executable; a test that needs other target properties of its own (extra
+# sources) takes no BATCH.
 option(ORVELLA_TEST_BATCHES "Build the tests marked BATCH several to an executable" ON)
 set(ORVELLA_TEST_BATCH_SIZE 8 CACHE STRING "Tests per batched test executable")
 
@@ -177,12 +182,31 @@ function(orvella_test_batch_target group out)
       UNITY_BUILD ON
       UNITY_BUILD_BATCH_SIZE 0
       UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"${CMAKE_SOURCE_DIR}/tests/support/batch/BatchedTest.h\"")
+    # GCC warns about a class with a member of a file-local type when the class is not in the
+    # file being compiled, as if a header shared it between sources; here it is a test file
+    # included into the batch's one source, which no other source sees.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
   set(${out} ${target} PARENT_SCOPE)
 endfunction()
 
+# Gives a batch executable the compile definitions of one of its tests; a definition that another
+# test of the batch gave a different value would change that test's code, so it stops configure.
+function(orvella_add_batch_definitions target test)
+  foreach(definition ${ARGN})
+    string(REGEX REPLACE "=.*" "" key "${definition}")
+    get_property(known GLOBAL PROPERTY ORVELLA_TEST_BATCH_DEFINITION_${target}_${key} SET)
+    get_property(value GLOBAL PROPERTY ORVELLA_TEST_BATCH_DEFINITION_${target}_${key})
+    if(known AND NOT value STREQUAL definition)
+      message(FATAL_ERROR "${test}: ${definition} differs from ${value} in ${target}; give the test another BATCH group")
+    endif()
+    set_property(GLOBAL PROPERTY ORVELLA_TEST_BATCH_DEFINITION_${target}_${key} "${definition}")
+  endforeach()
+  target_compile_definitions(${target} PRIVATE ${ARGN})
+endfunction()
+
 function(orvella_add_test name)
-  cmake_parse_arguments(ARG "" "LABEL;BATCH" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;BATCH" "SOURCES;LIBS;DEFINITIONS;DEPENDS" ${ARGN})
   set(cpp_sources ${ARG_SOURCES})
   list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
   list(LENGTH cpp_sources cpp_count)
@@ -190,13 +214,23 @@ function(orvella_add_test name)
     orvella_test_batch_target(${ARG_BATCH} target)
     target_sources(${target} PRIVATE ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+    if(ARG_DEFINITIONS)
+      orvella_add_batch_definitions(${target} ${name} ${ARG_DEFINITIONS})
+    endif()
     add_custom_target(${name})
     add_dependencies(${name} ${target})
     add_test(NAME ${name} COMMAND ${target} ${name})
   else()
+    set(target ${name})
     orvella_add_test_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    if(ARG_DEFINITIONS)
+      target_compile_definitions(${name} PRIVATE ${ARG_DEFINITIONS})
+    endif()
     add_test(NAME ${name} COMMAND ${name})
+  endif()
+  if(ARG_DEPENDS)
+    add_dependencies(${target} ${ARG_DEPENDS})
   endif()
   set(label ${ARG_LABEL})
   if(NOT label)

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace LoadableResourceTests {
+
 using TestSupport::startTask;
 
 namespace {
@@ -453,6 +455,10 @@ void tst_LoadableResource::otherSettersNotifyOnlyOnChange()
     resource->setState(PageState<int>::loading());                            // equal, still announced
     QCOMPARE(log.entries(), (QStringList{"lastUpdated", "state:loading"}));
 }
+
+} // namespace LoadableResourceTests
+
+using LoadableResourceTests::tst_LoadableResource;
 
 QTEST_GUILESS_MAIN(tst_LoadableResource)
 #include "tst_LoadableResource.moc"

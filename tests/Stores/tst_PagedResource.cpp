@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace PagedResourceTests {
+
 using TestSupport::startTask;
 
 namespace {
@@ -526,6 +528,10 @@ void tst_PagedResource::nextPageComparesWithTheListShownNow()
     QVERIFY(next->finished);
     QCOMPARE(ids(*resource), expectedIds);
 }
+
+} // namespace PagedResourceTests
+
+using PagedResourceTests::tst_PagedResource;
 
 QTEST_GUILESS_MAIN(tst_PagedResource)
 #include "tst_PagedResource.moc"

@@ -8,6 +8,8 @@
 
 #include <QCoroTimer>
 
+namespace DetachedTaskAlertTests {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -48,6 +50,10 @@ private Q_SLOTS:
             QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 };
+
+} // namespace DetachedTaskAlertTests
+
+using DetachedTaskAlertTests::tst_DetachedTaskAlert;
 
 QTEST_MAIN(tst_DetachedTaskAlert)
 #include "tst_DetachedTaskAlert.moc"

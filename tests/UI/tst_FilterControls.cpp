@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace FilterControlsTests {
+
 namespace {
 QStringList menuTexts(QMenu *menu)
 {
@@ -90,6 +92,10 @@ private Q_SLOTS:
         QCOMPARE(RangePicker::title(1), QStringLiteral("Last 1 Days"));
     }
 };
+
+} // namespace FilterControlsTests
+
+using FilterControlsTests::tst_FilterControls;
 
 QTEST_MAIN(tst_FilterControls)
 #include "tst_FilterControls.moc"

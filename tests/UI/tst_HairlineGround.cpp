@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+namespace HairlineGroundTests {
+
 namespace {
 
 QPalette appearance(bool dark)
@@ -133,6 +135,10 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1,%2 is %3").arg(corner.x()).arg(corner.y()).arg(image.pixelColor(corner).name())));
     }
 };
+
+} // namespace HairlineGroundTests
+
+using HairlineGroundTests::tst_HairlineGround;
 
 QTEST_MAIN(tst_HairlineGround)
 #include "tst_HairlineGround.moc"

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+namespace InspectorPaneTests {
+
 namespace {
 
 QPalette appearance(bool dark)
@@ -190,6 +192,10 @@ private Q_SLOTS:
         menu->close();
     }
 };
+
+} // namespace InspectorPaneTests
+
+using InspectorPaneTests::tst_InspectorPane;
 
 QTEST_MAIN(tst_InspectorPane)
 #include "tst_InspectorPane.moc"

@@ -4,6 +4,8 @@
 
 Q_DECLARE_METATYPE(ReportPeriod)
 
+namespace PeriodNavigationTests {
+
 namespace {
 const QTimeZone kUtc = QTimeZone::utc();
 
@@ -87,6 +89,10 @@ private Q_SLOTS:
         QVERIFY(recentPeriods(ReportPeriod::Kind::Week, 0, at(2026, 1, 7), kUtc).empty());
     }
 };
+
+} // namespace PeriodNavigationTests
+
+using PeriodNavigationTests::tst_PeriodNavigation;
 
 QTEST_GUILESS_MAIN(tst_PeriodNavigation)
 #include "tst_PeriodNavigation.moc"

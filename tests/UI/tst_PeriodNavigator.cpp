@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace PeriodNavigatorTests {
+
 namespace {
 const QTimeZone kUtc = QTimeZone::utc();
 const QDateTime kNow(QDate(2026, 3, 14), QTime(12, 0), kUtc); // Saturday of ISO week 11
@@ -88,6 +90,10 @@ private Q_SLOTS:
         QCOMPARE(menuTexts(empty->periodMenu()), (QStringList{QStringLiteral("This Month"), QStringLiteral("---")}));
     }
 };
+
+} // namespace PeriodNavigatorTests
+
+using PeriodNavigatorTests::tst_PeriodNavigator;
 
 QTEST_MAIN(tst_PeriodNavigator)
 #include "tst_PeriodNavigator.moc"

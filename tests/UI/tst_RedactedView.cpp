@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QTest>
 
+namespace RedactedViewTests {
+
 namespace {
 
 QPalette appearance(bool dark)
@@ -88,6 +90,10 @@ private Q_SLOTS:
         }
     }
 };
+
+} // namespace RedactedViewTests
+
+using RedactedViewTests::tst_RedactedView;
 
 QTEST_MAIN(tst_RedactedView)
 #include "tst_RedactedView.moc"

@@ -42,6 +42,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+namespace ScaffoldingScreenshotsTests {
+
 namespace {
 
 class NoOpener : public UrlOpener
@@ -468,6 +470,10 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(path).size() > 0);
     }
 };
+
+} // namespace ScaffoldingScreenshotsTests
+
+using ScaffoldingScreenshotsTests::tst_ScaffoldingScreenshots;
 
 QTEST_MAIN(tst_ScaffoldingScreenshots)
 #include "tst_ScaffoldingScreenshots.moc"

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace StatTileTests {
+
 namespace {
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 } // namespace
@@ -53,6 +55,10 @@ private Q_SLOTS:
         QCOMPARE(trends.first()->text(), QStringLiteral("↑ 12%"));
     }
 };
+
+} // namespace StatTileTests
+
+using StatTileTests::tst_StatTile;
 
 QTEST_MAIN(tst_StatTile)
 #include "tst_StatTile.moc"

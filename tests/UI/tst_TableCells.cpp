@@ -4,6 +4,8 @@
 
 Q_DECLARE_METATYPE(TableCells::Presentation)
 
+namespace TableCellsTests {
+
 namespace {
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QDateTime kNow(QDate(2026, 6, 15), QTime(12, 0), Qt::LocalTime);
@@ -114,6 +116,10 @@ private Q_SLOTS:
         QVERIFY(active.tint() != StatusBadge::tint(StatusBadge::Kind::Disabled));
     }
 };
+
+} // namespace TableCellsTests
+
+using TableCellsTests::tst_TableCells;
 
 QTEST_MAIN(tst_TableCells)
 #include "tst_TableCells.moc"

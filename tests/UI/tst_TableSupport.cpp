@@ -21,6 +21,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+namespace TableSupportTests {
+
 namespace {
 const QString kKey = QStringLiteral("commands.columns");
 const QStringList kColumns = {QStringLiteral("command"), QStringLiteral("host"), QStringLiteral("time")};
@@ -474,6 +476,10 @@ private Q_SLOTS:
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
     }
 };
+
+} // namespace TableSupportTests
+
+using TableSupportTests::tst_TableSupport;
 
 QTEST_MAIN(tst_TableSupport)
 #include "tst_TableSupport.moc"

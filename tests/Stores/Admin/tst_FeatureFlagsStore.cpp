@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+namespace FeatureFlagsStoreTests {
+
 using namespace TestSupport;
 
 namespace {
@@ -236,6 +238,10 @@ private:
     std::unique_ptr<ScriptedGraphQLClient> client;
     std::unique_ptr<FeatureFlagsStore> store;
 };
+
+} // namespace FeatureFlagsStoreTests
+
+using FeatureFlagsStoreTests::tst_FeatureFlagsStore;
 
 QTEST_GUILESS_MAIN(tst_FeatureFlagsStore)
 #include "tst_FeatureFlagsStore.moc"

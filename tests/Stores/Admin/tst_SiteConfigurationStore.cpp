@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+namespace SiteConfigurationStoreTests {
+
 using namespace TestSupport;
 
 namespace {
@@ -156,6 +158,10 @@ private:
     std::unique_ptr<ScriptedGraphQLClient> client;
     std::unique_ptr<SiteConfigurationStore> store;
 };
+
+} // namespace SiteConfigurationStoreTests
+
+using SiteConfigurationStoreTests::tst_SiteConfigurationStore;
 
 QTEST_GUILESS_MAIN(tst_SiteConfigurationStore)
 #include "tst_SiteConfigurationStore.moc"

@@ -1,2 +1,2 @@
-orvella_add_test(tst_AiQueryHistoryStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AiQueryHistoryStore.cpp LIBS orvella_stores_aihistory LABEL AiHistory)
-orvella_add_test(tst_AiQueryFormatting SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AiQueryFormatting.cpp LIBS orvella_stores_aihistory LABEL AiHistory)
+orvella_add_test(tst_AiQueryHistoryStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AiQueryHistoryStore.cpp LIBS orvella_stores_aihistory LABEL AiHistory BATCH stores)
+orvella_add_test(tst_AiQueryFormatting SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AiQueryFormatting.cpp LIBS orvella_stores_aihistory LABEL AiHistory BATCH stores)

@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+namespace AiQueryFormattingTests {
+
 namespace {
 
 QJsonValue optionalText(const QString &text)
@@ -84,6 +86,10 @@ void tst_AiQueryFormatting::duration()
     QFETCH(QString, text);
     QCOMPARE(formatAiQueryDuration(milliseconds), text);
 }
+
+} // namespace AiQueryFormattingTests
+
+using AiQueryFormattingTests::tst_AiQueryFormatting;
 
 QTEST_GUILESS_MAIN(tst_AiQueryFormatting)
 #include "tst_AiQueryFormatting.moc"

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+namespace AiQueryHistoryStoreTests {
+
 using TestSupport::runTask;
 
 namespace {
@@ -220,6 +222,10 @@ void tst_AiQueryHistoryStore::refreshReloadsHistoryThenLoadedDetailsOnly()
     QCOMPARE(client.last(detailOp).policy, std::optional(CachePolicy::NetworkOnly));
     QCOMPARE(client.last(historyOp).policy, std::optional(CachePolicy::NetworkOnly));
 }
+
+} // namespace AiQueryHistoryStoreTests
+
+using AiQueryHistoryStoreTests::tst_AiQueryHistoryStore;
 
 QTEST_GUILESS_MAIN(tst_AiQueryHistoryStore)
 #include "tst_AiQueryHistoryStore.moc"

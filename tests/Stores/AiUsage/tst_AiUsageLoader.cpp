@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+namespace AiUsageLoaderTests {
+
 using TestSupport::runTask;
 
 namespace {
@@ -154,6 +156,10 @@ void tst_AiUsageLoader::recentCallsStopAtTen()
         ids.append(entry.id());
     QCOMPARE(ids, QList<qint64>({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
+
+} // namespace AiUsageLoaderTests
+
+using AiUsageLoaderTests::tst_AiUsageLoader;
 
 QTEST_GUILESS_MAIN(tst_AiUsageLoader)
 #include "tst_AiUsageLoader.moc"

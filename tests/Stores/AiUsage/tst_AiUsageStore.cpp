@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+namespace AiUsageStoreTests {
+
 using TestSupport::runTask;
 
 namespace {
@@ -103,6 +105,10 @@ void tst_AiUsageStore::withoutAccountStaysEmptyUnsent()
     QVERIFY(store.resource().state().isEmpty());
     QCOMPARE(client.count(usageOp), 0);
 }
+
+} // namespace AiUsageStoreTests
+
+using AiUsageStoreTests::tst_AiUsageStore;
 
 QTEST_GUILESS_MAIN(tst_AiUsageStore)
 #include "tst_AiUsageStore.moc"

@@ -5,13 +5,12 @@
 
 #include "LogCapture.h"
 #include "TaskRunner.h"
+#include "OptionalMetaTypes.h"
 
 #include <QCoreApplication>
 #include <QCoroSignal>
 #include <QSignalSpy>
 #include <QTest>
-
-Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 

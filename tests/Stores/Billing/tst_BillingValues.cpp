@@ -1,10 +1,11 @@
 #include "Stores/Billing/BillingValues.h"
 #include "Stores/Billing/PlanCatalogue.h"
+#include "OptionalMetaTypes.h"
 
 #include <QJsonObject>
 #include <QTest>
 
-Q_DECLARE_METATYPE(std::optional<double>)
+namespace BillingValuesTests {
 
 namespace {
 
@@ -123,6 +124,10 @@ private Q_SLOTS:
         QVERIFY(!BillingCycles::fromRawValue(QStringLiteral("Yearly")));
     }
 };
+
+} // namespace BillingValuesTests
+
+using BillingValuesTests::tst_BillingValues;
 
 QTEST_GUILESS_MAIN(tst_BillingValues)
 #include "tst_BillingValues.moc"

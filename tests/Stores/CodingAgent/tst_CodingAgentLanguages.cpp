@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+namespace CodingAgentLanguagesTests {
+
 using namespace CodingAgentLanguages;
 
 namespace {
@@ -97,6 +99,10 @@ void tst_CodingAgentLanguages::donutFoldsTheRest()
     // Equal counts keep the service's order.
     QCOMPARE(ids(slices(languages({{"x", 2}, {"y", 2}, {"z", 2}}))), (QStringList{"x", "y", "z"}));
 }
+
+} // namespace CodingAgentLanguagesTests
+
+using CodingAgentLanguagesTests::tst_CodingAgentLanguages;
 
 QTEST_GUILESS_MAIN(tst_CodingAgentLanguages)
 #include "tst_CodingAgentLanguages.moc"

@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+namespace CodingAgentModelsTests {
+
 using namespace CodingAgentModels;
 
 namespace {
@@ -82,6 +84,10 @@ void tst_CodingAgentModels::hovered()
     const std::optional<Row> found = hoveredRow(rows, value);
     QCOMPARE(found ? found->id : QString(), row);
 }
+
+} // namespace CodingAgentModelsTests
+
+using CodingAgentModelsTests::tst_CodingAgentModels;
 
 QTEST_GUILESS_MAIN(tst_CodingAgentModels)
 #include "tst_CodingAgentModels.moc"

@@ -7,6 +7,8 @@
 
 #include <limits>
 
+namespace CodingAgentStatsTests {
+
 namespace {
 
 const QDateTime now = QDateTime(QDate(2026, 12, 14), QTime(10, 0), Qt::UTC);
@@ -362,6 +364,10 @@ void tst_CodingAgentStats::lastDays()
     QCOMPARE(window.timeZone, zone);
     QCOMPARE(window.activityFilter().value("timezone").toString(), "Europe/Berlin");
 }
+
+} // namespace CodingAgentStatsTests
+
+using CodingAgentStatsTests::tst_CodingAgentStats;
 
 QTEST_GUILESS_MAIN(tst_CodingAgentStats)
 #include "tst_CodingAgentStats.moc"

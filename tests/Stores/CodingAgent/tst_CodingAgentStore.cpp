@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QTest>
 
+namespace CodingAgentStoreTests {
+
 using TestSupport::runTask;
 using TestSupport::startTask;
 
@@ -213,6 +215,10 @@ void tst_CodingAgentStore::failedRefreshKeepsTheValue()
     QVERIFY(store->stats().current().refreshError());
     QVERIFY(!store->stats().current().loadError());
 }
+
+} // namespace CodingAgentStoreTests
+
+using CodingAgentStoreTests::tst_CodingAgentStore;
 
 QTEST_GUILESS_MAIN(tst_CodingAgentStore)
 #include "tst_CodingAgentStore.moc"

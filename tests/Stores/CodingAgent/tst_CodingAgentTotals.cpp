@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+namespace CodingAgentTotalsTests {
+
 using namespace CodingAgentTotals;
 
 namespace {
@@ -106,6 +108,10 @@ void tst_CodingAgentTotals::linesAndTokens()
     QCOMPARE(ids, (QStringList{"input", "cacheRead", "cacheWrite", "output"}));
     QCOMPARE(values, (QList<double>{1000, 0, 498500, 500})); // a zero segment stays listed
 }
+
+} // namespace CodingAgentTotalsTests
+
+using CodingAgentTotalsTests::tst_CodingAgentTotals;
 
 QTEST_GUILESS_MAIN(tst_CodingAgentTotals)
 #include "tst_CodingAgentTotals.moc"

@@ -1,5 +1,6 @@
 #include "Stores/Commands/CommandDetail.h"
 #include "Stores/Commands/CommandRecords.h"
+#include "OptionalMetaTypes.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -7,7 +8,8 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<Coordinate>)
-Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace CommandRecordsTests {
 
 namespace {
 
@@ -231,6 +233,10 @@ void tst_CommandRecords::detailValues()
     // A level the schema does not list is not a known level.
     QCOMPARE(knownShareLevel(detailWith({{"metadata", QJsonObject{{"shareLevel", "team"}}}})), std::optional<ShareLevel>());
 }
+
+} // namespace CommandRecordsTests
+
+using CommandRecordsTests::tst_CommandRecords;
 
 QTEST_GUILESS_MAIN(tst_CommandRecords)
 #include "tst_CommandRecords.moc"

@@ -1,11 +1,13 @@
 #include "Stores/Commands/CommandsQuery.h"
+#include "OptionalMetaTypes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
 Q_DECLARE_METATYPE(CommandsQuery)
-Q_DECLARE_METATYPE(std::optional<qint64>)
+
+namespace CommandsQueryTests {
 
 namespace {
 
@@ -133,6 +135,10 @@ void tst_CommandsQuery::parseExitStatusToken()
     QFETCH(QString, text);
     QTEST(::parseExitStatusToken(text), "code");
 }
+
+} // namespace CommandsQueryTests
+
+using CommandsQueryTests::tst_CommandsQuery;
 
 QTEST_GUILESS_MAIN(tst_CommandsQuery)
 #include "tst_CommandsQuery.moc"

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace CommandsStoreTests {
+
 using TestSupport::runTask;
 
 namespace {
@@ -196,6 +198,10 @@ void tst_CommandsStore::failedRefreshKeepsRowsAndFailedPageKeepsThemToo()
     QVERIFY(list.loadMoreError());
     QVERIFY(list.nextCursor().has_value());
 }
+
+} // namespace CommandsStoreTests
+
+using CommandsStoreTests::tst_CommandsStore;
 
 QTEST_GUILESS_MAIN(tst_CommandsStore)
 #include "tst_CommandsStore.moc"

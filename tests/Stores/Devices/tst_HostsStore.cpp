@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+namespace HostsStoreTests {
+
 using TestSupport::runTask;
 using TestSupport::startTask;
 
@@ -167,6 +169,10 @@ void tst_HostsStore::idOutside32BitsFailsUnsent()
     QCOMPARE(store.mutationError()->message(), QStringLiteral("Something went wrong. Please try again."));
     QCOMPARE(client.count(hostsOp), 1);
 }
+
+} // namespace HostsStoreTests
+
+using HostsStoreTests::tst_HostsStore;
 
 QTEST_GUILESS_MAIN(tst_HostsStore)
 #include "tst_HostsStore.moc"

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+namespace MobileDevicesStoreTests {
+
 using TestSupport::runTask;
 
 namespace {
@@ -259,6 +261,10 @@ void tst_MobileDevicesStore::cancelAlert()
     QCOMPARE(log.messages("MobileDevicesStore"), QStringList({"Failed to cancel scheduled alert: gone"}));
     QCOMPARE(client.count(devicesOp), 1);
 }
+
+} // namespace MobileDevicesStoreTests
+
+using MobileDevicesStoreTests::tst_MobileDevicesStore;
 
 QTEST_GUILESS_MAIN(tst_MobileDevicesStore)
 #include "tst_MobileDevicesStore.moc"

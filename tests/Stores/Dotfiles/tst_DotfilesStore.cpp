@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+namespace DotfilesStoreTests {
+
 using TestSupport::runTask;
 
 namespace {
@@ -108,7 +110,7 @@ void tst_DotfilesStore::appSymbol()
     QFETCH(QString, app);
     QFETCH(QString, symbol);
     QFETCH(bool, isClaude);
-    const DotfileOutlineRow row = ::app(app, {});
+    const DotfileOutlineRow row = DotfilesStoreTests::app(app, {});
     QCOMPARE(row.appSymbol(), symbol);
     QCOMPARE(row.agentBrand() == AgentBrand::claude, isClaude);
 }
@@ -184,6 +186,10 @@ void tst_DotfilesStore::withoutUserNothingIsSent()
     QCOMPARE(store.outline().state().errorMessage(), QStringLiteral("No user information available."));
     QVERIFY(service.requests().isEmpty());
 }
+
+} // namespace DotfilesStoreTests
+
+using DotfilesStoreTests::tst_DotfilesStore;
 
 QTEST_GUILESS_MAIN(tst_DotfilesStore)
 #include "tst_DotfilesStore.moc"

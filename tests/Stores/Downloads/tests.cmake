@@ -1,4 +1,4 @@
 orvella_add_test(tst_DownloadListItem SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DownloadListItem.cpp
-  LIBS orvella_stores_downloads LABEL Downloads)
+  LIBS orvella_stores_downloads LABEL Downloads BATCH stores)
 orvella_add_test(tst_DownloadsStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DownloadsStore.cpp
-  LIBS orvella_stores_downloads orvella_service_double LABEL Downloads)
+  LIBS orvella_stores_downloads orvella_service_double LABEL Downloads BATCH stores)

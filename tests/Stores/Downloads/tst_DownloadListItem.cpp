@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+namespace DownloadListItemTests {
+
 namespace {
 
 using Status = DownloadListItem::Status;
@@ -184,6 +186,10 @@ void tst_DownloadListItem::nextCursorOfAFullPage()
         QVERIFY_THROWS_EXCEPTION(StoreError, DownloadsStore::nextCursor(items, 50));
     }
 }
+
+} // namespace DownloadListItemTests
+
+using DownloadListItemTests::tst_DownloadListItem;
 
 QTEST_GUILESS_MAIN(tst_DownloadListItem)
 #include "tst_DownloadListItem.moc"

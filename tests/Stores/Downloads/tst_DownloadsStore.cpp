@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace DownloadsStoreTests {
+
 using TestSupport::runTask;
 using TestSupport::startTask;
 
@@ -245,6 +247,10 @@ void tst_DownloadsStore::refusesWhatIsNotDownloadableOrRunning()
     QCOMPARE(m_double->requests(archivePath).size(), 1);
     QVERIFY(!store->downloadError());
 }
+
+} // namespace DownloadsStoreTests
+
+using DownloadsStoreTests::tst_DownloadsStore;
 
 QTEST_GUILESS_MAIN(tst_DownloadsStore)
 #include "tst_DownloadsStore.moc"

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+namespace ApiTokensStoreTests {
+
 using namespace TestSupport;
 
 namespace {
@@ -228,6 +230,10 @@ private:
     std::unique_ptr<ApiTokensStore> store;
     QDateTime now;
 };
+
+} // namespace ApiTokensStoreTests
+
+using ApiTokensStoreTests::tst_ApiTokensStore;
 
 QTEST_GUILESS_MAIN(tst_ApiTokensStore)
 #include "tst_ApiTokensStore.moc"

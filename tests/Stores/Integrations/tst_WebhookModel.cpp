@@ -3,6 +3,8 @@
 #include <QJsonArray>
 #include <QTest>
 
+namespace WebhookModelTests {
+
 using namespace OrvellaAPI;
 
 class tst_WebhookModel : public QObject
@@ -161,6 +163,10 @@ private Q_SLOTS:
         QCOMPARE(webhookEventName(WebhookEventType::anthropicUsageReset), QStringLiteral("Anthropic Usage Reset"));
     }
 };
+
+} // namespace WebhookModelTests
+
+using WebhookModelTests::tst_WebhookModel;
 
 QTEST_GUILESS_MAIN(tst_WebhookModel)
 #include "tst_WebhookModel.moc"

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QTest>
 
+namespace WebhooksStoreTests {
+
 using namespace TestSupport;
 
 namespace {
@@ -162,6 +164,10 @@ private:
     std::unique_ptr<ScriptedGraphQLClient> client;
     std::unique_ptr<WebhooksStore> store;
 };
+
+} // namespace WebhooksStoreTests
+
+using WebhooksStoreTests::tst_WebhooksStore;
 
 QTEST_GUILESS_MAIN(tst_WebhooksStore)
 #include "tst_WebhooksStore.moc"

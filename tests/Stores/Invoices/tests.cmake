@@ -1,1 +1,1 @@
-orvella_add_test(tst_VirtualInvoicesStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_VirtualInvoicesStore.cpp LIBS orvella_stores_invoices LABEL Stores)
+orvella_add_test(tst_VirtualInvoicesStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_VirtualInvoicesStore.cpp LIBS orvella_stores_invoices LABEL Stores BATCH stores)

@@ -3,16 +3,16 @@
 #include "../ScriptedGraphQLClient.h"
 
 #include "TaskRunner.h"
+#include "OptionalMetaTypes.h"
 
 #include <QJsonArray>
 #include <QTest>
 
 #include <ctime>
 
-using TestSupport::runTask;
+namespace VirtualInvoicesStoreTests {
 
-Q_DECLARE_METATYPE(std::optional<double>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
+using TestSupport::runTask;
 
 namespace {
 
@@ -165,6 +165,10 @@ private Q_SLOTS:
         QCOMPARE(invoiceMonthText(VirtualInvoiceNode(node(1))), QStringLiteral("March 2026"));
     }
 };
+
+} // namespace VirtualInvoicesStoreTests
+
+using VirtualInvoicesStoreTests::tst_VirtualInvoicesStore;
 
 QTEST_GUILESS_MAIN(tst_VirtualInvoicesStore)
 #include "tst_VirtualInvoicesStore.moc"

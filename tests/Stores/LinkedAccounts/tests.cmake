@@ -1,2 +1,2 @@
-orvella_add_test(tst_AccountPassword SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AccountPassword.cpp LIBS orvella_stores_linkedaccounts orvella_service_double LABEL Stores)
-orvella_add_test(tst_LinkedAccountsStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LinkedAccountsStore.cpp LIBS orvella_stores_linkedaccounts LABEL Stores)
+orvella_add_test(tst_AccountPassword SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AccountPassword.cpp LIBS orvella_stores_linkedaccounts orvella_service_double LABEL Stores BATCH stores)
+orvella_add_test(tst_LinkedAccountsStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LinkedAccountsStore.cpp LIBS orvella_stores_linkedaccounts LABEL Stores BATCH stores)

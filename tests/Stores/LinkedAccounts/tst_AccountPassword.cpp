@@ -10,6 +10,8 @@
 #include <QNetworkAccessManager>
 #include <QTest>
 
+namespace AccountPasswordTests {
+
 using namespace TestSupport;
 using namespace AccountPassword;
 
@@ -183,6 +185,10 @@ private:
     KeychainService keychain{backend};
     QNetworkAccessManager network;
 };
+
+} // namespace AccountPasswordTests
+
+using AccountPasswordTests::tst_AccountPassword;
 
 QTEST_GUILESS_MAIN(tst_AccountPassword)
 #include "tst_AccountPassword.moc"

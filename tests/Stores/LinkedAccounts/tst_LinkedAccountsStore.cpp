@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace LinkedAccountsStoreTests {
+
 using namespace TestSupport;
 
 namespace {
@@ -255,6 +257,10 @@ private:
     FakeAccountActions *actions = nullptr;
     std::unique_ptr<LinkedAccountsStore> store;
 };
+
+} // namespace LinkedAccountsStoreTests
+
+using LinkedAccountsStoreTests::tst_LinkedAccountsStore;
 
 QTEST_GUILESS_MAIN(tst_LinkedAccountsStore)
 #include "tst_LinkedAccountsStore.moc"

@@ -10,6 +10,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace DaemonStatusClientTests {
+
 using DaemonStatusClient::Info;
 using DaemonStatusClient::Status;
 
@@ -185,6 +187,10 @@ private Q_SLOTS:
         QVERIFY(Status::running(info, latency) != Status::running(info, latency + 1));
     }
 };
+
+} // namespace DaemonStatusClientTests
+
+using DaemonStatusClientTests::tst_DaemonStatusClient;
 
 QTEST_GUILESS_MAIN(tst_DaemonStatusClient)
 #include "tst_DaemonStatusClient.moc"

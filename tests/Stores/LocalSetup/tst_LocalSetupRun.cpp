@@ -16,6 +16,8 @@
 #include <csignal>
 #include <cerrno>
 
+namespace LocalSetupRunTests {
+
 using namespace std::chrono_literals;
 using Kind = LocalSetup::StepState::Kind;
 using LocalSetup::StepID;
@@ -292,6 +294,10 @@ private Q_SLOTS:
         QCOMPARE(m_service->log().last(), QStringLiteral("450"));
     }
 };
+
+} // namespace LocalSetupRunTests
+
+using LocalSetupRunTests::tst_LocalSetupRun;
 
 QTEST_GUILESS_MAIN(tst_LocalSetupRun)
 #include "tst_LocalSetupRun.moc"

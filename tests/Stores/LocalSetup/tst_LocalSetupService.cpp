@@ -7,11 +7,13 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(std::optional<LocalSetupProblem>)
+
+namespace LocalSetupServiceTests {
+
 using namespace std::chrono_literals;
 using Status = DaemonStatusClient::Status;
 using Gate = LocalSetup::Gate;
-
-Q_DECLARE_METATYPE(std::optional<LocalSetupProblem>)
 
 namespace {
 Status running()
@@ -223,6 +225,10 @@ private Q_SLOTS:
         QCOMPARE(m_socketPaths, QStringList({expected, expected}));
     }
 };
+
+} // namespace LocalSetupServiceTests
+
+using LocalSetupServiceTests::tst_LocalSetupService;
 
 QTEST_GUILESS_MAIN(tst_LocalSetupService)
 #include "tst_LocalSetupService.moc"

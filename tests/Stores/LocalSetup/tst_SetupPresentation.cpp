@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace SetupPresentationTests {
+
 using Status = DaemonStatusClient::Status;
 using RailStatus = SetupPresentation::RailItem::Status;
 
@@ -85,6 +87,10 @@ private Q_SLOTS:
         QCOMPARE(commands.back().command, QStringLiteral("orvella daemon reinstall"));
     }
 };
+
+} // namespace SetupPresentationTests
+
+using SetupPresentationTests::tst_SetupPresentation;
 
 QTEST_GUILESS_MAIN(tst_SetupPresentation)
 #include "tst_SetupPresentation.moc"

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cerrno>
 
+namespace ShellCommandRunnerTests {
+
 using namespace std::chrono_literals;
 using TestSupport::errorAs;
 
@@ -208,6 +210,10 @@ private Q_SLOTS:
         QCOMPARE(calls, 0);
     }
 };
+
+} // namespace ShellCommandRunnerTests
+
+using ShellCommandRunnerTests::tst_ShellCommandRunner;
 
 QTEST_GUILESS_MAIN(tst_ShellCommandRunner)
 #include "tst_ShellCommandRunner.moc"

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace MenuBarStoreTests {
+
 using TestSupport::runTask;
 using TestSupport::startTask;
 
@@ -284,6 +286,10 @@ void tst_MenuBarStore::answerWithoutQuotasClearsThem()
     // A day without activity gives zero, not nothing.
     QVERIFY(store.todaySpend().has_value());
 }
+
+} // namespace MenuBarStoreTests
+
+using MenuBarStoreTests::tst_MenuBarStore;
 
 QTEST_MAIN(tst_MenuBarStore)
 #include "tst_MenuBarStore.moc"

@@ -1,3 +1,3 @@
-orvella_add_test(tst_NotificationsStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_NotificationsStore.cpp LIBS orvella_stores_notifications orvella_app_model orvella_test_shell orvella_service_double LABEL Stores)
-orvella_add_test(tst_NotificationItem SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_NotificationItem.cpp LIBS orvella_stores_notifications LABEL Notifications)
-orvella_add_test(tst_NotificationDwell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_NotificationDwell.cpp LIBS orvella_stores_notifications orvella_service_double LABEL Stores)
+orvella_add_test(tst_NotificationsStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_NotificationsStore.cpp LIBS orvella_stores_notifications orvella_app_model orvella_test_shell orvella_service_double LABEL Stores BATCH stores)
+orvella_add_test(tst_NotificationItem SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_NotificationItem.cpp LIBS orvella_stores_notifications LABEL Notifications BATCH stores)
+orvella_add_test(tst_NotificationDwell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_NotificationDwell.cpp LIBS orvella_stores_notifications orvella_service_double LABEL Stores BATCH stores)

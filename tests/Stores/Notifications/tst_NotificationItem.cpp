@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+namespace NotificationItemTests {
+
 namespace {
 
 const QTimeZone berlin("Europe/Berlin");
@@ -141,6 +143,10 @@ void tst_NotificationItem::unreadCountReadsTheCountNotTheEdges()
              QByteArray(R"({"filter":{"unreadOnly":true},"id":7,"login":null,"pagination":{"lastId":0,"limit":1}})"));
     QCOMPARE(call.policy, std::optional(CachePolicy::NetworkOnly));
 }
+
+} // namespace NotificationItemTests
+
+using NotificationItemTests::tst_NotificationItem;
 
 QTEST_GUILESS_MAIN(tst_NotificationItem)
 #include "tst_NotificationItem.moc"

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace NotificationsStoreTests {
+
 namespace {
 
 constexpr qint64 userId = 1842;
@@ -435,6 +437,10 @@ void tst_NotificationsStore::droppedStoreStaysSilent()
     QCOMPARE(shell.model->sidebarBadges().unreadNotifications, 0);
     QVERIFY(logs.messages(QStringLiteral("NotificationsStore")).isEmpty());
 }
+
+} // namespace NotificationsStoreTests
+
+using NotificationsStoreTests::tst_NotificationsStore;
 
 QTEST_MAIN(tst_NotificationsStore)
 #include "tst_NotificationsStore.moc"

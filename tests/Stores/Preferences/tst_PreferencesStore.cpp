@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimeZone>
 
+namespace PreferencesStoreTests {
+
 using namespace TestSupport;
 using namespace OrvellaAPI;
 
@@ -188,6 +190,10 @@ private:
     std::unique_ptr<PreferencesStore> store;
     QDateTime clockTime;
 };
+
+} // namespace PreferencesStoreTests
+
+using PreferencesStoreTests::tst_PreferencesStore;
 
 QTEST_GUILESS_MAIN(tst_PreferencesStore)
 #include "tst_PreferencesStore.moc"

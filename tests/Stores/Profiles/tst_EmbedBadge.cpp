@@ -2,10 +2,18 @@
 
 #include <QTest>
 
-using Scope = std::optional<GithubUsageScopeItem>;
-Q_DECLARE_METATYPE(Scope)
 Q_DECLARE_METATYPE(EmbedBadgeKind)
 Q_DECLARE_METATYPE(EmbedBadgeFormat)
+
+namespace EmbedBadgeTests {
+
+using Scope = std::optional<GithubUsageScopeItem>;
+
+} // namespace EmbedBadgeTests
+
+Q_DECLARE_METATYPE(EmbedBadgeTests::Scope)
+
+namespace EmbedBadgeTests {
 
 namespace {
 
@@ -147,6 +155,10 @@ private Q_SLOTS:
         QCOMPARE(EmbedBadges::otherKinds(EmbedBadgeKind::githubUsage).size(), size_t(6));
     }
 };
+
+} // namespace EmbedBadgeTests
+
+using EmbedBadgeTests::tst_EmbedBadge;
 
 QTEST_GUILESS_MAIN(tst_EmbedBadge)
 #include "tst_EmbedBadge.moc"

@@ -8,6 +8,10 @@
 
 #include <numeric>
 
+Q_DECLARE_METATYPE(std::vector<PromptsText::Range>)
+
+namespace PromptsDataTests {
+
 namespace {
 
 PromptsSessionData session(const QString &id, const QDateTime &start)
@@ -64,8 +68,6 @@ private Q_SLOTS:
     void rowTexts();
     void sparklineSlots();
 };
-
-Q_DECLARE_METATYPE(std::vector<PromptsText::Range>)
 
 void tst_PromptsData::brand_data()
 {
@@ -260,6 +262,10 @@ void tst_PromptsData::sparklineSlots()
     QCOMPARE(counts[0], 1);  // 13 days back; 14 days back and the future are not counted
     QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0), 3);
 }
+
+} // namespace PromptsDataTests
+
+using PromptsDataTests::tst_PromptsData;
 
 QTEST_GUILESS_MAIN(tst_PromptsData)
 #include "tst_PromptsData.moc"

@@ -1,9 +1,7 @@
 #include "Stores/Rankings/RankingCategory.h"
+#include "RankingMetaTypes.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(RankingCategory)
-Q_DECLARE_METATYPE(RankingSection)
 
 class tst_RankingCategory : public QObject
 {

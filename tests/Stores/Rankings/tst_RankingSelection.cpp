@@ -1,10 +1,10 @@
 #include "Stores/Rankings/RankingSelection.h"
+#include "OptionalMetaTypes.h"
 
 #include <QTest>
 
 using Selection = std::optional<RankingSelection>;
 Q_DECLARE_METATYPE(Selection)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 

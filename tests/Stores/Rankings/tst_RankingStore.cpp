@@ -5,11 +5,12 @@
 #include "Stores/Rankings/RankingStore.h"
 
 #include "Services/GraphQLError.h"
+#include "RankingMetaTypes.h"
 
 #include <QJsonArray>
 #include <QTest>
 
-Q_DECLARE_METATYPE(RankingCategory)
+namespace RankingStoreTests {
 
 using TestSupport::runTask;
 
@@ -203,6 +204,10 @@ private Q_SLOTS:
         QCOMPARE(RankingSelections::myRow(boards, 999'999), std::nullopt);
     }
 };
+
+} // namespace RankingStoreTests
+
+using RankingStoreTests::tst_RankingStore;
 
 QTEST_GUILESS_MAIN(tst_RankingStore)
 #include "tst_RankingStore.moc"

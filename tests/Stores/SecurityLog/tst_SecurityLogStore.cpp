@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace SecurityLogStoreTests {
+
 using namespace TestSupport;
 
 namespace {
@@ -126,6 +128,10 @@ private:
     std::unique_ptr<ScriptedGraphQLClient> client;
     std::unique_ptr<SecurityLogStore> store;
 };
+
+} // namespace SecurityLogStoreTests
+
+using SecurityLogStoreTests::tst_SecurityLogStore;
 
 QTEST_GUILESS_MAIN(tst_SecurityLogStore)
 #include "tst_SecurityLogStore.moc"

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace LocalProjectPathsTests {
+
 using namespace LocalProjectPaths;
 
 class tst_LocalProjectPaths : public QObject
@@ -72,6 +74,10 @@ void tst_LocalProjectPaths::existingPaths()
     QCOMPARE(existingFileURL(QStringLiteral("nope.cpp"), dir.path()), std::nullopt);
     QCOMPARE(existingFileURL(QStringLiteral("~")), QUrl::fromLocalFile(QDir::homePath()));
 }
+
+} // namespace LocalProjectPathsTests
+
+using LocalProjectPathsTests::tst_LocalProjectPaths;
 
 QTEST_GUILESS_MAIN(tst_LocalProjectPaths)
 #include "tst_LocalProjectPaths.moc"

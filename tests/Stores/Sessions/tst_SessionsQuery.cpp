@@ -5,6 +5,8 @@
 
 Q_DECLARE_METATYPE(SessionsQuery)
 
+namespace SessionsQueryTests {
+
 namespace {
 
 // The filter variable as it is sent: "null" or the compact object.
@@ -110,6 +112,10 @@ void tst_SessionsQuery::sortFieldRawValues()
     QCOMPARE(SessionsQuery::sortFieldFromRaw(QStringLiteral("tokens")), SessionsQuery::SortField::tokens);
     QCOMPARE(SessionsQuery::sortFieldFromRaw(QStringLiteral("TOKENS")), std::nullopt);
 }
+
+} // namespace SessionsQueryTests
+
+using SessionsQueryTests::tst_SessionsQuery;
 
 QTEST_GUILESS_MAIN(tst_SessionsQuery)
 #include "tst_SessionsQuery.moc"

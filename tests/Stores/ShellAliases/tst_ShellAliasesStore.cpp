@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace ShellAliasesStoreTests {
+
 using TestSupport::runTask;
 using TestSupport::startTask;
 
@@ -226,6 +228,10 @@ void tst_ShellAliasesStore::idOutside32BitsFailsUnsent()
     QCOMPARE(m_double->requests(fetchOp).size(), 2);
     QVERIFY(store->disablingIds().isEmpty());
 }
+
+} // namespace ShellAliasesStoreTests
+
+using ShellAliasesStoreTests::tst_ShellAliasesStore;
 
 QTEST_GUILESS_MAIN(tst_ShellAliasesStore)
 #include "tst_ShellAliasesStore.moc"

@@ -3,6 +3,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+namespace ShellAliasesViewTests {
+
 namespace {
 
 QJsonObject edgeJson(qint64 id)
@@ -204,6 +206,10 @@ void tst_ShellAliasesView::disableRequest()
     QVERIFY(!ShellAliasesView::disableRequest(&list, {4, 99}));
     QVERIFY(!ShellAliasesView::disableRequest(nullptr, {1}));
 }
+
+} // namespace ShellAliasesViewTests
+
+using ShellAliasesViewTests::tst_ShellAliasesView;
 
 QTEST_GUILESS_MAIN(tst_ShellAliasesView)
 #include "tst_ShellAliasesView.moc"

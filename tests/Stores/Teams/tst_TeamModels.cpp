@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QTest>
 
+namespace TeamModelsTests {
+
 namespace {
 
 const QDateTime kNow = QDateTime::fromSecsSinceEpoch(1'797'240'000, Qt::UTC);
@@ -272,6 +274,10 @@ private Q_SLOTS:
         QVERIFY(TeamFormRules::isUsableTeamName(QStringLiteral("  Acme ")));
     }
 };
+
+} // namespace TeamModelsTests
+
+using TeamModelsTests::tst_TeamModels;
 
 QTEST_GUILESS_MAIN(tst_TeamModels)
 #include "tst_TeamModels.moc"

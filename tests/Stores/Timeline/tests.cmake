@@ -1,10 +1,10 @@
 foreach(unit TimelineCatalogue TimelineEvent TimelineText TimelineEventSummaries TimelineDetailRows ToolCall
         TimelineTurnBuilder PatchFileHeaders TimelineFilter TimelineRow TimelineTreeModel)
   orvella_add_test(tst_${unit} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${unit}.cpp ${CMAKE_CURRENT_LIST_DIR}/TimelineTestEvents.h
-    LIBS orvella_stores_timeline LABEL Timeline)
+    LIBS orvella_stores_timeline LABEL Timeline BATCH stores)
 endforeach()
 orvella_add_test(tst_SessionTimelineStore SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SessionTimelineStore.cpp
-  LIBS orvella_stores_timeline orvella_service_double LABEL Timeline)
+  LIBS orvella_stores_timeline orvella_service_double LABEL Timeline BATCH stores)
 
 # One rebuild of 20,000 events, step by step. CTest runs it briefly; run
 # build/tests/bench_TimelineRebuild by hand for real numbers.

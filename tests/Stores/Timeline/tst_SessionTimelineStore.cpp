@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace SessionTimelineStoreTests {
+
 using TestSupport::runTask;
 
 namespace {
@@ -363,6 +365,10 @@ private Q_SLOTS:
         QCOMPARE(requestedOffsets(), (QList<qint64>{0, 100, 200}));
     }
 };
+
+} // namespace SessionTimelineStoreTests
+
+using SessionTimelineStoreTests::tst_SessionTimelineStore;
 
 QTEST_GUILESS_MAIN(tst_SessionTimelineStore)
 #include "tst_SessionTimelineStore.moc"

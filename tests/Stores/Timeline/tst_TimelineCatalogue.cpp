@@ -9,6 +9,8 @@
 #include <map>
 #include <set>
 
+namespace TimelineCatalogueTests {
+
 using namespace TimelineTestEvents;
 
 class tst_TimelineCatalogue : public QObject
@@ -151,6 +153,10 @@ private Q_SLOTS:
         QCOMPARE(e.label(), label);
     }
 };
+
+} // namespace TimelineCatalogueTests
+
+using TimelineCatalogueTests::tst_TimelineCatalogue;
 
 QTEST_GUILESS_MAIN(tst_TimelineCatalogue)
 #include "tst_TimelineCatalogue.moc"

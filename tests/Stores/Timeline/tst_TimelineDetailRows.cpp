@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+namespace TimelineDetailRowsTests {
+
 using namespace TimelineTestEvents;
 using Tone = TimelineDetailRow::Tone;
 
@@ -108,7 +110,7 @@ private Q_SLOTS:
             e.decision = decision;
         if (source != QLatin1String("-"))
             e.source = source;
-        QCOMPARE(describe(::statusRows(e)), rows);
+        QCOMPARE(describe(TimelineDetailRowsTests::statusRows(e)), rows);
     }
 
     void statusRowsInOrder()
@@ -118,7 +120,7 @@ private Q_SLOTS:
         e.durationMs = 1500;
         e.statusCode = 200;
         e.attempt = 2;
-        QCOMPARE(describe(::statusRows(e)),
+        QCOMPARE(describe(TimelineDetailRowsTests::statusRows(e)),
                  (QStringList{"+Status=Succeeded", "Duration=1.5s", "Status code=200", "Attempt=2"}));
     }
 
@@ -227,6 +229,10 @@ private Q_SLOTS:
         QCOMPARE(describe(attributeDetailRows(flat, english)), (QStringList{"Agent=Explore", "Truncated=No"}));
     }
 };
+
+} // namespace TimelineDetailRowsTests
+
+using TimelineDetailRowsTests::tst_TimelineDetailRows;
 
 QTEST_GUILESS_MAIN(tst_TimelineDetailRows)
 #include "tst_TimelineDetailRows.moc"

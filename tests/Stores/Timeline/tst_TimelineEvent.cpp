@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace TimelineEventTests {
+
 using namespace TimelineTestEvents;
 using Value = TimelineAttributeValue;
 
@@ -231,6 +233,10 @@ private Q_SLOTS:
         QCOMPARE((QList<qint64>{b->input, b->cacheRead, b->cacheWrite, b->output, b->reasoning}), expected);
     }
 };
+
+} // namespace TimelineEventTests
+
+using TimelineEventTests::tst_TimelineEvent;
 
 QTEST_GUILESS_MAIN(tst_TimelineEvent)
 #include "tst_TimelineEvent.moc"

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace TimelineEventSummariesTests {
+
 using namespace TimelineTestEvents;
 
 namespace {
@@ -263,6 +265,10 @@ private Q_SLOTS:
         QCOMPARE(prettyPrintedJSONText(QStringLiteral("plain words")), std::nullopt);
     }
 };
+
+} // namespace TimelineEventSummariesTests
+
+using TimelineEventSummariesTests::tst_TimelineEventSummaries;
 
 QTEST_GUILESS_MAIN(tst_TimelineEventSummaries)
 #include "tst_TimelineEventSummaries.moc"

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace TimelineFilterTests {
+
 using namespace TimelineTestEvents;
 using TimelineFilter::VisibleTurn;
 using C = TimelineCategory;
@@ -267,6 +269,10 @@ private Q_SLOTS:
         QCOMPARE(ids(found[0].items), QStringList{"event-9"});
     }
 };
+
+} // namespace TimelineFilterTests
+
+using TimelineFilterTests::tst_TimelineFilter;
 
 QTEST_GUILESS_MAIN(tst_TimelineFilter)
 #include "tst_TimelineFilter.moc"

@@ -5,12 +5,14 @@
 
 #include <QtTest>
 
-using namespace TimelineTestEvents;
-using TimelineCells::Tone;
-
 Q_DECLARE_METATYPE(TimelineRow)
 Q_DECLARE_METATYPE(TimelineEvent)
 Q_DECLARE_METATYPE(ToolCall)
+
+namespace TimelineRowTests {
+
+using namespace TimelineTestEvents;
+using TimelineCells::Tone;
 
 namespace {
 
@@ -366,6 +368,10 @@ private Q_SLOTS:
         QVERIFY(!TimelineCells::modelText(callRow(call(QStringLiteral("accept"), true))));
     }
 };
+
+} // namespace TimelineRowTests
+
+using TimelineRowTests::TimelineRowTest;
 
 QTEST_GUILESS_MAIN(TimelineRowTest)
 #include "tst_TimelineRow.moc"

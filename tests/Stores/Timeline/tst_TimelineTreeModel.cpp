@@ -5,6 +5,8 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
+namespace TimelineTreeModelTests {
+
 using namespace TimelineTestEvents;
 
 class TimelineTreeModelTest : public QObject
@@ -166,6 +168,10 @@ private:
         return ids;
     }
 };
+
+} // namespace TimelineTreeModelTests
+
+using TimelineTreeModelTests::TimelineTreeModelTest;
 
 QTEST_GUILESS_MAIN(TimelineTreeModelTest)
 #include "tst_TimelineTreeModel.moc"

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace TimelineTurnBuilderTests {
+
 using namespace TimelineTestEvents;
 using TimelineTurnBuilder::buildTimelineTurns;
 using TimelineTurnBuilder::TurnGroup;
@@ -306,6 +308,10 @@ private Q_SLOTS:
         QVERIFY(asCall == TimelineItem::toolCall(call));
     }
 };
+
+} // namespace TimelineTurnBuilderTests
+
+using TimelineTurnBuilderTests::tst_TimelineTurnBuilder;
 
 QTEST_GUILESS_MAIN(tst_TimelineTurnBuilder)
 #include "tst_TimelineTurnBuilder.moc"

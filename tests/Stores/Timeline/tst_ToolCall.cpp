@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+namespace ToolCallTests {
+
 using namespace TimelineTestEvents;
 
 namespace {
@@ -284,6 +286,10 @@ private Q_SLOTS:
         QVERIFY(call.slotIsEmpty(makeEvent(QStringLiteral("event-8"), AgentEventKind::SandboxOutcome)));
     }
 };
+
+} // namespace ToolCallTests
+
+using ToolCallTests::tst_ToolCall;
 
 QTEST_GUILESS_MAIN(tst_ToolCall)
 #include "tst_ToolCall.moc"

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+namespace DailyBarChartTests {
+
 // Where the chart puts its average label and its readout, checked on the rectangles it paints
 // them into: the label must not sit on bars, the readout must not cover the axis labels.
 namespace {
@@ -174,6 +176,10 @@ private Q_SLOTS:
         QVERIFY(chart.readoutRect()->bottom() <= chart.plotRect().bottom());
     }
 };
+
+} // namespace DailyBarChartTests
+
+using DailyBarChartTests::tst_DailyBarChart;
 
 QTEST_MAIN(tst_DailyBarChart)
 #include "tst_DailyBarChart.moc"

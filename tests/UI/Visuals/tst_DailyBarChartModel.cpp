@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace DailyBarChartModelTests {
+
 namespace {
 
 const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -192,6 +194,10 @@ void tst_DailyBarChartModel::pointerDrivesHover()
     leavePointer(&chart);
     QVERIFY(!chart.hoveredDate());
 }
+
+} // namespace DailyBarChartModelTests
+
+using DailyBarChartModelTests::tst_DailyBarChartModel;
 
 QTEST_MAIN(tst_DailyBarChartModel)
 #include "tst_DailyBarChartModel.moc"

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+namespace DonutChartTests {
+
 namespace {
 
 const QLocale english(QLocale::English, QLocale::UnitedStates);
@@ -122,6 +124,10 @@ void tst_DonutChart::pointerAngleSelectsSlice()
     leavePointer(&chart);
     QVERIFY(!chart.hoveredValue());
 }
+
+} // namespace DonutChartTests
+
+using DonutChartTests::tst_DonutChart;
 
 QTEST_MAIN(tst_DonutChart)
 #include "tst_DonutChart.moc"

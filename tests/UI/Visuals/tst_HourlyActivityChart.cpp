@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+namespace HourlyActivityChartTests {
+
 namespace {
 
 HourlyActivityModel model(int hours)
@@ -93,6 +95,10 @@ void tst_HourlyActivityChart::pointerDrivesHover()
     leavePointer(&chart);
     QVERIFY(!chart.hoveredHour());
 }
+
+} // namespace HourlyActivityChartTests
+
+using HourlyActivityChartTests::tst_HourlyActivityChart;
 
 QTEST_MAIN(tst_HourlyActivityChart)
 #include "tst_HourlyActivityChart.moc"

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace SymbolIconAppearanceTests {
+
 // An icon on a shown window follows the application's appearance when it switches while the
 // window stays open: the icon must not keep the colour it was first drawn in.
 class tst_SymbolIconAppearance : public QObject
@@ -86,6 +88,10 @@ void tst_SymbolIconAppearance::iconFollowsTheApplicationPalette()
         QVERIFY2(inkAfter > 200, qPrintable(QString::number(inkAfter)));
     }
 }
+
+} // namespace SymbolIconAppearanceTests
+
+using SymbolIconAppearanceTests::tst_SymbolIconAppearance;
 
 QTEST_MAIN(tst_SymbolIconAppearance)
 #include "tst_SymbolIconAppearance.moc"

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+namespace VisualScreenshotsTests {
+
 // Renders every chart, gauge and badge of the visual kit with fixture data into PNG files,
 // in the light and the dark appearance, to be looked at.
 class tst_VisualScreenshots : public QObject
@@ -342,6 +344,10 @@ void tst_VisualScreenshots::render()
         QVERIFY2(image.save(path), qPrintable(path));
     }
 }
+
+} // namespace VisualScreenshotsTests
+
+using VisualScreenshotsTests::tst_VisualScreenshots;
 
 QTEST_MAIN(tst_VisualScreenshots)
 #include "tst_VisualScreenshots.moc"
