@@ -1,5 +1,7 @@
 #include "GraphQLHttpClient.h"
 
+#include "HttpExchange.h"
+
 #include "Core/Cancellation.h"
 
 GraphQLHttpClient::GraphQLHttpClient(QUrl endpoint, OrvellaInterceptorProvider provider, QObject *parent)
@@ -7,6 +9,11 @@ GraphQLHttpClient::GraphQLHttpClient(QUrl endpoint, OrvellaInterceptorProvider p
     , m_endpoint(std::move(endpoint))
     , m_provider(std::move(provider))
 {
+}
+
+GraphQLHttpClient::~GraphQLHttpClient()
+{
+    endRequests(m_manager);
 }
 
 QCoro::Task<GraphQLResponse> GraphQLHttpClient::fetch(OrvellaAPI::OperationRequest operation, CachePolicy policy,

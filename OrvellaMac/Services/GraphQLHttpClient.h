@@ -21,6 +21,9 @@ class GraphQLHttpClient : public QObject
 
 public:
     GraphQLHttpClient(QUrl endpoint, OrvellaInterceptorProvider provider, QObject *parent = nullptr);
+    // Ends the requests still in flight as cancelled, while the cache and the request chain
+    // their coroutines return through are whole.
+    ~GraphQLHttpClient() override;
 
     QUrl endpoint() const { return m_endpoint; }
     void setTransferTimeout(std::chrono::milliseconds timeout) { m_transferTimeout = timeout; }

@@ -1,5 +1,6 @@
 #include "HttpExchange.h"
 
+#include "Core/AwaitSignal.h"
 #include "Core/Cancellation.h"
 #include "Core/TransportError.h"
 
@@ -9,22 +10,11 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
-#include <QCoroNetworkReply>
-
 #include <algorithm>
 #include <limits>
 #include <memory>
 
 namespace {
-
-struct DeleteLater
-{
-    void operator()(QObject *object) const
-    {
-        if (object)
-            object->deleteLater();
-    }
-};
 
 QNetworkRequest networkRequest(const HttpRequest &request, std::chrono::milliseconds transferTimeout)
 {
@@ -54,6 +44,9 @@ bool isTransferFailure(QNetworkReply::NetworkError error)
 {
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
+
+// Set on a manager by endRequests(): its owner is going, so no exchange starts on it any more.
+constexpr char requestsEndedProperty[] = "orvellaRequestsEnded";
 
 // Why an exchange was ended from here rather than by the server or the caller.
 enum class Overrun { None, HeaderDeadline, Deadline, BodyTooLarge };
@@ -127,9 +120,9 @@ QCoro::Task<HttpResponse> sendHttpRequest(QPointer<QNetworkAccessManager> manage
                                           HttpLimits limits, std::stop_token stop)
 {
     throwIfCancelled(stop);
-    if (!manager)
+    if (!manager || manager->property(requestsEndedProperty).toBool())
         throw CancellationError();
-    std::unique_ptr<QNetworkReply, DeleteLater> reply(startTransfer(*manager, request, limits.transferTimeout));
+    const HeldReply reply(startTransfer(*manager, request, limits.transferTimeout));
     const auto overrun = std::make_shared<Overrun>(Overrun::None);
     enforceLimits(reply.get(), limits, overrun);
 
@@ -139,7 +132,7 @@ QCoro::Task<HttpResponse> sendHttpRequest(QPointer<QNetworkAccessManager> manage
         if (target)
             QMetaObject::invokeMethod(target, [target] { if (target) target->abort(); }, Qt::QueuedConnection);
     });
-    co_await reply.get();
+    co_await awaitFinished(reply.get());
     throwIfCancelled(stop);
     throwForOverrun(*overrun);
 
@@ -152,8 +145,40 @@ QCoro::Task<HttpResponse> sendHttpRequest(QPointer<QNetworkAccessManager> manage
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransferFailure(error))
-        throw TransportError::fromReply(*reply);
+        throw TransportError::fromReply(*reply.get());
     if (!status.isValid())
         throw TransportError(QNetworkReply::ProtocolFailure, reply->errorString());
     co_return HttpResponse{status.toInt(), reply->readAll()};
+}
+
+void endRequests(QNetworkAccessManager &manager)
+{
+    manager.setProperty(requestsEndedProperty, true);
+    // Held weakly: the coroutines resumed by one reply's end run here, and may release others.
+    QList<QPointer<QNetworkReply>> replies;
+    for (QNetworkReply *reply : manager.findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly))
+        replies.append(reply);
+    for (const QPointer<QNetworkReply> &reply : std::as_const(replies)) {
+        if (reply)
+            reply->abort();
+        delete reply.data();
+    }
+}
+
+HeldReply::HeldReply(QNetworkReply *reply)
+    : m_reply(reply)
+{
+}
+
+HeldReply::~HeldReply()
+{
+    if (m_reply)
+        m_reply->deleteLater();
+}
+
+QCoro::Task<> awaitFinished(QNetworkReply *reply)
+{
+    if (reply && reply->isFinished())
+        co_return;
+    co_await awaitSignal(reply, &QNetworkReply::finished);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QMap>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QUrl>
 
@@ -53,8 +54,36 @@ struct HttpLimits
 // aborts the transfer and throws CancellationError. An answer with any HTTP status is returned,
 // not thrown. Redirects are never followed, so the request's credentials and body reach no
 // other address: a 3xx answer is returned like any other status, and callers fail on it.
-// The manager must outlive the call.
+// A manager destroyed during the call (or ended by endRequests()) ends it with CancellationError.
 QCoro::Task<HttpResponse> sendHttpRequest(QPointer<QNetworkAccessManager> manager, HttpRequest request,
                                           HttpLimits limits, std::stop_token stop);
 QCoro::Task<HttpResponse> sendHttpRequest(QPointer<QNetworkAccessManager> manager, HttpRequest request,
                                           std::chrono::milliseconds transferTimeout, std::stop_token stop);
+
+// Ends every request still in flight on the manager: each reply is aborted and destroyed, so
+// the exchange awaiting it ends at once with CancellationError; an exchange asked for later (by
+// a coroutine resumed here, say) ends the same way without being sent. The owner of a manager
+// calls this before the manager goes, so the awaiting coroutines finish while everything they
+// may still touch is whole, rather than inside the manager's destructor (or never, at exit).
+void endRequests(QNetworkAccessManager &manager);
+
+// Holds a reply for the exchange that started it and releases it with deleteLater(); a reply
+// destroyed meanwhile, with its manager or by endRequests(), is left alone.
+class HeldReply
+{
+public:
+    explicit HeldReply(QNetworkReply *reply);
+    HeldReply(const HeldReply &) = delete;
+    HeldReply &operator=(const HeldReply &) = delete;
+    ~HeldReply();
+
+    QNetworkReply *get() const { return m_reply.data(); }
+    QNetworkReply *operator->() const { return m_reply.data(); }
+
+private:
+    QPointer<QNetworkReply> m_reply;
+};
+
+// Resumes once the reply has finished; throws CancellationError when the reply is destroyed
+// first (its manager went, or endRequests() ended it), which QCoro's own await never notices.
+QCoro::Task<> awaitFinished(QNetworkReply *reply);

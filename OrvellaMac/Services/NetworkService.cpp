@@ -28,7 +28,14 @@ NetworkService::NetworkService(TokenProvider tokenProvider, const QUrl &apiBaseU
     m_client = new GraphQLHttpClient(endpoint, std::move(provider), this);
 }
 
-NetworkService::~NetworkService() = default;
+NetworkService::~NetworkService()
+{
+    // The client goes first, while this service is whole: the requests it ends as cancelled
+    // return through fetchData() and performData() to their callers, and a request their callers
+    // ask for meanwhile still reaches the client, which ends it at once.
+    delete m_client;
+    m_client = nullptr;
+}
 
 QUrl NetworkService::endpoint() const
 {

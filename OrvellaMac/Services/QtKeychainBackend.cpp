@@ -1,8 +1,8 @@
 #include "QtKeychainBackend.h"
 
-#include <QLoggingCategory>
+#include "Core/AwaitSignal.h"
 
-#include <QCoroSignal>
+#include <QLoggingCategory>
 
 #include <qt6keychain/keychain.h>
 
@@ -38,7 +38,7 @@ std::unique_ptr<Job, void (*)(Job *)> makeJob(const QString &service, const QStr
 // loop, so the calling thread never waits.
 QCoro::Task<> run(QKeychain::Job &job)
 {
-    auto finished = qCoro(&job, &QKeychain::Job::finished);
+    auto finished = awaitSignal(&job, &QKeychain::Job::finished);
     job.start();
     co_await std::move(finished);
 }

@@ -1,11 +1,11 @@
 #include "WebAuthHandler.h"
 
+#include "Core/AwaitSignal.h"
 #include "Core/Logging.h"
 #include "Core/ServiceConfiguration.h"
 #include "Platform/UrlOpener.h"
 
 #include <QCoreApplication>
-#include <QCoroSignal>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcWebAuth, "WebAuth")
@@ -73,7 +73,7 @@ QCoro::Task<AuthCallbackData> WebAuthHandler::authenticate(AuthProvider provider
         finish(attempt, std::make_exception_ptr(WebAuthError(WebAuthError::Kind::Cancelled)), std::nullopt);
     }
     if (!attempt->isFinished)
-        co_await qCoro(attempt.get(), &Attempt::finished);
+        co_await awaitSignal(attempt.get(), &Attempt::finished);
     if (attempt->error)
         std::rethrow_exception(attempt->error);
     co_return *attempt->data;

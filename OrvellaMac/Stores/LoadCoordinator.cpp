@@ -1,8 +1,8 @@
 #include "LoadCoordinator.h"
 
+#include "Core/AwaitSignal.h"
 #include "Core/DetachedTask.h"
 
-#include <QCoroSignal>
 #include <QObject>
 
 #include <utility>
@@ -58,7 +58,7 @@ QCoro::Task<> LoadCoordinator::waitForIdle(std::shared_ptr<State> state)
     // The state is held here, so a coordinator destroyed meanwhile still announces the end of
     // the load it cancelled.
     while (state->current)
-        co_await qCoro(state->ended.get(), &LoadEndNotifier::loadEnded);
+        co_await awaitSignal(state->ended.get(), &LoadEndNotifier::loadEnded);
 }
 
 QCoro::Task<> LoadCoordinator::run(Operation operation, std::stop_token callerStop)

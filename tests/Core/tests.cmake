@@ -4,3 +4,4 @@ orvella_add_test(tst_Logging SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Logging.cpp L
 orvella_add_test(tst_SearchFolding SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SearchFolding.cpp LIBS orvella_core LABEL Core BATCH core)
 orvella_add_test(tst_DetachedTask SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DetachedTask.cpp LIBS orvella_core LABEL Core BATCH core)
 orvella_add_test(tst_ByteCountFormat SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ByteCountFormat.cpp LIBS orvella_core LABEL Core BATCH core)
+orvella_add_test(tst_AwaitSignal SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AwaitSignal.cpp LIBS orvella_core LABEL Core BATCH core)

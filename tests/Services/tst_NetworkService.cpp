@@ -80,6 +80,21 @@ private:
         co_return {};
     }
 
+    // Keeps the witness in its frame until the task has ended. With a service to ask again, a
+    // cancelled task is followed by another request, as a caller resumed by it may make.
+    static QCoro::Task<QJsonObject> holding(std::shared_ptr<int> witness, QCoro::Task<QJsonObject> task,
+                                           NetworkService *askAgain)
+    {
+        try {
+            co_return co_await std::move(task);
+        } catch (const CancellationError &) {
+            if (!askAgain)
+                throw;
+        }
+        *witness += 1;
+        co_return (co_await askAgain->fetch(FetchSettingsQuery{}, CachePolicy::NetworkOnly)).fields;
+    }
+
     int requestCount(const QString &operation) const { return int(m_double->requests(operation).size()); }
 
 private Q_SLOTS:
@@ -455,6 +470,43 @@ private Q_SLOTS:
 
         QVERIFY(log.messages(networkCategory).isEmpty());
         QVERIFY(log.messages(unauthorizedCategory).isEmpty());
+    }
+
+    void requestInFlightEndsWithTheService_data()
+    {
+        QTest::addColumn<Op>("op");
+        QTest::addColumn<bool>("askAgain");
+        QTest::newRow("query") << Op::FetchUser << false;
+        QTest::newRow("mutation") << Op::RenameUser << false;
+        // The client was already gone from the service while it ended the requests.
+        QTest::newRow("asked again while ending") << Op::FetchUser << true;
+    }
+
+    // The service's manager never sent finished for a reply it destroyed, so the awaiting
+    // coroutines stayed suspended for ever, with everything their frames held.
+    void requestInFlightEndsWithTheService()
+    {
+        QFETCH(Op, op);
+        QFETCH(bool, askAgain);
+        ServiceDouble::Failure slow;
+        slow.delay = 30s;
+        m_double->setFailure(QStringLiteral("FetchUser"), slow);
+        m_double->setFailure(QStringLiteral("RenameUser"), slow);
+
+        auto witness = std::make_shared<int>(0);
+        const std::weak_ptr<int> watch = witness;
+        auto request = run(op);
+        const auto outcome = TestSupport::startTask(
+            holding(std::move(witness), std::move(request), askAgain ? m_service.get() : nullptr));
+        QTRY_COMPARE(requestCount(op == Op::FetchUser ? "FetchUser" : "RenameUser"), 1);
+        QVERIFY(!outcome->finished);
+
+        m_service.reset();
+        QVERIFY(outcome->finished);
+        QVERIFY(errorAs<CancellationError>(outcome->error));
+        QVERIFY(watch.expired());
+        TestSupport::drainPostedEvents();
+        QCOMPARE(requestCount("FetchSettings"), 0);
     }
 
     // A connection that cannot be made is the transport's failure, untouched by the chain.

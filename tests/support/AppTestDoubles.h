@@ -5,11 +5,13 @@
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/SettingsRouter.h"
 #include "App/Navigation/WindowSystem.h"
+#include "Core/AwaitSignal.h"
+#include "Core/Cancellation.h"
 #include "Services/GraphQLClient.h"
 
-#include <QCoroSignal>
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -40,12 +42,20 @@ public:
     }
 
     QCoro::Task<> clearCache() override { co_return; }
-    QCoro::Task<QJsonObject> fetchData(OrvellaAPI::OperationRequest request, CachePolicy, std::stop_token) override
+    // A held answer ends as cancelled when its caller stops it or when this client goes first.
+    QCoro::Task<QJsonObject> fetchData(OrvellaAPI::OperationRequest request, CachePolicy, std::stop_token stop) override
     {
         const int index = int(requests.size());
         requests.append(request);
-        while (released <= index)
-            co_await qCoro(this, &HeldGraphQLClient::releasedChanged);
+        std::stop_callback wake(stop, [self = QPointer<HeldGraphQLClient>(this)] {
+            if (self)
+                QMetaObject::invokeMethod(self, [self] { if (self) Q_EMIT self->releasedChanged(); }, Qt::QueuedConnection);
+        });
+        while (released <= index) {
+            throwIfCancelled(stop);
+            co_await awaitSignal(this, &HeldGraphQLClient::releasedChanged);
+        }
+        throwIfCancelled(stop);
         co_return answer(request);
     }
     QCoro::Task<QJsonObject> performData(OrvellaAPI::OperationRequest request, std::stop_token stop) override

@@ -1,5 +1,7 @@
 #include "AppServices.h"
 
+#include "Services/HttpExchange.h"
+
 #include <QPointer>
 
 AppServices::AppServices(ClientPlatform platform, const AppPlatform &facilities) : platform(platform)
@@ -30,4 +32,8 @@ AppServices::AppServices(ClientPlatform platform, const AppPlatform &facilities)
     m_language = std::make_unique<LanguageService>(facilities.defaults);
 }
 
-AppServices::~AppServices() = default;
+AppServices::~AppServices()
+{
+    // The shared manager's requests end as cancelled while the services awaiting them are whole.
+    endRequests(m_networkAccess);
+}

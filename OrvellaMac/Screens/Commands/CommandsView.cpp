@@ -9,6 +9,7 @@
 
 #include "App/Navigation/MacRoute.h"
 #include "App/Navigation/MacRouter.h"
+#include "Core/AwaitSignal.h"
 #include "Core/UserDefaults.h"
 #include "Platform/UrlOpener.h"
 #include "Stores/Commands/CommandDetailStore.h"
@@ -32,7 +33,6 @@
 #include "UI/TokenizedSearchField.h"
 
 #include <QClipboard>
-#include <QCoroSignal>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,7 +75,7 @@ QCoro::Task<> runVisibilityChanges(MacStoreRegistry &registry, GraphQLClient &cl
             co_await store->resource().loadCached();
         // A change of this command already under way is waited for, then this one is applied.
         while (store->isUpdatingVisibility()) {
-            auto changed = qCoro(store.get(), &CommandDetailStore::isUpdatingVisibilityChanged);
+            auto changed = awaitSignal(store.get(), &CommandDetailStore::isUpdatingVisibilityChanged);
             co_await std::move(changed);
         }
         co_await store->setVisibility(level, CommandDetailStore::LevelCheck::Known);

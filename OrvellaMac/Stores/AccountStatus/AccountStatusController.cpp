@@ -1,6 +1,7 @@
 #include "AccountStatusController.h"
 
 #include "Platform/DockBadge.h"
+#include "Core/AwaitSignal.h"
 #include "Core/DetachedTask.h"
 
 #include "Core/UserDefaults.h"
@@ -11,7 +12,6 @@
 
 #include "API/Operations/FetchMyPendingInvitations.h"
 
-#include <QCoroSignal>
 #include <QLoggingCategory>
 #include <QTimeZone>
 
@@ -163,7 +163,7 @@ QCoro::Task<> AccountStatusController::ensureProfile()
         co_return;
     startProfileLoad();
     if (m_profileLoading)
-        co_await qCoro(this, &AccountStatusController::profileLoadEnded);
+        co_await awaitSignal(this, &AccountStatusController::profileLoadEnded);
 }
 
 QCoro::Task<> AccountStatusController::refresh()

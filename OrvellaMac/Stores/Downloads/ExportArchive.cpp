@@ -15,23 +15,12 @@
 #include <QPointer>
 #include <QTemporaryFile>
 
-#include <QCoroNetworkReply>
-
 #include <memory>
 
 namespace {
 
 constexpr qint64 kMaxErrorBodyBytes = 64 * 1024;
 constexpr int kMaxCopies = 10000;
-
-struct DeleteLater
-{
-    void operator()(QObject *object) const
-    {
-        if (object)
-            object->deleteLater();
-    }
-};
 
 QString tr(const char *text)
 {
@@ -148,7 +137,7 @@ QCoro::Task<QString> download(QNetworkAccessManager &manager, QUrl url, QString 
 
     QNetworkRequest request(url);
     request.setTransferTimeout(int(defaultTransferTimeout.count()));
-    std::unique_ptr<QNetworkReply, DeleteLater> reply(manager.get(request));
+    const HeldReply reply(manager.get(request));
     auto sink = std::make_shared<Sink>();
     sink->file = file.get();
     QNetworkReply *raw = reply.get();
@@ -157,7 +146,7 @@ QCoro::Task<QString> download(QNetworkAccessManager &manager, QUrl url, QString 
         if (target)
             QMetaObject::invokeMethod(target, [target] { if (target) target->abort(); }, Qt::QueuedConnection);
     });
-    co_await raw;
+    co_await awaitFinished(raw);
     // The temporary file removes itself when a throw leaves this frame.
     throwIfCancelled(stop);
     sink->take(*raw);

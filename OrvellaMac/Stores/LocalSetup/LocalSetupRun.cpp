@@ -10,6 +10,7 @@
 #include "Core/DetachedTask.h"
 #include "Core/ErrorMessages.h"
 #include "Services/GraphQLClient.h"
+#include "Services/HttpExchange.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -17,8 +18,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTemporaryDir>
-
-#include <QCoroSignal>
 
 Q_DECLARE_LOGGING_CATEGORY(lcLocalSetup)
 
@@ -34,11 +33,6 @@ LocalSetup::StepState stateOf(Kind kind)
 {
     return LocalSetup::StepState{kind, std::nullopt};
 }
-
-struct ReplyDeleter
-{
-    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
-};
 
 } // namespace
 
@@ -391,11 +385,10 @@ QCoro::Task<QByteArray> LocalSetupService::downloadInstaller(std::stop_token sto
     // Redirects stay on the service's own scheme, host and port.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(60000);
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(m_network.get(request));
+    const HeldReply reply(m_network.get(request));
     QNetworkReply *raw = reply.get();
     std::stop_callback onStop(stop, [raw] { QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection); });
-    if (!raw->isFinished())
-        co_await qCoro(raw, &QNetworkReply::finished);
+    co_await awaitFinished(raw);
     throwIfCancelled(stop);
     const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (raw->error() != QNetworkReply::NoError || status < 200 || status > 299) {

@@ -4,6 +4,7 @@
 
 #include "API/IntegrationInputs.h"
 #include "API/Operations/CreateOpenToken.h"
+#include "Core/AwaitSignal.h"
 #include "Core/Cancellation.h"
 #include "Core/DetachedTask.h"
 #include "Core/ServiceConfiguration.h"
@@ -16,9 +17,6 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <QCoroNetworkReply>
-#include <QCoroSignal>
 
 Q_LOGGING_CATEGORY(lcLocalSetup, "LocalSetup")
 
@@ -64,7 +62,7 @@ QCoro::Task<> sleepUnlessStopped(std::chrono::milliseconds duration, std::stop_t
     StoppableSleep sleep(duration);
     StoppableSleep *raw = &sleep;
     std::stop_callback onStop(stop, [raw] { QMetaObject::invokeMethod(raw, [raw] { raw->stop(); }, Qt::QueuedConnection); });
-    co_await qCoro(raw, &StoppableSleep::ended);
+    co_await awaitSignal(raw, &StoppableSleep::ended);
     throwIfCancelled(stop);
 }
 
@@ -194,7 +192,7 @@ QCoro::Task<LocalSetupService::Status> LocalSetupService::pingDaemon()
 {
     QPointer<LocalSetupService> self(this);
     if (m_daemonPingInFlight) {
-        const Status shared = co_await qCoro(this, &LocalSetupService::daemonPingFinished);
+        const Status shared = co_await awaitSignal(this, &LocalSetupService::daemonPingFinished);
         co_return shared;
     }
     m_daemonPingInFlight = true;

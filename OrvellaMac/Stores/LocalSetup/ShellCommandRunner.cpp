@@ -1,13 +1,12 @@
 #include "ShellCommandRunner.h"
 
+#include "Core/AwaitSignal.h"
 #include "Core/Cancellation.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
-
-#include <QCoroSignal>
 
 #include <csignal>
 #include <memory>
@@ -167,7 +166,7 @@ QCoro::Task<int> run(QString executable, QStringList arguments, std::chrono::mil
     process.start();
     child->watchdog().start(timeout);
     while (!child->hasEnded())
-        co_await qCoro(raw, &ChildProcess::ended);
+        co_await awaitSignal(raw, &ChildProcess::ended);
     child->watchdog().stop();
     child->finishOutput();
 
