@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -80,7 +81,19 @@ QImage CardShadow::image(const QSizeF &size, qreal cornerRadius, const Style &st
     const QSize pixels = (QSizeF(size.width() + 2 * reach, size.height() + 2 * reach) * devicePixelRatio).toSize();
     if (pixels.isEmpty())
         return {};
-    QImage alpha(pixels, QImage::Format_Alpha8);
+    const int halfWidth = int(std::lround(reach * devicePixelRatio / 3));
+    // Along the straight part of each edge every column (row) of the shadow is the same, so only
+    // a card just large enough for its corners is drawn and blurred, and its middle column and row
+    // repeated: blurring the whole card, a full window wide, cost more than the rest of the
+    // welcome screen's first frame. `keep` pixels from each side hold the corner, its shading and
+    // the blur's reach.
+    const int keep = int(std::ceil((reach + cornerRadius) * devicePixelRatio)) + 3 * halfWidth + 2;
+    const int spareX = std::max(0, pixels.width() - 2 * keep - 1);
+    const int spareY = std::max(0, pixels.height() - 2 * keep - 1);
+    const QSize drawn(pixels.width() - spareX, pixels.height() - spareY);
+    const QSizeF drawnCard(size.width() - spareX / devicePixelRatio, size.height() - spareY / devicePixelRatio);
+
+    QImage alpha(drawn, QImage::Format_Alpha8);
     alpha.fill(0);
     {
         QPainter painter(&alpha);
@@ -88,19 +101,26 @@ QImage CardShadow::image(const QSizeF &size, qreal cornerRadius, const Style &st
         painter.scale(devicePixelRatio, devicePixelRatio);
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        painter.drawRoundedRect(QRectF(QPointF(reach, reach), size), cornerRadius, cornerRadius);
+        painter.drawRoundedRect(QRectF(QPointF(reach, reach), drawnCard), cornerRadius, cornerRadius);
     }
-    blur(alpha, int(std::lround(reach * devicePixelRatio / 3)));
+    blur(alpha, halfWidth);
 
-    QImage shadow(pixels, QImage::Format_ARGB32_Premultiplied);
+    // The shadow's colour for each alpha value, premultiplied.
     const QColor color = style.color;
+    QRgb tinted[256];
+    for (int value = 0; value < 256; ++value) {
+        const int a = value * color.alpha() / 255;
+        tinted[value] = qRgba(color.red() * a / 255, color.green() * a / 255, color.blue() * a / 255, a);
+    }
+    const auto source = [keep](int target, int spare) {
+        return target < keep ? target : std::max(keep, target - spare);
+    };
+    QImage shadow(pixels, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < pixels.height(); ++y) {
-        const uchar *source = alpha.constScanLine(y);
+        const uchar *line = alpha.constScanLine(source(y, spareY));
         auto *target = reinterpret_cast<QRgb *>(shadow.scanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) {
-            const int a = source[x] * color.alpha() / 255;
-            target[x] = qRgba(color.red() * a / 255, color.green() * a / 255, color.blue() * a / 255, a);
-        }
+        for (int x = 0; x < pixels.width(); ++x)
+            target[x] = tinted[line[source(x, spareX)]];
     }
     shadow.setDevicePixelRatio(devicePixelRatio);
     return shadow;

@@ -11,6 +11,8 @@ class tst_CardShadow : public QObject
 private Q_SLOTS:
     void followsTheOutline_data();
     void followsTheOutline();
+    void widerCardKeepsItsCorners_data() { followsTheOutline_data(); }
+    void widerCardKeepsItsCorners();
     void paintsOnTheGroundBeyondTheCardsParent();
 };
 
@@ -65,6 +67,34 @@ void tst_CardShadow::followsTheOutline()
     const double rounded = cornerToEdge(image);
     const double rectangular = cornerToEdge(square);
     QVERIFY2(rounded < 0.75 * rectangular, qPrintable(QStringLiteral("%1 against %2").arg(rounded).arg(rectangular)));
+}
+
+// A larger card only lengthens the straight part of each edge: its shadow matches the smaller
+// card's at every corner, pixel for pixel, and is the same all along the added middle. Catches a
+// middle repeated from a column still shaded by a corner, or an image shifted by a pixel.
+void tst_CardShadow::widerCardKeepsItsCorners()
+{
+    QFETCH(qreal, cornerRadius);
+    QFETCH(qreal, blur);
+    QFETCH(qreal, devicePixelRatio);
+    CardShadow::Style style;
+    style.color = QColor(20, 40, 60, 200);
+    style.radius = blur;
+    const QSizeF card(300.5, 160);
+    const QSizeF added(417, 233);
+    const QImage small = CardShadow::image(card, cornerRadius, style, devicePixelRatio);
+    const QImage large = CardShadow::image(card + added, cornerRadius, style, devicePixelRatio);
+    const int dx = large.width() - small.width(), dy = large.height() - small.height();
+    QCOMPARE(dx, qRound(added.width() * devicePixelRatio));
+    const int halfX = small.width() / 2, halfY = small.height() / 2;
+    for (int y = 0; y < large.height(); ++y) {
+        const int fromY = y < halfY ? y : (y >= halfY + dy ? y - dy : halfY);
+        for (int x = 0; x < large.width(); ++x) {
+            const int fromX = x < halfX ? x : (x >= halfX + dx ? x - dx : halfX);
+            if (large.pixel(x, y) != small.pixel(fromX, fromY))
+                QFAIL(qPrintable(QStringLiteral("differs at %1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 void tst_CardShadow::paintsOnTheGroundBeyondTheCardsParent()

@@ -24,9 +24,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <QCoroCore>
+
+#include <utility>
 
 MainWindowRoot::MainWindowRoot(MacEnvironment &environment, SceneStorage storage, NavigatorFactory navigator,
                                QWidget *parent)
@@ -104,6 +108,13 @@ void MainWindowRoot::showEvent(QShowEvent *event)
         m_watchedWindow = window();
         m_watchedWindow->installEventFilter(this);
     }
+    if (QWindow *surface = window()->windowHandle(); surface != m_watchedSurface) {
+        if (m_watchedSurface)
+            m_watchedSurface->removeEventFilter(this);
+        m_watchedSurface = surface;
+        if (m_watchedSurface)
+            m_watchedSurface->installEventFilter(this);
+    }
     start();
 }
 
@@ -113,7 +124,18 @@ void MainWindowRoot::start()
         return;
     m_started = true;
     runLaunchTask();
-    runSetupCheckTask();
+    // The check starts a login shell, a fork of this whole process: it waits until the window has
+    // painted its first frame, which shows the launching phase meanwhile; a window that is never
+    // exposed (shown minimised) checks after a while all the same.
+    if (m_watchedSurface && !m_watchedSurface->isExposed()) {
+        m_setupCheckAwaitsFrame = true;
+        QTimer::singleShot(3000, this, [this] {
+            if (std::exchange(m_setupCheckAwaitsFrame, false))
+                runSetupCheckTask();
+        });
+    } else {
+        runSetupCheckTask();
+    }
 }
 
 void MainWindowRoot::runLaunchTask()
@@ -214,6 +236,9 @@ void MainWindowRoot::handleReadyPhase()
 
 bool MainWindowRoot::eventFilter(QObject *watched, QEvent *event)
 {
+    // The expose paints and flushes the frame before returning, so the zero timer runs after it.
+    if (watched == m_watchedSurface && event->type() == QEvent::Expose && std::exchange(m_setupCheckAwaitsFrame, false))
+        QTimer::singleShot(0, this, &MainWindowRoot::runSetupCheckTask);
     if (watched == m_watchedWindow && event->type() == QEvent::WindowActivate)
         handleWindowActiveChange(true);
     return QWidget::eventFilter(watched, event);

@@ -15,6 +15,7 @@
 class MacEnvironment;
 class QDialog;
 class QStackedLayout;
+class QWindow;
 
 // The content of a main window: decides which phase the window shows (launching, sign-in,
 // set-up, ready), runs the window's start-up work (beacon once per run, the local set-up
@@ -75,7 +76,10 @@ private:
     bool m_hasLaunched = false;
     bool m_started = false;
     bool m_activationCheckRunning = false;
+    // The first set-up check waits for the window's first frame (see start()).
+    bool m_setupCheckAwaitsFrame = false;
     QPointer<QWidget> m_watchedWindow;
+    QPointer<QWindow> m_watchedSurface;
     QPointer<QDialog> m_challengeSheet;
     QPointer<QMessageBox> m_checkoutAlert;
 };
