@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace ServiceDoubleTests {
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -491,6 +493,10 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 2);
     }
 };
+
+} // namespace ServiceDoubleTests
+
+using ServiceDoubleTests::tst_ServiceDouble;
 
 QTEST_GUILESS_MAIN(tst_ServiceDouble)
 #include "tst_ServiceDouble.moc"

@@ -1,7 +1,6 @@
 # Platform stand-ins: the single-instance link handoff and the Secret Service keychain.
-orvella_add_test(tst_LinkReceiver SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LinkReceiver.cpp LIBS orvella_platform LABEL Platform)
-target_compile_definitions(tst_LinkReceiver PRIVATE ORVELLA_DESKTOP_EXECUTABLE="$<TARGET_FILE:orvella-desktop>")
-add_dependencies(tst_LinkReceiver orvella-desktop)
+orvella_add_test(tst_LinkReceiver SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LinkReceiver.cpp LIBS orvella_platform LABEL Platform BATCH platform
+  DEFINITIONS ORVELLA_DESKTOP_EXECUTABLE="$<TARGET_FILE:orvella-desktop>" DEPENDS orvella-desktop)
 
 # Runs inside a private D-Bus session with gnome-keyring, through the wrapper script.
 add_executable(tst_SecretServiceKeychain ${CMAKE_CURRENT_LIST_DIR}/tst_SecretServiceKeychain.cpp)
@@ -11,7 +10,8 @@ set_target_properties(tst_SecretServiceKeychain PROPERTIES RUNTIME_OUTPUT_DIRECT
 add_test(NAME tst_SecretServiceKeychain
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/run-with-secret-service.sh $<TARGET_FILE:tst_SecretServiceKeychain>)
 set_tests_properties(tst_SecretServiceKeychain PROPERTIES LABELS Platform TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+# Unbatched: its own main() points D-Bus at a missing bus before the application object exists.
 orvella_add_test(tst_KeychainWithoutSecretService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_KeychainWithoutSecretService.cpp
   LIBS orvella_services LABEL Platform)
-orvella_add_test(tst_DesktopApplicationBus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopApplicationBus.cpp LIBS orvella_platform LABEL Platform)
-orvella_add_test(tst_DesktopLinkLauncher SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopLinkLauncher.cpp LIBS orvella_platform LABEL Platform)
+orvella_add_test(tst_DesktopApplicationBus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopApplicationBus.cpp LIBS orvella_platform LABEL Platform BATCH platform)
+orvella_add_test(tst_DesktopLinkLauncher SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopLinkLauncher.cpp LIBS orvella_platform LABEL Platform BATCH platform)

@@ -7,10 +7,9 @@
 
 #include "LogCapture.h"
 #include "TaskRunner.h"
+#include "Checkout/CheckoutErrorMetaType.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(CheckoutError::Kind)
 
 using TestSupport::errorAs;
 using TestSupport::runTask;

@@ -12,6 +12,8 @@
 #include <QNetworkAccessManager>
 #include <QTest>
 
+namespace HttpExchangeTests {
+
 using namespace std::chrono_literals;
 using TestSupport::errorAs;
 using TestSupport::runTask;
@@ -158,6 +160,10 @@ private Q_SLOTS:
         QCOMPARE(error->errorDescription(), text);
     }
 };
+
+} // namespace HttpExchangeTests
+
+using HttpExchangeTests::tst_HttpExchange;
 
 QTEST_GUILESS_MAIN(tst_HttpExchange)
 #include "tst_HttpExchange.moc"

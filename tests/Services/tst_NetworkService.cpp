@@ -19,6 +19,8 @@
 #include <QTcpServer>
 #include <QTest>
 
+namespace NetworkServiceTests {
+
 using namespace std::chrono_literals;
 using namespace TestOperations;
 using TestSupport::errorAs;
@@ -532,6 +534,10 @@ private Q_SLOTS:
         QCOMPARE(calls, 0);
     }
 };
+
+} // namespace NetworkServiceTests
+
+using NetworkServiceTests::tst_NetworkService;
 
 QTEST_GUILESS_MAIN(tst_NetworkService)
 #include "tst_NetworkService.moc"

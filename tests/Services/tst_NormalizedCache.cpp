@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+namespace NormalizedCacheTests {
+
 using namespace TestOperations;
 
 namespace {
@@ -209,6 +211,10 @@ private Q_SLOTS:
         QCOMPARE(NormalizedCache::fieldKey(field, variables), key);
     }
 };
+
+} // namespace NormalizedCacheTests
+
+using NormalizedCacheTests::tst_NormalizedCache;
 
 QTEST_GUILESS_MAIN(tst_NormalizedCache)
 #include "tst_NormalizedCache.moc"

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace AccountPaneTests {
+
 namespace {
 
 QMessageBox *visibleMessageBox(const QString &objectName = {})
@@ -291,6 +293,10 @@ private:
     std::unique_ptr<SettingsFixture> fixture;
     std::unique_ptr<AccountPane> pane;
 };
+
+} // namespace AccountPaneTests
+
+using AccountPaneTests::tst_AccountPane;
 
 QTEST_MAIN(tst_AccountPane)
 #include "tst_AccountPane.moc"

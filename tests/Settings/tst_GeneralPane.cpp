@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace GeneralPaneTests {
+
 namespace {
 
 QMessageBox *openMessageBox()
@@ -170,6 +172,10 @@ private:
     std::unique_ptr<SettingsFixture> fixture;
     std::unique_ptr<GeneralPane> pane;
 };
+
+} // namespace GeneralPaneTests
+
+using GeneralPaneTests::tst_GeneralPane;
 
 QTEST_MAIN(tst_GeneralPane)
 #include "tst_GeneralPane.moc"

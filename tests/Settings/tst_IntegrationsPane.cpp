@@ -34,6 +34,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace IntegrationsPaneTests {
+
 namespace {
 
 // After the CI token's expiry (Jan 23, 2027), before nothing else matters.
@@ -386,6 +388,10 @@ private:
     std::unique_ptr<SettingsFixture> fixture;
     std::unique_ptr<IntegrationsPane> pane;
 };
+
+} // namespace IntegrationsPaneTests
+
+using IntegrationsPaneTests::tst_IntegrationsPane;
 
 QTEST_MAIN(tst_IntegrationsPane)
 #include "tst_IntegrationsPane.moc"

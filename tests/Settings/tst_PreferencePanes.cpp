@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace PreferencePanesTests {
+
 namespace {
 
 const QString updateOperation = QStringLiteral("UpdateUserPreference");
@@ -231,6 +233,10 @@ private:
     std::unique_ptr<PreferencesPane> preferences;
     std::unique_ptr<NotificationsPane> notifications;
 };
+
+} // namespace PreferencePanesTests
+
+using PreferencePanesTests::tst_PreferencePanes;
 
 QTEST_MAIN(tst_PreferencePanes)
 #include "tst_PreferencePanes.moc"

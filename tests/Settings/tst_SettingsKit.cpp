@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace SettingsKitTests {
+
 using namespace TestSupport;
 
 namespace {
@@ -95,6 +97,10 @@ private Q_SLOTS:
         QCOMPARE(plain.iconLabel()->pixmap().width() / plain.iconLabel()->pixmap().devicePixelRatio(), 8.0);
     }
 };
+
+} // namespace SettingsKitTests
+
+using SettingsKitTests::tst_SettingsKit;
 
 QTEST_MAIN(tst_SettingsKit)
 #include "tst_SettingsKit.moc"

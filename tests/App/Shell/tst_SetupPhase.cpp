@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace SetupPhaseTests {
+
 using Status = DaemonStatusClient::Status;
 
 // The set-up phase inside the real main window: its menus, and the way from "Skip for Now"
@@ -123,6 +125,10 @@ private Q_SLOTS:
         settings->close();
     }
 };
+
+} // namespace SetupPhaseTests
+
+using SetupPhaseTests::tst_SetupPhase;
 
 QTEST_MAIN(tst_SetupPhase)
 #include "tst_SetupPhase.moc"

@@ -12,10 +12,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace SidebarStatusRowTests {
+
 using namespace std::chrono_literals;
 
 enum class Status { running, stopped, unknown };
-Q_DECLARE_METATYPE(Status)
+
+} // namespace SidebarStatusRowTests
+
+Q_DECLARE_METATYPE(SidebarStatusRowTests::Status)
+
+namespace SidebarStatusRowTests {
 
 namespace {
 DaemonStatusClient::Status daemonStatus(Status status)
@@ -245,6 +252,10 @@ private Q_SLOTS:
         QCOMPARE(action->palette().color(action->foregroundRole()), VisualColors::accent().resolved(false));
     }
 };
+
+} // namespace SidebarStatusRowTests
+
+using SidebarStatusRowTests::tst_SidebarStatusRow;
 
 QTEST_MAIN(tst_SidebarStatusRow)
 #include "tst_SidebarStatusRow.moc"

@@ -35,6 +35,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace AdminScreensTests {
+
 namespace {
 
 bool screenshot(QWidget *widget, const QString &name)
@@ -66,7 +68,11 @@ std::optional<MacAccountStatus> account(bool isAdmin)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Status)
+} // namespace AdminScreensTests
+
+Q_DECLARE_METATYPE(AdminScreensTests::Status)
+
+namespace AdminScreensTests {
 
 class tst_AdminScreens : public QObject
 {
@@ -369,6 +375,10 @@ private:
     std::unique_ptr<FeatureFlagsScreen> flags;
     std::unique_ptr<SiteConfigurationScreen> site;
 };
+
+} // namespace AdminScreensTests
+
+using AdminScreensTests::tst_AdminScreens;
 
 QTEST_MAIN(tst_AdminScreens)
 #include "tst_AdminScreens.moc"

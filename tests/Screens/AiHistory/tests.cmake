@@ -1,2 +1,2 @@
 orvella_add_test(tst_AiQueryHistoryScreen SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AiQueryHistoryScreen.cpp
-  LIBS orvella_screens_aihistory orvella_service_double LABEL Screens)
+  LIBS orvella_screens_aihistory orvella_service_double LABEL Screens BATCH screens)

@@ -29,6 +29,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace AiQueryHistoryScreenTests {
+
 namespace {
 
 constexpr qint64 userId = 1842;
@@ -420,6 +422,10 @@ void tst_AiQueryHistoryScreen::withoutUserShowsTheErrorAndSendsNothing()
     QTRY_VERIFY(showsText(&inspector, QStringLiteral("Couldn't Load")));
     saveScreenshot(&inspector, QStringLiteral("ai-query-inspector-error"));
 }
+
+} // namespace AiQueryHistoryScreenTests
+
+using AiQueryHistoryScreenTests::tst_AiQueryHistoryScreen;
 
 QTEST_MAIN(tst_AiQueryHistoryScreen)
 #include "tst_AiQueryHistoryScreen.moc"

@@ -15,6 +15,8 @@
 #include <QTimeZone>
 #include <QToolButton>
 
+namespace AiUsageScreenTests {
+
 namespace {
 
 constexpr qint64 userId = 1842;
@@ -196,6 +198,10 @@ void tst_AiUsageScreen::withoutAccountShowsNoData()
     QVERIFY(m_double->requests(QStringLiteral("FetchUserAiUsage")).isEmpty());
     saveScreenshot(m_screen.get(), QStringLiteral("ai-usage-no-data"));
 }
+
+} // namespace AiUsageScreenTests
+
+using AiUsageScreenTests::tst_AiUsageScreen;
 
 QTEST_MAIN(tst_AiUsageScreen)
 #include "tst_AiUsageScreen.moc"

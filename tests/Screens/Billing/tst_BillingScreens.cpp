@@ -44,6 +44,8 @@
 
 Q_DECLARE_METATYPE(std::optional<double>)
 
+namespace BillingScreensTests {
+
 namespace {
 
 const double aYearAhead = double(QDateTime::currentSecsSinceEpoch() + 365 * 86400);
@@ -702,6 +704,10 @@ private Q_SLOTS:
         QVERIFY(!sheet.isVisible());
     }
 };
+
+} // namespace BillingScreensTests
+
+using BillingScreensTests::tst_BillingScreens;
 
 QTEST_MAIN(tst_BillingScreens)
 #include "tst_BillingScreens.moc"

@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+namespace CodingAgentCardsTests {
+
 using namespace CodingAgentTestData;
 
 namespace {
@@ -485,6 +487,10 @@ void tst_CodingAgentCards::renderings()
     saveScreenshot(&bars, "codingagent-model-bars");
     QVERIFY(card.providers().size() == 2);
 }
+
+} // namespace CodingAgentCardsTests
+
+using CodingAgentCardsTests::tst_CodingAgentCards;
 
 QTEST_MAIN(tst_CodingAgentCards)
 #include "tst_CodingAgentCards.moc"

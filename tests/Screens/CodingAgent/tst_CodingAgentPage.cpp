@@ -30,6 +30,8 @@
 #include <QMenu>
 #include <QTest>
 
+namespace CodingAgentPageTests {
+
 using namespace CodingAgentTestData;
 
 namespace {
@@ -112,7 +114,6 @@ QJsonObject nothingToShow(const QJsonObject &fixture)
     body.insert("data", dataObject);
     return body;
 }
-
 
 // The dark appearance, set application-wide as a desktop's dark theme does.
 QPalette darkPalette()
@@ -495,6 +496,10 @@ void tst_CodingAgentPage::renderings()
     QTRY_COMPARE(m_page->loadStateView()->stateKind(), PageStateKind::Error);
     saveScreenshot(m_window.get(), "codingagent-failed");
 }
+
+} // namespace CodingAgentPageTests
+
+using CodingAgentPageTests::tst_CodingAgentPage;
 
 QTEST_MAIN(tst_CodingAgentPage)
 #include "tst_CodingAgentPage.moc"

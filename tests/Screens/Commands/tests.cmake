@@ -1,11 +1,11 @@
 orvella_add_test(tst_CommandSearch SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CommandSearch.cpp
-  LIBS orvella_screens_commands LABEL Screens)
+  LIBS orvella_screens_commands LABEL Screens BATCH screens)
 orvella_add_test(tst_CommandsTable SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CommandsTable.cpp
-  LIBS orvella_screens_commands LABEL Screens)
+  LIBS orvella_screens_commands LABEL Screens BATCH screens)
 orvella_add_test(tst_CommandsScreen SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CommandsScreen.cpp ${CMAKE_CURRENT_LIST_DIR}/CommandsScreenFixture.h
-  LIBS orvella_screens_commands orvella_service_double LABEL Screens)
+  LIBS orvella_screens_commands orvella_service_double LABEL Screens BATCH screens)
 orvella_add_test(tst_CommandDetailScreen SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CommandDetailScreen.cpp ${CMAKE_CURRENT_LIST_DIR}/CommandsScreenFixture.h
-  LIBS orvella_screens_commands orvella_service_double LABEL Screens)
+  LIBS orvella_screens_commands orvella_service_double LABEL Screens BATCH screens)
 
 # The table with 100,000 rows, frame by frame. CTest runs it briefly; run
 # build/tests/bench_CommandsTable by hand for real numbers.

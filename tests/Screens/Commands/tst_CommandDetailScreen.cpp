@@ -26,6 +26,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+namespace CommandDetailScreenTests {
+
 namespace {
 
 // The labels of a grid's rows, in order.
@@ -276,6 +278,10 @@ void tst_CommandDetailScreen::headerOfAFailedCommand()
     QCOMPARE(success.findChild<QWidget *>(QStringLiteral("outcomeBadge"))->accessibleName(), QStringLiteral("Success"));
     QVERIFY(!success.startLabel());
 }
+
+} // namespace CommandDetailScreenTests
+
+using CommandDetailScreenTests::tst_CommandDetailScreen;
 
 QTEST_MAIN(tst_CommandDetailScreen)
 #include "tst_CommandDetailScreen.moc"

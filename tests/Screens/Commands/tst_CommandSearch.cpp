@@ -6,6 +6,8 @@
 
 Q_DECLARE_METATYPE(SearchToken)
 
+namespace CommandSearchTests {
+
 using namespace CommandSearch;
 
 namespace {
@@ -231,6 +233,10 @@ void tst_CommandSearch::selectedTokenValues()
     QCOMPARE(CommandSearch::selectedTokenValues(K::Host, tokens), QSet<QString>{"Mac"});
     QCOMPARE(CommandSearch::selectedTokenValues(K::Program, tokens), QSet<QString>());
 }
+
+} // namespace CommandSearchTests
+
+using CommandSearchTests::tst_CommandSearch;
 
 QTEST_GUILESS_MAIN(tst_CommandSearch)
 #include "tst_CommandSearch.moc"

@@ -35,6 +35,8 @@
 
 #include "UI/CodeBlock.h"
 
+namespace CommandsScreenTests {
+
 namespace {
 
 const QString kFetchCommands = QStringLiteral("FetchCommands");
@@ -472,6 +474,10 @@ void tst_CommandsScreen::selectionDrivesTheInspector()
     view->findChild<QPushButton *>(QStringLiteral("showDetailsButton"))->click();
     QCOMPARE(m_fixture.router->paths().value(m_fixture.router->selection()).last(), MacRoute::command(918442));
 }
+
+} // namespace CommandsScreenTests
+
+using CommandsScreenTests::tst_CommandsScreen;
 
 QTEST_MAIN(tst_CommandsScreen)
 #include "tst_CommandsScreen.moc"

@@ -27,6 +27,8 @@
 #include <QTableView>
 #include <QTest>
 
+namespace DevicesScreenTests {
+
 namespace {
 
 constexpr qint64 userId = 1842;
@@ -68,7 +70,6 @@ void saveScreenshot(QWidget *widget, const QString &name)
     QCoreApplication::processEvents();
     widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
 }
-
 
 // The same picture in the dark appearance as well, set application-wide as a desktop's dark
 // theme does.
@@ -356,6 +357,10 @@ void tst_DevicesScreen::failedLoadShowsTheError()
     QVERIFY(m_double->requests(QStringLiteral("FetchUserHosts")).isEmpty());
     saveScreenshot(m_screen.get(), QStringLiteral("devices-error"));
 }
+
+} // namespace DevicesScreenTests
+
+using DevicesScreenTests::tst_DevicesScreen;
 
 QTEST_MAIN(tst_DevicesScreen)
 #include "tst_DevicesScreen.moc"

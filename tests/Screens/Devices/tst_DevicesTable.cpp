@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace DevicesTableTests {
+
 namespace {
 
 const QDateTime now(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC);
@@ -311,6 +313,10 @@ void tst_DevicesTable::inspectorWhileDeleting()
     enabled.deleteButton()->click();
     QCOMPARE(deletes, 1);
 }
+
+} // namespace DevicesTableTests
+
+using DevicesTableTests::tst_DevicesTable;
 
 QTEST_MAIN(tst_DevicesTable)
 #include "tst_DevicesTable.moc"

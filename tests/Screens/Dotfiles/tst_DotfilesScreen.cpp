@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTreeView>
 
+namespace DotfilesScreenTests {
+
 namespace {
 
 constexpr qint64 userId = 1842;
@@ -208,6 +210,10 @@ void tst_DotfilesScreen::failedLoadShowsTheError()
     QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Error);
     saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("dotfiles-error"));
 }
+
+} // namespace DotfilesScreenTests
+
+using DotfilesScreenTests::tst_DotfilesScreen;
 
 QTEST_MAIN(tst_DotfilesScreen)
 #include "tst_DotfilesScreen.moc"

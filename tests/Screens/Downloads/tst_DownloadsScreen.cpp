@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace DownloadsScreenTests {
+
 namespace {
 
 constexpr qint64 userId = 1842;
@@ -389,6 +391,10 @@ void tst_DownloadsScreen::refreshErrorComesBeforeLoadMoreError()
     QCOMPARE(m_store->downloads().refreshError(), std::nullopt);
     QTRY_COMPARE(m_screen->banner()->message(), QStringLiteral("Next page failed"));
 }
+
+} // namespace DownloadsScreenTests
+
+using DownloadsScreenTests::tst_DownloadsScreen;
 
 QTEST_MAIN(tst_DownloadsScreen)
 #include "tst_DownloadsScreen.moc"

@@ -35,6 +35,8 @@
 
 #include <ctime>
 
+namespace VirtualInvoicesScreensTests {
+
 namespace {
 
 // The n-th of twelve monthly invoices, newest first, from December 2026 back.
@@ -338,6 +340,10 @@ private Q_SLOTS:
         saveScreenshot(&missing, QStringLiteral("invoices-not-found"));
     }
 };
+
+} // namespace VirtualInvoicesScreensTests
+
+using VirtualInvoicesScreensTests::tst_VirtualInvoicesScreens;
 
 QTEST_MAIN(tst_VirtualInvoicesScreens)
 #include "tst_VirtualInvoicesScreens.moc"

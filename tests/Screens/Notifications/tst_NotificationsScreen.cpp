@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace NotificationsScreenTests {
+
 namespace {
 
 constexpr qint64 userId = 1842;
@@ -82,7 +84,6 @@ QStringList menuTexts(QMenu *menu)
         texts.append(action->isSeparator() ? QStringLiteral("-") : action->text() + (action->isEnabled() ? "" : " (off)"));
     return texts;
 }
-
 
 // The same picture in the dark appearance as well, set application-wide as a desktop's dark
 // theme does.
@@ -449,6 +450,10 @@ void tst_NotificationsScreen::pagingAndItsErrorBanner()
     QVERIFY(m_content->loadMoreBanner()->isHidden());
     QVERIFY(model->rowKind(model->rowCount() - 1) != NotificationListModel::RowKind::loadMore);
 }
+
+} // namespace NotificationsScreenTests
+
+using NotificationsScreenTests::tst_NotificationsScreen;
 
 QTEST_MAIN(tst_NotificationsScreen)
 #include "tst_NotificationsScreen.moc"

@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+namespace ProjectsScreenTests {
+
 namespace {
 
 bool showsText(const QWidget *root, const QString &text)
@@ -268,6 +270,10 @@ void tst_ProjectsScreen::provisionalTitles()
     QFETCH(QString, title);
     QCOMPARE(provisionalProjectTitle(identifier), title);
 }
+
+} // namespace ProjectsScreenTests
+
+using ProjectsScreenTests::tst_ProjectsScreen;
 
 QTEST_MAIN(tst_ProjectsScreen)
 #include "tst_ProjectsScreen.moc"

@@ -21,6 +21,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+namespace PromptsScreenTests {
+
 namespace {
 
 bool showsText(const QWidget *root, const QString &text)
@@ -202,6 +204,10 @@ void tst_PromptsScreen::highlightMarkupEscapesTheText()
     QCOMPARE(html.count(QStringLiteral("<span")), 2);
     QVERIFY(!html.contains(QStringLiteral("<b>")));
 }
+
+} // namespace PromptsScreenTests
+
+using PromptsScreenTests::tst_PromptsScreen;
 
 QTEST_MAIN(tst_PromptsScreen)
 #include "tst_PromptsScreen.moc"

@@ -31,6 +31,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace SecurityLogScreenTests {
+
 namespace {
 
 const QString operation = QStringLiteral("FetchUserAuditLogs");
@@ -236,6 +238,10 @@ private:
     std::unique_ptr<MacEnvironment> environment;
     std::unique_ptr<SecurityLogScreen> screen;
 };
+
+} // namespace SecurityLogScreenTests
+
+using SecurityLogScreenTests::tst_SecurityLogScreen;
 
 QTEST_MAIN(tst_SecurityLogScreen)
 #include "tst_SecurityLogScreen.moc"

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace SessionSummaryCardsTests {
+
 namespace {
 
 class RecordingOpener : public UrlOpener
@@ -641,6 +643,10 @@ void tst_SessionSummaryCards::summaryLayout()
         view.grab().save(QDir(directory).filePath(QStringLiteral("session-summary-%1.png").arg(width)));
     }
 }
+
+} // namespace SessionSummaryCardsTests
+
+using SessionSummaryCardsTests::tst_SessionSummaryCards;
 
 QTEST_MAIN(tst_SessionSummaryCards)
 #include "tst_SessionSummaryCards.moc"

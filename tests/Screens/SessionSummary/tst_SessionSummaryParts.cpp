@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace SessionSummaryPartsTests {
+
 namespace {
 
 constexpr qint64 kUserId = 1842;
@@ -217,6 +219,10 @@ void tst_SessionSummaryParts::refreshUpdatesThePageInPlace()
     QCOMPARE(content->findChild<SessionSummaryView *>(), summary.data());
     QCOMPARE(summary->verticalScrollBar()->value(), 120);
 }
+
+} // namespace SessionSummaryPartsTests
+
+using SessionSummaryPartsTests::tst_SessionSummaryParts;
 
 QTEST_MAIN(tst_SessionSummaryParts)
 #include "tst_SessionSummaryParts.moc"

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+namespace SessionSummaryTextTests {
+
 using namespace SessionSummaryText;
 
 namespace {
@@ -381,6 +383,10 @@ void tst_SessionSummaryText::fileNames()
     QCOMPARE(shareFileName(QDateTime::fromMSecsSinceEpoch(1700000000999, Qt::UTC)),
              QStringLiteral("orvella-session-1700000000.png"));
 }
+
+} // namespace SessionSummaryTextTests
+
+using SessionSummaryTextTests::tst_SessionSummaryText;
 
 QTEST_GUILESS_MAIN(tst_SessionSummaryText)
 #include "tst_SessionSummaryText.moc"

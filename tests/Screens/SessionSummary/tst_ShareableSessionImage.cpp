@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace ShareableSessionImageTests {
+
 namespace {
 
 class RecordingOpener : public UrlOpener
@@ -388,6 +390,10 @@ void tst_ShareableSessionImage::renderFailureShowsAlert()
     QCOMPARE(alert->text(), QStringLiteral("Couldn't Save Image"));
     QVERIFY(m_defaultNames.isEmpty()); // no save dialog
 }
+
+} // namespace ShareableSessionImageTests
+
+using ShareableSessionImageTests::tst_ShareableSessionImage;
 
 QTEST_MAIN(tst_ShareableSessionImage)
 #include "tst_ShareableSessionImage.moc"

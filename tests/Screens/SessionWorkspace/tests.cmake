@@ -1,2 +1,2 @@
 orvella_add_test(tst_SessionWorkspace SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SessionWorkspace.cpp
-  LIBS orvella_screens_sessionworkspace orvella_service_double LABEL Screens)
+  LIBS orvella_screens_sessionworkspace orvella_service_double LABEL Screens BATCH screens)

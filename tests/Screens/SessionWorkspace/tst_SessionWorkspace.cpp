@@ -34,6 +34,8 @@
 
 #include <memory>
 
+namespace SessionWorkspaceTests {
+
 namespace {
 
 constexpr qint64 kUserId = 1842;
@@ -489,6 +491,10 @@ private Q_SLOTS:
         QCOMPARE(skeleton.accessibleName(), QStringLiteral("Loading"));
     }
 };
+
+} // namespace SessionWorkspaceTests
+
+using SessionWorkspaceTests::tst_SessionWorkspace;
 
 QTEST_MAIN(tst_SessionWorkspace)
 #include "tst_SessionWorkspace.moc"

@@ -26,6 +26,8 @@
 #include <QMenu>
 #include <QTableView>
 
+namespace SessionsScreenTests {
+
 namespace {
 
 bool showsText(const QWidget *root, const QString &text)
@@ -363,6 +365,10 @@ void tst_SessionsScreen::emptyStates()
     QVERIFY(!showsText(m_screen.get(), QStringLiteral("No Sessions Yet")));
     saveScreenshot(m_screen.get(), QStringLiteral("sessions-filtered-empty"));
 }
+
+} // namespace SessionsScreenTests
+
+using SessionsScreenTests::tst_SessionsScreen;
 
 QTEST_MAIN(tst_SessionsScreen)
 #include "tst_SessionsScreen.moc"

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace SetupAssistantViewTests {
+
 using Status = DaemonStatusClient::Status;
 
 namespace {
@@ -271,6 +273,10 @@ private Q_SLOTS:
         popover->close();
     }
 };
+
+} // namespace SetupAssistantViewTests
+
+using SetupAssistantViewTests::tst_SetupAssistantView;
 
 QTEST_MAIN(tst_SetupAssistantView)
 #include "tst_SetupAssistantView.moc"

@@ -1,2 +1,2 @@
 orvella_add_test(tst_ShellAliasesScreen SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ShellAliasesScreen.cpp
-  LIBS orvella_screens_shellaliases orvella_service_double LABEL Screens)
+  LIBS orvella_screens_shellaliases orvella_service_double LABEL Screens BATCH screens)

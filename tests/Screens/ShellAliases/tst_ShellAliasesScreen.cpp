@@ -27,6 +27,8 @@
 #include <QTest>
 #include <QToolButton>
 
+namespace ShellAliasesScreenTests {
+
 namespace {
 
 constexpr qint64 userId = 1842;
@@ -358,6 +360,10 @@ void tst_ShellAliasesScreen::emptyListOffersTheImportSheet()
     sheet->doneButton()->click();
     QTRY_VERIFY(!m_screen->importSheet());
 }
+
+} // namespace ShellAliasesScreenTests
+
+using ShellAliasesScreenTests::tst_ShellAliasesScreen;
 
 QTEST_MAIN(tst_ShellAliasesScreen)
 #include "tst_ShellAliasesScreen.moc"

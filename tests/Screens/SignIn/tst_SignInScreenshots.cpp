@@ -4,11 +4,10 @@
 #include "ScreenshotAppearance.h"
 #include "Services/Auth/AuthFixture.h"
 #include "TestDefaults.h"
+#include "WelcomeViewMetaTypes.h"
 
 #include <QDir>
 #include <QLineEdit>
-
-Q_DECLARE_METATYPE(WelcomeView::Variant)
 
 // Renders the sign-in screens, light and dark, into PNG files to be looked at: the welcome
 // screen in each of its layouts at a window size that calls for it, and the two sign-in sheets.

@@ -6,6 +6,7 @@
 #include "ScreenshotAppearance.h"
 #include "TestDefaults.h"
 #include "UI/ErrorBanner.h"
+#include "WelcomeViewMetaTypes.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,8 +14,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-Q_DECLARE_METATYPE(WelcomeView::Variant)
 
 class tst_WelcomeView : public QObject
 {

@@ -31,6 +31,8 @@
 #include <QTableView>
 #include <QTest>
 
+namespace TeamScreensTests {
+
 namespace {
 
 void saveScreenshot(QWidget *widget, const QString &name)
@@ -583,6 +585,10 @@ private Q_SLOTS:
 private:
     static void runTaskOrFail(QCoro::Task<> task) { TestSupport::runTask(std::move(task)); }
 };
+
+} // namespace TeamScreensTests
+
+using TeamScreensTests::tst_TeamScreens;
 
 QTEST_MAIN(tst_TeamScreens)
 #include "tst_TeamScreens.moc"

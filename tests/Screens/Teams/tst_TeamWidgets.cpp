@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QTest>
 
+namespace TeamWidgetsTests {
+
 namespace {
 
 const QDateTime kNow = QDateTime::fromSecsSinceEpoch(1'797'240'000, Qt::UTC);
@@ -244,6 +246,10 @@ private Q_SLOTS:
         QCOMPARE(switcher.menu()->actions().at(4)->text(), QStringLiteral("New Team…"));
     }
 };
+
+} // namespace TeamWidgetsTests
+
+using TeamWidgetsTests::tst_TeamWidgets;
 
 QTEST_MAIN(tst_TeamWidgets)
 #include "tst_TeamWidgets.moc"

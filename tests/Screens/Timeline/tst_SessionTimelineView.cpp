@@ -35,6 +35,8 @@
 
 #include <memory>
 
+namespace SessionTimelineViewTests {
+
 namespace {
 
 constexpr qint64 kUserId = 1842;
@@ -564,6 +566,10 @@ private Q_SLOTS:
         saveRendering(QStringLiteral("no-events"));
     }
 };
+
+} // namespace SessionTimelineViewTests
+
+using SessionTimelineViewTests::tst_SessionTimelineView;
 
 QTEST_MAIN(tst_SessionTimelineView)
 #include "tst_SessionTimelineView.moc"

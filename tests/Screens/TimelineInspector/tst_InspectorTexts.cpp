@@ -7,15 +7,17 @@
 
 #include <QtTest>
 
-using namespace InspectorTexts;
-using namespace TimelineTestEvents;
-
 Q_DECLARE_METATYPE(std::optional<InspectorTexts::Capsule>)
 Q_DECLARE_METATYPE(InspectorTexts::Capsule)
 Q_DECLARE_METATYPE(std::vector<InspectorTexts::Property>)
 Q_DECLARE_METATYPE(TimelineTurn)
 Q_DECLARE_METATYPE(TimelineEvent)
 Q_DECLARE_METATYPE(ToolCall)
+
+namespace InspectorTextsTests {
+
+using namespace InspectorTexts;
+using namespace TimelineTestEvents;
 
 namespace {
 
@@ -364,6 +366,10 @@ private Q_SLOTS:
         QCOMPARE(rows.front().value, sandbox.summary(kUS));
     }
 };
+
+} // namespace InspectorTextsTests
+
+using InspectorTextsTests::tst_InspectorTexts;
 
 QTEST_GUILESS_MAIN(tst_InspectorTexts)
 #include "tst_InspectorTexts.moc"

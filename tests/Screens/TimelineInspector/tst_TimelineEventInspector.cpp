@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+namespace TimelineEventInspectorTests {
+
 using namespace TimelineTestEvents;
 
 namespace {
@@ -208,6 +210,10 @@ private Q_SLOTS:
         QCOMPARE(longBlock.label()->textFormat(), Qt::PlainText);
     }
 };
+
+} // namespace TimelineEventInspectorTests
+
+using TimelineEventInspectorTests::tst_TimelineEventInspector;
 
 QTEST_MAIN(tst_TimelineEventInspector)
 #include "tst_TimelineEventInspector.moc"

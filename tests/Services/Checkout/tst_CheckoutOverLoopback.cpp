@@ -5,12 +5,11 @@
 
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
+#include "CheckoutErrorMetaType.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QTest>
-
-Q_DECLARE_METATYPE(CheckoutError::Kind)
 
 using TestSupport::errorAs;
 using TestSupport::runTask;

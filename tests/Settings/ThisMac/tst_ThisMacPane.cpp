@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+namespace ThisMacPaneTests {
+
 using namespace std::chrono_literals;
 using Status = DaemonStatusClient::Status;
 
@@ -292,6 +294,10 @@ private Q_SLOTS:
         QTRY_VERIFY(pane->findChild<QLabel *>(QStringLiteral("thisMacFailure")));
     }
 };
+
+} // namespace ThisMacPaneTests
+
+using ThisMacPaneTests::tst_ThisMacPane;
 
 QTEST_MAIN(tst_ThisMacPane)
 #include "tst_ThisMacPane.moc"
