@@ -1,8 +1,9 @@
 // Memory of the large views against a bare Qt main window with one label, each measured in its own
 // process: the overview dashboard, the commands table with 10,000 rows and the session timeline
-// with 20,000 events (200 pages), all shown and loaded from the service double. Prints the peak
-// (VmHWM) and the resident memory (VmRSS) once loaded and after ten refreshes of the table with
-// new rows.
+// with 20,000 events (200 pages), all shown and loaded from the service double. As in the
+// application, the overview and the commands share one main window (each shown in turn) and the
+// timeline has a session window of its own. Prints the peak (VmHWM) and the resident memory
+// (VmRSS) once loaded, after the first refresh of the table with new rows and after ten.
 //
 //   bench_Memory            (the same in CTest; about a minute in a Debug build)
 //
@@ -26,6 +27,8 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <cstdio>
@@ -71,10 +74,12 @@ std::vector<CommandListItem> makeRows(int count, qint64 firstId)
     return rows;
 }
 
+// Lets the event loop run, and the rows a table dropped be freed on their worker.
 void settle()
 {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 int measureBare()
@@ -85,7 +90,7 @@ int measureBare()
     window.show();
     settle();
     const qint64 resident = statusKiB("VmRSS");
-    std::printf("peak %lld loaded %lld settled %lld\n", statusKiB("VmHWM"), resident, resident);
+    std::printf("peak %lld loaded %lld first %lld settled %lld\n", statusKiB("VmHWM"), resident, resident, resident);
     return 0;
 }
 
@@ -93,20 +98,29 @@ int measureLoaded(const QUrl &serviceUrl)
 {
     NetworkService network([] { return std::optional<QString>(QStringLiteral("tok")); }, serviceUrl);
     OverviewStore overviewStore(1842, network);
-    OverviewScreen overview(overviewStore, {});
-    overview.resize(1240, 820);
+    // Held as the commands store holds its list; the table copies it, as the commands screen
+    // has it do.
+    std::vector<CommandListItem> list = makeRows(10000, 10000000);
+
+    QMainWindow window;
+    auto *detail = new QStackedWidget;
+    window.setCentralWidget(detail);
+    window.resize(1240, 820);
+    auto *overview = new OverviewScreen(overviewStore, {});
+    detail->addWidget(overview);
     TestSupport::runTask(overviewStore.overview().loadIfNeeded());
-    overview.show();
+    window.show();
     settle();
     if (!overviewStore.overview().state().hasValue()) {
         std::fprintf(stderr, "The overview did not load\n");
         return 1;
     }
 
-    CommandsTable table{nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; }};
-    table.resize(1240, 820);
-    table.setRows(makeRows(10000, 10000000));
-    table.show();
+    auto *table = new CommandsTable(nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; });
+    detail->addWidget(table);
+    table->setRows(list);
+    detail->setCurrentWidget(table);
+    settle();
 
     TestDefaults defaults;
     TestDefaults windowDefaults;
@@ -130,18 +144,22 @@ int measureLoaded(const QUrl &serviceUrl)
     }
     const qint64 loaded = statusKiB("VmRSS");
 
+    qint64 first = 0;
     for (int refresh = 1; refresh <= 10; ++refresh) {
-        table.setRows(makeRows(10000, 10000000 + refresh * 10000));
+        list = makeRows(10000, 10000000 + refresh * 10000);
+        table->setRows(list);
         settle();
+        if (refresh == 1)
+            first = statusKiB("VmRSS");
     }
     const qint64 settled = statusKiB("VmRSS");
-    std::printf("peak %lld loaded %lld settled %lld\n", statusKiB("VmHWM"), loaded, settled);
+    std::printf("peak %lld loaded %lld first %lld settled %lld\n", statusKiB("VmHWM"), loaded, first, settled);
     return 0;
 }
 
 struct Figures
 {
-    double peak = 0, loaded = 0, settled = 0;
+    double peak = 0, loaded = 0, first = 0, settled = 0;
 };
 
 // Runs this program in the given mode and reads its figures, in MiB.
@@ -155,12 +173,13 @@ std::optional<Figures> measureInChild(const QString &mode, const QString &servic
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), mode, serviceUrl});
     if (!child.waitForFinished(300000) || child.exitCode() != 0)
         return std::nullopt;
-    static const QRegularExpression figures(QStringLiteral("peak (\\d+) loaded (\\d+) settled (\\d+)"));
+    static const QRegularExpression figures(
+        QStringLiteral("peak (\\d+) loaded (\\d+) first (\\d+) settled (\\d+)"));
     const QRegularExpressionMatch match = figures.match(QString::fromUtf8(child.readAllStandardOutput()));
     if (!match.hasMatch())
         return std::nullopt;
     return Figures{match.captured(1).toDouble() / 1024, match.captured(2).toDouble() / 1024,
-                   match.captured(3).toDouble() / 1024};
+                   match.captured(3).toDouble() / 1024, match.captured(4).toDouble() / 1024};
 }
 
 // Starts orvella-service-double on a free port; its base URL, or empty when it did not start.
@@ -204,11 +223,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "A measurement failed\n");
         return 1;
     }
-    std::printf("Memory, MiB            peak   loaded  after 10 table refreshes\n");
-    std::printf("  bare window        %6.1f   %6.1f   %6.1f\n", bare->peak, bare->loaded, bare->settled);
-    std::printf("  overview, 10,000   %6.1f   %6.1f   %6.1f\n", loaded->peak, loaded->loaded, loaded->settled);
+    std::printf("Memory, MiB            peak   loaded  after 1 and 10 table refreshes\n");
+    std::printf("  bare window        %6.1f   %6.1f\n", bare->peak, bare->loaded);
+    std::printf("  overview, 10,000   %6.1f   %6.1f   %6.1f   %6.1f\n", loaded->peak, loaded->loaded, loaded->first,
+                loaded->settled);
     std::printf("  commands, 20,000 events\n");
     std::printf("  peak ratio         %6.2f\n", loaded->peak / bare->peak);
-    std::printf("  growth over ten refreshes  %+.1f%%\n", (loaded->settled / loaded->loaded - 1) * 100);
+    std::printf("  growth over ten refreshes  %+.1f%% from the first, %+.1f%% from before them\n",
+                (loaded->settled / loaded->first - 1) * 100, (loaded->settled / loaded->loaded - 1) * 100);
     return 0;
 }

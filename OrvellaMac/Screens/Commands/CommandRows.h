@@ -89,10 +89,14 @@ public:
 
     // Frees `rows`: a large set on a worker thread, so that dropping 100,000 rows costs the GUI
     // thread no work per row. Texts shared with rows still shown only lose a reference there
-    // (their reference counts are atomic).
-    static void release(CommandRows &&rows);
+    // (their reference counts are atomic). After a large set, or when a large list (of
+    // `replacement` rows) took the place of one its owner freed, the worker then hands the
+    // heap's free pages back to the system.
+    static void release(CommandRows &&rows, size_t replacement = 0);
 
 private:
+    static void returnFreedMemory();
+
     std::vector<CommandListItem> m_head;
     // Each reserved to kBlockSize rows; only the last one is not full.
     std::vector<std::vector<CommandListItem>> m_blocks;

@@ -89,7 +89,7 @@ void CommandsTableModel::setRows(const std::vector<CommandListItem> &rows)
         return;
     }
     beginResetModel();
-    CommandRows::release(m_rows.copyIn(rows));
+    CommandRows::release(m_rows.copyIn(rows), rows.size());
     endResetModel();
 }
 
