@@ -11,6 +11,10 @@ LauncherEntryDockBadge::LauncherEntryDockBadge(QString desktopEntry)
 
 void LauncherEntryDockBadge::setCount(std::optional<qint64> count)
 {
+    // A launcher entry starts without a badge: removing one never shown needs no message, and
+    // the start-up's first removal then opens no session bus connection before the first frame.
+    if (!count && !m_hasSent)
+        return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
@@ -20,5 +24,5 @@ void LauncherEntryDockBadge::setCount(std::optional<qint64> count)
     const QVariantMap properties{{QStringLiteral("count"), count.value_or(0)},
                                  {QStringLiteral("count-visible"), count.has_value()}};
     signal << m_appUri << properties;
-    bus.send(signal);
+    m_hasSent = bus.send(signal);
 }

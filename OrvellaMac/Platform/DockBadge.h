@@ -24,4 +24,5 @@ public:
 
 private:
     QString m_appUri;
+    bool m_hasSent = false;
 };

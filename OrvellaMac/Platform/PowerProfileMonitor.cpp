@@ -19,6 +19,10 @@ const QString kPowerSaver = QStringLiteral("power-saver");
 PowerProfileMonitor::PowerProfileMonitor(QObject *parent)
     : ResourceUsagePreference(parent)
 {
+}
+
+void PowerProfileMonitor::start()
+{
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
         qCInfo(lcPowerProfile) << "No system bus; reduced resource use stays off";

@@ -16,6 +16,10 @@ class PowerProfileMonitor : public ResourceUsagePreference
 public:
     explicit PowerProfileMonitor(QObject *parent = nullptr);
 
+    // Connects to the system bus (a blocking exchange) and reads the profile; the application
+    // calls it once its first frame is painted. Until then the preference is off.
+    void start();
+
     bool prefersReducedResources() const override { return m_reduced; }
     QString activeProfile() const { return m_profile; }
 

@@ -7,6 +7,7 @@
 #include <qt6keychain/keychain.h>
 
 #include <memory>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcSecretService, "Keychain")
 
@@ -47,6 +48,7 @@ QCoro::Task<> run(QKeychain::Job &job)
 
 QCoro::Task<> QtKeychainBackend::load(const QString &service, const QStringList &keys)
 {
+    co_await whenReleased();
     for (const QString &key : keys) {
         if (!m_persistent)
             co_return;
@@ -77,6 +79,9 @@ QCoro::Task<int> QtKeychainBackend::write(const QString &service, const QString 
     m_cache.insert(name, data);
     if (!m_persistent)
         co_return 0;
+    co_await whenReleased();
+    if (!m_persistent)
+        co_return 0;
     auto job = makeJob<QKeychain::WritePasswordJob>(service, key);
     job->setBinaryData(data);
     co_await run(*job);
@@ -99,6 +104,9 @@ QCoro::Task<int> QtKeychainBackend::remove(const QString &service, const QString
     m_cache.insert(cacheKey(service, key), std::nullopt);
     if (!m_persistent)
         co_return 0;
+    co_await whenReleased();
+    if (!m_persistent)
+        co_return 0;
     auto job = makeJob<QKeychain::DeletePasswordJob>(service, key);
     co_await run(*job);
     const QKeychain::Error error = job->error();
@@ -109,6 +117,25 @@ QCoro::Task<int> QtKeychainBackend::remove(const QString &service, const QString
     if (error != QKeychain::NoError && error != QKeychain::EntryNotFound)
         co_return static_cast<int>(error);
     co_return 0;
+}
+
+void QtKeychainBackend::hold()
+{
+    m_held = true;
+}
+
+void QtKeychainBackend::release()
+{
+    if (!std::exchange(m_held, false))
+        return;
+    m_release.setSingleShot(true);
+    m_release.start(0);
+}
+
+QCoro::Task<> QtKeychainBackend::whenReleased()
+{
+    if (m_held)
+        co_await awaitSignal(&m_release, &QTimer::timeout);
 }
 
 void QtKeychainBackend::becomeMemoryOnly()

@@ -3,6 +3,7 @@
 #include "KeychainBackend.h"
 
 #include <QHash>
+#include <QTimer>
 
 // The keychain of the desktop session: the freedesktop Secret Service through qtkeychain, never
 // a plain file. Every job is awaited, never waited for: load() reads the items the application
@@ -21,11 +22,21 @@ public:
     // False once the Secret Service turned out to be unreachable: nothing outlives this run.
     bool isPersistent() const { return m_persistent; }
 
+    // Holds the Secret Service's jobs until release() (memory still answers at once). The
+    // application holds them until its first frame is painted: the first job loads the Secret
+    // Service's library and connects to the session bus.
+    void hold();
+    void release();
+
 private:
     void becomeMemoryOnly();
+    QCoro::Task<> whenReleased();
 
     // What the Secret Service holds, as far as this run knows; a known absence is an empty
     // optional.
     QHash<QString, std::optional<QByteArray>> m_cache;
     bool m_persistent = true;
+    bool m_held = false;
+    // Started by release(): held jobs go on at its timeout.
+    QTimer m_release;
 };

@@ -14,6 +14,7 @@ class tst_KeychainWithoutSecretService : public QObject
 
 private Q_SLOTS:
     void sessionLivesInMemory();
+    void heldJobsWaitForRelease();
 };
 
 void tst_KeychainWithoutSecretService::sessionLivesInMemory()
@@ -32,6 +33,30 @@ void tst_KeychainWithoutSecretService::sessionLivesInMemory()
                 .contains(QStringLiteral("No Secret Service is reachable: the session is kept in memory for this run only")));
     QCOMPARE(TestSupport::runTask(keychain.clearAll()).value, std::optional<bool>(true));
     QCOMPARE(keychain.getToken(), std::nullopt);
+}
+
+// The application holds the keychain's jobs until its first frame: nothing reaches for the Secret
+// Service before release(), memory answers at once, and the held jobs then run.
+void tst_KeychainWithoutSecretService::heldJobsWaitForRelease()
+{
+    QtKeychainBackend backend;
+    backend.hold();
+    KeychainService keychain(backend);
+    const QString service = QStringLiteral("orvella-test");
+    const auto loaded = TestSupport::startTask(keychain.load());
+    const auto written = TestSupport::startTask(backend.write(service, QStringLiteral("token"), "jwt"));
+    TestSupport::drainPostedEvents();
+    QVERIFY(!loaded->finished);
+    QVERIFY(!written->finished);
+    QVERIFY(backend.isPersistent());
+    QCOMPARE(backend.read(service, QStringLiteral("token")), std::optional<QByteArray>("jwt"));
+
+    LogCapture log;
+    backend.release();
+    QTRY_VERIFY(loaded->finished && written->finished);
+    QVERIFY(!backend.isPersistent());
+    QVERIFY(!log.messages(QStringLiteral("Keychain")).isEmpty());
+    QCOMPARE(backend.read(service, QStringLiteral("token")), std::optional<QByteArray>("jwt"));
 }
 
 int main(int argc, char *argv[])

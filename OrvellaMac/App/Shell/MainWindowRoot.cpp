@@ -124,17 +124,16 @@ void MainWindowRoot::start()
         return;
     m_started = true;
     runLaunchTask();
-    // The check starts a login shell, a fork of this whole process: it waits until the window has
-    // painted its first frame, which shows the launching phase meanwhile; a window that is never
-    // exposed (shown minimised) checks after a while all the same.
+    // The rest waits until the window has painted its first frame, which shows the launching
+    // phase meanwhile; a window that is never exposed (shown minimised) goes on after a while.
     if (m_watchedSurface && !m_watchedSurface->isExposed()) {
-        m_setupCheckAwaitsFrame = true;
+        m_awaitsFirstFrame = true;
         QTimer::singleShot(3000, this, [this] {
-            if (std::exchange(m_setupCheckAwaitsFrame, false))
-                runSetupCheckTask();
+            if (std::exchange(m_awaitsFirstFrame, false))
+                runAfterFirstFrame();
         });
     } else {
-        runSetupCheckTask();
+        runAfterFirstFrame();
     }
 }
 
@@ -143,11 +142,20 @@ void MainWindowRoot::runLaunchTask()
     m_hasLaunched = true;
     updatePhase();
     MacAppModel &model = m_environment.model();
-    // Set before the first suspension, so that two windows starting together send one beacon.
+    // Claimed at once, so that two windows starting together send one beacon.
     if (model.didSendBeacon())
         return;
     model.setDidSendBeacon(true);
-    detachWithAlert(model.services().beacon().send(), this);
+    m_sendsBeacon = true;
+}
+
+void MainWindowRoot::runAfterFirstFrame()
+{
+    // The beacon is the first network request, the set-up check starts a login shell (a fork of
+    // this whole process): neither stands before the window's first frame.
+    if (std::exchange(m_sendsBeacon, false))
+        detachWithAlert(m_environment.model().services().beacon().send(), this);
+    runSetupCheckTask();
 }
 
 void MainWindowRoot::runSetupCheckTask()
@@ -237,8 +245,8 @@ void MainWindowRoot::handleReadyPhase()
 bool MainWindowRoot::eventFilter(QObject *watched, QEvent *event)
 {
     // The expose paints and flushes the frame before returning, so the zero timer runs after it.
-    if (watched == m_watchedSurface && event->type() == QEvent::Expose && std::exchange(m_setupCheckAwaitsFrame, false))
-        QTimer::singleShot(0, this, &MainWindowRoot::runSetupCheckTask);
+    if (watched == m_watchedSurface && event->type() == QEvent::Expose && std::exchange(m_awaitsFirstFrame, false))
+        QTimer::singleShot(0, this, &MainWindowRoot::runAfterFirstFrame);
     if (watched == m_watchedWindow && event->type() == QEvent::WindowActivate)
         handleWindowActiveChange(true);
     return QWidget::eventFilter(watched, event);

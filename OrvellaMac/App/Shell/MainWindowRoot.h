@@ -57,6 +57,7 @@ protected:
 private:
     void runLaunchTask();
     void runSetupCheckTask();
+    void runAfterFirstFrame();
     void applicationStateChanged(Qt::ApplicationState state);
     void updatePhase();
     void handleReadyPhase();
@@ -76,8 +77,9 @@ private:
     bool m_hasLaunched = false;
     bool m_started = false;
     bool m_activationCheckRunning = false;
-    // The first set-up check waits for the window's first frame (see start()).
-    bool m_setupCheckAwaitsFrame = false;
+    // The beacon and the first set-up check wait for the window's first frame (see start()).
+    bool m_awaitsFirstFrame = false;
+    bool m_sendsBeacon = false;
     QPointer<QWidget> m_watchedWindow;
     QPointer<QWindow> m_watchedSurface;
     QPointer<QDialog> m_challengeSheet;

@@ -103,10 +103,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(ORVELLA_VERSION));
     // The desktop entry is named after the bus name, as D-Bus activation requires.
     QApplication::setDesktopFileName(QString::fromLatin1(DesktopApplicationBus::serviceName));
-    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(DesktopApplicationBus::serviceName),
-                                                 QIcon(QStringLiteral(":/icons/dev.orvella.desktop.svg"))));
     Palette::keepPlaceholderTextReadable();
-    markStartup("window icon");
+    markStartup("palette");
 
     // One running instance: a later launch hands its links over and ends.
     const QList<QUrl> launchLinks = LinkReceiver::linksInArguments(QApplication::arguments());
@@ -119,6 +117,7 @@ int main(int argc, char *argv[])
 
     UserDefaults defaults;
     QtKeychainBackend keychain;
+    keychain.hold();
     DesktopLinkLauncher links;
     LauncherEntryDockBadge dockBadge;
     AppPlatform platform{keychain, links, dockBadge, defaults};
@@ -151,10 +150,17 @@ int main(int argc, char *argv[])
     QObject::connect(&applicationBus, &DesktopApplicationBus::activationRequested, &windows,
                      [&windows] { windows.navigator().showMainWindow(); });
 
-    // After the first frame: checking the local set-up starts a login shell (a fork of this whole
-    // process), and taking the bus name is a synchronous call to the session bus. Links that
-    // arrive before then come through the command line or the local socket.
-    AfterFirstPaint afterFirstPaint([&model, &windows, &applicationBus] {
+    // After the first frame, which shows the launching phase meanwhile: the window icon loads the
+    // SVG icon engine and searches the icon theme; the keychain's first job loads the Secret
+    // Service's library and connects to the session bus; the power profile and taking the bus
+    // name are blocking exchanges with the system and session bus; checking the local set-up
+    // starts a login shell (a fork of this whole process). Links that arrive before then come
+    // through the command line or the local socket.
+    AfterFirstPaint afterFirstPaint([&model, &windows, &applicationBus, &keychain, &powerProfile] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(DesktopApplicationBus::serviceName),
+                                                     QIcon(QStringLiteral(":/icons/dev.orvella.desktop.svg"))));
+        keychain.release();
+        powerProfile.start();
         applicationBus.publish(QDBusConnection::sessionBus());
         markStartup("session bus");
         detach(model.localSetup().check(), &windows, {});
