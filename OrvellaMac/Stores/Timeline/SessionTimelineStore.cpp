@@ -98,8 +98,11 @@ QCoro::Task<Page<TimelineEventPtr, qint64>> SessionTimelineStore::fetchPage(std:
     Page<TimelineEventPtr, qint64> page;
     const QList<TimelineEventAnswer> edges = answer.edges();
     page.items.reserve(edges.size());
-    for (const TimelineEventAnswer &edge : edges)
-        page.items.push_back(std::make_shared<TimelineEvent>(makeTimelineEvent(edge, now)));
+    for (const TimelineEventAnswer &edge : edges) {
+        TimelineEvent event = makeTimelineEvent(edge, now);
+        shareRepeatedTexts(event);
+        page.items.push_back(std::make_shared<TimelineEvent>(std::move(event)));
+    }
     page.totalCount = answer.totalCount();
 
     // Only the first page sets the start. A start that does not parse stays absent: taking the
@@ -111,6 +114,23 @@ QCoro::Task<Page<TimelineEventPtr, qint64>> SessionTimelineStore::fetchPage(std:
     if (count > 0 && offset + count < *page.totalCount)
         page.nextCursor = offset + count;
     co_return page;
+}
+
+void SessionTimelineStore::shareRepeatedTexts(TimelineEvent &event)
+{
+    const auto share = [this](QString &text) {
+        const auto held = m_repeatedTexts.constFind(text);
+        if (held != m_repeatedTexts.cend())
+            text = *held;
+        else
+            m_repeatedTexts.insert(text);
+    };
+    share(event.eventName);
+    share(event.clientType);
+    if (event.model)
+        share(*event.model);
+    if (event.promptId)
+        share(*event.promptId);
 }
 
 qint64 SessionTimelineStore::loadedCount() const

@@ -11,6 +11,7 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -89,6 +90,9 @@ private:
     void setSessionStart(std::optional<QDateTime> start);
     std::optional<QString> findTurnOfPrompt(const QString &promptId) const;
     qint64 loadedCount() const;
+    // Event names, agents, models and prompt ids repeat across thousands of events: each event
+    // keeps the copy the store holds instead of one of its own.
+    void shareRepeatedTexts(TimelineEvent &event);
 
     GraphQLClient &m_client;
     const std::optional<qint64> m_userId;
@@ -97,4 +101,5 @@ private:
     TimelineCategorySet m_enabledCategories = TimelineCategorySet::defaultEnabled();
     Events m_events;
     mutable std::optional<Derived> m_derivedCache;
+    QSet<QString> m_repeatedTexts;
 };
