@@ -378,6 +378,9 @@ void tst_PagedResource::resetDuringNextPage()
     auto again = startTask(resource->loadIfNeeded());
     QCOMPARE(script.count(), 3);
     QVERIFY(!script.last().cursor);
+    // This script answers after a stop too: end the load rather than leave it suspended.
+    script.fail(2, NetworkError::serverError(500));
+    QVERIFY(again->finished);
 }
 
 void tst_PagedResource::resetOfFreshResource()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QCoroSignal>
+#include "Core/AwaitSignal.h"
 #include <QCoroTask>
 #include <QObject>
 
@@ -16,7 +16,7 @@ public:
     QCoro::Task<> run()
     {
         ++calls;
-        co_await qCoro(this, &Gate::opened);
+        co_await awaitSignal(this, &Gate::opened);
     }
     void open() { Q_EMIT opened(); }
 

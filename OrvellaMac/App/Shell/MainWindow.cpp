@@ -45,6 +45,8 @@ MainWindow::~MainWindow()
     // Closing the window hides its workspace, which withdraws its commands: by then the window
     // is no MainWindow any more.
     disconnect(SessionCommandValues::of(this), nullptr, this, nullptr);
+    // Likewise its screens withdraw their values, and copying them reads this window's own.
+    disconnect(FocusedValues::of(this), nullptr, m_focusedValues, nullptr);
 }
 
 void MainWindow::syncTitle()

@@ -1,11 +1,11 @@
 #include "App/Sidebar/SidebarStatusRow.h"
 
+#include "Core/AwaitSignal.h"
 #include "ShellFixture.h"
 
 #include "UI/VisualColors.h"
 
 #include <QApplication>
-#include <QCoroSignal>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -59,7 +59,7 @@ public:
         return [this](QString, double) -> QCoro::Task<DaemonStatusClient::Status> {
             const int index = ++queries;
             while (answered < index)
-                co_await qCoro(this, &HeldDaemon::released);
+                co_await awaitSignal(this, &HeldDaemon::released);
             co_return daemonStatus(status);
         };
     }

@@ -1,5 +1,6 @@
 #include "Stores/Billing/BillingSync.h"
 
+#include "Core/AwaitSignal.h"
 #include "Core/Cancellation.h"
 #include "Platform/ApplicationActivity.h"
 
@@ -8,7 +9,6 @@
 #include "OptionalMetaTypes.h"
 
 #include <QCoreApplication>
-#include <QCoroSignal>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -98,7 +98,7 @@ class tst_BillingSync : public QObject
     {
         m_checksAt.append(m_clock.elapsed);
         if (m_holdFetch)
-            co_await qCoro(this, &tst_BillingSync::fetchReleased);
+            co_await awaitSignal(this, &tst_BillingSync::fetchReleased);
         co_return m_fetched;
     }
 

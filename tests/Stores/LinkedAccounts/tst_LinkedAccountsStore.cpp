@@ -1,5 +1,6 @@
 #include "Stores/LinkedAccounts/LinkedAccountsStore.h"
 
+#include "Core/AwaitSignal.h"
 #include "LogCapture.h"
 #include "Stores/ScriptedGraphQLClient.h"
 #include "TaskRunner.h"
@@ -8,7 +9,6 @@
 #include "Core/TransportError.h"
 #include "Services/PasskeyService.h"
 
-#include <QCoroSignal>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,7 +37,7 @@ public:
     {
         calls.append(QStringLiteral("register ") + name);
         if (holdRegistration)
-            co_await qCoro(this, &FakeAccountActions::released);
+            co_await awaitSignal(this, &FakeAccountActions::released);
         rethrowNext();
     }
     QCoro::Task<> changePassword(std::optional<QString> current, QString newPassword, std::stop_token) override

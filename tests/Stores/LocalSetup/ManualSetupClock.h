@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Core/Cancellation.h"
+#include "Core/AwaitSignal.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
 
-#include <QCoroSignal>
 #include <QCoroTask>
 #include <QCoroTimer>
 
@@ -78,7 +78,7 @@ public:
         std::stop_callback onStop(stop, [raw] { QMetaObject::invokeMethod(raw, [raw] { raw->wake(); }, Qt::QueuedConnection); });
         QPointer<ManualSetupClock> self(this);
         ++sleeping;
-        co_await qCoro(raw, &ManualSleep::woken);
+        co_await awaitSignal(raw, &ManualSleep::woken);
         if (self) {
             --sleeping;
             std::erase_if(m_sleeps, [raw](const auto &entry) { return entry.second == raw; });

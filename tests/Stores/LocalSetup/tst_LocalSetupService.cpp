@@ -1,5 +1,6 @@
 #include "Stores/LocalSetup/LocalSetupService.h"
 
+#include "Core/AwaitSignal.h"
 #include "LocalSetupFixture.h"
 #include "LogCapture.h"
 #include "ManualSetupClock.h"
@@ -73,7 +74,7 @@ private Q_SLOTS:
             ++m_queries;
             m_socketPaths.append(socketPath);
             while (m_holdQueries)
-                co_await qCoro(this, &tst_LocalSetupService::queriesReleased);
+                co_await awaitSignal(this, &tst_LocalSetupService::queriesReleased);
             const Status status = m_daemon;
             co_return status;
         });
