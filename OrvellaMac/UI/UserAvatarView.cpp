@@ -9,17 +9,13 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <utility>
+
 namespace {
 
 constexpr int transferTimeoutMilliseconds = 60'000;
 
 } // namespace
-
-void UserAvatarView::ReplyDeleter::operator()(QNetworkReply *reply) const
-{
-    reply->abort();
-    reply->deleteLater();
-}
 
 UserAvatarView::UserAvatarView(QNetworkAccessManager *images, std::optional<QUrl> url, double size,
                                std::optional<QString> name, QWidget *parent)
@@ -35,8 +31,16 @@ UserAvatarView::UserAvatarView(QNetworkAccessManager *images, std::optional<QUrl
 UserAvatarView::~UserAvatarView()
 {
     // Aborting the reply emits its finished signal, which must not reach a widget being destroyed.
-    if (m_reply)
-        disconnect(m_reply.get(), nullptr, this, nullptr);
+    if (QNetworkReply *reply = m_reply.data()) {
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+bool UserAvatarView::isLoading() const
+{
+    return !m_reply.isNull();
 }
 
 bool UserAvatarView::isLoadableUrl(const QUrl &url)
@@ -60,13 +64,16 @@ void UserAvatarView::load(QNetworkAccessManager *images, const QUrl &url)
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setTransferTimeout(transferTimeoutMilliseconds);
-    m_reply.reset(images->get(request));
-    connect(m_reply.get(), &QNetworkReply::finished, this, &UserAvatarView::handleFinished);
+    m_reply = images->get(request);
+    connect(m_reply.data(), &QNetworkReply::finished, this, &UserAvatarView::handleFinished);
 }
 
 void UserAvatarView::handleFinished()
 {
-    const std::unique_ptr<QNetworkReply, ReplyDeleter> reply = std::move(m_reply);
+    QNetworkReply *reply = std::exchange(m_reply, nullptr).data();
+    if (!reply)
+        return;
+    reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError)
         return;
     QImage image;

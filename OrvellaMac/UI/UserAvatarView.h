@@ -5,7 +5,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -27,7 +26,7 @@ public:
     // The letter shown on the placeholder; empty when the person symbol is shown instead.
     QString initial() const;
     bool hasPicture() const { return !m_picture.isNull(); }
-    bool isLoading() const { return m_reply != nullptr; }
+    bool isLoading() const;
     // The paid-tier ring around the picture, which is inset to make room for it.
     bool isKestrove() const { return m_isKestrove; }
     void setKestrove(bool isKestrove);
@@ -42,16 +41,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct ReplyDeleter
-    {
-        void operator()(QNetworkReply *reply) const;
-    };
-
     void load(QNetworkAccessManager *images, const QUrl &url);
     void handleFinished();
 
     std::optional<QString> m_name;
     QPixmap m_picture;
     bool m_isKestrove = false;
-    std::unique_ptr<QNetworkReply, ReplyDeleter> m_reply;
+    // Watched, not owned: the manager deletes its replies when it goes, possibly before us.
+    QPointer<QNetworkReply> m_reply;
 };

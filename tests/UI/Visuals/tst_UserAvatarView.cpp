@@ -42,6 +42,7 @@ private Q_SLOTS:
     void onlyWebAddressesLoad();
     void loadsWithoutCredentials();
     void destroyedWhileLoading();
+    void managerDestroyedWhileLoading();
     void placeholder_data();
     void placeholder();
 };
@@ -97,6 +98,19 @@ void tst_UserAvatarView::destroyedWhileLoading()
     avatar.reset();
     // The aborted reply goes away on the next turn of the event loop.
     QTRY_VERIFY(!reply);
+}
+
+void tst_UserAvatarView::managerDestroyedWhileLoading()
+{
+    // A window's image manager may go before its avatars: its replies go with it, and the view
+    // neither touches nor deletes one again.
+    auto images = std::make_unique<RecordingAccessManager>();
+    UserAvatarView avatar(images.get(), QUrl(QStringLiteral("https://avatars.example.com/u/3.png")), 32, QStringLiteral("Rin"));
+    QVERIFY(avatar.isLoading());
+    images.reset();
+    QVERIFY(!avatar.isLoading());
+    QVERIFY(!avatar.hasPicture());
+    QCOMPARE(avatar.initial(), QStringLiteral("R"));
 }
 
 void tst_UserAvatarView::placeholder_data()
