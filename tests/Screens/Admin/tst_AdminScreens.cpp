@@ -351,7 +351,7 @@ private:
     int adminRequests() const
     {
         int count = 0;
-        for (const QString &operation : {"AdminFetchFeatureFlags", "FetchSiteConfiguration", "AdminUpdateFeatureFlag",
+        for (const char *operation : {"AdminFetchFeatureFlags", "FetchSiteConfiguration", "AdminUpdateFeatureFlag",
                                          "AdminCreateFeatureFlag", "AdminSetFeatureFlagArchived", "UpdateSiteConfiguration"})
             count += int(service->requests(operation).size());
         return count;

@@ -15,14 +15,6 @@ namespace {
 
 const QLocale english(QLocale::English, QLocale::UnitedStates);
 
-TimelineEvent stream(const QString &id, AgentEventKind kind, const QString &eventKind)
-{
-    TimelineEvent e = makeEvent(id, kind, 5);
-    e.eventKind = eventKind;
-    e.success = true;
-    return e;
-}
-
 ToolCall failedCall(const QString &decision)
 {
     ToolCall call;
