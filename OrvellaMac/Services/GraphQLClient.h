@@ -9,8 +9,8 @@
 
 // How a query may be answered: from the normalized cache when it holds the whole answer (and
 // the service's answer is then written to the cache), or always from the service, past the
-// cache (its answer is written only where it replaces one the cache holds, so a later cached
-// load never shows an older answer).
+// cache (only the parts of its answer that replace what the cache holds are written, so a
+// later cached load never shows an older answer).
 enum class CachePolicy { CacheFirst, NetworkOnly };
 
 // The seam through which stores and loaders run GraphQL operations. NetworkService implements

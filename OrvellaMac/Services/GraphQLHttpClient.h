@@ -33,8 +33,8 @@ public:
 
     // A query's single answer: from the cache when the policy allows it and the cache holds the
     // whole selection, else from the service. Under cache-first, answers with data are written
-    // to the cache; network-only never reads it and writes only an answer that replaces one the
-    // cache holds.
+    // to the cache; network-only never reads it and writes only the parts of an answer that
+    // replace what the cache holds.
     QCoro::Task<GraphQLResponse> fetch(OrvellaAPI::OperationRequest operation, CachePolicy policy,
                                        std::stop_token stop);
     // A mutation's answer, always from the service; its data is written to the cache too.
