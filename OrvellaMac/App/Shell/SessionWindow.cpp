@@ -32,6 +32,14 @@ SessionWindow::SessionWindow(MacEnvironment &environment, SessionRef session, Wi
     followTitle();
 }
 
+SessionWindow::~SessionWindow()
+{
+    // Closing the window hides its workspace, which withdraws its values and may retitle it: by
+    // then the window is no SessionWindow any more.
+    disconnect(FocusedValues::of(this), nullptr, m_focusedValues, nullptr);
+    disconnect(m_root->workspace(), nullptr, this, nullptr);
+}
+
 MacStoreRegistry &SessionWindow::registry()
 {
     return m_root->registry();

@@ -21,6 +21,7 @@ class SessionWindow : public QMainWindow
 
 public:
     SessionWindow(MacEnvironment &environment, SessionRef session, WindowSystem &windows, QWidget *parent = nullptr);
+    ~SessionWindow() override;
 
     const SessionRef &session() const { return m_session; }
     MacStoreRegistry &registry();
