@@ -161,7 +161,8 @@ QWidget *ShellAliasesScreen::buildListPage()
     m_searchOverlay->setObjectName(QStringLiteral("shellAliasesSearchOverlay"));
     new QVBoxLayout(m_searchOverlay);
     m_tableStack = new QStackedWidget;
-    card->layout()->replaceWidget(m_table, m_tableStack);
+    // The layout hands back the item that held the table; it is ours to delete.
+    delete card->layout()->replaceWidget(m_table, m_tableStack);
     m_tableStack->addWidget(m_table);
     m_tableStack->addWidget(m_searchOverlay);
 

@@ -17,7 +17,6 @@
 #include "TestDefaults.h"
 
 #include <QAbstractItemModelTester>
-#include <QCoroSignal>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -33,6 +32,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <coroutine>
 #include <memory>
 
 namespace SessionTimelineViewTests {
@@ -105,9 +105,23 @@ private:
         QTimer resume;
         resume.setSingleShot(true);
         m_resumePause = [&resume] { resume.start(0); };
-        co_await qCoro(&resume, &QTimer::timeout);
+        co_await TimeoutOf{&resume};
         ++m_resumed;
     }
+
+    // Resumes once the timer has fired, from the event loop. QTimer::timeout is a private
+    // signal, whose tag argument a signal await would bind from a null pointer.
+    struct TimeoutOf
+    {
+        QTimer *timer;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> awaiting) const
+        {
+            QObject::connect(timer, &QTimer::timeout, timer, [awaiting] { awaiting.resume(); },
+                             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        }
+        void await_resume() const noexcept {}
+    };
 
     void makeView(const QString &sessionId, bool show = true, bool waitForLoad = true)
     {
