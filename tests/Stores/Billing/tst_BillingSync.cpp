@@ -120,6 +120,14 @@ private Q_SLOTS:
         m_sync->setFetch([this] { return fetchSnapshot(); });
     }
 
+    void cleanup()
+    {
+        // Destroying the sync stops its schedule, and the clock wakes a stopped sleeper from the
+        // event loop: deliver that now, so no schedule outlives its test.
+        m_sync.reset();
+        QCoreApplication::sendPostedEvents(&m_clock);
+    }
+
     void checksAfterEachActivationOnSchedule()
     {
         m_sync->begin(BillingSync::Purchase::upgrade);
