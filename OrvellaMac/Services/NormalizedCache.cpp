@@ -116,6 +116,11 @@ void NormalizedCache::writeObject(const QString &key, const QJsonObject &object,
         const QString storageKey = fieldKey(field, variables);
         fields.insert(storageKey, writeValue(key + QLatin1Char('.') + storageKey, object.value(name), field, variables));
     }
+    mergeIntoRecord(key, fields);
+}
+
+void NormalizedCache::mergeIntoRecord(const QString &key, const QJsonObject &fields)
+{
     QJsonObject merged = m_records.value(key);
     for (auto it = fields.begin(); it != fields.end(); ++it)
         merged.insert(it.key(), it.value());
@@ -192,10 +197,7 @@ void NormalizedCache::writeHeldObject(const QString &key, const QJsonObject &obj
     }
     if (fields.isEmpty())
         return;
-    QJsonObject merged = m_records.value(key);
-    for (auto it = fields.begin(); it != fields.end(); ++it)
-        merged.insert(it.key(), it.value());
-    m_records.insert(key, merged);
+    mergeIntoRecord(key, fields);
 }
 
 void NormalizedCache::writeHeldRecordsIn(const QString &path, const QJsonValue &value, const FieldSelection &field,

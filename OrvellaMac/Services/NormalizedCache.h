@@ -49,6 +49,8 @@ public:
 private:
     void writeObject(const QString &key, const QJsonObject &object,
                      std::span<const OrvellaAPI::FieldSelection> selections, const QJsonObject &variables);
+    // Sets these fields of a record, creating it if needed; its other fields stay.
+    void mergeIntoRecord(const QString &key, const QJsonObject &fields);
     QJsonValue writeValue(const QString &path, const QJsonValue &value, const OrvellaAPI::FieldSelection &field,
                           const QJsonObject &variables);
     void writeHeldObject(const QString &key, const QJsonObject &object,
