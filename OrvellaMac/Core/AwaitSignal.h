@@ -15,14 +15,50 @@
 
 namespace AwaitSignalDetail {
 
+template<typename... Types>
+struct TypeList
+{
+};
+
+// Qt's private-signal tag (QTimer::timeout, QAbstractItemModel::modelReset...): a class that Q_OBJECT
+// declares privately as the last parameter of a signal only its class may emit. Its injected
+// class name is public, which tells it apart without naming it.
+template<typename T>
+concept PrivateSignalTag = std::is_class_v<T> && requires { typename T::QPrivateSignal; }
+    && std::is_same_v<T, typename T::QPrivateSignal>;
+
+// The parameters a receiver takes: all of the signal's but a trailing private tag, which Qt
+// passes as a null pointer and nothing may read.
+template<typename Taken, typename... Rest>
+struct ReceivedArgs;
+template<typename... Taken>
+struct ReceivedArgs<TypeList<Taken...>>
+{
+    using type = TypeList<Taken...>;
+};
+template<typename... Taken, typename Last>
+struct ReceivedArgs<TypeList<Taken...>, Last>
+{
+    using type = std::conditional_t<PrivateSignalTag<std::remove_cvref_t<Last>>, TypeList<Taken...>,
+                                    TypeList<Taken..., Last>>;
+};
+template<typename... Taken, typename First, typename Second, typename... Rest>
+struct ReceivedArgs<TypeList<Taken...>, First, Second, Rest...>
+    : ReceivedArgs<TypeList<Taken..., First>, Second, Rest...>
+{
+};
+
 // The awaiter behind awaitSignal(). Qt still delivers a queued call that was posted before its
 // connection was cut (a second emission before the first was delivered), so each call checks
 // the shared state and does nothing once the await has ended or its awaiter is gone.
-template<typename Sender, typename Base, typename... Args>
-class SignalAwaiter
+template<typename Sender, typename Signal, typename Received>
+class SignalAwaiter;
+
+template<typename Sender, typename Signal, typename... Args>
+class SignalAwaiter<Sender, Signal, TypeList<Args...>>
 {
 public:
-    SignalAwaiter(Sender *sender, void (Base::*signal)(Args...))
+    SignalAwaiter(Sender *sender, Signal signal)
         : m_sender(sender)
         , m_signal(signal)
         , m_state(std::make_shared<State>())
@@ -47,6 +83,7 @@ public:
         Sender *sender = m_sender.data();
         const std::shared_ptr<State> state = m_state;
         state->awaiting = awaiting;
+        // The receiver takes fewer parameters than a private signal has; Qt drops the rest.
         state->emitted = QObject::connect(
             sender, m_signal, sender,
             [state](Args... args) {
@@ -91,22 +128,24 @@ private:
     };
 
     QPointer<Sender> m_sender;
-    void (Base::*m_signal)(Args...);
+    Signal m_signal;
     std::shared_ptr<State> m_state;
 };
 
+template<typename Received>
+struct SignalResult;
 template<typename... Args>
-struct SignalResult
+struct SignalResult<TypeList<Args...>>
 {
     using type = std::tuple<std::remove_cvref_t<Args>...>;
 };
 template<>
-struct SignalResult<>
+struct SignalResult<TypeList<>>
 {
     using type = void;
 };
 template<typename Arg>
-struct SignalResult<Arg>
+struct SignalResult<TypeList<Arg>>
 {
     using type = std::remove_cvref_t<Arg>;
 };
@@ -122,12 +161,15 @@ struct SignalResult<Arg>
 // emits), and the emission resumes the awaiting coroutine from the event loop, never inside the
 // sender's emit. The destruction resumes it at once, inside the sender's destructor, since no
 // event loop may run again (at exit): what follows a cancelled await never touches the sender.
-// The result is the signal's argument, its arguments as a tuple, or nothing.
+// The result is the signal's argument, its arguments as a tuple, or nothing; a private signal's
+// tag is not among them.
 template<typename Sender, typename Base, typename... Args>
     requires std::is_base_of_v<Base, Sender> && std::is_base_of_v<QObject, Base>
-QCoro::Task<typename AwaitSignalDetail::SignalResult<Args...>::type> awaitSignal(Sender *sender,
-                                                                                 void (Base::*signal)(Args...))
+QCoro::Task<typename AwaitSignalDetail::SignalResult<
+    typename AwaitSignalDetail::ReceivedArgs<AwaitSignalDetail::TypeList<>, Args...>::type>::type>
+awaitSignal(Sender *sender, void (Base::*signal)(Args...))
 {
-    AwaitSignalDetail::SignalAwaiter<Sender, Base, Args...> emission(sender, signal);
+    using Received = typename AwaitSignalDetail::ReceivedArgs<AwaitSignalDetail::TypeList<>, Args...>::type;
+    AwaitSignalDetail::SignalAwaiter<Sender, void (Base::*)(Args...), Received> emission(sender, signal);
     co_return co_await std::move(emission);
 }

@@ -4,7 +4,9 @@
 #include "TaskRunner.h"
 
 #include <QPointer>
+#include <QStringListModel>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -84,6 +86,29 @@ private Q_SLOTS:
         const auto outcome = TestSupport::runTask(std::move(emission));
         QVERIFY(!outcome.error);
         QCOMPARE(outcome.value.value_or(0), 6);
+    }
+
+    // A private signal's tag, which Qt passes as a null pointer, is neither taken nor returned.
+    void privateSignal()
+    {
+        QTimer timer;
+        timer.setSingleShot(true);
+        auto timeout = awaitSignal(&timer, &QTimer::timeout);
+        static_assert(std::is_same_v<decltype(timeout), QCoro::Task<void>>);
+        timer.start(0);
+        const auto fired = TestSupport::runTask(std::move(timeout));
+        QVERIFY(fired.finished);
+        QVERIFY(!fired.error);
+
+        QStringListModel model;
+        auto inserted = awaitSignal(&model, &QAbstractItemModel::rowsInserted);
+        static_assert(std::is_same_v<decltype(inserted), QCoro::Task<std::tuple<QModelIndex, int, int>>>);
+        QVERIFY(model.insertRows(0, 2));
+        const auto rows = TestSupport::runTask(std::move(inserted));
+        QVERIFY(!rows.error);
+        QVERIFY(rows.value);
+        QCOMPARE(std::get<1>(*rows.value), 0);
+        QCOMPARE(std::get<2>(*rows.value), 1);
     }
 
     void senderGoneBeforeTheAwait()

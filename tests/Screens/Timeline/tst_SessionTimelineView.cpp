@@ -1,6 +1,7 @@
 #include "Screens/Timeline/SessionTimelineView.h"
 #include "Screens/Timeline/TimelineCategoryChips.h"
 
+#include "Core/AwaitSignal.h"
 #include "Core/UserDefaults.h"
 #include "Services/NetworkService.h"
 #include "Stores/Timeline/SessionTimelineStore.h"
@@ -105,23 +106,9 @@ private:
         QTimer resume;
         resume.setSingleShot(true);
         m_resumePause = [&resume] { resume.start(0); };
-        co_await TimeoutOf{&resume};
+        co_await awaitSignal(&resume, &QTimer::timeout);
         ++m_resumed;
     }
-
-    // Resumes once the timer has fired, from the event loop. QTimer::timeout is a private
-    // signal, whose tag argument a signal await would bind from a null pointer.
-    struct TimeoutOf
-    {
-        QTimer *timer;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> awaiting) const
-        {
-            QObject::connect(timer, &QTimer::timeout, timer, [awaiting] { awaiting.resume(); },
-                             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-        }
-        void await_resume() const noexcept {}
-    };
 
     void makeView(const QString &sessionId, bool show = true, bool waitForLoad = true)
     {
