@@ -138,7 +138,7 @@ Symbol eventSymbol(const TimelineEvent &event)
 
 std::optional<Capsule> eventCapsule(const TimelineEvent &event)
 {
-    if (event.success == false || hasText(event.error) || (event.statusCode && *event.statusCode >= 400))
+    if (event.success == false || hasText(event.extras->error) || (event.statusCode && *event.statusCode >= 400))
         return Capsule{tr("Failed"), Tone::Failure};
     if (event.success == true)
         return Capsule{tr("Succeeded"), Tone::Success};

@@ -27,12 +27,12 @@ void ToolCallInspector::setCall(const ToolCall &call, const std::optional<QDateT
         pane->addSection(new InspectorSection(tr("Details"), new TimelineDetailGrid(rows)));
     if (const std::optional<QString> input = call.input(); input && !input->isEmpty())
         pane->addSection(new InspectorSection(tr("Input"), makeCodeBlock(QStringLiteral("inputCode"), *input)));
-    if (call.result && call.result->error && !call.result->error->isEmpty())
+    if (call.result && call.result->extras->error && !call.result->extras->error->isEmpty())
         pane->addSection(
-            new InspectorSection(tr("Error"), new SelectableTextBlock(*call.result->error, Tone::Failure)));
-    if (call.result && call.result->toolOutput && !call.result->toolOutput->isEmpty())
+            new InspectorSection(tr("Error"), new SelectableTextBlock(*call.result->extras->error, Tone::Failure)));
+    if (call.result && call.result->extras->toolOutput && !call.result->extras->toolOutput->isEmpty())
         pane->addSection(new InspectorSection(
-            tr("Output"), makeCodeBlock(QStringLiteral("outputCode"), *call.result->toolOutput)));
+            tr("Output"), makeCodeBlock(QStringLiteral("outputCode"), *call.result->extras->toolOutput)));
     if (call.result)
         TimelineAttributesSection::addTo(*pane, *call.result, locale());
     setPane(pane);

@@ -192,7 +192,7 @@ std::optional<QString> durationText(const TimelineRow &row)
 bool isUsageEvent(const TimelineEvent &event)
 {
     return event.kind == AgentEventKind::ApiRequest
-        || (event.kind == AgentEventKind::SseEvent && event.eventKind == QStringLiteral("response.completed"));
+        || (event.kind == AgentEventKind::SseEvent && event.extras->eventKind == QStringLiteral("response.completed"));
 }
 
 std::optional<qint64> tokens(const TimelineRow &row)
@@ -238,7 +238,7 @@ std::optional<QString> costText(const TimelineRow &row)
 
 bool eventFailed(const TimelineEvent &event)
 {
-    return event.success == false || (event.error && !event.error->isEmpty())
+    return event.success == false || (event.extras->error && !event.extras->error->isEmpty())
         || (event.statusCode && *event.statusCode >= 400);
 }
 

@@ -111,10 +111,10 @@ void appendEventDetailRows(const TimelineEvent &event, std::vector<TimelineDetai
         addRow(rows, "Event", event.eventName, Tone::Normal, true);
     if (event.model && !event.model->isEmpty())
         addRow(rows, "Model", modelDetailText(*event.model));
-    addText(rows, "Provider", event.provider);
+    addText(rows, "Provider", event.extras->provider);
     addText(rows, "Tool", event.toolName, true);
-    addText(rows, "Language", event.language);
-    addText(rows, "Event kind", event.eventKind, true);
+    addText(rows, "Language", event.extras->language);
+    addText(rows, "Event kind", event.extras->eventKind, true);
 }
 
 void appendStatusDetailRows(const TimelineEvent &event, const QLocale &, std::vector<TimelineDetailRow> &rows)
@@ -130,8 +130,8 @@ void appendStatusDetailRows(const TimelineEvent &event, const QLocale &, std::ve
     addDecisionRow(event, rows);
     if (event.source)
         addRow(rows, "Decision source", decisionSourceLabel(*event.source));
-    if (event.attempt)
-        addRow(rows, "Attempt", QString::number(*event.attempt));
+    if (event.extras->attempt)
+        addRow(rows, "Attempt", QString::number(*event.extras->attempt));
 }
 
 void appendTokenDetailRows(const TimelineEvent &event, std::vector<TimelineDetailRow> &rows)
@@ -150,32 +150,32 @@ void appendTokenDetailRows(const TimelineEvent &event, std::vector<TimelineDetai
                 addRow(rows, "Reasoning (in output)", grouped(b->reasoning), Tone::Muted);
         }
     }
-    if (event.toolTokens && *event.toolTokens >= 1)
-        addRow(rows, "Tool tokens", grouped(*event.toolTokens));
+    if (event.extras->toolTokens && *event.extras->toolTokens >= 1)
+        addRow(rows, "Tool tokens", grouped(*event.extras->toolTokens));
     if (event.costUsd && *event.costUsd > 0)
         addRow(rows, "Cost", formatCostUSD(*event.costUsd));
 }
 
 void appendIdentifierDetailRows(const TimelineEvent &event, std::vector<TimelineDetailRow> &rows)
 {
-    addText(rows, "Request ID", event.requestId, true);
+    addText(rows, "Request ID", event.extras->requestId, true);
     addText(rows, "Call ID", event.callId, true);
-    addText(rows, "Speed", event.speed);
-    addText(rows, "Effort", event.reasoningEffort);
-    addText(rows, "Query source", event.querySource);
-    addText(rows, "Entrypoint", event.entrypoint);
+    addText(rows, "Speed", event.extras->speed);
+    addText(rows, "Effort", event.extras->reasoningEffort);
+    addText(rows, "Query source", event.extras->querySource);
+    addText(rows, "Entrypoint", event.extras->entrypoint);
     addGrouped(rows, "Prompt length", event.promptLength);
-    addGrouped(rows, "Response length", event.responseLength);
+    addGrouped(rows, "Response length", event.extras->responseLength);
 }
 
 void appendConfigurationDetailRows(const TimelineEvent &event, std::vector<TimelineDetailRow> &rows)
 {
-    addText(rows, "Approval policy", event.approvalPolicy);
-    addText(rows, "Sandbox policy", event.sandboxPolicy);
-    addRow(rows, "MCP servers", event.mcpServers.join(QStringLiteral(", ")));
-    addText(rows, "Profile", event.profile);
-    addText(rows, "Auth mode", event.authMode);
-    addGrouped(rows, "Context window", event.contextWindow);
+    addText(rows, "Approval policy", event.extras->approvalPolicy);
+    addText(rows, "Sandbox policy", event.extras->sandboxPolicy);
+    addRow(rows, "MCP servers", event.extras->mcpServers.join(QStringLiteral(", ")));
+    addText(rows, "Profile", event.extras->profile);
+    addText(rows, "Auth mode", event.extras->authMode);
+    addGrouped(rows, "Context window", event.extras->contextWindow);
 }
 
 std::vector<TimelineDetailRow> attributeDetailRows(const TimelineEvent &event, const QLocale &locale)

@@ -2,6 +2,19 @@
 
 #include "Core/SearchFolding.h"
 
+const TimelineEventExtras &TimelineEventExtras::none()
+{
+    static const TimelineEventExtras empty;
+    return empty;
+}
+
+TimelineEventExtras &TimelineEventExtrasRef::edit()
+{
+    if (!m_data)
+        m_data = new Data;
+    return m_data->extras; // detaches when shared
+}
+
 std::optional<QString> TimelineEvent::attributeText(const QString &key) const
 {
     const auto found = attributes.find(key);
@@ -15,6 +28,7 @@ std::optional<QString> TimelineEvent::attributeText(const QString &key) const
 
 std::optional<TimelineTokenBreakdown> TimelineEvent::tokenBreakdown() const
 {
+    const std::optional<qint64> &uncachedInputTokens = extras->uncachedInputTokens;
     if (!inputTokens && !uncachedInputTokens && !outputTokens && !cacheReadTokens && !cacheCreationTokens)
         return std::nullopt;
     TimelineTokenBreakdown breakdown;
@@ -29,7 +43,7 @@ std::optional<TimelineTokenBreakdown> TimelineEvent::tokenBreakdown() const
     }
     breakdown.cacheWrite = cacheCreationTokens.value_or(0);
     breakdown.output = outputTokens.value_or(0);
-    breakdown.reasoning = reasoningTokens.value_or(0);
+    breakdown.reasoning = extras->reasoningTokens.value_or(0);
     return breakdown;
 }
 
@@ -48,8 +62,8 @@ bool TimelineEvent::matchesFoldedSearch(const QString &foldedQuery, const QLocal
     auto hit = [&](const QString &text) { return !text.isEmpty() && containsFolded(text, foldedQuery); };
     auto hitOptional = [&](const std::optional<QString> &text) { return text && hit(*text); };
     return hit(label()) || summaryMatchesFolded(foldedQuery, locale) || hit(eventName) || hitOptional(prompt)
-        || hitOptional(response) || hitOptional(toolName) || hitOptional(toolInput) || hitOptional(toolOutput)
-        || hitOptional(error) || hitOptional(model);
+        || hitOptional(extras->response) || hitOptional(toolName) || hitOptional(extras->toolInput)
+        || hitOptional(extras->toolOutput) || hitOptional(extras->error) || hitOptional(model);
 }
 
 bool TimelineEvent::summaryMatchesFolded(const QString &foldedQuery, const QLocale &locale) const
@@ -57,14 +71,15 @@ bool TimelineEvent::summaryMatchesFolded(const QString &foldedQuery, const QLoca
     // The summary follows the given locale, and its words the interface language, which moves
     // the default locale with it.
     const QLocale interfaceLocale;
-    if (!foldedSummaryCache.filled || foldedSummaryCache.locale != locale
-        || foldedSummaryCache.interfaceLocale != interfaceLocale) {
+    std::unique_ptr<FoldedSummary> &cached = foldedSummaryCache.summary;
+    if (!cached || cached->locale != locale || cached->interfaceLocale != interfaceLocale) {
         const QString text = summary(locale);
-        foldedSummaryCache.locale = locale;
-        foldedSummaryCache.interfaceLocale = interfaceLocale;
-        foldedSummaryCache.isEmpty = text.isEmpty();
-        foldedSummaryCache.folded = text.isEmpty() ? QString() : foldedForSearch(text);
-        foldedSummaryCache.filled = true;
+        if (!cached)
+            cached = std::make_unique<FoldedSummary>();
+        cached->locale = locale;
+        cached->interfaceLocale = interfaceLocale;
+        cached->isEmpty = text.isEmpty();
+        cached->folded = text.isEmpty() ? QString() : foldedForSearch(text);
     }
-    return !foldedSummaryCache.isEmpty && foldedSummaryCache.folded.contains(foldedQuery);
+    return !cached->isEmpty && cached->folded.contains(foldedQuery);
 }

@@ -5,9 +5,12 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // The five token counts of one event.
@@ -22,44 +25,20 @@ struct TimelineTokenBreakdown
     bool operator==(const TimelineTokenBreakdown &) const = default;
 };
 
-// One telemetry event of a coding-agent session, as the timeline, its inspector and its
-// summaries read it. Made once from the service's answer (TimelineEventDecoding.h) and never
-// changed. An absent text and an empty one differ, so every optional field stays optional.
-struct TimelineEvent
+// The fields of an event that most events lack: responses, errors, a tool's input, output and
+// parameters, reasoning and tool token counts, stream sub-kinds and a session's configuration.
+// Held by TimelineEventExtrasRef, so an event without any of them keeps a null pointer only.
+struct TimelineEventExtras
 {
-    QString id; // "event-" + the service's numeric id
-    AgentEventKind kind = AgentEventKind::Other;
-    QDateTime timestamp;
-    QString eventId;
-    QString eventName;
-    QString clientType; // "claude_code", "codex", or the text the service sent
-    std::optional<qint64> sequence;
-    std::optional<QString> promptId;
-    std::optional<QString> model;
-    std::optional<QString> prompt;
-    std::optional<qint64> promptLength;
     std::optional<QString> response;
     std::optional<qint64> responseLength;
-    std::optional<QString> toolName;
-    std::optional<QString> callId;
-    std::optional<bool> success;
-    std::optional<qint64> durationMs;
     std::optional<QString> error;
-    std::optional<QString> decision;
-    std::optional<QString> source;
     std::optional<QString> toolInput;
     std::optional<QString> toolOutput;
     TimelineAttributeMap toolParameters;
-    TimelineAttributeMap attributes;
-    std::optional<double> costUsd;
-    std::optional<qint64> inputTokens;
     std::optional<qint64> uncachedInputTokens;
-    std::optional<qint64> outputTokens;
-    std::optional<qint64> cacheReadTokens;
-    std::optional<qint64> cacheCreationTokens;
     std::optional<qint64> reasoningTokens;
     std::optional<qint64> toolTokens;
-    std::optional<qint64> statusCode;
     std::optional<QString> language;
     std::optional<QString> eventKind; // the sub-kind of stream events ("response.completed")
     std::optional<QString> provider;
@@ -76,6 +55,71 @@ struct TimelineEvent
     std::optional<QString> profile;
     std::optional<QString> authMode;
     std::optional<qint64> contextWindow;
+
+    bool operator==(const TimelineEventExtras &) const = default;
+
+    // Every field absent or empty: what an event without extras reads.
+    static const TimelineEventExtras &none();
+};
+
+// An event's extras: allocated by the first write, and shared by copies of the event until one
+// of them writes (copy on write). Reading never allocates: an event without extras reads
+// TimelineEventExtras::none(). Compares by value, so extras allocated but left empty equal
+// none at all.
+class TimelineEventExtrasRef
+{
+public:
+    const TimelineEventExtras &operator*() const { return m_data ? m_data->extras : TimelineEventExtras::none(); }
+    const TimelineEventExtras *operator->() const { return &**this; }
+    // The extras to write to: allocated when there are none, copied first when shared.
+    TimelineEventExtras &edit();
+    bool isAllocated() const { return bool(m_data); }
+
+    friend bool operator==(const TimelineEventExtrasRef &a, const TimelineEventExtrasRef &b)
+    {
+        return a.m_data == b.m_data || *a == *b;
+    }
+
+private:
+    struct Data : QSharedData
+    {
+        TimelineEventExtras extras;
+    };
+    QSharedDataPointer<Data> m_data;
+};
+
+// One telemetry event of a coding-agent session, as the timeline, its inspector and its
+// summaries read it. Made once from the service's answer (TimelineEventDecoding.h) and never
+// changed. An absent text and an empty one differ, so every optional field stays optional.
+// A long session holds tens of thousands: the fields that most events lack live in `extras`
+// (read as `event.extras->error`, written as `event.extras.edit().error`).
+struct TimelineEvent
+{
+    QString id; // "event-" + the service's numeric id
+    QDateTime timestamp;
+    QString eventId;
+    QString eventName;
+    QString clientType; // "claude_code", "codex", or the text the service sent
+    std::optional<QString> promptId;
+    std::optional<QString> model;
+    std::optional<QString> prompt;
+    std::optional<QString> toolName;
+    std::optional<QString> callId;
+    std::optional<QString> decision;
+    std::optional<QString> source;
+    std::optional<qint64> sequence;
+    std::optional<qint64> promptLength;
+    std::optional<qint64> durationMs;
+    std::optional<double> costUsd;
+    std::optional<qint64> inputTokens;
+    std::optional<qint64> outputTokens;
+    std::optional<qint64> cacheReadTokens;
+    std::optional<qint64> cacheCreationTokens;
+    std::optional<qint64> statusCode;
+    TimelineAttributeMap attributes;
+    TimelineEventExtrasRef extras;
+    AgentEventKind kind = AgentEventKind::Other;
+    std::optional<bool> success;
 
     bool operator==(const TimelineEvent &) const = default;
 
@@ -97,20 +141,33 @@ struct TimelineEvent
     bool matchesFoldedSearch(const QString &foldedQuery, const QLocale &locale = QLocale()) const;
 
     // The folded summary, made by the first search that reaches the event and kept with it:
-    // making thousands of summaries is most of a search. Not part of the event's value (equal
-    // events compare equal whatever it holds); only the GUI thread searches. Public only so that
-    // the event stays an aggregate.
+    // making thousands of summaries is most of a search. Allocated by that search only. Not
+    // part of the event's value: equal events compare equal whatever it holds, and a copy of
+    // an event starts without one. Only the GUI thread searches. Public only so that the event
+    // stays an aggregate.
     struct FoldedSummary
     {
         QLocale locale;
         QLocale interfaceLocale;
         QString folded;
         bool isEmpty = true;
-        bool filled = false;
-
-        bool operator==(const FoldedSummary &) const { return true; }
     };
-    mutable FoldedSummary foldedSummaryCache;
+    struct FoldedSummaryCache
+    {
+        FoldedSummaryCache() = default;
+        FoldedSummaryCache(const FoldedSummaryCache &) {}
+        FoldedSummaryCache(FoldedSummaryCache &&) noexcept = default;
+        FoldedSummaryCache &operator=(const FoldedSummaryCache &)
+        {
+            summary.reset();
+            return *this;
+        }
+        FoldedSummaryCache &operator=(FoldedSummaryCache &&) noexcept = default;
+        bool operator==(const FoldedSummaryCache &) const { return true; }
+
+        std::unique_ptr<FoldedSummary> summary;
+    };
+    mutable FoldedSummaryCache foldedSummaryCache;
 
 private:
     bool summaryMatchesFolded(const QString &foldedQuery, const QLocale &locale) const;

@@ -2,6 +2,18 @@
 
 #include "Core/Formatters.h"
 
+namespace {
+
+// Writes a present value into the event's extras; an absent one leaves them unallocated.
+template<typename T>
+void setExtra(TimelineEvent &event, std::optional<T> TimelineEventExtras::*field, std::optional<T> value)
+{
+    if (value)
+        event.extras.edit().*field = std::move(value);
+}
+
+} // namespace
+
 TimelineEvent makeTimelineEvent(const TimelineEventAnswer &answer, const QDateTime &now)
 {
     TimelineEvent event;
@@ -16,43 +28,45 @@ TimelineEvent makeTimelineEvent(const TimelineEventAnswer &answer, const QDateTi
     event.model = answer.model();
     event.prompt = answer.prompt();
     event.promptLength = answer.promptLength();
-    event.response = answer.response();
-    event.responseLength = answer.responseLength();
+    setExtra(event, &TimelineEventExtras::response, answer.response());
+    setExtra(event, &TimelineEventExtras::responseLength, answer.responseLength());
     event.toolName = answer.toolName();
     event.callId = answer.callId();
     event.success = answer.success();
     event.durationMs = answer.durationMs();
-    event.error = answer.error();
+    setExtra(event, &TimelineEventExtras::error, answer.error());
     event.decision = answer.decision();
     event.source = answer.source();
-    event.toolInput = answer.toolInput();
-    event.toolOutput = answer.toolOutput();
-    event.toolParameters = decodeTimelineAttributes(answer.toolParameters());
+    setExtra(event, &TimelineEventExtras::toolInput, answer.toolInput());
+    setExtra(event, &TimelineEventExtras::toolOutput, answer.toolOutput());
+    if (TimelineAttributeMap parameters = decodeTimelineAttributes(answer.toolParameters()); !parameters.empty())
+        event.extras.edit().toolParameters = std::move(parameters);
     event.attributes = decodeTimelineAttributes(answer.attributes());
     event.costUsd = answer.costUsd();
     event.inputTokens = answer.inputTokens();
-    event.uncachedInputTokens = answer.uncachedInputTokens();
+    setExtra(event, &TimelineEventExtras::uncachedInputTokens, answer.uncachedInputTokens());
     event.outputTokens = answer.outputTokens();
     event.cacheReadTokens = answer.cacheReadTokens();
     event.cacheCreationTokens = answer.cacheCreationTokens();
-    event.reasoningTokens = answer.reasoningTokens();
-    event.toolTokens = answer.toolTokens();
+    setExtra(event, &TimelineEventExtras::reasoningTokens, answer.reasoningTokens());
+    setExtra(event, &TimelineEventExtras::toolTokens, answer.toolTokens());
     event.statusCode = answer.statusCode();
-    event.language = answer.language();
-    event.eventKind = answer.eventKind();
-    event.provider = answer.provider();
-    event.slug = answer.slug();
-    event.requestId = answer.requestId();
-    event.speed = answer.speed();
-    event.querySource = answer.querySource();
-    event.reasoningEffort = answer.reasoningEffort();
-    event.attempt = answer.attempt();
-    event.entrypoint = answer.entrypoint();
-    event.approvalPolicy = answer.approvalPolicy();
-    event.sandboxPolicy = answer.sandboxPolicy();
-    event.mcpServers = answer.mcpServers().value_or(QStringList());
-    event.profile = answer.profile();
-    event.authMode = answer.authMode();
-    event.contextWindow = answer.contextWindow();
+    setExtra(event, &TimelineEventExtras::language, answer.language());
+    setExtra(event, &TimelineEventExtras::eventKind, answer.eventKind());
+    setExtra(event, &TimelineEventExtras::provider, answer.provider());
+    setExtra(event, &TimelineEventExtras::slug, answer.slug());
+    setExtra(event, &TimelineEventExtras::requestId, answer.requestId());
+    setExtra(event, &TimelineEventExtras::speed, answer.speed());
+    setExtra(event, &TimelineEventExtras::querySource, answer.querySource());
+    setExtra(event, &TimelineEventExtras::reasoningEffort, answer.reasoningEffort());
+    setExtra(event, &TimelineEventExtras::attempt, answer.attempt());
+    setExtra(event, &TimelineEventExtras::entrypoint, answer.entrypoint());
+    setExtra(event, &TimelineEventExtras::approvalPolicy, answer.approvalPolicy());
+    setExtra(event, &TimelineEventExtras::sandboxPolicy, answer.sandboxPolicy());
+    if (std::optional<QStringList> servers = answer.mcpServers(); servers && !servers->isEmpty())
+        event.extras.edit().mcpServers = std::move(*servers);
+    setExtra(event, &TimelineEventExtras::profile, answer.profile());
+    setExtra(event, &TimelineEventExtras::authMode, answer.authMode());
+    setExtra(event, &TimelineEventExtras::contextWindow, answer.contextWindow());
     return event;
 }

@@ -134,11 +134,11 @@ QString summarizeInjectedPrompt(const TimelineEvent &event, const QLocale &local
 
 QString summarizeResponse(const TimelineEvent &event, const QLocale &)
 {
-    if (event.response && !event.response->isEmpty())
-        return firstLinePreview(*event.response, previewLimit);
-    if (!event.responseLength)
+    if (event.extras->response && !event.extras->response->isEmpty())
+        return firstLinePreview(*event.extras->response, previewLimit);
+    if (!event.extras->responseLength)
         return tr("Response text not recorded");
-    return tr("%1 characters").arg(*event.responseLength);
+    return tr("%1 characters").arg(*event.extras->responseLength);
 }
 
 QString summarizeToolResult(const TimelineEvent &event, const QLocale &)
@@ -185,7 +185,7 @@ QString summarizeSubagent(const TimelineEvent &event, const QLocale &locale)
 QString summarizeApiRequest(const TimelineEvent &event, const QLocale &locale)
 {
     QStringList parts;
-    appendNonEmpty(parts, displayNameOf(event.model, event.slug));
+    appendNonEmpty(parts, displayNameOf(event.model, event.extras->slug));
     if (std::optional<TimelineTokenBreakdown> tokens = event.tokenBreakdown()) {
         const qint64 total = tokens->input + tokens->cacheRead + tokens->cacheWrite + tokens->output;
         if (total > 0)
@@ -197,14 +197,14 @@ QString summarizeApiRequest(const TimelineEvent &event, const QLocale &locale)
     if (!parts.isEmpty())
         return joinSummaryParts(parts);
     // An empty sub-kind gives the empty text, so the generic summary takes over.
-    return event.eventKind ? *event.eventKind : event.displayEventName();
+    return event.extras->eventKind ? *event.extras->eventKind : event.displayEventName();
 }
 
 QString summarizeWebSocketEvent(const TimelineEvent &event, const QLocale &)
 {
     QStringList parts;
-    appendNonEmpty(parts, displayNameOf(event.slug, event.model));
-    appendNonEmpty(parts, event.eventKind);
+    appendNonEmpty(parts, displayNameOf(event.extras->slug, event.model));
+    appendNonEmpty(parts, event.extras->eventKind);
     appendDuration(parts, event);
     if (event.statusCode)
         parts.append(QStringLiteral("HTTP ") + QString::number(*event.statusCode));
@@ -252,8 +252,8 @@ QString summarizeApiError(const TimelineEvent &event, const QLocale &)
     QStringList parts;
     if (event.statusCode)
         parts.append(QStringLiteral("HTTP ") + QString::number(*event.statusCode));
-    if (event.error && !event.error->isEmpty())
-        appendNonEmpty(parts, firstLinePreview(*event.error, previewLimit));
+    if (event.extras->error && !event.extras->error->isEmpty())
+        appendNonEmpty(parts, firstLinePreview(*event.extras->error, previewLimit));
     return parts.isEmpty() ? tr("Request failed") : joinSummaryParts(parts);
 }
 
@@ -269,11 +269,11 @@ QString summarizeRetriesExhausted(const TimelineEvent &event, const QLocale &)
     QStringList parts;
     std::optional<qint64> attempts = attributeInt(event, QStringLiteral("total_attempts"));
     if (!attempts)
-        attempts = event.attempt;
+        attempts = event.extras->attempt;
     if (attempts)
         parts.append(tr("%1 attempts").arg(*attempts));
-    if (event.error && !event.error->isEmpty())
-        appendNonEmpty(parts, firstLinePreview(*event.error, previewLimit));
+    if (event.extras->error && !event.extras->error->isEmpty())
+        appendNonEmpty(parts, firstLinePreview(*event.extras->error, previewLimit));
     return joinSummaryParts(parts);
 }
 
@@ -305,9 +305,9 @@ QString summarizeHookCompletion(const TimelineEvent &event, const QLocale &)
 QString summarizeConversationStart(const TimelineEvent &event, const QLocale &)
 {
     QStringList parts;
-    appendNonEmpty(parts, event.provider);
-    appendNonEmpty(parts, displayNameOf(event.slug, event.model));
-    appendNonEmpty(parts, event.reasoningEffort);
+    appendNonEmpty(parts, event.extras->provider);
+    appendNonEmpty(parts, displayNameOf(event.extras->slug, event.model));
+    appendNonEmpty(parts, event.extras->reasoningEffort);
     return joinSummaryParts(parts);
 }
 

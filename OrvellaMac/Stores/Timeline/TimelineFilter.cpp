@@ -32,7 +32,7 @@ bool toolCallMatches(const ToolCall &call, const QString &foldedQuery, const QLo
     if (textMatches(call.displayName(), foldedQuery) || textMatches(call.inputSummary(), foldedQuery)
         || textMatches(call.input(), foldedQuery))
         return true;
-    if (call.result && (textMatches(call.result->toolOutput, foldedQuery) || textMatches(call.result->error, foldedQuery)))
+    if (call.result && (textMatches(call.result->extras->toolOutput, foldedQuery) || textMatches(call.result->extras->error, foldedQuery)))
         return true;
     for (const TimelineEvent *event : call.events()) {
         if (event->matchesFoldedSearch(foldedQuery, locale))
@@ -52,8 +52,8 @@ bool itemMatches(const TimelineItem &item, const QString &foldedQuery, const QLo
 
 bool isQuietStreamEvent(const TimelineEvent &event)
 {
-    return isStreamKind(event.kind) && event.eventKind != QLatin1StringView("response.completed")
-        && event.success != false && (!event.error || event.error->isEmpty());
+    return isStreamKind(event.kind) && event.extras->eventKind != QLatin1StringView("response.completed")
+        && event.success != false && (!event.extras->error || event.extras->error->isEmpty());
 }
 
 std::optional<VisibleTurn> visibleTurn(const TimelineTurn &turn, const TimelineCategorySet &enabled)

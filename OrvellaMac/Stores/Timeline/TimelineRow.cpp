@@ -34,10 +34,10 @@ QString TimelineRow::copyText(const QLocale &locale) const
     if (const TimelineEvent *event = asEvent()) {
         if (event->prompt)
             return *event->prompt;
-        if (event->response)
-            return *event->response;
-        if (event->error)
-            return *event->error;
+        if (event->extras->response)
+            return *event->extras->response;
+        if (event->extras->error)
+            return *event->extras->error;
         return event->summary(locale);
     }
     const ToolCall *call = asToolCall();

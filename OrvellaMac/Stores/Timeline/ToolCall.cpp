@@ -48,10 +48,10 @@ std::optional<QString> inputKeyText(const TimelineAttributeValue &value)
 
 const TimelineAttributeMap &ToolCall::toolParameters() const
 {
-    if (result && !result->toolParameters.empty())
-        return result->toolParameters;
+    if (result && !result->extras->toolParameters.empty())
+        return result->extras->toolParameters;
     if (decision)
-        return decision->toolParameters;
+        return decision->extras->toolParameters;
     return emptyParameters();
 }
 
@@ -92,8 +92,8 @@ QString ToolCall::displayName() const
 std::optional<QString> ToolCall::input() const
 {
     for (const SharedTimelineEvent *slot : {&result, &decision}) {
-        if (*slot && (*slot)->toolInput && !(*slot)->toolInput->isEmpty())
-            return (*slot)->toolInput;
+        if (*slot && (*slot)->extras->toolInput && !(*slot)->extras->toolInput->isEmpty())
+            return (*slot)->extras->toolInput;
     }
     return std::nullopt;
 }
@@ -192,8 +192,8 @@ std::vector<TimelineDetailRow> ToolCall::detailRows(const QLocale &locale) const
     if (callId)
         rows.push_back({QCoreApplication::translate("Timeline", "Call ID"), *callId, TimelineDetailRow::Tone::Normal, true});
     // A present but empty language on the result gives no row and no fallback.
-    std::optional<QString> language = result && result->language ? result->language
-                                                                   : (decision ? decision->language : std::nullopt);
+    std::optional<QString> language = result && result->extras->language ? result->extras->language
+                                                                   : (decision ? decision->extras->language : std::nullopt);
     if (language && !language->isEmpty())
         rows.push_back({QCoreApplication::translate("Timeline", "Language"), *language});
     for (const auto &[key, value] : toolParameters()) {

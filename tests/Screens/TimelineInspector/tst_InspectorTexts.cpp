@@ -234,7 +234,7 @@ private Q_SLOTS:
         QFETCH(std::optional<Capsule>, expected);
         TimelineEvent e = makeEvent(QStringLiteral("event-a"), AgentEventKind::ApiRequest);
         e.success = success;
-        e.error = error;
+        e.extras.edit().error = error;
         e.statusCode = status;
         QCOMPARE(eventCapsule(e), expected);
     }

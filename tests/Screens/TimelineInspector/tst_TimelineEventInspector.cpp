@@ -27,7 +27,7 @@ const QLocale kUS(QLocale::English, QLocale::UnitedStates);
 TimelineRow eventRow(const QString &id, const QString &input, qint64 seconds = 5)
 {
     TimelineEvent e = makeEvent(id, AgentEventKind::ToolResult, seconds);
-    e.toolInput = input;
+    e.extras.edit().toolInput = input;
     e.success = false;
     return TimelineRow::item(TimelineItem::event(e), QStringLiteral("turn-1"));
 }
@@ -137,11 +137,11 @@ private Q_SLOTS:
     {
         TimelineEvent e = makeEvent(QStringLiteral("event-9"), AgentEventKind::ToolResult, 3);
         e.toolName = QStringLiteral("Bash");
-        e.error = QStringLiteral("exit 1");
+        e.extras.edit().error = QStringLiteral("exit 1");
         e.prompt = QStringLiteral("prompt");
-        e.response = QStringLiteral("response");
-        e.toolInput = QStringLiteral("{\"a\": 1}");
-        e.toolOutput = QStringLiteral("out");
+        e.extras.edit().response = QStringLiteral("response");
+        e.extras.edit().toolInput = QStringLiteral("{\"a\": 1}");
+        e.extras.edit().toolOutput = QStringLiteral("out");
         e = withAttributes(e, R"({"zeta": "z"})");
         TimelineEventInspector inspector(kUS);
         inspector.setRow(TimelineRow::item(TimelineItem::event(e), QStringLiteral("turn-1")), origin());

@@ -51,9 +51,9 @@ private Q_SLOTS:
         TimelineEvent other = makeEvent(QStringLiteral("event-1"), AgentEventKind::Other);
         other.eventName = QString();
         other.model = QStringLiteral("claude-sonnet-4-5");
-        other.provider = QString(); // present but empty: no row
+        other.extras.edit().provider = QString(); // present but empty: no row
         other.toolName = QStringLiteral("Bash");
-        other.eventKind = QStringLiteral("response.completed");
+        other.extras.edit().eventKind = QStringLiteral("response.completed");
         std::vector<TimelineDetailRow> rows;
         appendEventDetailRows(other, rows);
         QCOMPARE(describe(rows), (QStringList{"Model=Claude Sonnet 4.5 (claude-sonnet-4-5)", "Tool=Bash#",
@@ -119,7 +119,7 @@ private Q_SLOTS:
         e.success = true;
         e.durationMs = 1500;
         e.statusCode = 200;
-        e.attempt = 2;
+        e.extras.edit().attempt = 2;
         QCOMPARE(describe(TimelineDetailRowsTests::statusRows(e)),
                  (QStringList{"+Status=Succeeded", "Duration=1.5s", "Status code=200", "Attempt=2"}));
     }
@@ -173,8 +173,8 @@ private Q_SLOTS:
         e.outputTokens = field(1);
         e.cacheReadTokens = field(2);
         e.cacheCreationTokens = field(3);
-        e.reasoningTokens = field(4);
-        e.toolTokens = field(5);
+        e.extras.edit().reasoningTokens = field(4);
+        e.extras.edit().toolTokens = field(5);
         e.costUsd = cost;
         std::vector<TimelineDetailRow> got;
         appendTokenDetailRows(e, got);
@@ -184,21 +184,21 @@ private Q_SLOTS:
     void identifierAndConfigurationRows()
     {
         TimelineEvent e = makeEvent(QStringLiteral("event-1"), AgentEventKind::ConversationStarts);
-        e.requestId = QStringLiteral("req_1");
-        e.reasoningEffort = QStringLiteral("high");
+        e.extras.edit().requestId = QStringLiteral("req_1");
+        e.extras.edit().reasoningEffort = QStringLiteral("high");
         e.promptLength = 0;
-        e.responseLength = 12345;
-        e.approvalPolicy = QStringLiteral("on-request");
-        e.sandboxPolicy = QString();
-        e.mcpServers = QStringList{QStringLiteral("a"), QStringLiteral("b")};
-        e.contextWindow = 200000;
+        e.extras.edit().responseLength = 12345;
+        e.extras.edit().approvalPolicy = QStringLiteral("on-request");
+        e.extras.edit().sandboxPolicy = QString();
+        e.extras.edit().mcpServers = QStringList{QStringLiteral("a"), QStringLiteral("b")};
+        e.extras.edit().contextWindow = 200000;
         std::vector<TimelineDetailRow> rows;
         appendIdentifierDetailRows(e, rows);
         appendConfigurationDetailRows(e, rows);
         QCOMPARE(describe(rows), (QStringList{"Request ID=req_1#", "Effort=high", "Prompt length=0",
                                               "Response length=12,345", "Approval policy=on-request",
                                               "MCP servers=a, b", "Context window=200,000"}));
-        e.mcpServers.clear();
+        e.extras.edit().mcpServers.clear();
         rows.clear();
         appendConfigurationDetailRows(e, rows);
         QCOMPARE(describe(rows), (QStringList{"Approval policy=on-request", "Context window=200,000"}));

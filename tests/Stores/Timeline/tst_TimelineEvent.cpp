@@ -62,9 +62,9 @@ private Q_SLOTS:
         // An empty text stays apart from an absent one.
         QCOMPARE(event.prompt, std::optional(QString()));
         QCOMPARE(event.model, std::nullopt);
-        QCOMPARE(event.toolParameters.at(QStringLiteral("bash_command")), Value::string(QStringLiteral("ls")));
+        QCOMPARE(event.extras->toolParameters.at(QStringLiteral("bash_command")), Value::string(QStringLiteral("ls")));
         QVERIFY(event.attributes.empty());
-        QCOMPARE(event.mcpServers, QStringList{QStringLiteral("github")});
+        QCOMPARE(event.extras->mcpServers, QStringList{QStringLiteral("github")});
     }
 
     void decodingFallsBackForUnknownData()
@@ -77,11 +77,100 @@ private Q_SLOTS:
         QCOMPARE(event.label(), QStringLiteral("claude_code.brand_new_event"));
         QCOMPARE(event.timestamp, now);
         QCOMPARE(event.clientType, QStringLiteral("gemini_cli"));
-        QVERIFY(event.mcpServers.isEmpty());
+        QVERIFY(event.extras->mcpServers.isEmpty());
 
         const TimelineEvent plain = makeTimelineEvent(
             TimelineEventAnswer(answerObject(8, QStringLiteral("user_prompt"), QStringLiteral("2025-01-02T03:04:05Z"))), now);
         QCOMPARE(plain.timestamp, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    }
+
+    // The fields most events lack live apart, allocated only for an event that has one: an
+    // API request or a prompt keeps none, and an empty text still differs from an absent one.
+    void decodingAllocatesExtrasOnlyWhenPresent_data()
+    {
+        QTest::addColumn<QString>("eventType");
+        QTest::addColumn<QString>("fields"); // JSON members added to the answer object
+        QTest::addColumn<bool>("allocated");
+        QTest::newRow("api request") << "api_request"
+                                     << R"({"model": "m", "inputTokens": 5, "outputTokens": 2, "cacheReadTokens": 1,)"
+                                        R"( "cacheCreationTokens": 0, "costUsd": 0.1, "durationMs": 9,)"
+                                        R"( "statusCode": 200, "promptId": "p", "sequence": 3})"
+                                     << false;
+        QTest::newRow("prompt") << "user_prompt" << R"({"prompt": "hi", "promptLength": 2})" << false;
+        QTest::newRow("tool decision")
+            << "tool_decision"
+            << R"({"toolName": "Bash", "callId": "c", "decision": "accept", "source": "config", "success": true})"
+            << false;
+        QTest::newRow("null rare fields") << "tool_result"
+                                          << R"({"error": null, "toolParameters": null, "mcpServers": null})" << false;
+        QTest::newRow("empty server list") << "conversation_starts" << R"({"mcpServers": []})" << false;
+        QTest::newRow("empty parameters") << "tool_result" << R"({"toolParameters": "{}"})" << false;
+        QTest::newRow("empty error") << "tool_result" << R"({"error": ""})" << true;
+        QTest::newRow("stream kind") << "sse_event" << R"({"eventKind": "response.completed"})" << true;
+        QTest::newRow("parameters") << "tool_result" << "{\"toolParameters\": \"{\\\"a\\\": 1}\"}" << true;
+        QTest::newRow("context window") << "conversation_starts" << R"({"contextWindow": 200000})" << true;
+    }
+
+    void decodingAllocatesExtrasOnlyWhenPresent()
+    {
+        QFETCH(QString, eventType);
+        QFETCH(QString, fields);
+        QFETCH(bool, allocated);
+        QJsonObject object = answerObject(9, eventType, QStringLiteral("2025-01-02T03:04:05Z"));
+        const QJsonObject extra = QJsonDocument::fromJson(fields.toUtf8()).object();
+        QVERIFY(!extra.isEmpty());
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            object.insert(it.key(), it.value());
+        const TimelineEvent event = makeTimelineEvent(TimelineEventAnswer(object), QDateTime::currentDateTimeUtc());
+        QCOMPARE(event.extras.isAllocated(), allocated);
+        if (extra.contains(QStringLiteral("error")) && extra.value(QStringLiteral("error")).isString())
+            QCOMPARE(event.extras->error, std::optional(QString()));
+        else
+            QCOMPARE(event.extras->error, std::nullopt);
+        if (extra.contains(QStringLiteral("model")))
+            QCOMPARE(event.model, std::optional(QStringLiteral("m")));
+    }
+
+    // Copies of an event share its extras until one writes; the event stays a value.
+    void extrasCopyOnWriteAndCompareByValue()
+    {
+        TimelineEvent original = makeEvent(QStringLiteral("event-1"), AgentEventKind::ToolResult);
+        TimelineEvent bare = original;
+        original.extras.edit().error = QStringLiteral("exit 1");
+
+        TimelineEvent copy = original;
+        QCOMPARE(copy, original);
+        copy.extras.edit().error = QStringLiteral("exit 2");
+        QCOMPARE(*original.extras->error, QStringLiteral("exit 1"));
+        QCOMPARE(*copy.extras->error, QStringLiteral("exit 2"));
+        QVERIFY(copy != original);
+
+        // Extras allocated and emptied again equal none at all.
+        copy.extras.edit().error.reset();
+        QVERIFY(copy.extras.isAllocated());
+        QVERIFY(!bare.extras.isAllocated());
+        QCOMPARE(copy, bare);
+        QVERIFY(copy != original);
+        copy.extras.edit().error = QString();
+        QVERIFY(copy != bare); // present but empty is not absent
+    }
+
+    // The folded summary a search keeps is not part of the event: a copy compares equal, and
+    // searches on its own, in the locale it is asked for.
+    void searchedEventsCopyAndCompareAsValues()
+    {
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        TimelineEvent e = makeEvent(QStringLiteral("event-1"), AgentEventKind::ApiRequest);
+        e.inputTokens = 20000;
+        const TimelineEvent unsearched = e;
+        QVERIFY(e.matchesSearch(QStringLiteral("20.0k tokens"), english));
+        QCOMPARE(e, unsearched);
+        const TimelineEvent copy = e;
+        QVERIFY(!copy.matchesSearch(QStringLiteral("20.0k tokens"), chinese));
+        QVERIFY(copy.matchesSearch(QStringLiteral("2.0\u4e07"), chinese));
+        QVERIFY(e.matchesSearch(QStringLiteral("20.0K"), english));
+        QVERIFY(!e.matchesSearch(QStringLiteral("20.0K"), chinese));
     }
 
     void attributesDecodeAllOrNothing_data()
@@ -219,11 +308,11 @@ private Q_SLOTS:
         e.clientType = client;
         auto field = [&](int i) { return counts[i] < 0 ? std::nullopt : std::optional(counts[i]); };
         e.inputTokens = field(0);
-        e.uncachedInputTokens = field(1);
+        e.extras.edit().uncachedInputTokens = field(1);
         e.outputTokens = field(2);
         e.cacheReadTokens = field(3);
         e.cacheCreationTokens = field(4);
-        e.reasoningTokens = field(5);
+        e.extras.edit().reasoningTokens = field(5);
         const std::optional<TimelineTokenBreakdown> b = e.tokenBreakdown();
         if (expected.isEmpty()) {
             QCOMPARE(b, std::nullopt);

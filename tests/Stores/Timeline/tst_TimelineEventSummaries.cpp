@@ -127,7 +127,7 @@ private Q_SLOTS:
         request.outputTokens = 2217;
         request.cacheReadTokens = 34976;
         request.cacheCreationTokens = 6974;
-        request.reasoningTokens = 100000; // never counted
+        request.extras.edit().reasoningTokens = 100000; // never counted
         request.costUsd = 0.0848;
         request.durationMs = 4596;
         QCOMPARE(request.summary(english),
@@ -136,25 +136,25 @@ private Q_SLOTS:
         TimelineEvent bare = make(AgentEventKind::ApiRequest);
         bare.costUsd = 0;
         bare.eventName = QStringLiteral("codex.api_request");
-        bare.eventKind = QStringLiteral("response.created");
+        bare.extras.edit().eventKind = QStringLiteral("response.created");
         QCOMPARE(bare.summary(english), QStringLiteral("response.created"));
-        bare.eventKind.reset();
+        bare.extras.edit().eventKind.reset();
         QCOMPARE(bare.summary(english), QStringLiteral("codex.api_request"));
         // An empty sub-kind says nothing, so the generic summary speaks: no rows, no duration.
-        bare.eventKind = QString();
+        bare.extras.edit().eventKind = QString();
         QCOMPARE(bare.summary(english), QStringLiteral("codex.api_request"));
 
         TimelineEvent stream = make(AgentEventKind::SseEvent);
-        stream.slug = QStringLiteral("gpt-5-codex");
+        stream.extras.edit().slug = QStringLiteral("gpt-5-codex");
         QCOMPARE(stream.summary(english), QStringLiteral("GPT-5 Codex"));
     }
 
     void webSocketEvents()
     {
         TimelineEvent e = make(AgentEventKind::WebsocketEvent);
-        e.slug = QStringLiteral("gpt-5-codex");
+        e.extras.edit().slug = QStringLiteral("gpt-5-codex");
         e.model = QStringLiteral("ignored");
-        e.eventKind = QStringLiteral("response.completed");
+        e.extras.edit().eventKind = QStringLiteral("response.completed");
         e.durationMs = 250;
         e.statusCode = 101;
         e.success = false;
@@ -195,11 +195,11 @@ private Q_SLOTS:
         TimelineEvent error = make(AgentEventKind::ApiError);
         QCOMPARE(error.summary(english), QStringLiteral("Request failed"));
         error.statusCode = 529;
-        error.error = QStringLiteral("Overloaded\nretry later");
+        error.extras.edit().error = QStringLiteral("Overloaded\nretry later");
         QCOMPARE(error.summary(english), QStringLiteral("HTTP 529 \u00B7 Overloaded"));
 
         TimelineEvent retries = withAttributes(make(AgentEventKind::ApiRetriesExhausted), R"({"total_attempts": "x"})");
-        retries.attempt = 10;
+        retries.extras.edit().attempt = 10;
         QCOMPARE(retries.summary(english), QStringLiteral("10 attempts"));
 
         TimelineEvent refusal = make(AgentEventKind::ApiRefusal);

@@ -82,11 +82,11 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         TimelineEvent e = makeEvent(QStringLiteral("event-5"), AgentEventKind(kind), 5);
         if (eventKind != QLatin1String("-"))
-            e.eventKind = eventKind;
+            e.extras.edit().eventKind = eventKind;
         if (success >= 0)
             e.success = success == 1;
         if (error != QLatin1String("-"))
-            e.error = error;
+            e.extras.edit().error = error;
         const TimelineTurn turn = turnWith({TimelineItem::event(e)}, false);
         const TimelineCategorySet everything{C::Prompts, C::Tools, C::Api, C::Errors, C::System};
         QCOMPARE(TimelineFilter::visibleTurn(turn, everything).has_value(), shown);
@@ -164,14 +164,14 @@ private Q_SLOTS:
         grep.id = QStringLiteral("call-event-40");
         grep.result = makeEvent(QStringLiteral("event-40"), AgentEventKind::ToolResult, 4);
         grep.result->toolName = QStringLiteral("Grep");
-        grep.result->toolOutput = QStringLiteral("src/Menu.cpp:12: slowQuery()");
+        grep.result->extras.edit().toolOutput = QStringLiteral("src/Menu.cpp:12: slowQuery()");
         ToolCall read;
         read.id = QStringLiteral("call-event-41");
         read.result = makeEvent(QStringLiteral("event-41"), AgentEventKind::ToolResult, 5);
         read.result->toolName = QStringLiteral("Read");
-        read.result->toolParameters = decodeTimelineAttributes(QStringLiteral(R"({"file_path": "/src/Caf\u00e9.swift"})"));
+        read.result->extras.edit().toolParameters = decodeTimelineAttributes(QStringLiteral(R"({"file_path": "/src/Caf\u00e9.swift"})"));
         TimelineEvent response = makeEvent(QStringLiteral("event-42"), AgentEventKind::AssistantResponse, 6);
-        response.response = QStringLiteral("Done: the menu now loads lazily.");
+        response.extras.edit().response = QStringLiteral("Done: the menu now loads lazily.");
         const TimelineTurn turn = turnWith({TimelineItem::toolCall(grep), TimelineItem::toolCall(read), TimelineItem::event(response)});
         const std::vector<VisibleTurn> visible = TimelineFilter::visibleTurns({turn}, TimelineCategorySet::defaultEnabled());
 
@@ -221,7 +221,7 @@ private Q_SLOTS:
         ToolCall grep;
         grep.id = QStringLiteral("call-event-40");
         grep.result = makeEvent(QStringLiteral("event-40"), AgentEventKind::ToolResult, 4);
-        grep.result->toolOutput = QStringLiteral("src/Menu.cpp:12: slowQuery()");
+        grep.result->extras.edit().toolOutput = QStringLiteral("src/Menu.cpp:12: slowQuery()");
         TimelineEvent injected = makeEvent(QStringLiteral("event-50"), AgentEventKind::InjectedPrompt, 7);
         injected.prompt = QStringLiteral("Injected reminder");
         TimelineTurn system = turnWith({TimelineItem::event(makeEvent(QStringLiteral("event-51"), AgentEventKind::ApiRequest, 8))},

@@ -81,7 +81,7 @@ ToolCall callWithInput(const QString &input)
 {
     ToolCall result = call(QStringLiteral("accept"), true);
     result.result->toolName = QStringLiteral("apply_patch");
-    result.result->toolInput = input;
+    result.result->extras.edit().toolInput = input;
     return result;
 }
 
@@ -134,17 +134,17 @@ private Q_SLOTS:
 
         TimelineEvent emptyPrompt = makeEvent(QStringLiteral("event-1"), AgentEventKind::UserPrompt);
         emptyPrompt.prompt = QString();
-        emptyPrompt.response = QStringLiteral("response");
-        emptyPrompt.error = QStringLiteral("error");
+        emptyPrompt.extras.edit().response = QStringLiteral("response");
+        emptyPrompt.extras.edit().error = QStringLiteral("error");
         QTest::newRow("empty prompt ends the search") << eventRow(emptyPrompt) << QString();
 
         TimelineEvent response = makeEvent(QStringLiteral("event-1"), AgentEventKind::AssistantResponse);
-        response.response = QStringLiteral("done");
-        response.error = QStringLiteral("error");
+        response.extras.edit().response = QStringLiteral("done");
+        response.extras.edit().error = QStringLiteral("error");
         QTest::newRow("response before error") << eventRow(response) << QStringLiteral("done");
 
         TimelineEvent error = makeEvent(QStringLiteral("event-1"), AgentEventKind::ApiError);
-        error.error = QStringLiteral("overloaded");
+        error.extras.edit().error = QStringLiteral("overloaded");
         QTest::newRow("error") << eventRow(error) << QStringLiteral("overloaded");
 
         TimelineEvent plain = makeEvent(QStringLiteral("event-1"), AgentEventKind::ApiRequest);
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QCOMPARE(patch.toolTip, patch.text);
 
         TimelineEvent failure = makeEvent(QStringLiteral("event-1"), AgentEventKind::ApiError);
-        failure.error = QStringLiteral("overloaded");
+        failure.extras.edit().error = QStringLiteral("overloaded");
         QCOMPARE(TimelineCells::itemSummary(eventRow(failure)).tone, Tone::Failure);
         QCOMPARE(TimelineCells::eventTone(eventRow(failure)), Tone::Failure);
         QVERIFY(TimelineCells::isIndented(eventRow(failure)));
@@ -271,7 +271,7 @@ private Q_SLOTS:
         throttled.statusCode = 429;
         QTest::newRow("success with 429") << eventRow(throttled) << QStringLiteral("xmark") << QStringLiteral("Failed");
         TimelineEvent blankError = e;
-        blankError.error = QStringLiteral(" ");
+        blankError.extras.edit().error = QStringLiteral(" ");
         QTest::newRow("blank error") << eventRow(blankError) << QStringLiteral("xmark") << QStringLiteral("Failed");
         TimelineEvent ok = e;
         ok.success = true;
@@ -314,7 +314,7 @@ private Q_SLOTS:
         usage.outputTokens = 1000;
         usage.cacheReadTokens = 400;
         usage.cacheCreationTokens = 100;
-        usage.reasoningTokens = 9000;
+        usage.extras.edit().reasoningTokens = 9000;
         usage.costUsd = 0.0042;
         QCOMPARE(TimelineCells::tokensText(eventRow(usage)), std::optional(QStringLiteral("4.5K")));
         QCOMPARE(TimelineCells::tokensToolTip(eventRow(usage), QLocale(QLocale::English)), std::optional(QStringLiteral("4,500")));
@@ -327,17 +327,17 @@ private Q_SLOTS:
         QVERIFY(!TimelineCells::costText(eventRow(free)));
 
         TimelineEvent reasoningOnly = makeEvent(QStringLiteral("event-2"), AgentEventKind::ApiRequest);
-        reasoningOnly.reasoningTokens = 50;
+        reasoningOnly.extras.edit().reasoningTokens = 50;
         reasoningOnly.costUsd = 0.25;
         QVERIFY(!TimelineCells::tokensText(eventRow(reasoningOnly)));
         QCOMPARE(TimelineCells::costText(eventRow(reasoningOnly)), std::optional(QStringLiteral("$0.250")));
 
         TimelineEvent stream = usage;
         stream.kind = AgentEventKind::SseEvent;
-        stream.eventKind = QStringLiteral("response.delta");
+        stream.extras.edit().eventKind = QStringLiteral("response.delta");
         QVERIFY(!TimelineCells::tokensText(eventRow(stream)));
         QVERIFY(!TimelineCells::costText(eventRow(stream)));
-        stream.eventKind = QStringLiteral("response.completed");
+        stream.extras.edit().eventKind = QStringLiteral("response.completed");
         QCOMPARE(TimelineCells::tokens(eventRow(stream)), std::optional<qint64>(4500));
 
         TimelineTurn idle = promptTurn(QStringLiteral("turn-1"), 1, QStringLiteral("x"));

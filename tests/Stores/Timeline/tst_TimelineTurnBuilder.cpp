@@ -276,14 +276,14 @@ private Q_SLOTS:
         request.outputTokens = 20;
         request.cacheReadTokens = 1000;
         request.cacheCreationTokens = 5;
-        request.reasoningTokens = 999;
+        request.extras.edit().reasoningTokens = 999;
         request.costUsd = 0.25;
         TimelineEvent completed = part(QStringLiteral("event-5"), AgentEventKind::SseEvent, 5);
-        completed.eventKind = QStringLiteral("response.completed");
+        completed.extras.edit().eventKind = QStringLiteral("response.completed");
         completed.outputTokens = 7;
         completed.costUsd = 0.5;
         TimelineEvent delta = part(QStringLiteral("event-6"), AgentEventKind::SseEvent, 6);
-        delta.eventKind = QStringLiteral("response.output_text.delta");
+        delta.extras.edit().eventKind = QStringLiteral("response.output_text.delta");
         delta.outputTokens = 1000;
         delta.costUsd = 9;
         const TimelineEvent refusal = part(QStringLiteral("event-7"), AgentEventKind::ApiRefusal, 7);

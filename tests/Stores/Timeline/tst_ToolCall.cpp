@@ -32,13 +32,13 @@ ToolCall callWithResult(TimelineEvent result)
 
 TimelineEvent withParameters(TimelineEvent e, const char *json)
 {
-    e.toolParameters = decodeTimelineAttributes(QString::fromUtf8(json));
+    e.extras.edit().toolParameters = decodeTimelineAttributes(QString::fromUtf8(json));
     return e;
 }
 
 TimelineEvent withInput(TimelineEvent e, const QString &input)
 {
-    e.toolInput = input;
+    e.extras.edit().toolInput = input;
     return e;
 }
 
@@ -97,7 +97,7 @@ private Q_SLOTS:
         QFETCH(QString, display);
         TimelineEvent result = withAttributes(resultEvent(), attributes.toUtf8().constData());
         result.toolName = toolName;
-        result.toolParameters = decodeTimelineAttributes(parameters);
+        result.extras.edit().toolParameters = decodeTimelineAttributes(parameters);
         QCOMPARE(callWithResult(result).displayName(), display);
     }
 
@@ -108,7 +108,7 @@ private Q_SLOTS:
         call.decision = withParameters(decisionEvent(), R"({"bash_command": "make test", "timeout": 30})");
         QCOMPARE(call.inputSummary(), std::optional(QStringLiteral("make test")));
         QCOMPARE(call.detailRows(english).size(), std::size_t(2)); // bash_command and timeout
-        call.decision->toolParameters = decodeTimelineAttributes(QStringLiteral(R"({"mcp_server_name": "gh"})"));
+        call.decision->extras.edit().toolParameters = decodeTimelineAttributes(QStringLiteral(R"({"mcp_server_name": "gh"})"));
         QCOMPARE(call.displayName(), QStringLiteral("gh \u203A Bash"));
     }
 
@@ -139,9 +139,9 @@ private Q_SLOTS:
         QFETCH(QString, input);
         QFETCH(QString, summary);
         TimelineEvent result = resultEvent();
-        result.toolParameters = decodeTimelineAttributes(parameters);
+        result.extras.edit().toolParameters = decodeTimelineAttributes(parameters);
         if (input != QLatin1String("-"))
-            result.toolInput = input;
+            result.extras.edit().toolInput = input;
         const std::optional<QString> got = callWithResult(result).inputSummary();
         QCOMPARE(got, summary == QLatin1String("-") ? std::nullopt : std::optional(summary));
     }
@@ -151,7 +151,7 @@ private Q_SLOTS:
         ToolCall call = callWithResult(withInput(resultEvent(), QString()));
         call.decision = withInput(decisionEvent(), QStringLiteral("from decision"));
         QCOMPARE(call.input(), std::optional(QStringLiteral("from decision")));
-        call.result->toolInput = QStringLiteral("from result");
+        call.result->extras.edit().toolInput = QStringLiteral("from result");
         QCOMPARE(call.input(), std::optional(QStringLiteral("from result")));
     }
 
@@ -256,12 +256,12 @@ private Q_SLOTS:
         TimelineEvent result = withParameters(resultEvent(), R"({"mcp_server_name": "github", "mcp_tool_name": "create_issue",
                                                                   "b": "two", "A": null, "timeout_ms": 1500, "flag": true})");
         result.toolName = QStringLiteral("mcp__github__create_issue");
-        result.language = QString(); // present but empty: no row, no fallback
+        result.extras.edit().language = QString(); // present but empty: no row, no fallback
         result.callId = QStringLiteral("toolu_1");
         ToolCall call = callWithResult(result);
         call.callId = QStringLiteral("toolu_1");
         call.decision = decisionEvent();
-        call.decision->language = QStringLiteral("swift");
+        call.decision->extras.edit().language = QStringLiteral("swift");
         QStringList rows;
         for (const TimelineDetailRow &row : call.detailRows(english)) {
             QVERIFY(row.tone == TimelineDetailRow::Tone::Normal);
@@ -270,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(rows, (QStringList{"Tool=mcp__github__create_issue#", "Call ID=toolu_1#", "A=null#", "b=two#",
                                     "flag=Yes#", "timeout_ms=1.5s#"}));
 
-        call.result->language.reset();
+        call.result->extras.edit().language.reset();
         bool languageShown = false;
         for (const TimelineDetailRow &row : call.detailRows(english))
             languageShown = languageShown || (row.label == QLatin1String("Language") && row.value == QLatin1String("swift"));
