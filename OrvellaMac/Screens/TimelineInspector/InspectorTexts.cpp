@@ -195,8 +195,8 @@ Symbol toolCallSymbol(const ToolCall &call)
 std::vector<Property> toolCallStatusRows(const ToolCall &call, const QLocale &locale)
 {
     std::vector<Property> rows;
-    const std::optional<QString> decision = call.decision ? call.decision->decision : std::nullopt;
-    const std::optional<QString> source = call.decision ? call.decision->source : std::nullopt;
+    const std::optional<QString> decision = call.decision ? call.decision->extras->decision : std::nullopt;
+    const std::optional<QString> source = call.decision ? call.decision->extras->source : std::nullopt;
     switch (classifyToolDecision(decision, source)) {
     case ToolDecisionClass::Approved: rows.push_back({tr("Decision"), tr("Approved"), Tone::Primary}); break;
     case ToolDecisionClass::Denied: rows.push_back({tr("Decision"), tr("Denied"), Tone::Failure}); break;

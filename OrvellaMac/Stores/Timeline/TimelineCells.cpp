@@ -132,8 +132,8 @@ QString statusLine(const ToolCall &call)
 {
     QStringList parts{toolCallOutcomeLabel(call.outcome())};
     const TimelineEvent *decision = call.decision ? &*call.decision : nullptr;
-    switch (classifyToolDecision(decision ? decision->decision : std::nullopt,
-                                 decision ? decision->source : std::nullopt)) {
+    switch (classifyToolDecision(decision ? decision->extras->decision : std::nullopt,
+                                 decision ? decision->extras->source : std::nullopt)) {
     case ToolDecisionClass::Denied: parts << tr("Denied"); break;
     case ToolDecisionClass::Aborted: parts << tr("Aborted"); break;
     case ToolDecisionClass::TimedOut: parts << tr("Timed out"); break;

@@ -49,7 +49,7 @@ void addGrouped(std::vector<TimelineDetailRow> &rows, const char *label, const s
 
 void addDecisionRow(const TimelineEvent &event, std::vector<TimelineDetailRow> &rows)
 {
-    switch (classifyToolDecision(event.decision, event.source)) {
+    switch (classifyToolDecision(event.extras->decision, event.extras->source)) {
     case ToolDecisionClass::Approved:
         addRow(rows, "Decision", tr("Approved"), Tone::Success);
         break;
@@ -63,7 +63,7 @@ void addDecisionRow(const TimelineEvent &event, std::vector<TimelineDetailRow> &
         addRow(rows, "Decision", tr("Timed out"), Tone::Warning);
         break;
     case ToolDecisionClass::Other:
-        addRow(rows, "Decision", event.decision.value_or(QString()), Tone::Warning);
+        addRow(rows, "Decision", event.extras->decision.value_or(QString()), Tone::Warning);
         break;
     case ToolDecisionClass::None:
         break;
@@ -112,7 +112,7 @@ void appendEventDetailRows(const TimelineEvent &event, std::vector<TimelineDetai
     if (event.model && !event.model->isEmpty())
         addRow(rows, "Model", modelDetailText(*event.model));
     addText(rows, "Provider", event.extras->provider);
-    addText(rows, "Tool", event.toolName, true);
+    addText(rows, "Tool", event.extras->toolName, true);
     addText(rows, "Language", event.extras->language);
     addText(rows, "Event kind", event.extras->eventKind, true);
 }
@@ -128,8 +128,8 @@ void appendStatusDetailRows(const TimelineEvent &event, const QLocale &, std::ve
         addRow(rows, "Status code", QString::number(*event.statusCode),
                *event.statusCode >= 400 ? Tone::Failure : Tone::Normal);
     addDecisionRow(event, rows);
-    if (event.source)
-        addRow(rows, "Decision source", decisionSourceLabel(*event.source));
+    if (event.extras->source)
+        addRow(rows, "Decision source", decisionSourceLabel(*event.extras->source));
     if (event.extras->attempt)
         addRow(rows, "Attempt", QString::number(*event.extras->attempt));
 }
@@ -159,7 +159,7 @@ void appendTokenDetailRows(const TimelineEvent &event, std::vector<TimelineDetai
 void appendIdentifierDetailRows(const TimelineEvent &event, std::vector<TimelineDetailRow> &rows)
 {
     addText(rows, "Request ID", event.extras->requestId, true);
-    addText(rows, "Call ID", event.callId, true);
+    addText(rows, "Call ID", event.extras->callId, true);
     addText(rows, "Speed", event.extras->speed);
     addText(rows, "Effort", event.extras->reasoningEffort);
     addText(rows, "Query source", event.extras->querySource);
@@ -183,8 +183,8 @@ std::vector<TimelineDetailRow> attributeDetailRows(const TimelineEvent &event, c
     std::vector<TimelineDetailRow> rows;
     for (const AttributeLabel &row : agentEventSpec(event.kind).attributes) {
         const QString key(row.key);
-        const auto found = event.attributes.find(key);
-        if (found == event.attributes.end() || found->second.isNull())
+        const auto found = event.extras->attributes.find(key);
+        if (found == event.extras->attributes.end() || found->second.isNull())
             continue;
         const QString text = formatTimelineAttributeValue(key, found->second, locale);
         if (!text.isEmpty())
@@ -200,7 +200,7 @@ std::vector<TimelineAttributeEntry> extraAttributeEntries(const TimelineEvent &e
         declared.insert(QString(row.key));
     std::vector<TimelineAttributeEntry> entries;
     // The map is ordered by key already.
-    for (const auto &[key, value] : event.attributes) {
+    for (const auto &[key, value] : event.extras->attributes) {
         if (!declared.contains(key) && !value.isNull())
             entries.push_back({key, value});
     }

@@ -17,6 +17,7 @@ TimelineEventExtras &TimelineEventExtrasRef::edit()
 
 std::optional<QString> TimelineEvent::attributeText(const QString &key) const
 {
+    const TimelineAttributeMap &attributes = extras->attributes;
     const auto found = attributes.find(key);
     if (found == attributes.end())
         return std::nullopt;
@@ -62,7 +63,7 @@ bool TimelineEvent::matchesFoldedSearch(const QString &foldedQuery, const QLocal
     auto hit = [&](const QString &text) { return !text.isEmpty() && containsFolded(text, foldedQuery); };
     auto hitOptional = [&](const std::optional<QString> &text) { return text && hit(*text); };
     return hit(label()) || summaryMatchesFolded(foldedQuery, locale) || hit(eventName) || hitOptional(prompt)
-        || hitOptional(extras->response) || hitOptional(toolName) || hitOptional(extras->toolInput)
+        || hitOptional(extras->response) || hitOptional(extras->toolName) || hitOptional(extras->toolInput)
         || hitOptional(extras->toolOutput) || hitOptional(extras->error) || hitOptional(model);
 }
 

@@ -25,11 +25,18 @@ struct TimelineTokenBreakdown
     bool operator==(const TimelineTokenBreakdown &) const = default;
 };
 
-// The fields of an event that most events lack: responses, errors, a tool's input, output and
-// parameters, reasoning and tool token counts, stream sub-kinds and a session's configuration.
-// Held by TimelineEventExtrasRef, so an event without any of them keeps a null pointer only.
+// The fields of an event beyond its identity, its prompt and its model's usage: what a tool
+// event carries (name, call id, decision, input, output, parameters), the attributes,
+// responses, errors, reasoning and tool token counts, stream sub-kinds and a session's
+// configuration. Held by TimelineEventExtrasRef, so an event without any of them (most events
+// of a long session are API requests and prompts) keeps a null pointer only.
 struct TimelineEventExtras
 {
+    std::optional<QString> toolName;
+    std::optional<QString> callId;
+    std::optional<QString> decision;
+    std::optional<QString> source;
+    TimelineAttributeMap attributes;
     std::optional<QString> response;
     std::optional<qint64> responseLength;
     std::optional<QString> error;
@@ -91,8 +98,9 @@ private:
 // One telemetry event of a coding-agent session, as the timeline, its inspector and its
 // summaries read it. Made once from the service's answer (TimelineEventDecoding.h) and never
 // changed. An absent text and an empty one differ, so every optional field stays optional.
-// A long session holds tens of thousands: the fields that most events lack live in `extras`
-// (read as `event.extras->error`, written as `event.extras.edit().error`).
+// A long session holds tens of thousands: all but the fields that every event, a prompt or an
+// API request has live in `extras` (read as `event.extras->error`, written as
+// `event.extras.edit().error`).
 struct TimelineEvent
 {
     QString id; // "event-" + the service's numeric id
@@ -103,10 +111,6 @@ struct TimelineEvent
     std::optional<QString> promptId;
     std::optional<QString> model;
     std::optional<QString> prompt;
-    std::optional<QString> toolName;
-    std::optional<QString> callId;
-    std::optional<QString> decision;
-    std::optional<QString> source;
     std::optional<qint64> sequence;
     std::optional<qint64> promptLength;
     std::optional<qint64> durationMs;
@@ -116,7 +120,6 @@ struct TimelineEvent
     std::optional<qint64> cacheReadTokens;
     std::optional<qint64> cacheCreationTokens;
     std::optional<qint64> statusCode;
-    TimelineAttributeMap attributes;
     TimelineEventExtrasRef extras;
     AgentEventKind kind = AgentEventKind::Other;
     std::optional<bool> success;

@@ -2,6 +2,8 @@
 
 #include "Core/Formatters.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 // Writes a present value into the event's extras; an absent one leaves them unallocated.
@@ -17,7 +19,9 @@ void setExtra(TimelineEvent &event, std::optional<T> TimelineEventExtras::*field
 TimelineEvent makeTimelineEvent(const TimelineEventAnswer &answer, const QDateTime &now)
 {
     TimelineEvent event;
-    event.id = QStringLiteral("event-") + QString::number(answer.id());
+    // Built at its final size: appending the number to the prefix would leave room to grow
+    // in every event's id.
+    event.id = QStringLiteral("event-") % QString::number(answer.id());
     event.kind = agentEventKindFromRawValue(answer.eventType().rawValue()).value_or(AgentEventKind::Other);
     event.timestamp = parseISO8601Date(answer.timestamp()).value_or(now);
     event.eventId = answer.eventId();
@@ -30,18 +34,19 @@ TimelineEvent makeTimelineEvent(const TimelineEventAnswer &answer, const QDateTi
     event.promptLength = answer.promptLength();
     setExtra(event, &TimelineEventExtras::response, answer.response());
     setExtra(event, &TimelineEventExtras::responseLength, answer.responseLength());
-    event.toolName = answer.toolName();
-    event.callId = answer.callId();
+    setExtra(event, &TimelineEventExtras::toolName, answer.toolName());
+    setExtra(event, &TimelineEventExtras::callId, answer.callId());
     event.success = answer.success();
     event.durationMs = answer.durationMs();
     setExtra(event, &TimelineEventExtras::error, answer.error());
-    event.decision = answer.decision();
-    event.source = answer.source();
+    setExtra(event, &TimelineEventExtras::decision, answer.decision());
+    setExtra(event, &TimelineEventExtras::source, answer.source());
     setExtra(event, &TimelineEventExtras::toolInput, answer.toolInput());
     setExtra(event, &TimelineEventExtras::toolOutput, answer.toolOutput());
     if (TimelineAttributeMap parameters = decodeTimelineAttributes(answer.toolParameters()); !parameters.empty())
         event.extras.edit().toolParameters = std::move(parameters);
-    event.attributes = decodeTimelineAttributes(answer.attributes());
+    if (TimelineAttributeMap attributes = decodeTimelineAttributes(answer.attributes()); !attributes.empty())
+        event.extras.edit().attributes = std::move(attributes);
     event.costUsd = answer.costUsd();
     event.inputTokens = answer.inputTokens();
     setExtra(event, &TimelineEventExtras::uncachedInputTokens, answer.uncachedInputTokens());

@@ -26,20 +26,20 @@ QString failedText()
 
 std::optional<qint64> attributeInt(const TimelineEvent &event, const QString &key)
 {
-    const auto found = event.attributes.find(key);
-    return found == event.attributes.end() ? std::nullopt : found->second.intValue();
+    const auto found = event.extras->attributes.find(key);
+    return found == event.extras->attributes.end() ? std::nullopt : found->second.intValue();
 }
 
 std::optional<double> attributeDouble(const TimelineEvent &event, const QString &key)
 {
-    const auto found = event.attributes.find(key);
-    return found == event.attributes.end() ? std::nullopt : found->second.doubleValue();
+    const auto found = event.extras->attributes.find(key);
+    return found == event.extras->attributes.end() ? std::nullopt : found->second.doubleValue();
 }
 
 std::optional<bool> attributeBool(const TimelineEvent &event, const QString &key)
 {
-    const auto found = event.attributes.find(key);
-    return found == event.attributes.end() ? std::nullopt : found->second.boolValue();
+    const auto found = event.extras->attributes.find(key);
+    return found == event.extras->attributes.end() ? std::nullopt : found->second.boolValue();
 }
 
 void appendDuration(QStringList &parts, const TimelineEvent &event)
@@ -66,12 +66,12 @@ std::optional<QString> displayNameOf(const std::optional<QString> &first, const 
 
 QString toolPart(const TimelineEvent &event)
 {
-    return event.toolName ? *event.toolName : event.displayEventName();
+    return event.extras->toolName ? *event.extras->toolName : event.displayEventName();
 }
 
 std::optional<QString> decisionText(const TimelineEvent &event)
 {
-    switch (classifyToolDecision(event.decision, event.source)) {
+    switch (classifyToolDecision(event.extras->decision, event.extras->source)) {
     case ToolDecisionClass::Approved:
         return tr("Approved");
     case ToolDecisionClass::Denied:
@@ -81,7 +81,7 @@ std::optional<QString> decisionText(const TimelineEvent &event)
     case ToolDecisionClass::TimedOut:
         return tr("Timed out");
     case ToolDecisionClass::Other:
-        return event.decision.value_or(QString());
+        return event.extras->decision.value_or(QString());
     case ToolDecisionClass::None:
         break;
     }
@@ -105,8 +105,8 @@ QString summarizeFromAttributes(const TimelineEvent &event, const AgentEventSpec
     appendDuration(parts, event);
     if (!parts.isEmpty())
         return joinSummaryParts(parts);
-    if (event.toolName)
-        return *event.toolName;
+    if (event.extras->toolName)
+        return *event.extras->toolName;
     if (event.model)
         return modelDisplayName(*event.model);
     return event.displayEventName();
@@ -161,8 +161,8 @@ QString summarizeToolDecision(const TimelineEvent &event, const QLocale &)
 QString summarizeSandboxOutcome(const TimelineEvent &event, const QLocale &)
 {
     QStringList parts;
-    if (event.toolName)
-        parts.append(*event.toolName);
+    if (event.extras->toolName)
+        parts.append(*event.extras->toolName);
     appendNonEmpty(parts, event.attributeText(QStringLiteral("outcome")));
     return joinSummaryParts(parts);
 }
@@ -315,7 +315,7 @@ QString summarizeOtherEvent(const TimelineEvent &event, const QLocale &)
 {
     QStringList parts{event.displayEventName()};
     int looked = 0;
-    for (const auto &[key, value] : event.attributes) {
+    for (const auto &[key, value] : event.extras->attributes) {
         if (looked++ == 2)
             break;
         const QString text = value.displayText();

@@ -220,7 +220,7 @@ std::vector<TimelineItem> buildTurnItems(const std::vector<const TimelineEvent *
             items.push_back(TimelineItem::event(share(event)));
             continue;
         }
-        const std::optional<QString> callId = nonEmpty(event->callId);
+        const std::optional<QString> callId = nonEmpty(event->extras->callId);
         if (callId) {
             const auto found = callOfId.constFind(*callId);
             if (found != callOfId.constEnd() && (*found)->slotIsEmpty(*event)) {

@@ -58,8 +58,8 @@ const TimelineAttributeMap &ToolCall::toolParameters() const
 QString ToolCall::toolName() const
 {
     for (const SharedTimelineEvent *slot : {&result, &decision, &sandbox}) {
-        if (*slot && (*slot)->toolName)
-            return *(*slot)->toolName;
+        if (*slot && (*slot)->extras->toolName)
+            return *(*slot)->extras->toolName;
     }
     if (!result)
         return QStringLiteral("tool");
@@ -150,8 +150,8 @@ QDateTime ToolCall::timestamp() const
 
 std::optional<QString> ToolCall::decisionSource() const
 {
-    if (decision && decision->source && !decision->source->isEmpty())
-        return decision->source;
+    if (decision && decision->extras->source && !decision->extras->source->isEmpty())
+        return decision->extras->source;
     if (result)
         return result->attributeText(u"decision_source"_s);
     return std::nullopt;
@@ -159,7 +159,7 @@ std::optional<QString> ToolCall::decisionSource() const
 
 ToolCallOutcome ToolCall::outcome() const
 {
-    const ToolDecisionClass decided = decision ? classifyToolDecision(decision->decision, decision->source)
+    const ToolDecisionClass decided = decision ? classifyToolDecision(decision->extras->decision, decision->extras->source)
                                                : ToolDecisionClass::None;
     switch (decided) {
     case ToolDecisionClass::Denied:

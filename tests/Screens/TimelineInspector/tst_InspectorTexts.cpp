@@ -43,8 +43,8 @@ TimelineTurn makeTurn(qint64 number, bool prompt, bool systemMessage)
 TimelineEvent result(std::optional<bool> success)
 {
     TimelineEvent e = makeEvent(QStringLiteral("event-r"), AgentEventKind::ToolResult, 30);
-    e.toolName = QStringLiteral("Bash");
-    e.callId = QStringLiteral("call_1");
+    e.extras.edit().toolName = QStringLiteral("Bash");
+    e.extras.edit().callId = QStringLiteral("call_1");
     e.success = success;
     return e;
 }
@@ -52,10 +52,10 @@ TimelineEvent result(std::optional<bool> success)
 TimelineEvent decision(const QString &text, std::optional<QString> source = std::nullopt)
 {
     TimelineEvent e = makeEvent(QStringLiteral("event-d"), AgentEventKind::ToolDecision, 29);
-    e.toolName = QStringLiteral("Bash");
-    e.callId = QStringLiteral("call_1");
-    e.decision = text;
-    e.source = std::move(source);
+    e.extras.edit().toolName = QStringLiteral("Bash");
+    e.extras.edit().callId = QStringLiteral("call_1");
+    e.extras.edit().decision = text;
+    e.extras.edit().source = std::move(source);
     return e;
 }
 
@@ -357,7 +357,7 @@ private Q_SLOTS:
     void sandboxOnly()
     {
         TimelineEvent sandbox = makeEvent(QStringLiteral("event-s"), AgentEventKind::SandboxOutcome, 28);
-        sandbox.callId = QStringLiteral("call_1");
+        sandbox.extras.edit().callId = QStringLiteral("call_1");
         const ToolCall call{"call-1", "call_1", std::nullopt, sandbox, std::nullopt};
         QCOMPARE(toolCallCapsule(call.outcome()), (Capsule{"No result", Tone::Muted}));
         const auto rows = toolCallStatusRows(call, kUS);

@@ -136,7 +136,7 @@ private Q_SLOTS:
     void eventSectionsInOrder()
     {
         TimelineEvent e = makeEvent(QStringLiteral("event-9"), AgentEventKind::ToolResult, 3);
-        e.toolName = QStringLiteral("Bash");
+        e.extras.edit().toolName = QStringLiteral("Bash");
         e.extras.edit().error = QStringLiteral("exit 1");
         e.prompt = QStringLiteral("prompt");
         e.extras.edit().response = QStringLiteral("response");
@@ -152,8 +152,8 @@ private Q_SLOTS:
     void toolCallDecisionRowHasNoCopy()
     {
         TimelineEvent decision = makeEvent(QStringLiteral("event-d"), AgentEventKind::ToolDecision, 2);
-        decision.toolName = QStringLiteral("Bash");
-        decision.decision = QStringLiteral("deny");
+        decision.extras.edit().toolName = QStringLiteral("Bash");
+        decision.extras.edit().decision = QStringLiteral("deny");
         const ToolCall call{QStringLiteral("call-event-d"), QStringLiteral("call_9"), decision, std::nullopt, std::nullopt};
         TimelineEventInspector inspector(kUS);
         inspector.setRow(TimelineRow::item(TimelineItem::toolCall(call), QStringLiteral("turn-1")), origin());

@@ -36,13 +36,13 @@ inline TimelineEvent withPrompt(TimelineEvent e, const QString &promptId)
 
 inline TimelineEvent withCall(TimelineEvent e, const QString &callId)
 {
-    e.callId = callId;
+    e.extras.edit().callId = callId;
     return e;
 }
 
 inline TimelineEvent withAttributes(TimelineEvent e, const char *json)
 {
-    e.attributes = decodeTimelineAttributes(QString::fromUtf8(json));
+    e.extras.edit().attributes = decodeTimelineAttributes(QString::fromUtf8(json));
     return e;
 }
 

@@ -52,7 +52,7 @@ private Q_SLOTS:
         other.eventName = QString();
         other.model = QStringLiteral("claude-sonnet-4-5");
         other.extras.edit().provider = QString(); // present but empty: no row
-        other.toolName = QStringLiteral("Bash");
+        other.extras.edit().toolName = QStringLiteral("Bash");
         other.extras.edit().eventKind = QStringLiteral("response.completed");
         std::vector<TimelineDetailRow> rows;
         appendEventDetailRows(other, rows);
@@ -107,9 +107,9 @@ private Q_SLOTS:
         if (statusCode >= 0)
             e.statusCode = statusCode;
         if (decision != QLatin1String("-"))
-            e.decision = decision;
+            e.extras.edit().decision = decision;
         if (source != QLatin1String("-"))
-            e.source = source;
+            e.extras.edit().source = source;
         QCOMPARE(describe(TimelineDetailRowsTests::statusRows(e)), rows);
     }
 

@@ -63,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(event.prompt, std::optional(QString()));
         QCOMPARE(event.model, std::nullopt);
         QCOMPARE(event.extras->toolParameters.at(QStringLiteral("bash_command")), Value::string(QStringLiteral("ls")));
-        QVERIFY(event.attributes.empty());
+        QVERIFY(event.extras->attributes.empty());
         QCOMPARE(event.extras->mcpServers, QStringList{QStringLiteral("github")});
     }
 
@@ -84,8 +84,8 @@ private Q_SLOTS:
         QCOMPARE(plain.timestamp, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC));
     }
 
-    // The fields most events lack live apart, allocated only for an event that has one: an
-    // API request or a prompt keeps none, and an empty text still differs from an absent one.
+    // The fields beyond a prompt's and an API request's live apart, allocated only for an event
+    // that has one; an empty text still differs from an absent one.
     void decodingAllocatesExtrasOnlyWhenPresent_data()
     {
         QTest::addColumn<QString>("eventType");
@@ -100,11 +100,12 @@ private Q_SLOTS:
         QTest::newRow("tool decision")
             << "tool_decision"
             << R"({"toolName": "Bash", "callId": "c", "decision": "accept", "source": "config", "success": true})"
+            << true;
+        QTest::newRow("null rare fields")
+            << "tool_result" << R"({"error": null, "toolParameters": null, "mcpServers": null, "attributes": null})"
             << false;
-        QTest::newRow("null rare fields") << "tool_result"
-                                          << R"({"error": null, "toolParameters": null, "mcpServers": null})" << false;
         QTest::newRow("empty server list") << "conversation_starts" << R"({"mcpServers": []})" << false;
-        QTest::newRow("empty parameters") << "tool_result" << R"({"toolParameters": "{}"})" << false;
+        QTest::newRow("empty parameters") << "tool_result" << R"({"toolParameters": "{}", "attributes": "{}"})" << false;
         QTest::newRow("empty error") << "tool_result" << R"({"error": ""})" << true;
         QTest::newRow("stream kind") << "sse_event" << R"({"eventKind": "response.completed"})" << true;
         QTest::newRow("parameters") << "tool_result" << "{\"toolParameters\": \"{\\\"a\\\": 1}\"}" << true;

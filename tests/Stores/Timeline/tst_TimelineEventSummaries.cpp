@@ -35,7 +35,7 @@ private Q_SLOTS:
         prompt = withAttributes(prompt, R"({"command_name": "review"})");
         QCOMPARE(prompt.summary(english), QStringLiteral("/review"));
 
-        prompt.attributes.clear();
+        prompt.extras.edit().attributes.clear();
         prompt.promptLength = 42;
         QCOMPARE(prompt.summary(english), QStringLiteral("42 characters"));
 
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QFETCH(QString, summary);
         TimelineEvent result = make(AgentEventKind::ToolResult);
         if (toolName != QLatin1String("-"))
-            result.toolName = toolName;
+            result.extras.edit().toolName = toolName;
         result.eventName = eventName;
         if (durationMs >= 0)
             result.durationMs = durationMs;
@@ -111,11 +111,11 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(QString, summary);
         TimelineEvent e = make(AgentEventKind::ToolDecision);
-        e.toolName = QStringLiteral("Edit");
+        e.extras.edit().toolName = QStringLiteral("Edit");
         if (decision != QLatin1String("-"))
-            e.decision = decision;
+            e.extras.edit().decision = decision;
         if (!source.isEmpty())
-            e.source = source;
+            e.extras.edit().source = source;
         QCOMPARE(e.summary(english), summary);
     }
 
@@ -175,7 +175,7 @@ private Q_SLOTS:
         TimelineEvent cost = withAttributes(make(AgentEventKind::TurnCost), R"({"usage.estimated_usd": "0.5"})");
         cost.costUsd = 3;
         QCOMPARE(cost.summary(english), QStringLiteral("$0.500"));
-        cost.attributes.clear();
+        cost.extras.edit().attributes.clear();
         QCOMPARE(cost.summary(english), QStringLiteral("$3.00"));
     }
 

@@ -20,7 +20,7 @@ ToolCall failedCall(const QString &decision)
     ToolCall call;
     call.id = QStringLiteral("call-event-20");
     call.decision = makeEvent(QStringLiteral("event-20"), AgentEventKind::ToolDecision, 2);
-    call.decision->decision = decision;
+    call.decision->extras.edit().decision = decision;
     call.result = makeEvent(QStringLiteral("event-21"), AgentEventKind::ToolResult, 3);
     call.result->success = false;
     return call;
@@ -163,12 +163,12 @@ private Q_SLOTS:
         ToolCall grep;
         grep.id = QStringLiteral("call-event-40");
         grep.result = makeEvent(QStringLiteral("event-40"), AgentEventKind::ToolResult, 4);
-        grep.result->toolName = QStringLiteral("Grep");
+        grep.result->extras.edit().toolName = QStringLiteral("Grep");
         grep.result->extras.edit().toolOutput = QStringLiteral("src/Menu.cpp:12: slowQuery()");
         ToolCall read;
         read.id = QStringLiteral("call-event-41");
         read.result = makeEvent(QStringLiteral("event-41"), AgentEventKind::ToolResult, 5);
-        read.result->toolName = QStringLiteral("Read");
+        read.result->extras.edit().toolName = QStringLiteral("Read");
         read.result->extras.edit().toolParameters = decodeTimelineAttributes(QStringLiteral(R"({"file_path": "/src/Caf\u00e9.swift"})"));
         TimelineEvent response = makeEvent(QStringLiteral("event-42"), AgentEventKind::AssistantResponse, 6);
         response.extras.edit().response = QStringLiteral("Done: the menu now loads lazily.");

@@ -61,18 +61,18 @@ ToolCall call(std::optional<QString> decision, std::optional<bool> success, std:
     call.id = QStringLiteral("call-event-9");
     if (decision) {
         call.decision = makeEvent(QStringLiteral("event-8"), AgentEventKind::ToolDecision, 10);
-        call.decision->decision = decision;
-        call.decision->toolName = QStringLiteral("Bash");
+        call.decision->extras.edit().decision = decision;
+        call.decision->extras.edit().toolName = QStringLiteral("Bash");
     }
     if (success || durationMs) {
         call.result = makeEvent(QStringLiteral("event-9"), AgentEventKind::ToolResult, 12);
         call.result->success = success;
         call.result->durationMs = durationMs;
-        call.result->toolName = QStringLiteral("Bash");
+        call.result->extras.edit().toolName = QStringLiteral("Bash");
     }
     if (!call.decision && !call.result) {
         call.sandbox = makeEvent(QStringLiteral("event-7"), AgentEventKind::SandboxOutcome, 11);
-        call.sandbox->toolName = QStringLiteral("Bash");
+        call.sandbox->extras.edit().toolName = QStringLiteral("Bash");
     }
     return call;
 }
@@ -80,7 +80,7 @@ ToolCall call(std::optional<QString> decision, std::optional<bool> success, std:
 ToolCall callWithInput(const QString &input)
 {
     ToolCall result = call(QStringLiteral("accept"), true);
-    result.result->toolName = QStringLiteral("apply_patch");
+    result.result->extras.edit().toolName = QStringLiteral("apply_patch");
     result.result->extras.edit().toolInput = input;
     return result;
 }

@@ -33,7 +33,7 @@ TimelineEvent part(const QString &id, AgentEventKind kind, qint64 seconds, const
 {
     TimelineEvent e = makeEvent(id, kind, seconds);
     if (!callId.isNull())
-        e.callId = callId;
+        e.extras.edit().callId = callId;
     return e;
 }
 
@@ -266,7 +266,7 @@ private Q_SLOTS:
     void statsCountErrorsTokensAndCost()
     {
         TimelineEvent denied = part(QStringLiteral("event-1"), AgentEventKind::ToolDecision, 1, QStringLiteral("A"));
-        denied.decision = QStringLiteral("deny");
+        denied.extras.edit().decision = QStringLiteral("deny");
         TimelineEvent deniedResult = part(QStringLiteral("event-2"), AgentEventKind::ToolResult, 2, QStringLiteral("A"));
         deniedResult.success = false;
         TimelineEvent failed = part(QStringLiteral("event-3"), AgentEventKind::ToolResult, 3, QStringLiteral("B"));

@@ -63,9 +63,9 @@ private Q_SLOTS:
 
         ToolCall layered = callWithResult(resultEvent());
         layered.sandbox = makeEvent(QStringLiteral("event-4"), AgentEventKind::SandboxOutcome);
-        layered.sandbox->toolName = QStringLiteral("shell");
+        layered.sandbox->extras.edit().toolName = QStringLiteral("shell");
         QCOMPARE(layered.toolName(), QStringLiteral("shell"));
-        layered.result->toolName = QString(); // present, though empty, wins
+        layered.result->extras.edit().toolName = QString(); // present, though empty, wins
         QCOMPARE(layered.toolName(), QString());
     }
 
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QFETCH(QString, attributes);
         QFETCH(QString, display);
         TimelineEvent result = withAttributes(resultEvent(), attributes.toUtf8().constData());
-        result.toolName = toolName;
+        result.extras.edit().toolName = toolName;
         result.extras.edit().toolParameters = decodeTimelineAttributes(parameters);
         QCOMPARE(callWithResult(result).displayName(), display);
     }
@@ -104,7 +104,7 @@ private Q_SLOTS:
     void decisionParametersStandInForAnEmptyResultMap()
     {
         ToolCall call = callWithResult(resultEvent());
-        call.result->toolName = QStringLiteral("Bash");
+        call.result->extras.edit().toolName = QStringLiteral("Bash");
         call.decision = withParameters(decisionEvent(), R"({"bash_command": "make test", "timeout": 30})");
         QCOMPARE(call.inputSummary(), std::optional(QStringLiteral("make test")));
         QCOMPARE(call.detailRows(english).size(), std::size_t(2)); // bash_command and timeout
@@ -177,9 +177,9 @@ private Q_SLOTS:
         ToolCall call = callWithResult(withAttributes(resultEvent(), R"({"decision_source": "config"})"));
         QCOMPARE(call.decisionSource(), std::optional(QStringLiteral("config")));
         call.decision = decisionEvent();
-        call.decision->source = QString();
+        call.decision->extras.edit().source = QString();
         QCOMPARE(call.decisionSource(), std::optional(QStringLiteral("config")));
-        call.decision->source = QStringLiteral("user_temporary");
+        call.decision->extras.edit().source = QStringLiteral("user_temporary");
         QCOMPARE(call.decisionSource(), std::optional(QStringLiteral("user_temporary")));
     }
 
@@ -209,9 +209,9 @@ private Q_SLOTS:
         ToolCall call;
         if (decision != QLatin1String("-")) {
             call.decision = decisionEvent();
-            call.decision->decision = decision;
+            call.decision->extras.edit().decision = decision;
             if (!source.isEmpty())
-                call.decision->source = source;
+                call.decision->extras.edit().source = source;
         }
         if (result > -2) {
             call.result = resultEvent();
@@ -255,9 +255,9 @@ private Q_SLOTS:
     {
         TimelineEvent result = withParameters(resultEvent(), R"({"mcp_server_name": "github", "mcp_tool_name": "create_issue",
                                                                   "b": "two", "A": null, "timeout_ms": 1500, "flag": true})");
-        result.toolName = QStringLiteral("mcp__github__create_issue");
+        result.extras.edit().toolName = QStringLiteral("mcp__github__create_issue");
         result.extras.edit().language = QString(); // present but empty: no row, no fallback
-        result.callId = QStringLiteral("toolu_1");
+        result.extras.edit().callId = QStringLiteral("toolu_1");
         ToolCall call = callWithResult(result);
         call.callId = QStringLiteral("toolu_1");
         call.decision = decisionEvent();
