@@ -29,14 +29,8 @@ AppWindows::AppWindows(MacEnvironment &environment, QObject *parent) : QObject(p
     m_links = std::make_unique<IncomingLinkHandler>(
         model.services().auth(), std::make_unique<RouterLinkNavigation>(
                                      model.router(), [this] { return navigator(); }, [this] { return isReady(); }));
-    m_menuBarExtra = std::make_unique<MenuBarExtra>(m_environment.defaults(), [this]() -> QWidget * {
-        return makeMenuBarPanel();
-    });
-    // With the tray icon shown, closing every window keeps the application running in the
-    // tray; without one nothing would be left to reach it, so closing the last window quits.
-    const auto followTray = [this] { QApplication::setQuitOnLastWindowClosed(!m_menuBarExtra->isShown()); };
-    connect(m_menuBarExtra.get(), &MenuBarExtra::shownChanged, this, followTray);
-    followTray();
+    // Until the tray icon is put in place nothing but a window reaches the application.
+    QApplication::setQuitOnLastWindowClosed(true);
     m_loginItem = std::make_unique<XdgAutostartLoginItem>();
     m_settingsContext = std::make_unique<SettingsContext>(SettingsContext{
         m_environment, [this] { return navigator(); }, *m_loginItem, model.services().passkeys()});
@@ -49,6 +43,20 @@ AppWindows::~AppWindows()
     for (const auto &window : std::as_const(m_sessionWindows))
         delete window;
     delete m_settingsWindow;
+}
+
+void AppWindows::startMenuBarExtra()
+{
+    if (m_menuBarExtra)
+        return;
+    m_menuBarExtra = std::make_unique<MenuBarExtra>(m_environment.defaults(), [this]() -> QWidget * {
+        return makeMenuBarPanel();
+    });
+    // With the tray icon shown, closing every window keeps the application running in the
+    // tray; without one nothing would be left to reach it, so closing the last window quits.
+    const auto followTray = [this] { QApplication::setQuitOnLastWindowClosed(!m_menuBarExtra->isShown()); };
+    connect(m_menuBarExtra.get(), &MenuBarExtra::shownChanged, this, followTray);
+    followTray();
 }
 
 QWidget *AppWindows::makeMenuBarPanel()

@@ -33,6 +33,10 @@ public:
     void handleLink(const QUrl &url);
     // Whether a main window may open links now: one of them shows its ready phase.
     bool isReady() const;
+    // Puts the tray icon in place (while its setting wants it). main() calls this once the main
+    // window has painted its first frame: the icon searches the icon theme and, on a desktop
+    // with a session bus, asks the bus for a tray host, both before it returns.
+    void startMenuBarExtra();
 
     void unhideApplication() override;
     void activateApplication() override;

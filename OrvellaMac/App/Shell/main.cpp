@@ -1,4 +1,5 @@
 #include "AppWindows.h"
+#include "App/Menus/MenuBarStyle.h"
 #include "Services/AvatarImageSession.h"
 #include "Platform/DesktopLinkLauncher.h"
 #include "Platform/DockBadge.h"
@@ -103,6 +104,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(ORVELLA_VERSION));
     // The desktop entry is named after the bus name, as D-Bus activation requires.
     QApplication::setDesktopFileName(QString::fromLatin1(DesktopApplicationBus::serviceName));
+    // Before the first window: its menu bar would otherwise read an icon it rarely shows.
+    if (MenuBarStyle *style = MenuBarStyle::wrappingApplicationStyle())
+        QApplication::setStyle(style);
     Palette::keepPlaceholderTextReadable();
     markStartup("palette");
 
@@ -151,14 +155,16 @@ int main(int argc, char *argv[])
                      [&windows] { windows.navigator().showMainWindow(); });
 
     // After the first frame, which shows the launching phase meanwhile: the window icon loads the
-    // SVG icon engine and searches the icon theme; the keychain's first job loads the Secret
-    // Service's library and connects to the session bus; the power profile and taking the bus
-    // name are blocking exchanges with the system and session bus; checking the local set-up
-    // starts a login shell (a fork of this whole process). Links that arrive before then come
-    // through the command line or the local socket.
+    // SVG icon engine and searches the icon theme; the tray icon searches it too and asks the
+    // session bus for a tray host (it takes the window icon, so it follows it); the keychain's
+    // first job loads the Secret Service's library and connects to the session bus; the power
+    // profile and taking the bus name are blocking exchanges with the system and session bus;
+    // checking the local set-up starts a login shell (a fork of this whole process). Links that
+    // arrive before then come through the command line or the local socket.
     AfterFirstPaint afterFirstPaint([&model, &windows, &applicationBus, &keychain, &powerProfile] {
         QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(DesktopApplicationBus::serviceName),
                                                      QIcon(QStringLiteral(":/icons/dev.orvella.desktop.svg"))));
+        windows.startMenuBarExtra();
         keychain.release();
         powerProfile.start();
         applicationBus.publish(QDBusConnection::sessionBus());

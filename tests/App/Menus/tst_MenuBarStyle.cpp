@@ -1,0 +1,170 @@
+#include "App/Menus/MenuBarStyle.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace MenuBarStyleTests {
+
+// Counts the standard icons asked of it, by kind; the counts outlive the style, which the
+// application deletes when another replaces it.
+struct IconReads
+{
+    int extension = 0;
+    int other = 0;
+};
+
+class CountingStyle : public QProxyStyle
+{
+public:
+    explicit CountingStyle(std::shared_ptr<IconReads> reads)
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))), m_reads(std::move(reads))
+    {
+    }
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton)
+            ++m_reads->extension;
+        else
+            ++m_reads->other;
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    }
+
+private:
+    std::shared_ptr<IconReads> m_reads;
+};
+
+QImage imageOf(const QIcon &icon, int side)
+{
+    return icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+class tst_MenuBarStyle : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void extensionIconIsReadWhenFirstUsed_data();
+    void extensionIconIsReadWhenFirstUsed();
+    void otherIconsComeFromTheBaseAtOnce();
+    void menuBarReadsItsExtensionIconOnlyToShowIt();
+    void wrapsTheApplicationsStyle();
+
+private:
+    std::shared_ptr<IconReads> m_reads;
+    std::unique_ptr<QStyle> m_fusion;
+    QString m_applicationStyle;
+};
+
+void tst_MenuBarStyle::init()
+{
+    m_reads = std::make_shared<IconReads>();
+    m_fusion.reset(QStyleFactory::create(QStringLiteral("fusion")));
+    m_applicationStyle = QApplication::style()->name();
+}
+
+void tst_MenuBarStyle::cleanup()
+{
+    if (QApplication::style()->name() != m_applicationStyle || qobject_cast<MenuBarStyle *>(QApplication::style()))
+        QApplication::setStyle(QStyleFactory::create(m_applicationStyle));
+}
+
+void tst_MenuBarStyle::extensionIconIsReadWhenFirstUsed_data()
+{
+    QTest::addColumn<QStyle::StandardPixmap>("standardIcon");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("horizontal") << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::LeftToRight;
+    QTest::newRow("vertical") << QStyle::SP_ToolBarVerticalExtensionButton << Qt::LeftToRight;
+    // The right-to-left arrow points the other way: the option's direction is kept for later.
+    QTest::newRow("horizontal, right to left") << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::RightToLeft;
+}
+
+void tst_MenuBarStyle::extensionIconIsReadWhenFirstUsed()
+{
+    QFETCH(QStyle::StandardPixmap, standardIcon);
+    QFETCH(Qt::LayoutDirection, direction);
+    MenuBarStyle style(new CountingStyle(m_reads));
+    QIcon icon;
+    QStyleOption expectedOption;
+    expectedOption.direction = direction;
+    {
+        QStyleOption option;
+        option.direction = direction;
+        icon = style.standardIcon(standardIcon, &option);
+    }
+    QCOMPARE(m_reads->extension, 0);
+
+    const QIcon copy = icon;
+    const QIcon expected = m_fusion->standardIcon(standardIcon, &expectedOption);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(m_reads->extension, 1);
+    QCOMPARE(imageOf(icon, 16), imageOf(expected, 16));
+    QCOMPARE(imageOf(copy, 32), imageOf(expected, 32));
+    QCOMPARE(copy.availableSizes(), expected.availableSizes());
+    QCOMPARE(icon.actualSize(QSize(64, 64)), expected.actualSize(QSize(64, 64)));
+    // Copies share what the first read, however the icon travels.
+    QCOMPARE(m_reads->extension, 1);
+}
+
+void tst_MenuBarStyle::otherIconsComeFromTheBaseAtOnce()
+{
+    MenuBarStyle style(new CountingStyle(m_reads));
+    const QIcon icon = style.standardIcon(QStyle::SP_DialogOkButton);
+    QCOMPARE(m_reads->other, 1);
+    QCOMPARE(imageOf(icon, 16), imageOf(m_fusion->standardIcon(QStyle::SP_DialogOkButton), 16));
+    QCOMPARE(m_reads->extension, 0);
+}
+
+// A menu bar asks for the icon as it is built; the icon is read only once the menus no longer
+// fit and the button shows, and then it is the base style's own.
+void tst_MenuBarStyle::menuBarReadsItsExtensionIconOnlyToShowIt()
+{
+    QApplication::setStyle(new MenuBarStyle(new CountingStyle(m_reads)));
+    QMainWindow window;
+    for (const QString &title : {QStringLiteral("Orvella"), QStringLiteral("File"), QStringLiteral("Edit"),
+                                 QStringLiteral("View"), QStringLiteral("Go"), QStringLiteral("Window")})
+        window.menuBar()->addMenu(title);
+    window.resize(900, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.grab();
+    auto *extension = window.menuBar()->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(extension);
+    QVERIFY(!extension->isVisible());
+    QCOMPARE(m_reads->extension, 0);
+
+    window.setMinimumSize(0, 0);
+    window.resize(120, 300);
+    QTRY_VERIFY(extension->isVisible());
+    window.grab();
+    QCOMPARE(m_reads->extension, 1);
+    QCOMPARE(imageOf(extension->icon(), 16),
+             imageOf(m_fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton), 16));
+}
+
+void tst_MenuBarStyle::wrapsTheApplicationsStyle()
+{
+    const std::unique_ptr<MenuBarStyle> style(MenuBarStyle::wrappingApplicationStyle());
+    QVERIFY(style);
+    QCOMPARE(style->baseStyle()->name(), QApplication::style()->name());
+    // Its own style, not the application's, which the application deletes when it is replaced.
+    QVERIFY(style->baseStyle() != QApplication::style());
+}
+
+} // namespace MenuBarStyleTests
+
+using MenuBarStyleTests::tst_MenuBarStyle;
+
+QTEST_MAIN(tst_MenuBarStyle)
+#include "tst_MenuBarStyle.moc"
