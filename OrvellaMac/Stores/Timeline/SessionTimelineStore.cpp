@@ -118,19 +118,19 @@ QCoro::Task<Page<TimelineEventPtr, qint64>> SessionTimelineStore::fetchPage(std:
 
 void SessionTimelineStore::shareRepeatedTexts(TimelineEvent &event)
 {
-    const auto share = [this](QString &text) {
+    const auto shared = [this](const QString &text) {
         const auto held = m_repeatedTexts.constFind(text);
         if (held != m_repeatedTexts.cend())
-            text = *held;
-        else
-            m_repeatedTexts.insert(text);
+            return *held;
+        m_repeatedTexts.insert(text);
+        return text;
     };
-    share(event.eventName);
-    share(event.clientType);
+    event.eventName = shared(event.eventName);
+    event.clientType = shared(event.clientType);
     if (event.model)
-        share(*event.model);
+        event.model = shared(*event.model);
     if (event.promptId)
-        share(*event.promptId);
+        event.promptId = shared(*event.promptId);
 }
 
 qint64 SessionTimelineStore::loadedCount() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AgentEventKind.h"
+#include "OptionalText.h"
 #include "TimelineAttributeValue.h"
 
 #include <QDateTime>
@@ -32,35 +33,35 @@ struct TimelineTokenBreakdown
 // of a long session are API requests and prompts) keeps a null pointer only.
 struct TimelineEventExtras
 {
-    std::optional<QString> toolName;
-    std::optional<QString> callId;
-    std::optional<QString> decision;
-    std::optional<QString> source;
+    OptionalText toolName;
+    OptionalText callId;
+    OptionalText decision;
+    OptionalText source;
     TimelineAttributeMap attributes;
-    std::optional<QString> response;
+    OptionalText response;
     std::optional<qint64> responseLength;
-    std::optional<QString> error;
-    std::optional<QString> toolInput;
-    std::optional<QString> toolOutput;
+    OptionalText error;
+    OptionalText toolInput;
+    OptionalText toolOutput;
     TimelineAttributeMap toolParameters;
     std::optional<qint64> uncachedInputTokens;
     std::optional<qint64> reasoningTokens;
     std::optional<qint64> toolTokens;
-    std::optional<QString> language;
-    std::optional<QString> eventKind; // the sub-kind of stream events ("response.completed")
-    std::optional<QString> provider;
-    std::optional<QString> slug;
-    std::optional<QString> requestId;
-    std::optional<QString> speed;
-    std::optional<QString> querySource;
-    std::optional<QString> reasoningEffort;
+    OptionalText language;
+    OptionalText eventKind; // the sub-kind of stream events ("response.completed")
+    OptionalText provider;
+    OptionalText slug;
+    OptionalText requestId;
+    OptionalText speed;
+    OptionalText querySource;
+    OptionalText reasoningEffort;
     std::optional<qint64> attempt;
-    std::optional<QString> entrypoint;
-    std::optional<QString> approvalPolicy;
-    std::optional<QString> sandboxPolicy;
+    OptionalText entrypoint;
+    OptionalText approvalPolicy;
+    OptionalText sandboxPolicy;
     QStringList mcpServers;
-    std::optional<QString> profile;
-    std::optional<QString> authMode;
+    OptionalText profile;
+    OptionalText authMode;
     std::optional<qint64> contextWindow;
 
     bool operator==(const TimelineEventExtras &) const = default;
@@ -97,7 +98,8 @@ private:
 
 // One telemetry event of a coding-agent session, as the timeline, its inspector and its
 // summaries read it. Made once from the service's answer (TimelineEventDecoding.h) and never
-// changed. An absent text and an empty one differ, so every optional field stays optional.
+// changed. An absent text and an empty one differ, so every optional field stays optional
+// (OptionalText for texts).
 // A long session holds tens of thousands: all but the fields that every event, a prompt or an
 // API request has live in `extras` (read as `event.extras->error`, written as
 // `event.extras.edit().error`).
@@ -108,9 +110,9 @@ struct TimelineEvent
     QString eventId;
     QString eventName;
     QString clientType; // "claude_code", "codex", or the text the service sent
-    std::optional<QString> promptId;
-    std::optional<QString> model;
-    std::optional<QString> prompt;
+    OptionalText promptId;
+    OptionalText model;
+    OptionalText prompt;
     std::optional<qint64> sequence;
     std::optional<qint64> promptLength;
     std::optional<qint64> durationMs;

@@ -7,8 +7,8 @@
 namespace {
 
 // Writes a present value into the event's extras; an absent one leaves them unallocated.
-template<typename T>
-void setExtra(TimelineEvent &event, std::optional<T> TimelineEventExtras::*field, std::optional<T> value)
+template<typename Field, typename T>
+void setExtra(TimelineEvent &event, Field TimelineEventExtras::*field, std::optional<T> value)
 {
     if (value)
         event.extras.edit().*field = std::move(value);
