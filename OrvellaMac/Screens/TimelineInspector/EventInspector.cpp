@@ -43,17 +43,18 @@ void EventInspector::setEvent(const TimelineEvent &event, const std::optional<QD
     }
     if (const auto rows = eventDetailRows(event, locale()); !rows.empty())
         pane->addSection(new InspectorSection(tr("Details"), new TimelineDetailGrid(rows)));
-    if (hasText(event.extras->error))
-        pane->addSection(new InspectorSection(tr("Error"), new SelectableTextBlock(*event.extras->error, Tone::Failure)));
+    const TimelineEventExtras &extras = *event.extras;
+    if (hasText(extras.error))
+        pane->addSection(new InspectorSection(tr("Error"), new SelectableTextBlock(*extras.error, Tone::Failure)));
     if (hasText(event.prompt))
         pane->addSection(new InspectorSection(tr("Prompt"), new SelectableTextBlock(*event.prompt, Tone::Primary)));
-    if (hasText(event.extras->response))
-        pane->addSection(new InspectorSection(tr("Response"), new SelectableTextBlock(*event.extras->response, Tone::Primary)));
-    if (hasText(event.extras->toolInput))
-        pane->addSection(new InspectorSection(tr("Input"), makeCodeBlock(QStringLiteral("inputCode"), *event.extras->toolInput)));
-    if (hasText(event.extras->toolOutput))
+    if (hasText(extras.response))
+        pane->addSection(new InspectorSection(tr("Response"), new SelectableTextBlock(*extras.response, Tone::Primary)));
+    if (hasText(extras.toolInput))
+        pane->addSection(new InspectorSection(tr("Input"), makeCodeBlock(QStringLiteral("inputCode"), *extras.toolInput)));
+    if (hasText(extras.toolOutput))
         pane->addSection(
-            new InspectorSection(tr("Output"), makeCodeBlock(QStringLiteral("outputCode"), *event.extras->toolOutput)));
+            new InspectorSection(tr("Output"), makeCodeBlock(QStringLiteral("outputCode"), *extras.toolOutput)));
     TimelineAttributesSection::addTo(*pane, event, locale());
     setPane(pane);
 }

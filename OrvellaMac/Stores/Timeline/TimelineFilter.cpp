@@ -32,7 +32,8 @@ bool toolCallMatches(const ToolCall &call, const QString &foldedQuery, const QLo
     if (textMatches(call.displayName(), foldedQuery) || textMatches(call.inputSummary(), foldedQuery)
         || textMatches(call.input(), foldedQuery))
         return true;
-    if (call.result && (textMatches(call.result->extras->toolOutput, foldedQuery) || textMatches(call.result->extras->error, foldedQuery)))
+    if (call.result
+        && (textMatches(call.result->extras->toolOutput, foldedQuery) || textMatches(call.result->extras->error, foldedQuery)))
         return true;
     for (const TimelineEvent *event : call.events()) {
         if (event->matchesFoldedSearch(foldedQuery, locale))

@@ -132,7 +132,8 @@ void sortEventsChronologically(std::vector<IndexedTimelineEvent> &events)
 bool isUsageEvent(const TimelineEvent &event)
 {
     return event.kind == AgentEventKind::ApiRequest
-        || (event.kind == AgentEventKind::SseEvent && event.extras->eventKind == QLatin1StringView("response.completed"));
+        || (event.kind == AgentEventKind::SseEvent
+            && event.extras->eventKind == QLatin1StringView("response.completed"));
 }
 
 namespace TimelineTurnBuilder {

@@ -159,8 +159,8 @@ std::optional<QString> ToolCall::decisionSource() const
 
 ToolCallOutcome ToolCall::outcome() const
 {
-    const ToolDecisionClass decided = decision ? classifyToolDecision(decision->extras->decision, decision->extras->source)
-                                               : ToolDecisionClass::None;
+    const ToolDecisionClass decided =
+        decision ? classifyToolDecision(decision->extras->decision, decision->extras->source) : ToolDecisionClass::None;
     switch (decided) {
     case ToolDecisionClass::Denied:
         return ToolCallOutcome::Denied;
@@ -192,8 +192,9 @@ std::vector<TimelineDetailRow> ToolCall::detailRows(const QLocale &locale) const
     if (callId)
         rows.push_back({QCoreApplication::translate("Timeline", "Call ID"), *callId, TimelineDetailRow::Tone::Normal, true});
     // A present but empty language on the result gives no row and no fallback.
-    std::optional<QString> language = result && result->extras->language ? result->extras->language
-                                                                   : (decision ? decision->extras->language : std::nullopt);
+    const std::optional<QString> language = result && result->extras->language
+        ? result->extras->language
+        : (decision ? decision->extras->language : std::nullopt);
     if (language && !language->isEmpty())
         rows.push_back({QCoreApplication::translate("Timeline", "Language"), *language});
     for (const auto &[key, value] : toolParameters()) {
