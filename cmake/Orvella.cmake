@@ -37,12 +37,15 @@ add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
 # executables alike.
 add_compile_options(-fPIC)
 
-# Unity builds (-DORVELLA_UNITY_BUILD=ON): every target compiles its sources in batches, so the
-# headers the files of one folder share are parsed, and the precompiled header loaded, once per
-# batch instead of once per file. Off by default until the whole suite has passed in a unity
-# build. A file whose file-local names (anonymous-namespace helpers, file-scope constants, a
-# "using namespace") clash with a neighbour's is listed in cmake/UnitySkip.cmake.
-option(ORVELLA_UNITY_BUILD "Compile each target's sources in batches (unity build)" OFF)
+# Unity builds: every target compiles its sources in batches, so the headers the files of one
+# folder share are parsed, and the precompiled header loaded, once per batch instead of once per
+# file (a clean build takes about a third less CPU time; an edited file recompiles its batch, a few
+# seconds). -DORVELLA_UNITY_BUILD=OFF compiles each file on its own. A file whose file-local names
+# (anonymous-namespace helpers, file-scope constants, a "using namespace") clash with a
+# neighbour's is listed in cmake/UnitySkip.cmake. A source includes the moc output of its own
+# header at its end ("moc_Foo.cpp"), so that it compiles in the batch with the precompiled header
+# instead of in the target's moc file, which has none.
+option(ORVELLA_UNITY_BUILD "Compile each target's sources in batches (unity build)" ON)
 set(ORVELLA_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per batch in a unity build")
 set(CMAKE_UNITY_BUILD ${ORVELLA_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ORVELLA_UNITY_BATCH_SIZE})

@@ -85,3 +85,5 @@ void UserDefaults::remove(const QString &key)
     m_settings->remove(key);
     Q_EMIT valueChanged(key);
 }
+
+#include "moc_UserDefaults.cpp"

@@ -342,3 +342,5 @@ void MenuBarAppIcon::paintEvent(QPaintEvent *)
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(square.center(), width() * 0.24, width() * 0.24);
 }
+
+#include "moc_MenuBarCards.cpp"

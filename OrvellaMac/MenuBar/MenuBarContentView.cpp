@@ -263,3 +263,5 @@ void MenuBarContentView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Palette::color(MenuBarColors::panelTint, palette()));
 }
+
+#include "moc_MenuBarContentView.cpp"

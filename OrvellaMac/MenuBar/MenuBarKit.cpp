@@ -262,3 +262,5 @@ MenuBarRowButton *makeMenuBarActionRow(const QString &title, QChar key, std::fun
     });
     return row;
 }
+
+#include "moc_MenuBarKit.cpp"

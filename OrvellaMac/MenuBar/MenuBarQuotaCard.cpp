@@ -188,3 +188,5 @@ QWidget *MenuBarQuotaCard::block(AgentBrand brand, const std::optional<QString> 
     }
     return block;
 }
+
+#include "moc_MenuBarQuotaCard.cpp"

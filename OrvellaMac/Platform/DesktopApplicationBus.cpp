@@ -82,3 +82,5 @@ void DesktopApplicationAdaptor::ActivateAction(const QString &name, const QVaria
     qCInfo(lcApplicationBus, "Ignoring the unknown action %s", qPrintable(name));
     m_bus->activate();
 }
+
+#include "moc_DesktopApplicationBus.cpp"

@@ -19,3 +19,5 @@ GuiApplicationActivity::GuiApplicationActivity(QObject *parent) : ApplicationAct
             Q_EMIT resignedActive();
     });
 }
+
+#include "moc_GuiApplicationActivity.cpp"

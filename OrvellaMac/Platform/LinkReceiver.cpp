@@ -162,3 +162,5 @@ void LinkReceiver::readMessage(QLocalSocket *socket)
         Q_EMIT linkReceived(url);
     }
 }
+
+#include "moc_LinkReceiver.cpp"

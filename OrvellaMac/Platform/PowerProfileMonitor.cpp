@@ -72,3 +72,5 @@ void PowerProfileMonitor::setProfile(const QString &profile)
     m_reduced = reduced;
     Q_EMIT prefersReducedResourcesChanged();
 }
+
+#include "moc_PowerProfileMonitor.cpp"

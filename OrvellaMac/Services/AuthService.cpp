@@ -330,3 +330,5 @@ void AuthService::sendEvent(const AuthEvent &event)
     if (onAuthEvent)
         onAuthEvent(event);
 }
+
+#include "moc_AuthService.cpp"

@@ -88,3 +88,5 @@ void AvatarImageSession::clearCache()
     if (QAbstractNetworkCache *c = cache())
         c->clear();
 }
+
+#include "moc_AvatarImageSession.cpp"

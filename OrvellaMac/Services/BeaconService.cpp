@@ -81,3 +81,5 @@ void BeaconService::dismissCurrentChallenge()
     m_pendingChallenges.removeFirst();
     Q_EMIT pendingChallengesChanged();
 }
+
+#include "moc_BeaconService.cpp"

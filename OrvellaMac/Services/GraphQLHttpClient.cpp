@@ -60,3 +60,5 @@ QCoro::Task<GraphQLResponse> GraphQLHttpClient::send(OrvellaAPI::OperationReques
         m_cache.writeHeld(rootKey, *response.data, operation.selections, variables);
     co_return response;
 }
+
+#include "moc_GraphQLHttpClient.cpp"

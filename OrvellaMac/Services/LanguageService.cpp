@@ -32,3 +32,5 @@ QString LanguageService::localeName(const QString &code)
 {
     return code == QLatin1String("zh") ? QStringLiteral("zh-Hans") : code;
 }
+
+#include "moc_LanguageService.cpp"

@@ -104,3 +104,5 @@ QJsonObject NetworkService::dataOrThrow(GraphQLResponse response, OrvellaAPI::Op
     qCCritical(lcNetwork, "GraphQL query errors: %s", joined.constData());
     throw GraphQLError::queryErrors(std::move(texts));
 }
+
+#include "moc_NetworkService.cpp"

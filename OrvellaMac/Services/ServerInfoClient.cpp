@@ -32,3 +32,5 @@ QCoro::Task<ServerInfoResponse> ServerInfoClient::fetchServerInfo(std::stop_toke
         throw ResponseCodeError(response.status, response.body);
     co_return ServerInfoResponse::decode(response.body);
 }
+
+#include "moc_ServerInfoClient.cpp"

@@ -172,3 +172,5 @@ AuthCallbackData WebAuthHandler::parseCallback(const QUrl &url)
 }
 
 #include "WebAuthHandler.moc"
+
+#include "moc_WebAuthHandler.cpp"

@@ -191,3 +191,5 @@ void AccountDeletionSheet::closeEvent(QCloseEvent *event)
     }
     QDialog::closeEvent(event);
 }
+
+#include "moc_AccountDeletionSheet.cpp"

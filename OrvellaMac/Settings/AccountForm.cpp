@@ -477,3 +477,5 @@ void AccountForm::openSecurityLog()
 {
     m_context.navigator().open(DeepLinkDestination::of(DeepLinkDestination::Kind::auditLog));
 }
+
+#include "moc_AccountForm.cpp"

@@ -77,3 +77,5 @@ AccountPane::AccountPane(SettingsContext &context, QWidget *parent) : QWidget(pa
     layout->addWidget(m_gate);
     SettingsPaneSize::apply(this, SettingsPaneSize::accountHeight);
 }
+
+#include "moc_AccountPane.cpp"

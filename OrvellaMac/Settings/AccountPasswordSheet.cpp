@@ -127,3 +127,5 @@ QCoro::Task<> AccountPasswordSheet::save()
     accept();
     setSaving(false);
 }
+
+#include "moc_AccountPasswordSheet.cpp"

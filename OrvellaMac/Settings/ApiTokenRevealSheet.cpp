@@ -95,3 +95,5 @@ void ApiTokenRevealSheet::elideToken()
     const QFontMetrics metrics(m_token->font());
     m_token->setText(width > 0 ? metrics.elidedText(m_fullToken, Qt::ElideMiddle, width) : m_fullToken);
 }
+
+#include "moc_ApiTokenRevealSheet.cpp"

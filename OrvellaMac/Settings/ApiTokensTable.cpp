@@ -181,3 +181,5 @@ QMenu *ApiTokensTable::makeMenu(qint64 id)
     connect(revoke, &QAction::triggered, this, [this, token] { Q_EMIT revokeRequested(token); });
     return menu;
 }
+
+#include "moc_ApiTokensTable.cpp"

@@ -402,3 +402,5 @@ bool GeneralPane::eventFilter(QObject *watched, QEvent *event)
         refreshLoginItemStatus();
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_GeneralPane.cpp"

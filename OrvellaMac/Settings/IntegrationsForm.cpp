@@ -243,3 +243,5 @@ void IntegrationsForm::syncRefreshing()
 {
     m_refresh->setIsRefreshing(m_tokens.tokens().isRefreshing() || m_webhooks.webhooks().isRefreshing());
 }
+
+#include "moc_IntegrationsForm.cpp"

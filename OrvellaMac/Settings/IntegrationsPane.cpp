@@ -83,3 +83,5 @@ IntegrationsPane::IntegrationsPane(SettingsContext &context, std::function<QDate
     layout->addWidget(m_gate);
     SettingsPaneSize::apply(this, SettingsPaneSize::integrationsHeight);
 }
+
+#include "moc_IntegrationsPane.cpp"

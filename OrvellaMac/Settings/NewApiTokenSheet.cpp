@@ -86,3 +86,5 @@ QCoro::Task<> NewApiTokenSheet::create()
     if (onCreated)
         onCreated(token);
 }
+
+#include "moc_NewApiTokenSheet.cpp"

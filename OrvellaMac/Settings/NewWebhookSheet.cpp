@@ -180,3 +180,5 @@ QCoro::Task<> NewWebhookSheet::create()
     if (self)
         accept();
 }
+
+#include "moc_NewWebhookSheet.cpp"

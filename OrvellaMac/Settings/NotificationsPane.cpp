@@ -275,3 +275,5 @@ NotificationsPane::NotificationsPane(SettingsContext &context, NotificationsForm
     layout->addWidget(m_gate);
     SettingsPaneSize::apply(this, SettingsPaneSize::notificationsHeight);
 }
+
+#include "moc_NotificationsPane.cpp"

@@ -48,3 +48,5 @@ QCoro::Task<> PasskeyRenameSheet::rename()
     if (self)
         accept();
 }
+
+#include "moc_PasskeyRenameSheet.cpp"

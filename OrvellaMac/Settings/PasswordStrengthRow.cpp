@@ -84,3 +84,5 @@ void PasswordStrengthRow::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(QRectF(i * (barWidth + barGap), top, barWidth, barHeight), 2, 2);
     }
 }
+
+#include "moc_PasswordStrengthRow.cpp"

@@ -368,3 +368,5 @@ QMenu *ScheduledAlertsTable::makeMenu(const QString &id)
     connect(cancel, &QAction::triggered, this, [this, alert] { Q_EMIT cancelRequested(alert); });
     return menu;
 }
+
+#include "moc_PhoneTables.cpp"

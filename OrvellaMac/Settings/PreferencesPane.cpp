@@ -398,3 +398,5 @@ PreferencesPane::PreferencesPane(SettingsContext &context, QWidget *parent) : QW
     layout->addWidget(m_gate);
     SettingsPaneSize::apply(this, SettingsPaneSize::preferencesHeight);
 }
+
+#include "moc_PreferencesPane.cpp"

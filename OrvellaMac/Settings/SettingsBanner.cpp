@@ -55,3 +55,5 @@ void SettingsBanner::paintEvent(QPaintEvent *)
     // Inside the outer padding: 20 points at the sides, 16 at the top.
     painter.drawRoundedRect(QRectF(rect()).adjusted(20, 16, -20, 0), 12, 12);
 }
+
+#include "moc_SettingsBanner.cpp"

@@ -115,3 +115,5 @@ void SettingsResourceRows::sync()
     if (refreshError)
         m_refreshBanner->setMessage(refreshError->message());
 }
+
+#include "moc_SettingsResourceRows.cpp"

@@ -104,3 +104,5 @@ void SettingsRoot::showRouterPane()
     if (index >= 0)
         setCurrentIndex(index);
 }
+
+#include "moc_SettingsRoot.cpp"

@@ -93,3 +93,5 @@ QWidget *makeSettingsForm(QWidget *parent, std::initializer_list<QWidget *> sect
     scroll->setWidget(form);
     return scroll;
 }
+
+#include "moc_SettingsSection.cpp"

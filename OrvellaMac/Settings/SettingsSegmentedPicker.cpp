@@ -40,3 +40,5 @@ QAbstractButton *SettingsSegmentedPicker::button(int index) const
 {
     return m_group->button(index);
 }
+
+#include "moc_SettingsSegmentedPicker.cpp"

@@ -38,3 +38,5 @@ void SettingsSwitch::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), height() / 2.0, height() / 2.0);
     }
 }
+
+#include "moc_SettingsSwitch.cpp"

@@ -126,3 +126,5 @@ void SettingsTableView::keyPressEvent(QKeyEvent *event)
     }
     QTableView::keyPressEvent(event);
 }
+
+#include "moc_SettingsTable.cpp"

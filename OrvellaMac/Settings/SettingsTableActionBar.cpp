@@ -50,3 +50,5 @@ void SettingsTableActionBar::setCanRemove(bool canRemove)
 {
     m_remove->setEnabled(canRemove);
 }
+
+#include "moc_SettingsTableActionBar.cpp"

@@ -62,3 +62,5 @@ QString SignInMethodRow::subtitle(const SignInMethod &method, const QLocale &loc
     const QString date = formatDateSkeleton(*method.lastLoginAt, "yMMMd", locale);
     return tr("%1 · Last sign-in %2").arg(method.providerName(), date);
 }
+
+#include "moc_SignInMethodRow.cpp"

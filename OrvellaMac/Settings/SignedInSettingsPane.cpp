@@ -63,3 +63,5 @@ void SignedInSettingsPane::sync()
     layout()->addWidget(m_content);
     m_content->show();
 }
+
+#include "moc_SignedInSettingsPane.cpp"

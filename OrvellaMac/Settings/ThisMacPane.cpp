@@ -523,3 +523,5 @@ QWidget *ThisMacPane::terminalSection()
     }
     return section;
 }
+
+#include "moc_ThisMacPane.cpp"

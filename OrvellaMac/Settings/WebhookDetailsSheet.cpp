@@ -465,3 +465,5 @@ void WebhookDetailsSheet::syncControls()
     if (m_refresh)
         m_refresh->setEnabled(!m_store.detail(m_webhookId).isRefreshing());
 }
+
+#include "moc_WebhookDetailsSheet.cpp"

@@ -245,3 +245,5 @@ QMenu *WebhooksTable::makeMenu(qint64 id)
     connect(remove, &QAction::triggered, this, [this, webhook] { Q_EMIT deleteWebhookRequested(webhook); });
     return menu;
 }
+
+#include "moc_WebhooksTable.cpp"

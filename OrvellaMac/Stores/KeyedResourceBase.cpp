@@ -6,3 +6,5 @@ KeyedResourceBase::KeyedResourceBase(QObject *parent)
 }
 
 KeyedResourceBase::~KeyedResourceBase() = default;
+
+#include "moc_KeyedResourceBase.cpp"

@@ -124,3 +124,5 @@ void LoadableResourceBase::finishLoad(qint64 generation)
     if (isCurrent(generation))
         setIsRefreshing(false);
 }
+
+#include "moc_LoadableResourceBase.cpp"

@@ -27,3 +27,5 @@ size_t qHash(const MacStoreRegistry::Key &key, size_t seed)
 {
     return qHashMulti(seed, key.name, key.type.hash_code());
 }
+
+#include "moc_MacStoreRegistry.cpp"

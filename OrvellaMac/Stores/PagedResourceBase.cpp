@@ -92,3 +92,5 @@ void PagedResourceBase::finishMorePage(qint64 generation)
     if (isCurrent(generation))
         setIsLoadingMore(false);
 }
+
+#include "moc_PagedResourceBase.cpp"

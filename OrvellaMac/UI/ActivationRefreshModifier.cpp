@@ -78,3 +78,5 @@ void ActivationRefreshModifier::activationChanged()
     Q_EMIT refreshStarted();
     startDetached(m_perform);
 }
+
+#include "moc_ActivationRefreshModifier.cpp"

@@ -94,3 +94,5 @@ QRect AlgorithmLayout::pixelFrame(const QRectF &frame)
     const QPoint bottomRight(qRound(frame.right()), qRound(frame.bottom()));
     return QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
 }
+
+#include "moc_AlgorithmLayout.cpp"

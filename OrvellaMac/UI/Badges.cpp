@@ -297,3 +297,5 @@ AiModelLabel::AiModelLabel(const QString &name, double markSize, bool showsProvi
     text->setToolTip(plainToolTip(name));
     layout->addWidget(text, 1);
 }
+
+#include "moc_Badges.cpp"

@@ -93,3 +93,5 @@ QWidget *create(const QString &name, double size, QWidget *parent)
 }
 
 } // namespace AiModelTile
+
+#include "moc_BrandViews.cpp"

@@ -64,3 +64,5 @@ void BusyIndicator::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     m_timer.stop();
 }
+
+#include "moc_BusyIndicator.cpp"

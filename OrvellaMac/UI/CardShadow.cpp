@@ -170,3 +170,5 @@ bool CardShadow::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+#include "moc_CardShadow.cpp"

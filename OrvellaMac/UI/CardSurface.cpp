@@ -45,3 +45,5 @@ void CardSurface::paintEvent(QPaintEvent *event)
     paint(painter, QRectF(rect()), m_radius, palette(), m_fill, m_border);
     QFrame::paintEvent(event);
 }
+
+#include "moc_CardSurface.cpp"

@@ -38,3 +38,5 @@ void ChevronLinkButton::applyLinkColour(QPalette linkPalette)
     setPalette(linkPalette);
     setIcon(SymbolIcon::icon(QStringLiteral("chevron.forward"), linkPalette.color(QPalette::Link)));
 }
+
+#include "moc_ChevronLinkButton.cpp"

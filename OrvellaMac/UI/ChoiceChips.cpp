@@ -106,3 +106,5 @@ ChoiceChips *ChoiceChips::agentChips(QWidget *parent)
     chips->setSelection(agentId(std::nullopt));
     return chips;
 }
+
+#include "moc_ChoiceChips.cpp"

@@ -217,3 +217,5 @@ void CopyableCommand::paintEvent(QPaintEvent *)
     if (m_showsBackground)
         paintCodeSurface(this);
 }
+
+#include "moc_CodeBlock.cpp"

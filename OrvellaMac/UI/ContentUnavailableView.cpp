@@ -71,3 +71,5 @@ void ContentUnavailableView::addAction(QWidget *control)
     m_actionsLayout->insertWidget(m_actionsLayout->count() - 1, control);
     m_actions->show();
 }
+
+#include "moc_ContentUnavailableView.cpp"

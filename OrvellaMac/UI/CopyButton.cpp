@@ -84,3 +84,5 @@ void CopyButton::refresh()
     setIcon(symbolIcon(m_didCopy ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"), palette()));
     setProperty("symbol", m_didCopy ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc"));
 }
+
+#include "moc_CopyButton.cpp"

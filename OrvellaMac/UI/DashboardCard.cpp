@@ -69,3 +69,5 @@ DashboardCard::DashboardCard(std::optional<Header> header, QWidget *content, boo
         layout->addStretch(1);
     setSizePolicy(QSizePolicy::Expanding, fillsHeight ? QSizePolicy::Expanding : QSizePolicy::Maximum);
 }
+
+#include "moc_DashboardCard.cpp"

@@ -31,3 +31,5 @@ void DashboardScroll::addSection(QWidget *section)
 {
     m_sections->insertWidget(m_sections->count() - 1, section);
 }
+
+#include "moc_DashboardScroll.cpp"

@@ -43,3 +43,5 @@ void DestructiveConfirmation::dismiss()
     m_dialog = nullptr;
     dialog->close();
 }
+
+#include "moc_DestructiveConfirmation.cpp"

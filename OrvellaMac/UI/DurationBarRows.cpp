@@ -34,3 +34,5 @@ DurationBarRows::DurationBarRows(const std::vector<DurationBarItem> &items, int 
         rows->addWidget(row);
     }
 }
+
+#include "moc_DurationBarRows.cpp"

@@ -73,3 +73,5 @@ void EmptyStateView::addActions(const EmptyStatePreset &preset)
         addAction(reset);
     }
 }
+
+#include "moc_EmptyStateView.cpp"

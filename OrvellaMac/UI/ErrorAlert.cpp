@@ -68,3 +68,5 @@ void StoreErrorAlert::sync()
             guard->setPresentedError(std::nullopt);
     });
 }
+
+#include "moc_ErrorAlert.cpp"

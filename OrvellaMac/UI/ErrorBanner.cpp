@@ -75,3 +75,5 @@ void ErrorBanner::paintEvent(QPaintEvent *)
     painter.setBrush(fill);
     painter.drawRoundedRect(QRectF(rect()), 10, 10);
 }
+
+#include "moc_ErrorBanner.cpp"

@@ -96,3 +96,5 @@ void ErrorStateView::startRetry()
             view->setRetrying(false);
     });
 }
+
+#include "moc_ErrorStateView.cpp"

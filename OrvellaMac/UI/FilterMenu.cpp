@@ -107,3 +107,5 @@ void RangePicker::rebuildMenu()
         connect(item, &QAction::triggered, this, [this, option] { setDays(option); });
     }
 }
+
+#include "moc_FilterMenu.cpp"

@@ -114,3 +114,5 @@ void FocusedValues::withdrawNotificationActions(QObject *owner)
 {
     withdraw(m_notifications, owner, &FocusedValues::notificationActionsChanged);
 }
+
+#include "moc_FocusedValues.cpp"

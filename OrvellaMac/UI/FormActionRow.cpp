@@ -26,3 +26,5 @@ FormActionRow::FormActionRow(const QString &title, const std::optional<QString> 
     if (accessory)
         row->addWidget(accessory, 0, Qt::AlignVCenter);
 }
+
+#include "moc_FormActionRow.cpp"

@@ -64,3 +64,5 @@ void HairlineDivider::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Palette::cardBorder.resolved(palette()));
 }
+
+#include "moc_HairlineGround.cpp"

@@ -58,3 +58,5 @@ HairlineStatGrid::HairlineStatGrid(const std::vector<HairlineStat> &stats, int m
     for (const HairlineStat &stat : stats)
         layout->addWidget(new StatCell(stat, valueSize, this));
 }
+
+#include "moc_HairlineStatGrid.cpp"

@@ -82,3 +82,5 @@ void InsightsMetricRow::addMetric(QWidget *metric)
 {
     layout()->addWidget(metric);
 }
+
+#include "moc_InsightsMetric.cpp"

@@ -71,3 +71,5 @@ InsightsRangePicker::InsightsRangePicker(int days, QWidget *parent)
 {
     setObjectName(QStringLiteral("insightsRangePicker"));
 }
+
+#include "moc_InsightsSkeleton.cpp"

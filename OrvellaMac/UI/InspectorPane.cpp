@@ -161,3 +161,5 @@ QSize InspectorPane::sizeHint() const
 {
     return QSize(InspectorWidth::kIdeal, QWidget::sizeHint().height());
 }
+
+#include "moc_InspectorPane.cpp"

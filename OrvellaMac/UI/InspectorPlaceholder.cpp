@@ -63,3 +63,5 @@ QSize InspectorSkeleton::sizeHint() const
 {
     return QSize(InspectorWidth::kIdeal, QWidget::sizeHint().height());
 }
+
+#include "moc_InspectorPlaceholder.cpp"

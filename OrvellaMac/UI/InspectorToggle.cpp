@@ -51,3 +51,5 @@ void InspectorToggle::updateToolTip()
 {
     setToolTip(isChecked() ? tr("Hide Inspector") : tr("Show Inspector"));
 }
+
+#include "moc_InspectorToggle.cpp"

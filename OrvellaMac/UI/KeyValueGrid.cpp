@@ -54,3 +54,5 @@ void KeyValueGrid::addTextRow(const QString &label, const QString &value, const 
     text->setWordWrap(true);
     addRow(label, text, copyText);
 }
+
+#include "moc_KeyValueGrid.cpp"

@@ -32,3 +32,5 @@ void LinkButton::applyLinkColour()
     base.setColor(QPalette::Disabled, QPalette::ButtonText, base.color(QPalette::Disabled, QPalette::WindowText));
     setPalette(base);
 }
+
+#include "moc_LinkButton.cpp"

@@ -167,3 +167,5 @@ void LoadStateView::updateBanner()
     m_bannerInset->layout()->addWidget(m_banner);
     m_bannerInset->show();
 }
+
+#include "moc_LoadStateView.cpp"

@@ -32,3 +32,5 @@ LoadingPlaceholder::LoadingPlaceholder(QWidget *parent)
     }
     layout->addStretch(1);
 }
+
+#include "moc_LoadingPlaceholder.cpp"

@@ -119,3 +119,5 @@ void MacSheetForm::closeEvent(QCloseEvent *event)
     }
     QDialog::closeEvent(event);
 }
+
+#include "moc_MacSheetForm.cpp"

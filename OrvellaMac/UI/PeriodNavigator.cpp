@@ -140,3 +140,5 @@ bool PeriodNavigator::event(QEvent *event)
         FocusedValues::of(this)->withdrawPeriodNavigation(this);
     return QWidget::event(event);
 }
+
+#include "moc_PeriodNavigator.cpp"

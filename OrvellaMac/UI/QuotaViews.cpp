@@ -192,3 +192,5 @@ void QuotaGauge::buildRing()
     layout->addWidget(new QuotaRing(fraction, m_model.statusColor(), 48, 4, centre, this));
     layout->addLayout(labelAndReset(this, m_model, 2, -1), 1);
 }
+
+#include "moc_QuotaViews.cpp"

@@ -101,3 +101,5 @@ void RedactedView::resizeEvent(QResizeEvent *event)
     m_cover->setGeometry(rect());
     m_cover->raise();
 }
+
+#include "moc_RedactedView.cpp"

@@ -117,3 +117,5 @@ bool RefreshCommandModifier::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_RefreshCommandModifier.cpp"

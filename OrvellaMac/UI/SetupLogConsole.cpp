@@ -146,3 +146,5 @@ void SetupLogConsole::scrollToEnd()
     QScrollBar *bar = m_text->verticalScrollBar();
     bar->setValue(bar->maximum());
 }
+
+#include "moc_SetupLogConsole.cpp"

@@ -261,3 +261,5 @@ void SetupStepRail::updateRow(Row &row, const Item &item)
     row.widget->setAccessibleName(LocalSetup::stepTitle(item.id) + QStringLiteral(", ") + item.detail + QStringLiteral(", ")
                                   + SetupStepGlyph::accessibleLabel(item.status));
 }
+
+#include "moc_SetupStepRail.cpp"

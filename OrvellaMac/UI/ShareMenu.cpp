@@ -84,3 +84,5 @@ bool ShareMenu::event(QEvent *event)
         FocusedValues::of(this)->withdrawCopyLinkAction(this);
     return QToolButton::event(event);
 }
+
+#include "moc_ShareMenu.cpp"

@@ -47,3 +47,5 @@ void ShellSyntaxHighlighter::highlightBlock(const QString &text)
             setFormat(start - blockStart, end - start, color->resolved(m_isDark));
     }
 }
+
+#include "moc_ShellSyntaxHighlighter.cpp"

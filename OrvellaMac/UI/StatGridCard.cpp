@@ -67,3 +67,5 @@ StatGridCard::StatGridCard(const std::vector<StatGridItem> &items, double minimu
         grid->addWidget(new GridCell(item, ground));
     outer->addWidget(ground);
 }
+
+#include "moc_StatGridCard.cpp"

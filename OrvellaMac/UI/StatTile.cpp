@@ -100,3 +100,5 @@ void StatTileGrid::addTile(QWidget *tile)
 {
     layout()->addWidget(tile);
 }
+
+#include "moc_StatTile.cpp"

@@ -48,3 +48,5 @@ std::optional<QString> StatusBadge::systemImage(Kind kind)
         return QStringLiteral("archivebox");
     return std::nullopt;
 }
+
+#include "moc_StatusBadge.cpp"

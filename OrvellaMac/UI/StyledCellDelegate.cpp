@@ -123,3 +123,5 @@ QSize StyledCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     return {size.width() + 24, qMax(size.height(), 22)};
 }
+
+#include "moc_StyledCellDelegate.cpp"

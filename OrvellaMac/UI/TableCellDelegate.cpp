@@ -137,3 +137,5 @@ bool TableCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, co
         QToolTip::showText(event->globalPos(), StyledCell::plainToolTip(toolTip), view);
     return true;
 }
+
+#include "moc_TableCellDelegate.cpp"

@@ -592,3 +592,5 @@ void LoadMoreSentinel::evaluate()
     Q_EMIT loadMoreStarted();
     startDetached([action = m_loadMore, stop = m_running->get_token()] { return action(stop); });
 }
+
+#include "moc_TableSupport.cpp"

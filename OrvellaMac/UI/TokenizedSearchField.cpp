@@ -176,3 +176,5 @@ bool TokenizedSearchField::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_TokenizedSearchField.cpp"

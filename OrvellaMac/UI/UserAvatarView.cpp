@@ -140,3 +140,5 @@ void UserAvatarView::paintEvent(QPaintEvent *)
     SymbolPainter::paint(painter, QRectF((width() - symbol) / 2, (height() - symbol) / 2, symbol, symbol),
                          QStringLiteral("person.fill"), foreground);
 }
+
+#include "moc_UserAvatarView.cpp"

@@ -179,3 +179,5 @@ void WorldMap::wheelEvent(QWheelEvent *event)
     update();
     event->accept();
 }
+
+#include "moc_WorldMap.cpp"

@@ -41,3 +41,5 @@ void IncomingLinkHandler::openPendingDestination()
     m_navigation->setPendingDestination(std::nullopt);
     m_navigation->open(*pending);
 }
+
+#include "moc_IncomingLinkHandler.cpp"

@@ -499,3 +499,5 @@ void AppMenuBar::refresh()
     action(QStringLiteral("manageSubscription"))->setEnabled(signedIn && !login.isEmpty());
     rebuildSessionMenu();
 }
+
+#include "moc_AppMenuBar.cpp"

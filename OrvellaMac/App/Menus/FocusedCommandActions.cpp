@@ -50,3 +50,5 @@ FocusedMenuState FocusedMenuState::of(const MenuFocusedValues *values)
     }
     return state;
 }
+
+#include "moc_FocusedCommandActions.cpp"

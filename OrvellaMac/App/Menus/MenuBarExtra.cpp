@@ -87,3 +87,5 @@ void MenuBarExtra::togglePanel()
     m_panel->move(iconRect.isValid() ? iconRect.bottomLeft() : QCursor::pos());
     m_panel->show();
 }
+
+#include "moc_MenuBarExtra.cpp"

@@ -122,3 +122,5 @@ void MacAppModel::resetAccountState(std::optional<qint64> accountId)
     setSidebarBadges({});
     m_accountStatus->reset(accountId);
 }
+
+#include "moc_MacAppModel.cpp"

@@ -197,3 +197,5 @@ void MacRouter::startOver(bool keepPendingLink)
     if (keepPendingLink)
         setPendingDestination(pending);
 }
+
+#include "moc_MacRouter.cpp"

@@ -23,3 +23,5 @@ void SettingsRouter::open(SettingsPane pane, std::optional<qint64> webhookId)
     setPane(SettingsPanes::offeredPanes().contains(pane) ? pane : SettingsPane::general);
     setFocusWebhookId(webhookId);
 }
+
+#include "moc_SettingsRouter.cpp"

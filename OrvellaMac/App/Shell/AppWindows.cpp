@@ -227,3 +227,5 @@ void AppWindows::openSettings()
     m_settingsWindow->raise();
     m_settingsWindow->activateWindow();
 }
+
+#include "moc_AppWindows.cpp"

@@ -163,3 +163,5 @@ void DetailHost::applyBackground()
     pal.setColor(QPalette::Window, background);
     setPalette(pal);
 }
+
+#include "moc_DetailHost.cpp"

@@ -70,3 +70,5 @@ bool LaunchingView::showsProgress() const
 {
     return !m_progress->isHidden();
 }
+
+#include "moc_LaunchingView.cpp"

@@ -108,3 +108,5 @@ void MainSplitView::syncSheet()
     });
     dialog->open();
 }
+
+#include "moc_MainSplitView.cpp"

@@ -82,3 +82,5 @@ void MainWindow::followScreenValues()
     connect(screen, &FocusedValues::notificationActionsChanged, m_focusedValues, copy);
     copy();
 }
+
+#include "moc_MainWindow.cpp"

@@ -347,3 +347,5 @@ void MainWindowRoot::syncCheckoutAlert()
     });
     alert->open();
 }
+
+#include "moc_MainWindowRoot.cpp"

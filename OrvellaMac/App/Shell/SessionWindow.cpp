@@ -78,3 +78,5 @@ void SessionWindow::followTitle()
     connect(workspace, &SessionWorkspaceView::titleChanged, this, update);
     update();
 }
+
+#include "moc_SessionWindow.cpp"

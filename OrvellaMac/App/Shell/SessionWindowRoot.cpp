@@ -66,3 +66,5 @@ void SessionWindowRoot::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Palette::color(Palette::windowBackground, palette()));
 }
+
+#include "moc_SessionWindowRoot.cpp"

@@ -45,3 +45,5 @@ void SignOutConfirmation::finish(bool confirmed)
     if (confirmed)
         m_model.services().auth().signOut();
 }
+
+#include "moc_SignOutConfirmation.cpp"

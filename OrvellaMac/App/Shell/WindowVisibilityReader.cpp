@@ -64,3 +64,5 @@ void WindowVisibilityReader::report(bool visible)
         Q_EMIT isVisibleChanged(visible);
     });
 }
+
+#include "moc_WindowVisibilityReader.cpp"

@@ -141,3 +141,5 @@ void SidebarAccountChip::contextMenuEvent(QContextMenuEvent *event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
+
+#include "moc_SidebarAccountChip.cpp"

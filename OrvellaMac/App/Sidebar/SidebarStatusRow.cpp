@@ -148,3 +148,5 @@ void SidebarStatusRow::elideTitle()
 {
     m_title->setText(m_title->fontMetrics().elidedText(m_fullTitle, Qt::ElideRight, m_title->contentsRect().width()));
 }
+
+#include "moc_SidebarStatusRow.cpp"

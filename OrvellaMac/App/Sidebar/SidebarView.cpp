@@ -248,3 +248,5 @@ void SidebarView::showContextMenu(const QPoint &position)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(m_list->viewport()->mapToGlobal(position));
 }
+
+#include "moc_SidebarView.cpp"

@@ -52,3 +52,5 @@ void AdminGate::sync()
     m_access = access;
     Q_EMIT accessChanged();
 }
+
+#include "moc_AdminGate.cpp"

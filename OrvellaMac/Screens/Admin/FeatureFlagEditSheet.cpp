@@ -106,3 +106,5 @@ QCoro::Task<> FeatureFlagEditSheet::save()
     if (saved && self)
         accept();
 }
+
+#include "moc_FeatureFlagEditSheet.cpp"

@@ -249,3 +249,5 @@ void FeatureFlagsScreen::rebuild()
     m_page = new FeatureFlagsPage(*store, m_environment, m_windowIdentifier, {}, this);
     layout()->addWidget(m_page);
 }
+
+#include "moc_FeatureFlagsScreen.cpp"

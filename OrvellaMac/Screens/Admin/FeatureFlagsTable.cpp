@@ -356,3 +356,5 @@ bool FeatureFlagsTable::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_FeatureFlagsTable.cpp"

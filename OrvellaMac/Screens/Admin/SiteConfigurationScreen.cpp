@@ -278,3 +278,5 @@ void SiteConfigurationScreen::rebuild()
     m_page = new SiteConfigurationPage(*store, m_environment, this);
     layout()->addWidget(m_page);
 }
+
+#include "moc_SiteConfigurationScreen.cpp"

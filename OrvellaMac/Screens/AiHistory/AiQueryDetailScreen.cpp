@@ -198,3 +198,5 @@ void AiQueryDetailScreen::showEvent(QShowEvent *event)
             co_await detail->loadIfNeeded();
     });
 }
+
+#include "moc_AiQueryDetailScreen.cpp"

@@ -79,3 +79,5 @@ void AiQueryHistoryCellDelegate::paintModel(QPainter &painter, const QStyleOptio
                      painter.fontMetrics().elidedText(mark.text, Qt::ElideMiddle, area.width()));
     painter.restore();
 }
+
+#include "moc_AiQueryHistoryCellDelegate.cpp"

@@ -453,3 +453,5 @@ bool AiQueryHistoryScreen::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_AiQueryHistoryScreen.cpp"

@@ -113,3 +113,5 @@ QVariant AiQueryHistoryTableModel::headerData(int section, Qt::Orientation orien
     }
     return {};
 }
+
+#include "moc_AiQueryHistoryTableModel.cpp"

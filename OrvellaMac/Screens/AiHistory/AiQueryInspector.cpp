@@ -126,3 +126,5 @@ QWidget *AiQueryInspector::buildPane(const AiQueryHistoryItem &item)
     pane->addSection(new InspectorSection(tr("Context"), new AiQueryContextGrid(item)));
     return pane;
 }
+
+#include "moc_AiQueryInspector.cpp"

@@ -140,3 +140,5 @@ AiQueryHistoryEmptyView::AiQueryHistoryEmptyView(std::function<void()> openPrefe
     copy->setObjectName(QStringLiteral("copyCommandButton"));
     addAction(copy);
 }
+
+#include "moc_AiQueryViews.cpp"

@@ -199,3 +199,5 @@ RecentAiCallsCard::RecentAiCallsCard(std::vector<AiCallRow> calls, const ReportP
     }
     layout()->addWidget(m_table);
 }
+
+#include "moc_AiUsageCards.cpp"

@@ -229,3 +229,5 @@ void AiUsageScreen::showEvent(QShowEvent *event)
     m_shownOnce = true;
     load();
 }
+
+#include "moc_AiUsageScreen.cpp"

@@ -156,3 +156,5 @@ void AccountHeroCard::paintEvent(QPaintEvent *)
     QPainter painter(this);
     CardSurface::paint(painter, QRectF(rect()), 18, palette());
 }
+
+#include "moc_AccountHeroCard.cpp"

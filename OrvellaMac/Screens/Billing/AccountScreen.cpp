@@ -452,3 +452,5 @@ void AccountScreen::openAccountSettings()
     if (m_navigator)
         m_navigator().openSettings(SettingsPane::account);
 }
+
+#include "moc_AccountScreen.cpp"

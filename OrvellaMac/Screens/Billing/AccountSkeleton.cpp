@@ -90,3 +90,5 @@ AccountSkeleton::AccountSkeleton(QWidget *parent)
     }
     addSection(row);
 }
+
+#include "moc_AccountSkeleton.cpp"

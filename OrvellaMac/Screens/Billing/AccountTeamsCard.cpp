@@ -118,3 +118,5 @@ QWidget *AccountTeamsCard::teamRow(const AccountTeam &team, QWidget *parent)
     });
     return row;
 }
+
+#include "moc_AccountTeamsCard.cpp"

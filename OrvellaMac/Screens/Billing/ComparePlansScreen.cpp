@@ -330,3 +330,5 @@ void ComparePlansScreen::startKestroveCheckout()
             co_await coordinator->checkout(priceKey, WebLinks::plansWebURL(), BillingSync::Purchase::upgrade);
     });
 }
+
+#include "moc_ComparePlansScreen.cpp"

@@ -240,3 +240,5 @@ void ReadableFormWidth::apply(QScrollArea *scroll, double maxWidth)
 {
     new ReadableWidthFilter(scroll, maxWidth);
 }
+
+#include "moc_CreditsViews.cpp"

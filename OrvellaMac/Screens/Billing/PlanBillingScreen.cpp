@@ -378,3 +378,5 @@ QWidget *PlanBillingScreen::manageSection(const ProfileSummary &profile, bool pa
                         tr("Subscribed on iPhone? Manage it in System Settings \u203A Apple Account \u203A Subscriptions.")});
     return section;
 }
+
+#include "moc_PlanBillingScreen.cpp"

@@ -135,3 +135,5 @@ void PlanCardView::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(bounds.adjusted(0.75, 0.75, -0.75, -0.75), 18, 18);
     }
 }
+
+#include "moc_PlanCardView.cpp"

@@ -72,3 +72,5 @@ void PlanCardsRow::updateHeight()
     const int rowHeight = layout->hasHeightForWidth() ? layout->totalHeightForWidth(rowWidth) : layout->sizeHint().height();
     setFixedHeight(rowHeight + (m_sideBySide ? 0 : horizontalScrollBar()->sizeHint().height()));
 }
+
+#include "moc_PlanCardsRow.cpp"

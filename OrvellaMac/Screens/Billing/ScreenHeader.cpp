@@ -50,3 +50,5 @@ void ScreenHeader::addControl(QWidget *control)
 {
     m_controls->addWidget(control);
 }
+
+#include "moc_ScreenHeader.cpp"

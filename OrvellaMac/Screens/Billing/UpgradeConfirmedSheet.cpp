@@ -124,3 +124,5 @@ void UpgradeConfirmedSheet::updateRenewal()
     if (m_profile)
         m_renewal->setText(renewalText(*m_profile));
 }
+
+#include "moc_UpgradeConfirmedSheet.cpp"

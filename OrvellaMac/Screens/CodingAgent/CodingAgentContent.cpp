@@ -124,3 +124,5 @@ void CodingAgentContent::scheduleQuotaUpdate()
     const qint64 delay = m_now().msecsTo(*next) + 1000;
     m_quotaTimer.start(int(std::min<qint64>(delay, std::numeric_limits<int>::max())));
 }
+
+#include "moc_CodingAgentContent.cpp"

@@ -72,3 +72,5 @@ DonutChartModel CodingAgentLanguageDonut::model(const QList<CodingAgentLanguages
     }
     return model;
 }
+
+#include "moc_CodingAgentLanguagesCard.cpp"

@@ -352,3 +352,5 @@ QList<BreakdownItem> CodingAgentModelBars::items(const QList<CodingAgentModels::
     }
     return items;
 }
+
+#include "moc_CodingAgentModelsCard.cpp"

@@ -151,3 +151,5 @@ void CodingAgentPage::showEvent(QShowEvent *event)
             co_await store->loadRecentSessionsIfNeeded();
     });
 }
+
+#include "moc_CodingAgentPage.cpp"

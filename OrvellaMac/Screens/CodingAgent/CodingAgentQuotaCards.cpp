@@ -187,3 +187,5 @@ CardSurface *CodingAgentQuotaCards::providerCard(AgentBrand brand, const QList<R
     column->addStretch(1);
     return card;
 }
+
+#include "moc_CodingAgentQuotaCards.cpp"

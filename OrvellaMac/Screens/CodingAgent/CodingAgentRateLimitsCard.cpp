@@ -125,3 +125,5 @@ QList<CodingAgentProviderLimits *> CodingAgentRateLimitsCard::providers() const
 {
     return findChildren<CodingAgentProviderLimits *>();
 }
+
+#include "moc_CodingAgentRateLimitsCard.cpp"

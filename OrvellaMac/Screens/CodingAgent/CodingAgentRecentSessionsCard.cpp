@@ -220,3 +220,5 @@ void CodingAgentRecentSessionsCard::showAllSessions()
 {
     m_router.setSelection(MacSidebarItem::sessions);
 }
+
+#include "moc_CodingAgentRecentSessionsCard.cpp"

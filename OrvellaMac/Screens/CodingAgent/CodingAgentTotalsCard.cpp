@@ -301,3 +301,5 @@ void CodingAgentTotalsCard::setWide(bool wide)
         m_tiles->setMaximumWidth(QWIDGETSIZE_MAX);
     }
 }
+
+#include "moc_CodingAgentTotalsCard.cpp"

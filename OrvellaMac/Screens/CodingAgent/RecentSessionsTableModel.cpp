@@ -64,3 +64,5 @@ QVariant RecentSessionsTableModel::headerData(int section, Qt::Orientation orien
     default: return {};
     }
 }
+
+#include "moc_RecentSessionsTableModel.cpp"

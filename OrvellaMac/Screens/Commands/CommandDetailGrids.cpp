@@ -171,3 +171,5 @@ YesNoText::YesNoText(bool value, QWidget *parent)
     if (!value)
         setForegroundRole(QPalette::PlaceholderText);
 }
+
+#include "moc_CommandDetailGrids.cpp"

@@ -201,3 +201,5 @@ void CommandDetailScreen::rebuildContent()
     if (command)
         m_content->addWidget(new CommandDetailContent(*command));
 }
+
+#include "moc_CommandDetailScreen.cpp"

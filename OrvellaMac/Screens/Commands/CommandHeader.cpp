@@ -72,3 +72,5 @@ CommandHeader::CommandHeader(const CommandDetail &command, int maxHeight, bool s
         stack->addLayout(block);
     }
 }
+
+#include "moc_CommandHeader.cpp"

@@ -163,3 +163,5 @@ void CommandInspector::rebuild()
     if (const auto metadata = command->metadata())
         m_content->addWidget(new InspectorSection(tr("Metadata"), CommandDetailGrids::metadata(*metadata)));
 }
+
+#include "moc_CommandInspector.cpp"

@@ -42,3 +42,5 @@ void CommandLocationMap::paintOverlay(QPainter &painter) const
         painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, *m_title);
     }
 }
+
+#include "moc_CommandLocationMap.cpp"

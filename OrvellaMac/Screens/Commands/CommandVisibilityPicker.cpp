@@ -146,3 +146,5 @@ void CommandVisibilityPicker::sync()
             m_menuButton->setIcon(SymbolIcon::icon(ShareLevelText::symbol(level)));
     }
 }
+
+#include "moc_CommandVisibilityPicker.cpp"

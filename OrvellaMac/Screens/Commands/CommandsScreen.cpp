@@ -31,3 +31,5 @@ void CommandsScreen::rebuild()
     m_view = new CommandsView(m_environment, std::move(store), this);
     layout()->addWidget(m_view);
 }
+
+#include "moc_CommandsScreen.cpp"

@@ -35,3 +35,5 @@ CommandsSkeleton::CommandsSkeleton(QWidget *parent)
     rows->addStretch();
     outer->addWidget(card);
 }
+
+#include "moc_CommandsSkeleton.cpp"

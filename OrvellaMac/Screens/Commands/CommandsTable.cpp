@@ -205,3 +205,5 @@ void CommandsTable::showEvent(QShowEvent *event)
     QTableView::showEvent(event);
     m_sentinel->evaluate();
 }
+
+#include "moc_CommandsTable.cpp"

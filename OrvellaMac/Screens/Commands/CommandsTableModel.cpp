@@ -292,3 +292,5 @@ QVariant CommandsTableModel::headerData(int section, Qt::Orientation orientation
     default: return {};
     }
 }
+
+#include "moc_CommandsTableModel.cpp"

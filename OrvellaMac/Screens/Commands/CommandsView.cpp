@@ -707,3 +707,5 @@ void CommandsView::openDetail(qint64 id)
 {
     m_environment.router.push(MacRoute::command(id));
 }
+
+#include "moc_CommandsView.cpp"

@@ -189,3 +189,5 @@ void TopCommandsStrip::rebuildTiles()
         m_rowLayout->addWidget(tile);
     }
 }
+
+#include "moc_TopCommandsStrip.cpp"

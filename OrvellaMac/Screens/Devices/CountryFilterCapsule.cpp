@@ -36,3 +36,5 @@ void CountryFilterCapsule::paintEvent(QPaintEvent *)
     painter.setBrush(Palette::color(Palette::subtleBackground, palette()));
     painter.drawRoundedRect(area, area.height() / 2, area.height() / 2);
 }
+
+#include "moc_CountryFilterCapsule.cpp"

@@ -53,3 +53,5 @@ void DeviceActivityLine::changeEvent(QEvent *event)
     if (event->type() == QEvent::PaletteChange)
         refresh();
 }
+
+#include "moc_DeviceActivityLine.cpp"

@@ -107,3 +107,5 @@ DeviceInspector::DeviceInspector(const DeviceListItem &row, bool isDeleting, std
             deleteDevice();
     });
 }
+
+#include "moc_DeviceInspector.cpp"

@@ -163,3 +163,5 @@ bool DeviceLocationMap::event(QEvent *event)
     }
     return WorldMap::event(event);
 }
+
+#include "moc_DeviceLocationMap.cpp"

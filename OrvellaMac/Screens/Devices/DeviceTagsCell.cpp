@@ -111,3 +111,5 @@ void DeviceTagsView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     DeviceTagsCell::paint(painter, QRectF(rect()), m_tags, m_tint, font(), palette());
 }
+
+#include "moc_DeviceTagsCell.cpp"

@@ -385,3 +385,5 @@ bool DevicesScreen::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_DevicesScreen.cpp"

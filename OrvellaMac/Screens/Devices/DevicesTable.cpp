@@ -239,3 +239,5 @@ void DevicesTable::keyPressEvent(QKeyEvent *event)
     }
     QTableView::keyPressEvent(event);
 }
+
+#include "moc_DevicesTable.cpp"

@@ -162,3 +162,5 @@ Qt::ItemFlags DevicesTableModel::flags(const QModelIndex &index) const
         return Qt::ItemIsEnabled;
     return QAbstractTableModel::flags(index);
 }
+
+#include "moc_DevicesTableModel.cpp"

@@ -43,3 +43,5 @@ DotfilesHeader::DotfilesHeader(QWidget *parent) : CardSurface(14, parent)
     command->setFixedWidth(260);
     layout->addWidget(command);
 }
+
+#include "moc_DotfilesHeader.cpp"

@@ -160,3 +160,5 @@ QVariant DotfilesOutlineModel::headerData(int section, Qt::Orientation orientati
     }
     return {};
 }
+
+#include "moc_DotfilesOutlineModel.cpp"

@@ -253,3 +253,5 @@ bool DotfilesScreen::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_DotfilesScreen.cpp"

@@ -33,3 +33,5 @@ DownloadsHeader::DownloadsHeader(const QString &webSiteHost, QWidget *parent) : 
     texts->addWidget(detail);
     layout->addLayout(texts, 1);
 }
+
+#include "moc_DownloadsHeader.cpp"

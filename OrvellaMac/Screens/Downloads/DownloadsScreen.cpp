@@ -468,3 +468,5 @@ bool DownloadsScreen::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_DownloadsScreen.cpp"

@@ -162,3 +162,5 @@ QVariant DownloadsTableModel::headerData(int section, Qt::Orientation orientatio
     }
     return {};
 }
+
+#include "moc_DownloadsTableModel.cpp"

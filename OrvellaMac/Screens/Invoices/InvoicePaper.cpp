@@ -260,3 +260,5 @@ QWidget *InvoicePaper::personalValue(const VirtualInvoiceListItem &row)
     layout->addStretch(1);
     return box;
 }
+
+#include "moc_InvoicePaper.cpp"

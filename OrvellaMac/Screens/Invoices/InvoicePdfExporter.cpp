@@ -119,3 +119,5 @@ void InvoicePDFExporter::dismissError()
     if (m_alert)
         m_alert->close();
 }
+
+#include "moc_InvoicePdfExporter.cpp"

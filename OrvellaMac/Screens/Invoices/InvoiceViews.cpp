@@ -399,3 +399,5 @@ QWidget *VirtualInvoiceInspector::breakdownSection(const VirtualInvoiceListItem 
                std::nullopt, QStringLiteral("inspectorPersonalValue"));
     return section;
 }
+
+#include "moc_InvoiceViews.cpp"

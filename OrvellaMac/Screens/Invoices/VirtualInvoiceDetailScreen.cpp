@@ -230,3 +230,5 @@ void VirtualInvoiceDetailScreen::exportShown()
     if (const std::optional<VirtualInvoiceListItem> shown = row())
         m_exporter->exportInvoice(*shown);
 }
+
+#include "moc_VirtualInvoiceDetailScreen.cpp"

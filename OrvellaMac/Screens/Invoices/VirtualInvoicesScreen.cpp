@@ -416,3 +416,5 @@ bool VirtualInvoicesScreen::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_VirtualInvoicesScreen.cpp"

@@ -170,3 +170,5 @@ Qt::ItemFlags NotificationListModel::flags(const QModelIndex &index) const
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled;
 }
+
+#include "moc_NotificationListModel.cpp"

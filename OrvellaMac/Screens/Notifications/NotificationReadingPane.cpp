@@ -182,3 +182,5 @@ void NotificationReadingPane::refresh()
     m_markReadButton->setIcon(SymbolIcon::icon(QStringLiteral("envelope.open")));
     m_stack->setCurrentWidget(m_detail);
 }
+
+#include "moc_NotificationReadingPane.cpp"

@@ -164,3 +164,5 @@ void NotificationRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     }
     painter->restore();
 }
+
+#include "moc_NotificationRowDelegate.cpp"

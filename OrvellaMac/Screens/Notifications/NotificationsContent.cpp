@@ -468,3 +468,5 @@ void NotificationsContent::showContextMenu(const QPoint &position)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(m_list->viewport()->mapToGlobal(position));
 }
+
+#include "moc_NotificationsContent.cpp"

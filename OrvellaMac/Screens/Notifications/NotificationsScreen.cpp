@@ -64,3 +64,5 @@ void NotificationsScreen::rebuild()
     m_content = new NotificationsContent(*store, std::move(context), this);
     layout()->addWidget(m_content);
 }
+
+#include "moc_NotificationsScreen.cpp"

@@ -28,3 +28,5 @@ NotificationsSkeleton::NotificationsSkeleton(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);
 }
+
+#include "moc_NotificationsSkeleton.cpp"

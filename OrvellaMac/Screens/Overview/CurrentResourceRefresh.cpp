@@ -41,3 +41,5 @@ void CurrentResourceRefresh::rebind()
     }
     sync();
 }
+
+#include "moc_CurrentResourceRefresh.cpp"

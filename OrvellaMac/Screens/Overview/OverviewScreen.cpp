@@ -153,3 +153,5 @@ void CodingActivityScreen::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     load();
 }
+
+#include "moc_OverviewScreen.cpp"

@@ -352,3 +352,5 @@ QWidget *BadgeEmbedCard::buildMoreBadges(QWidget *parent)
     }
     return more;
 }
+
+#include "moc_BadgeEmbedCard.cpp"

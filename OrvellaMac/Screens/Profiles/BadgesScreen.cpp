@@ -168,3 +168,5 @@ void BadgesScreen::showEvent(QShowEvent *event)
             co_await resource->loadIfNeeded();
     });
 }
+
+#include "moc_BadgesScreen.cpp"

@@ -34,3 +34,5 @@ void DotGrid::paintEvent(QPaintEvent *)
     for (const QPointF &center : dotCenters(width(), height()))
         painter.drawEllipse(center, 1.0, 1.0);
 }
+
+#include "moc_DotGrid.cpp"

@@ -114,3 +114,5 @@ void FlowLayout::setGeometry(const QRect &rect)
         }
     }
 }
+
+#include "moc_FlowLayout.cpp"

@@ -121,3 +121,5 @@ void ProfileActivityChart::leaveEvent(QEvent *event)
     QWidget::leaveEvent(event);
     setHoveredDate(std::nullopt);
 }
+
+#include "moc_ProfileActivityChart.cpp"

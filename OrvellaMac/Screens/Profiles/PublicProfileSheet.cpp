@@ -61,3 +61,5 @@ PublicProfileSheet::PublicProfileSheet(std::shared_ptr<PublicProfileStore> store
     bar->addWidget(m_done);
     column->addLayout(bar);
 }
+
+#include "moc_PublicProfileSheet.cpp"

@@ -98,3 +98,5 @@ PublicProfileSkeleton::PublicProfileSkeleton(PublicProfileView::Layout layout, Q
     column->addLayout(section(this));
     column->addStretch();
 }
+
+#include "moc_PublicProfileSkeleton.cpp"

@@ -276,3 +276,5 @@ void PublicProfileView::showEvent(QShowEvent *event)
             co_await resource->loadIfNeeded();
     });
 }
+
+#include "moc_PublicProfileView.cpp"

@@ -59,3 +59,5 @@ void ShieldsBadgePreview::paintEvent(QPaintEvent *)
     painter.drawText(labelRect, Qt::AlignCenter, m_preview.label);
     painter.drawText(messageRect, Qt::AlignCenter, messageText());
 }
+
+#include "moc_ShieldsBadgePreview.cpp"

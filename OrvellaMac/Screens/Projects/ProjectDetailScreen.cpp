@@ -262,3 +262,5 @@ void ProjectDetailContent::showEvent(QShowEvent *event)
             co_await store->loadIfNeeded();
     });
 }
+
+#include "moc_ProjectDetailScreen.cpp"

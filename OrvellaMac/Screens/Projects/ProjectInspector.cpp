@@ -173,3 +173,5 @@ ProjectInspector::ProjectInspector(const ProjectEdgeData &project, std::shared_p
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pane);
 }
+
+#include "moc_ProjectInspector.cpp"

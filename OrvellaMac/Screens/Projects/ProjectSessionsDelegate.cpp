@@ -39,3 +39,5 @@ void ProjectSessionsDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     }
     painter->restore();
 }
+
+#include "moc_ProjectSessionsDelegate.cpp"

@@ -469,3 +469,5 @@ void ProjectsScreenContent::showEvent(QShowEvent *event)
             co_await store->loadIfNeeded();
     });
 }
+
+#include "moc_ProjectsScreen.cpp"

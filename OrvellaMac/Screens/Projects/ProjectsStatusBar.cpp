@@ -101,3 +101,5 @@ void ProjectsStatusBar::syncBanner()
     m_banner->setContentsMargins(8, 8, 8, 8);
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_banner);
 }
+
+#include "moc_ProjectsStatusBar.cpp"

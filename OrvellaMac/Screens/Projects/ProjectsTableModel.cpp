@@ -83,3 +83,5 @@ QVariant ProjectsTableModel::headerData(int section, Qt::Orientation orientation
     }
     return {};
 }
+
+#include "moc_ProjectsTableModel.cpp"

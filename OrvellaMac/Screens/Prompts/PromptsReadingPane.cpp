@@ -179,3 +179,5 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
     scroll->setWidget(thread);
     column->addWidget(scroll, 1);
 }
+
+#include "moc_PromptsReadingPane.cpp"

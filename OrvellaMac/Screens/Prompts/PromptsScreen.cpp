@@ -229,3 +229,5 @@ void PromptsScreenContent::showEvent(QShowEvent *event)
             co_await store->sessions().loadIfNeeded();
     });
 }
+
+#include "moc_PromptsScreen.cpp"

@@ -412,3 +412,5 @@ bool PromptsSessionList::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_PromptsSessionList.cpp"

@@ -118,3 +118,5 @@ GlobalBoardView::GlobalBoardView(const GlobalBoard &board, QWidget *parent) : QW
     card(tr("What Developers Ask"), wordCloud(board.words, scroll->column()));
     column->addWidget(scroll);
 }
+
+#include "moc_GlobalBoardView.cpp"

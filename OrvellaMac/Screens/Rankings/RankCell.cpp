@@ -92,3 +92,5 @@ QSize RankCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
         size.setWidth(RankCell::preferredWidth(rank.toLongLong(), option.font, option.locale) + 10);
     return size;
 }
+
+#include "moc_RankCell.cpp"

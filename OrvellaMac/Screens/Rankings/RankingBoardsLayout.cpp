@@ -176,3 +176,5 @@ void RankingBoardsLayout::updateDirection(int width)
     if (m_boardsBox->direction() != direction)
         m_boardsBox->setDirection(direction);
 }
+
+#include "moc_RankingBoardsLayout.cpp"

@@ -106,3 +106,5 @@ QWidget *RankingInspector::personPane(const RankingRow &row)
     pane->addSection(profile);
     return pane;
 }
+
+#include "moc_RankingInspector.cpp"

@@ -176,3 +176,5 @@ void RankingPodium::setSelectedRowId(std::optional<qint64> rowId)
     for (RankingPodiumCard *card : m_cards)
         card->setSelected(rowId && card->row().id == *rowId);
 }
+
+#include "moc_RankingPodium.cpp"

@@ -81,3 +81,5 @@ RankingSkeleton::RankingSkeleton(QWidget *parent) : QWidget(parent)
     column->addWidget(listCard(this));
     column->addStretch();
 }
+
+#include "moc_RankingSkeleton.cpp"

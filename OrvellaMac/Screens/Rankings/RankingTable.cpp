@@ -140,3 +140,5 @@ void RankingTable::contextMenuEvent(QContextMenuEvent *event)
     else
         menu->popup(event->globalPos());
 }
+
+#include "moc_RankingTable.cpp"

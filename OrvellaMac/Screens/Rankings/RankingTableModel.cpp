@@ -122,3 +122,5 @@ QVariant RankingTableModel::headerData(int section, Qt::Orientation orientation,
     }
     return {};
 }
+
+#include "moc_RankingTableModel.cpp"

@@ -392,3 +392,5 @@ void RankingView::updateChrome()
     m_footerNote->setText(global ? tr("Updated hourly from the last 30 days. Days are UTC.")
                                  : tr("Rankings update daily based on the last 30 days."));
 }
+
+#include "moc_RankingView.cpp"

@@ -213,3 +213,5 @@ void ReportsScreen::sync()
     m_content = scroll;
     m_hostLayout->addWidget(scroll);
 }
+
+#include "moc_ReportsScreen.cpp"

@@ -66,3 +66,5 @@ std::optional<ReportsTopSessionsCard::Session> ReportsTopSessionsCard::selectedS
         return std::nullopt;
     return m_sessions[size_t(row)];
 }
+
+#include "moc_ReportsTopSessionsCard.cpp"

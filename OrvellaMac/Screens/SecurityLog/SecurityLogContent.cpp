@@ -353,3 +353,5 @@ bool SecurityLogContent::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_SecurityLogContent.cpp"

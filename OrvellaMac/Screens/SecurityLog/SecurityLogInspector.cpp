@@ -109,3 +109,5 @@ QWidget *SecurityLogInspector::buildPane(const AuditLogEntry &entry)
     }
     return pane;
 }
+
+#include "moc_SecurityLogInspector.cpp"

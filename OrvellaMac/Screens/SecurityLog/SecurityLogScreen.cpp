@@ -40,3 +40,5 @@ void SecurityLogScreen::rebuild()
     m_content = new SecurityLogContent(*store, m_environment, m_windowIdentifier, this);
     layout()->addWidget(m_content);
 }
+
+#include "moc_SecurityLogScreen.cpp"

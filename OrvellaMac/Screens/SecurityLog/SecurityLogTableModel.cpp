@@ -156,3 +156,5 @@ QVariant SecurityLogTableModel::data(const QModelIndex &index, int role) const
     }
     return {};
 }
+
+#include "moc_SecurityLogTableModel.cpp"

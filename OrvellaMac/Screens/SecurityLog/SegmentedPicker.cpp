@@ -50,3 +50,5 @@ int SegmentedPicker::count() const
 {
     return int(m_group->buttons().size());
 }
+
+#include "moc_SegmentedPicker.cpp"

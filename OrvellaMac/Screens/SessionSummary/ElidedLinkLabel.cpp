@@ -36,3 +36,5 @@ void ElidedLinkLabel::keyPressEvent(QKeyEvent *event)
     }
     ElidedLabel::keyPressEvent(event);
 }
+
+#include "moc_ElidedLinkLabel.cpp"

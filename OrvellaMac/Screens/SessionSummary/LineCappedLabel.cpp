@@ -101,3 +101,5 @@ void LineCappedLabel::relayout()
     if (shown != text())
         setText(shown);
 }
+
+#include "moc_LineCappedLabel.cpp"

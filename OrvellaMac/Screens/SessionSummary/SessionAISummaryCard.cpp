@@ -154,3 +154,5 @@ QWidget *SessionAISummaryCard::buildContent(const SessionDetailData &session, co
     }
     return content;
 }
+
+#include "moc_SessionAISummaryCard.cpp"

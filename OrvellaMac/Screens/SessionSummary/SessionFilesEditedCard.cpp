@@ -121,3 +121,5 @@ QWidget *SessionFilesEditedCard::fileRow(const QString &path)
     layout->addWidget(copy);
     return row;
 }
+
+#include "moc_SessionFilesEditedCard.cpp"

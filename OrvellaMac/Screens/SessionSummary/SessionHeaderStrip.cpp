@@ -202,3 +202,5 @@ QWidget *SessionHeaderStrip::buildMetrics(const SessionDetailData &session)
               lines[0].first + QLatin1Char(' ') + lines[1].first, {});
     return metrics;
 }
+
+#include "moc_SessionHeaderStrip.cpp"

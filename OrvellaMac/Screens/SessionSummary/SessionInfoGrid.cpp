@@ -80,3 +80,5 @@ void SessionInfoGrid::add(const QString &label, QWidget *value, const QString &c
     m_labels << label;
     addRow(label, value, copyText);
 }
+
+#include "moc_SessionInfoGrid.cpp"

@@ -128,3 +128,5 @@ QWidget *SessionMetricsCard::buildContent(const SessionDetailData &session)
     }
     return content;
 }
+
+#include "moc_SessionMetricsCard.cpp"

@@ -153,3 +153,5 @@ QWidget *SessionPromptsCard::buildContent(const std::vector<PromptData> &prompts
         column->addWidget(new SessionPromptRow(number++, prompt, showInTimeline, content));
     return content;
 }
+
+#include "moc_SessionPromptsCard.cpp"

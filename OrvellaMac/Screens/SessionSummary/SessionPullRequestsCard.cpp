@@ -94,3 +94,5 @@ QWidget *SessionPullRequestsCard::buildContent(const std::vector<SessionPullRequ
     column->addStretch(1);
     return content;
 }
+
+#include "moc_SessionPullRequestsCard.cpp"

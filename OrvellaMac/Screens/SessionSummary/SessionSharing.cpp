@@ -109,3 +109,5 @@ void SessionSharing::showFailure(const QString &message)
     if (m_host)
         showErrorAlert(m_host, PresentedError(QUuid::createUuid(), tr("Couldn't Save Image"), message));
 }
+
+#include "moc_SessionSharing.cpp"

@@ -154,3 +154,5 @@ void SessionSummaryView::applyWidth(double width)
     if (wasTwoColumn != isTwoColumn() && widget())
         widget()->updateGeometry();
 }
+
+#include "moc_SessionSummaryView.cpp"

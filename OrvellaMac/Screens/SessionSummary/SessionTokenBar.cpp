@@ -146,3 +146,5 @@ SessionTokenBar::SessionTokenBar(const SessionDetailData &session, QWidget *pare
         column->addWidget(reasoning);
     }
 }
+
+#include "moc_SessionTokenBar.cpp"

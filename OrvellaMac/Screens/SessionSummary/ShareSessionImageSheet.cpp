@@ -185,3 +185,5 @@ void ShareSessionImageSheet::showFailure(const QString &message)
 {
     showErrorAlert(this, PresentedError(QUuid::createUuid(), tr("Couldn't Save Image"), message));
 }
+
+#include "moc_ShareSessionImageSheet.cpp"

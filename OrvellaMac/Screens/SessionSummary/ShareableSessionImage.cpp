@@ -97,3 +97,5 @@ void ShareAvatarLoader::finish(const QImage &picture)
     m_reply.clear();
     Q_EMIT finished(picture);
 }
+
+#include "moc_ShareableSessionImage.cpp"

@@ -41,3 +41,5 @@ void SessionCommandValues::withdraw(QObject *owner)
     m_filters.reset();
     Q_EMIT changed();
 }
+
+#include "moc_SessionCommandValues.cpp"

@@ -565,3 +565,5 @@ void SessionWorkspaceContent::publishCommands()
     }
     SessionCommandValues::of(this)->publish(this, std::move(workspace), std::move(menu), std::move(filters));
 }
+
+#include "moc_SessionWorkspaceContent.cpp"

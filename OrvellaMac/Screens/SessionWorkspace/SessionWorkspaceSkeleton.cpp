@@ -86,3 +86,5 @@ SessionWorkspaceSkeleton::SessionWorkspaceSkeleton(QWidget *parent) : QWidget(pa
     stack->addLayout(columns);
     stack->addStretch(1);
 }
+
+#include "moc_SessionWorkspaceSkeleton.cpp"

@@ -67,3 +67,5 @@ void SessionWorkspaceView::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     FocusedValues::of(this)->withdrawSelectedSession(this);
 }
+
+#include "moc_SessionWorkspaceView.cpp"

@@ -147,3 +147,5 @@ SessionsSelectionInspector::SessionsSelectionInspector(const std::vector<Session
     pane->addSection(hint);
     singleLayout(this, pane);
 }
+
+#include "moc_SessionInspector.cpp"

@@ -33,3 +33,5 @@ QString SessionTimeRangeText::text(const QDateTime &start, const QDateTime &end,
         endText = formatDateSkeleton(localEnd, "MMMd", locale) + QStringLiteral(", ") + endText;
     return tr("%1 – %2").arg(startText, endText);
 }
+
+#include "moc_SessionTimeRangeText.cpp"

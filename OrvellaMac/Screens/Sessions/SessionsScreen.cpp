@@ -323,3 +323,5 @@ void SessionsScreenContent::loadOnShow()
             co_await store->loadIfNeeded();
     });
 }
+
+#include "moc_SessionsScreen.cpp"

@@ -503,3 +503,5 @@ bool SessionsTable::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_SessionsTable.cpp"

@@ -226,3 +226,5 @@ QVariant SessionsTableModel::headerData(int section, Qt::Orientation orientation
         return int((isNumeric(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     return {};
 }
+
+#include "moc_SessionsTableModel.cpp"

@@ -30,3 +30,5 @@ SessionsTableSkeleton::SessionsTableSkeleton(QWidget *parent) : QWidget(parent)
     }
     rows->addStretch(1);
 }
+
+#include "moc_SessionsTableSkeleton.cpp"

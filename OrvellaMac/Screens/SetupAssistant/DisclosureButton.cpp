@@ -71,3 +71,5 @@ void DisclosureButton::updateIcon()
     painter.end();
     setIcon(QIcon(pixmap));
 }
+
+#include "moc_DisclosureButton.cpp"

@@ -56,3 +56,5 @@ ManualCommandsPopover::ManualCommandsPopover(const QUrl &webBase, QWidget *paren
     buttons->addWidget(open);
     layout->addLayout(buttons);
 }
+
+#include "moc_ManualCommandsPopover.cpp"

@@ -404,3 +404,5 @@ void SetupAssistantView::refreshLog()
     m_console->setLines(m_setup.log(), m_setup.logRevision());
     SetupAnimations::setPresented(m_console, m_showsLog);
 }
+
+#include "moc_SetupAssistantView.cpp"

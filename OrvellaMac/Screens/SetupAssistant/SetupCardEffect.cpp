@@ -109,3 +109,5 @@ void SetupCardEffect::draw(QPainter *painter)
     painter->drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
     painter->restore();
 }
+
+#include "moc_SetupCardEffect.cpp"

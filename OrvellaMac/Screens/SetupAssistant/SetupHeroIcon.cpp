@@ -145,3 +145,5 @@ void SetupHeroIcon::paintBadge(QPainter &painter, const QRectF &circle, Badge ba
     }
     painter.restore();
 }
+
+#include "moc_SetupHeroIcon.cpp"

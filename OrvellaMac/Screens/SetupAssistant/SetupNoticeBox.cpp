@@ -60,3 +60,5 @@ void SetupNoticeBox::updateIcon()
 {
     m_icon->setPixmap(SymbolIcon::pixmap(m_symbol, 20, Palette::color(m_tint, palette()), devicePixelRatioF()));
 }
+
+#include "moc_SetupNoticeBox.cpp"

@@ -102,3 +102,5 @@ ShellAliasImportSheet::ShellAliasImportSheet(std::function<void()> setUpThisMac,
     layout->addStretch(1);
     layout->addWidget(buttons);
 }
+
+#include "moc_ShellAliasImportSheet.cpp"

@@ -132,3 +132,5 @@ QWidget *ShellAliasInspector::buildDetails()
     grid->addRow(tr("Updated"), updated);
     return grid;
 }
+
+#include "moc_ShellAliasInspector.cpp"

@@ -364,3 +364,5 @@ bool ShellAliasesScreen::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_ShellAliasesScreen.cpp"

@@ -170,3 +170,5 @@ void ShellAliasesTable::keyPressEvent(QKeyEvent *event)
     }
     QTableView::keyPressEvent(event);
 }
+
+#include "moc_ShellAliasesTable.cpp"

@@ -133,3 +133,5 @@ QVariant ShellAliasesTableModel::headerData(int section, Qt::Orientation orienta
     }
     return {};
 }
+
+#include "moc_ShellAliasesTableModel.cpp"

@@ -194,3 +194,5 @@ void EmailSignInSheet::updateControls()
     m_signIn->setEnabled(!m_isSigningIn && canSubmit());
     m_progress->setVisible(m_isSigningIn);
 }
+
+#include "moc_EmailSignInSheet.cpp"

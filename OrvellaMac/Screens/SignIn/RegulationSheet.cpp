@@ -367,3 +367,5 @@ void RegulationSheet::updateControls()
     m_deletionRow->setEnabled(!busy);
     m_deleteButton->setEnabled(!busy);
 }
+
+#include "moc_RegulationSheet.cpp"

@@ -518,3 +518,5 @@ EmailSignInSheet *WelcomeView::emailSignInSheet() const
 {
     return m_emailSheet;
 }
+
+#include "moc_WelcomeView.cpp"

@@ -291,3 +291,5 @@ bool AllTeamsScreen::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#include "moc_AllTeamsScreen.cpp"

@@ -130,3 +130,5 @@ void InvitationRow::respond(bool accept)
         return answer(store, token, accept, teamId, onAccepted, self, setter);
     });
 }
+
+#include "moc_InvitationRow.cpp"

@@ -104,3 +104,5 @@ void InvitationsSheet::rebuild()
         m_listLayout->addWidget(new InvitationRow(m_store, invitation, false, accepted, m_images, m_list));
     m_listLayout->addStretch(1);
 }
+
+#include "moc_InvitationsSheet.cpp"

@@ -224,3 +224,5 @@ QWidget *TeamDetailView::paneContent() const
 {
     return m_panes->currentWidget();
 }
+
+#include "moc_TeamDetailView.cpp"

@@ -261,3 +261,5 @@ void TeamInviteSheet::respond(bool accept)
         }
     });
 }
+
+#include "moc_TeamInviteSheet.cpp"

@@ -179,3 +179,5 @@ QCoro::Task<> SharingSettingsSheet::save()
         self->accept();
     }
 }
+
+#include "moc_TeamSheets.cpp"

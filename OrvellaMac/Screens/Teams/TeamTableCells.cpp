@@ -128,3 +128,5 @@ void SharingIcons::paintSymbols()
     m_quota->setPixmap(SymbolIcon::pixmap(QStringLiteral("gauge.with.dots.needle.33percent"), 12,
                                           m_sharesQuota ? primary : faded, devicePixelRatioF()));
 }
+
+#include "moc_TeamTableCells.cpp"

@@ -331,3 +331,5 @@ void TeamDevicesTable::contextMenuEvent(QContextMenuEvent *event)
     const QModelIndex index = indexAt(viewport()->mapFrom(this, event->pos()));
     popUp(contextMenu(menuIds(index.isValid() ? index.row() : -1), this), event->globalPos());
 }
+
+#include "moc_TeamTables.cpp"

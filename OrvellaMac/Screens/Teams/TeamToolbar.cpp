@@ -241,3 +241,5 @@ void TeamInvitationsButton::togglePopover()
     m_popover->move(mapToGlobal(QPoint(width() / 2 - m_popover->width() / 2, height())));
     m_popover->show();
 }
+
+#include "moc_TeamToolbar.cpp"

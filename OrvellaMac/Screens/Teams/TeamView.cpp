@@ -441,3 +441,5 @@ void TeamView::openSharingSheet()
     if (team && settings)
         presentSheet(new SharingSettingsSheet(m_store, team->id, *settings, this));
 }
+
+#include "moc_TeamView.cpp"

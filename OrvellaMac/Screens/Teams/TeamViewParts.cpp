@@ -97,3 +97,5 @@ TeamSkeleton::TeamSkeleton(QWidget *parent) : QWidget(parent)
     layout->addWidget(members);
     layout->addStretch(1);
 }
+
+#include "moc_TeamViewParts.cpp"

@@ -650,3 +650,5 @@ QCoro::Task<> SessionTimelineView::focusPrompt(std::stop_token stop)
     if (const QModelIndex index = m_model->indexOfId(*turnId); index.isValid())
         m_tree->scrollTo(index, QAbstractItemView::PositionAtTop);
 }
+
+#include "moc_SessionTimelineView.cpp"

@@ -143,3 +143,5 @@ void TimelineCategoryChips::refresh()
         c->setTexts(timelineCategoryTitle(category), formatGroupedInteger(count, m_countLocale));
     }
 }
+
+#include "moc_TimelineCategoryChips.cpp"

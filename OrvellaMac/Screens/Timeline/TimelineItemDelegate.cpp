@@ -130,3 +130,5 @@ int TimelineItemDelegate::textWidth(const QStyleOptionViewItem &option, const QM
     return QFontMetrics(cellFont(option, index)).horizontalAdvance(text) + 8
         + index.data(TimelineTreeModel::IndentRole).toInt();
 }
+
+#include "moc_TimelineItemDelegate.cpp"

@@ -54,3 +54,5 @@ void TimelineSkeleton::paintEvent(QPaintEvent *)
     painter.setBrush(Palette::color(Palette::cardBackground, palette()));
     painter.drawRoundedRect(card, 14, 14);
 }
+
+#include "moc_TimelineSkeleton.cpp"

@@ -76,3 +76,5 @@ void addTo(InspectorPane &pane, const TimelineEvent &event, const QLocale &local
 }
 
 } // namespace TimelineAttributesSection
+
+#include "moc_EventInspector.cpp"

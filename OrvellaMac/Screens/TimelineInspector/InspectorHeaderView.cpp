@@ -209,3 +209,5 @@ void InspectorHeaderView::applyColors()
         m_offset->setPalette(offsetPalette);
     }
 }
+
+#include "moc_InspectorHeaderView.cpp"

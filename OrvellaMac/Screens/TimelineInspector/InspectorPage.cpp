@@ -51,3 +51,5 @@ CodeBlock *InspectorPage::makeCodeBlock(const QString &name, const QString &text
     }
     return block;
 }
+
+#include "moc_InspectorPage.cpp"

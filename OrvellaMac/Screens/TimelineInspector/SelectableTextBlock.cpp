@@ -89,3 +89,5 @@ void SelectableTextBlock::applyTint()
     p.setColor(QPalette::WindowText, inspectorToneColor(m_tint, palette()));
     m_label->setPalette(p);
 }
+
+#include "moc_SelectableTextBlock.cpp"

@@ -97,3 +97,5 @@ void TimelineDetailGrid::addRow(const InspectorTexts::Property &row)
         value->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_grid->addRow(row.label, value, row.copyText);
 }
+
+#include "moc_TimelineDetailGrid.cpp"

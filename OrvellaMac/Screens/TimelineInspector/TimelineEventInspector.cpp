@@ -53,3 +53,5 @@ void TimelineEventInspector::replace(QWidget *widget, Kind kind)
     m_kind = kind;
     m_layout->addWidget(widget);
 }
+
+#include "moc_TimelineEventInspector.cpp"

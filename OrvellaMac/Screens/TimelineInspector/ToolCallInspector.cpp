@@ -37,3 +37,5 @@ void ToolCallInspector::setCall(const ToolCall &call, const std::optional<QDateT
         TimelineAttributesSection::addTo(*pane, *call.result, locale());
     setPane(pane);
 }
+
+#include "moc_ToolCallInspector.cpp"

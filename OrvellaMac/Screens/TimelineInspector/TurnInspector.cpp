@@ -27,3 +27,5 @@ void TurnInspector::setTurn(const TimelineTurn &turn, const std::optional<QDateT
     pane->addSection(new InspectorSection(tr("Totals"), new TimelineDetailGrid(turnTotals(turn, QLocale::system()))));
     setPane(pane);
 }
+
+#include "moc_TurnInspector.cpp"

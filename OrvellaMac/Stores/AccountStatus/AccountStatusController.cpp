@@ -277,3 +277,5 @@ void AccountStatusController::setHolder(AccountStatusHolder *holder)
 {
     m_holder = holder;
 }
+
+#include "moc_AccountStatusController.cpp"

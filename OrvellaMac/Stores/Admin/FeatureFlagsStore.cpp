@@ -228,3 +228,5 @@ void FeatureFlagsStore::clearBusy(qint64 id)
     m_busyFlagIds.remove(id);
     Q_EMIT busyFlagIdsChanged();
 }
+
+#include "moc_FeatureFlagsStore.cpp"

@@ -166,3 +166,5 @@ QCoro::Task<bool> SiteConfigurationStore::save()
         setIsSaving(false);
     co_return true;
 }
+
+#include "moc_SiteConfigurationStore.cpp"

@@ -90,3 +90,5 @@ QCoro::Task<> AiQueryHistoryStore::refresh()
         co_await found->second->refresh();
     }
 }
+
+#include "moc_AiQueryHistoryStore.cpp"

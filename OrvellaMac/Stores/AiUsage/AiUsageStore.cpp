@@ -63,3 +63,5 @@ QCoro::Task<> AiUsageStore::load()
     }
     co_await m_resource->loadIfNeeded();
 }
+
+#include "moc_AiUsageStore.cpp"

@@ -167,3 +167,5 @@ void BillingSync::reset()
     setIsChecking(false);
     setLastSync(std::nullopt);
 }
+
+#include "moc_BillingSync.cpp"

@@ -113,3 +113,5 @@ void CheckoutCoordinator::openEmailSettings()
     page->setQuery(query);
     m_browser.openUrl(*page);
 }
+
+#include "moc_CheckoutCoordinator.cpp"

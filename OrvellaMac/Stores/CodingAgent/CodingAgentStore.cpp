@@ -96,3 +96,5 @@ QCoro::Task<> CodingAgentStore::loadRecentSessionsIfNeeded()
         co_return;
     co_await m_recentSessions.loadCached();
 }
+
+#include "moc_CodingAgentStore.cpp"

@@ -117,3 +117,5 @@ QCoro::Task<> CommandDetailStore::setVisibility(ShareLevel level, LevelCheck che
         setVisibilityOverride(std::nullopt);
     setIsUpdatingVisibility(false);
 }
+
+#include "moc_CommandDetailStore.cpp"

@@ -124,3 +124,5 @@ QCoro::Task<> CommandsStore::apply(CommandsQuery query)
 
     co_await m_list->loadCached();
 }
+
+#include "moc_CommandsStore.cpp"

@@ -106,3 +106,5 @@ QCoro::Task<> HostsStore::deleteHosts(QList<qint64> ids)
         remaining.remove(id);
     setDeletingIds(std::move(remaining));
 }
+
+#include "moc_HostsStore.cpp"

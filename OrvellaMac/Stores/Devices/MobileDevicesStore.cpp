@@ -127,3 +127,5 @@ QCoro::Task<> MobileDevicesStore::cancelAlert(ScheduledAlert alert)
     m_cancellingAlertIds.remove(alert.id);
     Q_EMIT cancellingAlertIdsChanged();
 }
+
+#include "moc_MobileDevicesStore.cpp"

@@ -44,3 +44,5 @@ DotfilesStore::DotfilesStore(GraphQLClient &client, std::optional<qint64> userId
 }
 
 DotfilesStore::~DotfilesStore() = default;
+
+#include "moc_DotfilesStore.cpp"

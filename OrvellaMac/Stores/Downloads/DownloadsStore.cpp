@@ -139,3 +139,5 @@ QCoro::Task<std::optional<QString>> DownloadsStore::download(DownloadListItem it
     setDownloading(id, false);
     co_return saved;
 }
+
+#include "moc_DownloadsStore.cpp"

@@ -158,3 +158,5 @@ void ApiTokensStore::recordFailure(const std::exception_ptr &error, const char *
     qCCritical(lcApiTokensStore, "Failed to %s: %s", action, qUtf8Printable(Log::priv(storeError.message())));
     setMutationError(storeError);
 }
+
+#include "moc_ApiTokensStore.cpp"

@@ -232,3 +232,5 @@ void WebhooksStore::recordFailure(const std::exception_ptr &error, const char *a
     qCCritical(lcWebhooksStore, "Failed to %s: %s", action, qUtf8Printable(Log::priv(storeError.message())));
     setMutationError(storeError);
 }
+
+#include "moc_WebhooksStore.cpp"

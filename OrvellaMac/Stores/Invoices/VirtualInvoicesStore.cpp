@@ -61,3 +61,5 @@ QString VirtualInvoicesStore::temporaryFolder()
     }
     return m_temporaryFolder->isValid() ? m_temporaryFolder->path() : QString();
 }
+
+#include "moc_VirtualInvoicesStore.cpp"

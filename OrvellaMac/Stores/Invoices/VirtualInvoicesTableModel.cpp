@@ -130,3 +130,5 @@ QVariant VirtualInvoicesTableModel::headerData(int section, Qt::Orientation orie
         return {};
     return QCoreApplication::translate("VirtualInvoicesTableModel", columnTitles[std::size_t(section)]);
 }
+
+#include "moc_VirtualInvoicesTableModel.cpp"

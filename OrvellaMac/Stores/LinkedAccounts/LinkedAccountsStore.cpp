@@ -270,3 +270,5 @@ void LinkedAccountsStore::recordFailure(const std::exception_ptr &error, const c
     qCCritical(lcLinkedAccountsStore, "Failed to %s: %s", action, qUtf8Printable(Log::priv(storeError.message())));
     setMutationError(storeError);
 }
+
+#include "moc_LinkedAccountsStore.cpp"

@@ -327,3 +327,5 @@ void LocalSetupService::startReportRefresh()
 }
 
 #include "LocalSetupService.moc"
+
+#include "moc_LocalSetupService.cpp"

@@ -192,3 +192,5 @@ void MenuBarStore::setLastUpdated(std::optional<QDateTime> time)
     m_lastUpdated = std::move(time);
     Q_EMIT lastUpdatedChanged();
 }
+
+#include "moc_MenuBarStore.cpp"

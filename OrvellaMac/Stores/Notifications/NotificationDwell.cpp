@@ -77,3 +77,5 @@ void NotificationDwell::fire(qint64 id)
         return;
     detach(m_store->markRead(id), this, {});
 }
+
+#include "moc_NotificationDwell.cpp"

@@ -226,3 +226,5 @@ QCoro::Task<> NotificationsStore::performMarkAllRead(QSet<qint64> ids, qint64 sh
         self->m_badge->setUnreadNotificationCount(shownBefore);
     self->setMutationError(error);
 }
+
+#include "moc_NotificationsStore.cpp"

@@ -96,3 +96,5 @@ CodingActivityStore::CodingActivityStore(std::optional<qint64> userId, GraphQLCl
           this)
 {
 }
+
+#include "moc_OverviewStore.cpp"

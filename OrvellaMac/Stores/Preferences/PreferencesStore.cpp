@@ -198,3 +198,5 @@ void PreferencesStore::recordFailure(const std::exception_ptr &error)
     qCCritical(lcPreferencesStore, "Failed to save preferences: %s", qUtf8Printable(Log::priv(storeError.message())));
     setMutationError(storeError);
 }
+
+#include "moc_PreferencesStore.cpp"

@@ -42,3 +42,5 @@ QCoro::Task<BadgesData> BadgesStore::fetchBadges(FetchPolicy policy, std::option
     }
     co_return badges;
 }
+
+#include "moc_BadgesStore.cpp"

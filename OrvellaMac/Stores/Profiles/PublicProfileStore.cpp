@@ -34,3 +34,5 @@ bool PublicProfileStore::isPrivate() const
     const std::optional<StoreError> error = m_resource.loadError();
     return error && PublicProfiles::isPrivateProfileMessage(error->message());
 }
+
+#include "moc_PublicProfileStore.cpp"

@@ -60,3 +60,5 @@ QCoro::Task<> ProjectDetailStore::refresh()
 {
     return both(m_detail->refresh(), m_sessions->sessions().refresh());
 }
+
+#include "moc_ProjectDetailStore.cpp"

@@ -122,3 +122,5 @@ QCoro::Task<Page<ProjectEdgeData, qint64>> ProjectsStore::fetchPage(std::optiona
     page.totalCount = fetched.totalCount;
     co_return page;
 }
+
+#include "moc_ProjectsStore.cpp"

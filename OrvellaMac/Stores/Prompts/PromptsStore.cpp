@@ -136,3 +136,5 @@ QCoro::Task<Page<PromptsSessionData, qint64>> PromptsStore::fetchPage(std::optio
     }
     co_return page;
 }
+
+#include "moc_PromptsStore.cpp"

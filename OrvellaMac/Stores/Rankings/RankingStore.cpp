@@ -19,3 +19,5 @@ RankingStore::Resource &RankingStore::resource(RankingCategory category)
     }
     return *slot;
 }
+
+#include "moc_RankingStore.cpp"

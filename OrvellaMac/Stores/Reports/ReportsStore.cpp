@@ -62,3 +62,5 @@ std::optional<QJsonValue> decodeReportJson(const std::optional<QString> &text)
         return QJsonValue(document.array());
     return QJsonValue(document.object());
 }
+
+#include "moc_ReportsStore.cpp"

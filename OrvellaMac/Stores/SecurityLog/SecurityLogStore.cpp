@@ -92,3 +92,5 @@ std::vector<AuditLogEntry> SecurityLogStore::selectedEntries() const
     }
     return entries;
 }
+
+#include "moc_SecurityLogStore.cpp"

@@ -49,3 +49,5 @@ QCoro::Task<std::optional<SessionDetailData>> SessionDetailStore::fetchDetail(Gr
         co_return std::nullopt;
     co_return SessionDetailData::fromAnswer(*session);
 }
+
+#include "moc_SessionDetailStore.cpp"

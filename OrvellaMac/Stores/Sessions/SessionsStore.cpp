@@ -99,3 +99,5 @@ QCoro::Task<Page<SessionEdgeData, qint64>> SessionsStore::fetchPage(std::optiona
     page.nextCursor = OrvellaAPI::ActivityPaging::nextOffset(offset, qint64(page.items.size()), search.totalCount());
     co_return page;
 }
+
+#include "moc_SessionsStore.cpp"

@@ -128,3 +128,5 @@ QCoro::Task<> ShellAliasesStore::disable(QList<qint64> ids)
         remaining.remove(id);
     setDisablingIds(std::move(remaining));
 }
+
+#include "moc_ShellAliasesStore.cpp"

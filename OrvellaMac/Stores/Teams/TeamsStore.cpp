@@ -153,3 +153,5 @@ QCoro::Task<> TeamsStore::respondToInvitation(QString token, bool accept)
     if (self && accept)
         co_await self->m_teams->refresh();
 }
+
+#include "moc_TeamsStore.cpp"

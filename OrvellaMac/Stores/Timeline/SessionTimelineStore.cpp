@@ -194,3 +194,5 @@ QCoro::Task<std::optional<QString>> SessionTimelineStore::turnIdForPrompt(QStrin
         ++furtherPages;
     }
 }
+
+#include "moc_SessionTimelineStore.cpp"

@@ -31,3 +31,5 @@ void SessionTimelineViewState::setFocusPromptId(std::optional<QString> promptId)
     m_focusPromptId = std::move(promptId);
     Q_EMIT focusPromptIdChanged();
 }
+
+#include "moc_SessionTimelineViewState.cpp"

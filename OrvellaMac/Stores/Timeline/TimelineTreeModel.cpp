@@ -317,3 +317,5 @@ Qt::ItemFlags TimelineTreeModel::flags(const QModelIndex &index) const
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
+
+#include "moc_TimelineTreeModel.cpp"

@@ -18,3 +18,5 @@ ChartCard::ChartCard(const QString &title, const std::optional<QString> &subtitl
 {
     setObjectName(QStringLiteral("chartCard"));
 }
+
+#include "moc_ChartCard.cpp"

@@ -26,3 +26,5 @@ void ChartReadout::paintEvent(QPaintEvent *)
     ChartPainting::paintReadout(painter, QRectF(QPointF(0, 0), ChartPainting::readoutSize(m_readout, font())), m_readout,
                                 palette(), font());
 }
+
+#include "moc_ChartReadout.cpp"

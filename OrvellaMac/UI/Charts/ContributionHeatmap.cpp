@@ -152,3 +152,5 @@ void ContributionHeatmap::paintEvent(QPaintEvent *)
     painter.setPen(muted);
     painter.drawText(QRectF(x, top, metrics.horizontalAdvance(more) + 1, m_cellSize), Qt::AlignVCenter, more);
 }
+
+#include "moc_ContributionHeatmap.cpp"

@@ -287,3 +287,5 @@ CreditsByDayChart::CreditsByDayChart(const QList<DailyCreditData> &data, QWidget
 {
     setModel(DailyBarChartModel::creditsByDay(data, locale()));
 }
+
+#include "moc_DailyBarChart.cpp"

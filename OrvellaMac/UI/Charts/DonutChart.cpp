@@ -155,3 +155,5 @@ void DonutChart::paintEvent(QPaintEvent *)
     paintCentre(painter, hovered);
     paintLegend(painter);
 }
+
+#include "moc_DonutChart.cpp"

@@ -94,3 +94,5 @@ void HourlyActivityChart::paintEvent(QPaintEvent *)
         ChartPainting::paintReadout(painter, frame, *readout, palette(), font());
     }
 }
+
+#include "moc_HourlyActivityChart.cpp"

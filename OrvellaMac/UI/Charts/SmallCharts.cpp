@@ -122,3 +122,5 @@ BreakdownBarList::BreakdownBarList(const QList<BreakdownItem> &items, QWidget *p
         layout->addWidget(row);
     }
 }
+
+#include "moc_SmallCharts.cpp"

@@ -92,3 +92,5 @@ void OpenLinkSheet::setInvalid(bool invalid)
         m_footer->setForegroundRole(QPalette::PlaceholderText);
     }
 }
+
+#include "moc_OpenLinkSheet.cpp"

@@ -17,3 +17,5 @@ void StoreHostBase::rebuild()
     m_content = content;
     m_layout->addWidget(content);
 }
+
+#include "moc_StoreHost.cpp"
