@@ -14,9 +14,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
-constexpr int kRowCount = 100000;
+// 100,000; fewer with --rows=N (CTest's quick run checks that every step works, not its speed).
+int rowCount = 100000;
 
 std::vector<CommandListItem> makeRows(int count, qint64 firstId)
 {
@@ -48,7 +52,7 @@ std::vector<CommandListItem> makeRows(int count, qint64 firstId)
 struct Table
 {
     // The list's rows, kept by the store in the screen.
-    const std::vector<CommandListItem> listRows = makeRows(kRowCount, 10000000);
+    const std::vector<CommandListItem> listRows = makeRows(rowCount, 10000000);
     CommandsTable table{nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; }};
 
     Table()
@@ -118,7 +122,7 @@ void BM_AppendPageAfterHandover(benchmark::State &state)
 {
     // The list handed over whole (moved in as it is, no room kept behind it), then its next page.
     Table t;
-    const std::vector<CommandListItem> rows = makeRows(kRowCount, 40000000);
+    const std::vector<CommandListItem> rows = makeRows(rowCount, 40000000);
     std::vector<CommandListItem> grown = rows;
     const std::vector<CommandListItem> page = makeRows(100, grown.back().id - 1);
     grown.insert(grown.end(), page.begin(), page.end());
@@ -139,8 +143,8 @@ void BM_AppendPageAfterHandover(benchmark::State &state)
 void BM_ReplaceAllRows(benchmark::State &state)
 {
     Table t;
-    const std::vector<CommandListItem> first = makeRows(kRowCount, 20000000);
-    const std::vector<CommandListItem> second = makeRows(kRowCount, 30000000);
+    const std::vector<CommandListItem> first = makeRows(rowCount, 20000000);
+    const std::vector<CommandListItem> second = makeRows(rowCount, 30000000);
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
@@ -181,6 +185,21 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (!arg.startsWith("--rows="))
+            continue;
+        bool ok = false;
+        const int rows = arg.mid(7).toInt(&ok);
+        if (!ok || rows < 1000) {
+            std::fprintf(stderr, "--rows takes a count of at least 1000\n");
+            return 2;
+        }
+        rowCount = rows;
+        std::copy(argv + i + 1, argv + argc, argv + i);
+        --argc;
+        break;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
