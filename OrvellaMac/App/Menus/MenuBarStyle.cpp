@@ -101,3 +101,5 @@ MenuBarStyle *MenuBarStyle::wrappingApplicationStyle()
     QStyle *base = name.isEmpty() ? nullptr : QStyleFactory::create(name);
     return base ? new MenuBarStyle(base) : nullptr;
 }
+
+#include "moc_MenuBarStyle.cpp"
