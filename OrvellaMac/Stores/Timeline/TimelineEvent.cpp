@@ -61,10 +61,11 @@ bool TimelineEvent::matchesSearch(const QString &query, const QLocale &locale) c
 bool TimelineEvent::matchesFoldedSearch(const QString &foldedQuery, const QLocale &locale) const
 {
     auto hit = [&](const QString &text) { return !text.isEmpty() && containsFolded(text, foldedQuery); };
-    auto hitOptional = [&](const std::optional<QString> &text) { return text && hit(*text); };
+    auto hitOptional = [&](const OptionalText &text) { return text && hit(*text); };
+    const TimelineEventExtras &more = *extras;
     return hit(label()) || summaryMatchesFolded(foldedQuery, locale) || hit(eventName) || hitOptional(prompt)
-        || hitOptional(extras->response) || hitOptional(extras->toolName) || hitOptional(extras->toolInput)
-        || hitOptional(extras->toolOutput) || hitOptional(extras->error) || hitOptional(model);
+        || hitOptional(more.response) || hitOptional(more.toolName) || hitOptional(more.toolInput)
+        || hitOptional(more.toolOutput) || hitOptional(more.error) || hitOptional(model);
 }
 
 bool TimelineEvent::summaryMatchesFolded(const QString &foldedQuery, const QLocale &locale) const

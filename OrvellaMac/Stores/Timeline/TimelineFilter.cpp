@@ -27,13 +27,18 @@ bool textMatches(const std::optional<QString> &text, const QString &foldedQuery)
     return text && !text->isEmpty() && containsFolded(*text, foldedQuery);
 }
 
+bool fieldMatches(const OptionalText &text, const QString &foldedQuery)
+{
+    return text && !text->isEmpty() && containsFolded(*text, foldedQuery);
+}
+
 bool toolCallMatches(const ToolCall &call, const QString &foldedQuery, const QLocale &locale)
 {
     if (textMatches(call.displayName(), foldedQuery) || textMatches(call.inputSummary(), foldedQuery)
         || textMatches(call.input(), foldedQuery))
         return true;
     if (call.result
-        && (textMatches(call.result->extras->toolOutput, foldedQuery) || textMatches(call.result->extras->error, foldedQuery)))
+        && (fieldMatches(call.result->extras->toolOutput, foldedQuery) || fieldMatches(call.result->extras->error, foldedQuery)))
         return true;
     for (const TimelineEvent *event : call.events()) {
         if (event->matchesFoldedSearch(foldedQuery, locale))

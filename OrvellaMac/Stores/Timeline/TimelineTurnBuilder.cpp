@@ -31,9 +31,9 @@ void fillSlot(ToolCall &call, const TimelineEvent &event, TimelineEventPtr share
     }
 }
 
-std::optional<QString> nonEmpty(const std::optional<QString> &text)
+std::optional<QString> nonEmpty(const OptionalText &text)
 {
-    return text && !text->isEmpty() ? text : std::nullopt;
+    return text && !text->isEmpty() ? std::optional<QString>(*text) : std::nullopt;
 }
 
 struct TimeSpan
