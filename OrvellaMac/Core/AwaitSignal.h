@@ -22,10 +22,12 @@ struct TypeList
 
 // Qt's private-signal tag (QTimer::timeout, QAbstractItemModel::modelReset...): a class that Q_OBJECT
 // declares privately as the last parameter of a signal only its class may emit. Its injected
-// class name is public, which tells it apart without naming it.
+// class name is public, which tells it apart without naming it; "class" makes T::QPrivateSignal
+// name that class, where the plain name would name its constructor.
 template<typename T>
-concept PrivateSignalTag = std::is_class_v<T> && requires { typename T::QPrivateSignal; }
-    && std::is_same_v<T, typename T::QPrivateSignal>;
+concept PrivateSignalTag = std::is_class_v<T> && requires {
+    requires std::is_same_v<T, class T::QPrivateSignal>;
+};
 
 // The parameters a receiver takes: all of the signal's but a trailing private tag, which Qt
 // passes as a null pointer and nothing may read.
