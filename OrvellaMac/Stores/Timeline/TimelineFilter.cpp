@@ -37,9 +37,11 @@ bool toolCallMatches(const ToolCall &call, const QString &foldedQuery, const QLo
     if (textMatches(call.displayName(), foldedQuery) || textMatches(call.inputSummary(), foldedQuery)
         || textMatches(call.input(), foldedQuery))
         return true;
-    if (call.result
-        && (fieldMatches(call.result->extras->toolOutput, foldedQuery) || fieldMatches(call.result->extras->error, foldedQuery)))
-        return true;
+    if (call.result) {
+        const TimelineEventExtras &result = *call.result->extras;
+        if (fieldMatches(result.toolOutput, foldedQuery) || fieldMatches(result.error, foldedQuery))
+            return true;
+    }
     for (const TimelineEvent *event : call.events()) {
         if (event->matchesFoldedSearch(foldedQuery, locale))
             return true;
