@@ -221,7 +221,7 @@ QWidget *GeneralPane::buildAboutSection()
     };
     for (const auto &[title, url] : targets) {
         QPushButton *link = linkButton(title, links);
-        connect(link, &QPushButton::clicked, this, [this, url] { m_environment.openURL(url); });
+        connect(link, &QPushButton::clicked, this, [this, target = url] { m_environment.openURL(target); });
         linkRow->addWidget(link);
     }
     linkRow->addStretch(1);
@@ -243,7 +243,7 @@ QWidget *GeneralPane::buildSupportSection()
     };
     for (const auto &[title, url] : targets) {
         auto *button = new QPushButton(title, buttons);
-        connect(button, &QPushButton::clicked, this, [this, url] { m_environment.openURL(url); });
+        connect(button, &QPushButton::clicked, this, [this, target = url] { m_environment.openURL(target); });
         row->addWidget(button);
     }
     row->addStretch(1);

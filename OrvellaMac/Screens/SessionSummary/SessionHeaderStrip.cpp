@@ -69,7 +69,7 @@ bool SessionHeaderStrip::isWide() const
     return SessionSummaryText::isWideHeader(m_width);
 }
 
-HeaderMetric *SessionHeaderStrip::metric(const QString &objectName) const
+HeaderMetric *SessionHeaderStrip::headerMetric(const QString &objectName) const
 {
     return findChild<HeaderMetric *>(objectName);
 }

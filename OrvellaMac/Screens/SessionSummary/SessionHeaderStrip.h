@@ -35,7 +35,7 @@ public:
 
     double measuredWidth() const { return m_width; }
     bool isWide() const;
-    HeaderMetric *metric(const QString &objectName) const;
+    HeaderMetric *headerMetric(const QString &objectName) const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

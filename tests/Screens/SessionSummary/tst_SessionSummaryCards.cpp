@@ -132,13 +132,13 @@ void tst_SessionSummaryCards::headerFigures()
     data.totalTokens = tokens;
     data.duration = 3660;
     SessionHeaderStrip strip(data);
-    QCOMPARE(strip.metric("durationMetric")->valueText(), QStringLiteral("1h 1m"));
-    QCOMPARE(strip.metric("costMetric")->valueText(), texts[0]);
+    QCOMPARE(strip.headerMetric("durationMetric")->valueText(), QStringLiteral("1h 1m"));
+    QCOMPARE(strip.headerMetric("costMetric")->valueText(), texts[0]);
     // Tooltips are escaped inside a rich-text block: "<$0.01" must never read as a tag.
-    QVERIFY2(strip.metric("costMetric")->toolTip().contains(texts[1].toHtmlEscaped()),
-             qPrintable(strip.metric("costMetric")->toolTip()));
-    QCOMPARE(strip.metric("tokensMetric")->valueText(), texts[2]);
-    QVERIFY(strip.metric("tokensMetric")->toolTip().contains(texts[3]));
+    QVERIFY2(strip.headerMetric("costMetric")->toolTip().contains(texts[1].toHtmlEscaped()),
+             qPrintable(strip.headerMetric("costMetric")->toolTip()));
+    QCOMPARE(strip.headerMetric("tokensMetric")->valueText(), texts[2]);
+    QVERIFY(strip.headerMetric("tokensMetric")->toolTip().contains(texts[3]));
 }
 
 void tst_SessionSummaryCards::headerToolsAndCapsules()
@@ -151,8 +151,8 @@ void tst_SessionSummaryCards::headerToolsAndCapsules()
     data.isArchived = true;
     {
         SessionHeaderStrip strip(data);
-        QCOMPARE(strip.metric("toolsMetric")->valueText(), QStringLiteral("0 \u2713"));
-        QCOMPARE(strip.metric("linesMetric")->valueText(), QStringLiteral("+0 \u22120"));
+        QCOMPARE(strip.headerMetric("toolsMetric")->valueText(), QStringLiteral("0 \u2713"));
+        QCOMPARE(strip.headerMetric("linesMetric")->valueText(), QStringLiteral("+0 \u22120"));
         QVERIFY(!strip.findChild<QWidget *>("agentCapsule"));
         QVERIFY(!strip.findChild<QWidget *>("entrypointCapsule"));
         QVERIFY(visibleTexts(&strip).contains(data.displayTitle()));
@@ -167,8 +167,8 @@ void tst_SessionSummaryCards::headerToolsAndCapsules()
     data.entrypoint = QStringLiteral("cli");
     data.projectPath = QStringLiteral("/home/dev/src/app");
     SessionHeaderStrip strip(data);
-    QCOMPARE(strip.metric("toolsMetric")->valueText(), QStringLiteral("12 \u2713 3 \u2717"));
-    QCOMPARE(strip.metric("linesMetric")->valueText(), QStringLiteral("+500 \u221245"));
+    QCOMPARE(strip.headerMetric("toolsMetric")->valueText(), QStringLiteral("12 \u2713 3 \u2717"));
+    QCOMPARE(strip.headerMetric("linesMetric")->valueText(), QStringLiteral("+500 \u221245"));
     auto *capsule = strip.findChild<CapsuleBadge *>("agentCapsule");
     QVERIFY(capsule);
     QCOMPARE(capsule->title(), QStringLiteral("Codex 0.46.0"));

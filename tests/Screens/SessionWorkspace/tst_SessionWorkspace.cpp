@@ -123,8 +123,9 @@ private:
         if (!QTest::qWaitForWindowExposed(m_view.get()))
             return nullptr;
         SessionWorkspaceContent *content = m_view->content();
-        if (waitForLoad)
-            QTest::qWaitFor([content] { return content->loadState()->stateKind() != PageStateKind::Loading; }, 10000);
+        if (waitForLoad
+            && !QTest::qWaitFor([content] { return content->loadState()->stateKind() != PageStateKind::Loading; }, 10000))
+            qWarning("the workspace was still loading after 10 s");
         return content;
     }
 
