@@ -5,7 +5,8 @@
 
 // The one network session through which remote images (user avatars above all) load: a cache
 // of 50 MiB in memory over 200 MiB on disk in "<caches>/Avatars", and requests that take any
-// cached copy, however old, before asking the network. Owned by main(), alive for the whole run.
+// cached copy, however old, before asking the network. The folder is made when the cache is
+// first used, not as the session is built. Owned by main(), alive for the whole run.
 class AvatarImageSession : public QNetworkAccessManager
 {
     Q_OBJECT

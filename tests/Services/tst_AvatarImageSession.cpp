@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkCacheMetaData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,30 @@ class tst_AvatarImageSession : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Building the session touches no folder; the cache makes its folder when first used, and
+    // then keeps what it stored across a new session over the same folder.
+    void folderMadeOnFirstUse()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Caches/Avatars"));
+        const QUrl url(QStringLiteral("https://avatars.example.test/u/2.png"));
+        {
+            AvatarImageSession session(folder);
+            QVERIFY(!QFileInfo::exists(folder));
+            QCOMPARE(session.cache()->cacheSize(), 0);
+            QVERIFY(QFileInfo(folder).isDir());
+            store(*session.cache(), url, "kept");
+        }
+        AvatarImageSession again(folder);
+        QCOMPARE(read(*again.cache(), url), QByteArray("kept"));
+        QVERIFY(again.cache()->metaData(url).isValid());
+
+        AvatarImageSession cleared(folder);
+        cleared.clearCache();
+        AvatarImageSession after(folder);
+        QCOMPARE(read(*after.cache(), url), QByteArray());
+    }
+
     // An image served once stays in memory even when its file is gone; a newer answer or a
     // removal replaces or drops the copy in memory too.
     void memoryTierOverTheDisk()

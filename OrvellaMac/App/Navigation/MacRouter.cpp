@@ -23,9 +23,15 @@ void assign(MacRouter *router, T &field, const T &value, Signal changed)
 
 MacRouter::MacRouter(QObject *parent)
     : QObject(parent)
-    , m_reportPeriod(ReportPeriod::containing(ReportPeriod::Kind::Week, QDateTime::currentDateTime(),
-                                              QTimeZone::systemTimeZone()))
 {
+}
+
+const ReportPeriod &MacRouter::reportPeriod() const
+{
+    if (!m_reportPeriod)
+        m_reportPeriod = ReportPeriod::containing(ReportPeriod::Kind::Week, QDateTime::currentDateTime(),
+                                                  QTimeZone::systemTimeZone());
+    return *m_reportPeriod;
 }
 
 void MacRouter::setSelection(MacSidebarItem item) { assign(this, m_selection, item, &MacRouter::selectionChanged); }
@@ -37,7 +43,10 @@ void MacRouter::setRankingCategory(RankingCategory category)
 }
 void MacRouter::setReportPeriod(const ReportPeriod &period)
 {
-    assign(this, m_reportPeriod, period, &MacRouter::reportPeriodChanged);
+    if (reportPeriod() == period)
+        return;
+    m_reportPeriod = period;
+    Q_EMIT reportPeriodChanged();
 }
 void MacRouter::setSelectedTeamId(std::optional<qint64> id)
 {

@@ -39,7 +39,8 @@ public:
     void setSheet(const std::optional<MacSheet> &sheet);
     RankingCategory rankingCategory() const { return m_rankingCategory; }
     void setRankingCategory(RankingCategory category);
-    const ReportPeriod &reportPeriod() const { return m_reportPeriod; }
+    // The week that holds the moment of the first call until a period is set.
+    const ReportPeriod &reportPeriod() const;
     void setReportPeriod(const ReportPeriod &period);
     std::optional<qint64> selectedTeamId() const { return m_selectedTeamId; }
     void setSelectedTeamId(std::optional<qint64> id);
@@ -88,7 +89,9 @@ private:
     Paths m_paths;
     std::optional<MacSheet> m_sheet;
     RankingCategory m_rankingCategory = RankingCategory::commands;
-    ReportPeriod m_reportPeriod;
+    // Filled on first use: reading the system time zone is not worth its cost before the first
+    // frame.
+    mutable std::optional<ReportPeriod> m_reportPeriod;
     std::optional<qint64> m_selectedTeamId;
     std::optional<DeepLinkDestination> m_pendingDestination;
     std::optional<SessionsFilterSeed> m_pendingSessionsFilter;

@@ -173,7 +173,7 @@ QCoro::Task<> LocalSetupService::executeAction(Action action, std::stop_token st
             const QStringList arguments{argument, QStringLiteral("install")};
             auto run = runCommand(cli.path, arguments, 60s, stop);
             co_await std::move(run);
-            if (!LocalCLIProbes::isAgentTrackingConfigured(action.brand, m_machine))
+            if (!LocalCLIProbes::isAgentTrackingConfigured(action.brand, machine()))
                 throw LocalSetupFailure(LocalSetupFailure::Kind::trackingNotInstalled);
             break;
         }
@@ -234,7 +234,7 @@ QCoro::Task<std::pair<LocalCLIInstall, bool>> LocalSetupService::setUpCLIStep(st
 QCoro::Task<bool> LocalSetupService::setUpAccountStep(LocalCLIInstall cli, GraphQLClient *network, bool isSignedIn,
                                                       std::stop_token stop)
 {
-    if (LocalCLIProbes::readLocalCLIConfig(m_machine).isAccountConnected) {
+    if (LocalCLIProbes::readLocalCLIConfig(machine()).isAccountConnected) {
         setStepState(StepID::account, stateOf(Kind::skipped));
         co_return false;
     }
@@ -268,7 +268,7 @@ QCoro::Task<bool> LocalSetupService::setUpAccountStep(LocalCLIInstall cli, Graph
         setHandshakeURL(std::nullopt);
     if (runError)
         std::rethrow_exception(runError);
-    if (!LocalCLIProbes::readLocalCLIConfig(m_machine).isAccountConnected)
+    if (!LocalCLIProbes::readLocalCLIConfig(machine()).isAccountConnected)
         throw LocalSetupFailure(LocalSetupFailure::Kind::accountNotConnected);
     setStepState(StepID::account, stateOf(Kind::done));
     co_return true;
@@ -433,7 +433,7 @@ QCoro::Task<int> LocalSetupService::runCommand(QString program, QStringList argu
     std::optional<LocalSetupFailure> failure;
     try {
         const ShellCommandRunner::LineHandler handler = onLine;
-        auto run = ShellCommandRunner::run(std::move(program), std::move(arguments), timeout, handler, m_machine, stop);
+        auto run = ShellCommandRunner::run(std::move(program), std::move(arguments), timeout, handler, machine(), stop);
         status = co_await std::move(run);
     } catch (const RunnerFailure &error) {
         failure = error.kind() == RunnerFailure::Kind::timedOut ? LocalSetupFailure(LocalSetupFailure::Kind::timedOut)

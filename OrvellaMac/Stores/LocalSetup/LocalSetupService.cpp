@@ -90,7 +90,6 @@ const QString cancelledLine = QStringLiteral("Cancelled.");
 
 LocalSetupService::LocalSetupService(QObject *parent)
     : QObject(parent)
-    , m_machine(LocalMachine::current())
     , m_now([] { return std::chrono::steady_clock::now(); })
     , m_wallNow([] { return QDateTime::currentDateTime(); })
     , m_sleep(sleepUnlessStopped)
@@ -98,7 +97,14 @@ LocalSetupService::LocalSetupService(QObject *parent)
     , m_webBase(ServiceConfiguration::webBaseUrl())
     , m_computerName(currentComputerName())
 {
-    m_findCli = [this](bool allowShellLookup) { return LocalCLIProbes::findLocalCLI(allowShellLookup, m_machine); };
+    m_findCli = [this](bool allowShellLookup) { return LocalCLIProbes::findLocalCLI(allowShellLookup, machine()); };
+}
+
+const LocalMachine &LocalSetupService::machine() const
+{
+    if (!m_machine)
+        m_machine = LocalMachine::current();
+    return *m_machine;
 }
 
 LocalSetupService::~LocalSetupService()
@@ -148,8 +154,8 @@ QCoro::Task<> LocalSetupService::check()
 
 QString LocalSetupService::socketPathFromConfig() const
 {
-    const LocalCLIConfig config = LocalCLIProbes::readLocalCLIConfig(m_machine);
-    return config.socketPath ? m_machine.expandTilde(*config.socketPath) : QString::fromLatin1(LocalSetup::defaultSocketPath);
+    const LocalCLIConfig config = LocalCLIProbes::readLocalCLIConfig(machine());
+    return config.socketPath ? machine().expandTilde(*config.socketPath) : QString::fromLatin1(LocalSetup::defaultSocketPath);
 }
 
 QCoro::Task<> LocalSetupService::refreshReport()
@@ -158,9 +164,9 @@ QCoro::Task<> LocalSetupService::refreshReport()
     const std::optional<LocalCLIInstall> cli = co_await m_findCli(true);
     if (!self)
         co_return;
-    const LocalCLIConfig config = LocalCLIProbes::readLocalCLIConfig(m_machine);
+    const LocalCLIConfig config = LocalCLIProbes::readLocalCLIConfig(machine());
     const QString socketPath =
-        config.socketPath ? m_machine.expandTilde(*config.socketPath) : QString::fromLatin1(LocalSetup::defaultSocketPath);
+        config.socketPath ? machine().expandTilde(*config.socketPath) : QString::fromLatin1(LocalSetup::defaultSocketPath);
     auto query = m_queryDaemon(socketPath, 2.0);
     const Status daemon = co_await std::move(query);
     if (!self)
@@ -169,8 +175,8 @@ QCoro::Task<> LocalSetupService::refreshReport()
     report.cli = cli;
     report.daemon = daemon;
     report.isAccountConnected = config.isAccountConnected;
-    report.tracksClaude = LocalCLIProbes::isAgentTrackingConfigured(AgentBrand::claude, m_machine);
-    report.tracksCodex = LocalCLIProbes::isAgentTrackingConfigured(AgentBrand::codex, m_machine);
+    report.tracksClaude = LocalCLIProbes::isAgentTrackingConfigured(AgentBrand::claude, machine());
+    report.tracksCodex = LocalCLIProbes::isAgentTrackingConfigured(AgentBrand::codex, machine());
     report.socketPath = socketPath;
     setReport(report);
     ++m_daemonRevision;

@@ -64,7 +64,8 @@ public:
     void setWebBaseUrl(QUrl url) { m_webBase = std::move(url); }
     void setComputerName(QString name) { m_computerName = std::move(name); }
 
-    const LocalMachine &machine() const { return m_machine; }
+    // This user's machine, looked up on first use unless a test set one.
+    const LocalMachine &machine() const;
     QUrl webBaseUrl() const { return m_webBase; }
     // <web base>/i, the installer's address.
     QUrl installerUrl() const;
@@ -143,7 +144,8 @@ private:
     void startReportRefresh();
     void notifyChanged();
 
-    LocalMachine m_machine;
+    // Filled on first use: the user database lookup costs more than the start-up can spare.
+    mutable std::optional<LocalMachine> m_machine;
     Clock m_now;
     WallClock m_wallNow;
     Sleeper m_sleep;

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void openEveryDestination_data();
     void openEveryDestination();
     void openKeepsOtherStacks();
+    void startsAtThisWeek();
     void settersNotifyOnlyOnChange();
     void pushPopAndSetPath();
     void resetKeepsRankingAndPeriod();
@@ -155,6 +156,33 @@ void tst_MacRouter::openKeepsOtherStacks()
     QCOMPARE(router.selection(), MacSidebarItem::sessions);
     QCOMPARE(router.currentPath(), MacRoutePath{MacRoute::session(QStringLiteral("new"))});
     QCOMPARE(router.paths().value(MacSidebarItem::commands), MacRoutePath{MacRoute::command(1)});
+}
+
+namespace {
+ReportPeriod weekOf(const QDate &day)
+{
+    int year = 0;
+    const int week = day.weekNumber(&year);
+    return ReportPeriod::week(year, week);
+}
+} // namespace
+
+// The period is worked out when first asked for: this week, and setting that week again is no
+// change.
+void tst_MacRouter::startsAtThisWeek()
+{
+    MacRouter router;
+    QSignalSpy period(&router, &MacRouter::reportPeriodChanged);
+    const ReportPeriod before = weekOf(QDate::currentDate());
+    const ReportPeriod first = router.reportPeriod();
+    const ReportPeriod after = weekOf(QDate::currentDate());
+    QVERIFY2(first == before || first == after, qPrintable(first.title(QLocale::c())));
+
+    router.setReportPeriod(first);
+    QCOMPARE(period.count(), 0);
+    router.setReportPeriod(first.advanced(-1));
+    QCOMPARE(period.count(), 1);
+    QCOMPARE(router.reportPeriod(), first.advanced(-1));
 }
 
 void tst_MacRouter::settersNotifyOnlyOnChange()

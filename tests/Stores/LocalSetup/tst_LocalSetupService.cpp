@@ -225,6 +225,22 @@ private Q_SLOTS:
         QVERIFY(TestSupport::runTask(m_service->pingDaemon()).finished);
         QCOMPARE(m_socketPaths, QStringList({expected, expected}));
     }
+
+    // Without a machine set, the service looks up this user's when first asked, once; a machine
+    // set later still replaces it.
+    void machineLookedUpWhenFirstAsked()
+    {
+        LocalSetupService service;
+        const LocalMachine &machine = service.machine();
+        QVERIFY(!machine.home.isEmpty());
+        QCOMPARE(machine.home, LocalMachine::userDatabaseHome());
+        QCOMPARE(machine.toolFolders, LocalMachine::defaultToolFolders(machine.home));
+        QCOMPARE(machine.loginShell, LocalMachine::loginShellPath(machine.environment));
+        QCOMPARE(&service.machine(), &machine);
+
+        service.setMachine(m_fixture->machine());
+        QCOMPARE(service.machine().home, m_fixture->machine().home);
+    }
 };
 
 } // namespace LocalSetupServiceTests
