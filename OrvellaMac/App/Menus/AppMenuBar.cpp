@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,15 +54,15 @@ AppMenuBar::AppMenuBar(MacAppModel &model, WindowSystem &windows, QMenuBar *bar,
     , m_bar(bar)
     , m_focusedSource(focused ? std::move(focused) : FocusedValuesSource(&AppMenuBar::activeWindowValues))
 {
-    buildApplicationMenu();
-    buildFileMenu();
-    buildEditMenu();
-    buildViewMenu();
-    buildGoMenu();
+    addMenu(QStringLiteral("application"), tr("Orvella"));
+    addMenu(QStringLiteral("file"), tr("File"));
+    addMenu(QStringLiteral("edit"), tr("Edit"));
+    addMenu(QStringLiteral("view"), tr("View"));
+    addMenu(QStringLiteral("go"), tr("Go"));
     addMenu(QStringLiteral("session"), SessionMenuModel::title());
-    buildAccountMenu();
-    buildWindowMenu();
-    buildHelpMenu();
+    addMenu(QStringLiteral("account"), tr("Account"));
+    addMenu(QStringLiteral("window"), tr("Window"));
+    addMenu(QStringLiteral("help"), tr("Help"));
 
     connect(&m_model.services().auth(), &AuthService::isAuthenticatedChanged, this, &AppMenuBar::refresh);
     connect(&m_model.services().auth(), &AuthService::currentUserChanged, this, &AppMenuBar::refresh);
@@ -71,6 +72,54 @@ AppMenuBar::AppMenuBar(MacAppModel &model, WindowSystem &windows, QMenuBar *bar,
     connect(&m_model.checkoutCoordinator(), &CheckoutCoordinator::isWorkingChanged, this, &AppMenuBar::refresh);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &AppMenuBar::refresh);
     refresh();
+
+    // Building some hundred items with their shortcuts is about half the cost of a window before
+    // its first frame, which shows only the titles; a window that never paints gets them after a
+    // while.
+    if (QWidget *window = m_bar->window(); window != m_bar) {
+        m_window = window;
+        window->installEventFilter(this);
+    }
+    QTimer::singleShot(3000, this, &AppMenuBar::buildItems);
+}
+
+bool AppMenuBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Paint) {
+        m_window->removeEventFilter(this);
+        QTimer::singleShot(0, this, &AppMenuBar::buildItems);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void AppMenuBar::buildItems()
+{
+    if (std::exchange(m_hasItems, true))
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    buildApplicationMenu();
+    buildFileMenu();
+    buildEditMenu();
+    buildViewMenu();
+    buildGoMenu();
+    buildAccountMenu();
+    buildWindowMenu();
+    buildHelpMenu();
+    updateSidebarToggle();
+    refresh();
+}
+
+QAction *AppMenuBar::action(const QString &name) const
+{
+    const_cast<AppMenuBar *>(this)->buildItems();
+    return m_actions.value(name);
+}
+
+QMenu *AppMenuBar::menu(const QString &name) const
+{
+    const_cast<AppMenuBar *>(this)->buildItems();
+    return m_menus.value(name);
 }
 
 MenuFocusedValues *AppMenuBar::activeWindowValues()
@@ -116,7 +165,7 @@ void AppMenuBar::showMainWindow()
 
 void AppMenuBar::buildApplicationMenu()
 {
-    QMenu *menu = addMenu(QStringLiteral("application"), tr("Orvella"));
+    QMenu *menu = m_menus.value(QStringLiteral("application"));
     addAction(menu, QStringLiteral("setUpThisMac"), tr("Set Up This Mac…"),
               [this] { CommandNavigation{m_model, m_windows}.navigator().openSettings(SettingsPane::thisMac); });
     menu->addSeparator();
@@ -128,7 +177,7 @@ void AppMenuBar::buildApplicationMenu()
 
 void AppMenuBar::buildFileMenu()
 {
-    QMenu *menu = addMenu(QStringLiteral("file"), tr("File"));
+    QMenu *menu = m_menus.value(QStringLiteral("file"));
     addAction(menu, QStringLiteral("openInNewWindow"), tr("Open in New Window"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->selectedSession)
             CommandNavigation{m_model, m_windows}.navigator().openSessionWindow(*values->selectedSession);
@@ -150,7 +199,7 @@ void AppMenuBar::buildFileMenu()
 
 void AppMenuBar::buildEditMenu()
 {
-    QMenu *menu = addMenu(QStringLiteral("edit"), tr("Edit"));
+    QMenu *menu = m_menus.value(QStringLiteral("edit"));
     addStandardEditActions(menu);
     menu->addSeparator();
     addAction(menu, QStringLiteral("copyLink"), tr("Copy Link"), [this] {
@@ -186,7 +235,7 @@ std::optional<bool> AppMenuBar::isSidebarShown() const
 void AppMenuBar::updateSidebarToggle()
 {
     const std::optional<bool> shown = isSidebarShown();
-    QAction *toggle = action(QStringLiteral("toggleSidebar"));
+    QAction *toggle = m_actions.value(QStringLiteral("toggleSidebar"));
     if (!toggle)
         return;
     toggle->setEnabled(shown.has_value());
@@ -195,7 +244,7 @@ void AppMenuBar::updateSidebarToggle()
 
 void AppMenuBar::buildViewMenu()
 {
-    QMenu *menu = addMenu(QStringLiteral("view"), tr("View"));
+    QMenu *menu = m_menus.value(QStringLiteral("view"));
     addAction(menu, QStringLiteral("toggleSidebar"), tr("Hide Sidebar"), [this] {
         if (const std::optional<bool> shown = isSidebarShown(); shown && m_sidebar.setShown)
             m_sidebar.setShown(!*shown);
@@ -250,7 +299,7 @@ void AppMenuBar::addDestination(QMenu *menu, MacSidebarItem item, const QKeySequ
 
 void AppMenuBar::buildGoMenu()
 {
-    QMenu *menu = addMenu(QStringLiteral("go"), tr("Go"));
+    QMenu *menu = m_menus.value(QStringLiteral("go"));
     for (MacSidebarItem item : MacSidebarItems::shortcutItems()) {
         const QChar key = MacSidebarItems::keyEquivalent(item).value_or(QChar());
         addDestination(menu, item, QKeySequence(QStringLiteral("Ctrl+") + key));
@@ -276,7 +325,7 @@ void AppMenuBar::buildGoMenu()
 
 void AppMenuBar::buildAccountMenu()
 {
-    QMenu *menu = addMenu(QStringLiteral("account"), tr("Account"));
+    QMenu *menu = m_menus.value(QStringLiteral("account"));
     addAction(menu, QStringLiteral("viewProfile"), tr("View Profile"),
               [this] { CommandNavigation{m_model, m_windows}.navigator().navigate(MacSidebarItem::account, {}); });
     addAction(menu, QStringLiteral("planBilling"), tr("Plan & Billing"), [this] {
@@ -306,7 +355,7 @@ void AppMenuBar::buildAccountMenu()
 
 void AppMenuBar::buildWindowMenu()
 {
-    QMenu *menu = addMenu(QStringLiteral("window"), tr("Window"));
+    QMenu *menu = m_menus.value(QStringLiteral("window"));
     addAction(menu, QStringLiteral("minimize"), tr("Minimize"), [] {
         if (QWidget *window = QApplication::activeWindow())
             window->showMinimized();
@@ -412,7 +461,7 @@ void AppMenuBar::addStandardEditActions(QMenu *menu)
 
 void AppMenuBar::buildHelpMenu()
 {
-    QMenu *menu = addMenu(QStringLiteral("help"), tr("Help"));
+    QMenu *menu = m_menus.value(QStringLiteral("help"));
     const auto link = [this](QUrl (*make)()) {
         return [this, make] { m_model.services().browser().open(make()); };
     };
@@ -460,8 +509,11 @@ void AppMenuBar::watchFocusedValues()
 
 void AppMenuBar::refresh()
 {
-    watchFocusedValues();
     const bool signedIn = m_model.services().auth().isAuthenticated();
+    m_menus.value(QStringLiteral("account"))->setEnabled(signedIn);
+    if (!m_hasItems)
+        return;
+    watchFocusedValues();
     const auto &account = m_model.account();
     const QString login = m_model.checkoutCoordinator().currentLogin();
     const FocusedMenuState state = FocusedMenuState::of(focused());
@@ -492,7 +544,6 @@ void AppMenuBar::refresh()
     action(QStringLiteral("admin"))->setVisible(account && account->isAdmin);
     action(QStringLiteral("back"))->setEnabled(signedIn && !m_model.router().currentPath().isEmpty());
 
-    m_menus.value(QStringLiteral("account"))->setEnabled(signedIn);
     for (const auto *name : {"viewProfile", "planBilling", "signOut"})
         action(QLatin1String(name))->setEnabled(signedIn);
     action(QStringLiteral("topUpCredits"))->setEnabled(signedIn && account && !m_model.checkoutCoordinator().isWorking());

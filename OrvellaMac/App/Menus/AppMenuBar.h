@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,8 @@ class WindowSystem;
 // Go, Session, Account, Window and Help. Items that act on the screen in front follow the key
 // window's focused values; items that navigate go through the main window's navigator. Enabled
 // states follow the session, the account, the router and the checkout. Owned by its window.
+// The menu titles are there at once; their items follow the window's first frame, or come at
+// once when something asks for an item or a menu first.
 class AppMenuBar : public QObject
 {
     Q_OBJECT
@@ -38,8 +41,8 @@ public:
 
     // The focused values of the application's active window, or null.
     static MenuFocusedValues *activeWindowValues();
-    QAction *action(const QString &name) const { return m_actions.value(name); }
-    QMenu *menu(const QString &name) const { return m_menus.value(name); }
+    QAction *action(const QString &name) const;
+    QMenu *menu(const QString &name) const;
     // The sidebar of the window the menu bar belongs to, for the View menu's toggle; without one
     // (a session window) the toggle is disabled.
     void setSidebarControl(SidebarControl control);
@@ -49,7 +52,12 @@ public:
     // The text of a menu item for a title that may hold "&", shown as it is.
     static QString menuText(const QString &text);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Fills the menus once.
+    void buildItems();
     void addStandardEditActions(QMenu *menu);
     void listOpenWindows(QMenu *menu, QAction *separator);
     QMenu *addMenu(const QString &name, const QString &title);
@@ -80,4 +88,6 @@ private:
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
     QList<QAction *> m_destinations;
+    QPointer<QWidget> m_window; // watched for its first frame
+    bool m_hasItems = false;
 };

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void settingsHasAWorkingShortcut();
     void standardEditItemsActOnTheFocusedEditor();
     void windowMenuListsOpenWindows();
+    void itemsFollowTheFirstFrame_data();
+    void itemsFollowTheFirstFrame();
 
 private:
     struct Menus
@@ -221,6 +223,7 @@ QList<QAction *> allActions(const QMenuBar &bar)
 void tst_AppMenuBar::textsShowTheirAmpersands()
 {
     Menus m(true);
+    QVERIFY(m.menus.menu(QStringLiteral("account"))); // asking for a menu fills them all
     int withAmpersand = 0;
     for (QAction *action : allActions(m.bar)) {
         const QString text = action->text();
@@ -278,6 +281,39 @@ void tst_AppMenuBar::standardEditItemsActOnTheFocusedEditor()
     Q_EMIT edit->aboutToShow();
     QVERIFY(!menus.action(QStringLiteral("copy"))->isEnabled());
     QVERIFY(!menus.action(QStringLiteral("delete"))->isEnabled());
+}
+
+void tst_AppMenuBar::itemsFollowTheFirstFrame_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::newRow("signed in") << true;
+    QTest::newRow("signed out") << false;
+}
+
+// The window's first frame shows the titles only, the Account menu already greyed when signed
+// out; the items with their shortcuts follow the frame without anyone asking for them.
+void tst_AppMenuBar::itemsFollowTheFirstFrame()
+{
+    QFETCH(bool, signedIn);
+    ShellFixture shell(signedIn);
+    QWidget window;
+    auto *bar = new QMenuBar(&window);
+    AppMenuBar menus(*shell.model, shell.windows, bar);
+    const QList<QAction *> titles = bar->actions();
+    QCOMPARE(titles.size(), 9);
+    for (QAction *title : titles)
+        QVERIFY2(title->menu() && title->menu()->isEmpty(), qPrintable(title->text()));
+    QCOMPARE(titles.at(6)->text(), QStringLiteral("Account"));
+    QCOMPARE(titles.at(6)->menu()->isEnabled(), signedIn);
+
+    window.show();
+    QTRY_VERIFY(!titles.at(0)->menu()->isEmpty());
+    QCOMPARE(bar->actions(), titles);
+    QAction *settings = titles.at(0)->menu()->findChild<QAction *>(QStringLiteral("settings"));
+    QVERIFY(settings);
+    QCOMPARE(settings->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    QCOMPARE(titles.at(6)->menu()->isEnabled(), signedIn);
+    QVERIFY(!titles.at(5)->menu()->isEmpty()); // the session menu
 }
 
 void tst_AppMenuBar::windowMenuListsOpenWindows()
