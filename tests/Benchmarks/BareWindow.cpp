@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -13,13 +14,16 @@ namespace {
 
 QElapsedTimer startupClock;
 
+// Reports once the main window's first expose, which paints and flushes its frame, has returned.
 class FirstPaintReporter : public QObject
 {
 public:
+    explicit FirstPaintReporter(QWidget *window) : m_window(window) {}
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow() && qobject_cast<QMainWindow *>(watched)) {
+        if (event->type() == QEvent::Expose && watched == m_window->windowHandle()
+            && m_window->windowHandle()->isExposed()) {
             QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, this, [] {
                 std::fprintf(stderr, "Startup: first paint at %lld ms\n", startupClock.elapsed());
@@ -28,6 +32,9 @@ public:
         }
         return false;
     }
+
+private:
+    QWidget *m_window;
 };
 
 } // namespace
@@ -36,9 +43,9 @@ int main(int argc, char *argv[])
 {
     startupClock.start();
     QApplication app(argc, argv);
-    FirstPaintReporter firstPaint;
-    app.installEventFilter(&firstPaint);
     QMainWindow window;
+    FirstPaintReporter firstPaint(&window);
+    app.installEventFilter(&firstPaint);
     window.setCentralWidget(new QLabel(QStringLiteral("Hello")));
     window.resize(1240, 820);
     window.show();

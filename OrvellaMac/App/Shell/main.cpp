@@ -25,7 +25,9 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -42,9 +44,12 @@ void markStartup(const char *step)
 }
 
 // Runs the start-up work that can wait once the main window's first frame has been painted and
-// flushed (the zero timer fires when the paint that started the frame has returned), or after
-// fallbackMs when no frame comes (no display). With ORVELLA_REPORT_FIRST_PAINT=1 and the Startup
-// debug category on, it logs "first paint"; the start-up benchmark waits for that line.
+// flushed, or after fallbackMs when no frame comes (no display): the zero timer is posted when the
+// main window's surface is first exposed and fires once that expose, which paints and flushes the
+// frame, has returned. Being an application filter, it sees the expose before the window's own
+// filters, so it runs before what they defer to the same moment. With ORVELLA_REPORT_FIRST_PAINT=1
+// and the Startup debug category on, it logs "first paint"; the start-up benchmark waits for that
+// line.
 class AfterFirstPaint : public QObject
 {
 public:
@@ -57,8 +62,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->isWindow() && qobject_cast<QMainWindow *>(watched)) {
+        if (event->type() == QEvent::Expose && isMainWindowSurface(watched)) {
             QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 if (qEnvironmentVariableIntValue("ORVELLA_REPORT_FIRST_PAINT") == 1)
@@ -70,6 +74,17 @@ public:
     }
 
 private:
+    static bool isMainWindowSurface(QObject *watched)
+    {
+        auto *surface = qobject_cast<QWindow *>(watched);
+        if (!surface || !surface->isExposed())
+            return false;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.cbegin(), windows.cend(), [surface](QWidget *window) {
+            return window->windowHandle() == surface && qobject_cast<QMainWindow *>(window);
+        });
+    }
+
     void run()
     {
         QCoreApplication::instance()->removeEventFilter(this);
