@@ -49,6 +49,24 @@ option(ORVELLA_UNITY_BUILD "Compile each target's sources in batches (unity buil
 set(ORVELLA_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per batch in a unity build")
 set(CMAKE_UNITY_BUILD ${ORVELLA_UNITY_BUILD})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ORVELLA_UNITY_BATCH_SIZE})
+# Calls `function` with each target of the tree that compiles sources (deferred to the end of the
+# top folder, when every target exists).
+function(orvella_for_each_compiled_target function)
+  set(directories ${CMAKE_SOURCE_DIR})
+  while(directories)
+    list(POP_FRONT directories directory)
+    get_property(children DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    list(APPEND directories ${children})
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT type STREQUAL "UTILITY")
+        cmake_language(CALL ${function} ${target})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
 include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/MocIncludes.cmake)
 
