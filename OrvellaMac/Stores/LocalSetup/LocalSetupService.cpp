@@ -154,7 +154,11 @@ QCoro::Task<> LocalSetupService::check()
 
 QString LocalSetupService::socketPathFromConfig() const
 {
-    const LocalCLIConfig config = LocalCLIProbes::readLocalCLIConfig(machine());
+    return socketPathIn(LocalCLIProbes::readLocalCLIConfig(machine()));
+}
+
+QString LocalSetupService::socketPathIn(const LocalCLIConfig &config) const
+{
     return config.socketPath ? machine().expandTilde(*config.socketPath) : QString::fromLatin1(LocalSetup::defaultSocketPath);
 }
 
@@ -165,8 +169,7 @@ QCoro::Task<> LocalSetupService::refreshReport()
     if (!self)
         co_return;
     const LocalCLIConfig config = LocalCLIProbes::readLocalCLIConfig(machine());
-    const QString socketPath =
-        config.socketPath ? machine().expandTilde(*config.socketPath) : QString::fromLatin1(LocalSetup::defaultSocketPath);
+    const QString socketPath = socketPathIn(config);
     auto query = m_queryDaemon(socketPath, 2.0);
     const Status daemon = co_await std::move(query);
     if (!self)

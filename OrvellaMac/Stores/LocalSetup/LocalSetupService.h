@@ -18,6 +18,7 @@
 #include <vector>
 
 class GraphQLClient;
+struct LocalCLIConfig;
 
 // The one model of this machine's local set-up: whether the command-line tool is installed and
 // linked to the account, whether the agents send telemetry to the daemon and whether the daemon
@@ -131,6 +132,8 @@ private:
     QCoro::Task<int> runCommand(QString program, QStringList arguments, std::chrono::milliseconds timeout,
                                 std::stop_token stop);
     QString socketPathFromConfig() const;
+    // The daemon's socket as the configuration names it, or the default one.
+    QString socketPathIn(const LocalCLIConfig &config) const;
 
     void appendLog(const QString &text, bool replacesPrevious = false);
     void clearLog();
