@@ -5,9 +5,12 @@
 
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,8 @@ namespace {
 constexpr AdaptiveColor linkAccent{0x3B82F6, 1, 0x3B82F6, 1};
 constexpr AdaptiveColor backgroundTop{0x161B26, 1, 0xF4F6FA, 1};
 constexpr AdaptiveColor backgroundBottom{0x0B0E14, 1, 0xE2E7EF, 1};
+// Few enough rows that Qt fills them on the calling thread.
+constexpr int gradientBandHeight = 64;
 
 } // namespace
 
@@ -27,7 +32,7 @@ OnboardingBackdrop::OnboardingBackdrop(QWidget *content, QWidget *parent) : QWid
     layout->addWidget(content);
 }
 
-void OnboardingBackdrop::paintEvent(QPaintEvent *)
+void OnboardingBackdrop::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
@@ -36,7 +41,13 @@ void OnboardingBackdrop::paintEvent(QPaintEvent *)
     gradient.setColorAt(0.0, accent);
     gradient.setColorAt(0.5, Palette::color(backgroundTop, palette()));
     gradient.setColorAt(1.0, Palette::color(backgroundBottom, palette()));
-    painter.fillRect(rect(), gradient);
+    // In bands: Qt spreads a tall gradient fill over its GUI thread pool, and starting those
+    // threads cost the first frame several times what the fill itself takes on this thread.
+    const QRect area = event->rect();
+    for (int top = area.top(); top <= area.bottom(); top += gradientBandHeight) {
+        const int height = std::min(gradientBandHeight, area.bottom() + 1 - top);
+        painter.fillRect(QRect(area.left(), top, area.width(), height), gradient);
+    }
 }
 
 void OnboardingBackdrop::mousePressEvent(QMouseEvent *event)

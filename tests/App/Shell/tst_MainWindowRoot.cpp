@@ -34,6 +34,7 @@ private Q_SLOTS:
     void phasesShownForTheSession();
     void launchingRevealsProgressLate();
     void backdropFollowsTheAppearance();
+    void backdropPaintsOneUnbrokenGradient();
     void beaconOncePerModel();
     void storedSelectionRestoredWhenReady_data();
     void storedSelectionRestoredWhenReady();
@@ -154,6 +155,32 @@ void tst_MainWindowRoot::backdropFollowsTheAppearance()
     };
     QVERIFY(bottomRight(QColor(0xEE, 0xF0, 0xF4)).lightness() > 200);
     QVERIFY(bottomRight(QColor(0x1B, 0x1E, 0x20)).lightness() < 40);
+}
+
+void tst_MainWindowRoot::backdropPaintsOneUnbrokenGradient()
+{
+    // The backdrop is filled in bands of rows: neither a whole paint nor a partial one may leave a
+    // row out or show a seam where two bands meet.
+    OnboardingBackdrop backdrop(new QWidget);
+    backdrop.resize(310, 411);
+    const QImage whole = backdrop.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const auto close = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 2 && std::abs(qGreen(a) - qGreen(b)) <= 2
+            && std::abs(qBlue(a) - qBlue(b)) <= 2 && std::abs(qAlpha(a) - qAlpha(b)) <= 2;
+    };
+    for (int y = 1; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); x += 7)
+            QVERIFY2(close(whole.pixel(x, y), whole.pixel(x, y - 1)), qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+    }
+    const QRect part(13, 50, 200, 131);
+    const QImage partial = backdrop.grab(part).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(partial.size(), part.size());
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); x += 7) {
+            QVERIFY2(close(partial.pixel(x, y), whole.pixel(part.x() + x, part.y() + y)),
+                     qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+        }
+    }
 }
 
 void tst_MainWindowRoot::beaconOncePerModel()
