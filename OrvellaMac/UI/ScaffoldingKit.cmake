@@ -10,6 +10,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ContentUnavailableView.cpp ${CMAKE_CURRENT_LIST_DIR}/ContentUnavailableView.h
   ${CMAKE_CURRENT_LIST_DIR}/DetachedTask.cpp ${CMAKE_CURRENT_LIST_DIR}/DetachedTask.h
   ${CMAKE_CURRENT_LIST_DIR}/DurationBarRows.cpp ${CMAKE_CURRENT_LIST_DIR}/DurationBarRows.h
+  ${CMAKE_CURRENT_LIST_DIR}/FirstFrameWait.cpp ${CMAKE_CURRENT_LIST_DIR}/FirstFrameWait.h
   ${CMAKE_CURRENT_LIST_DIR}/DestructiveConfirmation.cpp ${CMAKE_CURRENT_LIST_DIR}/DestructiveConfirmation.h
   ${CMAKE_CURRENT_LIST_DIR}/EmptyStateView.cpp ${CMAKE_CURRENT_LIST_DIR}/EmptyStateView.h
   ${CMAKE_CURRENT_LIST_DIR}/ErrorAlert.cpp ${CMAKE_CURRENT_LIST_DIR}/ErrorAlert.h

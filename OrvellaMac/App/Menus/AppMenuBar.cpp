@@ -12,6 +12,7 @@
 #include "Services/AuthService.h"
 #include "UI/SymbolIcon.h"
 #include "UI/DetachedTask.h"
+#include "UI/FirstFrameWait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,7 +20,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -76,28 +76,13 @@ AppMenuBar::AppMenuBar(MacAppModel &model, WindowSystem &windows, QMenuBar *bar,
     // Building some hundred items with their shortcuts is about half the cost of a window before
     // its first frame, which shows only the titles; a window that never paints gets them after a
     // while.
-    if (QWidget *window = m_bar->window(); window != m_bar) {
-        m_window = window;
-        window->installEventFilter(this);
-    }
-    QTimer::singleShot(3000, this, &AppMenuBar::buildItems);
-}
-
-bool AppMenuBar::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && event->type() == QEvent::Paint) {
-        m_window->removeEventFilter(this);
-        QTimer::singleShot(0, this, &AppMenuBar::buildItems);
-    }
-    return QObject::eventFilter(watched, event);
+    FirstFrameWait::start(m_bar, this, [this] { buildItems(); });
 }
 
 void AppMenuBar::buildItems()
 {
     if (std::exchange(m_hasItems, true))
         return;
-    if (m_window)
-        m_window->removeEventFilter(this);
     buildApplicationMenu();
     buildFileMenu();
     buildEditMenu();

@@ -52,9 +52,6 @@ public:
     // The text of a menu item for a title that may hold "&", shown as it is.
     static QString menuText(const QString &text);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // Fills the menus once.
     void buildItems();
@@ -88,6 +85,5 @@ private:
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
     QList<QAction *> m_destinations;
-    QPointer<QWidget> m_window; // watched for its first frame
     bool m_hasItems = false;
 };

@@ -194,6 +194,15 @@ void AppWindows::openMainWindow()
     window->activateWindow();
 }
 
+QWidget *AppWindows::mainWindow() const
+{
+    for (auto window = m_mainWindows.crbegin(); window != m_mainWindows.crend(); ++window) {
+        if (*window)
+            return *window;
+    }
+    return nullptr;
+}
+
 void AppWindows::openSessionWindow(const SessionRef &session)
 {
     m_sessionWindows.removeAll(nullptr);

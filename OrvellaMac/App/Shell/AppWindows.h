@@ -37,6 +37,8 @@ public:
     // window has painted its first frame: the icon searches the icon theme and, on a desktop
     // with a session bus, asks the bus for a tray host, both before it returns.
     void startMenuBarExtra();
+    // The main window opened last, while it is open.
+    QWidget *mainWindow() const;
 
     void unhideApplication() override;
     void activateApplication() override;

@@ -17,6 +17,7 @@
 #include "Screens/SignIn/WelcomeView.h"
 #include "Screens/SetupAssistant/SetupAssistantView.h"
 #include "UI/DetachedTask.h"
+#include "UI/FirstFrameWait.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -24,9 +25,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <QCoroCore>
 
@@ -108,13 +107,6 @@ void MainWindowRoot::showEvent(QShowEvent *event)
         m_watchedWindow = window();
         m_watchedWindow->installEventFilter(this);
     }
-    if (QWindow *surface = window()->windowHandle(); surface != m_watchedSurface) {
-        if (m_watchedSurface)
-            m_watchedSurface->removeEventFilter(this);
-        m_watchedSurface = surface;
-        if (m_watchedSurface)
-            m_watchedSurface->installEventFilter(this);
-    }
     start();
 }
 
@@ -125,16 +117,8 @@ void MainWindowRoot::start()
     m_started = true;
     runLaunchTask();
     // The rest waits until the window has painted its first frame, which shows the launching
-    // phase meanwhile; a window that is never exposed (shown minimised) goes on after a while.
-    if (m_watchedSurface && !m_watchedSurface->isExposed()) {
-        m_awaitsFirstFrame = true;
-        QTimer::singleShot(3000, this, [this] {
-            if (std::exchange(m_awaitsFirstFrame, false))
-                runAfterFirstFrame();
-        });
-    } else {
-        runAfterFirstFrame();
-    }
+    // phase meanwhile.
+    FirstFrameWait::start(this, this, [this] { runAfterFirstFrame(); });
 }
 
 void MainWindowRoot::runLaunchTask()
@@ -244,9 +228,6 @@ void MainWindowRoot::handleReadyPhase()
 
 bool MainWindowRoot::eventFilter(QObject *watched, QEvent *event)
 {
-    // The expose paints and flushes the frame before returning, so the zero timer runs after it.
-    if (watched == m_watchedSurface && event->type() == QEvent::Expose && std::exchange(m_awaitsFirstFrame, false))
-        QTimer::singleShot(0, this, &MainWindowRoot::runAfterFirstFrame);
     if (watched == m_watchedWindow && event->type() == QEvent::WindowActivate)
         handleWindowActiveChange(true);
     return QWidget::eventFilter(watched, event);

@@ -15,7 +15,6 @@
 class MacEnvironment;
 class QDialog;
 class QStackedLayout;
-class QWindow;
 
 // The content of a main window: decides which phase the window shows (launching, sign-in,
 // set-up, ready), runs the window's start-up work (beacon once per run, the local set-up
@@ -77,11 +76,8 @@ private:
     bool m_hasLaunched = false;
     bool m_started = false;
     bool m_activationCheckRunning = false;
-    // The beacon and the first set-up check wait for the window's first frame (see start()).
-    bool m_awaitsFirstFrame = false;
     bool m_sendsBeacon = false;
     QPointer<QWidget> m_watchedWindow;
-    QPointer<QWindow> m_watchedSurface;
     QPointer<QDialog> m_challengeSheet;
     QPointer<QMessageBox> m_checkoutAlert;
 };

@@ -14,6 +14,7 @@
 #include "Platform/LinkReceiver.h"
 #include "Platform/PowerProfileMonitor.h"
 #include "Services/QtKeychainBackend.h"
+#include "UI/FirstFrameWait.h"
 #include "UI/Palette.h"
 
 #include <QApplication>
@@ -22,14 +23,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QMainWindow>
-#include <QTimer>
 #include <QTranslator>
-#include <QWindow>
-
-#include <algorithm>
-#include <functional>
-#include <utility>
 
 Q_LOGGING_CATEGORY(lcStartup, "Startup", QtWarningMsg)
 
@@ -42,58 +36,6 @@ void markStartup(const char *step)
 {
     qCDebug(lcStartup, "%s at %lld ms", step, startupClock.elapsed());
 }
-
-// Runs the start-up work that can wait once the main window's first frame has been painted and
-// flushed, or after fallbackMs when no frame comes (no display): the zero timer is posted when the
-// main window's surface is first exposed and fires once that expose, which paints and flushes the
-// frame, has returned. Being an application filter, it sees the expose before the window's own
-// filters, so it runs before what they defer to the same moment. With ORVELLA_REPORT_FIRST_PAINT=1
-// and the Startup debug category on, it logs "first paint"; the start-up benchmark waits for that
-// line.
-class AfterFirstPaint : public QObject
-{
-public:
-    explicit AfterFirstPaint(std::function<void()> work, int fallbackMs = 3000)
-        : m_work(std::move(work))
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-        QTimer::singleShot(fallbackMs, this, [this] { run(); });
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && isMainWindowSurface(watched)) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                if (qEnvironmentVariableIntValue("ORVELLA_REPORT_FIRST_PAINT") == 1)
-                    markStartup("first paint");
-                run();
-            });
-        }
-        return false;
-    }
-
-private:
-    static bool isMainWindowSurface(QObject *watched)
-    {
-        auto *surface = qobject_cast<QWindow *>(watched);
-        if (!surface || !surface->isExposed())
-            return false;
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::any_of(windows.cbegin(), windows.cend(), [surface](QWidget *window) {
-            return window->windowHandle() == surface && qobject_cast<QMainWindow *>(window);
-        });
-    }
-
-    void run()
-    {
-        QCoreApplication::instance()->removeEventFilter(this);
-        if (auto work = std::exchange(m_work, nullptr))
-            work();
-    }
-
-    std::function<void()> m_work;
-};
 
 // The locale and the translation follow the chosen interface language for every window;
 // English, the source language, needs no translation file.
@@ -169,14 +111,22 @@ int main(int argc, char *argv[])
     QObject::connect(&applicationBus, &DesktopApplicationBus::activationRequested, &windows,
                      [&windows] { windows.navigator().showMainWindow(); });
 
+    windows.openMainWindow();
+    markStartup("main window");
     // After the first frame, which shows the launching phase meanwhile: the window icon loads the
     // SVG icon engine and searches the icon theme; the tray icon searches it too and asks the
     // session bus for a tray host (it takes the window icon, so it follows it); the keychain's
     // first job loads the Secret Service's library and connects to the session bus; the power
     // profile and taking the bus name are blocking exchanges with the system and session bus;
     // checking the local set-up starts a login shell (a fork of this whole process). Links that
-    // arrive before then come through the command line or the local socket.
-    AfterFirstPaint afterFirstPaint([&model, &windows, &applicationBus, &keychain, &powerProfile] {
+    // arrive before then come through the command line or the local socket. Made after the main
+    // window's own waits, this one runs before them, so "first paint" (logged with
+    // ORVELLA_REPORT_FIRST_PAINT=1 and the Startup debug category on, which the start-up
+    // benchmark waits for) counts none of their work.
+    FirstFrameWait::start(windows.mainWindow(), &windows,
+                          [&model, &windows, &applicationBus, &keychain, &powerProfile] {
+        if (qEnvironmentVariableIntValue("ORVELLA_REPORT_FIRST_PAINT") == 1)
+            markStartup("first paint");
         QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(DesktopApplicationBus::serviceName),
                                                      QIcon(QStringLiteral(":/icons/dev.orvella.desktop.svg"))));
         windows.startMenuBarExtra();
@@ -186,8 +136,6 @@ int main(int argc, char *argv[])
         markStartup("session bus");
         detach(model.localSetup().check(), &windows, {});
     });
-    windows.openMainWindow();
-    markStartup("main window");
     for (const QUrl &link : launchLinks)
         windows.handleLink(link);
     return app.exec();
