@@ -22,11 +22,26 @@ constexpr AdaptiveColor backgroundBottom{0x0B0E14, 1, 0xE2E7EF, 1};
 // Few enough rows that Qt fills them on the calling thread.
 constexpr int gradientBandHeight = 64;
 
+// The accent at 35 % over the window's background: the blend done once here instead of for every
+// pixel, which also leaves the backdrop opaque. A gradient's colours mix linearly, so blending its
+// stops gives what blending each pixel would.
+QColor accentOverWindow(const QPalette &palette)
+{
+    constexpr double opacity = 0.35;
+    const QColor accent = Palette::color(linkAccent, palette);
+    const QColor window = palette.color(QPalette::Window);
+    const auto mix = [](double over, double under) { return over * opacity + under * (1 - opacity); };
+    return QColor::fromRgbF(float(mix(accent.redF(), window.redF())), float(mix(accent.greenF(), window.greenF())),
+                            float(mix(accent.blueF(), window.blueF())));
+}
+
 } // namespace
 
 OnboardingBackdrop::OnboardingBackdrop(QWidget *content, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("onboardingBackdrop"));
+    // It paints every pixel itself, so nothing beneath it is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 32, 32, 32);
     layout->addWidget(content);
@@ -36,9 +51,7 @@ void OnboardingBackdrop::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     QLinearGradient gradient(rect().topLeft(), rect().bottomRight());
-    QColor accent = Palette::color(linkAccent, palette());
-    accent.setAlphaF(0.35f);
-    gradient.setColorAt(0.0, accent);
+    gradient.setColorAt(0.0, accentOverWindow(palette()));
     gradient.setColorAt(0.5, Palette::color(backgroundTop, palette()));
     gradient.setColorAt(1.0, Palette::color(backgroundBottom, palette()));
     // In bands: Qt spreads a tall gradient fill over its GUI thread pool, and starting those
