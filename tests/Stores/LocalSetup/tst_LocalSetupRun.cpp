@@ -273,12 +273,18 @@ private Q_SLOTS:
                  std::optional(LocalSetup::ActionFailure{LocalSetup::Action::installTracking(AgentBrand::codex),
                                                          LocalSetupFailure(FailureKind::trackingNotInstalled)}));
         QCOMPARE(m_service->log(), QStringList({QStringLiteral("$ orvella codex install"), QStringLiteral("orvella codex: failed")}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_service->daemonCheckedAt(), 10000);
+        const QDateTime firstCheck = *m_service->daemonCheckedAt();
+        m_clock->advance(std::chrono::seconds(1));
 
         m_service->runAction(LocalSetup::Action::installTracking(AgentBrand::claude));
         QVERIFY(!m_service->actionFailure());
         QTRY_VERIFY_WITH_TIMEOUT(!m_service->runningAction(), 10000);
         QVERIFY(!m_service->actionFailure());
         QVERIFY(m_service->steps().empty());
+        // Each action ends by refreshing the report, which runs the tool: that run ends with the
+        // test rather than outliving it.
+        QTRY_VERIFY_WITH_TIMEOUT(*m_service->daemonCheckedAt() > firstCheck, 10000);
     }
 
     void theLogKeepsTheLast400Lines()
@@ -292,6 +298,7 @@ private Q_SLOTS:
         // The command line and 450 lines of output: the oldest 51 are gone.
         QCOMPARE(m_service->log().first(), QStringLiteral("51"));
         QCOMPARE(m_service->log().last(), QStringLiteral("450"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_service->daemonCheckedAt(), 10000);
     }
 };
 
