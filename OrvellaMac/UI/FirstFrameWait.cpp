@@ -43,8 +43,8 @@ bool FirstFrameWait::eventFilter(QObject *watched, QEvent *event)
             m_window->removeEventFilter(this);
             watchSurface(surface);
         }
-    } else if (watched == m_surface && event->type() == QEvent::Expose && m_surface->isExposed()
-               && !std::exchange(m_posted, true)) {
+    } else if (watched == m_surface && event->type() == QEvent::Expose && m_surface->isExposed()) {
+        m_surface->removeEventFilter(this);
         QTimer::singleShot(0, this, &FirstFrameWait::run);
     }
     return QObject::eventFilter(watched, event);

@@ -36,5 +36,4 @@ private:
     QPointer<QWidget> m_window;
     QPointer<QWindow> m_surface;
     std::function<void()> m_work;
-    bool m_posted = false;
 };

@@ -8,7 +8,6 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <optional>
