@@ -5,3 +5,4 @@ orvella_add_test(tst_SearchFolding SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SearchF
 orvella_add_test(tst_DetachedTask SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DetachedTask.cpp LIBS orvella_core LABEL Core BATCH core)
 orvella_add_test(tst_ByteCountFormat SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ByteCountFormat.cpp LIBS orvella_core LABEL Core BATCH core)
 orvella_add_test(tst_AwaitSignal SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AwaitSignal.cpp LIBS orvella_core LABEL Core BATCH core)
+orvella_add_test(tst_JsonNumber SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_JsonNumber.cpp LIBS orvella_core LABEL Core BATCH core)
