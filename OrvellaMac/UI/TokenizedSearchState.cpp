@@ -78,10 +78,13 @@ void TokenizedSearchState::commitText()
     QStringList kept;
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &word : words) {
-        // The first ':' after a non-empty key splits; a leading ':' belongs to no key.
-        const int colon = word.indexOf(QLatin1Char(':'), 1);
-        if (colon > 0 && colon + 1 < word.size()) {
-            const QString key = word.left(colon).toLower();
+        // Leading colons are empty pieces before the key; the first ':' after the key splits.
+        qsizetype keyStart = 0;
+        while (keyStart < word.size() && word.at(keyStart) == QLatin1Char(':'))
+            ++keyStart;
+        const qsizetype colon = word.indexOf(QLatin1Char(':'), keyStart + 1);
+        if (keyStart < word.size() && colon > keyStart && colon + 1 < word.size()) {
+            const QString key = word.mid(keyStart, colon - keyStart).toLower();
             if (const auto kind = SearchToken::kindFromRawValue(key)) {
                 insert(SearchToken{*kind, word.mid(colon + 1), std::nullopt});
                 continue;

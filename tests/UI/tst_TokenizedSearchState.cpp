@@ -87,7 +87,10 @@ private Q_SLOTS:
 
         QTest::newRow("keys any case") << "PROJECT:x status:0 hello" << QStringList{"project:x", "status:0"} << "hello";
         QTest::newRow("value keeps case and colons") << "Project:api fix host:a:b" << QStringList{"project:api", "host:a:b"} << "fix";
-        QTest::newRow("not tokens") << "project: :x owner:me x" << QStringList{} << "project: :x owner:me x";
+        QTest::newRow("not tokens") << "project: :x : ::project owner:me x" << QStringList{} << "project: :x : ::project owner:me x";
+        QTest::newRow("leading colon skipped") << ":project:x" << QStringList{"project:x"} << "";
+        QTest::newRow("leading colons skipped") << "::host:a::b y" << QStringList{"host:a::b"} << "y";
+        QTest::newRow("empty value after leading colon") << ":status:" << QStringList{} << ":status:";
         QTest::newRow("blanks normalised") << "  ls   -la  " << QStringList{} << "ls -la";
         QTest::newRow("tabs are no separators") << "host:a\tb" << QStringList{"host:a\tb"} << "";
         QTest::newRow("empty") << "" << QStringList{} << "";
