@@ -1,6 +1,7 @@
 #include "TimelineTurnBuilder.h"
 
 #include "AgentEventSpec.h"
+#include "Core/Narrowing.h"
 
 #include <QHash>
 
@@ -257,8 +258,10 @@ TimelineTurnStats computeTurnStats(const std::vector<TimelineItem> &items, const
             ++stats.errors;
         if (!isUsageEvent(event))
             continue;
-        if (const std::optional<TimelineTokenBreakdown> tokens = event.tokenBreakdown())
-            stats.tokens += tokens->input + tokens->cacheRead + tokens->cacheWrite + tokens->output;
+        if (const std::optional<TimelineTokenBreakdown> tokens = event.tokenBreakdown()) {
+            for (const qint64 count : {tokens->input, tokens->cacheRead, tokens->cacheWrite, tokens->output})
+                stats.tokens = addSaturated(stats.tokens, count);
+        }
         stats.costUsd += event.costUsd.value_or(0);
     }
     return stats;

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace TimelineTurnBuilderTests {
 
 using namespace TimelineTestEvents;
@@ -293,6 +295,25 @@ private Q_SLOTS:
              completed, delta, refusal});
         const TimelineTurnStats expected{7, 2, 2, 1132, 0.75};
         QCOMPARE(turns[0].stats, expected);
+    }
+
+    // 257 usage events of 2^53 tokens in each count (the most a checked answer lets through)
+    // overflowed a plain 64-bit sum into a negative total.
+    void tokenTotalSaturates()
+    {
+        constexpr qint64 largest = qint64(1) << 53;
+        std::vector<TimelineEvent> events{part(QStringLiteral("event-0"), AgentEventKind::UserPrompt, 0)};
+        for (int i = 1; i <= 257; ++i) {
+            TimelineEvent request = part(QStringLiteral("event-%1").arg(i), AgentEventKind::ApiRequest, i);
+            request.inputTokens = largest;
+            request.outputTokens = largest;
+            request.cacheReadTokens = largest;
+            request.cacheCreationTokens = largest;
+            events.push_back(request);
+        }
+        const std::vector<TimelineTurn> turns = buildTimelineTurns(events);
+        QCOMPARE(turns.size(), 1u);
+        QCOMPARE(turns[0].stats.tokens, std::numeric_limits<qint64>::max());
     }
 
     void itemsOfDifferentCasesNeverMatch()
