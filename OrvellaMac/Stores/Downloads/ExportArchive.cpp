@@ -61,8 +61,9 @@ struct Sink
 
 std::unique_ptr<QTemporaryFile> openTemporaryFile(const QString &folder, const QString &jobId)
 {
-    if (!QFileInfo(folder).isDir())
-        throw StoreError(tr("The Downloads folder doesn't exist."));
+    // The desktop names its download folder whether or not it exists yet: a new account has none.
+    if (!QDir().mkpath(folder))
+        throw StoreError(tr("The Downloads folder doesn't exist and couldn't be created."));
     // QTemporaryFile creates the file readable and writable by its owner only, and on Linux
     // without a name until the rename links it into place, so a failure leaves nothing behind.
     auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(

@@ -47,6 +47,7 @@ private Q_SLOTS:
 
     void pagesFromTheFirstLastIdByTheSmallestId();
     void withoutUserNothingIsSent();
+    void savesAReadyExportIntoTheFolder_data();
     void savesAReadyExportIntoTheFolder();
     void keepsAnExistingFileBesideTheNewOne();
     void failuresLeaveNoFile_data();
@@ -55,7 +56,8 @@ private Q_SLOTS:
     void refusesWhatIsNotDownloadableOrRunning();
 
 private:
-    std::unique_ptr<DownloadsStore> makeStore(std::optional<qint64> id = userId);
+    // Saving into `folder`, the temporary folder when none.
+    std::unique_ptr<DownloadsStore> makeStore(std::optional<qint64> id = userId, const QString &folder = {});
     DownloadListItem readyExport(std::unique_ptr<DownloadsStore> &store);
 
     std::unique_ptr<ServiceDouble> m_double;
@@ -83,10 +85,10 @@ void tst_DownloadsStore::cleanup()
     m_double.reset();
 }
 
-std::unique_ptr<DownloadsStore> tst_DownloadsStore::makeStore(std::optional<qint64> id)
+std::unique_ptr<DownloadsStore> tst_DownloadsStore::makeStore(std::optional<qint64> id, const QString &folder)
 {
     return std::make_unique<DownloadsStore>(*m_service, *m_archives, id,
-                                            std::make_unique<FixedDownloadsFolder>(m_folder->path()));
+                                            std::make_unique<FixedDownloadsFolder>(folder.isEmpty() ? m_folder->path() : folder));
 }
 
 DownloadListItem tst_DownloadsStore::readyExport(std::unique_ptr<DownloadsStore> &store)
@@ -123,18 +125,28 @@ void tst_DownloadsStore::withoutUserNothingIsSent()
     QVERIFY(m_double->requests().isEmpty());
 }
 
+void tst_DownloadsStore::savesAReadyExportIntoTheFolder_data()
+{
+    QTest::addColumn<QString>("subfolder");
+    QTest::newRow("existing folder") << QString();
+    // The desktop names a download folder that a fresh account has not made yet.
+    QTest::newRow("missing folder") << QStringLiteral("home/Downloads");
+}
+
 void tst_DownloadsStore::savesAReadyExportIntoTheFolder()
 {
-    auto store = makeStore();
+    QFETCH(QString, subfolder);
+    const QString folder = QDir::cleanPath(QDir(m_folder->path()).filePath(subfolder));
+    auto store = makeStore(userId, folder);
     const DownloadListItem ready = readyExport(store);
     QVERIFY(ready.isDownloadable(QDateTime::currentDateTimeUtc()));
     LogCapture log;
     QSignalSpy busy(store.get(), &DownloadsStore::downloadingIdsChanged);
 
     const auto saved = runTask(store->download(ready));
-    const QString expected = QDir(m_folder->path()).filePath(QStringLiteral("orvella-export-exp-40120.zip"));
+    const QString expected = QDir(folder).filePath(QStringLiteral("orvella-export-exp-40120.zip"));
     QCOMPARE(saved.value, std::optional(std::optional(expected)));
-    QCOMPARE(entries(m_folder->path()), QStringList{"orvella-export-exp-40120.zip"});
+    QCOMPARE(entries(folder), QStringList{"orvella-export-exp-40120.zip"});
     QFile file(expected);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().endsWith("orvella export"));
