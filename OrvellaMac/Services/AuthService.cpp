@@ -253,11 +253,20 @@ void AuthService::signOut()
         detach(network->clearCache(), this, {});
 }
 
-void AuthService::handleUnauthorized()
+std::optional<QString> AuthService::sessionToken() const
+{
+    return m_keychain.getToken();
+}
+
+void AuthService::handleUnauthorized(const std::optional<QString> &sentToken)
 {
     // Every request in flight when the session expired answers 401: the first one ends it.
     if (!m_isAuthenticated)
         return;
+    if (!sentToken || sentToken != sessionToken()) {
+        qCInfo(lcAuth, "Ignoring an unauthorized answer to a request of an earlier session");
+        return;
+    }
     qCCritical(lcAuth, "Session expired - signing out");
     signOut();
 }

@@ -83,7 +83,12 @@ public:
     void handleAuthCallback(const QUrl &url);
     void cancelWebSignIn();
     void signOut();
-    void handleUnauthorized();
+    // The token requests carry now: the stored access token, or nothing when signed out.
+    std::optional<QString> sessionToken() const;
+    // A 401 answer to a request that carried sentToken ends the session only when that is the
+    // session's own token: an answer to an earlier account's request, arriving after a new
+    // sign-in, leaves the new session alone.
+    void handleUnauthorized(const std::optional<QString> &sentToken);
     QCoro::Task<> fetchCurrentUser();
 
 Q_SIGNALS:

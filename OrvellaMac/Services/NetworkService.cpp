@@ -21,9 +21,9 @@ NetworkService::NetworkService(TokenProvider tokenProvider, const QUrl &apiBaseU
 {
     const QUrl endpoint = ServiceConfiguration::appendingPath(apiBaseUrl, u"api/v2/graphql");
     qCInfo(lcNetwork, "GraphQL client configured for %s", qUtf8Printable(Log::priv(endpoint.toString())));
-    OrvellaInterceptorProvider provider(std::move(tokenProvider), [self = QPointer<NetworkService>(this)] {
+    OrvellaInterceptorProvider provider(std::move(tokenProvider), [self = QPointer<NetworkService>(this)](const std::optional<QString> &sentToken) {
         if (self)
-            self->relayUnauthorized();
+            self->relayUnauthorized(sentToken);
     });
     m_client = new GraphQLHttpClient(endpoint, std::move(provider), this);
 }
@@ -47,20 +47,20 @@ void NetworkService::setTransferTimeout(std::chrono::milliseconds timeout)
     m_client->setTransferTimeout(timeout);
 }
 
-void NetworkService::setOnUnauthorized(std::function<void()> callback)
+void NetworkService::setOnUnauthorized(UnauthorizedCallback callback)
 {
     // A callback has no equality, so every assignment announces itself.
     m_onUnauthorized = std::move(callback);
     Q_EMIT onUnauthorizedChanged();
 }
 
-void NetworkService::relayUnauthorized()
+void NetworkService::relayUnauthorized(const std::optional<QString> &sentToken)
 {
     QMetaObject::invokeMethod(
         this,
-        [self = QPointer<NetworkService>(this)] {
+        [self = QPointer<NetworkService>(this), sentToken] {
             if (self && self->m_onUnauthorized)
-                self->m_onUnauthorized();
+                self->m_onUnauthorized(sentToken);
         },
         Qt::QueuedConnection);
 }

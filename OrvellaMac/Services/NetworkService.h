@@ -32,13 +32,13 @@ public:
     void setTransferTimeout(std::chrono::milliseconds timeout);
 
     // Called, on the main thread and never inside a request, after an answer with HTTP status
-    // 401. Empty until the service container sets it.
-    std::function<void()> onUnauthorized() const { return m_onUnauthorized; }
-    void setOnUnauthorized(std::function<void()> callback);
+    // 401, with the bearer token its request carried. Empty until the service container sets it.
+    UnauthorizedCallback onUnauthorized() const { return m_onUnauthorized; }
+    void setOnUnauthorized(UnauthorizedCallback callback);
 
     // The request chain's unauthorized callback: defers onUnauthorized to a queued call on the
     // main thread, which does nothing when the callback is unset or this service is gone.
-    void relayUnauthorized();
+    void relayUnauthorized(const std::optional<QString> &sentToken);
 
     QCoro::Task<> clearCache() override;
     QCoro::Task<QJsonObject> fetchData(OrvellaAPI::OperationRequest request, CachePolicy policy,
@@ -51,6 +51,6 @@ Q_SIGNALS:
 private:
     static QJsonObject dataOrThrow(GraphQLResponse response, OrvellaAPI::OperationKind kind);
 
-    std::function<void()> m_onUnauthorized;
+    UnauthorizedCallback m_onUnauthorized;
     GraphQLHttpClient *m_client = nullptr;
 };

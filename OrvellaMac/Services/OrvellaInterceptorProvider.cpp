@@ -4,7 +4,7 @@
 #include "ResponseCodeInterceptor.h"
 #include "UnauthorizedInterceptor.h"
 
-OrvellaInterceptorProvider::OrvellaInterceptorProvider(TokenProvider tokenProvider, std::function<void()> onUnauthorized)
+OrvellaInterceptorProvider::OrvellaInterceptorProvider(TokenProvider tokenProvider, UnauthorizedCallback onUnauthorized)
     : m_tokenProvider(std::move(tokenProvider))
     , m_onUnauthorized(std::move(onUnauthorized))
 {

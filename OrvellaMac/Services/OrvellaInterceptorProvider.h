@@ -12,11 +12,11 @@
 class OrvellaInterceptorProvider
 {
 public:
-    OrvellaInterceptorProvider(TokenProvider tokenProvider, std::function<void()> onUnauthorized);
+    OrvellaInterceptorProvider(TokenProvider tokenProvider, UnauthorizedCallback onUnauthorized);
 
     std::vector<std::unique_ptr<RequestInterceptor>> interceptors() const;
 
 private:
     TokenProvider m_tokenProvider;
-    std::function<void()> m_onUnauthorized;
+    UnauthorizedCallback m_onUnauthorized;
 };

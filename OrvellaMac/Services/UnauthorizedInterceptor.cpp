@@ -12,7 +12,17 @@ Q_LOGGING_CATEGORY(lcUnauthorizedInterceptor, "UnauthorizedInterceptor")
 
 namespace {
 
-NetworkError networkErrorFor(const ResponseCodeError &failure, const std::function<void()> &onUnauthorized)
+// The token of the "Bearer" authorization header an earlier step set, if any.
+std::optional<QString> sentToken(const HttpRequest &request)
+{
+    const QByteArray header = request.headers.value("Authorization");
+    if (!header.startsWith("Bearer "))
+        return std::nullopt;
+    return QString::fromUtf8(header.mid(7));
+}
+
+NetworkError networkErrorFor(const ResponseCodeError &failure, const std::optional<QString> &token,
+                             const UnauthorizedCallback &onUnauthorized)
 {
     const std::optional<ServerErrorEnvelope> envelope = ServerErrorEnvelope::decode(failure.body());
     const std::optional<QString> bodyText = utf8Text(failure.body());
@@ -25,7 +35,7 @@ NetworkError networkErrorFor(const ResponseCodeError &failure, const std::functi
 
     if (failure.status() == 401) {
         if (onUnauthorized)
-            onUnauthorized();
+            onUnauthorized(token);
         return NetworkError::unauthorized(message);
     }
     return NetworkError::serverError(failure.status(), message, bodyText);
@@ -33,16 +43,17 @@ NetworkError networkErrorFor(const ResponseCodeError &failure, const std::functi
 
 } // namespace
 
-UnauthorizedInterceptor::UnauthorizedInterceptor(std::function<void()> onUnauthorized)
+UnauthorizedInterceptor::UnauthorizedInterceptor(UnauthorizedCallback onUnauthorized)
     : m_onUnauthorized(std::move(onUnauthorized))
 {
 }
 
 QCoro::Task<HttpResponse> UnauthorizedInterceptor::intercept(HttpRequest request, Next next)
 {
+    const std::optional<QString> token = sentToken(request);
     try {
         co_return co_await next(std::move(request));
     } catch (const ResponseCodeError &failure) {
-        throw networkErrorFor(failure, m_onUnauthorized);
+        throw networkErrorFor(failure, token, m_onUnauthorized);
     }
 }

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "RequestInterceptor.h"
-
-#include <functional>
+#include "TokenProvider.h"
 
 // Turns the status check's failure into a NetworkError and logs it: 401 calls the unauthorized
-// callback, then fails with NetworkError::unauthorized; every other status fails with
+// callback with the bearer token the request carried, then fails with NetworkError::unauthorized; every other status fails with
 // NetworkError::serverError. Every other failure passes unchanged.
 class UnauthorizedInterceptor : public RequestInterceptor
 {
 public:
-    explicit UnauthorizedInterceptor(std::function<void()> onUnauthorized);
+    explicit UnauthorizedInterceptor(UnauthorizedCallback onUnauthorized);
 
     QCoro::Task<HttpResponse> intercept(HttpRequest request, Next next) override;
 
 private:
-    std::function<void()> m_onUnauthorized;
+    UnauthorizedCallback m_onUnauthorized;
 };

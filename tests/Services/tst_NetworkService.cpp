@@ -66,6 +66,7 @@ private:
     std::unique_ptr<NetworkService> m_service;
     std::optional<QString> m_token;
     int m_unauthorizedCalls = 0;
+    QStringList m_sentTokens;
 
     QCoro::Task<QJsonObject> run(Op op, CachePolicy policy = CachePolicy::NetworkOnly, std::stop_token stop = {})
     {
@@ -106,8 +107,12 @@ private Q_SLOTS:
         QVERIFY(m_double->listen(0));
         m_token = QStringLiteral("tok-1");
         m_unauthorizedCalls = 0;
+        m_sentTokens.clear();
         m_service = std::make_unique<NetworkService>([this] { return m_token; }, m_double->baseUrl());
-        m_service->setOnUnauthorized([this] { ++m_unauthorizedCalls; });
+        m_service->setOnUnauthorized([this](const std::optional<QString> &sentToken) {
+            ++m_unauthorizedCalls;
+            m_sentTokens.append(sentToken.value_or(QString()));
+        });
         m_double->setOperationResponse(QStringLiteral("FetchUser"), userAnswer(QStringLiteral("Ada")));
         m_double->setOperationResponse(QStringLiteral("FetchSettings"), json(R"({"data": {"settings": {"theme": "dark"}}})"));
         m_double->setOperationResponse(QStringLiteral("MarkAllRead"), json(R"({"data": {"markAllRead": 3}})"));
@@ -253,24 +258,27 @@ private Q_SLOTS:
         QTRY_COMPARE(m_unauthorizedCalls, expectedCalls);
         TestSupport::drainPostedEvents();
         QCOMPARE(m_unauthorizedCalls, expectedCalls);
+        // The callback learns which token the refused request carried.
+        if (status == 401)
+            QCOMPARE(m_sentTokens, QStringList{QStringLiteral("tok-1")});
     }
 
     void relayDefersTheCallback()
     {
-        m_service->relayUnauthorized();
+        m_service->relayUnauthorized(std::nullopt);
         QCOMPARE(m_unauthorizedCalls, 0);
         QTRY_COMPARE(m_unauthorizedCalls, 1);
 
         // Nothing is called once the service is gone, nor while the callback is unset.
-        m_service->relayUnauthorized();
+        m_service->relayUnauthorized(std::nullopt);
         m_service.reset();
         m_service = std::make_unique<NetworkService>([] { return std::optional<QString>(); }, m_double->baseUrl());
-        m_service->relayUnauthorized();
+        m_service->relayUnauthorized(std::nullopt);
         QSignalSpy changed(m_service.get(), &NetworkService::onUnauthorizedChanged);
-        m_service->setOnUnauthorized([this] { ++m_unauthorizedCalls; });
+        m_service->setOnUnauthorized([this](const std::optional<QString> &) { ++m_unauthorizedCalls; });
         m_service->setOnUnauthorized({});
         QCOMPARE(changed.count(), 2);
-        m_service->relayUnauthorized();
+        m_service->relayUnauthorized(std::nullopt);
         TestSupport::drainPostedEvents();
         QCOMPARE(m_unauthorizedCalls, 1);
     }
@@ -523,7 +531,7 @@ private Q_SLOTS:
         NetworkService service([] { return std::optional<QString>(QStringLiteral("t")); },
                                QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
         int calls = 0;
-        service.setOnUnauthorized([&calls] { ++calls; });
+        service.setOnUnauthorized([&calls](const std::optional<QString> &) { ++calls; });
         const auto outcome = runTask(service.fetch(FetchSettingsQuery{}, CachePolicy::NetworkOnly));
 
         const auto *error = errorAs<TransportError>(outcome.error);

@@ -15,9 +15,9 @@ AppServices::AppServices(ClientPlatform platform, const AppPlatform &facilities)
     KeychainService *keychain = m_keychain.get();
     m_network = std::make_unique<NetworkService>([keychain] { return keychain->getToken(); });
     QPointer<AuthService> auth(m_auth.get());
-    m_network->setOnUnauthorized([auth] {
+    m_network->setOnUnauthorized([auth](const std::optional<QString> &sentToken) {
         if (auth)
-            auth->handleUnauthorized();
+            auth->handleUnauthorized(sentToken);
     });
     m_auth->setNetworkService(m_network.get());
     // The crash reporter's user follows the signed-in user, the restored placeholder included.

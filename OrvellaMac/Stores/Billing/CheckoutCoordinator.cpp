@@ -51,6 +51,8 @@ QCoro::Task<> CheckoutCoordinator::checkout(QString priceKey, std::optional<QUrl
         co_return;
     setIsWorking(true);
     QPointer<CheckoutCoordinator> self(this);
+    // Read in the same turn as the service reads it for the request.
+    const std::optional<QString> sentToken = m_auth ? m_auth->sessionToken() : std::nullopt;
     std::optional<QUrl> page;
     std::optional<CheckoutError> failure;
     try {
@@ -69,7 +71,7 @@ QCoro::Task<> CheckoutCoordinator::checkout(QString priceKey, std::optional<QUrl
     if (page)
         open(*page, purchase);
     else if (failure)
-        handleFailure(*failure, priceKey, fallbackURL, purchase);
+        handleFailure(*failure, priceKey, fallbackURL, purchase, sentToken);
     setIsWorking(false);
 }
 
@@ -81,7 +83,8 @@ void CheckoutCoordinator::open(const QUrl &page, BillingSync::Purchase purchase)
 }
 
 void CheckoutCoordinator::handleFailure(const CheckoutError &failure, const QString &priceKey,
-                                        const std::optional<QUrl> &fallbackURL, BillingSync::Purchase purchase)
+                                        const std::optional<QUrl> &fallbackURL, BillingSync::Purchase purchase,
+                                        const std::optional<QString> &sentToken)
 {
     switch (failure.kind()) {
     case CheckoutError::Kind::server:
@@ -98,7 +101,7 @@ void CheckoutCoordinator::handleFailure(const CheckoutError &failure, const QStr
         break;
     case CheckoutError::Kind::unauthorized:
         if (m_auth)
-            m_auth->handleUnauthorized();
+            m_auth->handleUnauthorized(sentToken);
         break;
     }
 }

@@ -58,8 +58,9 @@ Q_SIGNALS:
 private:
     void setIsWorking(bool working);
     void open(const QUrl &page, BillingSync::Purchase purchase);
+    // sentToken: the session's token when the checkout started, the one its request carried.
     void handleFailure(const CheckoutError &failure, const QString &priceKey, const std::optional<QUrl> &fallbackURL,
-                       BillingSync::Purchase purchase);
+                       BillingSync::Purchase purchase, const std::optional<QString> &sentToken);
 
     CheckoutService &m_service;
     QPointer<AuthService> m_auth;

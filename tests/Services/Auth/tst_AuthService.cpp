@@ -60,11 +60,25 @@ private Q_SLOTS:
     void profileLoadFailureKeepsPlaceholder();
     void unauthorizedAnswerSignsOut();
     void simultaneousUnauthorizedAnswersSignOutOnce();
+    void lateUnauthorizedAnswerKeepsNewSession();
 
 private:
     AuthFixture &f() { return *m_fixture; }
     std::unique_ptr<AuthFixture> m_fixture;
 };
+
+namespace {
+
+// Hands the network's 401 answers to the auth service, as the service container does.
+void relayUnauthorized(NetworkService &network, AuthService *auth)
+{
+    network.setOnUnauthorized([weakAuth = QPointer<AuthService>(auth)](const std::optional<QString> &sentToken) {
+        if (weakAuth)
+            weakAuth->handleUnauthorized(sentToken);
+    });
+}
+
+} // namespace
 
 void tst_AuthService::restoreSession_data()
 {
@@ -373,7 +387,7 @@ void tst_AuthService::signOutClearsSession()
     f().keychain.saveSession(QStringLiteral("jwt"), QStringLiteral("refresh"), 5);
     const auto auth = f().makeAuth();
     LogCapture log;
-    auth->handleUnauthorized();
+    auth->handleUnauthorized(QStringLiteral("jwt"));
     auth->signOut();
     QVERIFY(!auth->isAuthenticated());
     QCOMPARE(auth->currentUser(), std::nullopt);
@@ -425,11 +439,7 @@ void tst_AuthService::unauthorizedAnswerSignsOut()
     KeychainService &keychain = f().keychain;
     NetworkService network([&keychain] { return keychain.getToken(); });
     auth->setNetworkService(&network);
-    QPointer<AuthService> weakAuth(auth.get());
-    network.setOnUnauthorized([weakAuth] {
-        if (weakAuth)
-            weakAuth->handleUnauthorized();
-    });
+    relayUnauthorized(network, auth.get());
     ServiceDouble::Failure unauthorized;
     unauthorized.status = 401;
     unauthorized.body = R"({"error":"token expired","code":401})";
@@ -456,11 +466,7 @@ void tst_AuthService::simultaneousUnauthorizedAnswersSignOutOnce()
     KeychainService &keychain = f().keychain;
     NetworkService network([&keychain] { return keychain.getToken(); });
     auth->setNetworkService(&network);
-    QPointer<AuthService> weakAuth(auth.get());
-    network.setOnUnauthorized([weakAuth] {
-        if (weakAuth)
-            weakAuth->handleUnauthorized();
-    });
+    relayUnauthorized(network, auth.get());
     ServiceDouble::Failure unauthorized;
     unauthorized.status = 401;
     unauthorized.body = R"({"error":"token expired","code":401})";
@@ -478,6 +484,38 @@ void tst_AuthService::simultaneousUnauthorizedAnswersSignOutOnce()
     QCoreApplication::processEvents();
     QCOMPARE(f().events, QList<AuthEvent>{signedOut});
     QCOMPARE(log.messages(QStringLiteral("Auth")).count(QStringLiteral("Session expired - signing out")), 1);
+}
+
+// The first account's request is refused only after that account signed out and another
+// signed in: its 401 belongs to the session that sent it and must not end the new one.
+void tst_AuthService::lateUnauthorizedAnswerKeepsNewSession()
+{
+    LogCapture log;
+    f().keychain.saveSession(QStringLiteral("first-token"), QStringLiteral("refresh"), 5);
+    const auto auth = f().makeAuth();
+    QTRY_VERIFY(auth->hasRestored());
+    KeychainService &keychain = f().keychain;
+    NetworkService network([&keychain] { return keychain.getToken(); });
+    relayUnauthorized(network, auth.get());
+    ServiceDouble::Failure unauthorized;
+    unauthorized.status = 401;
+    unauthorized.delay = std::chrono::milliseconds(300);
+    f().service.setFailure(QStringLiteral("FetchCurrentUser"), unauthorized);
+    const auto late = TestSupport::startTask(network.fetch(OrvellaAPI::FetchCurrentUserQuery{}, CachePolicy::NetworkOnly));
+    QTRY_COMPARE(f().service.requests(QStringLiteral("FetchCurrentUser")).size(), 1);
+
+    auth->signOut();
+    QVERIFY(runTask(auth->signInWithPassword(QStringLiteral("demo@orvella.dev"), QStringLiteral("orvella-demo"))).finished);
+    QVERIFY(auth->isAuthenticated());
+    QTRY_VERIFY(late->finished);
+    TestSupport::drainPostedEvents();
+    QVERIFY(auth->isAuthenticated());
+    QCOMPARE(f().keychain.getToken(), std::optional<QString>(QStringLiteral("demo-access-token")));
+    QCOMPARE(log.messages(QStringLiteral("Auth")).count(QStringLiteral("Session expired - signing out")), 0);
+
+    // The same answer to a request of the new session does end it.
+    QVERIFY(runTask(network.fetch(OrvellaAPI::FetchCurrentUserQuery{}, CachePolicy::NetworkOnly)).finished);
+    QTRY_VERIFY(!auth->isAuthenticated());
 }
 
 QTEST_GUILESS_MAIN(tst_AuthService)
