@@ -3,12 +3,15 @@
 #include "Core/Logging.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 #include <QTimer>
 
+#include <cerrno>
+
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcLinks, "LinkReceiver")
@@ -30,6 +33,26 @@ bool peerIsThisUser(const QLocalSocket &socket)
     return credentials.uid == getuid();
 }
 
+// A socket file this user owns: another user's listener there would receive the links (and the
+// sign-in tokens some of them carry).
+bool isOwnSocket(const QString &path)
+{
+    struct stat info{};
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISSOCK(info.st_mode) && info.st_uid == getuid();
+}
+
+// The fallback runtime folder in the temporary folder, made private when it is missing.
+QString fallbackRuntimeFolder()
+{
+    const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("orvella-desktop-%1").arg(getuid()));
+    // An existing folder is kept only if it passes the check below; mkdir never follows a link.
+    if (mkdir(QFile::encodeName(path).constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    return path;
+}
+
 } // namespace
 
 LinkReceiver::LinkReceiver(QString socketPath, QObject *parent)
@@ -44,12 +67,28 @@ LinkReceiver::~LinkReceiver() = default;
 
 QString LinkReceiver::defaultSocketPath()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(runtime).filePath(QStringLiteral("orvella-desktop.socket"));
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !isPrivateFolder(folder))
+        folder = fallbackRuntimeFolder();
+    if (folder.isEmpty() || !isPrivateFolder(folder)) {
+        qCWarning(lcLinks, "No private runtime folder: links are not handed between launches");
+        return {};
+    }
+    return QDir(folder).filePath(QStringLiteral("orvella-desktop.socket"));
+}
+
+bool LinkReceiver::isPrivateFolder(const QString &path)
+{
+    struct stat info{};
+    if (path.isEmpty() || lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 bool LinkReceiver::listen()
 {
+    if (m_socketPath.isEmpty())
+        return false;
     {
         QLocalSocket probe;
         probe.connectToServer(m_socketPath);
@@ -69,10 +108,20 @@ bool LinkReceiver::listen()
 
 bool LinkReceiver::forward(const QString &socketPath, const QList<QUrl> &links, int timeoutMs)
 {
+    if (socketPath.isEmpty() || !isOwnSocket(socketPath)) {
+        qCWarning(lcLinks, "Not handing links to a socket this user does not own");
+        return false;
+    }
     QLocalSocket socket;
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(timeoutMs))
         return false;
+    // The file may have been replaced since it was looked at: the process that answers counts.
+    if (!peerIsThisUser(socket)) {
+        qCWarning(lcLinks, "Not handing links to a process of another user");
+        socket.abort();
+        return false;
+    }
     QByteArray message;
     for (const QUrl &link : links)
         message += link.toEncoded() + '\n';

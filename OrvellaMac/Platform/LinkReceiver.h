@@ -21,8 +21,14 @@ public:
     explicit LinkReceiver(QString socketPath = defaultSocketPath(), QObject *parent = nullptr);
     ~LinkReceiver() override;
 
-    // "<XDG runtime dir>/orvella-desktop.socket": a folder only this user can enter.
+    // "<runtime folder>/orvella-desktop.socket" in a folder only this user can enter: the XDG
+    // runtime folder when it is set and private, else "orvella-desktop-<uid>" in the temporary
+    // folder, made 0700 when missing. Empty when neither is a private folder of this user's:
+    // then this launch neither listens nor forwards.
     static QString defaultSocketPath();
+    // Whether the path is a folder (not a link to one) that this user owns and nobody else may
+    // enter or change.
+    static bool isPrivateFolder(const QString &path);
     QString socketPath() const { return m_socketPath; }
 
     // Becomes the running instance. False when another instance already listens on the socket,
@@ -32,7 +38,9 @@ public:
     // A connection that has not delivered its whole message within this time is closed.
     void setIdleTimeout(std::chrono::milliseconds timeout) { m_idleTimeout = timeout; }
 
-    // A later launch: sends the links to the running instance. False when none answers.
+    // A later launch: sends the links to the running instance. False when none answers, and
+    // before a byte is written when the socket file or the process answering on it belongs to
+    // another user.
     static bool forward(const QString &socketPath, const QList<QUrl> &links, int timeoutMs = 3000);
 
     // The links among a launch's arguments (absolute URLs with a scheme of two or more letters,

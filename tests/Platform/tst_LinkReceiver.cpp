@@ -7,6 +7,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class tst_LinkReceiver : public QObject
 {
     Q_OBJECT
@@ -22,6 +31,10 @@ private Q_SLOTS:
     void oversizedMessageIsNotRead();
     void messageCarriesBoundedLinks();
     void idleConnectionIsClosed();
+    void runtimeFolder_data();
+    void runtimeFolder();
+    void forwardRefusesAnotherUsersListener_data();
+    void forwardRefusesAnotherUsersListener();
 
 private:
     std::unique_ptr<QTemporaryDir> m_runtime;
@@ -158,6 +171,192 @@ void tst_LinkReceiver::idleConnectionIsClosed()
     sender.write("orvella://open/plans\n");
     QTRY_COMPARE(closed.size(), 1);
     QCOMPARE(received.size(), 0);
+}
+
+namespace {
+
+constexpr uid_t otherUser = 65534;
+
+bool makeFolder(const QString &path, mode_t mode, uid_t owner)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return mkdir(name.constData(), mode) == 0 && chmod(name.constData(), mode) == 0 && chown(name.constData(), owner, owner) == 0;
+}
+
+// A listener run by another user: a child process that drops to that user, listens on the path
+// and copies whatever each connection sends, connection after connection, into a pipe.
+class ForeignListener
+{
+public:
+    explicit ForeignListener(const QString &path)
+    {
+        int ready[2];
+        if (pipe(ready) != 0 || pipe(m_received) != 0)
+            return;
+        const QByteArray name = QFile::encodeName(path);
+        m_pid = fork();
+        if (m_pid == 0)
+            serve(name, ready[1], m_received[1]);
+        close(ready[1]);
+        close(m_received[1]);
+        char byte = 0;
+        m_listening = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+    }
+
+    ~ForeignListener()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+        close(m_received[0]);
+    }
+
+    bool isListening() const { return m_listening; }
+
+    // What reached the listener before the marker a last connection sends.
+    QByteArray receivedBefore(const QString &path, const QByteArray &marker) const
+    {
+        QLocalSocket last;
+        last.connectToServer(path);
+        if (!last.waitForConnected(2000))
+            return "no connection";
+        last.write(marker);
+        last.waitForBytesWritten(2000);
+        last.disconnectFromServer();
+        QByteArray all;
+        char buffer[4096];
+        while (!all.contains(marker)) {
+            const ssize_t size = read(m_received[0], buffer, sizeof buffer);
+            if (size <= 0)
+                break;
+            all.append(buffer, size);
+        }
+        return all.left(all.indexOf(marker));
+    }
+
+private:
+    [[noreturn]] static void serve(const QByteArray &name, int ready, int received)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, name.constData(), sizeof address.sun_path);
+        const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (setgid(otherUser) != 0 || setuid(otherUser) != 0
+            || bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(listener, 4) != 0)
+            _exit(1);
+        if (write(ready, "r", 1) != 1)
+            _exit(1);
+        for (;;) {
+            const int connection = accept(listener, nullptr, nullptr);
+            char buffer[4096];
+            ssize_t size = 0;
+            while ((size = read(connection, buffer, sizeof buffer)) > 0) {
+                if (write(received, buffer, size) != size)
+                    _exit(1);
+            }
+            close(connection);
+        }
+    }
+
+    pid_t m_pid = -1;
+    int m_received[2] = {-1, -1};
+    bool m_listening = false;
+};
+
+} // namespace
+
+void tst_LinkReceiver::runtimeFolder_data()
+{
+    QTest::addColumn<QString>("runtime");
+    QTest::addColumn<QString>("fallback");
+    QTest::addColumn<QString>("expected");
+    const QString fallback = QStringLiteral("orvella-desktop-%1").arg(getuid());
+    QTest::newRow("private runtime folder") << "private" << "" << "runtime";
+    QTest::newRow("runtime folder open to others") << "open" << "" << "fallback";
+    QTest::newRow("no runtime folder") << "" << "" << "fallback";
+    QTest::newRow("runtime folder of another user") << "foreign" << "" << "fallback";
+    QTest::newRow("fallback of another user") << "" << "foreign" << "none";
+    QTest::newRow("fallback open to others") << "open" << "open" << "none";
+    QTest::newRow("fallback is a link") << "" << "link" << "none";
+}
+
+void tst_LinkReceiver::runtimeFolder()
+{
+    QFETCH(QString, runtime);
+    QFETCH(QString, fallback);
+    QFETCH(QString, expected);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    // The shared temporary folder the fallback goes into, as /tmp is.
+    QVERIFY(QFile::setPermissions(temporary.path(), QFile::Permissions(0x7777)));
+    const QString runtimePath = temporary.filePath(QStringLiteral("runtime"));
+    const QString fallbackPath = temporary.filePath(QStringLiteral("orvella-desktop-%1").arg(getuid()));
+    if (runtime == QLatin1String("private"))
+        QVERIFY(makeFolder(runtimePath, 0700, getuid()));
+    else if (runtime == QLatin1String("open"))
+        QVERIFY(makeFolder(runtimePath, 0755, getuid()));
+    else if (runtime == QLatin1String("foreign"))
+        QVERIFY(makeFolder(runtimePath, 0700, otherUser));
+    if (fallback == QLatin1String("foreign"))
+        QVERIFY(makeFolder(fallbackPath, 0700, otherUser));
+    else if (fallback == QLatin1String("open"))
+        QVERIFY(makeFolder(fallbackPath, 0777, getuid()));
+    else if (fallback == QLatin1String("link"))
+        QVERIFY(QFile::link(m_runtime->path(), fallbackPath));
+
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTemp = qgetenv("TMPDIR");
+    if (runtime.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimePath));
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const QString path = LinkReceiver::defaultSocketPath();
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    qputenv("TMPDIR", savedTemp);
+
+    const QString socketName = QStringLiteral("/orvella-desktop.socket");
+    if (expected == QLatin1String("runtime")) {
+        QCOMPARE(path, runtimePath + socketName);
+    } else if (expected == QLatin1String("fallback")) {
+        QCOMPARE(path, fallbackPath + socketName);
+        QVERIFY(LinkReceiver::isPrivateFolder(fallbackPath));
+    } else {
+        QCOMPARE(path, QString());
+        LinkReceiver receiver(path);
+        QVERIFY(!receiver.listen());
+        QVERIFY(!LinkReceiver::forward(path, {}, 200));
+    }
+}
+
+// The sign-in callback's tokens must never reach a listener another user runs: neither when the
+// socket file is that user's, nor when the file is ours but the process answering on it is not.
+void tst_LinkReceiver::forwardRefusesAnotherUsersListener_data()
+{
+    QTest::addColumn<bool>("fileMadeOurs");
+    QTest::newRow("socket of another user") << false;
+    QTest::newRow("our socket file, another user listening") << true;
+}
+
+void tst_LinkReceiver::forwardRefusesAnotherUsersListener()
+{
+    QFETCH(bool, fileMadeOurs);
+    if (getuid() != 0)
+        QSKIP("needs root to run a listener as another user");
+    QTemporaryDir shared;
+    QVERIFY(shared.isValid());
+    QVERIFY(QFile::setPermissions(shared.path(), QFile::Permissions(0x7777)));
+    const QString path = shared.filePath(QStringLiteral("orvella-desktop.socket"));
+    ForeignListener listener(path);
+    QVERIFY(listener.isListening());
+    if (fileMadeOurs)
+        QCOMPARE(lchown(QFile::encodeName(path).constData(), getuid(), getgid()), 0);
+
+    const QList<QUrl> links{QUrl(QStringLiteral("orvella://auth/callback?token=t&refreshToken=r"))};
+    QVERIFY(!LinkReceiver::forward(path, links, 2000));
+    QCOMPARE(listener.receivedBefore(path, "marker\n"), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_LinkReceiver)
