@@ -6,6 +6,22 @@
 #include <QLabel>
 #include <QMenu>
 
+namespace {
+
+void makeWrappingValue(QLabel *text)
+{
+    text->setWordWrap(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Its width comes from the column, never from the text: a long value wraps instead of
+    // widening the grid past its pane, where it would be cut off.
+    QSizePolicy policy = text->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    policy.setHeightForWidth(true);
+    text->setSizePolicy(policy);
+}
+
+} // namespace
+
 KeyValueGrid::KeyValueGrid(QWidget *parent)
     : QWidget(parent)
 {
@@ -27,10 +43,13 @@ void KeyValueGrid::addRow(const QString &label, QWidget *value, const std::optio
     m_grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignTop);
     value->setParent(this);
     for (QLabel *text : value->findChildren<QLabel *>())
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     if (auto *text = qobject_cast<QLabel *>(value))
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_grid->addWidget(value, row, 1, Qt::AlignLeft | Qt::AlignTop);
+        makeWrappingValue(text);
+    // A text value takes the whole value column, so that it wraps at the column's edge and its
+    // row grows to the height of the wrapped lines; anything else (a badge) keeps its own width.
+    const bool fills = qobject_cast<QLabel *>(value) || value->hasHeightForWidth();
+    m_grid->addWidget(value, row, 1, fills ? Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
     if (!copyText) {
         value->setContextMenuPolicy(Qt::NoContextMenu);
         return;

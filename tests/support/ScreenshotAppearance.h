@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPalette>
 #include <QStyle>
+#include <QWidget>
 
 // The light or dark appearance for renderings, set application-wide as the desktop switches
 // it, so views that pick colours when they are built see it too.
@@ -48,4 +50,22 @@ inline bool drawsBesidesBackground(const QImage &image)
         }
     }
     return false;
+}
+
+// The folder renderings go to: ORVELLA_SCREENSHOT_DIR, or "screenshots" in the temporary folder.
+inline QString screenshotDirectory()
+{
+    return qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR", QDir::tempPath() + QStringLiteral("/screenshots"));
+}
+
+// Saves a rendering as <name>.png in the screenshot folder; false when it could not be written.
+inline bool saveScreenshot(const QImage &image, const QString &name)
+{
+    const QString directory = screenshotDirectory();
+    return QDir().mkpath(directory) && image.save(directory + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+inline bool saveScreenshot(QWidget *widget, const QString &name)
+{
+    return saveScreenshot(widget->grab().toImage(), name);
 }

@@ -1,0 +1,124 @@
+#include "UI/KeyValueGrid.h"
+
+#include "ScreenshotAppearance.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace KeyValueGridTests {
+
+QLabel *monospacedValue(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    return label;
+}
+
+// Whether the label shows all of its text: the lines its text wraps to at its width fit in its
+// height, and no line is wider than the label.
+bool showsWholeText(const QLabel *label)
+{
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
+                                                           Qt::TextWordWrap, label->text());
+    return needed.width() <= label->width() && needed.height() <= label->height()
+        && label->geometry().right() <= label->parentWidget()->width();
+}
+
+} // namespace KeyValueGridTests
+
+using namespace KeyValueGridTests;
+
+class tst_KeyValueGrid : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void longValuesWrapWhole_data();
+    void longValuesWrapWhole();
+    void valuesAreSelectable();
+};
+
+void tst_KeyValueGrid::longValuesWrapWhole_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("monospaced");
+    QTest::newRow("hostname") << "Hostname" << "maya-macbook-pro-14-inch-studio-2026.local" << true;
+    QTest::newRow("request id") << "Request ID" << "req_44fe5111e14504228837" << true;
+    QTest::newRow("call id") << "Call ID" << "call_4901da06259f8d31" << true;
+    QTest::newRow("summary") << "Summary"
+                             << "Refactored the token refresh so that a failed refresh signs the user out once "
+                                "instead of retrying in a loop, and added tests for the expired-session path."
+                             << false;
+    QTest::newRow("network") << "Network" << "AS3320 Deutsche Telekom AG, Bonn, Germany" << false;
+    QTest::newRow("active span") << "Active" << "Active Nov 16, 2026 \u2013 Dec 21, 2026" << false;
+}
+
+void tst_KeyValueGrid::longValuesWrapWhole()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    QFETCH(bool, monospaced);
+    for (const bool dark : {false, true}) {
+        setScreenshotAppearance(dark);
+        // An inspector at its ideal width.
+        QWidget pane;
+        pane.setFixedWidth(300);
+        auto *layout = new QVBoxLayout(&pane);
+        auto *grid = new KeyValueGrid;
+        grid->addTextRow(QStringLiteral("Name"), QStringLiteral("Maya"));
+        if (monospaced)
+            grid->addRow(label, monospacedValue(value), value);
+        else
+            grid->addTextRow(label, value, value);
+        grid->addTextRow(QStringLiteral("After"), QStringLiteral("next row"));
+        layout->addWidget(grid);
+        layout->addStretch(1);
+        pane.resize(300, 400);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+
+        QLabel *shown = nullptr;
+        for (QLabel *candidate : grid->findChildren<QLabel *>()) {
+            if (candidate->text() == value)
+                shown = candidate;
+        }
+        QVERIFY(shown);
+        QVERIFY2(showsWholeText(shown), qPrintable(QStringLiteral("%1 shown in %2x%3")
+                                                       .arg(value)
+                                                       .arg(shown->width())
+                                                       .arg(shown->height())));
+        // The next row starts below the wrapped lines, not over them.
+        for (QLabel *candidate : grid->findChildren<QLabel *>()) {
+            if (candidate->text() == QLatin1String("next row"))
+                QVERIFY(candidate->geometry().top() >= shown->geometry().bottom());
+        }
+        QVERIFY(saveScreenshot(&pane, QStringLiteral("kit-keyvalue-%1-%2")
+                                  .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')),
+                                       dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+    }
+}
+
+void tst_KeyValueGrid::valuesAreSelectable()
+{
+    KeyValueGrid grid;
+    grid.addTextRow(QStringLiteral("Call ID"), QStringLiteral("call_1"));
+    grid.addRow(QStringLiteral("Event ID"), monospacedValue(QStringLiteral("evt_1")));
+    const QList<QLabel *> labels = grid.findChildren<QLabel *>();
+    int values = 0;
+    for (QLabel *label : labels) {
+        if (label->objectName() == QLatin1String("propertyLabel"))
+            continue;
+        ++values;
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->wordWrap());
+        QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+    QCOMPARE(values, 2);
+}
+
+QTEST_MAIN(tst_KeyValueGrid)
+#include "tst_KeyValueGrid.moc"
