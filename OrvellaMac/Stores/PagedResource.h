@@ -160,6 +160,7 @@ private:
         // a long list is not hashed whole again for each page.
         const bool knownIdsCurrent = m_knownIdsWrites == this->stateWrites();
         this->editLoadedValue([this, &page, knownIdsCurrent](Items &items) {
+            this->setAppendedFrom(qsizetype(items.size()));
             if (!knownIdsCurrent) {
                 m_knownIds.clear();
                 m_knownIds.reserve(items.size() + page.items.size());

@@ -27,6 +27,10 @@ public:
     FetchPolicy pagePolicy() const { return m_pagePolicy; }
     // From the start of a first page until its end, while that load is current.
     bool isLoadingFirstPage() const { return m_isLoadingFirstPage; }
+    // How many items the list held before the last write of the state when that write appended
+    // a page behind them (those items unchanged, in place); -1 when it replaced the list. Views
+    // read it while stateChanged() is announced, to insert only the new items.
+    qsizetype appendedFrom() const { return m_appendedFrom; }
 
     void setTotalCount(std::optional<qint64> totalCount);
     void setIsLoadingMore(bool loadingMore);
@@ -56,6 +60,10 @@ protected:
     void applyFirstPageSuccess(FetchPolicy policy);
     void finishLoad(qint64 generation) override;
 
+    // Called by the typed state on each replacing write.
+    void stateReplaced() { m_appendedFrom = -1; }
+    void setAppendedFrom(qsizetype count) { m_appendedFrom = count; }
+
     void beginMorePage();
     void applyMorePageFailure(const std::exception_ptr &error, qint64 generation, const std::stop_token &stop);
     void finishMorePage(qint64 generation);
@@ -66,4 +74,5 @@ private:
     std::optional<StoreError> m_loadMoreError;
     FetchPolicy m_pagePolicy = FetchPolicy::Cached;
     bool m_isLoadingFirstPage = false;
+    qsizetype m_appendedFrom = -1;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "PageState.h"
+#include "WorkerRelease.h"
 
 #include <QString>
 
+#include <memory>
 #include <utility>
 
 // The typed state over a resource kind's non-template base (LoadableResourceBase or
@@ -15,12 +17,16 @@ class TypedResource : public Base
 public:
     const PageState<Value> &state() const { return m_state; }
     // Announced on every write, also when the new state equals the old one. Stores write it to
-    // show a local edit of the loaded value.
+    // show a local edit of the loaded value. The replaced value lives until the announcement has
+    // returned (views that showed it let go of it there); a long list is then freed on a worker.
     void setState(PageState<Value> state)
     {
-        m_state = std::move(state);
+        PageState<Value> replaced = std::exchange(m_state, std::move(state));
         ++m_stateWrites;
+        if constexpr (requires { this->stateReplaced(); })
+            this->stateReplaced();
         Q_EMIT this->stateChanged();
+        release(std::move(replaced));
     }
 
     PageStateKind stateKind() const override { return m_state.kind(); }
@@ -57,6 +63,15 @@ protected:
     void setStateError(const QString &message) override { setState(PageState<Value>::error(message)); }
 
 private:
+    static void release(PageState<Value> &&replaced)
+    {
+        if constexpr (requires(const Value &value) { value.size(); }) {
+            const Value *value = replaced.value();
+            if (value && value->size() >= WorkerRelease::kOnWorkerFrom)
+                WorkerRelease::release(std::make_shared<PageState<Value>>(std::move(replaced)));
+        }
+    }
+
     PageState<Value> m_state = PageState<Value>::loading();
     quint64 m_stateWrites = 0;
 };

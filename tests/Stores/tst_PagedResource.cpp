@@ -8,6 +8,7 @@
 
 #include <QSet>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -88,6 +89,9 @@ private Q_SLOTS:
     void destroyedWhileLoading();
     void setReadFlagForNotifications();
     void nextPageLeavesShownItemsUncopied();
+    void appendedFromTellsAPageFromAReplacement_data();
+    void appendedFromTellsAPageFromAReplacement();
+    void replacedLongListIsFreedOnAWorkerAfterItsAnnouncement();
     void nextPageComparesWithTheListShownNow_data();
     void nextPageComparesWithTheListShownNow();
 };
@@ -492,6 +496,89 @@ void tst_PagedResource::nextPageLeavesShownItemsUncopied()
     QCOMPARE(resource.state().value()->size(), std::size_t(600));
     QCOMPARE(resource.state().value()->back().id, qint64(599));
     QCOMPARE(*shownCopies, 0);
+}
+
+void tst_PagedResource::appendedFromTellsAPageFromAReplacement_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<qsizetype>("appendedFrom");
+    // After a first page of 1, 2, 3. Views insert only the rows behind `appendedFrom`; a wrong
+    // value there shows rows twice or misses a replaced list.
+    QTest::newRow("first page") << QString() << qsizetype(-1);
+    QTest::newRow("next page") << QStringLiteral("page") << qsizetype(3);
+    QTest::newRow("next page of known ids") << QStringLiteral("known page") << qsizetype(3);
+    QTest::newRow("refresh after a page") << QStringLiteral("page, refresh") << qsizetype(-1);
+    QTest::newRow("a store's own write after a page") << QStringLiteral("page, setState") << qsizetype(-1);
+    QTest::newRow("reset after a page") << QStringLiteral("page, reset") << qsizetype(-1);
+}
+
+void tst_PagedResource::appendedFromTellsAPageFromAReplacement()
+{
+    QFETCH(QString, write);
+    QFETCH(qsizetype, appendedFrom);
+    Script script;
+    auto resource = makeResource(script);
+    loadFirstPage(*resource, script);
+    if (write.startsWith(QLatin1String("page")) || write.startsWith(QLatin1String("known"))) {
+        auto more = startTask(resource->loadMore());
+        script.answer(1, write.startsWith(QLatin1String("known")) ? page({2, 3}, 5) : page({4, 5}, 5));
+        QVERIFY(more->finished);
+    }
+    // What a view reads while the write is announced.
+    qsizetype seen = -2;
+    connect(resource.get(), &LoadableResourceBase::stateChanged, this, [&] { seen = resource->appendedFrom(); });
+    if (write.endsWith(QLatin1String("refresh"))) {
+        auto refresh = startTask(resource->refresh());
+        script.answer(2, page({4, 7}, 2));
+        QVERIFY(refresh->finished);
+    } else if (write.endsWith(QLatin1String("setState"))) {
+        resource->setState(PageState<std::vector<Row>>::loaded({Row{2, false}}));
+    } else if (write.endsWith(QLatin1String("reset"))) {
+        resource->reset();
+    } else {
+        seen = resource->appendedFrom();
+    }
+    QCOMPARE(seen, appendedFrom);
+}
+
+void tst_PagedResource::replacedLongListIsFreedOnAWorkerAfterItsAnnouncement()
+{
+    // Records the thread that drops the last item holding it.
+    struct Probe
+    {
+        std::atomic<QThread *> *freedOn;
+        ~Probe() { freedOn->store(QThread::currentThread()); }
+    };
+    struct Item
+    {
+        qint64 id = 0;
+        std::shared_ptr<Probe> probe;
+    };
+    using Items = PagedResource<Item, qint64>;
+    FetchScript<Items::PageType> script;
+    Items resource(QStringLiteral("Item"), [&script](std::optional<qint64> cursor, FetchPolicy policy,
+                                                    std::stop_token stop) { return script.fetch(cursor, policy, stop); });
+    std::atomic<QThread *> freedOn = nullptr;
+    std::shared_ptr<Probe> probe(new Probe{&freedOn});
+    Items::PageType first;
+    for (qint64 id = 0; id < 5000; ++id)
+        first.items.push_back(Item{id, probe});
+    std::weak_ptr<Probe> watched = probe;
+    probe.reset();
+    auto load = startTask(resource.loadCached());
+    script.answer(0, std::move(first));
+    QVERIFY(load->finished);
+
+    // While the refresh is announced, a view may still read the rows it showed.
+    bool aliveWhileAnnounced = false;
+    connect(&resource, &LoadableResourceBase::stateChanged, this,
+            [&] { aliveWhileAnnounced = !watched.expired(); });
+    auto refresh = startTask(resource.refresh());
+    script.answer(1, Items::PageType{});
+    QVERIFY(refresh->finished);
+    QVERIFY(aliveWhileAnnounced);
+    QTRY_VERIFY(freedOn.load() != nullptr);
+    QVERIFY(freedOn.load() != QThread::currentThread());
 }
 
 void tst_PagedResource::nextPageComparesWithTheListShownNow_data()

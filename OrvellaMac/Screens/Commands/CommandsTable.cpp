@@ -101,21 +101,26 @@ void CommandsTable::applyDefaultColumns()
     new ColumnWidths(header, std::move(limits), CommandsTableModel::Command);
 }
 
-void CommandsTable::setRows(const std::vector<CommandListItem> &rows)
+void CommandsTable::setList(const std::vector<CommandListItem> *rows, qsizetype appendedFrom)
 {
-    replaceRows(rows);
+    if (rows && appendedFrom >= 0 && appendedFrom == m_model->rowCount()) {
+        // An appended page: the model inserts its rows, the selection is not touched.
+        m_model->setList(rows, appendedFrom);
+        return;
+    }
+    replaceKeepingSelection([&] { m_model->setList(rows, appendedFrom); });
 }
 
 void CommandsTable::setRows(std::vector<CommandListItem> &&rows)
 {
-    replaceRows(std::move(rows));
+    replaceKeepingSelection([&] { m_model->setRows(std::move(rows)); });
 }
 
-template<typename Rows>
-void CommandsTable::replaceRows(Rows &&rows)
+template<typename Replace>
+void CommandsTable::replaceKeepingSelection(Replace &&replace)
 {
     const QList<qint64> selected = selectedIds();
-    m_model->setRows(std::forward<Rows>(rows));
+    replace();
     // A replaced list (a refresh) keeps the commands that are still in it selected.
     if (!selected.isEmpty() && !selectionModel()->hasSelection())
         selectIds(selected);
@@ -151,7 +156,7 @@ void CommandsTable::selectIds(const QList<qint64> &ids)
     // One pass over the rows (an id's first row, as rowOfId finds it); neighbouring rows
     // become one range.
     QSet<qint64> wanted(ids.begin(), ids.end());
-    const CommandRows &rows = m_model->rows();
+    const std::span<const CommandListItem> rows = m_model->rows();
     QItemSelection selection;
     int runStart = -1;
     const auto endRun = [&](int last) {

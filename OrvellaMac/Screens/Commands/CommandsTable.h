@@ -52,8 +52,10 @@ public:
 
     CommandsTableModel &tableModel() const { return *m_model; }
     ColumnStateBinder *columnBinder() const { return m_binder; }
-    // The list's rows: see CommandsTableModel::setRows.
-    void setRows(const std::vector<CommandListItem> &rows);
+    // The list's rows, shown where the list keeps them: see CommandsTableModel::setList. A list
+    // replaced keeps the commands still in it selected.
+    void setList(const std::vector<CommandListItem> *rows, qsizetype appendedFrom = -1);
+    // Rows handed over to the table (CommandsTableModel::setRows), the same way.
     void setRows(std::vector<CommandListItem> &&rows);
     void setHasMore(bool hasMore);
 
@@ -79,8 +81,8 @@ protected:
 
 private:
     void applyDefaultColumns();
-    template<typename Rows>
-    void replaceRows(Rows &&rows);
+    template<typename Replace>
+    void replaceKeepingSelection(Replace &&replace);
 
     CommandsTableModel *m_model;
     ColumnStateBinder *m_binder = nullptr;

@@ -6,10 +6,15 @@
 #include "UI/Palette.h"
 #include "UI/TableCells.h"
 
+#include "Stores/WorkerRelease.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <limits>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -43,10 +48,7 @@ CommandsTableModel::CommandsTableModel(QObject *parent)
 {
 }
 
-CommandsTableModel::~CommandsTableModel()
-{
-    CommandRows::release(std::move(m_rows));
-}
+CommandsTableModel::~CommandsTableModel() = default;
 
 const QStringList &CommandsTableModel::columnIds()
 {
@@ -79,41 +81,59 @@ QList<int> CommandsTableModel::columnWidths(int column)
     }
 }
 
-void CommandsTableModel::setRows(const std::vector<CommandListItem> &rows)
+void CommandsTableModel::setList(const std::vector<CommandListItem> *rows, qsizetype appendedFrom)
 {
-    if (m_rows.isExtendedBy(rows)) {
-        const size_t shown = m_rows.size();
-        beginInsertRows({}, int(shown), int(rows.size()) - 1);
-        m_rows.append(rows.data() + shown, rows.data() + rows.size());
-        endInsertRows();
+    if (!rows || rows != m_list || appendedFrom != m_count) {
+        beginResetModel();
+        showList(rows);
+        endResetModel();
         return;
     }
-    beginResetModel();
-    CommandRows::release(m_rows.copyIn(rows), rows.size());
-    endResetModel();
+    // Rows were appended in place: those shown are unchanged, but may have moved.
+    m_data = rows->data();
+    const int count = shownCount(rows->size());
+    if (count == m_count)
+        return;
+    beginInsertRows({}, m_count, count - 1);
+    m_count = count;
+    endInsertRows();
 }
 
 void CommandsTableModel::setRows(std::vector<CommandListItem> &&rows)
 {
-    if (m_rows.isExtendedBy(rows)) {
-        beginInsertRows({}, int(m_rows.size()), int(rows.size()) - 1);
-        replaceRows(CommandRows(std::move(rows)));
-        endInsertRows();
-        return;
-    }
     beginResetModel();
-    replaceRows(CommandRows(std::move(rows)));
+    keepRows(std::move(rows));
     endResetModel();
 }
 
-void CommandsTableModel::replaceRows(CommandRows &&rows)
+void CommandsTableModel::keepRows(std::vector<CommandListItem> &&rows)
 {
-    CommandRows::release(std::exchange(m_rows, std::move(rows)));
+    std::vector<CommandListItem> replaced = std::exchange(m_owned, std::move(rows));
+    m_list = &m_owned;
+    m_data = m_owned.data();
+    m_count = shownCount(m_owned.size());
+    release(std::move(replaced));
 }
 
-void CommandsTableModel::reorder(const std::vector<CommandListItem> &rows)
+void CommandsTableModel::showList(const std::vector<CommandListItem> *list)
 {
-    reorder(std::vector<CommandListItem>(rows));
+    std::vector<CommandListItem> replaced = std::exchange(m_owned, {});
+    m_list = list;
+    m_data = list ? list->data() : nullptr;
+    m_count = list ? shownCount(list->size()) : 0;
+    release(std::move(replaced));
+}
+
+void CommandsTableModel::release(std::vector<CommandListItem> &&rows)
+{
+    if (rows.size() >= WorkerRelease::kOnWorkerFrom)
+        WorkerRelease::release(std::make_shared<std::vector<CommandListItem>>(std::move(rows)));
+}
+
+int CommandsTableModel::shownCount(size_t size)
+{
+    // More rows than an int counts cannot be shown (nor held: they would take 200 GB).
+    return int(std::min<size_t>(size, size_t(std::numeric_limits<int>::max())));
 }
 
 void CommandsTableModel::reorder(std::vector<CommandListItem> &&rows)
@@ -127,7 +147,7 @@ void CommandsTableModel::reorder(std::vector<CommandListItem> &&rows)
         const int row = newRows[size_t(i)];
         moved.append(row < 0 ? QModelIndex() : createIndex(row, persistent[i].column()));
     }
-    replaceRows(CommandRows(std::move(rows)));
+    keepRows(std::move(rows));
     changePersistentIndexList(persistent, moved);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
@@ -139,7 +159,7 @@ std::vector<int> CommandsTableModel::newPersistentRows(const QModelIndexList &pe
     // and the selection), in one pass over the new order; a few ids are compared directly.
     std::unordered_map<qint64, int> newRowById;
     for (const QModelIndex &index : persistent)
-        newRowById.emplace(m_rows[size_t(index.row())].id, -1);
+        newRowById.emplace(m_data[index.row()].id, -1);
     size_t unplaced = newRowById.size();
     if (unplaced > 0 && unplaced <= 8) {
         qint64 ids[8];
@@ -174,14 +194,14 @@ std::vector<int> CommandsTableModel::newPersistentRows(const QModelIndexList &pe
     std::vector<int> newRows;
     newRows.reserve(size_t(persistent.size()));
     for (const QModelIndex &index : persistent)
-        newRows.push_back(newRowById.at(m_rows[size_t(index.row())].id));
+        newRows.push_back(newRowById.at(m_data[index.row()].id));
     return newRows;
 }
 
 int CommandsTableModel::rowOfId(qint64 id) const
 {
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (m_rows[i].id == id)
+    for (int i = 0; i < m_count; ++i) {
+        if (m_data[i].id == id)
             return int(i);
     }
     return -1;
@@ -189,7 +209,7 @@ int CommandsTableModel::rowOfId(qint64 id) const
 
 int CommandsTableModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : m_count;
 }
 
 int CommandsTableModel::columnCount(const QModelIndex &parent) const
@@ -243,9 +263,9 @@ QVariant CommandsTableModel::toolTip(const CommandListItem &row, int column) con
 
 QVariant CommandsTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(m_rows.size()))
+    if (!index.isValid() || index.row() >= m_count)
         return {};
-    const CommandListItem &row = m_rows[size_t(index.row())];
+    const CommandListItem &row = m_data[index.row()];
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole: return text(row, column);

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "CommandRows.h"
+#include "Stores/Commands/CommandRecords.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <span>
 #include <vector>
 
 // The rows of the commands table: one row per command of the list, in the list's order, with
 // the twelve columns of the table. Cells are built from their own row alone. Owned by the
-// commands table; the screen feeds it the list's items.
+// commands table; the screen shows the store's list through it, never a copy of it.
 class CommandsTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -47,16 +48,20 @@ public:
     // Minimum, ideal and maximum (0: none) width of a column.
     static QList<int> columnWidths(int column);
 
-    const CommandRows &rows() const { return m_rows; }
-    // Takes the list's items: rows added after the ones shown are inserted (the selection
-    // stays), anything else replaces the whole table. From a list owned elsewhere only the
-    // added rows are copied when the list grew, else the list is copied once (where it fits,
-    // over the rows it replaces); a list handed over is moved in. Other rows dropped are freed
-    // off the GUI thread (see CommandRows).
-    void setRows(const std::vector<CommandListItem> &rows);
+    // The rows shown, in order.
+    std::span<const CommandListItem> rows() const { return {m_data, size_t(m_count)}; }
+    // Shows a list owned elsewhere (a paged resource's items), without a copy: the owner keeps
+    // it alive while it is shown and tells the model of every change. `appendedFrom` is the
+    // number of rows the list had before its last change when that change only appended rows
+    // (see PagedResourceBase::appendedFrom): when that is the list shown, the new rows are
+    // inserted and the selection stays; anything else resets the table. Null shows no rows.
+    // Called while the list's change is announced: a replaced list's rows must still exist
+    // then, as a resource keeps them until its announcement has returned.
+    void setList(const std::vector<CommandListItem> *rows, qsizetype appendedFrom = -1);
+    // Shows rows handed over, kept by the model (replacing the table).
     void setRows(std::vector<CommandListItem> &&rows);
-    // The same commands in another order, keeping selection and current row with their commands.
-    void reorder(const std::vector<CommandListItem> &rows);
+    // The same commands in another order, kept by the model, the selection and current row
+    // moving with their commands.
     void reorder(std::vector<CommandListItem> &&rows);
     int rowOfId(qint64 id) const;
 
@@ -66,8 +71,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    // Shows `rows` in place of the rows shown, which are released.
-    void replaceRows(CommandRows &&rows);
+    // Shows `list` in place of what is shown (a reset); a list handed over before is released.
+    void showList(const std::vector<CommandListItem> *list);
+    // Shows `rows`, kept by the model.
+    void keepRows(std::vector<CommandListItem> &&rows);
+    static void release(std::vector<CommandListItem> &&rows);
+    static int shownCount(size_t size);
     // The new rows of the persistent indexes (selection, current row), by their commands' ids
     // in `rows`: -1 for a command not there.
     std::vector<int> newPersistentRows(const QModelIndexList &persistent,
@@ -77,5 +86,12 @@ private:
     QVariant cellValue(const CommandListItem &row, int column) const;
     QVariant toolTip(const CommandListItem &row, int column) const;
 
-    CommandRows m_rows;
+    // The rows handed over to the model; freed on a worker when replaced and long.
+    std::vector<CommandListItem> m_owned;
+    // The list shown (m_owned or a list owned elsewhere), and the rows of it the model shows:
+    // a list owned elsewhere may hold rows the model has not been told of yet, or, while its
+    // replacement is announced, other rows, the ones shown still being kept by the owner.
+    const std::vector<CommandListItem> *m_list = nullptr;
+    const CommandListItem *m_data = nullptr;
+    int m_count = 0;
 };

@@ -388,10 +388,8 @@ void CommandsView::syncList(RowsSync rowsSync)
 {
     const CommandsStore::List &list = m_store->list();
     if (rowsSync == RowsChanged) {
-        // The list keeps its rows: the table copies what it does not show yet.
-        static const std::vector<CommandListItem> noRows;
-        const auto *rows = list.state().value();
-        m_table->setRows(rows ? *rows : noRows);
+        // The table shows the list's rows where the list keeps them; a page appended is inserted.
+        m_table->setList(list.state().value(), list.appendedFrom());
     }
     if (list.state().hasValue())
         m_listArea->setCurrentWidget(m_tablePage);

@@ -1,9 +1,9 @@
 // The commands table with 100,000 rows, one frame per step: scrolling a page, moving and
 // resizing a column, appending a page of 100 (also right after the list was handed over whole),
 // replacing every row (a new filter) and re-ordering the rows in the model. Each step includes
-// painting the visible rows. The goal is a 16 ms frame per step and 100 ms for a full
-// replacement. As in the screen, the table is given a list it does not own (the store keeps its
-// rows) for appending and replacing; a new order is handed over.
+// painting the visible rows. The goal is a 16 ms frame per step. As in the screen, the table
+// shows a list it does not own (the store keeps its rows, and appends a page in place); a new
+// order is handed over.
 
 #include "Screens/Commands/CommandsTable.h"
 
@@ -52,13 +52,13 @@ std::vector<CommandListItem> makeRows(int count, qint64 firstId)
 struct Table
 {
     // The list's rows, kept by the store in the screen.
-    const std::vector<CommandListItem> listRows = makeRows(rowCount, 10000000);
+    std::vector<CommandListItem> listRows = makeRows(rowCount, 10000000);
     CommandsTable table{nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; }};
 
     Table()
     {
         table.resize(1200, 800);
-        table.setRows(listRows);
+        table.setList(&listRows);
         table.show();
         QApplication::processEvents();
     }
@@ -105,38 +105,17 @@ void BM_ResizeColumn(benchmark::State &state)
 void BM_AppendPage(benchmark::State &state)
 {
     Table t;
-    const std::vector<CommandListItem> rows = t.table.tableModel().rows().toVector();
-    std::vector<CommandListItem> grown = rows;
-    const std::vector<CommandListItem> page = makeRows(100, grown.back().id - 1);
-    grown.insert(grown.end(), page.begin(), page.end());
+    const size_t shown = t.listRows.size();
+    const std::vector<CommandListItem> page = makeRows(100, t.listRows.back().id - 1);
+    t.listRows.reserve(shown + page.size());
     for (auto _ : state) {
-        t.table.setRows(grown);
+        t.listRows.insert(t.listRows.end(), page.begin(), page.end());
+        t.table.setList(&t.listRows, qsizetype(shown));
         t.frame();
         state.PauseTiming();
-        t.table.setRows(rows);
+        t.listRows.resize(shown);
+        t.table.setList(&t.listRows);
         state.ResumeTiming();
-    }
-}
-
-void BM_AppendPageAfterHandover(benchmark::State &state)
-{
-    // The list handed over whole (moved in as it is, no room kept behind it), then its next page.
-    Table t;
-    const std::vector<CommandListItem> rows = makeRows(rowCount, 40000000);
-    std::vector<CommandListItem> grown = rows;
-    const std::vector<CommandListItem> page = makeRows(100, grown.back().id - 1);
-    grown.insert(grown.end(), page.begin(), page.end());
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<CommandListItem> handedOver = rows;
-        t.table.setRows(std::move(handedOver));
-        t.frame();
-        // The rows this replaced are freed on a worker; a page arrives a round trip later, by
-        // when that is done, so it does not run into the timed step.
-        QThreadPool::globalInstance()->waitForDone();
-        state.ResumeTiming();
-        t.table.setRows(grown);
-        t.frame();
     }
 }
 
@@ -148,7 +127,7 @@ void BM_ReplaceAllRows(benchmark::State &state)
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
-        t.table.setRows(flip ? first : second);
+        t.table.setList(flip ? &first : &second);
         t.frame();
     }
 }
@@ -157,7 +136,7 @@ void BM_ReorderRows(benchmark::State &state)
 {
     Table t;
     t.table.selectIds({10000000 - 5});
-    const std::vector<CommandListItem> forward = t.table.tableModel().rows().toVector();
+    const std::vector<CommandListItem> forward = t.listRows;
     const std::vector<CommandListItem> reversed(forward.rbegin(), forward.rend());
     bool flip = false;
     for (auto _ : state) {
@@ -176,7 +155,6 @@ BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizeColumn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AppendPageAfterHandover)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceAllRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReorderRows)->Unit(benchmark::kMillisecond);
 

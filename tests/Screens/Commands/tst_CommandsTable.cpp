@@ -1,9 +1,11 @@
+#include "TaskRunner.h"
 #include "TestDefaults.h"
 
 #include "Screens/Commands/CommandsTable.h"
 #include "Screens/Commands/TopCommandsStrip.h"
 
 #include "Core/UserDefaults.h"
+#include "Stores/PagedResource.h"
 #include "UI/TableCells.h"
 #include "UI/TableSupport.h"
 
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void appendingKeepsTheSelectionAndReorderingFollowsIt();
     void selectionFollowsItsCommands_data();
     void selectionFollowsItsCommands();
+    void pageAppendedToALongListKeepsSelectionAndScroll();
     void rowsFollowEachStep_data();
     void rowsFollowEachStep();
     void droppedRowsAreFreed_data();
@@ -130,20 +133,20 @@ void tst_CommandsTable::appendingKeepsTheSelectionAndReorderingFollowsIt()
 {
     CommandsTable table(nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; });
     QAbstractItemModelTester tester(&table.tableModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    table.setRows(items(100));
+    std::vector<CommandListItem> list = items(100);
+    table.setList(&list);
     table.selectIds({990, 995});
     QSignalSpy resets(&table.tableModel(), &QAbstractItemModel::modelReset);
     QSignalSpy inserts(&table.tableModel(), &QAbstractItemModel::rowsInserted);
-    std::vector<CommandListItem> more = items(100);
     for (const CommandListItem &row : items(100, 900))
-        more.push_back(row);
-    table.setRows(more);
+        list.push_back(row);
+    table.setList(&list, 100);
     QCOMPARE(inserts.size(), 1);
     QCOMPARE(resets.size(), 0);
     QCOMPARE(table.selectedIds(), (QList<qint64>{995, 990}));
+    QCOMPARE(table.tableModel().index(199, 0).data(CommandsTableModel::IdRole).toLongLong(), 801);
 
-    std::vector<CommandListItem> reversed(more.rbegin(), more.rend());
-    table.tableModel().reorder(reversed);
+    table.tableModel().reorder(std::vector<CommandListItem>(list.rbegin(), list.rend()));
     QCOMPARE(table.tableModel().rows().front().id, 801);
     QCOMPARE(table.selectedIds(), (QList<qint64>{990, 995}));
 
@@ -152,31 +155,70 @@ void tst_CommandsTable::appendingKeepsTheSelectionAndReorderingFollowsIt()
     QCOMPARE(table.selectedIds(), (QList<qint64>{995, 990}));
 }
 
+void tst_CommandsTable::pageAppendedToALongListKeepsSelectionAndScroll()
+{
+    // The list as the commands store keeps it, followed by the table as the screen does.
+    using List = PagedResource<CommandListItem, qint64>;
+    std::optional<List::PageType> answer;
+    List list(QStringLiteral("CommandListItem"),
+              [&answer](std::optional<qint64>, FetchPolicy, std::stop_token) -> QCoro::Task<List::PageType> {
+                  co_return *std::exchange(answer, std::nullopt);
+              });
+    CommandsTable table(nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; });
+    QAbstractItemModelTester tester(&table.tableModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    connect(&list, &LoadableResourceBase::stateChanged, &table,
+            [&] { table.setList(list.state().value(), list.appendedFrom()); });
+    table.resize(800, 400);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+    answer = List::PageType{items(100000, 10000000), std::nullopt, 9900001};
+    QVERIFY(TestSupport::startTask(list.loadCached())->finished);
+    QCOMPARE(table.tableModel().rowCount(), 100000);
+    table.scrollTo(table.tableModel().index(50000, 0), QAbstractItemView::PositionAtTop);
+    table.selectIds({10000000 - 50000, 10000000 - 50003});
+    table.selectionModel()->setCurrentIndex(table.tableModel().index(50003, 2), QItemSelectionModel::NoUpdate);
+    const int scrolled = table.verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+
+    QSignalSpy resets(&table.tableModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&table.tableModel(), &QAbstractItemModel::rowsInserted);
+    answer = List::PageType{items(100, 9900000), std::nullopt, std::nullopt};
+    QVERIFY(TestSupport::startTask(list.loadMore())->finished);
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(inserts.size(), 1);
+    QCOMPARE(inserts.first().at(1).toInt(), 100000);
+    QCOMPARE(inserts.first().at(2).toInt(), 100099);
+    QCOMPARE(table.tableModel().rowCount(), 100100);
+    QCOMPARE(table.tableModel().index(100099, 0).data(CommandsTableModel::IdRole).toLongLong(), 9900000 - 99);
+    QCOMPARE(table.selectedIds(), (QList<qint64>{10000000 - 50000, 10000000 - 50003}));
+    QCOMPARE(table.currentIndex().row(), 50003);
+    QCOMPARE(table.verticalScrollBar()->value(), scrolled);
+}
+
 void tst_CommandsTable::selectionFollowsItsCommands_data()
 {
     QTest::addColumn<QList<qint64>>("selected");
-    QTest::addColumn<bool>("handedOver");
     // Ids in list order (the list counts down from 1000).
-    QTest::newRow("one row") << QList<qint64>{950} << false;
-    QTest::newRow("scattered rows, handed over") << QList<qint64>{999, 960, 931, 902} << true;
+    QTest::newRow("one row") << QList<qint64>{950};
+    QTest::newRow("scattered rows") << QList<qint64>{999, 960, 931, 902};
     QList<qint64> run;
     for (qint64 id = 980; id > 960; --id)
         run.append(id);
-    QTest::newRow("a run of twenty rows") << run << false;
+    QTest::newRow("a run of twenty rows") << run;
     QList<qint64> many;
     for (qint64 id = 999; id > 901; id -= 7)
         many.append(id);
-    QTest::newRow("fourteen scattered rows, handed over") << many << true;
+    QTest::newRow("fourteen scattered rows") << many;
 }
 
 void tst_CommandsTable::selectionFollowsItsCommands()
 {
     QFETCH(QList<qint64>, selected);
-    QFETCH(bool, handedOver);
     CommandsTable table(nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; });
     QAbstractItemModelTester tester(&table.tableModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     const std::vector<CommandListItem> rows = items(100);
-    table.setRows(rows);
+    table.setList(&rows);
     table.selectIds(selected);
     QCOMPARE(table.selectedIds(), selected);
     table.selectionModel()->setCurrentIndex(table.tableModel().index(table.tableModel().rowOfId(selected.front()), 2),
@@ -186,15 +228,11 @@ void tst_CommandsTable::selectionFollowsItsCommands()
     std::vector<CommandListItem> reversed(rows.rbegin(), rows.rend());
     std::vector<CommandListItem> rotated = reversed;
     std::rotate(rotated.begin(), rotated.begin() + 33, rotated.end());
-    for (std::vector<CommandListItem> *order : {&reversed, &rotated}) {
-        const std::vector<CommandListItem> expectedOrder = *order;
-        if (handedOver)
-            table.tableModel().reorder(std::move(*order));
-        else
-            table.tableModel().reorder(*order);
-        QCOMPARE(table.tableModel().rows().front().id, expectedOrder.front().id);
+    for (const std::vector<CommandListItem> *order : {&reversed, &rotated}) {
+        table.tableModel().reorder(std::vector<CommandListItem>(*order));
+        QCOMPARE(table.tableModel().rows().front().id, order->front().id);
         QList<qint64> expected;
-        for (const CommandListItem &row : expectedOrder) {
+        for (const CommandListItem &row : *order) {
             if (selected.contains(row.id))
                 expected.append(row.id);
         }
@@ -215,28 +253,23 @@ void tst_CommandsTable::selectionFollowsItsCommands()
 
 void tst_CommandsTable::rowsFollowEachStep_data()
 {
-    // Steps: "replace N" (a new list, copied), "hand over N" (a new list, moved in), "grow N" (N
-    // more rows, copied), "grow handed over N" (moved in), "reverse" and "reverse handed over".
-    // Pages of hundreds and thousands cross the blocks later rows are kept in.
+    // Steps: "list N" (a new list, shown where it is kept), "grow N" (N rows appended to that
+    // list in place, announced as appended), "hand over N" (a new list, moved into the model)
+    // and "reverse" (the rows in reverse order, handed over). Pages of thousands move the list's
+    // rows to new memory.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("resets");
     QTest::addColumn<int>("inserts");
-    QTest::newRow("pages copied in across blocks")
-        << QStringList{"replace 100", "grow 1000", "grow 1000", "grow 1000"} << 1 << 3;
-    QTest::newRow("a page after a list handed over") << QStringList{"hand over 3000", "grow 100", "grow 2000"} << 1
-                                                     << 2;
-    QTest::newRow("a grown list handed over after pages")
-        << QStringList{"replace 100", "grow 1000", "grow handed over 1500", "grow 100"} << 1 << 3;
-    QTest::newRow("pages after a new order") << QStringList{"replace 2500", "grow 1000", "reverse", "grow 100"} << 1
-                                             << 2;
-    QTest::newRow("pages after a new order handed over")
-        << QStringList{"hand over 1200", "reverse handed over", "grow 1000", "reverse", "grow 50"} << 1 << 2;
-    QTest::newRow("a new list after pages") << QStringList{"replace 100", "grow 1500", "replace 300", "grow 10"} << 2
+    QTest::newRow("pages appended across reallocations")
+        << QStringList{"list 100", "grow 1000", "grow 1000", "grow 1000"} << 1 << 3;
+    QTest::newRow("a page of rows already shown inserts nothing") << QStringList{"list 100", "grow 0"} << 1 << 0;
+    // The model no longer shows the list that grew: it shows that list whole.
+    QTest::newRow("a page after rows handed over") << QStringList{"hand over 3000", "grow 100"} << 2 << 0;
+    QTest::newRow("a page after a new order") << QStringList{"list 2500", "grow 1000", "reverse", "grow 100"} << 2
+                                              << 1;
+    QTest::newRow("a new list after pages") << QStringList{"list 100", "grow 1500", "list 300", "grow 10"} << 2
                                             << 2;
-    QTest::newRow("new lists in the memory of the first")
-        << QStringList{"replace 3000", "grow 500", "replace 2000", "replace 4000", "grow 100", "replace 1000"} << 4
-        << 2;
-    QTest::newRow("an empty list, then pages") << QStringList{"replace 0", "replace 100", "grow 100"} << 2 << 1;
+    QTest::newRow("an empty list, then pages") << QStringList{"list 0", "grow 100", "grow 100"} << 1 << 2;
 }
 
 void tst_CommandsTable::rowsFollowEachStep()
@@ -252,25 +285,22 @@ void tst_CommandsTable::rowsFollowEachStep()
     qint64 nextId = 1000000;
     for (const QString &step : steps) {
         const int count = step.section(QLatin1Char(' '), -1).toInt();
-        if (step.startsWith(QLatin1String("replace")) || step.startsWith(QLatin1String("hand over"))) {
+        if (step.startsWith(QLatin1String("list"))) {
             list = items(count, nextId);
+            model.setList(&list);
         } else if (step.startsWith(QLatin1String("grow"))) {
+            const qsizetype before = qsizetype(list.size());
             const std::vector<CommandListItem> page = items(count, nextId);
             list.insert(list.end(), page.begin(), page.end());
+            model.setList(&list, before);
+        } else if (step.startsWith(QLatin1String("hand over"))) {
+            list = items(count, nextId);
+            model.setRows(std::vector<CommandListItem>(list));
         } else {
             std::reverse(list.begin(), list.end());
+            model.reorder(std::vector<CommandListItem>(list));
         }
         nextId -= count;
-        std::vector<CommandListItem> handedOver = list;
-        const bool handOver = step.contains(QLatin1String("hand"));
-        if (step.startsWith(QLatin1String("reverse")) && handOver)
-            model.reorder(std::move(handedOver));
-        else if (step.startsWith(QLatin1String("reverse")))
-            model.reorder(list);
-        else if (handOver)
-            model.setRows(std::move(handedOver));
-        else
-            model.setRows(list);
 
         QCOMPARE(model.rowCount(), int(list.size()));
         for (size_t row = 0; row < list.size(); ++row) {
@@ -280,7 +310,6 @@ void tst_CommandsTable::rowsFollowEachStep()
     }
     QCOMPARE(resetSpy.size(), resets);
     QCOMPARE(insertSpy.size(), inserts);
-    QCOMPARE(model.rows().toVector(), list);
     QVERIFY(std::equal(model.rows().begin(), model.rows().end(), list.begin(), list.end()));
 }
 
@@ -288,14 +317,13 @@ void tst_CommandsTable::droppedRowsAreFreed_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("how");
-    // Large sets are freed on a worker thread, small ones in place.
+    // Rows handed over to the model are its own: large sets are freed on a worker thread, small
+    // ones in place.
     for (int count : {10, 5000}) {
         const QByteArray size = count < 100 ? "few rows " : "many rows ";
-        QTest::newRow(size + "replaced by a copied list") << count << "replace";
-        QTest::newRow(size + "replaced by a list nearly as long") << count << "replace in place";
-        QTest::newRow(size + "replaced by a list handed over") << count << "hand over";
-        QTest::newRow(size + "of a list handed over, replaced") << count << "handed over, then replace";
-        QTest::newRow(size + "grown by pages, replaced") << count << "grow, then replace";
+        QTest::newRow(size + "replaced by a list shown where it is kept") << count << "list";
+        QTest::newRow(size + "replaced by rows handed over") << count << "hand over";
+        QTest::newRow(size + "replaced by a new order") << count << "reverse";
         QTest::newRow(size + "of a destroyed table") << count << "destroy";
     }
 }
@@ -310,28 +338,19 @@ void tst_CommandsTable::droppedRowsAreFreed()
     for (CommandListItem &row : rows)
         row.command = shared;
     auto model = std::make_unique<CommandsTableModel>();
-    if (how.startsWith(QLatin1String("handed over")))
-        model->setRows(std::vector<CommandListItem>(rows));
-    else
-        model->setRows(rows);
-    if (how.startsWith(QLatin1String("grow"))) {
-        for (const CommandListItem &row : items(1500, 1000 - count))
-            rows.push_back(row);
-        model->setRows(rows);
-    }
-    rows.clear();
+    model->setRows(std::move(rows));
     QVERIFY(!shared.isDetached());
     QCOMPARE(model->index(count - 1, CommandsTableModel::Command).data().toString(), shared);
 
-    // A list of four fifths the length is copied into the memory of the rows it replaces.
-    const std::vector<CommandListItem> next = items(how == QLatin1String("replace in place") ? count * 4 / 5 : 20,
-                                                    9000000);
+    const std::vector<CommandListItem> next = items(20, 9000000);
     if (how == QLatin1String("destroy"))
         model.reset();
+    else if (how == QLatin1String("list"))
+        model->setList(&next);
     else if (how == QLatin1String("hand over"))
         model->setRows(std::vector<CommandListItem>(next));
     else
-        model->setRows(next);
+        model->reorder(std::vector<CommandListItem>(next.rbegin(), next.rend()));
     QTRY_VERIFY(shared.isDetached());
 }
 
