@@ -5,12 +5,30 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace {
+
+QString withoutTrailingSlashes(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+// `name` from the environment when it holds an absolute path.
+QString absoluteVariable(const QProcessEnvironment &environment, const QString &name)
+{
+    const QString value = environment.value(name);
+    return value.startsWith(QLatin1Char('/')) ? value : QString();
+}
+
+} // namespace
+
 LocalMachine LocalMachine::current()
 {
     LocalMachine machine;
-    machine.home = userDatabaseHome();
-    machine.toolFolders = defaultToolFolders(machine.home);
     machine.environment = QProcessEnvironment::systemEnvironment();
+    machine.home = homeFolder(machine.environment);
+    machine.toolFolders = defaultToolFolders(machine.home);
     machine.loginShell = loginShellPath(machine.environment);
     return machine;
 }
@@ -23,22 +41,20 @@ QStringList LocalMachine::defaultToolFolders(const QString &home)
 
 QString LocalMachine::loginShellPath(const QProcessEnvironment &environment)
 {
+    if (const QString shell = absoluteVariable(environment, QStringLiteral("SHELL")); !shell.isEmpty())
+        return shell;
     if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_shell && entry->pw_shell[0] != '\0')
         return QString::fromLocal8Bit(entry->pw_shell);
-    if (environment.contains(QStringLiteral("SHELL")))
-        return environment.value(QStringLiteral("SHELL"));
-    return QStringLiteral("/bin/zsh");
+    return QStringLiteral("/bin/sh");
 }
 
-QString LocalMachine::userDatabaseHome()
+QString LocalMachine::homeFolder(const QProcessEnvironment &environment)
 {
-    if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_dir && entry->pw_dir[0] != '\0') {
-        QString home = QString::fromLocal8Bit(entry->pw_dir);
-        while (home.size() > 1 && home.endsWith(QLatin1Char('/')))
-            home.chop(1);
-        return home;
-    }
-    return QDir::homePath();
+    if (const QString home = absoluteVariable(environment, QStringLiteral("HOME")); !home.isEmpty())
+        return withoutTrailingSlashes(home);
+    if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
+        return withoutTrailingSlashes(QString::fromLocal8Bit(entry->pw_dir));
+    return QDir::rootPath();
 }
 
 QString LocalMachine::expandTilde(const QString &path) const

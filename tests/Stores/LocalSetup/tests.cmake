@@ -11,6 +11,7 @@ function(orvella_add_local_setup_test name)
 endfunction()
 
 orvella_add_local_setup_test(tst_OutputLineSplitter)
+orvella_add_local_setup_test(tst_LocalMachine)
 orvella_add_local_setup_test(tst_ShellCommandRunner)
 orvella_add_local_setup_test(tst_DaemonStatusClient)
 orvella_add_local_setup_test(tst_LocalCLIProbes)

@@ -13,8 +13,14 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <QDirIterator>
+#include <QScopeGuard>
+
 #include <csignal>
 #include <cerrno>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace LocalSetupRunTests {
 
@@ -35,10 +41,12 @@ class tst_LocalSetupRun : public QObject
     std::unique_ptr<NetworkService> m_network;
     std::unique_ptr<LocalSetupService> m_service;
 
-    void makeService()
+    // Without the fixture's machine the service takes this process's, as the application does.
+    void makeService(bool fixtureMachine = true)
     {
         m_service = std::make_unique<LocalSetupService>();
-        m_service->setMachine(m_fixture->machine());
+        if (fixtureMachine)
+            m_service->setMachine(m_fixture->machine());
         m_service->setClock([this] { return m_clock->now; });
         m_service->setWallClock([this] { return m_clock->wallNow(); });
         m_service->setSleeper([this](std::chrono::milliseconds d, std::stop_token stop) { return m_clock->sleep(d, stop); });
@@ -58,6 +66,39 @@ class tst_LocalSetupRun : public QObject
             if (step.id == id)
                 return step.state.failure;
         return std::nullopt;
+    }
+    // What the set-up would write in a home other than the temporary one: the process's HOME
+    // and the user database's home, and the default daemon socket.
+    QStringList pathsOutsideTheTemporaryHome() const
+    {
+        QStringList homes{qEnvironmentVariable("HOME")};
+        if (const passwd *entry = getpwuid(getuid()); entry && entry->pw_dir)
+            homes.append(QString::fromLocal8Bit(entry->pw_dir));
+        homes.removeDuplicates();
+        QStringList paths{QString::fromLatin1(LocalSetup::defaultSocketPath)};
+        for (const QString &home : std::as_const(homes))
+            for (const char *name : {".orvella", ".claude", ".codex", ".orvella-fake-calls", ".orvella-fake-daemon.pid"})
+                paths.append(home + QLatin1Char('/') + QLatin1String(name));
+        return paths;
+    }
+    // Every file and folder under `paths` with its size and modification time.
+    static QStringList snapshot(const QStringList &paths)
+    {
+        QStringList entries;
+        for (const QString &path : paths) {
+            const QFileInfo info(path);
+            if (!info.exists() && !info.isSymLink())
+                continue;
+            entries.append(path + QLatin1Char(' ') + QString::number(info.size()) + QLatin1Char(' ')
+                           + info.lastModified().toString(Qt::ISODateWithMs));
+            QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QFileInfo child(it.next());
+                entries.append(child.filePath() + QLatin1Char(' ') + QString::number(child.size()) + QLatin1Char(' ')
+                               + child.lastModified().toString(Qt::ISODateWithMs));
+            }
+        }
+        return entries;
     }
     QStringList toolCalls() const
     {
@@ -141,6 +182,36 @@ private Q_SLOTS:
                                                    {"description", "Created by the Orvella Mac app during setup"}}}}));
         QVERIFY(m_service->report().daemon.isRunning());
         QVERIFY(capture.messages(QStringLiteral("LocalSetup")).contains(QStringLiteral("Local setup finished")));
+    }
+
+    // The set-up as the application runs it, with the machine taken from this process: HOME names
+    // a temporary folder and no socket is configured. The installed tool and the daemon it starts
+    // must agree on the socket, and nothing may land in the user's own home or on the default socket.
+    void aPrivateHomeKeepsTheSetUpInside()
+    {
+        for (const QString &folder : LocalMachine::defaultToolFolders(m_fixture->home.path()))
+            if (!folder.startsWith(m_fixture->home.path()) && QFile::exists(folder + QStringLiteral("/orvella")))
+                QSKIP("an orvella tool is installed on this machine");
+        QVERIFY(QFile::remove(m_fixture->path(QStringLiteral(".orvella/config.local.yaml"))));
+        const QStringList outside = pathsOutsideTheTemporaryHome();
+        const QStringList before = snapshot(outside);
+        const QByteArray savedHome = qgetenv("HOME");
+        qputenv("HOME", m_fixture->home.path().toLocal8Bit());
+        const auto restoreHome = qScopeGuard([&] { qputenv("HOME", savedHome); });
+
+        makeService(false);
+        QCOMPARE(m_service->machine().home, m_fixture->home.path());
+        m_service->startSetup(*m_network, true);
+        QTRY_VERIFY_WITH_TIMEOUT(m_service->didFinish() || !m_service->isInstalling(), 20000);
+        QVERIFY2(m_service->didFinish(), qPrintable(m_service->log().join(QLatin1Char('\n'))));
+        QCOMPARE(stepKinds(), QList<Kind>({Kind::done, Kind::done, Kind::done, Kind::done}));
+        const QString socket = m_fixture->path(QStringLiteral(".orvella/orvella.sock"));
+        // The report is read again once the set-up has finished.
+        QTRY_COMPARE(m_service->report().socketPath, socket);
+        QTRY_VERIFY(m_service->report().daemon.isRunning());
+        QVERIFY(m_fixture->readFile(QStringLiteral(".orvella/config.yaml")).contains("socketpath: \"" + socket.toUtf8() + '"'));
+        QVERIFY(QFile::exists(m_fixture->path(QStringLiteral(".claude/settings.json"))));
+        QCOMPARE(snapshot(outside), before);
     }
 
     void aReadyMachineOnlyRestartsTheDaemon()

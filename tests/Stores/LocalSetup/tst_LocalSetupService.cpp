@@ -233,7 +233,7 @@ private Q_SLOTS:
         LocalSetupService service;
         const LocalMachine &machine = service.machine();
         QVERIFY(!machine.home.isEmpty());
-        QCOMPARE(machine.home, LocalMachine::userDatabaseHome());
+        QCOMPARE(machine.home, LocalMachine::homeFolder(machine.environment));
         QCOMPARE(machine.toolFolders, LocalMachine::defaultToolFolders(machine.home));
         QCOMPARE(machine.loginShell, LocalMachine::loginShellPath(machine.environment));
         QCOMPARE(&service.machine(), &machine);

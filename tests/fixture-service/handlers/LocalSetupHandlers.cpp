@@ -1,5 +1,6 @@
 // The local set-up's installer, GET /i: a bash script that puts the fake-orvella double
-// (tests/fixtures/local-setup/fake-orvella) into ~/.orvella/bin. Like a real installer it does
+// (tests/fixtures/local-setup/fake-orvella) into ~/.orvella/bin, with fake-daemon beside it as
+// the orvella-daemon its "daemon reinstall" starts. Like a real installer it does
 // its work only in its last line, so a script cut short runs nothing. Fail it with
 // setFailure("/i", ...): a status, or `truncated` for half the script.
 
@@ -24,6 +25,7 @@ QByteArray installerScript()
         + tool.readAll()
         + "ORVELLA_TOOL\n"
           "    chmod 755 \"$HOME/.orvella/bin/orvella\"\n"
+          "    ln -sf '" ORVELLA_FAKE_DAEMON_PATH "' \"$HOME/.orvella/bin/orvella-daemon\"\n"
           "    echo \"Installed orvella into $HOME/.orvella/bin\"\n"
           "}\n"
           "install_orvella\n";
