@@ -1,6 +1,7 @@
 #include "MenuBarExtra.h"
 
 #include "Core/UserDefaults.h"
+#include "MenuBar/TrayPanelPlacement.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -83,8 +84,14 @@ void MenuBarExtra::togglePanel()
         m_panel->setWindowFlags(Qt::Popup);
     }
     const QRect iconRect = m_icon ? m_icon->geometry() : QRect();
+    // Most Linux trays report no icon geometry; the click's position stands in for it.
+    const QRect anchor = iconRect.isValid() ? iconRect : QRect(QCursor::pos(), QSize(1, 1));
+    QScreen *screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     m_panel->adjustSize();
-    m_panel->move(iconRect.isValid() ? iconRect.bottomLeft() : QCursor::pos());
+    const QRect available = screen ? screen->availableGeometry() : QRect(anchor.topLeft(), m_panel->size());
+    m_panel->move(TrayPanelPlacement::position(m_panel->size(), anchor, available));
     m_panel->show();
 }
 
