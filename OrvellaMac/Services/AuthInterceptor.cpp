@@ -2,7 +2,8 @@
 
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcAuthInterceptor, "AuthInterceptor")
+// Its one message comes with every request: shown only when debug output is asked for.
+Q_LOGGING_CATEGORY(lcAuthInterceptor, "AuthInterceptor", QtInfoMsg)
 
 AuthInterceptor::AuthInterceptor(TokenProvider tokenProvider)
     : m_tokenProvider(std::move(tokenProvider))

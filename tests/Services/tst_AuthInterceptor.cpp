@@ -3,6 +3,8 @@
 #include "LogCapture.h"
 #include "TaskRunner.h"
 
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTest>
 
 using TestSupport::runTask;
@@ -34,6 +36,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, earlier);
         QFETCH(std::optional<QByteArray>, sent);
 
+        QLoggingCategory::setFilterRules(QStringLiteral("AuthInterceptor.debug=true"));
+        const auto resetRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
         LogCapture log;
         int tokenReads = 0;
         AuthInterceptor interceptor([&] {
@@ -59,6 +63,16 @@ private Q_SLOTS:
             QCOMPARE(handedOn.headers.value("Authorization"), *sent);
         const QStringList expectedLog = sent ? QStringList{QStringLiteral("Added auth header to request")} : QStringList{};
         QCOMPARE(log.messages(QStringLiteral("AuthInterceptor")), expectedLog);
+    }
+
+    // The header is added to every request: a normal run does not print that.
+    void quietByDefault()
+    {
+        LogCapture log;
+        AuthInterceptor interceptor([] { return std::optional<QString>(QStringLiteral("tok-1")); });
+        auto next = [](HttpRequest) -> QCoro::Task<HttpResponse> { co_return HttpResponse{204, {}}; };
+        QVERIFY(runTask(interceptor.intercept(HttpRequest{}, next)).finished);
+        QCOMPARE(log.messages(QStringLiteral("AuthInterceptor")), QStringList());
     }
 };
 

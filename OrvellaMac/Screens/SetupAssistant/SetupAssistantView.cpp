@@ -26,6 +26,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -282,6 +283,15 @@ void SetupAssistantView::buildBars(QWidget *main)
     m_primary->setDefault(true);
     connect(m_primary, &QPushButton::clicked, this,
             [this] { m_setup.startSetup(m_network, m_auth.isAuthenticated()); });
+    // Outside a dialog a default button answers no key by itself: Return and Enter press it here.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto *pressPrimary = new QShortcut(QKeySequence(key), this);
+        pressPrimary->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(pressPrimary, &QShortcut::activated, m_primary, [this] {
+            if (m_primary->isVisible() && m_primary->isEnabled())
+                m_primary->click();
+        });
+    }
     actions->addWidget(m_cancel);
     actions->addWidget(m_checkAgain);
     actions->addStretch();

@@ -160,6 +160,24 @@ private Q_SLOTS:
         QVERIFY(child<QWidget>(*view, "setupLogConsole")->isVisible());
     }
 
+    void returnPressesTheMainButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+    }
+    void returnPressesTheMainButton()
+    {
+        QFETCH(int, key);
+        auto view = makeView();
+        QApplication::setActiveWindow(view.get());
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        child<QPushButton>(*view, "setupSkip")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(setup().isInstalling());
+        QTRY_VERIFY_WITH_TIMEOUT(!setup().isInstalling(), 10000);
+    }
+
     void skipForNowOpensTheApplication()
     {
         QVERIFY(TestSupport::runTask(setup().check()).finished);
