@@ -11,3 +11,5 @@ orvella_add_test(tst_CheckoutService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Check
 orvella_add_test(tst_HttpExchange SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_HttpExchange.cpp LIBS orvella_services LABEL Services BATCH services)
 orvella_add_test(tst_JsonFields SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_JsonFields.cpp LIBS orvella_services LABEL Services BATCH services)
 orvella_add_test(tst_BrowserOpener SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_BrowserOpener.cpp LIBS orvella_services orvella_test_support LABEL Services BATCH services)
+# Downloads into a device from a loopback server that cuts short, drips or floods.
+orvella_add_test(tst_FileDownload SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_FileDownload.cpp LIBS orvella_services LABEL Services BATCH services)

@@ -76,6 +76,20 @@ void HostileServer::sendHeaders(qint64 bytes)
     m_bytes = bytes;
 }
 
+void HostileServer::cutShort(const QByteArray &body, qint64 announced)
+{
+    m_behaviour = Behaviour::CutShort;
+    m_body = body;
+    m_bytes = announced;
+}
+
+void HostileServer::answerChunked(const QByteArray &body, bool ended)
+{
+    m_behaviour = Behaviour::Chunked;
+    m_body = body;
+    m_chunkedEnds = ended;
+}
+
 void HostileServer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -138,6 +152,21 @@ void HostileServer::respond(QTcpSocket *socket)
     }
     case Behaviour::Headers:
         stream(socket, statusLine(200) + "X-Filler: ", m_bytes, 'h');
+        return;
+    case Behaviour::CutShort: {
+        QByteArray head = statusLine(200);
+        head += m_bytes >= 0 ? "Content-Length: " + QByteArray::number(m_bytes) + "\r\n" : QByteArray("Connection: close\r\n");
+        socket->write(head + "\r\n" + m_body);
+        socket->disconnectFromHost();
+        return;
+    }
+    case Behaviour::Chunked:
+        socket->write(statusLine(200) + "Transfer-Encoding: chunked\r\n\r\n" + QByteArray::number(m_body.size(), 16)
+                      + "\r\n" + m_body + "\r\n");
+        if (m_chunkedEnds)
+            socket->write("0\r\n\r\n");
+        else
+            socket->disconnectFromHost();
         return;
     }
 }

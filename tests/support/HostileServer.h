@@ -40,9 +40,14 @@ public:
     void dripHeaders(std::chrono::milliseconds interval);
     void sendBody(qint64 bytes, bool announceLength);
     void sendHeaders(qint64 bytes);
+    // Sends the body and closes the connection: with a Content-Length of `announced` bytes when
+    // it is not negative, else with none (a body only the connection's end delimits).
+    void cutShort(const QByteArray &body, qint64 announced);
+    // Sends the body as one chunk, then the last chunk when `ended`, else closes the connection.
+    void answerChunked(const QByteArray &body, bool ended);
 
 private:
-    enum class Behaviour { Answer, Redirect, Drip, DripHeaders, Body, Headers };
+    enum class Behaviour { Answer, Redirect, Drip, DripHeaders, Body, Headers, CutShort, Chunked };
 
     void accept();
     void readRequest(QTcpSocket *socket);
@@ -59,4 +64,5 @@ private:
     std::chrono::milliseconds m_interval{100};
     qint64 m_bytes = 0;
     bool m_announceLength = true;
+    bool m_chunkedEnds = true;
 };

@@ -127,22 +127,10 @@ private:
 
     bool link()
     {
-        // Find the label's closing bracket, skipping code spans and escapes.
-        qsizetype depth = 0;
-        qsizetype i = m_pos + 1;
-        for (; i < m_text.size(); ++i) {
-            const QChar c = m_text.at(i);
-            if (c == QLatin1Char('\\')) {
-                ++i;
-            } else if (c == QLatin1Char('[')) {
-                ++depth;
-            } else if (c == QLatin1Char(']')) {
-                if (depth == 0)
-                    break;
-                --depth;
-            }
-        }
-        if (i >= m_text.size() || i + 1 >= m_text.size() || m_text.at(i + 1) != QLatin1Char('(')) {
+        if (m_closingBracket.empty())
+            matchBrackets();
+        const qsizetype i = m_closingBracket[std::size_t(m_pos)];
+        if (i < 0 || i + 1 >= m_text.size() || m_text.at(i + 1) != QLatin1Char('(')) {
             m_buffer += m_text.at(m_pos); // a bracket that opens no link
             ++m_pos;
             return true;
@@ -180,6 +168,26 @@ private:
         return true;
     }
 
+    // The closing bracket of every opening one, in one pass over the text, so that a text of
+    // many brackets that open no link is read in linear time. A backslash escapes the character
+    // after it; a bracket closes the nearest one still open.
+    void matchBrackets()
+    {
+        m_closingBracket.assign(std::size_t(m_text.size()), -1);
+        std::vector<qsizetype> open;
+        for (qsizetype i = 0; i < m_text.size(); ++i) {
+            const QChar c = m_text.at(i);
+            if (c == QLatin1Char('\\')) {
+                ++i;
+            } else if (c == QLatin1Char('[')) {
+                open.push_back(i);
+            } else if (c == QLatin1Char(']') && !open.empty()) {
+                m_closingBracket[std::size_t(open.back())] = i;
+                open.pop_back();
+            }
+        }
+    }
+
     void flushText()
     {
         if (m_buffer.isEmpty())
@@ -189,31 +197,42 @@ private:
     }
 
     // Pairs each closing run with the nearest open run of the same character, two characters
-    // (strong) when both have two, else one (emphasis), until neither can match further.
+    // (strong) when both have two, else one (emphasis), until neither can match further. Runs
+    // between a matched pair can no longer match across it, so they leave the open lists; each
+    // run joins and leaves a list at most once.
     void resolveEmphasis()
     {
-        for (std::size_t closer = 0; closer < m_pieces.size(); ++closer) {
-            Piece &close = m_pieces[closer];
-            if (close.delimiter.isNull() || !close.canClose)
+        std::vector<std::size_t> openStars;
+        std::vector<std::size_t> openUnderscores;
+        for (std::size_t index = 0; index < m_pieces.size(); ++index) {
+            Piece &piece = m_pieces[index];
+            if (piece.delimiter.isNull())
                 continue;
-            for (std::size_t opener = closer; opener-- > 0 && close.count > 0;) {
-                Piece &open = m_pieces[opener];
-                if (open.delimiter != close.delimiter || !open.canOpen || open.count == 0)
-                    continue;
-                while (open.count > 0 && close.count > 0) {
-                    const int used = open.count >= 2 && close.count >= 2 ? 2 : 1;
-                    const QString tag = used == 2 ? QStringLiteral("b") : QStringLiteral("i");
-                    open.count -= used;
-                    close.count -= used;
-                    open.openingTags.prepend(QLatin1Char('<') + tag + QLatin1Char('>'));
-                    close.closingTags.append(QStringLiteral("</") + tag + QLatin1Char('>'));
-                }
-                // Runs between a matched pair can no longer match across it.
-                for (std::size_t inner = opener + 1; inner < closer; ++inner) {
-                    if (!m_pieces[inner].delimiter.isNull() && m_pieces[inner].count > 0)
-                        m_pieces[inner].canOpen = m_pieces[inner].canClose = false;
-                }
+            const bool star = piece.delimiter == QLatin1Char('*');
+            std::vector<std::size_t> &same = star ? openStars : openUnderscores;
+            std::vector<std::size_t> &other = star ? openUnderscores : openStars;
+            while (piece.canClose && piece.count > 0 && !same.empty()) {
+                const std::size_t opener = same.back();
+                pair(m_pieces[opener], piece);
+                if (m_pieces[opener].count == 0)
+                    same.pop_back();
+                while (!other.empty() && other.back() > opener)
+                    other.pop_back();
             }
+            if (piece.canOpen && piece.count > 0)
+                same.push_back(index);
+        }
+    }
+
+    static void pair(Piece &open, Piece &close)
+    {
+        while (open.count > 0 && close.count > 0) {
+            const int used = open.count >= 2 && close.count >= 2 ? 2 : 1;
+            const QString tag = used == 2 ? QStringLiteral("b") : QStringLiteral("i");
+            open.count -= used;
+            close.count -= used;
+            open.openingTags.prepend(QLatin1Char('<') + tag + QLatin1Char('>'));
+            close.closingTags.append(QStringLiteral("</") + tag + QLatin1Char('>'));
         }
     }
 
@@ -222,6 +241,7 @@ private:
     qsizetype m_pos = 0;
     QString m_buffer;
     std::vector<Piece> m_pieces;
+    std::vector<qsizetype> m_closingBracket; // by opening position, -1 for none
 };
 
 } // namespace

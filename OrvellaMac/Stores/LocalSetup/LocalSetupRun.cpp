@@ -9,12 +9,11 @@
 #include "Core/Cancellation.h"
 #include "Core/DetachedTask.h"
 #include "Core/ErrorMessages.h"
+#include "Core/TransportError.h"
 #include "Services/GraphQLClient.h"
-#include "Services/HttpExchange.h"
 
 #include <QFile>
 #include <QLoggingCategory>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -316,7 +315,7 @@ QCoro::Task<> LocalSetupService::restartDaemon(LocalCLIInstall cli, std::stop_to
     const QString socketPath = socketPathFromConfig();
     const auto deadline = m_now() + daemonWaitLimit;
     while (m_now() < deadline) {
-        auto query = m_queryDaemon(socketPath, 1.0);
+        auto query = queryDaemon(socketPath, 1.0);
         const Status status = co_await std::move(query);
         if (!self)
             throw CancellationError();
@@ -352,17 +351,19 @@ QCoro::Task<LocalCLIInstall> LocalSetupService::installCLI(std::stop_token stop)
     QPointer<LocalSetupService> self(this);
     const QUrl url = installerUrl();
     appendLog(QStringLiteral("$ curl -fsSL ") + url.toString() + QStringLiteral(" | bash"));
-    const QByteArray script = co_await downloadInstaller(stop);
-    if (!self)
-        throw CancellationError();
-    // The script runs from a private folder (0700, the file 0600) that goes away with the run.
+    // The script streams into a private folder (0700, the file 0600) that goes away with the
+    // run, and runs only once it has arrived whole.
     QTemporaryDir folder;
     if (!folder.isValid())
         throw LocalSetupFailure::unexpected(tr("The installer couldn't be saved."));
     const QString path = folder.filePath(QStringLiteral("install.sh"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
-        || file.write(script) != script.size() || !file.flush())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        throw LocalSetupFailure::unexpected(tr("The installer couldn't be saved."));
+    co_await downloadInstaller(file, stop);
+    if (!self)
+        throw CancellationError();
+    if (!file.flush())
         throw LocalSetupFailure::unexpected(tr("The installer couldn't be saved."));
     file.close();
     const QStringList arguments{path};
@@ -378,28 +379,41 @@ QCoro::Task<LocalCLIInstall> LocalSetupService::installCLI(std::stop_token stop)
     throw LocalSetupFailure(LocalSetupFailure::Kind::cliMissingAfterInstall);
 }
 
-QCoro::Task<QByteArray> LocalSetupService::downloadInstaller(std::stop_token stop)
+QCoro::Task<> LocalSetupService::downloadInstaller(QFile &file, std::stop_token stop)
 {
-    throwIfCancelled(stop);
+    using Kind = FileDownload::Error::Kind;
     QNetworkRequest request(installerUrl());
     // Redirects stay on the service's own scheme, host and port.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(60000);
-    const HeldReply reply(m_network.get(request));
-    QNetworkReply *raw = reply.get();
-    std::stop_callback onStop(stop, [raw] { QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection); });
-    co_await awaitFinished(raw);
-    throwIfCancelled(stop);
-    const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (raw->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-        const QString reason = status > 0 ? tr("HTTP %1").arg(status) : raw->errorString();
-        throw LocalSetupFailure::unexpected(tr("The installer couldn't be downloaded (%1).").arg(reason));
+    std::optional<LocalSetupFailure> failure;
+    try {
+        const qint64 size = co_await FileDownload::toDevice(m_network, request, file, m_installerLimits, stop);
+        if (size == 0)
+            failure = LocalSetupFailure::unexpected(tr("The installer download was incomplete."));
+    } catch (const FileDownload::Error &error) {
+        switch (error.kind()) {
+        case Kind::HttpStatus:
+            failure = LocalSetupFailure::unexpected(
+                tr("The installer couldn't be downloaded (%1).").arg(tr("HTTP %1").arg(*error.httpStatus())));
+            break;
+        case Kind::Incomplete:
+            failure = LocalSetupFailure::unexpected(tr("The installer download was incomplete."));
+            break;
+        case Kind::TooLarge:
+            failure = LocalSetupFailure::unexpected(tr("The installer is larger than an installer can be."));
+            break;
+        case Kind::TimedOut:
+            failure = LocalSetupFailure(LocalSetupFailure::Kind::timedOut);
+            break;
+        case Kind::WriteFailed:
+            failure = LocalSetupFailure::unexpected(tr("The installer couldn't be saved."));
+            break;
+        }
+    } catch (const TransportError &error) {
+        failure = LocalSetupFailure::unexpected(tr("The installer couldn't be downloaded (%1).").arg(error.errorDescription()));
     }
-    const QByteArray body = raw->readAll();
-    const QVariant length = raw->header(QNetworkRequest::ContentLengthHeader);
-    if (body.isEmpty() || (length.isValid() && length.toLongLong() != body.size()))
-        throw LocalSetupFailure::unexpected(tr("The installer download was incomplete."));
-    co_return body;
+    if (failure)
+        throw *failure;
 }
 
 QCoro::Task<std::optional<QString>> LocalSetupService::createCLIToken(GraphQLClient *network, std::stop_token stop)

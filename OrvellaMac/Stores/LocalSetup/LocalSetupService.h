@@ -2,6 +2,7 @@
 
 #include "LocalSetupTypes.h"
 #include "OutputLineSplitter.h"
+#include "Services/FileDownload.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
@@ -18,6 +19,7 @@
 #include <vector>
 
 class GraphQLClient;
+class QFile;
 struct LocalCLIConfig;
 
 // The one model of this machine's local set-up: whether the command-line tool is installed and
@@ -64,6 +66,8 @@ public:
     void setCliFinder(CliFinder finder) { m_findCli = std::move(finder); }
     void setWebBaseUrl(QUrl url) { m_webBase = std::move(url); }
     void setComputerName(QString name) { m_computerName = std::move(name); }
+    // The installer's download: 60 s of silence, 120 s in all and 8 MiB at most unless set.
+    void setInstallerLimits(FileDownload::Limits limits) { m_installerLimits = limits; }
 
     // This user's machine, looked up on first use unless a test set one.
     const LocalMachine &machine() const;
@@ -126,11 +130,16 @@ private:
     QCoro::Task<> restartDaemon(LocalCLIInstall cli, std::stop_token stop);
     QCoro::Task<LocalCLIInstall> installCLI(std::stop_token stop);
     QCoro::Task<LocalCLIInstall> requireCLI();
-    QCoro::Task<QByteArray> downloadInstaller(std::stop_token stop);
+    // Streams the installer into the file; a body that is not whole fails, never runs.
+    QCoro::Task<> downloadInstaller(QFile &file, std::stop_token stop);
     QCoro::Task<std::optional<QString>> createCLIToken(GraphQLClient *network, std::stop_token stop);
     // Runs a command with its output into the log; runner failures become set-up failures.
     QCoro::Task<int> runCommand(QString program, QStringList arguments, std::chrono::milliseconds timeout,
                                 std::stop_token stop);
+    // Every daemon query goes through here: a failure is logged once until its reason changes
+    // or the daemon answers, so that a poll does not repeat it.
+    QCoro::Task<Status> queryDaemon(QString socketPath, double timeoutSeconds);
+    void logDaemonFailureOnce(const Status &status);
     QString socketPathFromConfig() const;
     // The daemon's socket as the configuration names it, or the default one.
     QString socketPathIn(const LocalCLIConfig &config) const;
@@ -156,6 +165,7 @@ private:
     CliFinder m_findCli;
     QUrl m_webBase;
     QString m_computerName;
+    FileDownload::Limits m_installerLimits{std::chrono::seconds(60), std::chrono::seconds(120), 8 * 1024 * 1024};
     QNetworkAccessManager m_network;
 
     Gate m_gate = Gate::checking;
@@ -167,6 +177,7 @@ private:
     QStringList m_log;
     int m_logRevision = 0;
     std::optional<QUrl> m_handshakeURL;
+    std::optional<QString> m_loggedDaemonFailure;
     std::optional<Action> m_runningAction;
     std::optional<ActionFailure> m_actionFailure;
     std::optional<QDateTime> m_daemonCheckedAt;

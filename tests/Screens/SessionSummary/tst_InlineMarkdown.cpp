@@ -1,6 +1,10 @@
 #include "Screens/SessionSummary/InlineMarkdown.h"
 
+#include <QElapsedTimer>
 #include <QTest>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -25,6 +29,8 @@ class tst_InlineMarkdown : public QObject
 private Q_SLOTS:
     void inlineSyntax_data();
     void inlineSyntax();
+    void linearInTheText_data();
+    void linearInTheText();
 };
 
 void tst_InlineMarkdown::inlineSyntax_data()
@@ -50,6 +56,10 @@ void tst_InlineMarkdown::inlineSyntax_data()
     QTest::newRow("javascript link without parentheses") << "[click](javascript:void)" << "click";
     QTest::newRow("file link is text") << "[notes](file:///etc/passwd)" << "notes";
     QTest::newRow("bracket without link") << "[draft] done" << "[draft] done";
+    QTest::newRow("link inside brackets") << "[a [b](https://e.com) c]" << "[a <a href=\"https://e.com\">b</a> c]";
+    QTest::newRow("escaped bracket inside a label") << "[a\\]b](https://e.com)" << "<a href=\"https://e.com\">a]b</a>";
+    QTest::newRow("emphasis ends runs of the other mark inside") << "*a _b* c_" << "<i>a _b</i> c_";
+    QTest::newRow("closer pairs with the nearest opener") << "*a *b* c*" << "<i>a <i>b</i> c</i>";
     QTest::newRow("markup in the text is escaped") << "<b>x</b> & <script>" << "&lt;b&gt;x&lt;/b&gt; &amp; &lt;script&gt;";
     QTest::newRow("attribute injection") << "[x](https://e.com/\"onmouseover=\")"
                                          << "x"; // not a valid address: no anchor at all
@@ -64,6 +74,46 @@ void tst_InlineMarkdown::inlineSyntax()
     QFETCH(QString, markdown);
     QFETCH(QString, html);
     QCOMPARE(body(markdown), html);
+}
+
+void tst_InlineMarkdown::linearInTheText_data()
+{
+    QTest::addColumn<QString>("head"); // repeated n times
+    QTest::addColumn<QString>("tail"); // then this, n times
+    QTest::newRow("brackets that open no link") << "[" << "";
+    QTest::newRow("nested brackets") << "[" << "]";
+    QTest::newRow("closers with only the other mark open") << "_a " << "a* ";
+    QTest::newRow("nested emphasis") << "*a " << "a* ";
+    QTest::newRow("one long run against many closers") << "*" << "a*";
+}
+
+// Each of these texts once made the reader scan back or ahead over the rest of it for every
+// mark, so 16 times the text took 256 times as long. Timing n against 16n shows the growth
+// without an absolute limit; the bound leaves room for caches that a larger text outgrows, and
+// the best of a few runs keeps a busy machine from deciding.
+void tst_InlineMarkdown::linearInTheText()
+{
+    QFETCH(QString, head);
+    QFETCH(QString, tail);
+    const auto timeOnce = [](const QString &text) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto html = InlineMarkdown::toHtml(text);
+        const qint64 elapsed = timer.nsecsElapsed();
+        if (!html)
+            qFatal("the text failed to parse");
+        return elapsed;
+    };
+    const QString small = head.repeated(2500) + tail.repeated(2500);
+    const QString large = head.repeated(40000) + tail.repeated(40000);
+    qint64 smallBest = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 5; ++run)
+        smallBest = std::min(smallBest, timeOnce(small));
+    qint64 largeBest = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3 && largeBest >= 64 * smallBest; ++run)
+        largeBest = std::min(largeBest, timeOnce(large));
+    QVERIFY2(largeBest < 64 * smallBest,
+             qPrintable(QStringLiteral("%1 ns for n, %2 ns for 16n").arg(smallBest).arg(largeBest)));
 }
 
 QTEST_GUILESS_MAIN(tst_InlineMarkdown)

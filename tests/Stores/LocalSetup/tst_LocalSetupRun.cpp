@@ -311,6 +311,56 @@ private Q_SLOTS:
         QVERIFY(toolCalls().isEmpty());
     }
 
+    // Only an installer that arrived whole runs: bash once ran half a document that had no
+    // Content-Length. Every other download ends within its bounds with nothing run.
+    void onlyAWholeInstallerRuns_data()
+    {
+        QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<QString>("message");
+        const QString incomplete = QStringLiteral("Something went wrong: The installer download was incomplete.");
+        QTest::newRow("chunked, last chunk sent") << "chunked" << QString();
+        QTest::newRow("length announced, body cut short") << "cut with length" << incomplete;
+        QTest::newRow("no length, connection closed") << "cut without length" << incomplete;
+        QTest::newRow("chunked, last chunk never sent") << "chunked cut" << incomplete;
+        QTest::newRow("endless body")
+            << "endless" << QStringLiteral("Something went wrong: The installer is larger than an installer can be.");
+        QTest::newRow("drip") << "drip" << QStringLiteral("This step took too long and was stopped.");
+    }
+    void onlyAWholeInstallerRuns()
+    {
+        QFETCH(QString, behaviour);
+        QFETCH(QString, message);
+        // Its first half alone still runs a command.
+        const QByteArray script = "touch \"$HOME/ran\"\n# and then the rest of the installer\n";
+        HostileServer server;
+        QVERIFY(server.listen());
+        if (behaviour == QLatin1String("chunked"))
+            server.answerChunked(script, true);
+        else if (behaviour == QLatin1String("cut with length"))
+            server.cutShort(script.left(20), script.size());
+        else if (behaviour == QLatin1String("cut without length"))
+            server.cutShort(script.left(20), -1);
+        else if (behaviour == QLatin1String("chunked cut"))
+            server.answerChunked(script.left(20), false);
+        else if (behaviour == QLatin1String("endless"))
+            server.sendBody(400 * 1024 * 1024, false);
+        else
+            server.drip(50ms);
+        makeService();
+        m_service->setWebBaseUrl(server.url(QStringLiteral("/")).adjusted(QUrl::StripTrailingSlash));
+        m_service->setInstallerLimits({10s, 1s, 1024 * 1024});
+        m_service->startSetup(*m_network, true);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service->isInstalling(), 20000);
+        const auto cliFailure = failureOf(StepID::cli);
+        if (message.isEmpty()) {
+            QVERIFY(QFile::exists(m_fixture->path(QStringLiteral("ran"))));
+            return;
+        }
+        QVERIFY(cliFailure);
+        QCOMPARE(cliFailure->message(), message);
+        QVERIFY(!QFile::exists(m_fixture->path(QStringLiteral("ran"))));
+    }
+
     void anInstallerIsFetchedFromTheServiceOnly()
     {
         HostileServer elsewhere;

@@ -1,0 +1,192 @@
+#include "FileDownload.h"
+
+#include "HttpExchange.h"
+
+#include "Core/Cancellation.h"
+#include "Core/TransportError.h"
+
+#include <QCoreApplication>
+#include <QIODevice>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr qint64 maxErrorBodyBytes = 64 * 1024;
+
+bool isSuccess(const QVariant &status)
+{
+    return status.isValid() && status.toInt() >= 200 && status.toInt() < 300;
+}
+
+// What one download has written, and why it was ended from here, if it was.
+struct Progress
+{
+    QIODevice *sink = nullptr;
+    qint64 maxBytes = 0;
+    qint64 written = 0;
+    QByteArray errorBody;
+    std::optional<FileDownload::Error::Kind> overrun;
+
+    void end(QNetworkReply *reply, FileDownload::Error::Kind reason)
+    {
+        if (overrun)
+            return;
+        overrun = reason;
+        // Queued, so the awaiting coroutine never resumes inside a signal of the reply.
+        QMetaObject::invokeMethod(reply, [target = QPointer<QNetworkReply>(reply)] {
+            if (target)
+                target->abort();
+        }, Qt::QueuedConnection);
+    }
+
+    void checkAnnouncedLength(QNetworkReply *reply)
+    {
+        bool known = false;
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && announced > maxBytes && isSuccess(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute)))
+            end(reply, FileDownload::Error::Kind::TooLarge);
+    }
+
+    void take(QNetworkReply *reply)
+    {
+        if (overrun)
+            return;
+        const QByteArray bytes = reply->readAll();
+        if (bytes.isEmpty())
+            return;
+        if (!isSuccess(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute))) {
+            errorBody.append(bytes.left(maxErrorBodyBytes - errorBody.size()));
+            return;
+        }
+        if (bytes.size() > maxBytes - written)
+            return end(reply, FileDownload::Error::Kind::TooLarge);
+        if (sink->write(bytes) != bytes.size())
+            return end(reply, FileDownload::Error::Kind::WriteFailed);
+        written += bytes.size();
+    }
+};
+
+QNetworkRequest boundedRequest(QNetworkRequest request, const FileDownload::Limits &limits)
+{
+    const auto silence = std::clamp<qint64>(limits.silence.count(), 1, std::numeric_limits<int>::max());
+    request.setTransferTimeout(static_cast<int>(silence));
+    // The body is counted as sent: no transparent decompression, whose length differs from
+    // the announced one.
+    request.setRawHeader("Accept-Encoding", "identity");
+    return request;
+}
+
+void watch(QNetworkReply *reply, const std::shared_ptr<Progress> &progress, std::chrono::milliseconds deadline)
+{
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, progress] {
+        progress->end(reply, FileDownload::Error::Kind::TimedOut);
+    });
+    timer->start(deadline);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, progress] {
+        progress->checkAnnouncedLength(reply);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, progress] { progress->take(reply); });
+}
+
+bool endedWhole(const QNetworkReply &reply, qint64 written)
+{
+    bool known = false;
+    const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known)
+        return announced == written;
+    // Qt fails a chunked body whose last chunk never came, so a chunked body that finished is whole.
+    return reply.rawHeader("Transfer-Encoding").toLower().contains("chunked");
+}
+
+// The outcome of a finished reply whose body was not ended from here.
+void throwUnlessWhole(const QNetworkReply &reply, const Progress &progress)
+{
+    using Kind = FileDownload::Error::Kind;
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
+        throw FileDownload::Error(Kind::TimedOut);
+    if (status.isValid() && !isSuccess(status))
+        throw FileDownload::Error(Kind::HttpStatus, status.toInt(), progress.errorBody);
+    // A failure after the headers of a 2xx answer cut its body short.
+    if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied && status.isValid())
+        throw FileDownload::Error(Kind::Incomplete);
+    if (error != QNetworkReply::NoError)
+        throw TransportError::fromReply(reply);
+    if (!status.isValid())
+        throw TransportError(QNetworkReply::ProtocolFailure, reply.errorString());
+    if (!endedWhole(reply, progress.written))
+        throw FileDownload::Error(Kind::Incomplete);
+}
+
+} // namespace
+
+namespace FileDownload {
+
+Error::Error(Kind kind, int status, QByteArray errorBody)
+    : m_kind(kind), m_status(status), m_errorBody(std::move(errorBody))
+{
+}
+
+std::optional<int> Error::httpStatus() const
+{
+    return m_kind == Kind::HttpStatus ? std::optional(m_status) : std::nullopt;
+}
+
+QString Error::errorDescription() const
+{
+    switch (m_kind) {
+    case Kind::HttpStatus:
+        return QCoreApplication::translate("FileDownload", "The server answered with status %1.").arg(m_status);
+    case Kind::Incomplete:
+        return QCoreApplication::translate("FileDownload", "The download was incomplete.");
+    case Kind::TooLarge:
+        return QCoreApplication::translate("FileDownload", "The download is too large.");
+    case Kind::TimedOut:
+        return QCoreApplication::translate("FileDownload", "The download timed out.");
+    case Kind::WriteFailed:
+        return QCoreApplication::translate("FileDownload", "The download couldn't be saved.");
+    }
+    return {};
+}
+
+QCoro::Task<qint64> toDevice(QNetworkAccessManager &manager, QNetworkRequest request, QIODevice &sink, Limits limits,
+                             std::stop_token stop)
+{
+    throwIfCancelled(stop);
+    const HeldReply reply(manager.get(boundedRequest(std::move(request), limits)));
+    QNetworkReply *raw = reply.get();
+    auto progress = std::make_shared<Progress>();
+    progress->sink = &sink;
+    progress->maxBytes = limits.maxBytes;
+    watch(raw, progress, limits.deadline);
+    // The sink is the caller's: nothing reaches it once this call has ended.
+    const auto releaseSink = qScopeGuard([target = QPointer<QNetworkReply>(raw)] {
+        if (target)
+            QObject::disconnect(target, &QNetworkReply::readyRead, nullptr, nullptr);
+    });
+    std::stop_callback abortOnStop(stop, [target = QPointer<QNetworkReply>(raw)] {
+        if (target)
+            QMetaObject::invokeMethod(target, [target] { if (target) target->abort(); }, Qt::QueuedConnection);
+    });
+    co_await awaitFinished(raw);
+    throwIfCancelled(stop);
+    progress->take(raw);
+    if (progress->overrun)
+        throw Error(*progress->overrun);
+    throwUnlessWhole(*raw, *progress);
+    co_return progress->written;
+}
+
+} // namespace FileDownload

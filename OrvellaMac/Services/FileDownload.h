@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Core/LocalizedError.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+
+#include <chrono>
+#include <stop_token>
+
+class QIODevice;
+class QNetworkAccessManager;
+class QNetworkRequest;
+
+// Fetching a file (an installer script, an export archive) straight into a device as it
+// arrives, so that no body is held in memory, within bounds of time and size, and telling a
+// whole body from one cut short. The callers own the device and decide what a failure means.
+namespace FileDownload {
+
+// What one download may cost. Silence ends it after `silence`, the whole after `deadline`
+// however steadily the bytes come, and a body larger than `maxBytes` (announced or counted).
+struct Limits
+{
+    std::chrono::milliseconds silence{60'000};
+    std::chrono::milliseconds deadline{600'000};
+    qint64 maxBytes = 64 * 1024 * 1024;
+};
+
+// Why a download gave no whole body. Failures of the transfer itself (no connection) are
+// TransportError instead.
+class Error : public LocalizedError
+{
+public:
+    enum class Kind { HttpStatus, Incomplete, TooLarge, TimedOut, WriteFailed };
+
+    explicit Error(Kind kind, int status = 0, QByteArray errorBody = {});
+
+    Kind kind() const { return m_kind; }
+    std::optional<int> httpStatus() const override;
+    // The start of a failing answer's body (its first 64 KiB), for the service's message.
+    const QByteArray &errorBody() const { return m_errorBody; }
+    QString errorDescription() const override;
+
+private:
+    Kind m_kind;
+    int m_status;
+    QByteArray m_errorBody;
+};
+
+// Sends the request as a GET and writes a 2xx answer's body into `sink`; returns the bytes
+// written. The body counts as whole only when it is as long as its Content-Length, or came in
+// chunks and its last chunk arrived: a body ended only by the connection closing cannot be told
+// from one cut short, and fails as Incomplete. Throws Error, TransportError, or
+// CancellationError on a stop request; after any throw the sink may hold part of a body.
+// The manager must outlive the call.
+QCoro::Task<qint64> toDevice(QNetworkAccessManager &manager, QNetworkRequest request, QIODevice &sink, Limits limits,
+                             std::stop_token stop);
+
+} // namespace FileDownload

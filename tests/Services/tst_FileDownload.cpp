@@ -1,0 +1,139 @@
+#include "Services/FileDownload.h"
+
+#include "Core/Cancellation.h"
+#include "Core/TransportError.h"
+
+#include "HostileServer.h"
+#include "TaskRunner.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QTest>
+
+namespace FileDownloadTests {
+
+using namespace std::chrono_literals;
+using Kind = FileDownload::Error::Kind;
+using TestSupport::errorAs;
+using TestSupport::runTask;
+
+namespace {
+
+constexpr qint64 maxBytes = 1024 * 1024;
+
+FileDownload::Limits testLimits()
+{
+    FileDownload::Limits limits;
+    limits.silence = 10s;
+    limits.deadline = 1s;
+    limits.maxBytes = maxBytes;
+    return limits;
+}
+
+} // namespace
+
+// Downloads from a server that cuts its body short, never ends it, or sends without bound:
+// only a whole body succeeds, and none costs more than its bounds in memory or time.
+class tst_FileDownload : public QObject
+{
+    Q_OBJECT
+
+private:
+    QNetworkAccessManager m_manager;
+    std::unique_ptr<HostileServer> m_server;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_server = std::make_unique<HostileServer>();
+        QVERIFY(m_server->listen());
+    }
+
+    void outcome_data()
+    {
+        QTest::addColumn<QString>("behaviour");
+        // -1: the download succeeds; else the Error kind it fails with.
+        QTest::addColumn<int>("kind");
+        QTest::newRow("length that matches") << "whole" << -1;
+        QTest::newRow("chunked, last chunk sent") << "chunked" << -1;
+        QTest::newRow("length announced, body cut short") << "cut with length" << int(Kind::Incomplete);
+        QTest::newRow("no length, connection closed") << "cut without length" << int(Kind::Incomplete);
+        QTest::newRow("chunked, last chunk never sent") << "chunked cut" << int(Kind::Incomplete);
+        QTest::newRow("error status") << "404" << int(Kind::HttpStatus);
+        QTest::newRow("announced body over the cap") << "announced body" << int(Kind::TooLarge);
+        QTest::newRow("endless body") << "endless body" << int(Kind::TooLarge);
+        QTest::newRow("drip") << "drip" << int(Kind::TimedOut);
+    }
+
+    void outcome()
+    {
+        QFETCH(QString, behaviour);
+        QFETCH(int, kind);
+        const QByteArray script = "#!/bin/bash\necho installing\ntouch \"$HOME/installed\"\n";
+        if (behaviour == QLatin1String("whole"))
+            m_server->answer(200, script);
+        else if (behaviour == QLatin1String("chunked"))
+            m_server->answerChunked(script, true);
+        else if (behaviour == QLatin1String("cut with length"))
+            m_server->cutShort(script.left(20), script.size());
+        else if (behaviour == QLatin1String("cut without length"))
+            m_server->cutShort(script.left(20), -1);
+        else if (behaviour == QLatin1String("chunked cut"))
+            m_server->answerChunked(script.left(20), false);
+        else if (behaviour == QLatin1String("404"))
+            m_server->answer(404, R"({"error":"gone"})");
+        else if (behaviour == QLatin1String("announced body"))
+            m_server->sendBody(400 * 1024 * 1024, true);
+        else if (behaviour == QLatin1String("endless body"))
+            m_server->sendBody(400 * 1024 * 1024, false);
+        else
+            m_server->drip(50ms);
+
+        QBuffer sink;
+        QVERIFY(sink.open(QIODevice::WriteOnly));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const auto result = runTask(FileDownload::toDevice(m_manager, QNetworkRequest(m_server->url(QStringLiteral("/i"))),
+                                                            sink, testLimits(), {}));
+        QVERIFY(result.finished);
+        QVERIFY(elapsed.elapsed() < testLimits().deadline.count() + 1000);
+        QVERIFY(sink.size() <= maxBytes);
+        if (kind < 0) {
+            QVERIFY(!result.error);
+            QCOMPARE(*result.value, script.size());
+            QCOMPARE(sink.data(), script);
+            return;
+        }
+        const auto *error = errorAs<FileDownload::Error>(result.error);
+        QVERIFY(error);
+        QCOMPARE(int(error->kind()), kind);
+        if (error->kind() == Kind::HttpStatus) {
+            QCOMPARE(error->httpStatus(), std::optional<int>(404));
+            QCOMPARE(error->errorBody(), QByteArray(R"({"error":"gone"})"));
+            QCOMPARE(sink.size(), 0);
+        }
+    }
+
+    void stopRequestCancels()
+    {
+        m_server->drip(50ms);
+        QBuffer sink;
+        QVERIFY(sink.open(QIODevice::WriteOnly));
+        std::stop_source stop;
+        const auto outcome = TestSupport::startTask(FileDownload::toDevice(
+            m_manager, QNetworkRequest(m_server->url(QStringLiteral("/i"))), sink, testLimits(), stop.get_token()));
+        QTRY_COMPARE(m_server->requests().size(), std::size_t(1));
+        stop.request_stop();
+        QTRY_VERIFY(outcome->finished);
+        QVERIFY(errorAs<CancellationError>(outcome->error));
+    }
+};
+
+} // namespace FileDownloadTests
+
+using FileDownloadTests::tst_FileDownload;
+
+QTEST_GUILESS_MAIN(tst_FileDownload)
+#include "tst_FileDownload.moc"
