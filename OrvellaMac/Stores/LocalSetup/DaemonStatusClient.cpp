@@ -218,7 +218,6 @@ QCoro::Task<Status> status(QString socketPath, double timeoutSeconds)
             const double millis = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             result = Status::running(std::move(info), millis);
         } catch (const DaemonError &error) {
-            qCInfo(lcDaemonStatus, "Daemon status query failed: %s", qUtf8Printable(error.description()));
             result = Status::stopped(error.description());
         }
         promise->addResult(result);

@@ -75,7 +75,8 @@ inline constexpr qsizetype maxReplyBytes = 64 * 1024;
 // Blocking; throws DaemonError. Trusts only a socket file owned by this user whose peer runs as
 // this user.
 Info query(const QString &socketPath, double timeoutSeconds);
-// Runs `query` on a pool thread; never throws. A failure is logged and becomes stopped(reason).
+// Runs `query` on a pool thread; never throws. A failure becomes stopped(reason); the caller
+// logs it, as only it knows whether the reason is new.
 QCoro::Task<Status> status(QString socketPath, double timeoutSeconds);
 // Decodes a reply; throws DaemonError("Bad response: …").
 Info decodeInfo(const QByteArray &reply);

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcLocalSetup, "LocalSetup")
+Q_DECLARE_LOGGING_CATEGORY(lcDaemonStatus)
 
 using namespace std::chrono_literals;
 using LocalSetup::StepID;
@@ -170,7 +171,7 @@ QCoro::Task<> LocalSetupService::refreshReport()
         co_return;
     const LocalCLIConfig config = LocalCLIProbes::readLocalCLIConfig(machine());
     const QString socketPath = socketPathIn(config);
-    auto query = m_queryDaemon(socketPath, 2.0);
+    auto query = queryDaemon(socketPath, 2.0);
     const Status daemon = co_await std::move(query);
     if (!self)
         co_return;
@@ -207,7 +208,7 @@ QCoro::Task<LocalSetupService::Status> LocalSetupService::pingDaemon()
     m_daemonPingInFlight = true;
     const quint64 seen = m_daemonRevision;
     const QString socketPath = socketPathFromConfig();
-    auto query = m_queryDaemon(socketPath, 2.0);
+    auto query = queryDaemon(socketPath, 2.0);
     const Status status = co_await std::move(query);
     if (!self)
         co_return status;
@@ -217,6 +218,30 @@ QCoro::Task<LocalSetupService::Status> LocalSetupService::pingDaemon()
         applyDaemonStatus(status);
     Q_EMIT daemonPingFinished(status);
     co_return status;
+}
+
+QCoro::Task<LocalSetupService::Status> LocalSetupService::queryDaemon(QString socketPath, double timeoutSeconds)
+{
+    QPointer<LocalSetupService> self(this);
+    auto query = m_queryDaemon(std::move(socketPath), timeoutSeconds);
+    const Status status = co_await std::move(query);
+    if (self)
+        logDaemonFailureOnce(status);
+    co_return status;
+}
+
+void LocalSetupService::logDaemonFailureOnce(const Status &status)
+{
+    const DaemonStatusClient::Stopped *stopped = status.asStopped();
+    if (!stopped) {
+        if (status.isRunning())
+            m_loggedDaemonFailure.reset();
+        return;
+    }
+    if (m_loggedDaemonFailure == stopped->reason)
+        return;
+    m_loggedDaemonFailure = stopped->reason;
+    qCInfo(lcDaemonStatus, "Daemon status query failed: %s", qUtf8Printable(stopped->reason));
 }
 
 QCoro::Task<> LocalSetupService::refreshDaemonIfStale(double maxAgeSeconds)

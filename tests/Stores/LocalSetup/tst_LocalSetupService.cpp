@@ -226,6 +226,23 @@ private Q_SLOTS:
         QCOMPARE(m_socketPaths, QStringList({expected, expected}));
     }
 
+    // A poll that keeps failing logs the failure once; a new reason or a failure after the daemon
+    // answered is logged again.
+    void aDaemonFailureIsLoggedOncePerChange()
+    {
+        const Status refused = Status::stopped(QStringLiteral("connect() failed: Connection refused"));
+        const QList<Status> answers{stopped(), stopped(), stopped(), refused, refused, running(), stopped(), stopped()};
+        LogCapture log;
+        for (const Status &answer : answers) {
+            m_daemon = answer;
+            QVERIFY(TestSupport::runTask(m_service->pingDaemon()).finished);
+        }
+        const QString prefix = QStringLiteral("Daemon status query failed: ");
+        QCOMPARE(log.messages(QStringLiteral("DaemonStatus")),
+                 QStringList({prefix + stopped().asStopped()->reason, prefix + refused.asStopped()->reason,
+                              prefix + stopped().asStopped()->reason}));
+    }
+
     // Without a machine set, the service looks up this user's when first asked, once; a machine
     // set later still replaces it.
     void machineLookedUpWhenFirstAsked()
