@@ -1,5 +1,7 @@
 #include "ErrorAlert.h"
 
+#include "Stores/StoreMutations.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -34,6 +36,21 @@ StoreErrorAlert::StoreErrorAlert(QWidget *host, QString title, Read read, Clear 
     , m_read(std::move(read))
     , m_clear(std::move(clear))
 {
+}
+
+StoreErrorAlert::StoreErrorAlert(QWidget *host, QString title, StoreMutations &mutations)
+    : StoreErrorAlert(
+          host, std::move(title),
+          [guarded = QPointer(&mutations)]() -> std::optional<StoreError> {
+              return guarded ? guarded->error() : std::nullopt;
+          },
+          [guarded = QPointer(&mutations)] {
+              if (guarded)
+                  guarded->setError(std::nullopt);
+          })
+{
+    connect(&mutations, &StoreMutations::errorChanged, this, &StoreErrorAlert::sync);
+    sync();
 }
 
 std::optional<PresentedError> StoreErrorAlert::presentedError() const

@@ -10,6 +10,7 @@
 
 #include <QMessageBox>
 class QWidget;
+class StoreMutations;
 
 // The standard error alert: window-modal over `parent`, titled with the error's title, its
 // message as plain text, one "OK" button. `onClosed` runs however the alert is closed. The
@@ -28,6 +29,8 @@ public:
     using Clear = std::function<void()>;
 
     StoreErrorAlert(QWidget *host, QString title, Read read, Clear clear);
+    // Bound to a store's mutations: shows their error as it changes and clears it when closed.
+    StoreErrorAlert(QWidget *host, QString title, StoreMutations &mutations);
 
     // The value the alert shows now; the title is resolved at each read.
     std::optional<PresentedError> presentedError() const;

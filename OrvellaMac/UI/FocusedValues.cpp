@@ -43,6 +43,16 @@ void FocusedValues::withdraw(Slot<T> &slot, QObject *owner, Signal changed)
     Q_EMIT(this->*changed)();
 }
 
+void FocusedValues::publishScreenTitle(QObject *owner, QString title)
+{
+    publish(m_screenTitle, owner, std::optional(std::move(title)), &FocusedValues::screenTitleChanged);
+}
+
+void FocusedValues::withdrawScreenTitle(QObject *owner)
+{
+    withdraw(m_screenTitle, owner, &FocusedValues::screenTitleChanged);
+}
+
 void FocusedValues::publishRefreshAction(QObject *owner, RefreshCommandAction action)
 {
     publish(m_refresh, owner, std::optional(std::move(action)), &FocusedValues::refreshActionChanged);

@@ -53,8 +53,8 @@ struct SelectedSessionValue
     QString id;
 };
 
-// The values a window's shown screen publishes for the application's menus: its refresh
-// action, its copy-link action and its period navigation. One instance per top-level window,
+// The values a window's shown screen publishes for the application's menus and its window: its
+// navigation title, its refresh action, its copy-link action and its period navigation. One instance per top-level window,
 // created on first use as a child of that window. A value is withdrawn by the object that
 // published it, or when that object is destroyed; a newer publisher replaces an older one.
 class FocusedValues : public QObject
@@ -65,6 +65,8 @@ public:
     // The values of the window that holds `widget` (created on first use).
     static FocusedValues *of(QWidget *widget);
 
+    // The shown screen's navigation title, which the window's title carries.
+    std::optional<QString> screenTitle() const { return m_screenTitle.value; }
     std::optional<RefreshCommandAction> refreshAction() const { return m_refresh.value; }
     std::optional<CopyLinkCommandAction> copyLinkAction() const { return m_copyLink.value; }
     std::optional<PeriodNavigationActions> periodNavigation() const { return m_period.value; }
@@ -73,6 +75,8 @@ public:
     std::optional<SelectedSessionValue> selectedSession() const { return m_selectedSession.value; }
     std::optional<NotificationCommandActions> notificationActions() const { return m_notifications.value; }
 
+    void publishScreenTitle(QObject *owner, QString title);
+    void withdrawScreenTitle(QObject *owner);
     void publishRefreshAction(QObject *owner, RefreshCommandAction action);
     void withdrawRefreshAction(QObject *owner);
     void publishCopyLinkAction(QObject *owner, std::optional<CopyLinkCommandAction> action);
@@ -90,6 +94,7 @@ public:
     void withdrawNotificationActions(QObject *owner);
 
 Q_SIGNALS:
+    void screenTitleChanged();
     void refreshActionChanged();
     void copyLinkActionChanged();
     void periodNavigationChanged();
@@ -114,6 +119,7 @@ private:
     template<typename T, typename Signal>
     void withdraw(Slot<T> &slot, QObject *owner, Signal changed);
 
+    Slot<QString> m_screenTitle;
     Slot<RefreshCommandAction> m_refresh;
     Slot<CopyLinkCommandAction> m_copyLink;
     Slot<PeriodNavigationActions> m_period;

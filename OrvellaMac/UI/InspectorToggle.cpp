@@ -3,6 +3,9 @@
 #include "FocusedValues.h"
 #include "SymbolIcon.h"
 
+#include <QEvent>
+#include <QWidget>
+
 InspectorToggle::InspectorToggle(QObject *parent)
     : QAction(tr("Inspector"), parent)
 {
@@ -18,14 +21,30 @@ InspectorToggle::InspectorToggle(QObject *parent)
 
 void InspectorToggle::publishTo(QWidget *screen)
 {
+    if (m_screen)
+        m_screen->removeEventFilter(this);
     m_screen = screen;
+    screen->installEventFilter(this);
     republish();
+}
+
+bool InspectorToggle::eventFilter(QObject *watched, QEvent *event)
+{
+    // A screen that is not shown (another sidebar item's, kept in the stack) offers nothing:
+    // the menu acts on the screen in front.
+    if (watched == m_screen && (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+        && !event->spontaneous())
+        republish();
+    return QAction::eventFilter(watched, event);
 }
 
 void InspectorToggle::republish()
 {
-    if (!m_screen)
+    if (!m_screen || !m_screen->isVisible()) {
+        if (m_screen)
+            FocusedValues::of(m_screen)->withdrawInspectorAction(this);
         return;
+    }
     FocusedValues *values = FocusedValues::of(m_screen);
     if (!isVisible()) {
         values->withdrawInspectorAction(this);

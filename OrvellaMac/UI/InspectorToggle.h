@@ -15,9 +15,12 @@ public:
     void setPresented(bool presented);
     void setAvailable(bool available);
 
-    // Offers this toggle to the View menu of the window that holds `screen`, for as long as it
-    // is available; the menu's inspector command then flips it.
+    // Offers this toggle to the View menu of the window that holds `screen`, while the screen is
+    // shown and the toggle available; the menu's inspector command then flips it.
     void publishTo(QWidget *screen);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void updateToolTip();

@@ -47,6 +47,11 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InspectorPane.cpp ${CMAKE_CURRENT_LIST_DIR}/InspectorPane.h
   ${CMAKE_CURRENT_LIST_DIR}/InspectorPlaceholder.cpp ${CMAKE_CURRENT_LIST_DIR}/InspectorPlaceholder.h
   ${CMAKE_CURRENT_LIST_DIR}/InspectorToggle.cpp ${CMAKE_CURRENT_LIST_DIR}/InspectorToggle.h
+  ${CMAKE_CURRENT_LIST_DIR}/InspectorSplitView.cpp ${CMAKE_CURRENT_LIST_DIR}/InspectorSplitView.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenHeader.cpp ${CMAKE_CURRENT_LIST_DIR}/ScreenHeader.h
+  ${CMAKE_CURRENT_LIST_DIR}/StoreHost.cpp ${CMAKE_CURRENT_LIST_DIR}/StoreHost.h
+  ${CMAKE_CURRENT_LIST_DIR}/VectorTableModel.cpp ${CMAKE_CURRENT_LIST_DIR}/VectorTableModel.h
+  ${CMAKE_CURRENT_LIST_DIR}/Labels.cpp ${CMAKE_CURRENT_LIST_DIR}/Labels.h
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueGrid.cpp ${CMAKE_CURRENT_LIST_DIR}/KeyValueGrid.h
   ${CMAKE_CURRENT_LIST_DIR}/PeriodNavigator.cpp ${CMAKE_CURRENT_LIST_DIR}/PeriodNavigator.h
   ${CMAKE_CURRENT_LIST_DIR}/StatGridCard.cpp ${CMAKE_CURRENT_LIST_DIR}/StatGridCard.h

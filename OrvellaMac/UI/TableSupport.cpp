@@ -1,5 +1,7 @@
 #include "TableSupport.h"
 
+#include "App/Model/SceneStorage.h"
+
 #include "BusyIndicator.h"
 #include "DetachedTask.h"
 #include "Core/UserDefaults.h"
@@ -71,6 +73,19 @@ std::optional<ColumnCustomizationStorage> ColumnCustomizationStorage::fromRawVal
 }
 
 ColumnStateBinder::ColumnStateBinder(QHeaderView *header, QStringList columnIds, UserDefaults &storage, QString key)
+    : ColumnStateBinder(header, std::move(columnIds), storage, key, storage.stringValue(key))
+{
+}
+
+ColumnStateBinder::ColumnStateBinder(QHeaderView *header, QStringList columnIds, const SceneStorage &storage,
+                                     const QString &key)
+    : ColumnStateBinder(header, std::move(columnIds), storage.defaults(), storage.storedKey(key),
+                        storage.layoutValue(key))
+{
+}
+
+ColumnStateBinder::ColumnStateBinder(QHeaderView *header, QStringList columnIds, UserDefaults &storage, QString key,
+                                     const QString &stored)
     : QObject(header)
     , m_header(header)
     , m_columnIds(std::move(columnIds))
@@ -79,8 +94,8 @@ ColumnStateBinder::ColumnStateBinder(QHeaderView *header, QStringList columnIds,
 {
     header->setSectionsMovable(true);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
-    if (const auto stored = ColumnCustomizationStorage::fromRawValue(m_storage.stringValue(m_key)))
-        apply(stored->customization);
+    if (const auto customization = ColumnCustomizationStorage::fromRawValue(stored))
+        apply(customization->customization);
     connect(header, &QHeaderView::sectionMoved, this, &ColumnStateBinder::scheduleSave);
     connect(header, &QHeaderView::sectionResized, this, &ColumnStateBinder::scheduleSave);
     connect(header, &QHeaderView::customContextMenuRequested, this, &ColumnStateBinder::showMenu);

@@ -21,6 +21,7 @@ class QLabel;
 class BusyIndicator;
 class QPushButton;
 class ResourceUsagePreference;
+class SceneStorage;
 class UserDefaults;
 
 // The pieces every list screen's table shares: the persisted column layout, the card framing,
@@ -63,6 +64,9 @@ class ColumnStateBinder : public QObject
 public:
     // `columnIds` names the model's columns by logical index.
     ColumnStateBinder(QHeaderView *header, QStringList columnIds, UserDefaults &storage, QString key);
+    // Kept per window: `key` ("<screen>.columns") in the window's storage, starting from the
+    // layout earlier versions kept for every window when the window has none of its own.
+    ColumnStateBinder(QHeaderView *header, QStringList columnIds, const SceneStorage &storage, const QString &key);
 
     ColumnCustomization capture() const;
     void apply(const ColumnCustomization &customization);
@@ -70,6 +74,8 @@ public:
     void setAlwaysShown(const QStringList &columnIds);
 
 private:
+    ColumnStateBinder(QHeaderView *header, QStringList columnIds, UserDefaults &storage, QString key,
+                      const QString &stored);
     void scheduleSave();
     void save();
     void showMenu(const QPoint &position);

@@ -14,10 +14,11 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-DetailHost::DetailHost(MacEnvironment &environment, std::function<MacNavigator()> navigator, QWidget *parent)
+DetailHost::DetailHost(MacEnvironment &environment, std::function<MacNavigator()> navigator, SceneStorage storage,
+                       QWidget *parent)
     : QWidget(parent)
     , m_router(environment.model().router())
-    , m_context{environment, std::move(navigator)}
+    , m_context{environment, std::move(navigator), std::move(storage)}
     , m_back(new QPushButton(tr("Back"), this))
     , m_title(new QLabel(this))
     , m_stack(new QStackedWidget(this))

@@ -27,7 +27,8 @@ class DetailHost : public QWidget
     Q_OBJECT
 
 public:
-    DetailHost(MacEnvironment &environment, std::function<MacNavigator()> navigator, QWidget *parent = nullptr);
+    DetailHost(MacEnvironment &environment, std::function<MacNavigator()> navigator, SceneStorage storage,
+               QWidget *parent = nullptr);
 
     // The sRGB colour behind the detail column for a dark or light appearance.
     static QColor appBackground(bool dark);

@@ -18,8 +18,8 @@ MainSplitView::MainSplitView(MacEnvironment &environment, SceneStorage storage, 
     , m_environment(environment)
     , m_navigator(std::move(navigator))
     , m_splitter(new QSplitter(Qt::Horizontal, this))
-    , m_sidebar(new SidebarView(environment, std::move(storage), m_navigator))
-    , m_detail(new DetailHost(environment, m_navigator))
+    , m_sidebar(new SidebarView(environment, storage, m_navigator))
+    , m_detail(new DetailHost(environment, m_navigator, storage))
 {
     setObjectName(QStringLiteral("mainSplitView"));
     m_splitter->setObjectName(QStringLiteral("mainSplitter"));

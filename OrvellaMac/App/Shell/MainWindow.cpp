@@ -38,6 +38,8 @@ MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSy
     connect(m_root, &MainWindowRoot::phaseChanged, this, &MainWindow::syncTitle);
     // While a session workspace is in front, the window carries the session's title.
     connect(SessionCommandValues::of(this), &SessionCommandValues::changed, this, &MainWindow::syncTitle);
+    // Otherwise it carries the title of the screen in front.
+    connect(FocusedValues::of(this), &FocusedValues::screenTitleChanged, this, &MainWindow::syncTitle);
 }
 
 MainWindow::~MainWindow()
@@ -45,8 +47,10 @@ MainWindow::~MainWindow()
     // Closing the window hides its workspace, which withdraws its commands: by then the window
     // is no MainWindow any more.
     disconnect(SessionCommandValues::of(this), nullptr, this, nullptr);
-    // Likewise its screens withdraw their values, and copying them reads this window's own.
+    // Likewise its screens withdraw their values (their titles among them), and copying them
+    // reads this window's own.
     disconnect(FocusedValues::of(this), nullptr, m_focusedValues, nullptr);
+    disconnect(FocusedValues::of(this), nullptr, this, nullptr);
 }
 
 void MainWindow::syncTitle()
@@ -54,8 +58,13 @@ void MainWindow::syncTitle()
     const std::optional<SessionWorkspaceCommands> &workspace = SessionCommandValues::of(this)->workspace();
     if (workspace && !workspace->title.isEmpty() && m_root->phase() == MainWindowRoot::Phase::ready)
         setWindowTitle(workspace->title);
+    else if (m_root->phase() == MainWindowRoot::Phase::signIn)
+        setWindowTitle(tr("Welcome to Orvella"));
+    else if (const auto screen = FocusedValues::of(this)->screenTitle();
+             screen && !screen->isEmpty() && m_root->phase() == MainWindowRoot::Phase::ready)
+        setWindowTitle(tr("%1 — Orvella").arg(*screen));
     else
-        setWindowTitle(m_root->phase() == MainWindowRoot::Phase::signIn ? tr("Welcome to Orvella") : tr("Orvella"));
+        setWindowTitle(tr("Orvella"));
 }
 
 void MainWindow::followScreenValues()

@@ -4,7 +4,7 @@
 #include "CheckoutBindings.h"
 #include "PlanCardView.h"
 #include "PlanCardsRow.h"
-#include "ScreenHeader.h"
+#include "UI/ScreenHeader.h"
 
 #include "App/Links/ExternalLinks.h"
 #include "Stores/WebLinks.h"
@@ -101,7 +101,7 @@ ComparePlansScreen::ComparePlansScreen(MacEnvironment &environment, QString wind
     auto *refreshButton = new QToolButton(m_header);
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
     refreshButton->setDefaultAction(refresh->action());
-    m_header->addControl(refreshButton);
+    m_header->addToolWidget(refreshButton);
 
     m_contentHost = new QWidget(this);
     m_contentLayout = new QVBoxLayout(m_contentHost);

@@ -3,7 +3,7 @@
 #include "BillingTexts.h"
 #include "CheckoutBindings.h"
 #include "CreditsViews.h"
-#include "ScreenHeader.h"
+#include "UI/ScreenHeader.h"
 
 #include "Stores/WebLinks.h"
 #include "App/Model/MacAppModel.h"
@@ -135,7 +135,7 @@ PlanBillingScreen::PlanBillingScreen(MacEnvironment &environment, QWidget *paren
     auto *refreshButton = new QToolButton(m_header);
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
     refreshButton->setDefaultAction(refresh->action());
-    m_header->addControl(refreshButton);
+    m_header->addToolWidget(refreshButton);
 
     m_contentHost = new QWidget(this);
     m_contentLayout = new QVBoxLayout(m_contentHost);

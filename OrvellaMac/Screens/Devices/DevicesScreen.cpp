@@ -12,18 +12,15 @@
 #include "UI/DestructiveConfirmation.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
-#include "UI/InspectorPane.h"
-#include "UI/InspectorPlaceholder.h"
-#include "UI/InspectorToggle.h"
+#include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
+#include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -34,16 +31,15 @@ constexpr auto inspectorKey = "devices.inspector";
 } // namespace
 
 DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(context)
+    : QWidget(parent), m_store(store), m_context(std::move(context))
 {
     setObjectName(QStringLiteral("devicesScreen"));
     setWindowTitle(tr("Devices"));
-    m_subtitle = new QLabel;
-    m_subtitle->setObjectName(QStringLiteral("devicesSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
-    m_subtitle->setContentsMargins(20, 10, 20, 4);
+    HostsStore::Devices &devices = m_store.devices();
+    m_header = new ScreenHeader(tr("Devices"));
+    m_header->subtitleLabel()->setObjectName(QStringLiteral("devicesSubtitle"));
 
-    m_view = new DevicesTable(m_context.storage);
+    m_view = new DevicesTable(m_context.scene ? &*m_context.scene : nullptr);
     m_model = m_view->devicesModel();
     m_view->installEventFilter(this);
     connect(m_view, &DevicesTable::deleteRequested, this, &DevicesScreen::requestDelete);
@@ -52,60 +48,35 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
     m_loadState = new LoadStateView(
         EmptyStatePreset::setupNeeded(tr("No Devices"), tr("Machines appear here once the Orvella CLI sends their first commands.")),
         buildContentPage());
-    m_loadState->setResource(&m_store.devices());
-
-    m_inspectorColumn = new QWidget;
-    m_inspectorColumn->setObjectName(QStringLiteral("devicesInspectorColumn"));
-    new QVBoxLayout(m_inspectorColumn);
-    m_inspectorColumn->layout()->setContentsMargins(0, 0, 0, 0);
-    InspectorWidth::apply(m_inspectorColumn);
-
-    auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(m_loadState);
-    splitter->addWidget(m_inspectorColumn);
-    splitter->setStretchFactor(0, 1);
-    splitter->setCollapsible(0, false);
+    m_loadState->setResource(&devices);
+    m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_context.scene);
+    m_split->column()->setObjectName(QStringLiteral("devicesInspectorColumn"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_subtitle);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(m_header);
+    layout->addWidget(m_split, 1);
 
-    m_toggle = new InspectorToggle(this);
-    m_toggle->setAvailable(true);
-    addAction(m_toggle);
-    m_toggle->publishTo(this);
-    connect(m_toggle, &QAction::triggered, this, [this] { setInspectorPresented(!m_inspectorPresented); });
+    m_header->setRefresh(RefreshCommandModifier::attach(this, &devices));
+    m_header->setInspectorToggle(m_split->toggle());
+    m_header->followRefreshStatus(&devices, [this]() -> std::optional<QString> {
+        if (const DeviceListData *data = loaded())
+            return deviceCountSummary(data->deviceCount(), qsizetype(data->active.size()));
+        return std::nullopt;
+    });
     if (m_context.storage)
-        m_inspectorPresented = m_context.storage->boolValue(QLatin1String(inspectorKey), true);
-    m_inspectorColumn->setVisible(m_inspectorPresented);
-    m_toggle->setPresented(m_inspectorPresented);
-
-    RefreshCommandModifier::attach(this, &m_store.devices());
-    if (m_context.storage)
-        ActivationRefreshModifier::attach(this, &m_store.devices(), *m_context.storage, m_context.resourceUsage);
+        ActivationRefreshModifier::attach(this, &devices, *m_context.storage, m_context.resourceUsage);
 
     m_confirmation = new DestructiveConfirmation(this);
     connect(m_confirmation, &DestructiveConfirmation::closed, this, [this] { m_pendingDelete.reset(); });
-    QPointer<HostsStore> guarded(&m_store);
-    m_errorAlert = new StoreErrorAlert(
-        this, tr("Couldn't Delete Device"),
-        [guarded]() -> std::optional<StoreError> { return guarded ? guarded->mutationError() : std::nullopt; },
-        [guarded] {
-            if (guarded)
-                guarded->setMutationError(std::nullopt);
-        });
+    m_errorAlert = new StoreErrorAlert(this, tr("Couldn't Delete Device"), m_store.deletions());
 
-    HostsStore::Devices &devices = m_store.devices();
     connect(&devices, &LoadableResourceBase::stateChanged, this, &DevicesScreen::syncRows);
-    connect(&devices, &LoadableResourceBase::isRefreshingChanged, this, &DevicesScreen::syncSubtitle);
-    connect(&devices, &LoadableResourceBase::lastUpdatedChanged, this, &DevicesScreen::syncSubtitle);
-    connect(&m_store, &HostsStore::deletingIdsChanged, this, [this] {
-        m_model->setDeletingIds(m_store.deletingIds());
+    connect(&m_store.deletions(), &StoreMutations::busyIdsChanged, this, [this] {
+        m_model->setDeletingIds(m_store.deletions().busyIds());
         syncInspector();
     });
-    connect(&m_store, &HostsStore::mutationErrorChanged, m_errorAlert, &StoreErrorAlert::sync);
     connect(header, &QHeaderView::sectionClicked, this, [this](int section) {
         const auto column = DevicesTableModel::column(section);
         // Dates start with the newest, texts with A.
@@ -119,10 +90,29 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
         syncInspector();
     });
     syncRows();
-    m_errorAlert->sync();
 }
 
 DevicesScreen::~DevicesScreen() = default;
+
+QLabel *DevicesScreen::subtitleLabel() const
+{
+    return m_header->subtitleLabel();
+}
+
+QWidget *DevicesScreen::inspectorContent() const
+{
+    return m_split->inspector();
+}
+
+bool DevicesScreen::isInspectorPresented() const
+{
+    return m_split->isInspectorPresented();
+}
+
+void DevicesScreen::setInspectorPresented(bool presented)
+{
+    m_split->setInspectorPresented(presented);
+}
 
 QTableView *DevicesScreen::tableView() const
 {
@@ -173,12 +163,12 @@ void DevicesScreen::syncRows()
         inactive = visibleDeviceRows(data->inactive, m_countryFilter, m_sortOrder);
     }
     m_statusBar->setSummary(deviceCountSummary(qsizetype(active.size() + inactive.size()), qsizetype(active.size())));
-    m_model->setDeletingIds(m_store.deletingIds());
+    m_model->setDeletingIds(m_store.deletions().busyIds());
     m_model->setRows(std::move(active), std::move(inactive));
     // The reset drops the view's selection; the ids stay selected across it.
     setSelection(selected);
     syncMap();
-    syncSubtitle();
+    m_header->syncRefreshStatus();
     syncInspector();
 }
 
@@ -209,15 +199,6 @@ void DevicesScreen::syncCapsule()
     capsule->move(12, m_map->height() - capsule->height() - 12);
     capsule->show();
     m_capsule = capsule;
-}
-
-void DevicesScreen::syncSubtitle()
-{
-    const DeviceListData *data = loaded();
-    std::optional<QString> summary;
-    if (data)
-        summary = deviceCountSummary(data->deviceCount(), qsizetype(data->active.size()));
-    m_subtitle->setText(RefreshStatus::subtitle(summary, m_store.devices().lastUpdated(), m_store.devices().isRefreshing()));
 }
 
 QList<qint64> DevicesScreen::selection() const
@@ -273,36 +254,19 @@ void DevicesScreen::setSortOrder(std::vector<DeviceSortKey> order)
     syncRows();
 }
 
-void DevicesScreen::setInspectorPresented(bool presented)
-{
-    if (m_inspectorPresented == presented)
-        return;
-    m_inspectorPresented = presented;
-    m_inspectorColumn->setVisible(presented);
-    m_toggle->setPresented(presented);
-    if (m_context.storage)
-        m_context.storage->setValue(QLatin1String(inspectorKey), presented);
-}
-
 void DevicesScreen::syncInspector()
 {
     const QList<qint64> ids = selection();
-    delete m_inspectorContent;
     const DeviceListData *data = loaded();
     const DeviceListItem *device = (ids.size() == 1 && data) ? data->find(ids.front()) : nullptr;
-    QWidget *content = nullptr;
-    if (device) {
-        const qint64 id = device->id;
-        QPointer<DevicesScreen> self(this);
-        content = new DeviceInspector(*device, m_store.deletingIds().contains(id), [self, id] {
-            if (self)
-                self->requestDelete({id});
-        });
-    } else {
-        content = InspectorPlaceholder::selection(ids.size() > 1, tr("Select a device to see its details."));
-    }
-    m_inspectorContent = content;
-    m_inspectorColumn->layout()->addWidget(content);
+    if (!device)
+        return m_split->showPlaceholder(ids.size() > 1, tr("Select a device to see its details."));
+    const qint64 id = device->id;
+    QPointer<DevicesScreen> self(this);
+    m_split->setInspector(new DeviceInspector(*device, m_store.deletions().isBusy(id), [self, id] {
+        if (self)
+            self->requestDelete({id});
+    }));
 }
 
 void DevicesScreen::requestDelete(const QList<qint64> &ids)
@@ -313,7 +277,7 @@ void DevicesScreen::requestDelete(const QList<qint64> &ids)
     std::vector<DeviceListItem> devices;
     for (const auto *list : {&data->active, &data->inactive}) {
         for (const DeviceListItem &device : *list) {
-            if (ids.contains(device.id) && !m_store.deletingIds().contains(device.id))
+            if (ids.contains(device.id) && !m_store.deletions().isBusy(device.id))
                 devices.push_back(device);
         }
     }
@@ -371,7 +335,7 @@ bool DevicesScreen::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         switch (key->key()) {
         case Qt::Key_Space:
-            setInspectorPresented(!m_inspectorPresented);
+            setInspectorPresented(!isInspectorPresented());
             return true;
         case Qt::Key_Escape:
             if (m_countryFilter)

@@ -2,6 +2,7 @@
 
 #include "DeviceRows.h"
 
+#include "App/Model/SceneStorage.h"
 #include "Stores/Devices/HostsStore.h"
 
 #include <QPointer>
@@ -13,12 +14,13 @@
 class DestructiveConfirmation;
 class DevicesTable;
 class DeviceLocationMap;
-class InspectorToggle;
+class InspectorSplitView;
 class LoadStateView;
 class QLabel;
 class QTableView;
 class QVBoxLayout;
 class ResourceUsagePreference;
+class ScreenHeader;
 class StoreErrorAlert;
 class TablePlatter;
 class TableStatusBar;
@@ -35,8 +37,10 @@ class DevicesScreen : public QWidget
 public:
     struct Context
     {
-        UserDefaults *storage = nullptr; // "devices.inspector", "devices.columns", the activation refresh
+        UserDefaults *storage = nullptr; // the activation refresh
         ResourceUsagePreference *resourceUsage = nullptr;
+        // The window's "devices.inspector" and "devices.columns" (none: not kept).
+        std::optional<SceneStorage> scene;
     };
 
     DevicesScreen(HostsStore &store, Context context, QWidget *parent = nullptr);
@@ -49,7 +53,7 @@ public:
     void setCountryFilter(const std::optional<QString> &code);
     const std::vector<DeviceSortKey> &sortOrder() const { return m_sortOrder; }
     void setSortOrder(std::vector<DeviceSortKey> order);
-    bool isInspectorPresented() const { return m_inspectorPresented; }
+    bool isInspectorPresented() const;
     void setInspectorPresented(bool presented);
 
     // Asks to delete the devices with these ids that are not being deleted already; nothing
@@ -61,7 +65,8 @@ public:
     // "Delete “MacBook Pro”?" or "Delete 3 Devices?".
     static QString deleteTitle(const std::vector<DeviceListItem> &devices);
 
-    QLabel *subtitleLabel() const { return m_subtitle; }
+    ScreenHeader *header() const { return m_header; }
+    QLabel *subtitleLabel() const;
     QTableView *tableView() const;
     DevicesTable *table() const { return m_view; }
     TableStatusBar *statusBar() const { return m_statusBar; }
@@ -69,7 +74,8 @@ public:
     DeviceLocationMap *map() const { return m_map; }
     QWidget *mapBlock() const { return m_mapBlock; }
     QWidget *capsule() const { return m_capsule; }
-    QWidget *inspectorContent() const { return m_inspectorContent; }
+    QWidget *inspectorContent() const;
+    InspectorSplitView *splitView() const { return m_split; }
     DestructiveConfirmation *confirmation() const { return m_confirmation; }
     StoreErrorAlert *errorAlert() const { return m_errorAlert; }
     TablePlatter *platter() const { return m_platter; }
@@ -81,7 +87,6 @@ protected:
 private:
     QWidget *buildContentPage();
     void syncRows();
-    void syncSubtitle();
     void syncInspector();
     void syncMap();
     void syncCapsule();
@@ -92,12 +97,11 @@ private:
     std::vector<DeviceSortKey> m_sortOrder{DeviceSortKey{}};
     std::optional<QString> m_countryFilter;
     std::optional<std::vector<DeviceListItem>> m_pendingDelete;
-    bool m_inspectorPresented = true;
     bool m_loadedOnce = false;
     // Selected ids whose rows are not shown (filtered out or gone after a refresh).
     QList<qint64> m_missingSelection;
 
-    QLabel *m_subtitle;
+    ScreenHeader *m_header;
     class DevicesTableModel *m_model;
     DevicesTable *m_view;
     TablePlatter *m_platter = nullptr;
@@ -107,9 +111,7 @@ private:
     QPointer<QWidget> m_capsule;
     TableStatusBar *m_statusBar;
     LoadStateView *m_loadState;
-    QWidget *m_inspectorColumn;
-    QPointer<QWidget> m_inspectorContent;
-    InspectorToggle *m_toggle;
+    InspectorSplitView *m_split;
     DestructiveConfirmation *m_confirmation;
     StoreErrorAlert *m_errorAlert;
 };

@@ -17,11 +17,11 @@ std::function<HostsStore *()> makeStore(MacEnvironment &environment)
     return [services] { return new HostsStore(services->network(), services->keychain().getUserId()); };
 }
 
-std::function<QWidget *(HostsStore &)> content(MacEnvironment &environment)
+std::function<QWidget *(HostsStore &)> content(MacEnvironment &environment, const SceneStorage &scene)
 {
     MacEnvironment *env = &environment;
-    return [env](HostsStore &store) -> QWidget * {
-        return new DevicesScreen(store, DevicesScreen::Context{&env->defaults(), env->resourceUsage()});
+    return [env, scene](HostsStore &store) -> QWidget * {
+        return new DevicesScreen(store, DevicesScreen::Context{&env->defaults(), env->resourceUsage(), scene});
     };
 }
 

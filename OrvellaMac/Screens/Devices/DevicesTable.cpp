@@ -2,6 +2,7 @@
 
 #include "DeviceTagsCell.h"
 
+#include "App/Model/SceneStorage.h"
 #include "UI/CopyButton.h"
 #include "UI/Palette.h"
 #include "UI/StyledCellDelegate.h"
@@ -122,7 +123,7 @@ private:
 
 } // namespace
 
-DevicesTable::DevicesTable(UserDefaults *storage, QWidget *parent) : QTableView(parent)
+DevicesTable::DevicesTable(const SceneStorage *storage, QWidget *parent) : QTableView(parent)
 {
     setObjectName(QStringLiteral("devicesTableView"));
     m_model = new DevicesTableModel(this);
@@ -141,7 +142,7 @@ DevicesTable::DevicesTable(UserDefaults *storage, QWidget *parent) : QTableView(
     header->setSectionHidden(int(DevicesTableModel::Column::added), true);
     new ColumnWidths(header, columnWidths(), int(DevicesTableModel::Column::device));
     if (storage)
-        new ColumnStateBinder(header, DevicesTableModel::columnIds(), *storage, QLatin1String(columnsKey));
+        new ColumnStateBinder(header, DevicesTableModel::columnIds(), *storage, QString::fromLatin1(columnsKey));
     connect(this, &QTableView::customContextMenuRequested, this, &DevicesTable::showContextMenu);
 }
 

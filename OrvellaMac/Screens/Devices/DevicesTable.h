@@ -8,7 +8,7 @@
 #include <vector>
 
 class QMenu;
-class UserDefaults;
+class SceneStorage;
 
 // The devices table: the Active and Inactive sections, the Device cell (status dot and name,
 // the host name as tooltip, faded while its deletion runs) and the Tags cell, a context menu
@@ -20,8 +20,8 @@ class DevicesTable : public QTableView
     Q_OBJECT
 
 public:
-    // `storage` keeps the column layout under "devices.columns" (none: not kept).
-    explicit DevicesTable(UserDefaults *storage, QWidget *parent = nullptr);
+    // The window's `storage` keeps the column layout under "devices.columns" (none: not kept).
+    explicit DevicesTable(const SceneStorage *storage, QWidget *parent = nullptr);
 
     DevicesTableModel *devicesModel() const { return m_model; }
 

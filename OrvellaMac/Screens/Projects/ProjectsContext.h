@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Model/SceneStorage.h"
 #include "Platform/FileManagerReveal.h"
 
 #include "Stores/Sessions/LocalProjectPaths.h"
@@ -22,7 +23,9 @@ class UserDefaults;
 struct ProjectsContext
 {
     MacRouter *router = nullptr;
-    UserDefaults *storage = nullptr;  // "<screen>.columns" and "<screen>.inspector"
+    UserDefaults *storage = nullptr;  // the activation refresh
+    // The window's "projects.columns" and "projects.inspector" (none: not kept).
+    std::optional<SceneStorage> scene;
     ResourceUsagePreference *resourceUsage = nullptr;
     UrlOpener *opener = nullptr;      // the browser opener, for web links
     QString siteHost;                 // "Open on <host>"

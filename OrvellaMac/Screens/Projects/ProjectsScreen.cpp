@@ -16,10 +16,10 @@
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/FocusedValues.h"
-#include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"
-#include "UI/InspectorToggle.h"
+#include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
+#include "UI/ScreenHeader.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 
@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -75,9 +74,8 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     m_filter->setObjectName(QStringLiteral("projectsFilter"));
     m_filter->setPlaceholderText(tr("Filter projects"));
     m_filter->setClearButtonEnabled(true);
-    m_subtitle = new QLabel(this);
-    m_subtitle->setObjectName(QStringLiteral("projectsSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
+    m_header = new ScreenHeader(tr("Projects"), this);
+    m_header->subtitleLabel()->setObjectName(QStringLiteral("projectsSubtitle"));
 
     m_model = new ProjectsTableModel(this);
     m_view = new QTableView;
@@ -96,8 +94,8 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     header->setSortIndicator(m_sortColumn, m_sortOrder);
     // The path column takes the width the others leave.
     new ColumnWidths(header, {{140, 200}, {160, 300}, {90, 130}, {70, 100}, {100, 120}, {100, 120}}, 1);
-    if (m_context.storage)
-        new ColumnStateBinder(header, ProjectsTableModel::columnIds(), *m_context.storage, QStringLiteral("projects.columns"));
+    if (m_context.scene)
+        new ColumnStateBinder(header, m_model->columnIds(), *m_context.scene, QStringLiteral("projects.columns"));
 
     m_noResults = new QLabel(m_view);
     m_noResults->setObjectName(QStringLiteral("projectsNoResults"));
@@ -122,36 +120,20 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     listLayout->addWidget(m_loadState, 1);
     listLayout->addWidget(m_statusBar);
 
-    m_inspectorColumn = new QWidget;
-    m_inspectorColumn->setObjectName(QStringLiteral("projectsInspectorColumn"));
-    auto *inspectorLayout = new QVBoxLayout(m_inspectorColumn);
-    inspectorLayout->setContentsMargins(0, 0, 0, 0);
-    InspectorWidth::apply(m_inspectorColumn);
-    auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(listColumn);
-    splitter->addWidget(m_inspectorColumn);
-    splitter->setStretchFactor(0, 1);
-    splitter->setCollapsible(0, false);
+    m_split = new InspectorSplitView(listColumn, QStringLiteral("projects.inspector"), m_context.scene);
+    m_split->column()->setObjectName(QStringLiteral("projectsInspectorColumn"));
+    m_header->setInspectorToggle(m_split->toggle());
 
     auto *top = new QVBoxLayout;
-    top->setContentsMargins(20, 10, 20, 10);
+    top->setContentsMargins(20, 0, 20, 10);
     top->addWidget(m_filter);
-    top->addWidget(m_subtitle);
     top->addWidget(m_chips, 0, Qt::AlignLeft);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(m_header);
     layout->addLayout(top);
-    layout->addWidget(splitter, 1);
-
-    m_toggle = new InspectorToggle(this);
-    m_toggle->setAvailable(true);
-    addAction(m_toggle);
-    connect(m_toggle, &QAction::triggered, this, [this] { setInspectorPresented(!m_inspectorPresented); });
-    if (m_context.storage)
-        m_inspectorPresented = m_context.storage->boolValue(QStringLiteral("projects.inspector"), true);
-    m_inspectorColumn->setVisible(m_inspectorPresented);
-    m_toggle->setPresented(m_inspectorPresented);
+    layout->addWidget(m_split, 1);
 
     connect(m_chips, &ChoiceChips::selectionWritten, this, [this](const QVariant &selection) {
         std::optional<AgentBrand> agent;
@@ -171,7 +153,7 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     connect(&store.projects(), &LoadableResourceBase::stateChanged, this, &ProjectsScreenContent::syncRows);
     connect(&store.projects(), &PagedResourceBase::nextCursorChanged, this, &ProjectsScreenContent::syncRows);
     connect(&store.projects(), &PagedResourceBase::totalCountChanged, this,
-            [this] { m_subtitle->setText(subtitle()); });
+            [this] { m_header->setSubtitle(subtitle()); });
     connect(&store, &ProjectsStore::agentChanged, this, &ProjectsScreenContent::syncEmptyPreset);
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList rows = m_view->selectionModel()->selectedRows();
@@ -192,7 +174,7 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     });
     syncEmptyPreset();
     syncRows();
-    m_subtitle->setText(subtitle());
+    m_header->setSubtitle(subtitle());
     syncInspector();
     attachRefresh();
 }
@@ -206,6 +188,7 @@ void ProjectsScreenContent::attachRefresh()
             co_await store->refresh();
     };
     auto *command = new RefreshCommandModifier(this, refresh);
+    m_header->setRefresh(command);
     auto *activation = m_context.storage
                            ? new ActivationRefreshModifier(this, *m_context.storage, m_context.resourceUsage, refresh)
                            : nullptr;
@@ -322,29 +305,24 @@ void ProjectsScreenContent::syncEmptyPreset()
 
 void ProjectsScreenContent::syncInspector()
 {
-    delete m_inspectorContent;
     const auto project = selectedProject();
-    QWidget *content = nullptr;
     if (project) {
         auto store = m_context.detailStore ? m_context.detailStore(project->id) : nullptr;
         QPointer<ProjectsScreenContent> self(this);
         const ProjectEdgeData row = *project;
-        content = new ProjectInspector(row, store, m_context,
-                                       {[self, row] {
-                                            if (self)
-                                                self->openProject(row);
-                                        },
-                                        [self, row] {
-                                            if (self)
-                                                self->showSessions(row);
-                                        }});
+        m_split->setInspector(new ProjectInspector(row, store, m_context,
+                                                   {[self, row] {
+                                                        if (self)
+                                                            self->openProject(row);
+                                                    },
+                                                    [self, row] {
+                                                        if (self)
+                                                            self->showSessions(row);
+                                                    }}));
     } else {
-        content = new InspectorPlaceholder(tr("No Selection"), QStringLiteral("sidebar.trailing"),
-                                           tr("Select a project to see its details."));
+        m_split->setInspector(new InspectorPlaceholder(tr("No Selection"), QStringLiteral("sidebar.trailing"),
+                                                       tr("Select a project to see its details.")));
     }
-    m_inspectorContent = content;
-    m_inspectorColumn->layout()->addWidget(content);
-    content->show();
     std::optional<CopyLinkCommandAction> copyLink;
     if (const auto url = project ? webURL(*project) : std::nullopt)
         copyLink = CopyLinkCommandAction{*url};
@@ -353,15 +331,19 @@ void ProjectsScreenContent::syncInspector()
         FocusedValues::of(this)->publishCopyLinkAction(this, copyLink);
 }
 
+QWidget *ProjectsScreenContent::inspectorContent() const
+{
+    return m_split->inspector();
+}
+
+bool ProjectsScreenContent::isInspectorPresented() const
+{
+    return m_split->isInspectorPresented();
+}
+
 void ProjectsScreenContent::setInspectorPresented(bool presented)
 {
-    if (m_inspectorPresented == presented)
-        return;
-    m_inspectorPresented = presented;
-    m_inspectorColumn->setVisible(presented);
-    m_toggle->setPresented(presented);
-    if (m_context.storage)
-        m_context.storage->setValue(QStringLiteral("projects.inspector"), presented);
+    m_split->setInspectorPresented(presented);
 }
 
 void ProjectsScreenContent::headerClicked(int section)
@@ -445,7 +427,7 @@ bool ProjectsScreenContent::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (key->key() == Qt::Key_Space) {
-            setInspectorPresented(!m_inspectorPresented);
+            setInspectorPresented(!isInspectorPresented());
             return true;
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

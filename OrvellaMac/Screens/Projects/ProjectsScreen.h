@@ -11,7 +11,7 @@
 #include <vector>
 
 class ChoiceChips;
-class InspectorToggle;
+class InspectorSplitView;
 class LoadStateView;
 class ProjectsStatusBar;
 class ProjectsTableModel;
@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTableView;
+class ScreenHeader;
 
 // The projects screen's body: the account's projects with an agent filter, a text filter over
 // the loaded rows, sorting once every page is loaded, an inspector, row menus and a status bar
@@ -43,8 +44,10 @@ public:
     QLineEdit *filterField() const { return m_filter; }
     ProjectsStatusBar *statusBar() const { return m_statusBar; }
     LoadStateView *loadStateView() const { return m_loadState; }
-    QWidget *inspectorContent() const { return m_inspectorContent; }
-    bool isInspectorPresented() const { return m_inspectorPresented; }
+    ScreenHeader *header() const { return m_header; }
+    QWidget *inspectorContent() const;
+    InspectorSplitView *splitView() const { return m_split; }
+    bool isInspectorPresented() const;
     void setInspectorPresented(bool presented);
 
 protected:
@@ -63,18 +66,15 @@ private:
     ProjectsContext m_context;
     ChoiceChips *m_chips;
     QLineEdit *m_filter;
-    QLabel *m_subtitle;
+    ScreenHeader *m_header;
     QLabel *m_noResults;
     ProjectsTableModel *m_model;
     QTableView *m_view;
     LoadStateView *m_loadState;
     ProjectsStatusBar *m_statusBar;
-    QWidget *m_inspectorColumn;
-    QPointer<QWidget> m_inspectorContent;
-    InspectorToggle *m_toggle;
+    InspectorSplitView *m_split;
     std::optional<QString> m_selection;
     int m_sortColumn = 5;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
-    bool m_inspectorPresented = true;
     bool m_loadedOnce = false;
 };

@@ -59,11 +59,14 @@ std::function<ProjectsStore *()> makeStore(MacEnvironment &environment)
     return [services] { return new ProjectsStore(services->network(), services->keychain().getUserId()); };
 }
 
-std::function<QWidget *(ProjectsStore &)> content(MacEnvironment &environment, SessionsScreens::Navigator navigator)
+std::function<QWidget *(ProjectsStore &)> content(MacEnvironment &environment, SessionsScreens::Navigator navigator,
+                                                  const SceneStorage &scene)
 {
     MacEnvironment *env = &environment;
-    return [env, navigator](ProjectsStore &store) -> QWidget * {
-        return new ProjectsScreenContent(store, context(*env, navigator));
+    return [env, navigator, scene](ProjectsStore &store) -> QWidget * {
+        ProjectsContext projects = context(*env, navigator);
+        projects.scene = scene;
+        return new ProjectsScreenContent(store, std::move(projects));
     };
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 class MacEnvironment;
+class SceneStorage;
 class ProjectDetailStore;
 class ProjectsStore;
 
@@ -23,7 +24,9 @@ std::optional<QUrl> projectWebURL(const QString &login, const QString &projectId
 ProjectsContext context(MacEnvironment &environment, SessionsScreens::Navigator navigator);
 
 std::function<ProjectsStore *()> makeStore(MacEnvironment &environment);
-std::function<QWidget *(ProjectsStore &)> content(MacEnvironment &environment, SessionsScreens::Navigator navigator);
+// `scene` is the window's storage, where the screen keeps its columns and inspector.
+std::function<QWidget *(ProjectsStore &)> content(MacEnvironment &environment, SessionsScreens::Navigator navigator,
+                                                  const SceneStorage &scene);
 std::function<ProjectDetailStore *()> makeDetailStore(MacEnvironment &environment, const QString &projectId);
 // The detail screen over the registry's shared store of the project.
 QWidget *createDetailScreen(MacEnvironment &environment, SessionsScreens::Navigator navigator, const QString &projectId);

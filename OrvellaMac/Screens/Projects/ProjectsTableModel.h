@@ -2,16 +2,13 @@
 
 #include "Stores/Projects/ProjectData.h"
 
-#include <QAbstractTableModel>
-#include <QStringList>
+#include "UI/VectorTableModel.h"
 
 #include <vector>
 
 // The visible projects as table columns, in the order the screen gives them.
-class ProjectsTableModel : public QAbstractTableModel
+class ProjectsTableModel : public VectorTableModel<ProjectEdgeData>
 {
-    Q_OBJECT
-
 public:
     enum class Column { project, path, host, sessions, firstActive, lastActive };
     enum Role { ProjectIdRole = Qt::UserRole + 1, SessionShareRole };
@@ -20,15 +17,10 @@ public:
 
     // `most` is the largest session count among all loaded projects (the bars' full length).
     void setRows(std::vector<ProjectEdgeData> rows, qint64 most);
-    const std::vector<ProjectEdgeData> &rows() const { return m_rows; }
-    static QStringList columnIds();
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    const std::vector<ProjectEdgeData> &rows() const { return items(); }
 
 private:
-    std::vector<ProjectEdgeData> m_rows;
+    static std::vector<TableColumn<ProjectEdgeData>> columns();
+
     qint64 m_most = 0;
 };

@@ -10,23 +10,18 @@
 #include "UI/DestructiveConfirmation.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
-#include "UI/InspectorPane.h"
-#include "UI/InspectorPlaceholder.h"
-#include "UI/InspectorToggle.h"
+#include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
+#include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSplitter>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,66 +36,36 @@ ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context
 {
     setObjectName(QStringLiteral("shellAliasesScreen"));
     setWindowTitle(tr("Shell Aliases"));
-
-    m_toggle = new InspectorToggle(this);
-    m_toggle->setAvailable(true);
-    addAction(m_toggle);
-    m_toggle->publishTo(this);
-    connect(m_toggle, &QAction::triggered, this, [this] { setInspectorPresented(!m_inspectorPresented); });
+    ShellAliasesStore::Aliases &aliases = m_store.aliases();
 
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Shell Aliases"), QStringLiteral("arrow.left.arrow.right")),
                                     buildListPage());
-    m_loadState->setResource(&m_store.aliases());
+    m_loadState->setResource(&aliases);
     m_pages = new QStackedWidget;
     m_pages->addWidget(m_loadState);
     m_pages->addWidget(buildEmptyView());
-
-    m_inspectorColumn = new QWidget;
-    m_inspectorColumn->setObjectName(QStringLiteral("shellAliasesInspectorColumn"));
-    new QVBoxLayout(m_inspectorColumn);
-    m_inspectorColumn->layout()->setContentsMargins(0, 0, 0, 0);
-    InspectorWidth::apply(m_inspectorColumn);
-    auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(m_pages);
-    splitter->addWidget(m_inspectorColumn);
-    splitter->setStretchFactor(0, 1);
-    splitter->setCollapsible(0, false);
+    m_split = new InspectorSplitView(m_pages, QString::fromLatin1(inspectorKey), m_context.scene);
+    m_split->column()->setObjectName(QStringLiteral("shellAliasesInspectorColumn"));
+    buildHeader();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildTopBar());
-    layout->addWidget(splitter, 1);
+    layout->addWidget(m_header);
+    layout->addWidget(m_split, 1);
 
     if (m_context.storage)
-        m_inspectorPresented = m_context.storage->boolValue(QLatin1String(inspectorKey), true);
-    m_inspectorColumn->setVisible(m_inspectorPresented);
-    m_toggle->setPresented(m_inspectorPresented);
-
-    RefreshCommandModifier::attach(this, &m_store.aliases());
-    if (m_context.storage)
-        ActivationRefreshModifier::attach(this, &m_store.aliases(), *m_context.storage, m_context.resourceUsage);
+        ActivationRefreshModifier::attach(this, &aliases, *m_context.storage, m_context.resourceUsage);
 
     m_confirmation = new DestructiveConfirmation(this);
     connect(m_confirmation, &DestructiveConfirmation::closed, this, [this] { m_pendingDisable.reset(); });
-    QPointer<ShellAliasesStore> guarded(&m_store);
-    m_errorAlert = new StoreErrorAlert(
-        this, tr("Couldn't Disable Alias"),
-        [guarded]() -> std::optional<StoreError> { return guarded ? guarded->mutationError() : std::nullopt; },
-        [guarded] {
-            if (guarded)
-                guarded->setMutationError(std::nullopt);
-        });
+    m_errorAlert = new StoreErrorAlert(this, tr("Couldn't Disable Alias"), m_store.disables());
 
-    ShellAliasesStore::Aliases &aliases = m_store.aliases();
     connect(&aliases, &LoadableResourceBase::stateChanged, this, &ShellAliasesScreen::syncState);
-    connect(&aliases, &LoadableResourceBase::isRefreshingChanged, this, &ShellAliasesScreen::syncSubtitle);
-    connect(&aliases, &LoadableResourceBase::lastUpdatedChanged, this, &ShellAliasesScreen::syncSubtitle);
-    connect(&m_store, &ShellAliasesStore::disablingIdsChanged, this, [this] {
-        m_table->aliasModel()->setDisablingIds(m_store.disablingIds());
+    connect(&m_store.disables(), &StoreMutations::busyIdsChanged, this, [this] {
+        m_table->aliasModel()->setDisablingIds(m_store.disables().busyIds());
         syncInspector();
     });
-    connect(&m_store, &ShellAliasesStore::mutationErrorChanged, m_errorAlert, &StoreErrorAlert::sync);
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         const auto column = ShellAliasesTableModel::column(section);
         const bool ascending = m_sortOrder.front().column == column ? !m_sortOrder.front().ascending : true;
@@ -113,19 +78,34 @@ ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context
     });
     connect(m_table, &ShellAliasesTable::disableRequested, this, &ShellAliasesScreen::requestDisable);
     syncState();
-    m_errorAlert->sync();
 }
 
 ShellAliasesScreen::~ShellAliasesScreen() = default;
 
-QWidget *ShellAliasesScreen::buildTopBar()
+QLabel *ShellAliasesScreen::subtitleLabel() const
 {
-    auto *bar = new QWidget;
-    auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(20, 10, 20, 4);
-    m_subtitle = new QLabel;
-    m_subtitle->setObjectName(QStringLiteral("shellAliasesSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
+    return m_header->subtitleLabel();
+}
+
+QWidget *ShellAliasesScreen::inspectorContent() const
+{
+    return m_split->inspector();
+}
+
+bool ShellAliasesScreen::isInspectorPresented() const
+{
+    return m_split->isInspectorPresented();
+}
+
+void ShellAliasesScreen::setInspectorPresented(bool presented)
+{
+    m_split->setInspectorPresented(presented);
+}
+
+void ShellAliasesScreen::buildHeader()
+{
+    m_header = new ScreenHeader(tr("Shell Aliases"));
+    m_header->subtitleLabel()->setObjectName(QStringLiteral("shellAliasesSubtitle"));
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("shellAliasesSearch"));
     m_search->setPlaceholderText(tr("Search Aliases"));
@@ -136,13 +116,15 @@ QWidget *ShellAliasesScreen::buildTopBar()
     m_importButton->setObjectName(QStringLiteral("importFromCliButton"));
     m_importButton->setToolTip(tr("Import Aliases from the CLI"));
     connect(m_importButton, &QPushButton::clicked, this, &ShellAliasesScreen::presentImportSheet);
-    auto *toggle = new QToolButton;
-    toggle->setDefaultAction(m_toggle);
-    layout->addWidget(m_subtitle, 1);
-    layout->addWidget(m_search);
-    layout->addWidget(m_importButton);
-    layout->addWidget(toggle);
-    return bar;
+    m_header->addToolWidget(m_search);
+    m_header->addToolWidget(m_importButton);
+    m_header->setRefresh(RefreshCommandModifier::attach(this, &m_store.aliases()));
+    m_header->setInspectorToggle(m_split->toggle());
+    m_header->followRefreshStatus(&m_store.aliases(), [this]() -> std::optional<QString> {
+        if (const ShellAliasesList *list = m_store.loaded())
+            return ShellAliasesView::subtitle(list->totalCount);
+        return std::nullopt;
+    });
 }
 
 QWidget *ShellAliasesScreen::buildListPage()
@@ -150,9 +132,9 @@ QWidget *ShellAliasesScreen::buildListPage()
     m_table = new ShellAliasesTable;
     m_table->installEventFilter(this);
     m_table->horizontalHeader()->setSortIndicator(int(ShellAliasSort::Column::updated), Qt::DescendingOrder);
-    if (m_context.storage) {
-        new ColumnStateBinder(m_table->horizontalHeader(), ShellAliasesTableModel::columnIds(), *m_context.storage,
-                              QLatin1String(columnsKey));
+    if (m_context.scene) {
+        new ColumnStateBinder(m_table->horizontalHeader(), ShellAliasesTableModel::columnIds(), *m_context.scene,
+                              QString::fromLatin1(columnsKey));
     }
     auto *platter = new TablePlatter(m_table, TablePlatter::AllEdges);
     // The overlay takes the table's place inside the same card.
@@ -204,7 +186,7 @@ void ShellAliasesScreen::syncRows()
         rows = ShellAliasesView::visibleRows(*list, searchText(), m_sortOrder);
     const qsizetype visible = qsizetype(rows.size());
     m_table->aliasModel()->setRows(std::move(rows));
-    m_table->aliasModel()->setDisablingIds(m_store.disablingIds());
+    m_table->aliasModel()->setDisablingIds(m_store.disables().busyIds());
     m_table->selectIds(m_selection);
 
     const bool showsOverlay = list && visible == 0 && !searchText().isEmpty();
@@ -224,38 +206,24 @@ void ShellAliasesScreen::syncRows()
         m_statusBar->setSummary(ShellAliasesView::statusSummary(*list, visible));
         m_statusBar->setDetail(ShellAliasesView::statusDetail(*list));
     }
-    syncSubtitle();
+    m_header->syncRefreshStatus();
     syncInspector();
-}
-
-void ShellAliasesScreen::syncSubtitle()
-{
-    const ShellAliasesList *list = m_store.loaded();
-    std::optional<QString> count;
-    if (list)
-        count = ShellAliasesView::subtitle(list->totalCount);
-    m_subtitle->setText(RefreshStatus::subtitle(count, m_store.aliases().lastUpdated(), m_store.aliases().isRefreshing()));
 }
 
 void ShellAliasesScreen::syncInspector()
 {
-    delete m_inspectorContent;
     const ShellAliasesList *list = m_store.loaded();
     const ShellAliasListItem *row = (m_selection.size() == 1 && list) ? list->find(m_selection.front()) : nullptr;
-    QWidget *content = nullptr;
-    if (row) {
-        const qint64 id = row->id;
-        QPointer<ShellAliasesScreen> self(this);
-        content = new ShellAliasInspector(*row, m_store.disablingIds().contains(id), [self, id] {
-            if (self)
-                self->requestDisable({id});
-        });
-    } else {
-        content = InspectorPlaceholder::selection(m_selection.size() > 1,
-                                                  tr("Select an alias to see where it's defined and when it changed."));
+    if (!row) {
+        return m_split->showPlaceholder(m_selection.size() > 1,
+                                        tr("Select an alias to see where it's defined and when it changed."));
     }
-    m_inspectorContent = content;
-    m_inspectorColumn->layout()->addWidget(content);
+    const qint64 id = row->id;
+    QPointer<ShellAliasesScreen> self(this);
+    m_split->setInspector(new ShellAliasInspector(*row, m_store.disables().isBusy(id), [self, id] {
+        if (self)
+            self->requestDisable({id});
+    }));
 }
 
 void ShellAliasesScreen::setSelection(const QList<qint64> &ids)
@@ -283,17 +251,6 @@ void ShellAliasesScreen::setSortOrder(std::vector<ShellAliasSort> order)
     const ShellAliasSort &key = m_sortOrder.front();
     m_table->horizontalHeader()->setSortIndicator(int(key.column), key.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     syncRows();
-}
-
-void ShellAliasesScreen::setInspectorPresented(bool presented)
-{
-    if (m_inspectorPresented == presented)
-        return;
-    m_inspectorPresented = presented;
-    m_inspectorColumn->setVisible(presented);
-    m_toggle->setPresented(presented);
-    if (m_context.storage)
-        m_context.storage->setValue(QLatin1String(inspectorKey), presented);
 }
 
 void ShellAliasesScreen::requestDisable(const QSet<qint64> &ids)
@@ -351,7 +308,7 @@ bool ShellAliasesScreen::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_table && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-            setInspectorPresented(!m_inspectorPresented);
+            setInspectorPresented(!isInspectorPresented());
             return true;
         }
         if (key->key() == Qt::Key_Escape) {

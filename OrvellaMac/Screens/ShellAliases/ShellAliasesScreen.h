@@ -2,6 +2,7 @@
 
 #include "ShellAliasImportSheet.h"
 
+#include "App/Model/SceneStorage.h"
 #include "Stores/ShellAliases/ShellAliasesStore.h"
 #include "Stores/ShellAliases/ShellAliasesView.h"
 
@@ -14,13 +15,14 @@
 
 class ContentUnavailableView;
 class DestructiveConfirmation;
-class InspectorToggle;
+class InspectorSplitView;
 class LoadStateView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class ResourceUsagePreference;
+class ScreenHeader;
 class ShellAliasesTable;
 class StoreErrorAlert;
 class TableStatusBar;
@@ -37,8 +39,10 @@ class ShellAliasesScreen : public QWidget
 public:
     struct Context
     {
-        UserDefaults *storage = nullptr; // "shellAliases.inspector", "shellAliases.columns", activation refresh
+        UserDefaults *storage = nullptr; // the activation refresh
         ResourceUsagePreference *resourceUsage = nullptr;
+        // The window's "shellAliases.inspector" and "shellAliases.columns" (none: not kept).
+        std::optional<SceneStorage> scene;
         std::function<void()> setUpThisMac; // the Settings window on This Mac
     };
 
@@ -50,7 +54,7 @@ public:
     void setSearchText(const QString &text);
     QString searchText() const;
     void setSortOrder(std::vector<ShellAliasSort> order);
-    bool isInspectorPresented() const { return m_inspectorPresented; }
+    bool isInspectorPresented() const;
     void setInspectorPresented(bool presented);
 
     // Asks to disable the loaded active aliases among `ids`; nothing when there is none.
@@ -59,9 +63,11 @@ public:
     void presentImportSheet();
 
     ShellAliasesTable *table() const { return m_table; }
-    QLabel *subtitleLabel() const { return m_subtitle; }
+    ScreenHeader *header() const { return m_header; }
+    QLabel *subtitleLabel() const;
     TableStatusBar *statusBar() const { return m_statusBar; }
-    QWidget *inspectorContent() const { return m_inspectorContent; }
+    QWidget *inspectorContent() const;
+    InspectorSplitView *splitView() const { return m_split; }
     QWidget *searchOverlay() const { return m_searchOverlay; }
     ContentUnavailableView *emptyView() const { return m_emptyView; }
     LoadStateView *loadStateView() const { return m_loadState; }
@@ -74,12 +80,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *buildTopBar();
+    void buildHeader();
     QWidget *buildListPage();
     QWidget *buildEmptyView();
     void syncState();
     void syncRows();
-    void syncSubtitle();
     void syncInspector();
     void performDisable(const DisableRequest &request);
 
@@ -88,10 +93,9 @@ private:
     std::vector<ShellAliasSort> m_sortOrder{ShellAliasSort{}};
     QList<qint64> m_selection;
     std::optional<DisableRequest> m_pendingDisable;
-    bool m_inspectorPresented = true;
     bool m_loadedOnce = false;
 
-    QLabel *m_subtitle = nullptr;
+    ScreenHeader *m_header = nullptr;
     QLineEdit *m_search = nullptr;
     QPushButton *m_importButton = nullptr;
     ShellAliasesTable *m_table = nullptr;
@@ -101,9 +105,7 @@ private:
     QStackedWidget *m_pages = nullptr;
     LoadStateView *m_loadState = nullptr;
     ContentUnavailableView *m_emptyView = nullptr;
-    QWidget *m_inspectorColumn = nullptr;
-    QPointer<QWidget> m_inspectorContent;
-    InspectorToggle *m_toggle = nullptr;
+    InspectorSplitView *m_split = nullptr;
     DestructiveConfirmation *m_confirmation = nullptr;
     StoreErrorAlert *m_errorAlert = nullptr;
     QPointer<ShellAliasImportSheet> m_importSheet;

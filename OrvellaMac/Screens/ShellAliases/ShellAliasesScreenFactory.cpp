@@ -20,12 +20,13 @@ std::function<ShellAliasesStore *()> makeStore(MacEnvironment &environment)
 }
 
 std::function<QWidget *(ShellAliasesStore &)> content(MacEnvironment &environment,
-                                                      std::function<MacNavigator()> navigator)
+                                                      std::function<MacNavigator()> navigator, const SceneStorage &scene)
 {
     MacEnvironment *env = &environment;
-    return [env, navigator](ShellAliasesStore &store) -> QWidget * {
+    return [env, navigator, scene](ShellAliasesStore &store) -> QWidget * {
         ShellAliasesScreen::Context context;
         context.storage = &env->defaults();
+        context.scene = scene;
         context.resourceUsage = env->resourceUsage();
         context.setUpThisMac = [navigator] { navigator().openSettings(SettingsPane::thisMac); };
         return new ShellAliasesScreen(store, std::move(context));

@@ -6,6 +6,7 @@
 
 class MacEnvironment;
 class MacNavigator;
+class SceneStorage;
 class ShellAliasesStore;
 
 // How the main window builds the shell aliases screen for its store host: the store the
@@ -13,7 +14,8 @@ class ShellAliasesStore;
 namespace ShellAliasesScreens {
 
 std::function<ShellAliasesStore *()> makeStore(MacEnvironment &environment);
+// `scene` is the window's storage, where the screen keeps its columns and inspector.
 std::function<QWidget *(ShellAliasesStore &)> content(MacEnvironment &environment,
-                                                      std::function<MacNavigator()> navigator);
+                                                      std::function<MacNavigator()> navigator, const SceneStorage &scene);
 
 } // namespace ShellAliasesScreens

@@ -43,35 +43,11 @@ HostsStore::~HostsStore()
     m_stop.request_stop();
 }
 
-void HostsStore::setMutationError(const std::optional<StoreError> &error)
-{
-    if (m_mutationError == error)
-        return;
-    m_mutationError = error;
-    Q_EMIT mutationErrorChanged();
-}
-
-void HostsStore::setDeletingIds(QSet<qint64> ids)
-{
-    if (m_deletingIds == ids)
-        return;
-    m_deletingIds = std::move(ids);
-    Q_EMIT deletingIdsChanged();
-}
-
 QCoro::Task<> HostsStore::deleteHosts(QList<qint64> ids)
 {
-    QList<qint64> batch;
-    for (const qint64 id : ids) {
-        if (!m_deletingIds.contains(id) && !batch.contains(id))
-            batch.append(id);
-    }
+    const QList<qint64> batch = m_deletions.begin(ids);
     if (batch.isEmpty())
         co_return;
-    QSet<qint64> marked = m_deletingIds;
-    for (const qint64 id : batch)
-        marked.insert(id);
-    setDeletingIds(std::move(marked));
 
     QPointer<HostsStore> self(this);
     const std::stop_token stop = m_stop.get_token();
@@ -93,7 +69,7 @@ QCoro::Task<> HostsStore::deleteHosts(QList<qint64> ids)
         }
         const StoreError error = StoreError::fromError(failure);
         qCCritical(lcHostsStore, "Failed to delete host: %s", qUtf8Printable(error.message()));
-        setMutationError(error);
+        m_deletions.setError(error);
         break;
     }
 
@@ -101,10 +77,7 @@ QCoro::Task<> HostsStore::deleteHosts(QList<qint64> ids)
     co_await m_devices->refresh();
     if (!self)
         co_return;
-    QSet<qint64> remaining = m_deletingIds;
-    for (const qint64 id : batch)
-        remaining.remove(id);
-    setDeletingIds(std::move(remaining));
+    m_deletions.finish(batch);
 }
 
 #include "moc_HostsStore.cpp"

@@ -3,7 +3,7 @@
 #include "DeviceListData.h"
 #include "Stores/Hosts/HostsLoader.h"
 #include "Stores/LoadableResource.h"
-#include "Stores/StoreError.h"
+#include "Stores/StoreMutations.h"
 
 #include <QList>
 #include <QObject>
@@ -34,25 +34,18 @@ public:
     ~HostsStore() override;
 
     Devices &devices() { return *m_devices; }
-    const QSet<qint64> &deletingIds() const { return m_deletingIds; }
-    const std::optional<StoreError> &mutationError() const { return m_mutationError; }
-    void setMutationError(const std::optional<StoreError> &error);
+    // The ids being deleted and the last deletion failure.
+    StoreMutations &deletions() { return m_deletions; }
+    const StoreMutations &deletions() const { return m_deletions; }
 
     // Deletes the hosts one after another, skipping those already being deleted; the first
-    // failure stops the run and lands in mutationError. The list is refreshed afterwards in
+    // failure stops the run and lands in the deletions' error. The list is refreshed afterwards in
     // every case, and only then are the ids released. Never throws.
     QCoro::Task<> deleteHosts(QList<qint64> ids);
 
-Q_SIGNALS:
-    void deletingIdsChanged();
-    void mutationErrorChanged();
-
 private:
-    void setDeletingIds(QSet<qint64> ids);
-
     GraphQLClient &m_client;
     std::unique_ptr<Devices> m_devices;
-    QSet<qint64> m_deletingIds;
-    std::optional<StoreError> m_mutationError;
+    StoreMutations m_deletions;
     std::stop_source m_stop;
 };

@@ -55,22 +55,6 @@ ShellAliasesStore::~ShellAliasesStore()
     m_stop.request_stop();
 }
 
-void ShellAliasesStore::setMutationError(const std::optional<StoreError> &error)
-{
-    if (m_mutationError == error)
-        return;
-    m_mutationError = error;
-    Q_EMIT mutationErrorChanged();
-}
-
-void ShellAliasesStore::setDisablingIds(QSet<qint64> ids)
-{
-    if (m_disablingIds == ids)
-        return;
-    m_disablingIds = std::move(ids);
-    Q_EMIT disablingIdsChanged();
-}
-
 QList<qint64> ShellAliasesStore::disableBatch(const QList<qint64> &ids) const
 {
     QList<qint64> batch;
@@ -79,7 +63,7 @@ QList<qint64> ShellAliasesStore::disableBatch(const QList<qint64> &ids) const
         return batch;
     for (const qint64 id : ids) {
         const ShellAliasListItem *row = list->find(id);
-        if (row && row->isActive && !m_disablingIds.contains(id) && !batch.contains(id))
+        if (row && row->isActive && !m_disables.isBusy(id) && !batch.contains(id))
             batch.append(id);
     }
     return batch;
@@ -87,13 +71,9 @@ QList<qint64> ShellAliasesStore::disableBatch(const QList<qint64> &ids) const
 
 QCoro::Task<> ShellAliasesStore::disable(QList<qint64> ids)
 {
-    const QList<qint64> batch = disableBatch(ids);
+    const QList<qint64> batch = m_disables.begin(disableBatch(ids));
     if (batch.isEmpty())
         co_return;
-    QSet<qint64> marked = m_disablingIds;
-    for (const qint64 id : batch)
-        marked.insert(id);
-    setDisablingIds(std::move(marked));
 
     QPointer<ShellAliasesStore> self(this);
     const std::stop_token stop = m_stop.get_token();
@@ -115,7 +95,7 @@ QCoro::Task<> ShellAliasesStore::disable(QList<qint64> ids)
         }
         const StoreError error = StoreError::fromError(failure);
         qCCritical(lcShellAliasesStore, "Failed to disable alias: %s", qUtf8Printable(error.message()));
-        setMutationError(error);
+        m_disables.setError(error);
         break;
     }
 
@@ -123,10 +103,7 @@ QCoro::Task<> ShellAliasesStore::disable(QList<qint64> ids)
     co_await m_aliases->refresh();
     if (!self)
         co_return;
-    QSet<qint64> remaining = m_disablingIds;
-    for (const qint64 id : batch)
-        remaining.remove(id);
-    setDisablingIds(std::move(remaining));
+    m_disables.finish(batch);
 }
 
 #include "moc_ShellAliasesStore.cpp"

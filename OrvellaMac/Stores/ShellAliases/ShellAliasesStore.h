@@ -3,7 +3,7 @@
 #include "ShellAliasListItem.h"
 
 #include "Stores/LoadableResource.h"
-#include "Stores/StoreError.h"
+#include "Stores/StoreMutations.h"
 
 #include <QList>
 #include <QObject>
@@ -37,28 +37,21 @@ public:
 
     Aliases &aliases() { return *m_aliases; }
     const ShellAliasesList *loaded() const { return m_aliases->state().value(); }
-    const QSet<qint64> &disablingIds() const { return m_disablingIds; }
-    const std::optional<StoreError> &mutationError() const { return m_mutationError; }
-    // Views clear the error once they have shown it.
-    void setMutationError(const std::optional<StoreError> &error);
+    // The ids being disabled and the last disable failure.
+    StoreMutations &disables() { return m_disables; }
+    const StoreMutations &disables() const { return m_disables; }
 
     // Disables the loaded active aliases among `ids` one after another, skipping those already
-    // being disabled; the first failure stops the run and lands in mutationError. The list is
+    // being disabled; the first failure stops the run and lands in the disables' error. The list is
     // then reloaded once, also after a failure, and only then are the ids released. With no id
     // left nothing is sent or reloaded. Never throws.
     QCoro::Task<> disable(QList<qint64> ids);
 
-Q_SIGNALS:
-    void disablingIdsChanged();
-    void mutationErrorChanged();
-
 private:
-    void setDisablingIds(QSet<qint64> ids);
     QList<qint64> disableBatch(const QList<qint64> &ids) const;
 
     GraphQLClient &m_client;
     std::unique_ptr<Aliases> m_aliases;
-    QSet<qint64> m_disablingIds;
-    std::optional<StoreError> m_mutationError;
+    StoreMutations m_disables;
     std::stop_source m_stop;
 };

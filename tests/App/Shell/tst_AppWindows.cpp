@@ -13,11 +13,14 @@
 #include "Stores/Timeline/SessionTimelineStore.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceContent.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceView.h"
-#include "App/Shell/Hosts/StoreHost.h"
+#include "UI/StoreHost.h"
 #include "Core/UserDefaults.h"
 #include "Services/MemoryKeychainBackend.h"
 #include "UI/FocusedValues.h"
+#include "UI/InspectorSplitView.h"
 #include "UI/InspectorToggle.h"
+#include "App/Model/SceneStorage.h"
+#include "App/Navigation/MacRouter.h"
 
 #include "AppTestDoubles.h"
 #include "TestDefaults.h"
@@ -52,6 +55,8 @@ private Q_SLOTS:
     void storeHostRebuildsForTheNewStore();
     void screenValuesReachTheMenus();
     void inspectorCommandFlipsTheScreensToggle();
+    void windowTitleFollowsTheScreen();
+    void twoWindowsKeepTheirOwnInspector();
 
 private:
     QWidget *topLevel(const QString &name) const;
@@ -157,9 +162,9 @@ void tst_AppWindows::sessionWindowsPerReference()
     a->focusedValues()->sessionWorkspace->selectTab(SessionTab::timeline);
     QCOMPARE(workspace->content()->tab(), SessionTab::timeline);
     QTRY_VERIFY(a->focusedValues()->timelineFilters.has_value());
-    // The View menu's category toggles (Meta+Ctrl+1 to 5) reach the window's timeline.
+    // The View menu's category toggles (Alt+1 to 5) reach the window's timeline.
     QAction *system = a->menus()->action(QStringLiteral("filter.system"));
-    QCOMPARE(system->shortcut(), QKeySequence(Qt::META | Qt::CTRL | Qt::Key_5));
+    QCOMPARE(system->shortcut(), QKeySequence(Qt::ALT | Qt::Key_5));
     a->menus()->refresh();
     QVERIFY(system->isEnabled());
     QVERIFY(!workspace->content()->timelineStore().enabledCategories().contains(TimelineCategory::System));
@@ -312,6 +317,44 @@ void tst_AppWindows::storeHostRebuildsForTheNewStore()
     QCOMPARE(made, 2);
 }
 
+void tst_AppWindows::windowTitleFollowsTheScreen()
+{
+    m_windows->navigator().showMainWindow();
+    QTRY_VERIFY(m_windows->isReady());
+    QWidget *main = topLevel(QStringLiteral("main"));
+    m_model->router().setSelection(MacSidebarItem::devices);
+    QTRY_COMPARE(main->windowTitle(), QStringLiteral("Devices — Orvella"));
+    m_model->router().setSelection(MacSidebarItem::shellAliases);
+    QTRY_COMPARE(main->windowTitle(), QStringLiteral("Shell Aliases — Orvella"));
+    // The devices screen stays built behind; its title does not come back with it hidden.
+    m_model->router().setSelection(MacSidebarItem::projects);
+    QTRY_COMPARE(main->windowTitle(), QStringLiteral("Projects — Orvella"));
+}
+
+// Each main window keeps its own screens' state: hiding the devices inspector in one window
+// leaves the other's, and is restored for that window only.
+void tst_AppWindows::twoWindowsKeepTheirOwnInspector()
+{
+    m_windows->navigator().showMainWindow();
+    QTRY_VERIFY(m_windows->isReady());
+    m_windows->openMainWindow();
+    QWidget *first = topLevel(QStringLiteral("main"));
+    QTRY_VERIFY(topLevel(QStringLiteral("main-2")));
+    QWidget *second = topLevel(QStringLiteral("main-2"));
+    m_model->router().setSelection(MacSidebarItem::devices);
+    auto split = [](QWidget *window) -> InspectorSplitView * {
+        auto *screen = window->findChild<QWidget *>(QStringLiteral("devicesScreen"));
+        return screen ? screen->findChild<InspectorSplitView *>() : nullptr;
+    };
+    QTRY_VERIFY(split(first) && split(second));
+    split(first)->setInspectorPresented(false);
+    QVERIFY(split(second)->isInspectorPresented());
+    QCOMPARE(SceneStorage(m_defaults->defaults(), QStringLiteral("main")).layoutFlag(QStringLiteral("devices.inspector"), true),
+             false);
+    QCOMPARE(SceneStorage(m_defaults->defaults(), QStringLiteral("main-2")).layoutFlag(QStringLiteral("devices.inspector"), true),
+             true);
+}
+
 QTEST_MAIN(tst_AppWindows)
 #include "tst_AppWindows.moc"
 
@@ -358,6 +401,7 @@ void tst_AppWindows::inspectorCommandFlipsTheScreensToggle()
     QVERIFY(!command->isEnabled());
 
     QWidget screen(main);
+    screen.show();
     auto *toggle = new InspectorToggle(&screen);
     toggle->publishTo(&screen);
     main->menus()->refresh();

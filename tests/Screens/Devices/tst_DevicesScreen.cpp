@@ -147,7 +147,8 @@ void tst_DevicesScreen::show(const QJsonArray &hosts)
     m_double->setOperationResponse(QStringLiteral("FetchUserHosts"), hostsBody(hosts));
     m_double->setOperationResponse(QStringLiteral("DeleteHost"),
                                    QJsonObject{{"data", QJsonObject{{"deleteHost", true}}}});
-    m_screen = std::make_unique<DevicesScreen>(*m_store, DevicesScreen::Context{&m_defaults->defaults(), nullptr});
+    m_screen = std::make_unique<DevicesScreen>(*m_store, DevicesScreen::Context{&m_defaults->defaults(), nullptr,
+                                                                         SceneStorage(m_defaults->defaults(), QStringLiteral("main"))});
     m_screen->resize(1100, 720);
     m_screen->show();
     QTRY_VERIFY(!m_store->devices().state().isLoading());
@@ -224,9 +225,11 @@ void tst_DevicesScreen::filterEmptiesSelectionAndEscapeClearsItFirst()
     QVERIFY(m_screen->isInspectorPresented());
     QTest::keyClick(view(), Qt::Key_Escape);
     QVERIFY(!m_screen->isInspectorPresented());
+    const SceneStorage window(m_defaults->defaults(), QStringLiteral("main"));
+    QCOMPARE(window.layoutFlag(QStringLiteral("devices.inspector"), true), false);
     QTest::keyClick(view(), Qt::Key_Space);
     QVERIFY(m_screen->isInspectorPresented());
-    QCOMPARE(m_defaults->defaults().boolValue(QStringLiteral("devices.inspector"), false), true);
+    QCOMPARE(window.layoutFlag(QStringLiteral("devices.inspector"), false), true);
 }
 
 void tst_DevicesScreen::inspectorFollowsTheSelection()
@@ -297,7 +300,7 @@ void tst_DevicesScreen::deletionAsksThenSendsInOrder()
     dialog->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
 
     QVERIFY(m_screen->selection().isEmpty()); // before the deletion has ended
-    QTRY_VERIFY(m_store->deletingIds().isEmpty());
+    QTRY_VERIFY(m_store->deletions().busyIds().isEmpty());
     QList<qint64> sent;
     for (const auto &request : m_double->requests(QStringLiteral("DeleteHost")))
         sent.append(request.json().value("variables").toObject().value("id").toInteger());
@@ -317,13 +320,13 @@ void tst_DevicesScreen::failedDeletionShowsTheAlertAndRefreshes()
     QTRY_VERIFY(m_screen->errorAlert()->alert());
     QMessageBox *alert = m_screen->errorAlert()->alert();
     QCOMPARE(alert->windowTitle().isEmpty() ? alert->text() : alert->windowTitle(), QStringLiteral("Couldn't Delete Device"));
-    QTRY_VERIFY(m_store->deletingIds().isEmpty());
+    QTRY_VERIFY(m_store->deletions().busyIds().isEmpty());
     QCOMPARE(m_double->requests(QStringLiteral("DeleteHost")).size(), 1);
     QCOMPARE(m_double->requests(QStringLiteral("FetchUserHosts")).size(), 2);
     saveScreenshot(alert, QStringLiteral("devices-delete-failed"));
 
     alert->close();
-    QTRY_COMPARE(m_store->mutationError(), std::nullopt);
+    QTRY_COMPARE(m_store->deletions().error(), std::nullopt);
 }
 
 void tst_DevicesScreen::noMachinesShowsTheSetUpState()

@@ -1,3 +1,4 @@
+#include "App/Model/SceneStorage.h"
 #include "Screens/Devices/DeviceActivityLine.h"
 #include "Screens/Devices/DeviceInspector.h"
 #include "Screens/Devices/DeviceRows.h"
@@ -158,7 +159,8 @@ void tst_DevicesTable::sortsInFileBrowserOrderAndKeepsTies()
 void tst_DevicesTable::sectionsAndColumns()
 {
     TestDefaults defaults;
-    DevicesTable table(&defaults.defaults());
+    const SceneStorage window(defaults.defaults(), QStringLiteral("main"));
+    DevicesTable table(&window);
     QAbstractItemModelTester tester(table.devicesModel());
     DevicesTableModel *model = table.devicesModel();
     QHeaderView *header = table.horizontalHeader();
@@ -186,8 +188,8 @@ void tst_DevicesTable::sectionsAndColumns()
 
     // Showing "Added" is kept with the window's columns.
     header->setSectionHidden(int(DevicesTableModel::Column::added), false);
-    QTRY_VERIFY(defaults.defaults().stringValue(QStringLiteral("devices.columns"), {}).contains(QStringLiteral("added")));
-    DevicesTable restored(&defaults.defaults());
+    QTRY_VERIFY(window.stringValue(QStringLiteral("devices.columns"), {}).contains(QStringLiteral("added")));
+    DevicesTable restored(&window);
     QTRY_VERIFY(!restored.horizontalHeader()->isSectionHidden(int(DevicesTableModel::Column::added)));
 }
 

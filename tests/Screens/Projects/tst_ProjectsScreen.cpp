@@ -18,6 +18,7 @@
 
 #include "TestDefaults.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -99,6 +100,7 @@ ProjectsContext tst_ProjectsScreen::context()
     ProjectsContext context;
     context.router = m_router.get();
     context.storage = &m_defaults->defaults();
+    context.scene = SceneStorage(m_defaults->defaults(), QStringLiteral("main"));
     context.siteHost = QStringLiteral("orvella.dev");
     context.webURL = [](const QString &id) {
         return std::optional(QUrl(QStringLiteral("https://orvella.dev/users/mchen/coding-agent/projects/") + id));
@@ -239,6 +241,7 @@ void tst_ProjectsScreen::projectNotFound()
 void tst_ProjectsScreen::sessionBars()
 {
     ProjectsTableModel model;
+    QAbstractItemModelTester tester(&model);
     ProjectEdgeData most;
     most.sessionCount = 12;
     ProjectEdgeData third = most;

@@ -136,6 +136,7 @@ void tst_ShellAliasesScreen::show()
 {
     ShellAliasesScreen::Context context;
     context.storage = &m_defaults->defaults();
+    context.scene = SceneStorage(m_defaults->defaults(), QStringLiteral("main"));
     context.setUpThisMac = [this] { ++m_setUpRequests; };
     m_screen = std::make_unique<ShellAliasesScreen>(*m_store, std::move(context));
     m_screen->resize(1200, 760);
@@ -194,9 +195,11 @@ void tst_ShellAliasesScreen::searchOverlayAndKeys()
     QVERIFY(m_screen->isInspectorPresented());
     QTest::keyClick(table, Qt::Key_Escape);
     QVERIFY(!m_screen->isInspectorPresented());
+    const SceneStorage window(m_defaults->defaults(), QStringLiteral("main"));
+    QCOMPARE(window.layoutFlag(QStringLiteral("shellAliases.inspector"), true), false);
     QTest::keyClick(table, Qt::Key_Space);
     QVERIFY(m_screen->isInspectorPresented());
-    QCOMPARE(m_defaults->defaults().boolValue(QStringLiteral("shellAliases.inspector"), false), true);
+    QCOMPARE(window.layoutFlag(QStringLiteral("shellAliases.inspector"), false), true);
 }
 
 void tst_ShellAliasesScreen::inspectorFollowsTheSelection()
@@ -259,8 +262,8 @@ void tst_ShellAliasesScreen::disablesAfterConfirmation()
     QCOMPARE(dialog->text(), QStringLiteral("Disable 2 Aliases?"));
     QCOMPARE(dialog->informativeText(), QStringLiteral("Disabled aliases are marked inactive on every host."));
     dialog->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
-    QTRY_VERIFY(!m_store->disablingIds().isEmpty() || !m_store->loaded()->find(741)->isActive);
-    QTRY_VERIFY(m_store->disablingIds().isEmpty());
+    QTRY_VERIFY(!m_store->disables().busyIds().isEmpty() || !m_store->loaded()->find(741)->isActive);
+    QTRY_VERIFY(m_store->disables().busyIds().isEmpty());
     QTRY_VERIFY(!m_store->loaded()->find(741)->isActive);
     QCOMPARE(m_double->requests(QStringLiteral("DisableShellAlias")).size(), 2);
     QVERIFY(!m_screen->pendingDisable());
@@ -287,12 +290,12 @@ void tst_ShellAliasesScreen::failedDisableShowsTheAlertOnce()
     QTRY_VERIFY(m_screen->errorAlert()->alert());
     QMessageBox *alert = m_screen->errorAlert()->alert();
     QCOMPARE(alert->windowTitle().isEmpty() ? alert->text() : alert->windowTitle(), QStringLiteral("Couldn't Disable Alias"));
-    QTRY_VERIFY(m_store->disablingIds().isEmpty());
+    QTRY_VERIFY(m_store->disables().busyIds().isEmpty());
     QCOMPARE(m_double->requests(QStringLiteral("DisableShellAlias")).size(), 1);
     QCOMPARE(m_double->requests(QStringLiteral("FetchUserShellAliases")).size(), 2);
     saveScreenshot(alert, QStringLiteral("shell-aliases-disable-failed"));
     alert->close();
-    QTRY_COMPARE(m_store->mutationError(), std::nullopt);
+    QTRY_COMPARE(m_store->disables().error(), std::nullopt);
     QTRY_VERIFY(!m_screen->errorAlert()->alert());
 }
 
@@ -310,7 +313,7 @@ void tst_ShellAliasesScreen::runningDisableDimsTheRowAndItsButton()
     QVERIFY(dialog);
     QCOMPARE(dialog->text(), QStringLiteral("Disable “gp”?"));
     dialog->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
-    QTRY_VERIFY(m_store->disablingIds().contains(742));
+    QTRY_VERIFY(m_store->disables().busyIds().contains(742));
 
     auto *inspector = qobject_cast<ShellAliasInspector *>(m_screen->inspectorContent());
     QVERIFY(inspector && inspector->disableButton());
@@ -319,7 +322,7 @@ void tst_ShellAliasesScreen::runningDisableDimsTheRowAndItsButton()
     QVERIFY(row);
     QVERIFY(m_screen->table()->model()->index(*row, 4).data(ShellAliasesTableModel::IsDisablingRole).toBool());
 
-    QTRY_VERIFY(m_store->disablingIds().isEmpty());
+    QTRY_VERIFY(m_store->disables().busyIds().isEmpty());
     inspector = qobject_cast<ShellAliasInspector *>(m_screen->inspectorContent());
     QVERIFY(inspector);
     QVERIFY(!inspector->disableButton()); // inactive now: no button

@@ -107,9 +107,9 @@ void tst_HostsStore::deletesOneAfterAnotherSkippingBusyIds()
     LogCapture log;
 
     auto first = startTask(store.deleteHosts({7}));
-    QCOMPARE(store.deletingIds(), QSet<qint64>({7}));
+    QCOMPARE(store.deletions().busyIds(), QSet<qint64>({7}));
     auto second = startTask(store.deleteHosts({4, 7, 9}));
-    QCOMPARE(store.deletingIds(), QSet<qint64>({4, 7, 9}));
+    QCOMPARE(store.deletions().busyIds(), QSet<qint64>({4, 7, 9}));
     QCOMPARE(deletedIds(client), QList<qint64>({7, 4}));
 
     client.release(*client.calls(deleteOp)[1]); // 4 done: 9 goes next, not before
@@ -118,13 +118,13 @@ void tst_HostsStore::deletesOneAfterAnotherSkippingBusyIds()
     QTRY_VERIFY(second->finished);
     QCOMPARE(client.count(hostsOp), 1);
     // 7 stays marked until its own run has ended.
-    QCOMPARE(store.deletingIds(), QSet<qint64>({7}));
+    QCOMPARE(store.deletions().busyIds(), QSet<qint64>({7}));
     QVERIFY(log.messages("HostsStore").contains(QStringLiteral("Deleted host 9")));
 
     client.release(*client.calls(deleteOp)[0]);
     QTRY_VERIFY(first->finished);
-    QVERIFY(store.deletingIds().isEmpty());
-    QVERIFY(!store.mutationError());
+    QVERIFY(store.deletions().busyIds().isEmpty());
+    QVERIFY(!store.deletions().error());
 }
 
 void tst_HostsStore::failureStopsTheRunAndStillRefreshes()
@@ -134,15 +134,15 @@ void tst_HostsStore::failureStopsTheRunAndStillRefreshes()
     client.failNext(deleteOp, StoreError(QStringLiteral("Host is in use")));
     HostsStore store(client, 7, [] { return now; });
     LogCapture log;
-    QSignalSpy errors(&store, &HostsStore::mutationErrorChanged);
+    QSignalSpy errors(&store.deletions(), &StoreMutations::errorChanged);
 
     runTask(store.deleteHosts({4, 9}));
     QCOMPARE(deletedIds(client), QList<qint64>({4}));
     QCOMPARE(client.count(hostsOp), 1);
     QCOMPARE(client.last(hostsOp).policy, std::optional(CachePolicy::NetworkOnly));
-    QCOMPARE(store.mutationError()->message(), QStringLiteral("Host is in use"));
+    QCOMPARE(store.deletions().error()->message(), QStringLiteral("Host is in use"));
     QCOMPARE(errors.count(), 1);
-    QVERIFY(store.deletingIds().isEmpty());
+    QVERIFY(store.deletions().busyIds().isEmpty());
     QVERIFY(log.messages("HostsStore").contains(QStringLiteral("Failed to delete host: Host is in use")));
 }
 
@@ -166,7 +166,7 @@ void tst_HostsStore::idOutside32BitsFailsUnsent()
     HostsStore store(client, 7);
     runTask(store.deleteHosts({(qint64(1) << 32) + 4, 4}));
     QCOMPARE(client.count(deleteOp), 0);
-    QCOMPARE(store.mutationError()->message(), QStringLiteral("Something went wrong. Please try again."));
+    QCOMPARE(store.deletions().error()->message(), QStringLiteral("Something went wrong. Please try again."));
     QCOMPARE(client.count(hostsOp), 1);
 }
 

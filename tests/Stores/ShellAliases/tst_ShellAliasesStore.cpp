@@ -122,19 +122,19 @@ void tst_ShellAliasesStore::disablesOneAfterAnotherThenReloadsOnce()
 {
     auto store = loadedStore();
     LogCapture log;
-    QSignalSpy busy(store.get(), &ShellAliasesStore::disablingIdsChanged);
+    QSignalSpy busy(&store->disables(), &StoreMutations::busyIdsChanged);
 
     // 744 is inactive already and 9 is not loaded: both are dropped without a word.
     runTask(store->disable({741, 744, 9, 745}));
     QCOMPARE(disabledIds(), QList<qint64>({741, 745}));
     QCOMPARE(m_double->requests(fetchOp).size(), 2);
     QCOMPARE(busy.size(), 2); // marked together, released together after the reload
-    QVERIFY(store->disablingIds().isEmpty());
+    QVERIFY(store->disables().busyIds().isEmpty());
     QVERIFY(!store->loaded()->find(741)->isActive);
     QVERIFY(!store->loaded()->find(745)->isActive);
     QVERIFY(store->loaded()->find(742)->isActive);
     QVERIFY(log.messages("ShellAliasesStore").contains(QStringLiteral("Disabled alias 745")));
-    QVERIFY(!store->mutationError());
+    QVERIFY(!store->disables().error());
 }
 
 void tst_ShellAliasesStore::failureStopsTheRunAndStillReloads()
@@ -151,16 +151,16 @@ void tst_ShellAliasesStore::failureStopsTheRunAndStillReloads()
         return QJsonObject{{"data", QJsonObject{{"disableShellAlias", true}}}};
     }, QStringLiteral("shellAliases"));
     LogCapture log;
-    QSignalSpy errors(store.get(), &ShellAliasesStore::mutationErrorChanged);
+    QSignalSpy errors(&store->disables(), &StoreMutations::errorChanged);
 
     auto run = startTask(store->disable({741, 742, 743}));
     QTRY_VERIFY(run->finished);
     QCOMPARE(disabledIds(), QList<qint64>({741, 742}));
     QCOMPARE(m_double->requests(fetchOp).size(), 2);
     QCOMPARE(errors.size(), 1);
-    QVERIFY(store->mutationError());
-    QVERIFY(store->mutationError()->message().contains(QStringLiteral("Alias is locked")));
-    QVERIFY(store->disablingIds().isEmpty());
+    QVERIFY(store->disables().error());
+    QVERIFY(store->disables().error()->message().contains(QStringLiteral("Alias is locked")));
+    QVERIFY(store->disables().busyIds().isEmpty());
     QVERIFY(!store->loaded()->find(741)->isActive);
     QVERIFY(store->loaded()->find(743)->isActive);
     const QStringList lines = log.messages("ShellAliasesStore");
@@ -186,7 +186,7 @@ void tst_ShellAliasesStore::nothingToDisableSendsNothing()
     if (load)
         runTask(store.aliases().loadIfNeeded());
     const qsizetype before = m_double->requests().size();
-    QSignalSpy busy(&store, &ShellAliasesStore::disablingIdsChanged);
+    QSignalSpy busy(&store.disables(), &StoreMutations::busyIdsChanged);
     runTask(store.disable(ids));
     QCOMPARE(m_double->requests().size(), before);
     QCOMPARE(busy.size(), 0);
@@ -199,12 +199,12 @@ void tst_ShellAliasesStore::runningDisableIsNotSentTwice()
     slow.delay = std::chrono::milliseconds(200);
     m_double->setFailure(disableOp, slow, 1);
     auto first = startTask(store->disable({740}));
-    QCOMPARE(store->disablingIds(), QSet<qint64>({740}));
+    QCOMPARE(store->disables().busyIds(), QSet<qint64>({740}));
     auto second = startTask(store->disable({740, 741}));
     QTRY_VERIFY(first->finished && second->finished);
     QCOMPARE(disabledIds().count(740), 1);
     QVERIFY(disabledIds().contains(741));
-    QVERIFY(store->disablingIds().isEmpty());
+    QVERIFY(store->disables().busyIds().isEmpty());
 }
 
 void tst_ShellAliasesStore::idOutside32BitsFailsUnsent()
@@ -224,9 +224,9 @@ void tst_ShellAliasesStore::idOutside32BitsFailsUnsent()
     runTask(store->disable({wide}));
     // Wrapped to 32 bits it would name another alias: nothing is sent, the failure is reported.
     QVERIFY(m_double->requests(disableOp).isEmpty());
-    QVERIFY(store->mutationError());
+    QVERIFY(store->disables().error());
     QCOMPARE(m_double->requests(fetchOp).size(), 2);
-    QVERIFY(store->disablingIds().isEmpty());
+    QVERIFY(store->disables().busyIds().isEmpty());
 }
 
 } // namespace ShellAliasesStoreTests

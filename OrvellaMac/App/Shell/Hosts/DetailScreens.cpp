@@ -31,7 +31,6 @@
 #include "Screens/ShellAliases/ShellAliasesScreenFactory.h"
 #include "Screens/Teams/TeamScreens.h"
 #include "SessionWorkspaceScreens.h"
-#include "StoreHost.h"
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
 #include "Stores/AiUsage/AiUsageStore.h"
 #include "Stores/CodingAgent/CodingAgentStore.h"
@@ -43,6 +42,7 @@
 #include "Stores/Sessions/SessionsStore.h"
 #include "Stores/ShellAliases/ShellAliasesStore.h"
 #include "Stores/Teams/TeamsStore.h"
+#include "UI/StoreHost.h"
 
 #include <QWidget>
 
@@ -62,7 +62,8 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
                                            AiUsageScreens::makeStore(environment), AiUsageScreens::content(environment));
     case MacSidebarItem::devices:
         return new StoreHost<HostsStore>(environment.model().registry(), QString::fromLatin1(HostsStore::registryKey),
-                                         DevicesScreens::makeStore(environment), DevicesScreens::content(environment));
+                                         DevicesScreens::makeStore(environment),
+                                         DevicesScreens::content(environment, context.storage));
     case MacSidebarItem::account:
         return new AccountScreen(environment, context.navigator);
     case MacSidebarItem::featureFlags:
@@ -87,7 +88,7 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
     case MacSidebarItem::projects:
         return new StoreHost<ProjectsStore>(environment.model().registry(), QString::fromLatin1(ProjectsStore::registryKey),
                                             ProjectsScreens::makeStore(environment),
-                                            ProjectsScreens::content(environment, context.navigator));
+                                            ProjectsScreens::content(environment, context.navigator, context.storage));
     case MacSidebarItem::prompts:
         return new StoreHost<PromptsStore>(environment.model().registry(), QString::fromLatin1(PromptsStore::registryKey),
                                            PromptsScreens::makeStore(environment),
@@ -138,7 +139,7 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
         return new StoreHost<ShellAliasesStore>(environment.model().registry(),
                                                 QString::fromLatin1(ShellAliasesStore::registryKey),
                                                 ShellAliasesScreens::makeStore(environment),
-                                                ShellAliasesScreens::content(environment, context.navigator));
+                                                ShellAliasesScreens::content(environment, context.navigator, context.storage));
     default:
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App/Model/SceneStorage.h"
+
 #include <functional>
 
 class MacEnvironment;
@@ -18,6 +20,8 @@ struct Context
     MacEnvironment &environment;
     // A navigator for this window, made fresh for each use (it reads the window's state).
     std::function<MacNavigator()> navigator;
+    // The window's own values: each screen keeps its columns and inspector there.
+    SceneStorage storage;
 };
 
 // Nullptr where the item has no screen yet: the host then shows a titled placeholder.

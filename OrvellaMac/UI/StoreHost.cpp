@@ -1,5 +1,7 @@
 #include "StoreHost.h"
 
+#include <QVBoxLayout>
+
 StoreHostBase::StoreHostBase(MacStoreRegistry &registry, QWidget *parent)
     : QWidget(parent), m_registry(registry), m_layout(new QVBoxLayout(this))
 {

@@ -3,15 +3,17 @@
 #include "Stores/MacStoreRegistry.h"
 
 #include <QPointer>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
-// Shows a screen for the store under a key of a registry: the store is looked up (or made)
-// when the host is built and again after every reset of the registry, and the content is
-// rebuilt for the new store, so no view state of a dropped store survives.
+class QVBoxLayout;
+
+// Shows a screen or pane for the store under a key of a registry: the store is looked up (or
+// made) when the host is built and again after every reset of the registry, and the content is
+// rebuilt for the new store, so no view state of a dropped store survives. Every screen and
+// Settings pane that shows a registry store is built inside one.
 class StoreHostBase : public QWidget
 {
     Q_OBJECT

@@ -1,0 +1,45 @@
+#include "StoreMutations.h"
+
+StoreMutations::StoreMutations(QObject *parent) : QObject(parent) {}
+
+QList<qint64> StoreMutations::begin(const QList<qint64> &ids)
+{
+    QList<qint64> started;
+    for (const qint64 id : ids) {
+        if (!m_busyIds.contains(id) && !started.contains(id))
+            started.append(id);
+    }
+    if (started.isEmpty())
+        return started;
+    QSet<qint64> marked = m_busyIds;
+    for (const qint64 id : started)
+        marked.insert(id);
+    setBusyIds(std::move(marked));
+    return started;
+}
+
+void StoreMutations::finish(const QList<qint64> &ids)
+{
+    QSet<qint64> remaining = m_busyIds;
+    for (const qint64 id : ids)
+        remaining.remove(id);
+    setBusyIds(std::move(remaining));
+}
+
+void StoreMutations::setError(const std::optional<StoreError> &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}
+
+void StoreMutations::setBusyIds(QSet<qint64> ids)
+{
+    if (m_busyIds == ids)
+        return;
+    m_busyIds = std::move(ids);
+    Q_EMIT busyIdsChanged();
+}
+
+#include "moc_StoreMutations.cpp"

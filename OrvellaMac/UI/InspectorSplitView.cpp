@@ -1,0 +1,69 @@
+#include "InspectorSplitView.h"
+
+#include "InspectorPane.h"
+#include "InspectorPlaceholder.h"
+#include "InspectorToggle.h"
+
+#include <QSplitter>
+#include <QVBoxLayout>
+
+InspectorSplitView::InspectorSplitView(QWidget *content, QString key, std::optional<SceneStorage> storage,
+                                       QWidget *parent)
+    : QWidget(parent)
+    , m_content(content)
+    , m_key(std::move(key))
+    , m_storage(std::move(storage))
+    , m_splitter(new QSplitter(Qt::Horizontal, this))
+    , m_column(new QWidget)
+    , m_columnLayout(new QVBoxLayout(m_column))
+    , m_toggle(new InspectorToggle(this))
+{
+    setObjectName(QStringLiteral("inspectorSplitView"));
+    m_column->setObjectName(QStringLiteral("inspectorColumn"));
+    m_columnLayout->setContentsMargins(0, 0, 0, 0);
+    InspectorWidth::apply(m_column);
+    m_splitter->setObjectName(QStringLiteral("inspectorSplitter"));
+    m_splitter->addWidget(content);
+    m_splitter->addWidget(m_column);
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setCollapsible(0, false);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_splitter);
+
+    if (m_storage)
+        m_presented = m_storage->layoutFlag(m_key, true);
+    m_column->setVisible(m_presented);
+    m_toggle->setAvailable(true);
+    m_toggle->setPresented(m_presented);
+    m_toggle->publishTo(this);
+    // The View menu flips the toggle without triggering it, so its checked state is the request.
+    connect(m_toggle, &QAction::toggled, this, &InspectorSplitView::setInspectorPresented);
+}
+
+void InspectorSplitView::setInspectorPresented(bool presented)
+{
+    if (m_presented == presented)
+        return;
+    m_presented = presented;
+    m_column->setVisible(presented);
+    m_toggle->setPresented(presented);
+    if (m_storage)
+        m_storage->setLayoutFlag(m_key, presented);
+    Q_EMIT inspectorPresentedChanged(presented);
+}
+
+void InspectorSplitView::setInspector(QWidget *inspector)
+{
+    delete m_inspector;
+    m_inspector = inspector;
+    if (inspector)
+        m_columnLayout->addWidget(inspector);
+}
+
+void InspectorSplitView::showPlaceholder(bool moreThanOne, const QString &message)
+{
+    setInspector(InspectorPlaceholder::selection(moreThanOne, message));
+}
+
+#include "moc_InspectorSplitView.cpp"

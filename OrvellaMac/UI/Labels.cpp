@@ -1,0 +1,41 @@
+#include "Labels.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+
+namespace Labels {
+
+QLabel *plain(const QString &text, QWidget *parent, const QString &objectName)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (!objectName.isEmpty())
+        label->setObjectName(objectName);
+    return label;
+}
+
+QLabel *selectable(QLabel *label)
+{
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QLabel *wrapping(QLabel *label)
+{
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *secondary(QLabel *label)
+{
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+QLabel *monospaced(QLabel *label)
+{
+    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    return label;
+}
+
+} // namespace Labels

@@ -1,0 +1,138 @@
+#include "ScreenHeader.h"
+
+#include "FocusedValues.h"
+#include "InspectorToggle.h"
+#include "RefreshCommandModifier.h"
+#include "RefreshStatus.h"
+#include "ShareMenu.h"
+#include "Stores/LoadableResourceBase.h"
+
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+ScreenHeader::ScreenHeader(const QString &title, QWidget *parent)
+    : QWidget(parent)
+    , m_title(new QLabel(title, this))
+    , m_subtitle(new QLabel(this))
+    , m_toolbar(new QToolBar(this))
+{
+    setObjectName(QStringLiteral("screenHeader"));
+    m_title->setObjectName(QStringLiteral("screenTitle"));
+    m_title->setTextFormat(Qt::PlainText);
+    QFont titleFont = m_title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_subtitle->setObjectName(QStringLiteral("screenSubtitle"));
+    m_subtitle->setTextFormat(Qt::PlainText);
+    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+    m_subtitle->hide();
+    m_toolbar->setObjectName(QStringLiteral("screenToolbar"));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Invisible places that keep the standard items in their order whenever they are set.
+    m_ownItemsEnd = m_toolbar->addSeparator();
+    m_ownItemsEnd->setVisible(false);
+    m_shareSlot = m_toolbar->addSeparator();
+    m_shareSlot->setVisible(false);
+    m_refreshSlot = m_toolbar->addSeparator();
+    m_refreshSlot->setVisible(false);
+
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    titles->addWidget(m_title);
+    titles->addWidget(m_subtitle);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(20, 12, 20, 4);
+    layout->addLayout(titles, 1);
+    layout->addWidget(m_toolbar, 0, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QString ScreenHeader::title() const
+{
+    return m_title->text();
+}
+
+void ScreenHeader::setTitle(const QString &title)
+{
+    if (m_title->text() == title)
+        return;
+    m_title->setText(title);
+    if (isVisible())
+        publishTitle();
+}
+
+void ScreenHeader::setSubtitle(const QString &subtitle)
+{
+    m_subtitle->setText(subtitle);
+    m_subtitle->setVisible(!subtitle.isEmpty());
+}
+
+void ScreenHeader::followRefreshStatus(LoadableResourceBase *resource, LeadingText leading)
+{
+    if (m_followed)
+        disconnect(m_followed, nullptr, this, nullptr);
+    m_followed = resource;
+    m_leading = std::move(leading);
+    connect(resource, &LoadableResourceBase::isRefreshingChanged, this, &ScreenHeader::syncRefreshStatus);
+    connect(resource, &LoadableResourceBase::lastUpdatedChanged, this, &ScreenHeader::syncRefreshStatus);
+    connect(resource, &LoadableResourceBase::stateChanged, this, &ScreenHeader::syncRefreshStatus);
+    syncRefreshStatus();
+}
+
+void ScreenHeader::syncRefreshStatus()
+{
+    if (!m_followed)
+        return;
+    const std::optional<QString> leading = m_leading ? m_leading() : std::nullopt;
+    setSubtitle(RefreshStatus::subtitle(leading, m_followed->lastUpdated(), m_followed->isRefreshing()));
+}
+
+void ScreenHeader::addToolWidget(QWidget *widget)
+{
+    m_toolbar->insertWidget(m_ownItemsEnd, widget);
+}
+
+void ScreenHeader::addToolAction(QAction *action)
+{
+    m_toolbar->insertAction(m_ownItemsEnd, action);
+}
+
+void ScreenHeader::setShareMenu(ShareMenu *menu)
+{
+    m_toolbar->insertWidget(m_shareSlot, menu);
+}
+
+void ScreenHeader::setRefresh(RefreshCommandModifier *refresh)
+{
+    m_toolbar->insertAction(m_refreshSlot, refresh->action());
+}
+
+void ScreenHeader::setInspectorToggle(InspectorToggle *toggle)
+{
+    m_toolbar->addAction(toggle);
+}
+
+void ScreenHeader::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    publishTitle();
+}
+
+void ScreenHeader::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A minimised window keeps its title.
+    if (event->spontaneous())
+        return;
+    FocusedValues::of(this)->withdrawScreenTitle(this);
+}
+
+void ScreenHeader::publishTitle()
+{
+    FocusedValues::of(this)->publishScreenTitle(this, m_title->text());
+}
+
+#include "moc_ScreenHeader.cpp"

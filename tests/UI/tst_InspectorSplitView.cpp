@@ -1,0 +1,94 @@
+#include "TestDefaults.h"
+
+#include "App/Model/SceneStorage.h"
+#include "Core/UserDefaults.h"
+#include "UI/FocusedValues.h"
+#include "UI/InspectorPlaceholder.h"
+#include "UI/InspectorSplitView.h"
+#include "UI/InspectorToggle.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+namespace InspectorSplitViewTests {
+
+const QString key = QStringLiteral("devices.inspector");
+
+class tst_InspectorSplitView : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Two main windows show the same screen; hiding the inspector in one leaves the other's.
+    void visibilityIsKeptPerWindow()
+    {
+        TestDefaults defaults;
+        const SceneStorage main(defaults.defaults(), QStringLiteral("main"));
+        const SceneStorage second(defaults.defaults(), QStringLiteral("main-2"));
+        {
+            InspectorSplitView first(new QLabel, key, main);
+            InspectorSplitView other(new QLabel, key, second);
+            first.setInspectorPresented(false);
+            QVERIFY(!first.column()->isVisibleTo(&first));
+            QVERIFY(other.isInspectorPresented());
+        }
+        InspectorSplitView firstAgain(new QLabel, key, main);
+        InspectorSplitView otherAgain(new QLabel, key, second);
+        QVERIFY(!firstAgain.isInspectorPresented());
+        QVERIFY(!firstAgain.toggle()->isChecked());
+        QVERIFY(otherAgain.isInspectorPresented());
+    }
+
+    // The one value earlier versions kept for all windows still applies to a window that has
+    // none of its own, and a window's own value wins over it.
+    void earlierLayoutStillApplies()
+    {
+        TestDefaults defaults;
+        defaults.defaults().setValue(key, false);
+        InspectorSplitView restored(new QLabel, key, SceneStorage(defaults.defaults(), QStringLiteral("main")));
+        QVERIFY(!restored.isInspectorPresented());
+        restored.setInspectorPresented(true);
+        InspectorSplitView reopened(new QLabel, key, SceneStorage(defaults.defaults(), QStringLiteral("main")));
+        QVERIFY(reopened.isInspectorPresented());
+    }
+
+    // View › Show Inspector acts on the shown screen's toggle, and on nothing once it is hidden.
+    void toggleIsOfferedToTheViewMenuWhileShown()
+    {
+        QWidget window;
+        auto *split = new InspectorSplitView(new QLabel, key, std::nullopt, &window);
+        window.show();
+        FocusedValues *values = FocusedValues::of(&window);
+        QVERIFY(values->inspectorAction());
+        QCOMPARE(values->inspectorAction()->isPresented, true);
+        QCOMPARE(split->toggle()->toolTip(), QStringLiteral("Hide Inspector"));
+
+        values->inspectorAction()->toggle();
+        QVERIFY(!split->isInspectorPresented());
+        QCOMPARE(values->inspectorAction()->isPresented, false);
+        QCOMPARE(split->toggle()->toolTip(), QStringLiteral("Show Inspector"));
+
+        split->hide();
+        QCOMPARE(values->inspectorAction(), std::nullopt);
+        split->show();
+        QVERIFY(values->inspectorAction());
+    }
+
+    void placeholderReplacesTheInspector()
+    {
+        InspectorSplitView split(new QLabel, key, std::nullopt);
+        QPointer<QLabel> detail = new QLabel(QStringLiteral("devbox-01"));
+        split.setInspector(detail);
+        QCOMPARE(split.inspector(), detail.data());
+        split.showPlaceholder(true, QStringLiteral("Select a device to see its details."));
+        QVERIFY(!detail);
+        QVERIFY(qobject_cast<InspectorPlaceholder *>(split.inspector()));
+    }
+};
+
+} // namespace InspectorSplitViewTests
+
+using InspectorSplitViewTests::tst_InspectorSplitView;
+QTEST_MAIN(tst_InspectorSplitView)
+#include "tst_InspectorSplitView.moc"

@@ -1,0 +1,110 @@
+#include "UI/VectorTableModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace VectorTableModelTests {
+
+struct Host
+{
+    qint64 id = 0;
+    QString name;
+    int commands = 0;
+};
+
+constexpr int IdRole = Qt::UserRole + 1;
+
+std::unique_ptr<VectorTableModel<Host>> hostsModel()
+{
+    std::vector<TableColumn<Host>> columns{
+        {QStringLiteral("name"), "Host", [](const Host &host) { return QVariant(host.name); }, {}, {},
+         [](const Host &host) { return QVariant(QStringLiteral("Host %1").arg(host.id)); }},
+        {QStringLiteral("commands"), "Commands", [](const Host &host) { return QVariant(QString::number(host.commands)); },
+         Qt::AlignRight | Qt::AlignVCenter, [](const Host &host) { return QVariant(host.commands); }},
+    };
+    auto model = std::make_unique<VectorTableModel<Host>>("tst_VectorTableModel", std::move(columns));
+    model->setRowRole([](const Host &host, int role) { return role == IdRole ? QVariant(host.id) : QVariant(); });
+    return model;
+}
+
+class tst_VectorTableModel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void columnsDescribeTheCells_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("display") << 0 << int(Qt::DisplayRole) << QVariant(QStringLiteral("devbox"));
+        QTest::newRow("tooltip") << 0 << int(Qt::ToolTipRole) << QVariant(QStringLiteral("Host 7"));
+        QTest::newRow("no tooltip") << 1 << int(Qt::ToolTipRole) << QVariant();
+        QTest::newRow("alignment") << 1 << int(Qt::TextAlignmentRole) << QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
+        QTest::newRow("no alignment") << 0 << int(Qt::TextAlignmentRole) << QVariant();
+        QTest::newRow("sort value") << 1 << VectorTableModelBase::SortRole << QVariant(1200);
+        QTest::newRow("sort by display") << 0 << VectorTableModelBase::SortRole << QVariant(QStringLiteral("devbox"));
+        QTest::newRow("row role") << 1 << IdRole << QVariant(qint64(7));
+    }
+
+    void columnsDescribeTheCells()
+    {
+        QFETCH(int, column);
+        QFETCH(int, role);
+        QFETCH(QVariant, expected);
+        auto model = hostsModel();
+        QAbstractItemModelTester tester(model.get());
+        model->setItems({Host{7, QStringLiteral("devbox"), 1200}});
+        QCOMPARE(model->index(0, column).data(role), expected);
+        QCOMPARE(model->headerData(1, Qt::Horizontal, Qt::DisplayRole), QVariant(QStringLiteral("Commands")));
+        QCOMPARE(model->columnIds(), (QStringList{QStringLiteral("name"), QStringLiteral("commands")}));
+    }
+
+    // A next page adds rows below the shown ones without a reset, so the user's selection stays.
+    void appendingKeepsTheSelection()
+    {
+        auto model = hostsModel();
+        QAbstractItemModelTester tester(model.get());
+        model->setItems({Host{1, QStringLiteral("a")}, Host{2, QStringLiteral("b")}});
+        QItemSelectionModel selection(model.get());
+        selection.select(model->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QSignalSpy resets(model.get(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(model.get(), &QAbstractItemModel::rowsInserted);
+
+        model->appendItems({Host{3, QStringLiteral("c")}, Host{4, QStringLiteral("d")}});
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), 2);
+        QCOMPARE(inserted.first().at(2).toInt(), 3);
+        QCOMPARE(model->rowCount(), 4);
+        QCOMPARE(selection.selectedRows().size(), 1);
+        QCOMPARE(selection.selectedRows().first().data(IdRole).toLongLong(), 2);
+
+        model->appendItems({});
+        QCOMPARE(inserted.size(), 1);
+        model->setItems({Host{9, QStringLiteral("z")}});
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(model->rowWhere([](const Host &host) { return host.id == 9; }), std::optional(0));
+        QCOMPARE(model->rowWhere([](const Host &host) { return host.id == 2; }), std::nullopt);
+    }
+
+    void flagsComeFromTheItem()
+    {
+        auto model = hostsModel();
+        QAbstractItemModelTester tester(model.get());
+        model->setFlags([](const Host &host) {
+            return host.id < 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        });
+        model->setItems({Host{-1, QStringLiteral("Active")}, Host{5, QStringLiteral("e")}});
+        QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsSelectable));
+        QVERIFY(model->flags(model->index(1, 1)) & Qt::ItemIsSelectable);
+    }
+};
+
+} // namespace VectorTableModelTests
+
+using VectorTableModelTests::tst_VectorTableModel;
+QTEST_MAIN(tst_VectorTableModel)
+#include "tst_VectorTableModel.moc"
