@@ -10,6 +10,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <set>
 
 QColor CommandsTableDelegate::dotColor(qint64 exitCode, bool emphasised, const QPalette &palette)
@@ -97,8 +98,43 @@ void CommandsTable::applyDefaultColumns()
         limits.push_back({widths.at(0), widths.at(1), widths.at(2) > 0 ? std::optional(widths.at(2)) : std::nullopt});
         header->setSectionHidden(column, CommandsTableModel::isHiddenByDefault(column));
     }
-    // The command line takes the width the other columns leave.
-    new ColumnWidths(header, std::move(limits), CommandsTableModel::Command);
+    // Every column starts at its ideal width and the user's widths are kept within the limits;
+    // the command line takes the width the others leave (fitCommandColumn).
+    new ColumnWidths(header, std::move(limits), -1);
+    connect(header, &QHeaderView::sectionResized, this, [this](int logical) {
+        if (logical != CommandsTableModel::Command)
+            fitCommandColumn();
+    });
+    connect(header, &QHeaderView::geometriesChanged, this, &CommandsTable::fitCommandColumn);
+}
+
+void CommandsTable::fitCommandColumn()
+{
+    // The other columns keep their widths: where the window is too narrow for all of them, the
+    // table scrolls sideways rather than cutting every column's text short.
+    QHeaderView *header = horizontalHeader();
+    if (m_fitting || header->isSectionHidden(CommandsTableModel::Command) || !isVisible())
+        return;
+    int others = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (column != CommandsTableModel::Command && !header->isSectionHidden(column))
+            others += header->sectionSize(column);
+    }
+    const int minimum = CommandsTableModel::columnWidths(CommandsTableModel::Command).at(0);
+    const int width = std::max(minimum, viewport()->width() - others);
+    if (header->sectionSize(CommandsTableModel::Command) == width)
+        return;
+    m_fitting = true;
+    header->resizeSection(CommandsTableModel::Command, width);
+    m_fitting = false;
+}
+
+bool CommandsTable::viewportEvent(QEvent *event)
+{
+    // The viewport's width changes with the window and with the vertical scroll bar.
+    if (event->type() == QEvent::Resize)
+        fitCommandColumn();
+    return QTableView::viewportEvent(event);
 }
 
 void CommandsTable::setList(const std::vector<CommandListItem> *rows, qsizetype appendedFrom)
@@ -208,6 +244,7 @@ void CommandsTable::contextMenuEvent(QContextMenuEvent *event)
 void CommandsTable::showEvent(QShowEvent *event)
 {
     QTableView::showEvent(event);
+    fitCommandColumn();
     m_sentinel->evaluate();
 }
 

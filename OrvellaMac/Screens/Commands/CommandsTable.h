@@ -78,13 +78,16 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void applyDefaultColumns();
+    void fitCommandColumn();
     template<typename Replace>
     void replaceKeepingSelection(Replace &&replace);
 
     CommandsTableModel *m_model;
     ColumnStateBinder *m_binder = nullptr;
     LoadMoreSentinel *m_sentinel;
+    bool m_fitting = false;
 };

@@ -65,7 +65,7 @@ bool CommandsTableModel::isHiddenByDefault(int column)
 QList<int> CommandsTableModel::columnWidths(int column)
 {
     switch (column) {
-    case Time: return {118, 120, 0}; // "Dec 14, 12:40 PM" is not cut when the columns give way
+    case Time: return {100, 120, 0};
     case Status: return {36, 44, 70};
     case Command: return {180, 380, 0};
     case Program: return {60, 90, 0};

@@ -35,6 +35,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -193,6 +194,7 @@ QWidget *CommandsView::buildToolbar()
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_searchField = new TokenizedSearchField(m_search, toolbar);
     m_searchField->setMinimumWidth(240);
+    m_searchField->lineEdit()->setPlaceholderText(tr("Search commands"));
     connect(m_searchField, &TokenizedSearchField::stateChanged, this, &CommandsView::searchEdited);
     toolbar->addWidget(m_searchField);
 

@@ -13,6 +13,7 @@
 #include "UI/ErrorBanner.h"
 #include "UI/FilterMenu.h"
 #include "UI/FocusedValues.h"
+#include "UI/InspectorPane.h"
 #include "UI/LoadStateView.h"
 #include "UI/TableSupport.h"
 #include "UI/TokenizedSearchField.h"
@@ -22,12 +23,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextDocument>
@@ -97,6 +100,7 @@ private Q_SLOTS:
     void failureWithTheScreenGoneStaysForThePicker();
     void markupShowsVerbatim();
     void selectionDrivesTheInspector();
+    void defaultWindowSizeLayout();
 
 private:
     CommandsView *showScreen();
@@ -478,6 +482,44 @@ void tst_CommandsScreen::selectionDrivesTheInspector()
 } // namespace CommandsScreenTests
 
 using CommandsScreenTests::tst_CommandsScreen;
+
+void tst_CommandsScreen::defaultWindowSizeLayout()
+{
+    CommandsView *view = showScreen();
+    // The main window's default width less its sidebar's ideal width.
+    m_window->resize(1240 - 224, 820);
+    waitForRows();
+    QTRY_VERIFY(view->table()->isVisible());
+    saveScreenshot(m_window.get(), QStringLiteral("commands-default-size"));
+    QCOMPARE(view->searchField()->lineEdit()->placeholderText(), QStringLiteral("Search commands"));
+
+    // Where the columns do not all fit, each keeps its ideal width (the table scrolls sideways)
+    // instead of every column giving way down to its minimum and cutting its text short; the
+    // command line takes what is left, at least its minimum.
+    QHeaderView *header = view->table()->horizontalHeader();
+    QCOMPARE(CommandsTableModel::columnWidths(CommandsTableModel::Time), (QList<int>{100, 120, 0}));
+    for (int column = 0; column < CommandsTableModel::ColumnCount; ++column) {
+        if (header->isSectionHidden(column) || column == CommandsTableModel::Command)
+            continue;
+        QCOMPARE(header->sectionSize(column), CommandsTableModel::columnWidths(column).at(1));
+    }
+    QCOMPARE(header->sectionSize(CommandsTableModel::Command), 180);
+    QVERIFY(view->table()->horizontalScrollBar()->maximum() > 0);
+    // With room to spare the command line takes it all.
+    m_window->resize(1900, 820);
+    QTRY_COMPARE(header->sectionSize(CommandsTableModel::Command),
+                 view->table()->viewport()->width() - (120 + 44 + 90 + 72 + 56 + 110 + 90));
+    QCOMPARE(view->table()->horizontalScrollBar()->maximum(), 0);
+
+    // The inspector, showing a command, narrows to its minimum when its divider is dragged.
+    view->table()->selectRow(0);
+    QTRY_VERIFY(view->findChild<QWidget *>(QStringLiteral("commandHeader")));
+    auto *splitter = view->findChild<QSplitter *>();
+    QVERIFY(splitter);
+    const int total = splitter->sizes().at(0) + splitter->sizes().at(1);
+    splitter->setSizes({total - 100, 100});
+    QTRY_COMPARE(view->inspectorColumn()->width(), InspectorWidth::kMinimum);
+}
 
 QTEST_MAIN(tst_CommandsScreen)
 #include "tst_CommandsScreen.moc"
