@@ -19,6 +19,10 @@ struct PasskeyAssertionRequest
     QByteArray challenge;
     // The credentials the service accepts; none lets any credential of the relying party answer.
     std::optional<QList<QByteArray>> allowedCredentials;
+    // The service's WebAuthn preferences: "required", "preferred" or "discouraged" (empty when
+    // it states none), and its time limit for the ceremony.
+    QString userVerification;
+    std::optional<qint64> timeoutMs;
 };
 
 struct PasskeyAssertion
@@ -36,6 +40,16 @@ struct PasskeyRegistrationRequest
     QByteArray challenge;
     QString userName;
     QByteArray userId;
+    QString relyingPartyName;
+    QString userDisplayName;
+    // COSE algorithm numbers in the service's order of preference.
+    QList<qint64> algorithms;
+    // Credentials the account already has: an authenticator holding one of them makes none.
+    QList<QByteArray> excludedCredentials;
+    // "required", "preferred" or "discouraged"; empty when the service states none.
+    QString residentKey;
+    QString userVerification;
+    std::optional<qint64> timeoutMs;
 };
 
 struct PasskeyRegistration

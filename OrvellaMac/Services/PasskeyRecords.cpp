@@ -71,9 +71,9 @@ PasskeyRegistrationOptions PasskeyRegistrationOptions::fromJson(const QJsonObjec
     if (!isAbsent(options, QStringLiteral("authenticatorSelection"))) {
         const QJsonObject selection = requiredObject(options, QStringLiteral("authenticatorSelection"));
         optionalString(selection, QStringLiteral("authenticatorAttachment"));
-        optionalString(selection, QStringLiteral("residentKey"));
-        optionalBool(selection, QStringLiteral("requireResidentKey"));
-        optionalString(selection, QStringLiteral("userVerification"));
+        key.residentKey = optionalString(selection, QStringLiteral("residentKey"));
+        key.requireResidentKey = optionalBool(selection, QStringLiteral("requireResidentKey"));
+        key.userVerification = optionalString(selection, QStringLiteral("userVerification"));
         key.hasAuthenticatorSelection = true;
     }
     return result;

@@ -57,6 +57,9 @@ struct PasskeyRegistrationOptions
         std::optional<qint64> timeout;
         std::optional<QList<PasskeyCredentialDescriptor>> excludeCredentials;
         bool hasAuthenticatorSelection = false;
+        std::optional<QString> residentKey;
+        std::optional<bool> requireResidentKey;
+        std::optional<QString> userVerification;
     };
 
     PublicKeyOptions publicKey;

@@ -64,7 +64,8 @@ PasskeyService::performPlatformKeyAssertion(PasskeyLoginBeginResponse::PublicKey
     const std::optional<QByteArray> challenge = Base64Url::decode(options.challenge);
     if (!challenge)
         throw PasskeyError(PasskeyError::Kind::InvalidResponse);
-    PasskeyAssertionRequest request{options.rpId.value_or(serviceRelyingPartyId()), *challenge, std::nullopt};
+    PasskeyAssertionRequest request{options.rpId.value_or(serviceRelyingPartyId()), *challenge, std::nullopt,
+                                    options.userVerification.value_or(QString()), options.timeout};
     checkRelyingParty(request.relyingPartyId);
     if (options.allowCredentials && !options.allowCredentials->isEmpty()) {
         QList<QByteArray> allowed;
@@ -133,13 +134,35 @@ PasskeyService::performPlatformKeyRegistration(PasskeyRegistrationOptions::Publi
     if (!m_authenticator)
         throw PasskeyError(PasskeyError::Kind::Unsupported);
     // Built as a named value: g++ 12 mishandles braced temporaries inside a co_await.
-    PasskeyRegistrationRequest request{options.rpId, *challenge, options.userName, *userId};
+    PasskeyRegistrationRequest request = registrationRequest(options, *challenge, *userId);
     try {
         PasskeyRegistration credential = co_await m_authenticator->makeCredential(std::move(request));
         co_return credential;
     } catch (const PasskeyAuthenticatorError &) {
         rethrowAuthenticatorFailure(std::current_exception());
     }
+}
+
+PasskeyRegistrationRequest PasskeyService::registrationRequest(const PasskeyRegistrationOptions::PublicKeyOptions &options,
+                                                               QByteArray challenge, QByteArray userId)
+{
+    PasskeyRegistrationRequest request{options.rpId, std::move(challenge), options.userName, std::move(userId)};
+    request.relyingPartyName = options.rpName;
+    request.userDisplayName = options.userDisplayName;
+    for (const auto &[type, algorithm] : options.pubKeyCredParams) {
+        if (type == QLatin1String("public-key"))
+            request.algorithms.append(algorithm);
+    }
+    for (const PasskeyCredentialDescriptor &descriptor : options.excludeCredentials.value_or(QList<PasskeyCredentialDescriptor>())) {
+        if (const std::optional<QByteArray> id = Base64Url::decode(descriptor.id))
+            request.excludedCredentials.append(*id);
+    }
+    // The older requireResidentKey counts only where residentKey is not given.
+    request.residentKey = options.residentKey.value_or(
+        options.requireResidentKey.value_or(false) ? QStringLiteral("required") : QString());
+    request.userVerification = options.userVerification.value_or(QString());
+    request.timeoutMs = options.timeout;
+    return request;
 }
 
 QCoro::Task<PasskeyResponse> PasskeyService::finishRegistration(PasskeyRegistration credential,

@@ -66,6 +66,8 @@ private:
     // Maps an authenticator's failure to PasskeyError, with its log line.
     [[noreturn]] void rethrowAuthenticatorFailure(std::exception_ptr error);
     void checkRelyingParty(const QString &relyingPartyId) const;
+    static PasskeyRegistrationRequest registrationRequest(const PasskeyRegistrationOptions::PublicKeyOptions &options,
+                                                          QByteArray challenge, QByteArray userId);
 
     KeychainService &m_keychain;
     QNetworkAccessManager &m_network;

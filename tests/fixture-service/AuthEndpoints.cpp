@@ -1,8 +1,11 @@
 #include "AuthEndpoints.h"
 
+#include "PasskeyVerifier.h"
 #include "ServiceDouble.h"
 
 #include <QJsonDocument>
+
+#include <memory>
 
 namespace AuthEndpoints {
 
@@ -10,6 +13,9 @@ namespace {
 
 using Reply = ServiceDouble::Reply;
 using Request = ServiceDouble::RecordedRequest;
+
+const QByteArray loginChallenge = QByteArrayLiteral("demo-login-challenge");
+const QByteArray registrationChallenge = QByteArrayLiteral("demo-registration-challenge");
 
 struct Account
 {
@@ -22,7 +28,7 @@ struct Account
 };
 
 const Account accounts[] = {
-    {demoUserId, "demo", demoEmail, demoToken, demoRefreshToken, false},
+    {demoUserId, "mchen", demoEmail, demoToken, demoRefreshToken, false},
     {regulatedUserId, "regulated", regulatedEmail, regulatedToken, "regulated-refresh-token", true},
 };
 
@@ -58,6 +64,25 @@ QString base64Url(const QByteArray &bytes)
     return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
+const Account *accountWithId(qint64 id)
+{
+    for (const Account &account : accounts) {
+        if (account.id == id)
+            return &account;
+    }
+    return nullptr;
+}
+
+Reply signedIn(const Account &account)
+{
+    return json(200, {{QStringLiteral("isNewUser"), false},
+                      {QStringLiteral("token"), QLatin1String(account.token)},
+                      {QStringLiteral("refreshToken"), QLatin1String(account.refreshToken)},
+                      {QStringLiteral("user"), QJsonObject{{QStringLiteral("id"), account.id}}}});
+}
+
+Reply registered(const Request &request, const QJsonObject &body);
+
 Reply passwordLogin(const Request &request)
 {
     const QJsonObject body = request.json();
@@ -79,13 +104,13 @@ Reply passwordLogin(const Request &request)
 
 Reply passkeyLoginBegin(const Request &)
 {
-    const QJsonObject publicKey{{QStringLiteral("challenge"), base64Url("demo-login-challenge")},
+    const QJsonObject publicKey{{QStringLiteral("challenge"), base64Url(loginChallenge)},
                                 {QStringLiteral("timeout"), 60000},
                                 {QStringLiteral("userVerification"), QStringLiteral("preferred")}};
     return json(200, {{QStringLiteral("publicKey"), publicKey}, {QStringLiteral("sessionId"), QLatin1String(passkeySessionId)}});
 }
 
-Reply passkeyLoginFinish(const Request &request)
+Reply uncheckedLoginFinish(const Request &request)
 {
     if (request.query.queryItemValue(QStringLiteral("sessionId"), QUrl::FullyDecoded) != QLatin1String(passkeySessionId))
         return error(400, QStringLiteral("Unknown passkey session"));
@@ -99,11 +124,7 @@ Reply passkeyLoginFinish(const Request &request)
                             && response.value(QStringLiteral("signature")).isString();
     if (!wellFormed)
         return error(400, QStringLiteral("Invalid passkey assertion"));
-    const Account &demo = accounts[0];
-    return json(200, {{QStringLiteral("isNewUser"), false},
-                      {QStringLiteral("token"), QLatin1String(demo.token)},
-                      {QStringLiteral("refreshToken"), QLatin1String(demo.refreshToken)},
-                      {QStringLiteral("user"), QJsonObject{{QStringLiteral("id"), demo.id}}}});
+    return signedIn(accounts[0]);
 }
 
 Reply passkeyRegisterBegin(const Request &request)
@@ -112,17 +133,21 @@ Reply passkeyRegisterBegin(const Request &request)
     if (!account)
         return error(401, QStringLiteral("Unauthorized"));
     const QJsonObject publicKey{
-        {QStringLiteral("challenge"), base64Url("demo-registration-challenge")},
+        {QStringLiteral("challenge"), base64Url(registrationChallenge)},
         {QStringLiteral("rp"), QJsonObject{{QStringLiteral("id"), requestHost(request)}, {QStringLiteral("name"), QStringLiteral("Orvella")}}},
         {QStringLiteral("user"), QJsonObject{{QStringLiteral("id"), base64Url(QByteArray::number(account->id))},
                                              {QStringLiteral("name"), QLatin1String(account->email)},
                                              {QStringLiteral("displayName"), QLatin1String(account->login)}}},
         {QStringLiteral("pubKeyCredParams"), QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("public-key")}, {QStringLiteral("alg"), -7}}}},
-        {QStringLiteral("timeout"), 60000}};
+        {QStringLiteral("timeout"), 60000},
+        // A passkey: the key keeps it, so a sign-in needs no user name.
+        {QStringLiteral("authenticatorSelection"), QJsonObject{{QStringLiteral("residentKey"), QStringLiteral("required")},
+                                                               {QStringLiteral("requireResidentKey"), true},
+                                                               {QStringLiteral("userVerification"), QStringLiteral("preferred")}}}};
     return json(200, {{QStringLiteral("publicKey"), publicKey}});
 }
 
-Reply passkeyRegisterFinish(const Request &request)
+Reply uncheckedRegisterFinish(const Request &request)
 {
     if (!accountWithToken(request))
         return error(401, QStringLiteral("Unauthorized"));
@@ -130,12 +155,40 @@ Reply passkeyRegisterFinish(const Request &request)
     const QJsonObject response = body.value(QStringLiteral("response")).toObject();
     if (body.value(QStringLiteral("type")) != QLatin1String("public-key") || !response.value(QStringLiteral("clientDataJSON")).isString())
         return error(400, QStringLiteral("Invalid passkey credential"));
+    return registered(request, body);
+}
+
+Reply registered(const Request &request, const QJsonObject &body)
+{
     const QString name = request.query.queryItemValue(QStringLiteral("name"), QUrl::FullyDecoded);
     return json(200, {{QStringLiteral("id"), 7},
                       {QStringLiteral("name"), name.isEmpty() ? QStringLiteral("Passkey") : name},
                       {QStringLiteral("credentialId"), body.value(QStringLiteral("id")).toString()},
                       {QStringLiteral("transports"), QJsonArray{QStringLiteral("usb")}},
                       {QStringLiteral("createdAt"), QStringLiteral("2026-12-14T07:00:00Z")}});
+}
+
+// The finish calls that check what they are sent against the passkeys registered here.
+Reply checkedLoginFinish(PasskeyVerifier &verifier, const Request &request)
+{
+    if (request.query.queryItemValue(QStringLiteral("sessionId"), QUrl::FullyDecoded) != QLatin1String(passkeySessionId))
+        return error(400, QStringLiteral("Unknown passkey session"));
+    const auto outcome = verifier.verifyAssertion(request.json(), {requestHost(request), loginChallenge});
+    if (const QString *refusal = std::get_if<QString>(&outcome))
+        return error(400, *refusal);
+    const Account *account = accountWithId(std::get<qint64>(outcome));
+    return account ? signedIn(*account) : error(400, QStringLiteral("Unknown user"));
+}
+
+Reply checkedRegisterFinish(PasskeyVerifier &verifier, const Request &request)
+{
+    const Account *account = accountWithToken(request);
+    if (!account)
+        return error(401, QStringLiteral("Unauthorized"));
+    const QJsonObject body = request.json();
+    if (const auto refusal = verifier.registerCredential(body, {requestHost(request), registrationChallenge}, account->id))
+        return error(400, *refusal);
+    return registered(request, body);
 }
 
 Reply beacon(const Request &request)
@@ -167,10 +220,19 @@ void registerOn(ServiceDouble &service)
     service.setRestHandler("POST", QStringLiteral("/api/v1/auth/password/reset-request"),
                            [](const Request &) { return json(200, {{QStringLiteral("ok"), true}}); });
     service.setRestHandler("POST", QStringLiteral("/api/v1/auth/passkey/login/begin"), passkeyLoginBegin);
-    service.setRestHandler("POST", QStringLiteral("/api/v1/auth/passkey/login/finish"), passkeyLoginFinish);
     service.setRestHandler("POST", QStringLiteral("/api/v1/passkey/register/begin"), passkeyRegisterBegin);
-    service.setRestHandler("POST", QStringLiteral("/api/v1/passkey/register/finish"), passkeyRegisterFinish);
+    auto verifier = std::make_shared<PasskeyVerifier>();
+    service.setRestHandler("POST", QStringLiteral("/api/v1/auth/passkey/login/finish"),
+                           [verifier](const Request &request) { return checkedLoginFinish(*verifier, request); });
+    service.setRestHandler("POST", QStringLiteral("/api/v1/passkey/register/finish"),
+                           [verifier](const Request &request) { return checkedRegisterFinish(*verifier, request); });
     service.setRestHandler("POST", QStringLiteral("/api/v1/beacon"), beacon);
+}
+
+void acceptUncheckedPasskeys(ServiceDouble &service)
+{
+    service.setRestHandler("POST", QStringLiteral("/api/v1/auth/passkey/login/finish"), uncheckedLoginFinish);
+    service.setRestHandler("POST", QStringLiteral("/api/v1/passkey/register/finish"), uncheckedRegisterFinish);
 }
 
 } // namespace AuthEndpoints

@@ -22,6 +22,8 @@ struct AuthFixture
     AuthFixture()
     {
         AuthEndpoints::registerOn(service);
+        // The scripted authenticator signs nothing; these tests check what the client sends.
+        AuthEndpoints::acceptUncheckedPasskeys(service);
         const bool listening = service.listen();
         Q_ASSERT(listening);
         const QByteArray base = service.baseUrl().toEncoded();
