@@ -96,7 +96,7 @@ void tst_KeyValueGrid::longValuesWrapWhole()
             if (candidate->text() == QLatin1String("next row"))
                 QVERIFY(candidate->geometry().top() >= shown->geometry().bottom());
         }
-        QVERIFY(saveScreenshot(&pane, QStringLiteral("kit-keyvalue-%1-%2")
+        QVERIFY(Screenshots::save(&pane, QStringLiteral("kit-keyvalue-%1-%2")
                                   .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')),
                                        dark ? QStringLiteral("dark") : QStringLiteral("light"))));
     }

@@ -52,20 +52,26 @@ inline bool drawsBesidesBackground(const QImage &image)
     return false;
 }
 
-// The folder renderings go to: ORVELLA_SCREENSHOT_DIR, or "screenshots" in the temporary folder.
-inline QString screenshotDirectory()
+// Renderings to be looked at, saved under one folder (kept in a namespace: several tests have
+// a saveScreenshot of their own).
+namespace Screenshots {
+
+// ORVELLA_SCREENSHOT_DIR, or "screenshots" in the temporary folder.
+inline QString directory()
 {
     return qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR", QDir::tempPath() + QStringLiteral("/screenshots"));
 }
 
-// Saves a rendering as <name>.png in the screenshot folder; false when it could not be written.
-inline bool saveScreenshot(const QImage &image, const QString &name)
+// Saves a rendering as <name>.png in the folder; false when it could not be written.
+inline bool save(const QImage &image, const QString &name)
 {
-    const QString directory = screenshotDirectory();
-    return QDir().mkpath(directory) && image.save(directory + QLatin1Char('/') + name + QStringLiteral(".png"));
+    const QString folder = directory();
+    return QDir().mkpath(folder) && image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-inline bool saveScreenshot(QWidget *widget, const QString &name)
+inline bool save(QWidget *widget, const QString &name)
 {
-    return saveScreenshot(widget->grab().toImage(), name);
+    return save(widget->grab().toImage(), name);
 }
+
+} // namespace Screenshots
