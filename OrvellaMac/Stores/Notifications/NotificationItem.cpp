@@ -67,16 +67,19 @@ std::optional<QUrl> NotificationItem::actionURL(const QUrl &webRoot) const
     if (!actionURLString)
         return std::nullopt;
     const QUrl url(*actionURLString, QUrl::StrictMode);
-    if (url.isValid() && !url.scheme().isEmpty()) {
-        // No fallback for another scheme: a script or file link opens nothing.
-        if (isAcceptedScheme(url.scheme()))
-            return url;
+    // A link with a scheme stands as given; anything else is taken as a path on the web site.
+    const QUrl link = url.isValid() && !url.scheme().isEmpty()
+                          ? url
+                          : webRoot.resolved(QUrl(*actionURLString, QUrl::TolerantMode));
+    // The scheme is checked on the result, not only on a link that parsed: a text that is no
+    // valid link (a space, a control character) still names a scheme of its own when read
+    // tolerantly. No fallback for another scheme: a script or file link opens nothing.
+    if (!link.isValid() || link.isRelative() || !isAcceptedScheme(link.scheme()))
         return std::nullopt;
-    }
-    const QUrl resolved = webRoot.resolved(QUrl(*actionURLString, QUrl::TolerantMode));
-    if (!resolved.isValid() || resolved.isRelative())
+    const QString scheme = link.scheme().toLower();
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && link.host().isEmpty())
         return std::nullopt;
-    return resolved;
+    return link;
 }
 
 QString notificationKindRawValue(NotificationItem::Kind kind)

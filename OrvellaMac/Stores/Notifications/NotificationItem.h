@@ -33,7 +33,7 @@ struct NotificationItem
 
     // The link the notification's action may open: an absolute http, https, mailto or orvella
     // link as given; a link without a scheme resolved against the web site's root; none for
-    // any other scheme or when there is no link.
+    // any other scheme, a web link without a host, or when there is no link.
     std::optional<QUrl> actionURL(const QUrl &webRoot) const;
 
     friend bool operator==(const NotificationItem &, const NotificationItem &) = default;

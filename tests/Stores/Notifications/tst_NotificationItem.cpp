@@ -85,6 +85,14 @@ void tst_NotificationItem::actionURL_data()
     QTest::newRow("own scheme") << "orvella://sessions/12" << "orvella://sessions/12";
     QTest::newRow("mail") << "mailto:help@orvella.example" << "mailto:help@orvella.example";
     QTest::newRow("path on the web site") << "/settings/billing" << "https://web.example/settings/billing";
+    // A space or a control character made the strict reading fail, and the tolerant one that
+    // followed kept the file or script scheme without checking it.
+    QTest::newRow("file with a space") << "file:///etc/pass wd" << "";
+    QTest::newRow("file with a control character") << "file:///etc/passwd\x01" << "";
+    QTest::newRow("script with a space") << "javascript:alert(1) " << "";
+    QTest::newRow("script with a line feed") << "javascript:alert(1)\n" << "";
+    QTest::newRow("web link with a space") << "https://x.example/a b" << "https://x.example/a b";
+    QTest::newRow("web link without a host") << "https:///settings" << "";
 }
 
 void tst_NotificationItem::actionURL()
