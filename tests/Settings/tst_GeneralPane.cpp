@@ -147,7 +147,7 @@ private Q_SLOTS:
         buttonTitled(confirmation, QStringLiteral("Clear Cache"))->click();
         QTRY_VERIFY(pane->findChild<QWidget *>(QStringLiteral("clearedMark"))->isVisible());
         QCOMPARE(registry.generation(), generation + 1);
-        QCOMPARE(registry.accountId(), std::optional<qint64>(1));
+        QCOMPARE(registry.accountId(), std::optional<qint64>(AuthEndpoints::demoUserId));
     }
 
     void launcherBadgeSwitchFollowsAtOnce()

@@ -99,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(pane);
         auto *preferences = pane->findChild<SignedInSettingsPane *>();
         QVERIFY(preferences);
-        QCOMPARE(preferences->shownUserId(), std::optional<qint64>(1));
+        QCOMPARE(preferences->shownUserId(), std::optional<qint64>(AuthEndpoints::demoUserId));
         root->setCurrentIndex(2);
         QTRY_COMPARE(root->size(), root->sizeHint()); // the window has fitted the pane
         const QSize before = window->size();

@@ -165,9 +165,9 @@ void tst_AuthService::passwordSignInStoresSession()
     QCOMPARE(f().keychain.getToken(), std::optional<QString>(QStringLiteral("demo-access-token")));
     QCOMPARE(f().backend.items().value(KeychainService::serviceName() + QStringLiteral("/refresh_token")),
              QByteArray("demo-refresh-token"));
-    QCOMPARE(f().keychain.getUserId(), std::optional<qint64>(1));
-    QCOMPARE(f().events, QList<AuthEvent>{signedIn(1)});
-    const User fromLogin{1, QStringLiteral("demo"), QStringLiteral("demo@orvella.dev"), std::nullopt};
+    QCOMPARE(f().keychain.getUserId(), std::optional<qint64>(AuthEndpoints::demoUserId));
+    QCOMPARE(f().events, QList<AuthEvent>{signedIn(AuthEndpoints::demoUserId)});
+    const User fromLogin{AuthEndpoints::demoUserId, QStringLiteral("mchen"), QStringLiteral("demo@orvella.dev"), std::nullopt};
     QCOMPARE(userAtEvent, std::optional<User>(fromLogin));
     QVERIFY(auth->isAuthenticated());
     QCOMPARE(loading.size(), 2);
@@ -182,7 +182,8 @@ void tst_AuthService::passwordSignInStoresSession()
     // The profile load follows without being awaited, with the stored id and a null login.
     QTRY_COMPARE(f().graphQL.requests.size(), 1);
     QCOMPARE(f().graphQL.requests.at(0).variables,
-             std::optional<QJsonObject>(QJsonObject{{QStringLiteral("id"), 1}, {QStringLiteral("login"), QJsonValue::Null}}));
+             std::optional<QJsonObject>(QJsonObject{{QStringLiteral("id"), AuthEndpoints::demoUserId},
+                                                 {QStringLiteral("login"), QJsonValue::Null}}));
     QCOMPARE(f().graphQL.policies, QList<CachePolicy>{CachePolicy::CacheFirst});
 }
 

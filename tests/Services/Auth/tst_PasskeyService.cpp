@@ -229,7 +229,7 @@ void tst_PasskeyService::registration()
     const auto request = f().authenticator.registrationRequests().value(0);
     QCOMPARE(request.relyingPartyId, QStringLiteral("127.0.0.1"));
     QCOMPARE(request.userName, QLatin1String(AuthEndpoints::demoEmail));
-    QCOMPARE(request.userId, QByteArray("1"));
+    QCOMPARE(request.userId, QByteArray::number(AuthEndpoints::demoUserId));
 
     const auto finish = f().service.requests(QLatin1String(registerFinish)).value(0);
     QCOMPARE(finish.header("Authorization"), std::optional<QByteArray>(QByteArray("Bearer ") + AuthEndpoints::demoToken));

@@ -1,8 +1,9 @@
 // The signed-in user's profile picture: FetchCurrentUser names an avatar the double itself
 // serves (GET /avatars/1842.png, a small PNG), so screens and shared images that show the
-// avatar load a real picture from the double.
+// avatar load a real picture from the double. Its preference follows UpdateUserPreference.
 
 #include "BuiltInHandlers.h"
+#include "PreferenceHandlers.h"
 
 #include <QJsonObject>
 
@@ -20,7 +21,7 @@ QByteArray avatarPng()
 const ServiceDoubleHandlers::Registration currentUser(
     "FetchCurrentUser",
     [](ServiceDouble::OperationCall &call) -> std::optional<QJsonObject> {
-        QJsonObject body = call.service.fixture(call.operationName);
+        QJsonObject body = PreferenceHandlers::currentUserWithPreference(call.service.fixture(call.operationName), call.state);
         QJsonObject data = body.value(QStringLiteral("data")).toObject();
         QJsonObject user = data.value(QStringLiteral("fetchUser")).toObject();
         if (user.isEmpty())
@@ -31,7 +32,8 @@ const ServiceDoubleHandlers::Registration currentUser(
         data.insert(QStringLiteral("fetchUser"), user);
         body.insert(QStringLiteral("data"), data);
         return body;
-    });
+    },
+    "preference");
 
 const ServiceDoubleHandlers::RestRegistration avatar("GET", kAvatarPath, "",
     [](const ServiceDouble::RecordedRequest &, QJsonObject &) {

@@ -1,16 +1,20 @@
 // The teams' answers of the service double, with times relative to the moment of the request
 // so open invitations stay open. FetchMyPendingInvitations lists seven open invitations beside
 // an expired and a declined one; RespondToInvitation answers one of them for good (an accepted
-// team then joins FetchMyTeams). FetchTeam answers team 77 from its fixture and team 81, whose
-// members share no device, and fails for any other id; FetchTeamInvitationByToken answers a
-// pending, an expired and an accepted invitation and fails for an unknown token.
+// team then joins FetchMyTeams). FetchTeam answers the teams FetchMyTeams lists: team 77 from
+// its fixture, team 81, whose members share no device, and a joined or created team in team 77's
+// shape; any other id fails. CreateTeam, SetDefaultTeam, LeaveTeam and UpdateTeamMemberSettings
+// change what FetchMyTeams and FetchTeam answer ("teams" state). FetchTeamInvitationByToken
+// answers a pending, an expired and an accepted invitation and fails for an unknown token.
 
 #include "BuiltInHandlers.h"
+#include "FixtureList.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 
+namespace TeamsHandlers {
 namespace {
 
 constexpr auto kStateKey = "teams";
@@ -81,10 +85,11 @@ QJsonObject invitationObject(const InvitationSeed &seed, const QString &status, 
     return invitation;
 }
 
-QJsonObject errorAnswer(const QString &message)
-{
-    return QJsonObject{{"data", QJsonValue::Null}, {"errors", QJsonArray{QJsonObject{{"message", message}}}}};
-}
+using ServiceDoubleHandlers::errorAnswer;
+
+constexpr qint64 kUserId = 1842;
+const FixtureList kMyTeams(QStringLiteral("FetchMyTeams"), {"data", "myTeams"}, QStringLiteral("myTeams"),
+                           FixtureList::Placement::last);
 
 const ServiceDoubleHandlers::Registration pendingInvitations(
     "FetchMyPendingInvitations",
@@ -113,13 +118,11 @@ const ServiceDoubleHandlers::Registration respond(
             QJsonObject answered = call.state.value("answered").toObject();
             answered.insert(token, status);
             call.state.insert("answered", answered);
-            if (accept) {
-                QJsonArray joined = call.state.value("joined").toArray();
+            if (accept && !kMyTeams.find(call.service, call.state, seed.teamId)) {
                 QJsonObject team = teamObject(seed);
                 team.insert("createdAt", nowSeconds() - 90 * kDay);
                 team.insert("isDefault", false);
-                joined.append(team);
-                call.state.insert("joined", joined);
+                kMyTeams.add(call.state, team);
             }
             return ServiceDoubleHandlers::dataAnswer(
                 "respondToInvitation", QJsonObject{{"__typename", "TeamInvitation"}, {"id", seed.id}, {"status", status}});
@@ -128,20 +131,34 @@ const ServiceDoubleHandlers::Registration respond(
     },
     kStateKey);
 
-const ServiceDoubleHandlers::Registration myTeams(
+// The user's teams; the default one is the last SetDefaultTeam named, the fixture's at first.
+QJsonArray myTeams(const ServiceDouble &service, const QJsonObject &state)
+{
+    QJsonArray teams = kMyTeams.items(service, state);
+    if (!state.contains("defaultTeam"))
+        return teams;
+    const qint64 defaultTeam = state.value("defaultTeam").toInteger();
+    for (qsizetype index = 0; index < teams.size(); ++index) {
+        QJsonObject team = teams.at(index).toObject();
+        team.insert("isDefault", team.value("id").toInteger() == defaultTeam);
+        teams.replace(index, team);
+    }
+    return teams;
+}
+
+std::optional<QJsonObject> myTeam(const ServiceDouble &service, const QJsonObject &state, qint64 id)
+{
+    for (const QJsonValue &team : myTeams(service, state)) {
+        if (team.toObject().value("id").toInteger() == id)
+            return team.toObject();
+    }
+    return std::nullopt;
+}
+
+const ServiceDoubleHandlers::Registration fetchMyTeams(
     "FetchMyTeams",
     [](ServiceDouble::OperationCall &call) -> std::optional<QJsonObject> {
-        const QJsonArray joined = call.state.value("joined").toArray();
-        if (joined.isEmpty())
-            return std::nullopt;
-        QJsonObject body = call.service.fixture(call.operationName);
-        QJsonObject data = body.value("data").toObject();
-        QJsonArray teams = data.value("myTeams").toArray();
-        for (const QJsonValue &team : joined)
-            teams.append(team);
-        data.insert("myTeams", teams);
-        body.insert("data", data);
-        return body;
+        return ServiceDoubleHandlers::dataAnswer("myTeams", myTeams(call.service, call.state));
     },
     kStateKey);
 
@@ -172,17 +189,132 @@ QJsonObject nightOwls(QJsonObject team)
     return team;
 }
 
+// A team the user joined or created, in team 77's shape: a created team has the user alone as
+// its owner; in a joined team the user is a member and the fixture's second member leads.
+QJsonObject laterTeam(QJsonObject team, bool created)
+{
+    QJsonObject members = team.value("members").toObject();
+    QJsonArray edges = members.value("edges").toArray();
+    QJsonObject user = edges.at(0).toObject();
+    if (created) {
+        edges = QJsonArray{user};
+        team.insert("lead", user);
+        team.insert("commandsExecuted", 0);
+        team.insert("totalTokens", 0.0);
+        team.insert("totalCost", 0.0);
+    } else {
+        user.insert("role", "member");
+        edges.replace(0, user);
+        QJsonObject lead = edges.at(1).toObject();
+        lead.insert("role", "owner");
+        edges.replace(1, lead);
+        team.insert("lead", lead);
+    }
+    members.insert("edges", edges);
+    members.insert("count", edges.size());
+    team.insert("members", members);
+    return team;
+}
+
+// The user's own sharing settings in the team, as UpdateTeamMemberSettings last set them.
+QJsonObject withSharing(QJsonObject team, const QJsonObject &sharing)
+{
+    if (sharing.isEmpty())
+        return team;
+    const auto update = [&sharing](QJsonObject member) {
+        if (member.value("user").toObject().value("id").toInteger() == kUserId)
+            member.insert("settings", QJsonObject{{"__typename", "TeamMemberSettings"}, {"sharing", sharing}});
+        return member;
+    };
+    team.insert("lead", update(team.value("lead").toObject()));
+    QJsonObject members = team.value("members").toObject();
+    QJsonArray edges = members.value("edges").toArray();
+    for (qsizetype index = 0; index < edges.size(); ++index)
+        edges.replace(index, update(edges.at(index).toObject()));
+    members.insert("edges", edges);
+    team.insert("members", members);
+    return team;
+}
+
 const ServiceDoubleHandlers::Registration fetchTeam(
     "FetchTeam", [](ServiceDouble::OperationCall &call) -> std::optional<QJsonObject> {
         const qint64 id = call.variables.value("id").toInteger();
-        const QJsonObject body = call.service.fixture(call.operationName);
-        const QJsonObject team = body.value("data").toObject().value("team").toObject();
-        if (id == team.value("id").toInteger())
-            return body;
-        if (id == 81)
-            return ServiceDoubleHandlers::dataAnswer("team", nightOwls(team));
-        return errorAnswer(QStringLiteral("Team not found"));
-    });
+        const std::optional<QJsonObject> listed = myTeam(call.service, call.state, id);
+        if (!listed)
+            return errorAnswer(QStringLiteral("Team not found"));
+        const QJsonObject fixtureTeam = call.service.fixture(call.operationName).value("data").toObject().value("team").toObject();
+        QJsonObject team = id == fixtureTeam.value("id").toInteger() ? fixtureTeam
+                           : id == 81                                 ? nightOwls(fixtureTeam)
+                                                                      : laterTeam(fixtureTeam, call.state.value("created").toArray().contains(id));
+        for (auto field = listed->begin(); field != listed->end(); ++field)
+            team.insert(field.key(), field.value());
+        const QJsonObject sharing = call.state.value("sharing").toObject().value(QString::number(id)).toObject();
+        return ServiceDoubleHandlers::dataAnswer("team", withSharing(team, sharing));
+    },
+    kStateKey);
+
+const ServiceDoubleHandlers::Registration createTeam(
+    "CreateTeam", [](ServiceDouble::OperationCall &call) -> std::optional<QJsonObject> {
+        const QJsonObject input = call.variables.value("input").toObject();
+        const qint64 id = kMyTeams.nextId(call.service, call.state);
+        const QJsonObject team{{"__typename", "Team"},
+                               {"id", id},
+                               {"name", input.value("name").toString()},
+                               {"avatar", input.value("avatar").toString()},
+                               {"slogan", input.value("slogan").toString()},
+                               {"memberCount", 1},
+                               {"createdAt", nowSeconds()},
+                               {"isDefault", false}};
+        kMyTeams.add(call.state, team);
+        QJsonArray created = call.state.value("created").toArray();
+        created.append(id);
+        call.state.insert("created", created);
+        QJsonObject answered = team;
+        answered.remove("isDefault");
+        return ServiceDoubleHandlers::dataAnswer("createTeam", answered);
+    },
+    kStateKey);
+
+const ServiceDoubleHandlers::Registration setDefaultTeam(
+    "SetDefaultTeam", [](ServiceDouble::OperationCall &call) -> std::optional<QJsonObject> {
+        const qint64 id = call.variables.value("teamId").toInteger();
+        if (!myTeam(call.service, call.state, id))
+            return errorAnswer(QStringLiteral("Team not found"));
+        call.state.insert("defaultTeam", id);
+        return ServiceDoubleHandlers::dataAnswer("setDefaultTeam",
+                                                 QJsonObject{{"__typename", "Team"}, {"id", id}, {"isDefault", true}});
+    },
+    kStateKey);
+
+const ServiceDoubleHandlers::Registration leaveTeam(
+    "LeaveTeam", [](ServiceDouble::OperationCall &call) -> std::optional<QJsonObject> {
+        const qint64 id = call.variables.value("teamId").toInteger();
+        if (!myTeam(call.service, call.state, id))
+            return errorAnswer(QStringLiteral("Team not found"));
+        kMyTeams.remove(call.state, id);
+        return ServiceDoubleHandlers::dataAnswer("leaveTeam", true);
+    },
+    kStateKey);
+
+const ServiceDoubleHandlers::Registration updateMemberSettings(
+    "UpdateTeamMemberSettings", [](ServiceDouble::OperationCall &call) -> std::optional<QJsonObject> {
+        const QJsonObject input = call.variables.value("input").toObject();
+        const qint64 teamId = input.value("teamId").toInteger();
+        if (!myTeam(call.service, call.state, teamId))
+            return errorAnswer(QStringLiteral("Team not found"));
+        const QJsonObject sharing{{"__typename", "SharingSettings"},
+                                  {"shareQuota", input.value("shareQuota").toBool()},
+                                  {"shareTokenCount", input.value("shareTokenCount").toBool()}};
+        QJsonObject all = call.state.value("sharing").toObject();
+        all.insert(QString::number(teamId), sharing);
+        call.state.insert("sharing", all);
+        return ServiceDoubleHandlers::dataAnswer(
+            "updateTeamMemberSettings",
+            QJsonObject{{"__typename", "TeamMember"},
+                        {"user", QJsonObject{{"__typename", "User"}, {"id", kUserId}}},
+                        {"settings", QJsonObject{{"__typename", "TeamMemberSettings"}, {"sharing", sharing}}}});
+    },
+    kStateKey);
 
 const ServiceDoubleHandlers::Registration invitationByToken(
     "FetchTeamInvitationByToken", [](ServiceDouble::OperationCall &call) -> std::optional<QJsonObject> {
@@ -202,3 +334,4 @@ const ServiceDoubleHandlers::Registration invitationByToken(
     });
 
 } // namespace
+} // namespace TeamsHandlers

@@ -1,0 +1,260 @@
+#include "AuthEndpoints.h"
+#include "ServiceDouble.h"
+
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTest>
+
+// The double keeps what a mutation told it for as long as it runs, as the service does: each
+// write shows in the query that lists what it changed, so a change made by hand in the
+// application shows after Refresh.
+namespace ServiceDoubleWritesTests {
+
+namespace {
+
+QJsonObject parsed(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+// The value at a dotted path ("data.myTeams"); a path part "#<id>" picks the object of an
+// array with that id.
+QJsonValue at(QJsonValue value, const QString &path)
+{
+    for (const QString &part : path.split(u'.', Qt::SkipEmptyParts)) {
+        if (!part.startsWith(u'#')) {
+            value = value.toObject().value(part);
+            continue;
+        }
+        const QJsonArray items = value.toArray();
+        value = QJsonValue(QJsonValue::Undefined);
+        for (const QJsonValue &item : items) {
+            const QJsonValue id = item.toObject().value(QStringLiteral("id"));
+            if ((id.isDouble() ? QString::number(id.toInteger()) : id.toString()) == part.mid(1))
+                value = item;
+        }
+    }
+    return value;
+}
+
+} // namespace
+
+class tst_ServiceDoubleWrites : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ServiceDouble> m_double;
+    QNetworkAccessManager m_network;
+
+    QJsonObject post(const QString &path, const QJsonObject &body)
+    {
+        QUrl url = m_double->baseUrl();
+        url.setPath(path);
+        QNetworkRequest request(url);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        std::unique_ptr<QNetworkReply> reply(m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
+        QDeadlineTimer deadline(10000);
+        while (!reply->isFinished() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+        return parsed(reply->readAll());
+    }
+
+    QJsonObject operation(const QString &name, const QByteArray &variables)
+    {
+        return post(QString::fromLatin1(ServiceDouble::graphQLPath),
+                    {{QStringLiteral("operationName"), name},
+                     {QStringLiteral("query"), QStringLiteral("# %1").arg(name)},
+                     {QStringLiteral("variables"), parsed(variables)}});
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_double = std::make_unique<ServiceDouble>();
+        AuthEndpoints::registerOn(*m_double);
+        QVERIFY(m_double->listen());
+    }
+
+    void cleanup() { m_double.reset(); }
+
+    // `path` is read in the query's answer before and after the mutation; "#new" in it stands
+    // for the id the mutation's answer gives at `newId`.
+    void writesShowWhenFetchedAgain_data()
+    {
+        QTest::addColumn<QString>("mutation");
+        QTest::addColumn<QByteArray>("variables");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QByteArray>("queryVariables");
+        QTest::addColumn<QString>("newId");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("expected"); // JSON, or "absent"
+
+        const QByteArray none = "{}";
+        QTest::newRow("delete host") << "DeleteHost" << QByteArray(R"({"id":302})") << "FetchUserHosts" << none
+                                     << "" << "data.fetchUser.hosts.edges.#302" << QByteArray("absent");
+        QTest::newRow("host count") << "DeleteHost" << QByteArray(R"({"id":302})") << "FetchUserHosts" << none
+                                    << "" << "data.fetchUser.hosts.count" << QByteArray("7");
+        QTest::newRow("new token") << "CreateOpenToken"
+                                   << QByteArray(R"({"args":{"name":"Release bot","description":"Tags releases"}})")
+                                   << "FetchUserOpenTokens" << none << "data.createOpenToken.id"
+                                   << "data.fetchUser.openToken.edges.#new.name" << QByteArray(R"("Release bot")");
+        QTest::newRow("revoke token") << "RevokeOpenToken" << QByteArray(R"({"id":88})") << "FetchUserOpenTokens" << none
+                                      << "" << "data.fetchUser.openToken.edges.#88" << QByteArray("absent");
+        // Plain literals where a value holds "//": moc reads it in a raw string as a comment.
+        const QByteArray newWebhook = "{\"args\":{\"name\":\"Deploys\",\"description\":\"\",\"eventType\":\"command_finished\","
+                                      "\"url\":\"https://hooks.example.com/d\",\"headers\":[],\"active\":true,\"verified\":false,"
+                                      "\"timeoutSeconds\":10,\"retryCount\":2}}";
+        QTest::newRow("new webhook")
+            << "CreateWebhook"
+            << newWebhook
+            << "FetchUserWebhooks" << none << "data.createWebhook.id" << "data.fetchUser.webhooks.edges.#new.url"
+            << QByteArray("\"https://hooks.example.com/d\"");
+        QTest::newRow("new webhook's details")
+            << "CreateWebhook"
+            << newWebhook
+            << "FetchWebhookDetail" << QByteArray(R"({"webhookId":15})") << "" << "data.webhook.name" << QByteArray(R"("Deploys")");
+        QTest::newRow("toggle webhook") << "ToggleWebhookStatus" << QByteArray(R"({"id":12})") << "FetchUserWebhooks" << none
+                                        << "" << "data.fetchUser.webhooks.edges.#12.active" << QByteArray("true");
+        QTest::newRow("delete webhook") << "DeleteWebhook" << QByteArray(R"({"id":11})") << "FetchUserWebhooks" << none
+                                        << "" << "data.fetchUser.webhooks.edges.#11" << QByteArray("absent");
+        QTest::newRow("mute device") << "MuteDevice" << QByteArray(R"({"input":{"id":21,"mutedUntil":1797292799000}})")
+                                     << "FetchUserDevices" << none << "" << "data.fetchUser.devices.#21.mutedUntil"
+                                     << QByteArray("1797292799000");
+        QTest::newRow("unmute device") << "MuteDevice" << QByteArray(R"({"input":{"id":24,"mutedUntil":null}})")
+                                       << "FetchUserDevices" << none << "" << "data.fetchUser.devices.#24.mutedUntil"
+                                       << QByteArray("null");
+        QTest::newRow("cancel job") << "CancelScheduledJob" << QByteArray(R"({"taskId":"sj_7f2e91"})") << "FetchUserDevices"
+                                    << none << "" << "data.fetchUser.scheduledJobs.totalCount" << QByteArray("1");
+        QTest::newRow("site configuration") << "UpdateSiteConfiguration" << QByteArray(R"({"input":{"aiEnabled":false}})")
+                                            << "FetchSiteConfiguration" << none << ""
+                                            << "data.admin.siteConfiguration.aiEnabled" << QByteArray("false");
+        QTest::newRow("preference") << "UpdateUserPreference" << QByteArray(R"({"input":{"theme":"DARK"}})")
+                                    << "FetchUserPreference" << none << "" << "data.fetchUser.preference.theme"
+                                    << QByteArray(R"("DARK")");
+        QTest::newRow("current user's language") << "UpdateUserPreference" << QByteArray(R"({"input":{"language":"ja"}})")
+                                                 << "FetchCurrentUser" << none << "" << "data.fetchUser.preference.language"
+                                                 << QByteArray(R"("ja")");
+        QTest::newRow("create team") << "CreateTeam" << QByteArray(R"({"input":{"name":"Compiler Club"}})") << "FetchMyTeams"
+                                     << none << "data.createTeam.id" << "data.myTeams.#new.name" << QByteArray(R"("Compiler Club")");
+        QTest::newRow("set default team") << "SetDefaultTeam" << QByteArray(R"({"teamId":81})") << "FetchMyTeams" << none
+                                          << "" << "data.myTeams.#81.isDefault" << QByteArray("true");
+        QTest::newRow("former default team") << "SetDefaultTeam" << QByteArray(R"({"teamId":81})") << "FetchMyTeams" << none
+                                             << "" << "data.myTeams.#77.isDefault" << QByteArray("false");
+        QTest::newRow("default team's details") << "SetDefaultTeam" << QByteArray(R"({"teamId":81})") << "FetchTeam"
+                                                << QByteArray(R"({"id":81})") << "" << "data.team.isDefault" << QByteArray("true");
+        QTest::newRow("leave team") << "LeaveTeam" << QByteArray(R"({"teamId":81})") << "FetchMyTeams" << none << ""
+                                    << "data.myTeams.#81" << QByteArray("absent");
+        QTest::newRow("sharing settings")
+            << "UpdateTeamMemberSettings" << QByteArray(R"({"input":{"teamId":77,"shareQuota":false,"shareTokenCount":true}})")
+            << "FetchTeam" << QByteArray(R"({"id":77})") << "" << "data.team.lead.settings.sharing.shareQuota" << QByteArray("false");
+        QTest::newRow("rename passkey") << "RenamePasskey" << QByteArray(R"({"id":31,"name":"Work laptop"})")
+                                        << "FetchUserIdentities" << none << "" << "data.fetchUser.passkeys.#31.name"
+                                        << QByteArray(R"("Work laptop")");
+        QTest::newRow("delete passkey") << "DeletePasskey" << QByteArray(R"({"id":31})") << "FetchUserIdentities" << none
+                                        << "" << "data.fetchUser.passkeys.#31" << QByteArray("absent");
+    }
+
+    void writesShowWhenFetchedAgain()
+    {
+        QFETCH(QString, mutation);
+        QFETCH(QByteArray, variables);
+        QFETCH(QString, query);
+        QFETCH(QByteArray, queryVariables);
+        QFETCH(QString, newId);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, expected);
+        const QJsonValue wanted = expected == "absent" ? QJsonValue(QJsonValue::Undefined)
+                                                       : QJsonDocument::fromJson("[" + expected + "]").array().at(0);
+
+        const QJsonObject before = operation(query, queryVariables);
+        const QJsonObject answer = operation(mutation, variables);
+        QVERIFY2(!answer.contains(QStringLiteral("errors")) && answer.value(QStringLiteral("data")).isObject(),
+                 QJsonDocument(answer).toJson().constData());
+        QString readPath = path;
+        if (!newId.isEmpty()) {
+            const QJsonValue id = at(answer, newId);
+            QVERIFY(id.isDouble());
+            readPath.replace(QStringLiteral("#new"), QStringLiteral("#%1").arg(id.toInteger()));
+        } else {
+            QVERIFY(at(before, path) != wanted); // the row shows a change
+        }
+        QCOMPARE(at(operation(query, queryVariables), readPath), wanted);
+    }
+
+    // Teams the user joins or creates are teams FetchTeam finds, with the user in them.
+    void joinedAndCreatedTeamsHaveDetails_data()
+    {
+        QTest::addColumn<QString>("mutation");
+        QTest::addColumn<QByteArray>("variables");
+        QTest::addColumn<QString>("idPath");
+        QTest::addColumn<QString>("role");
+        QTest::newRow("accepted invitation") << "RespondToInvitation"
+                                             << QByteArray(R"({"token":"inv_6f1c2b9e8d7a4c3b","accept":true})") << "" << "member";
+        QTest::newRow("created team") << "CreateTeam" << QByteArray(R"({"input":{"name":"Compiler Club"}})")
+                                      << "data.createTeam.id" << "owner";
+    }
+
+    void joinedAndCreatedTeamsHaveDetails()
+    {
+        QFETCH(QString, mutation);
+        QFETCH(QByteArray, variables);
+        QFETCH(QString, idPath);
+        QFETCH(QString, role);
+        const QJsonObject answer = operation(mutation, variables);
+        const qint64 id = idPath.isEmpty() ? 90 : at(answer, idPath).toInteger();
+        QVERIFY(at(operation(QStringLiteral("FetchMyTeams"), "{}"), QStringLiteral("data.myTeams.#%1").arg(id)).isObject());
+
+        const QJsonObject team = operation(QStringLiteral("FetchTeam"), QStringLiteral(R"({"id":%1})").arg(id).toUtf8());
+        QCOMPARE(at(team, QStringLiteral("data.team.id")).toInteger(), id);
+        const QJsonArray members = at(team, QStringLiteral("data.team.members.edges")).toArray();
+        QCOMPARE(at(team, QStringLiteral("data.team.members.count")).toInteger(), members.size());
+        QCOMPARE(at(members.at(0), QStringLiteral("user.id")).toInteger(), AuthEndpoints::demoUserId);
+        QCOMPARE(at(members.at(0), QStringLiteral("role")).toString(), role);
+    }
+
+    void writesToWhatIsNotThereFail_data()
+    {
+        QTest::addColumn<QString>("mutation");
+        QTest::addColumn<QByteArray>("variables");
+        QTest::newRow("host") << "DeleteHost" << QByteArray(R"({"id":999})");
+        QTest::newRow("token") << "RevokeOpenToken" << QByteArray(R"({"id":999})");
+        QTest::newRow("webhook") << "ToggleWebhookStatus" << QByteArray(R"({"id":999})");
+        QTest::newRow("device") << "MuteDevice" << QByteArray(R"({"input":{"id":999,"mutedUntil":null}})");
+        QTest::newRow("team") << "SetDefaultTeam" << QByteArray(R"({"teamId":999})");
+        QTest::newRow("left team") << "FetchTeam" << QByteArray(R"({"id":999})");
+    }
+
+    void writesToWhatIsNotThereFail()
+    {
+        QFETCH(QString, mutation);
+        QFETCH(QByteArray, variables);
+        const QJsonObject answer = operation(mutation, variables);
+        QVERIFY(answer.value(QStringLiteral("data")).isNull());
+        QVERIFY(!answer.value(QStringLiteral("errors")).toArray().isEmpty());
+    }
+
+    // The demo account is the user every fixture describes, so that the screens can tell the
+    // signed-in user's own rows.
+    void demoUserIsTheFixturesUser()
+    {
+        const QJsonObject signedIn = post(QStringLiteral("/api/v1/auth/password/login"),
+                                          {{QStringLiteral("email"), QLatin1String(AuthEndpoints::demoEmail)},
+                                           {QStringLiteral("password"), QLatin1String(AuthEndpoints::demoPassword)}});
+        const QJsonObject user = at(operation(QStringLiteral("FetchCurrentUser"), "{}"), QStringLiteral("data.fetchUser")).toObject();
+        QCOMPARE(at(signedIn, QStringLiteral("user.id")).toInteger(), user.value(QStringLiteral("id")).toInteger());
+        QCOMPARE(at(signedIn, QStringLiteral("user.login")), user.value(QStringLiteral("login")));
+        QCOMPARE(AuthEndpoints::demoUserId, user.value(QStringLiteral("id")).toInteger());
+    }
+};
+
+} // namespace ServiceDoubleWritesTests
+
+using ServiceDoubleWritesTests::tst_ServiceDoubleWrites;
+
+QTEST_GUILESS_MAIN(tst_ServiceDoubleWrites)
+#include "tst_ServiceDoubleWrites.moc"
