@@ -133,7 +133,7 @@ QWidget *ShellAliasesScreen::buildListPage()
     m_table->installEventFilter(this);
     m_table->horizontalHeader()->setSortIndicator(int(ShellAliasSort::Column::updated), Qt::DescendingOrder);
     if (m_context.scene) {
-        new ColumnStateBinder(m_table->horizontalHeader(), ShellAliasesTableModel::columnIds(), *m_context.scene,
+        new ColumnStateBinder(m_table->horizontalHeader(), m_table->aliasModel()->columnIds(), *m_context.scene,
                               QString::fromLatin1(columnsKey));
     }
     auto *platter = new TablePlatter(m_table, TablePlatter::AllEdges);

@@ -2,14 +2,90 @@
 
 #include "UI/TableCells.h"
 
+namespace {
 
-ShellAliasesTableModel::ShellAliasesTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+using Alias = ShellAliasListItem;
 
-void ShellAliasesTableModel::setRows(std::vector<ShellAliasListItem> rows)
+QVariant cell(TableCellValue value)
 {
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
+    return QVariant::fromValue(std::move(value));
+}
+
+// A column whose text is `text` and whose typed cell, when it has one, is `typed`.
+TableColumn<Alias> aliasColumn(const char *id, const char *header, std::function<QVariant(const Alias &)> text,
+                          std::function<QVariant(const Alias &)> typed = {})
+{
+    TableColumn<Alias> column{QString::fromLatin1(id), header, std::move(text)};
+    if (typed) {
+        column.role = [typed = std::move(typed)](const Alias &alias, int role) {
+            return role == TableCells::TableCellRole ? typed(alias) : QVariant();
+        };
+    }
+    return column;
+}
+
+} // namespace
+
+std::vector<TableColumn<ShellAliasListItem>> ShellAliasesTableModel::columns()
+{
+    std::vector<TableColumn<Alias>> columns{
+        aliasColumn("alias", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Alias"), [](const Alias &a) { return QVariant(a.key); },
+               [](const Alias &a) { return cell(MonoTextCell{a.key}); }),
+        aliasColumn("value", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Expands To"),
+               [](const Alias &a) { return QVariant(a.value); }, [](const Alias &a) { return cell(MonoTextCell{a.value}); }),
+        aliasColumn("shell", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Shell"), [](const Alias &a) { return QVariant(a.shell); }),
+        aliasColumn("type", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Type"),
+               [](const Alias &a) { return QVariant(a.isFunction ? tr("Function") : tr("Alias")); }),
+        aliasColumn("status", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Status"),
+               [](const Alias &a) { return QVariant(a.isActive ? tr("Active") : tr("Disabled")); },
+               [](const Alias &a) {
+                   return cell(StatusBadgeCell{a.isActive ? StatusBadge::Kind::Active : StatusBadge::Kind::Disabled});
+               }),
+        aliasColumn("host", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Host"), [](const Alias &a) { return QVariant(a.hostname); }),
+        aliasColumn("country", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Country"),
+               [](const Alias &a) { return QVariant(a.country.toUpper()); },
+               [](const Alias &a) {
+                   return cell(CountryFlagCell{a.country.isEmpty() ? std::nullopt : std::optional(a.country)});
+               }),
+        aliasColumn("cliVersion", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "CLI Version"),
+               [](const Alias &a) { return QVariant(a.cliVersion.isEmpty() ? QStringLiteral("—") : a.cliVersion); }),
+        aliasColumn("updated", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Updated"),
+               [](const Alias &a) { return QVariant(a.updatedAt); }, [](const Alias &a) { return cell(TimestampCell{a.updatedAt}); }),
+    };
+    // The host's full name, escaped: a tooltip reads rich text.
+    columns[std::size_t(Column::host)].toolTip = [](const Alias &a) { return QVariant(a.hostname.toHtmlEscaped()); };
+    return columns;
+}
+
+QVariant ShellAliasesTableModel::tone(Column column, const ShellAliasListItem &alias)
+{
+    if (column == Column::value || column == Column::shell || column == Column::host)
+        return 1;
+    return column == Column::cliVersion && alias.cliVersion.isEmpty() ? 2 : 0;
+}
+
+ShellAliasesTableModel::ShellAliasesTableModel(QObject *parent)
+    : VectorTableModel("ShellAliasesTableModel", columns(), parent)
+{
+    setRowRole([this](const Alias &alias, int role) { return rowRole(alias, role); });
+}
+
+QVariant ShellAliasesTableModel::data(const QModelIndex &index, int role) const
+{
+    if (role == ToneRole) {
+        const Alias *alias = index.isValid() ? item(index.row()) : nullptr;
+        return alias ? tone(column(index.column()), *alias) : QVariant();
+    }
+    return VectorTableModel::data(index, role);
+}
+
+QVariant ShellAliasesTableModel::rowRole(const ShellAliasListItem &alias, int role) const
+{
+    if (role == AliasIdRole)
+        return alias.id;
+    if (role == IsDisablingRole)
+        return m_disablingIds.contains(alias.id);
+    return {};
 }
 
 void ShellAliasesTableModel::setDisablingIds(QSet<qint64> ids)
@@ -17,121 +93,10 @@ void ShellAliasesTableModel::setDisablingIds(QSet<qint64> ids)
     if (ids == m_disablingIds)
         return;
     m_disablingIds = std::move(ids);
-    if (!m_rows.empty())
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {IsDisablingRole});
-}
-
-const ShellAliasListItem *ShellAliasesTableModel::alias(int row) const
-{
-    return row >= 0 && std::size_t(row) < m_rows.size() ? &m_rows[std::size_t(row)] : nullptr;
+    itemsChanged({IsDisablingRole});
 }
 
 std::optional<int> ShellAliasesTableModel::rowOf(qint64 id) const
 {
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (m_rows[row].id == id)
-            return int(row);
-    }
-    return std::nullopt;
+    return rowWhere([id](const Alias &alias) { return alias.id == id; });
 }
-
-QStringList ShellAliasesTableModel::columnIds()
-{
-    return {QStringLiteral("alias"),   QStringLiteral("value"), QStringLiteral("shell"),
-            QStringLiteral("type"),    QStringLiteral("status"), QStringLiteral("host"),
-            QStringLiteral("country"), QStringLiteral("cliVersion"), QStringLiteral("updated")};
-}
-
-int ShellAliasesTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int ShellAliasesTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 9;
-}
-
-QVariant ShellAliasesTableModel::data(const QModelIndex &index, int role) const
-{
-    const ShellAliasListItem *row = index.isValid() ? alias(index.row()) : nullptr;
-    if (!row)
-        return {};
-    const Column column = this->column(index.column());
-    switch (role) {
-    case AliasIdRole:
-        return row->id;
-    case IsDisablingRole:
-        return m_disablingIds.contains(row->id);
-    case ToneRole:
-        if (column == Column::value || column == Column::shell || column == Column::host)
-            return 1;
-        return column == Column::cliVersion && row->cliVersion.isEmpty() ? 2 : 0;
-    case TableCells::TableCellRole:
-        return cellValue(*row, column);
-    case Qt::DisplayRole:
-        return displayText(*row, column);
-    case Qt::ToolTipRole:
-        if (column == Column::host)
-            return row->hostname.toHtmlEscaped();
-        return {};
-    default:
-        return {};
-    }
-}
-
-QVariant ShellAliasesTableModel::cellValue(const ShellAliasListItem &alias, Column column) const
-{
-    switch (column) {
-    case Column::key:
-        return QVariant::fromValue(TableCellValue(MonoTextCell{alias.key}));
-    case Column::value:
-        return QVariant::fromValue(TableCellValue(MonoTextCell{alias.value}));
-    case Column::status:
-        return QVariant::fromValue(TableCellValue(
-            StatusBadgeCell{alias.isActive ? StatusBadge::Kind::Active : StatusBadge::Kind::Disabled}));
-    case Column::country:
-        return QVariant::fromValue(TableCellValue(
-            CountryFlagCell{alias.country.isEmpty() ? std::nullopt : std::optional(alias.country)}));
-    case Column::updated:
-        return QVariant::fromValue(TableCellValue(TimestampCell{alias.updatedAt}));
-    default:
-        return {};
-    }
-}
-
-QVariant ShellAliasesTableModel::displayText(const ShellAliasListItem &alias, Column column) const
-{
-    switch (column) {
-    case Column::key: return alias.key;
-    case Column::value: return alias.value;
-    case Column::shell: return alias.shell;
-    case Column::type: return alias.isFunction ? tr("Function") : tr("Alias");
-    case Column::status: return alias.isActive ? tr("Active") : tr("Disabled");
-    case Column::host: return alias.hostname;
-    case Column::country: return alias.country.toUpper();
-    case Column::cliVersion: return alias.cliVersion.isEmpty() ? QStringLiteral("—") : alias.cliVersion;
-    case Column::updated: return alias.updatedAt;
-    }
-    return {};
-}
-
-QVariant ShellAliasesTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (column(section)) {
-    case Column::key: return tr("Alias");
-    case Column::value: return tr("Expands To");
-    case Column::shell: return tr("Shell");
-    case Column::type: return tr("Type");
-    case Column::status: return tr("Status");
-    case Column::host: return tr("Host");
-    case Column::country: return tr("Country");
-    case Column::cliVersion: return tr("CLI Version");
-    case Column::updated: return tr("Updated");
-    }
-    return {};
-}
-
-#include "moc_ShellAliasesTableModel.cpp"

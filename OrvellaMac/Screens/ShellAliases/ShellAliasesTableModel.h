@@ -2,7 +2,9 @@
 
 #include "Stores/ShellAliases/ShellAliasesView.h"
 
-#include <QAbstractTableModel>
+#include "UI/VectorTableModel.h"
+
+#include <QCoreApplication>
 #include <QSet>
 
 #include <optional>
@@ -10,9 +12,9 @@
 
 // The rows of the aliases table, already searched and sorted by the screen; the cells are the
 // view kit's typed values. Owned by the aliases table.
-class ShellAliasesTableModel : public QAbstractTableModel
+class ShellAliasesTableModel : public VectorTableModel<ShellAliasListItem>
 {
-    Q_OBJECT
+    Q_DECLARE_TR_FUNCTIONS(ShellAliasesTableModel)
 
 public:
     enum Role { AliasIdRole = Qt::UserRole + 1, IsDisablingRole, ToneRole /* 0 primary, 1 secondary, 2 tertiary */ };
@@ -20,25 +22,21 @@ public:
 
     explicit ShellAliasesTableModel(QObject *parent = nullptr);
 
-    void setRows(std::vector<ShellAliasListItem> rows);
+    void setRows(std::vector<ShellAliasListItem> rows) { setItems(std::move(rows)); }
     void setDisablingIds(QSet<qint64> ids);
-    const std::vector<ShellAliasListItem> &rows() const { return m_rows; }
-    const ShellAliasListItem *alias(int row) const;
+    const std::vector<ShellAliasListItem> &rows() const { return items(); }
+    const ShellAliasListItem *alias(int row) const { return item(row); }
     std::optional<int> rowOf(qint64 id) const;
 
-    // The customisation ids of the columns, by logical index.
-    static QStringList columnIds();
     static Column column(int section) { return Column(section); }
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QVariant cellValue(const ShellAliasListItem &alias, Column column) const;
-    QVariant displayText(const ShellAliasListItem &alias, Column column) const;
+    static std::vector<TableColumn<ShellAliasListItem>> columns();
+    // How strongly a cell's text stands out: the column's own tone, and a missing version's.
+    static QVariant tone(Column column, const ShellAliasListItem &alias);
+    QVariant rowRole(const ShellAliasListItem &alias, int role) const;
 
-    std::vector<ShellAliasListItem> m_rows;
     QSet<qint64> m_disablingIds;
 };

@@ -15,6 +15,7 @@
 #include "ServiceDouble.h"
 #include "TestDefaults.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<TestDefaults> m_defaults;
     std::unique_ptr<ShellAliasesStore> m_store;
     std::unique_ptr<ShellAliasesScreen> m_screen;
+    std::unique_ptr<QAbstractItemModelTester> m_modelTester;
     int m_setUpRequests = 0;
 };
 
@@ -126,6 +128,7 @@ void tst_ShellAliasesScreen::init()
 
 void tst_ShellAliasesScreen::cleanup()
 {
+    m_modelTester.reset();
     m_screen.reset();
     m_store.reset();
     m_network.reset();
@@ -139,6 +142,7 @@ void tst_ShellAliasesScreen::show()
     context.scene = SceneStorage(m_defaults->defaults(), QStringLiteral("main"));
     context.setUpThisMac = [this] { ++m_setUpRequests; };
     m_screen = std::make_unique<ShellAliasesScreen>(*m_store, std::move(context));
+    m_modelTester = std::make_unique<QAbstractItemModelTester>(m_screen->table()->model());
     m_screen->resize(1200, 760);
     m_screen->show();
     QTRY_VERIFY(!m_store->aliases().state().isLoading());
