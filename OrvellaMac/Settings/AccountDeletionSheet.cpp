@@ -33,7 +33,7 @@ QLabel *plainLabel(const QString &text, QWidget *parent)
 
 AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString login,
                                            std::function<void()> onDeleted, QWidget *parent)
-    : QDialog(parent), m_store(store), m_login(std::move(login)), m_onDeleted(std::move(onDeleted))
+    : SheetDialog(parent), m_store(store), m_login(std::move(login)), m_onDeleted(std::move(onDeleted))
 {
     setObjectName(QStringLiteral("deleteAccountSheet"));
     setWindowModality(Qt::WindowModal);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "UI/SheetDialog.h"
+
 #include <QCoroTask>
-#include <QDialog>
 
 #include <functional>
 
@@ -15,7 +16,7 @@ class QLabel;
 // Deletes the account once the user typed its login exactly, now or after the 30-day grace
 // period. While the deletion runs nothing in the sheet can be used and it cannot be closed;
 // after a success it closes, then calls onDeleted (which signs the user out).
-class AccountDeletionSheet : public QDialog
+class AccountDeletionSheet : public SheetDialog
 {
     Q_OBJECT
 

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ApiTokenRevealSheet::ApiTokenRevealSheet(const QString &token, QWidget *parent) : QDialog(parent), m_fullToken(token)
+ApiTokenRevealSheet::ApiTokenRevealSheet(const QString &token, QWidget *parent) : SheetDialog(parent), m_fullToken(token)
 {
     setObjectName(QStringLiteral("apiTokenRevealSheet"));
     setWindowModality(Qt::WindowModal);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "UI/SheetDialog.h"
 
 class CopyButton;
 class QLabel;
@@ -9,7 +9,7 @@ class QPushButton;
 // Shows a newly created API token once, with "Copy" and the warning that it cannot be seen
 // again. The token lives only in this sheet: it is never logged, stored or read aloud, and it
 // reaches the clipboard (marked as a secret) only when the user clicks "Copy".
-class ApiTokenRevealSheet : public QDialog
+class ApiTokenRevealSheet : public SheetDialog
 {
     Q_OBJECT
 

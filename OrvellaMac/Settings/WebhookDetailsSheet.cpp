@@ -156,7 +156,7 @@ QVariant WebhookDeliveriesModel::data(const QModelIndex &index, int role) const
 
 WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId, WebhookDeliveriesModel::Clock clock,
                                          QWidget *parent)
-    : QDialog(parent), m_store(store), m_webhookId(webhookId), m_clock(std::move(clock))
+    : SheetDialog(parent), m_store(store), m_webhookId(webhookId), m_clock(std::move(clock))
 {
     setObjectName(QStringLiteral("webhookDetailsSheet"));
     setWindowModality(Qt::WindowModal);
@@ -197,7 +197,7 @@ WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId,
 
 void WebhookDetailsSheet::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    SheetDialog::showEvent(event);
     QPointer<LoadableResourceBase> resource(&m_store.detail(m_webhookId));
     startDetached([resource]() -> QCoro::Task<> {
         if (resource)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Stores/Integrations/WebhookModel.h"
+#include "UI/SheetDialog.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/TableSupport.h"
 
 #include <QAbstractTableModel>
-#include <QDialog>
 #include <QAbstractButton>
 #include <QPointer>
 #include <QStackedWidget>
@@ -58,7 +58,7 @@ private:
 // the pane's list has loaded): the header with the "Active" switch and "Refresh", the settings
 // grid, the deliveries table with its count, and the selected delivery's request and response.
 // The switch shows the loaded value only; flipping it asks the store to toggle.
-class WebhookDetailsSheet : public QDialog
+class WebhookDetailsSheet : public SheetDialog
 {
     Q_OBJECT
 

@@ -11,7 +11,7 @@
 
 MacSheetForm::MacSheetForm(const QString &title, const QString &confirmTitle, QWidget *form, Confirm onConfirm,
                            QWidget *parent)
-    : QDialog(parent)
+    : SheetDialog(parent)
     , m_form(form)
     , m_onConfirm(std::move(onConfirm))
 {

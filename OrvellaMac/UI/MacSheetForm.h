@@ -1,7 +1,8 @@
 #pragma once
 
+#include "SheetDialog.h"
+
 #include <QCoroTask>
-#include <QDialog>
 
 #include <functional>
 #include <optional>
@@ -16,7 +17,7 @@ class QPushButton;
 // validity and closing on success. "Cancel" while the action runs asks the action to stop
 // before closing, so a running action is never silently dropped, and so does destroying the sheet
 // (its window closed under it); Escape and the window's close button do nothing while busy.
-class MacSheetForm : public QDialog
+class MacSheetForm : public SheetDialog
 {
     Q_OBJECT
 

@@ -35,6 +35,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TableCellDelegate.cpp ${CMAKE_CURRENT_LIST_DIR}/TableCellDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/TableCells.cpp ${CMAKE_CURRENT_LIST_DIR}/TableCells.h
   ${CMAKE_CURRENT_LIST_DIR}/MacSheetForm.cpp ${CMAKE_CURRENT_LIST_DIR}/MacSheetForm.h
+  ${CMAKE_CURRENT_LIST_DIR}/SheetDialog.cpp ${CMAKE_CURRENT_LIST_DIR}/SheetDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/ShareMenu.cpp ${CMAKE_CURRENT_LIST_DIR}/ShareMenu.h
   ${CMAKE_CURRENT_LIST_DIR}/ChevronLinkButton.cpp ${CMAKE_CURRENT_LIST_DIR}/ChevronLinkButton.h
   ${CMAKE_CURRENT_LIST_DIR}/ChoiceChips.cpp ${CMAKE_CURRENT_LIST_DIR}/ChoiceChips.h

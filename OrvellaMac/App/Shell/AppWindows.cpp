@@ -17,10 +17,9 @@
 #include "Services/NetworkService.h"
 #include "Settings/LoginItemService.h"
 #include "Settings/SettingsContext.h"
-#include "Settings/SettingsRoot.h"
+#include "Settings/SettingsWindow.h"
 
 #include <QApplication>
-#include <QVBoxLayout>
 #include <QWidget>
 
 AppWindows::AppWindows(MacEnvironment &environment, QObject *parent) : QObject(parent), m_environment(environment)
@@ -222,15 +221,7 @@ void AppWindows::openSessionWindow(const SessionRef &session)
 void AppWindows::openSettings()
 {
     if (!m_settingsWindow) {
-        auto *window = new QWidget;
-        window->setObjectName(QStringLiteral("settings"));
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->setWindowTitle(tr("Settings"));
-        auto *layout = new QVBoxLayout(window);
-        // The window takes the selected pane's fixed size and follows every switch of tabs.
-        layout->setSizeConstraint(QLayout::SetFixedSize);
-        layout->addWidget(new SettingsRoot(*m_settingsContext, window));
-        m_settingsWindow = window;
+        m_settingsWindow = new SettingsWindow(*m_settingsContext);
     }
     m_settingsWindow->show();
     m_settingsWindow->raise();

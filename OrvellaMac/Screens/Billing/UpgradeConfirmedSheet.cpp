@@ -45,7 +45,7 @@ protected:
 } // namespace
 
 UpgradeConfirmedSheet::UpgradeConfirmedSheet(LoadableResource<ProfileSummary> &profile, QWidget *parent)
-    : QDialog(parent), m_profile(&profile)
+    : SheetDialog(parent), m_profile(&profile)
 {
     setObjectName(QStringLiteral("upgradeConfirmedSheet"));
     setWindowModality(Qt::WindowModal);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "UI/SheetDialog.h"
+
 #include <QPointer>
 
 class LoadableResourceBase;
@@ -12,7 +13,7 @@ class LoadableResource;
 // The sheet that confirms a finished upgrade: "You're on Pro", when the plan renews, and what
 // the paid plan unlocked, with "Done". Shown window-modal over the main window by its sheet
 // host; follows the profile while it is open.
-class UpgradeConfirmedSheet : public QDialog
+class UpgradeConfirmedSheet : public SheetDialog
 {
     Q_OBJECT
 

@@ -12,7 +12,7 @@
 
 PublicProfileSheet::PublicProfileSheet(std::shared_ptr<PublicProfileStore> store, ProfileViewContext context,
                                        QString siteHost, QWidget *parent)
-    : QDialog(parent), m_store(std::move(store))
+    : SheetDialog(parent), m_store(std::move(store))
 {
     setObjectName(QStringLiteral("publicProfileSheet"));
     setWindowModality(Qt::WindowModal);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "PublicProfileView.h"
-
-#include <QDialog>
+#include "UI/SheetDialog.h"
 
 #include <memory>
 
@@ -12,7 +11,7 @@ class ShareMenu;
 // The sheet over the main window that shows another user's public profile: the profile in its
 // sheet layout, scrolling, above a bar with the share menu, "Open on Web" and "Done". 560 by
 // 640 points. Keeps the registry's store alive while it is open; closing leaves the store.
-class PublicProfileSheet : public QDialog
+class PublicProfileSheet : public SheetDialog
 {
     Q_OBJECT
 

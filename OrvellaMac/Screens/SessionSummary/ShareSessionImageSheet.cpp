@@ -44,7 +44,7 @@ QPixmap placeholder(const QPalette &palette, qreal ratio)
 
 ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::optional<QUrl> avatarUrl,
                                                QString login, SessionShareServices services, QWidget *parent)
-    : QDialog(parent)
+    : SheetDialog(parent)
     , m_session(std::move(session))
     , m_avatarUrl(std::move(avatarUrl))
     , m_login(std::move(login))
@@ -103,7 +103,7 @@ ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::o
 
 void ShareSessionImageSheet::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    SheetDialog::showEvent(event);
     startRendering();
 }
 

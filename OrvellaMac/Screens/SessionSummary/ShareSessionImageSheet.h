@@ -1,8 +1,7 @@
 #pragma once
 
 #include "SessionShareServices.h"
-
-#include <QDialog>
+#include "UI/SheetDialog.h"
 
 class CopyButton;
 class QLabel;
@@ -13,7 +12,7 @@ class QPushButton;
 // Linux: the PNG is written into a private folder and revealed in the file manager) and "Done".
 // Window-modal over the workspace, which creates it for one presentation; it deletes itself
 // when closed.
-class ShareSessionImageSheet : public QDialog
+class ShareSessionImageSheet : public SheetDialog
 {
     Q_OBJECT
 

@@ -57,7 +57,7 @@ QWidget *shellOption(const QString &shell, const QString &command)
 
 } // namespace
 
-ShellAliasImportSheet::ShellAliasImportSheet(std::function<void()> setUpThisMac, QWidget *parent) : QDialog(parent)
+ShellAliasImportSheet::ShellAliasImportSheet(std::function<void()> setUpThisMac, QWidget *parent) : SheetDialog(parent)
 {
     setObjectName(QStringLiteral("shellAliasImportSheet"));
     setWindowTitle(tr("Import Shell Aliases"));

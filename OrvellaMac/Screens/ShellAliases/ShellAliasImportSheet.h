@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "UI/SheetDialog.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@ class QPushButton;
 // The sheet that tells the user which command-line tool commands import their aliases, each
 // with a copy button, and offers the Settings window's This Mac pane. It runs nothing and
 // checks nothing. Presented window-modal by the aliases screen, which owns it.
-class ShellAliasImportSheet : public QDialog
+class ShellAliasImportSheet : public SheetDialog
 {
     Q_OBJECT
 

@@ -37,7 +37,7 @@ QPushButton *linkButton(const QString &title, QWidget *parent)
 } // namespace
 
 EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidget *parent)
-    : QDialog(parent), m_auth(auth), m_browser(browser)
+    : SheetDialog(parent), m_auth(auth), m_browser(browser)
 {
     setObjectName(QStringLiteral("emailSignInSheet"));
     setWindowModality(Qt::WindowModal);

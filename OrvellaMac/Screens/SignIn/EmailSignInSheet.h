@@ -1,8 +1,7 @@
 #pragma once
 
 #include "UI/PresentedError.h"
-
-#include <QDialog>
+#include "UI/SheetDialog.h"
 
 #include <exception>
 #include <optional>
@@ -15,7 +14,7 @@ class UrlOpener;
 
 // The sheet in which a user signs in with e-mail and password. The welcome screen presents it
 // and owns it while it is shown; a successful sign-in closes it.
-class EmailSignInSheet : public QDialog
+class EmailSignInSheet : public SheetDialog
 {
     Q_OBJECT
 

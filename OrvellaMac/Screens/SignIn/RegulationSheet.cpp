@@ -102,7 +102,7 @@ QString explanationOf(RegulationChallenge challenge)
 } // namespace
 
 RegulationSheet::RegulationSheet(RegulationChallenge challenge, GraphQLClient &network, AuthService &auth, QWidget *parent)
-    : QDialog(parent), m_challenge(challenge), m_network(network), m_auth(auth)
+    : SheetDialog(parent), m_challenge(challenge), m_network(network), m_auth(auth)
 {
     setObjectName(QStringLiteral("regulationSheet"));
     setWindowModality(Qt::WindowModal);

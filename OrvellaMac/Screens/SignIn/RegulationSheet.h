@@ -2,8 +2,7 @@
 
 #include "Services/RegulationChallenge.h"
 #include "UI/PresentedError.h"
-
-#include <QDialog>
+#include "UI/SheetDialog.h"
 
 #include <optional>
 
@@ -16,7 +15,7 @@ class QPushButton;
 // The employment-verification sheet for one regulation challenge: the user confirms a level
 // below the threshold, or states one at or above it and may then delete the account. The main
 // window presents it for the first pending challenge and owns it while it is shown.
-class RegulationSheet : public QDialog
+class RegulationSheet : public SheetDialog
 {
     Q_OBJECT
 

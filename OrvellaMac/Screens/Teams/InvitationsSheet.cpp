@@ -17,7 +17,7 @@
 
 InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::function<void(qint64)> onAccepted,
                                    QNetworkAccessManager *images, QWidget *parent)
-    : QDialog(parent), m_store(std::move(store)), m_onAccepted(std::move(onAccepted)), m_images(images)
+    : SheetDialog(parent), m_store(std::move(store)), m_onAccepted(std::move(onAccepted)), m_images(images)
 {
     setObjectName(QStringLiteral("invitationsSheet"));
     setWindowTitle(tr("Team Invitations"));
@@ -79,7 +79,7 @@ int InvitationsSheet::rowCount() const
 
 void InvitationsSheet::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    SheetDialog::showEvent(event);
     detach(m_store->invitations().refresh(), this, [](const std::exception_ptr &) {});
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "UI/SheetDialog.h"
 
 #include <functional>
 #include <memory>
@@ -15,7 +15,7 @@ class TeamsStore;
 // Every open invitation of the user, each answered in its own row; 520 × 440. It reloads the
 // list each time it opens, showing the earlier answer meanwhile. An accepted invitation is
 // handed to onAccepted (the main window selects that team and shows it), then the sheet closes.
-class InvitationsSheet : public QDialog
+class InvitationsSheet : public SheetDialog
 {
     Q_OBJECT
 

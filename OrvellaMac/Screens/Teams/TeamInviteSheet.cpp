@@ -59,7 +59,7 @@ QWidget *cardSkeleton()
 
 TeamInviteSheet::TeamInviteSheet(std::shared_ptr<TeamsStore> store, QString token, std::function<void(qint64)> onAccepted,
                                  QNetworkAccessManager *images, Clock now, QWidget *parent)
-    : QDialog(parent)
+    : SheetDialog(parent)
     , m_store(std::move(store))
     , m_token(std::move(token))
     , m_onAccepted(std::move(onAccepted))
@@ -124,7 +124,7 @@ TeamInviteSheet::~TeamInviteSheet() = default;
 
 void TeamInviteSheet::showEvent(QShowEvent *event)
 {
-    QDialog::showEvent(event);
+    SheetDialog::showEvent(event);
     if (m_invitation->state().isLoading() && !m_invitation->coordinator().isRunning())
         detach(m_invitation->loadCached(), this, [](const std::exception_ptr &) {});
 }

@@ -2,8 +2,7 @@
 
 #include "Stores/LoadableResource.h"
 #include "Stores/Teams/TeamInvitationItem.h"
-
-#include <QDialog>
+#include "UI/SheetDialog.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +19,7 @@ class TeamsStore;
 // accept or decline, or says why it can no longer be answered; 460 × 400. Every request carries
 // the link's token. An acceptance is handed to onAccepted (the main window selects the team and
 // shows it) before the sheet closes.
-class TeamInviteSheet : public QDialog
+class TeamInviteSheet : public SheetDialog
 {
     Q_OBJECT
 

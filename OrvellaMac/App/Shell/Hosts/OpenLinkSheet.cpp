@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 OpenLinkSheet::OpenLinkSheet(NavigatorFactory navigator, QWidget *parent)
-    : QDialog(parent)
+    : SheetDialog(parent)
     , m_navigator(std::move(navigator))
     , m_field(new QLineEdit)
     , m_footer(new QLabel)

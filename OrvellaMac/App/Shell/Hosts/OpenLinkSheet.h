@@ -1,8 +1,7 @@
 #pragma once
 
 #include "App/Navigation/MacNavigator.h"
-
-#include <QDialog>
+#include "UI/SheetDialog.h"
 
 #include <functional>
 
@@ -13,7 +12,7 @@ class QPushButton;
 // The sheet that opens a pasted link (of the service's web site or of the orvella scheme) at
 // its place in the application, exactly as if the link had been opened with it. An unusable
 // link keeps the sheet open with an error under the field. Shown by the sheet host.
-class OpenLinkSheet : public QDialog
+class OpenLinkSheet : public SheetDialog
 {
     Q_OBJECT
 

@@ -8,8 +8,8 @@
 #include "Screens/Profiles/ProfileScreens.h"
 #include "Screens/Teams/TeamScreens.h"
 #include "Stores/AccountStatus/AccountStatusController.h"
+#include "UI/SheetDialog.h"
 
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +48,7 @@ QDialog *makeSheet(const MacSheet &sheet, MacEnvironment &environment, std::func
     if (sheet.kind == MacSheet::Kind::upgradeConfirmed)
         return new UpgradeConfirmedSheet(environment.model().accountStatus().profile(), parent);
 
-    auto *dialog = new QDialog(parent);
+    auto *dialog = new SheetDialog(parent);
     dialog->setObjectName(QStringLiteral("sheetPlaceholder"));
     dialog->setWindowTitle(placeholderTitle(sheet));
     auto *title = new QLabel(placeholderTitle(sheet));

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QWidget>
+
+struct SettingsContext;
+
+// The Settings window: the panes' root in a window that takes the selected pane's size and
+// closes with Ctrl+W or Escape. It deletes itself when closed; the application's window list
+// creates it and holds it weakly.
+class SettingsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsWindow(SettingsContext &context, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
