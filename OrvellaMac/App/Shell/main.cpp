@@ -16,6 +16,11 @@
 #include "Services/QtKeychainBackend.h"
 #include "UI/FirstFrameWait.h"
 #include "UI/Palette.h"
+#ifdef ORVELLA_HAVE_FIDO2
+#include "Platform/SecurityKeyAuthenticator.h"
+#include "UI/PasskeySheetPresenter.h"
+#endif
+#include "UI/TableTabNavigation.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -65,6 +70,7 @@ int main(int argc, char *argv[])
     if (MenuBarStyle *style = MenuBarStyle::wrappingApplicationStyle())
         QApplication::setStyle(style);
     Palette::keepPlaceholderTextReadable();
+    TableTabNavigation::install();
     markStartup("palette");
 
     // One running instance: a later launch hands its links over and ends.
@@ -83,6 +89,12 @@ int main(int argc, char *argv[])
     LauncherEntryDockBadge dockBadge;
     AppPlatform platform{keychain, links, dockBadge, defaults};
     platform.crashReporting = CrashReporting::buildInfo();
+#ifdef ORVELLA_HAVE_FIDO2
+    // Passkeys on FIDO2 security keys; without libfido2 the application offers none.
+    SecurityKeyAuthenticator securityKeys;
+    PasskeySheetPresenter passkeySheets(securityKeys);
+    platform.passkeys = &securityKeys;
+#endif
 
     // The routers outlive the model that hands them out.
     MacRouter router;
