@@ -10,6 +10,7 @@
 #include "Stores/WebLinks.h"
 
 #include "Services/AuthService.h"
+#include "UI/CommandShortcuts.h"
 #include "UI/SymbolIcon.h"
 #include "UI/DetachedTask.h"
 #include "UI/FirstFrameWait.h"
@@ -234,11 +235,11 @@ void AppMenuBar::buildViewMenu()
         if (const std::optional<bool> shown = isSidebarShown(); shown && m_sidebar.setShown)
             m_sidebar.setShown(!*shown);
         updateSidebarToggle();
-    }, QKeySequence(Qt::META | Qt::CTRL | Qt::Key_S));
+    })->setShortcuts(CommandShortcuts::toggleSidebar());
     addAction(menu, QStringLiteral("toggleInspector"), tr("Show Inspector"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->inspectorAction && values->inspectorAction->toggle)
             values->inspectorAction->toggle();
-    }, QKeySequence(Qt::META | Qt::CTRL | Qt::Key_I));
+    })->setShortcuts(CommandShortcuts::toggleInspector());
     connect(menu, &QMenu::aboutToShow, this, &AppMenuBar::updateSidebarToggle);
     menu->addSeparator();
     addAction(menu, QStringLiteral("refresh"), tr("Refresh"), [this] {
@@ -259,18 +260,19 @@ void AppMenuBar::buildViewMenu()
                 values->timelineFilters->toggle(filter);
             // The check mark follows the screen's next published value, not the click.
             refresh();
-        }, QKeySequence(Qt::META | Qt::CTRL | Qt::Key(Qt::Key_0 + digit)));
+        });
+        toggle->setShortcuts(CommandShortcuts::timelineFilter(digit));
         toggle->setCheckable(true);
     }
     menu->addSeparator();
     addAction(menu, QStringLiteral("previousPeriod"), tr("Previous Period"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->periodNavigation && values->periodNavigation->previous)
             values->periodNavigation->previous();
-    }, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Left));
+    })->setShortcuts(CommandShortcuts::previousPeriod());
     addAction(menu, QStringLiteral("nextPeriod"), tr("Next Period"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->periodNavigation && values->periodNavigation->next)
             values->periodNavigation->next();
-    }, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Right));
+    })->setShortcuts(CommandShortcuts::nextPeriod());
 }
 
 void AppMenuBar::addDestination(QMenu *menu, MacSidebarItem item, const QKeySequence &shortcut)
@@ -304,8 +306,8 @@ void AppMenuBar::buildGoMenu()
     for (MacSidebarItem item : MacSidebarItems::items(MacSidebarSection::admin))
         addDestination(admin, item);
     menu->addSeparator();
-    addAction(menu, QStringLiteral("back"), tr("Back"), [this] { m_model.router().pop(); },
-              QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
+    addAction(menu, QStringLiteral("back"), tr("Back"), [this] { m_model.router().pop(); })
+        ->setShortcuts(CommandShortcuts::back());
 }
 
 void AppMenuBar::buildAccountMenu()

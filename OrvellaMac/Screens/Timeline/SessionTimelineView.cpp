@@ -9,6 +9,7 @@
 #include "Stores/Timeline/SessionTimelineViewState.h"
 #include "Stores/Timeline/TimelineRow.h"
 #include "Stores/Timeline/TimelineTreeModel.h"
+#include "UI/CommandShortcuts.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
@@ -169,10 +170,8 @@ QWidget *SessionTimelineView::buildHeader()
         if (store)
             store->setEnabledCategories(set);
     });
-    const auto shortcut = [](int key) {
-        return QKeySequence(Qt::META | Qt::CTRL | Qt::Key(key)).toString(QKeySequence::NativeText);
-    };
-    m_chips->setToolTip(tr("Event Categories (%1–%2)").arg(shortcut(Qt::Key_1), shortcut(Qt::Key_5)).toHtmlEscaped());
+    const auto shortcut = [](int number) { return CommandShortcuts::shownText(CommandShortcuts::timelineFilter(number)); };
+    m_chips->setToolTip(tr("Event Categories (%1–%2)").arg(shortcut(1), shortcut(5)).toHtmlEscaped());
     auto *strip = new QScrollArea(header);
     strip->setObjectName(QStringLiteral("timelineChipStrip"));
     strip->setFrameShape(QFrame::NoFrame);

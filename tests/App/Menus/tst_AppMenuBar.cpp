@@ -18,6 +18,9 @@ class tst_AppMenuBar : public QObject
 
 private Q_SLOTS:
     void menusInOrder();
+    void shortcuts_data();
+    void shortcuts();
+    void shownShortcutsReachTheApplication();
     void enabledStates_data();
     void enabledStates();
     void focusedScreenDrivesItems();
@@ -54,9 +57,55 @@ void tst_AppMenuBar::menusInOrder()
                                   QStringLiteral("Account"), QStringLiteral("Window"), QStringLiteral("Help")}));
     QCOMPARE(m.menus.action(QStringLiteral("openLink"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
     QCOMPARE(m.menus.action(QStringLiteral("go.team"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+6")));
-    QCOMPARE(m.menus.action(QStringLiteral("filter.api"))->shortcut(), QKeySequence(QStringLiteral("Meta+Ctrl+3")));
-    QCOMPARE(m.menus.action(QStringLiteral("back"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+[")));
     QCOMPARE(m.menus.action(QStringLiteral("showMainWindow"))->text(), QStringLiteral("Orvella"));
+}
+
+void tst_AppMenuBar::shortcuts_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("keys"); // the first is the one the menu shows
+    QTest::newRow("back") << "back" << QStringList{"Ctrl+[", "Alt+Left"};
+    QTest::newRow("close") << "close" << QStringList{"Ctrl+W"};
+    QTest::newRow("previous period") << "previousPeriod" << QStringList{"Ctrl+PgUp", "Ctrl+Alt+Left"};
+    QTest::newRow("next period") << "nextPeriod" << QStringList{"Ctrl+PgDown", "Ctrl+Alt+Right"};
+    QTest::newRow("sidebar") << "toggleSidebar" << QStringList{"Ctrl+Alt+S", "Meta+Ctrl+S"};
+    QTest::newRow("inspector") << "toggleInspector" << QStringList{"Ctrl+Alt+I", "Meta+Ctrl+I"};
+    QTest::newRow("timeline filter") << "filter.api" << QStringList{"Alt+3", "Meta+Ctrl+3"};
+}
+
+void tst_AppMenuBar::shortcuts()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, keys);
+    Menus m(true);
+    QList<QKeySequence> expected;
+    for (const QString &key : keys)
+        expected.append(QKeySequence(key, QKeySequence::PortableText));
+    QCOMPARE(m.menus.action(action)->shortcuts(), expected);
+}
+
+// Desktops keep Ctrl+Alt with an arrow (workspaces) and Meta combinations for themselves: the
+// shortcut a menu shows must reach the application, and no two items may share a key.
+void tst_AppMenuBar::shownShortcutsReachTheApplication()
+{
+    Menus m(true);
+    QVERIFY(m.menus.action(QStringLiteral("back")));
+    QHash<QKeySequence, QString> owners;
+    const QList<int> arrows{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+    for (QAction *action : m.bar.findChildren<QAction *>()) {
+        const QList<QKeySequence> keys = action->shortcuts();
+        if (keys.isEmpty())
+            continue;
+        const QKeyCombination shown = keys.first()[0];
+        QVERIFY2(!(shown.keyboardModifiers() & Qt::MetaModifier), qPrintable(action->objectName()));
+        const bool ctrlAlt = shown.keyboardModifiers().testFlags(Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY2(!(ctrlAlt && arrows.contains(shown.key())), qPrintable(action->objectName()));
+        for (const QKeySequence &key : keys) {
+            QVERIFY2(!owners.contains(key), qPrintable(owners.value(key) + QStringLiteral(" and ") + action->objectName()));
+            owners.insert(key, action->objectName());
+        }
+    }
+    QVERIFY(owners.size() > 20);
 }
 
 void tst_AppMenuBar::enabledStates_data()

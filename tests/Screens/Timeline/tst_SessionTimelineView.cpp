@@ -201,7 +201,7 @@ private Q_SLOTS:
         makeView(kLongSession);
         TintedChip *system = m_view->chips()->chip(TimelineCategory::System);
         QVERIFY(!system->isChecked());
-        QVERIFY(m_view->chips()->toolTip().contains(QKeySequence(Qt::META | Qt::CTRL | Qt::Key_1).toString(QKeySequence::NativeText)));
+        QVERIFY(m_view->chips()->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_1).toString(QKeySequence::NativeText)));
         const int rowsBefore = allRows(m_view->model());
 
         QTest::mouseClick(system, Qt::LeftButton);
