@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -65,10 +66,35 @@ SidebarView::SidebarView(MacEnvironment &environment, SceneStorage storage, std:
     connect(m_list, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) { sectionExpansionChanged(item, true); });
     connect(m_list, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *item) { sectionExpansionChanged(item, false); });
     connect(m_list, &QTreeWidget::customContextMenuRequested, this, &SidebarView::showContextMenu);
+    m_list->installEventFilter(this);
     connect(&model, &MacAppModel::accountChanged, this, &SidebarView::rebuild);
     connect(&model, &MacAppModel::sidebarBadgesChanged, this, &SidebarView::updateBadges);
     connect(&model.router(), &MacRouter::selectionChanged, this, &SidebarView::syncSelectionFromRouter);
     rebuild();
+}
+
+bool SidebarView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up))
+            return moveToItemRow(key->key() == Qt::Key_Down);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool SidebarView::moveToItemRow(bool down)
+{
+    QTreeWidgetItem *row = m_list->currentItem();
+    if (!row)
+        return false;
+    // itemBelow and itemAbove walk the rows as shown, so a collapsed section's rows are passed by.
+    do
+        row = down ? m_list->itemBelow(row) : m_list->itemAbove(row);
+    while (row && row->data(0, KindRole) != itemKind);
+    if (row)
+        m_list->setCurrentItem(row);
+    return true;
 }
 
 QTreeWidgetItem *SidebarView::makeRow(MacSidebarItem item)

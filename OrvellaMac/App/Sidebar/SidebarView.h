@@ -34,7 +34,12 @@ public:
     // The row's context menu, parented to the sidebar; the caller shows or deletes it.
     QMenu *contextMenu(MacSidebarItem item);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // Up and Down step over section headings, which are never a selection, to the next item row.
+    bool moveToItemRow(bool down);
     void rebuild();
     void updateBadges();
     void syncSelectionFromRouter();

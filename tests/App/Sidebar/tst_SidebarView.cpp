@@ -28,6 +28,8 @@ private Q_SLOTS:
     void collapsingStoresSortedNames();
     void storedCollapseIsRestored();
     void selectionFollowsRouterBothWays();
+    void arrowsStepOverHeadings_data();
+    void arrowsStepOverHeadings();
     void contextMenus();
     void rightClickSelectsTheRow();
     void markAllAsReadThroughTheInboxStore();
@@ -158,6 +160,55 @@ void tst_SidebarView::selectionFollowsRouterBothWays()
     QCOMPARE(router.selection(), MacSidebarItem::badges);
     sidebar()->list()->setCurrentItem(nullptr);
     QCOMPARE(router.selection(), MacSidebarItem::badges);
+}
+
+void tst_SidebarView::arrowsStepOverHeadings_data()
+{
+    QTest::addColumn<QString>("collapsed"); // a section's raw value, or empty
+    QTest::addColumn<QStringList>("rows");  // every row Down reaches from Overview, in order
+    const QStringList all{"overview", "codingAgent", "sessions", "projects", "prompts", "codingActivity", "commands",
+                          "reports", "ranking", "team", "notifications", "aiUsage", "aiQueryHistory", "shellAliases",
+                          "dotfiles", "devices", "badges", "downloads", "virtualInvoices", "siteConfiguration",
+                          "featureFlags"};
+    QTest::newRow("all sections open") << QString() << all;
+    QStringList withoutCommunity = all;
+    withoutCommunity.removeAll(QStringLiteral("ranking"));
+    withoutCommunity.removeAll(QStringLiteral("team"));
+    QTest::newRow("a collapsed section is passed by") << QStringLiteral("community") << withoutCommunity;
+}
+
+// Down from Overview visits every row of every section and stops at the last; Up walks back.
+// Headings are no selection, so a step onto one used to leave the highlight where it was.
+void tst_SidebarView::arrowsStepOverHeadings()
+{
+    QFETCH(QString, collapsed);
+    QFETCH(QStringList, rows);
+    m_shell->model->setAccount(MacAccountStatus{true, false});
+    for (MacSidebarSection section : MacSidebarSections::all())
+        if (QTreeWidgetItem *header = sidebar()->headerOf(section))
+            header->setExpanded(MacSidebarSections::rawValue(section) != collapsed);
+    MacRouter &router = m_shell->model->router();
+    QCOMPARE(router.selection(), MacSidebarItem::overview);
+    QTreeWidget *list = sidebar()->list();
+    // The router's selection after each press; "-" where the highlight left the selected row.
+    const auto walk = [&](Qt::Key key) {
+        QStringList visited{MacSidebarItems::rawValue(router.selection())};
+        for (int i = 0; i < rows.size(); ++i) {
+            QTest::keyClick(list, key);
+            const bool highlighted = list->currentItem() == sidebar()->rowOf(router.selection());
+            visited.append(highlighted ? MacSidebarItems::rawValue(router.selection()) : QStringLiteral("-"));
+        }
+        return visited;
+    };
+    QStringList expectedDown = rows;
+    expectedDown.append(rows.last()); // the last row stays
+    QCOMPARE(walk(Qt::Key_Down), expectedDown);
+    QStringList expectedUp{rows.last()};
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
+        expectedUp.append(*it);
+    expectedUp.removeAt(1);
+    expectedUp.append(rows.first());
+    QCOMPARE(walk(Qt::Key_Up), expectedUp);
 }
 
 // The row a context menu is for becomes the selection, so its commands and the screen agree.
