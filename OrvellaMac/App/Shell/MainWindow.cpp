@@ -15,10 +15,11 @@
 #include "Screens/SessionWorkspace/SessionCommandValues.h"
 #include "UI/FocusedValues.h"
 
+#include <QApplication>
 #include <QMenuBar>
 
 MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSystem &windows, QWidget *parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent), m_storage(environment.defaults(), identifier)
 {
     setObjectName(identifier);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -26,8 +27,14 @@ MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSy
     resize(1240, 820);
     MacAppModel &model = environment.model();
     auto navigator = [&model, &windows] { return MacNavigator(model.router(), model.settingsRouter(), windows); };
-    m_root = new MainWindowRoot(environment, SceneStorage(environment.defaults(), identifier), navigator);
+    m_root = new MainWindowRoot(environment, m_storage, navigator);
     setCentralWidget(m_root);
+    restoreSavedGeometry();
+    m_geometrySave.setSingleShot(true);
+    m_geometrySave.setInterval(400);
+    connect(&m_geometrySave, &QTimer::timeout, this, &MainWindow::saveWindowGeometry);
+    // Quitting closes no window: what the last burst changed is written then.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::saveWindowGeometry);
     m_focusedValues = new MenuFocusedValues(this);
     followScreenValues();
     followSessionCommands(this, m_focusedValues);
@@ -51,6 +58,49 @@ MainWindow::~MainWindow()
     // reads this window's own.
     disconnect(FocusedValues::of(this), nullptr, m_focusedValues, nullptr);
     disconnect(FocusedValues::of(this), nullptr, this, nullptr);
+}
+
+void MainWindow::restoreSavedGeometry()
+{
+    const QByteArray saved = QByteArray::fromBase64(m_storage.stringValue(QLatin1String(geometryKey), {}).toLatin1());
+    // restoreGeometry moves a window that would be off every screen onto the nearest one and
+    // shrinks it to that screen's available area; without a saved value the default stays.
+    if (!saved.isEmpty())
+        restoreGeometry(saved);
+}
+
+void MainWindow::saveWindowGeometry()
+{
+    m_geometrySave.stop();
+    if (isVisible())
+        m_storage.setValue(QLatin1String(geometryKey), QString::fromLatin1(saveGeometry().toBase64()));
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (isVisible())
+        m_geometrySave.start();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isVisible())
+        m_geometrySave.start();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isVisible())
+        m_geometrySave.start();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    saveWindowGeometry();
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::syncTitle()
