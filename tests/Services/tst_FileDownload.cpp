@@ -63,7 +63,7 @@ private Q_SLOTS:
         QTest::newRow("chunked, last chunk never sent") << "chunked cut" << int(Kind::Incomplete);
         QTest::newRow("error status") << "404" << int(Kind::HttpStatus);
         QTest::newRow("announced body over the cap") << "announced body" << int(Kind::TooLarge);
-        QTest::newRow("endless body") << "endless body" << int(Kind::TooLarge);
+        QTest::newRow("endless body") << "endless" << int(Kind::TooLarge);
         QTest::newRow("drip") << "drip" << int(Kind::TimedOut);
     }
 
@@ -72,24 +72,12 @@ private Q_SLOTS:
         QFETCH(QString, behaviour);
         QFETCH(int, kind);
         const QByteArray script = "#!/bin/bash\necho installing\ntouch \"$HOME/installed\"\n";
-        if (behaviour == QLatin1String("whole"))
-            m_server->answer(200, script);
-        else if (behaviour == QLatin1String("chunked"))
-            m_server->answerChunked(script, true);
-        else if (behaviour == QLatin1String("cut with length"))
-            m_server->cutShort(script.left(20), script.size());
-        else if (behaviour == QLatin1String("cut without length"))
-            m_server->cutShort(script.left(20), -1);
-        else if (behaviour == QLatin1String("chunked cut"))
-            m_server->answerChunked(script.left(20), false);
-        else if (behaviour == QLatin1String("404"))
+        if (behaviour == QLatin1String("404"))
             m_server->answer(404, R"({"error":"gone"})");
         else if (behaviour == QLatin1String("announced body"))
             m_server->sendBody(400 * 1024 * 1024, true);
-        else if (behaviour == QLatin1String("endless body"))
-            m_server->sendBody(400 * 1024 * 1024, false);
         else
-            m_server->drip(50ms);
+            QVERIFY(m_server->serveFile(behaviour, script));
 
         QBuffer sink;
         QVERIFY(sink.open(QIODevice::WriteOnly));

@@ -90,6 +90,28 @@ void HostileServer::answerChunked(const QByteArray &body, bool ended)
     m_chunkedEnds = ended;
 }
 
+bool HostileServer::serveFile(const QString &behaviour, const QByteArray &body)
+{
+    const QByteArray half = body.left(body.size() / 2);
+    if (behaviour == QLatin1String("whole"))
+        answer(200, body);
+    else if (behaviour == QLatin1String("chunked"))
+        answerChunked(body, true);
+    else if (behaviour == QLatin1String("cut with length"))
+        cutShort(half, body.size());
+    else if (behaviour == QLatin1String("cut without length"))
+        cutShort(half, -1);
+    else if (behaviour == QLatin1String("chunked cut"))
+        answerChunked(half, false);
+    else if (behaviour == QLatin1String("endless"))
+        sendBody(400 * 1024 * 1024, false);
+    else if (behaviour == QLatin1String("drip"))
+        drip(std::chrono::milliseconds(50));
+    else
+        return false;
+    return true;
+}
+
 void HostileServer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {

@@ -45,6 +45,10 @@ public:
     void cutShort(const QByteArray &body, qint64 announced);
     // Sends the body as one chunk, then the last chunk when `ended`, else closes the connection.
     void answerChunked(const QByteArray &body, bool ended);
+    // How the download tests name what the server does with a file's body: "whole", "chunked",
+    // "cut with length" and "cut without length" (half the body, then the connection closes),
+    // "chunked cut", "endless" (400 MB with no length), "drip". False for another name.
+    bool serveFile(const QString &behaviour, const QByteArray &body);
 
 private:
     enum class Behaviour { Answer, Redirect, Drip, DripHeaders, Body, Headers, CutShort, Chunked };

@@ -16,6 +16,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
+#include "UI/SymbolIcon.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -280,26 +282,54 @@ void DownloadsScreen::syncDownloadButtons()
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const DownloadListItem *item = m_model->item(row);
         const QModelIndex index = m_model->index(row, int(Column::download));
-        const bool offersButton = !m_model->isDownloading(item->id) && item->isDownloadable(now);
-        if (!offersButton) {
+        const bool downloading = m_model->isDownloading(item->id);
+        if (!downloading && !item->isDownloadable(now)) {
             m_view->setIndexWidget(index, nullptr);
             continue;
         }
-        if (m_view->indexWidget(index))
+        const QString button = downloading ? QStringLiteral("cancelDownloadButton") : QStringLiteral("downloadButton");
+        if (QWidget *cell = m_view->indexWidget(index); cell && cell->findChild<QAbstractButton *>(button))
             continue;
-        // The button keeps its own width however wide the column grows.
-        auto *cell = new QWidget;
-        auto *cellLayout = new QHBoxLayout(cell);
-        cellLayout->setContentsMargins(2, 0, 2, 0);
-        auto *button = new QPushButton(tr("Download"));
-        button->setObjectName(QStringLiteral("downloadButton"));
-        button->setToolTip(tr("Save to the Downloads Folder"));
-        const DownloadListItem copy = *item;
-        connect(button, &QPushButton::clicked, this, [this, copy] { startDownload(copy); });
-        cellLayout->addWidget(button);
-        cellLayout->addStretch(1);
-        m_view->setIndexWidget(index, cell);
+        m_view->setIndexWidget(index, downloading ? cancelCell(item->id) : downloadCell(*item));
     }
+}
+
+// The buttons keep their own width however wide the column grows.
+QWidget *DownloadsScreen::downloadCell(const DownloadListItem &item)
+{
+    auto *cell = new QWidget;
+    auto *cellLayout = new QHBoxLayout(cell);
+    cellLayout->setContentsMargins(2, 0, 2, 0);
+    auto *button = new QPushButton(tr("Download"));
+    button->setObjectName(QStringLiteral("downloadButton"));
+    button->setToolTip(tr("Save to the Downloads Folder"));
+    connect(button, &QPushButton::clicked, this, [this, item] { startDownload(item); });
+    cellLayout->addWidget(button);
+    cellLayout->addStretch(1);
+    return cell;
+}
+
+// The model's "Downloading…" shows beside it, so the button is a small mark at the cell's end.
+QWidget *DownloadsScreen::cancelCell(qint64 id)
+{
+    auto *cell = new QWidget;
+    auto *cellLayout = new QHBoxLayout(cell);
+    cellLayout->setContentsMargins(2, 0, 2, 0);
+    auto *button = new QToolButton;
+    button->setObjectName(QStringLiteral("cancelDownloadButton"));
+    button->setText(tr("Cancel"));
+    button->setIcon(SymbolIcon::icon(QStringLiteral("xmark.circle.fill")));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setAutoRaise(true);
+    button->setToolTip(tr("Cancel This Download"));
+    QPointer<DownloadsStore> store(&m_store);
+    connect(button, &QToolButton::clicked, this, [store, id] {
+        if (store)
+            store->cancelDownload(id);
+    });
+    cellLayout->addStretch(1);
+    cellLayout->addWidget(button);
+    return cell;
 }
 
 void DownloadsScreen::syncStatusBar()

@@ -82,6 +82,10 @@ private:
     void syncState();
     void syncRows();
     void syncDownloadButtons();
+    // The download column's cell: Download for an export that can be saved, Cancel while it
+    // is being saved.
+    QWidget *downloadCell(const DownloadListItem &item);
+    QWidget *cancelCell(qint64 id);
     void syncStatusBar();
     void syncBanner();
     void syncSubtitle();

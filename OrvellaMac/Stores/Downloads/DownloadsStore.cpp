@@ -36,6 +36,7 @@ DownloadsStore::DownloadsStore(GraphQLClient &client, QNetworkAccessManager &arc
     , m_archives(archives)
     , m_folder(folder ? std::move(folder) : std::make_unique<StandardDownloadsFolder>())
     , m_clock(std::move(clock))
+    , m_archiveLimits(ExportArchive::defaultLimits())
 {
     m_downloads = std::make_unique<Downloads>(
         QStringLiteral("DownloadListItem"),
@@ -114,14 +115,16 @@ QCoro::Task<std::optional<QString>> DownloadsStore::download(DownloadListItem it
     setDownloading(id, true);
 
     QPointer<DownloadsStore> self(this);
-    const std::stop_token stop = m_stop.get_token();
+    // Its own stop, which the store's stop (at its end) also requests.
+    const std::stop_token stop = m_downloadStops[id].get_token();
+    std::stop_callback stopWithStore(m_stop.get_token(), [source = m_downloadStops[id]]() mutable { source.request_stop(); });
     std::optional<QString> saved;
     std::exception_ptr failure;
     try {
         const std::optional<QString> target = folder ? folder : m_folder->path();
         if (!target)
             throw StoreError(QCoreApplication::translate("Downloads", "There is no Downloads folder to save the export in."));
-        auto transfer = ExportArchive::download(m_archives, *item.url, item.jobId, *target, stop);
+        auto transfer = ExportArchive::download(m_archives, *item.url, item.jobId, *target, stop, m_archiveLimits);
         saved = co_await std::move(transfer);
     } catch (...) {
         failure = std::current_exception();
@@ -136,8 +139,18 @@ QCoro::Task<std::optional<QString>> DownloadsStore::download(DownloadListItem it
                    qUtf8Printable(error.message()));
         setDownloadError(error);
     }
+    m_downloadStops.erase(id);
     setDownloading(id, false);
     co_return saved;
+}
+
+void DownloadsStore::cancelDownload(qint64 id)
+{
+    const auto running = m_downloadStops.find(id);
+    if (running == m_downloadStops.end())
+        return;
+    qCInfo(lcDownloadsStore, "Cancelling the download of export %lld", static_cast<long long>(id));
+    running->second.request_stop();
 }
 
 #include "moc_DownloadsStore.cpp"

@@ -3,6 +3,7 @@
 #include "DownloadListItem.h"
 #include "DownloadsFolder.h"
 
+#include "Services/FileDownload.h"
 #include "Stores/FetchPolicy.h"
 #include "Stores/Page.h"
 #include "Stores/PagedResource.h"
@@ -13,6 +14,7 @@
 #include <QSet>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -59,6 +61,10 @@ public:
     // whose download runs; nothing after a failure (kept in downloadError) or a cancellation.
     // Never throws.
     QCoro::Task<std::optional<QString>> download(DownloadListItem item, std::optional<QString> folder = std::nullopt);
+    // Stops the item's running download, which then ends as cancelled: no file, no error.
+    void cancelDownload(qint64 id);
+    // The bounds of every archive's download (ExportArchive::defaultLimits unless a test sets others).
+    void setArchiveLimits(FileDownload::Limits limits) { m_archiveLimits = limits; }
 
     // One page of exports: the first for no cursor (asking below firstPageLastId). The next
     // cursor is the smallest id of a full page, none after a shorter one. Throws what the
@@ -80,5 +86,8 @@ private:
     std::unique_ptr<Downloads> m_downloads;
     QSet<qint64> m_downloadingIds;
     std::optional<StoreError> m_downloadError;
+    // One per running download, each also stopped with the store's.
+    std::map<qint64, std::stop_source> m_downloadStops;
+    FileDownload::Limits m_archiveLimits;
     std::stop_source m_stop;
 };

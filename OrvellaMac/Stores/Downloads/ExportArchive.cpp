@@ -2,7 +2,6 @@
 
 #include "Core/Cancellation.h"
 #include "Core/TransportError.h"
-#include "Services/HttpExchange.h"
 #include "Services/ServerErrorEnvelope.h"
 #include "Stores/StoreError.h"
 
@@ -12,14 +11,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QTemporaryFile>
 
 #include <memory>
 
 namespace {
 
-constexpr qint64 kMaxErrorBodyBytes = 64 * 1024;
 constexpr int kMaxCopies = 10000;
 
 QString tr(const char *text)
@@ -27,37 +24,24 @@ QString tr(const char *text)
     return QCoreApplication::translate("ExportArchive", text);
 }
 
-bool isSuccessStatus(const QVariant &status)
+// A failure of the download as the user reads it.
+[[noreturn]] void throwFor(const FileDownload::Error &error, const QTemporaryFile &file)
 {
-    return status.isValid() && status.toInt() >= 200 && status.toInt() < 300;
-}
-
-// Where the body of one answer goes while it arrives: a 2xx body into the file, any other
-// into a short buffer for the error message.
-struct Sink
-{
-    QTemporaryFile *file = nullptr;
-    QByteArray errorBody;
-    bool writeFailed = false;
-
-    void take(QNetworkReply &reply)
-    {
-        const QByteArray bytes = reply.readAll();
-        if (bytes.isEmpty())
-            return;
-        if (!isSuccessStatus(reply.attribute(QNetworkRequest::HttpStatusCodeAttribute))) {
-            errorBody.append(bytes.left(kMaxErrorBodyBytes - errorBody.size()));
-            return;
-        }
-        if (!writeFailed && file->write(bytes) != bytes.size()) {
-            writeFailed = true;
-            QMetaObject::invokeMethod(&reply, [target = QPointer<QNetworkReply>(&reply)] {
-                if (target)
-                    target->abort();
-            }, Qt::QueuedConnection);
-        }
+    using Kind = FileDownload::Error::Kind;
+    switch (error.kind()) {
+    case Kind::HttpStatus:
+        throw StoreError(ServerErrorEnvelope::message(*error.httpStatus(), error.errorBody()));
+    case Kind::Incomplete:
+        throw StoreError(tr("The archive arrived incomplete and wasn't saved."));
+    case Kind::TooLarge:
+        throw StoreError(tr("The archive is larger than an export can be and wasn't saved."));
+    case Kind::TimedOut:
+        throw TransportError(QNetworkReply::TimeoutError, tr("The download timed out."));
+    case Kind::WriteFailed:
+        break;
     }
-};
+    throw StoreError(tr("The archive couldn't be saved: %1").arg(file.errorString()));
+}
 
 std::unique_ptr<QTemporaryFile> openTemporaryFile(const QString &folder, const QString &jobId)
 {
@@ -128,41 +112,27 @@ QString freeDestination(const QString &folder, const QString &jobId)
     throw StoreError(tr("The archive couldn't be saved: every file name is taken."));
 }
 
+FileDownload::Limits defaultLimits()
+{
+    return {std::chrono::seconds(60), std::chrono::minutes(30), qint64(4) * 1024 * 1024 * 1024};
+}
+
 QCoro::Task<QString> download(QNetworkAccessManager &manager, QUrl url, QString jobId, QString folder,
-                              std::stop_token stop)
+                              std::stop_token stop, FileDownload::Limits limits)
 {
     throwIfCancelled(stop);
     if (!isSafeJobId(jobId))
         throw StoreError(tr("The export's job ID can't name a file."));
     std::unique_ptr<QTemporaryFile> file = openTemporaryFile(folder, jobId);
-
-    QNetworkRequest request(url);
-    request.setTransferTimeout(int(defaultTransferTimeout.count()));
-    const HeldReply reply(manager.get(request));
-    auto sink = std::make_shared<Sink>();
-    sink->file = file.get();
-    QNetworkReply *raw = reply.get();
-    QObject::connect(raw, &QNetworkReply::readyRead, raw, [sink, raw] { sink->take(*raw); });
-    std::stop_callback abortOnStop(stop, [target = QPointer<QNetworkReply>(raw)] {
-        if (target)
-            QMetaObject::invokeMethod(target, [target] { if (target) target->abort(); }, Qt::QueuedConnection);
-    });
-    co_await awaitFinished(raw);
     // The temporary file removes itself when a throw leaves this frame.
-    throwIfCancelled(stop);
-    sink->take(*raw);
-
-    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && !isSuccessStatus(status))
-        throw StoreError(ServerErrorEnvelope::message(status.toInt(), sink->errorBody));
-    if (sink->writeFailed)
-        throw StoreError(tr("The archive couldn't be saved: %1").arg(file->errorString()));
-    if (raw->error() == QNetworkReply::OperationCanceledError || raw->error() == QNetworkReply::TimeoutError)
-        throw TransportError(QNetworkReply::TimeoutError, tr("The download timed out."));
-    if (raw->error() != QNetworkReply::NoError)
-        throw TransportError::fromReply(*raw);
-    if (!status.isValid())
-        throw TransportError(QNetworkReply::ProtocolFailure, raw->errorString());
+    std::optional<FileDownload::Error> failure;
+    try {
+        co_await FileDownload::toDevice(manager, QNetworkRequest(url), *file, limits, stop);
+    } catch (const FileDownload::Error &error) {
+        failure = error;
+    }
+    if (failure)
+        throwFor(*failure, *file);
     co_return moveIntoPlace(*file, folder, jobId);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Services/FileDownload.h"
+
 #include <QCoroTask>
 #include <QString>
 #include <QUrl>
@@ -21,11 +23,16 @@ bool isSafeJobId(const QString &jobId);
 // The first "orvella-export-<jobId>[ (n)].zip" in the folder that no file takes.
 QString freeDestination(const QString &folder, const QString &jobId);
 
-// Fetches the archive and saves it in `folder`; returns the saved file's path. Only a 2xx
-// answer is saved: any other status throws a StoreError with the service's message. A transfer
-// failure throws what the transfer throws, a stop request CancellationError; in every failure
-// the temporary file is gone and no file was written. The manager must outlive the call.
+// An archive's bounds: 60 s of silence, 30 minutes in all, 4 GiB.
+FileDownload::Limits defaultLimits();
+
+// Fetches the archive and saves it in `folder`; returns the saved file's path. Only a whole
+// 2xx body is saved (see FileDownload::toDevice): any other status throws a StoreError with the
+// service's message, a body cut short or over the limit a StoreError, silence or the deadline a
+// TransportError that says the download timed out. Another transfer failure throws what the
+// transfer throws, a stop request CancellationError; in every failure the temporary file is gone
+// and no file was written. The manager must outlive the call.
 QCoro::Task<QString> download(QNetworkAccessManager &manager, QUrl url, QString jobId, QString folder,
-                              std::stop_token stop = {});
+                              std::stop_token stop = {}, FileDownload::Limits limits = defaultLimits());
 
 } // namespace ExportArchive

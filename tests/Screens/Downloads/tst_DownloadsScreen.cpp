@@ -119,6 +119,7 @@ private Q_SLOTS:
     void expiredRowOffersOnlyItsLink();
     void downloadSavesAndRevealsThatFile();
     void failedDownloadShowsTheAlert();
+    void cancelStopsTheRowsDownload();
     void requestLinkKeepsTheLoginOneComponent();
     void noExportsShowsTheEmptyState();
     void refreshErrorComesBeforeLoadMoreError();
@@ -325,6 +326,36 @@ void tst_DownloadsScreen::downloadSavesAndRevealsThatFile()
     QCOMPARE(m_revealed.first(), QDir(m_folder->path()).filePath(QStringLiteral("orvella-export-exp-40120.zip")));
     QVERIFY(QFileInfo::exists(m_revealed.first()));
     QTRY_VERIFY(m_screen->tableView()->indexWidget(m_screen->model()->index(ready, 6)));
+}
+
+void tst_DownloadsScreen::cancelStopsTheRowsDownload()
+{
+    ServiceDouble::Failure slow;
+    slow.delay = std::chrono::milliseconds(3000);
+    m_double->setFailure(QStringLiteral("/exports/exp-40120.zip"), slow);
+    show();
+    const int ready = rowOfStatus(QStringLiteral("Ready"));
+    const QModelIndex cellIndex = m_screen->model()->index(ready, 6);
+    auto *download = m_screen->tableView()->indexWidget(cellIndex)->findChild<QPushButton *>(QStringLiteral("downloadButton"));
+    QVERIFY(download);
+    download->click();
+    QTRY_VERIFY(m_screen->tableView()->indexWidget(cellIndex)
+                && m_screen->tableView()->indexWidget(cellIndex)->findChild<QAbstractButton *>(QStringLiteral("cancelDownloadButton")));
+    auto *cancel = m_screen->tableView()->indexWidget(cellIndex)->findChild<QAbstractButton *>(QStringLiteral("cancelDownloadButton"));
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QCOMPARE(cellIndex.data().toString(), QStringLiteral("Downloading…"));
+    // The replaced Download cell goes with the deferred deletions.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    saveScreenshot(m_screen.get(), QStringLiteral("downloads-downloading"));
+    cancel->click();
+    // Well before the archive's answer: the download ends, and the row offers Download again.
+    QTRY_VERIFY_WITH_TIMEOUT(m_store->downloadingIds().isEmpty(), 1000);
+    QTRY_VERIFY(m_screen->tableView()->indexWidget(cellIndex)
+                && m_screen->tableView()->indexWidget(cellIndex)->findChild<QPushButton *>(QStringLiteral("downloadButton")));
+    QVERIFY(!m_screen->errorAlert()->alert());
+    QVERIFY(!m_store->downloadError());
+    QVERIFY(m_revealed.isEmpty());
+    QVERIFY(QDir(m_folder->path()).isEmpty(QDir::Files | QDir::Hidden));
 }
 
 void tst_DownloadsScreen::failedDownloadShowsTheAlert()

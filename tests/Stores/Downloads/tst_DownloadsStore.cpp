@@ -2,11 +2,13 @@
 
 #include "Services/NetworkService.h"
 
+#include "HostileServer.h"
 #include "LogCapture.h"
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -53,6 +55,9 @@ private Q_SLOTS:
     void failuresLeaveNoFile_data();
     void failuresLeaveNoFile();
     void cancelledTransferLeavesNoFile();
+    void hostileArchiveLeavesNoFile_data();
+    void hostileArchiveLeavesNoFile();
+    void cancelStopsOneDownload();
     void refusesWhatIsNotDownloadableOrRunning();
 
 private:
@@ -231,6 +236,68 @@ void tst_DownloadsStore::cancelledTransferLeavesNoFile()
     QVERIFY(run->value && !*run->value);
     QVERIFY(entries(m_folder->path()).isEmpty());
     QVERIFY(log.messages("DownloadsStore").isEmpty());
+}
+
+// A body cut short once went into the Downloads folder as a whole archive, and an endless one
+// without bound: each ends within its bounds with an error, and nothing is left in the folder.
+void tst_DownloadsStore::hostileArchiveLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("behaviour");
+    QTest::addColumn<QString>("message");
+    const QString incomplete = QStringLiteral("The archive arrived incomplete and wasn't saved.");
+    QTest::newRow("length announced, body cut short") << "cut with length" << incomplete;
+    QTest::newRow("no length, connection closed") << "cut without length" << incomplete;
+    QTest::newRow("chunked, last chunk never sent") << "chunked cut" << incomplete;
+    QTest::newRow("endless body") << "endless" << "The archive is larger than an export can be and wasn't saved.";
+    QTest::newRow("drip") << "drip" << "The request timed out. Please try again.";
+}
+
+void tst_DownloadsStore::hostileArchiveLeavesNoFile()
+{
+    QFETCH(QString, behaviour);
+    QFETCH(QString, message);
+    HostileServer server;
+    QVERIFY(server.listen());
+    const QByteArray archive = "PK\x03\x04 an archive's first bytes, and more to come";
+    QVERIFY(server.serveFile(behaviour, archive));
+    auto store = makeStore();
+    store->setArchiveLimits({std::chrono::seconds(10), std::chrono::seconds(1), 1024 * 1024});
+    DownloadListItem ready = readyExport(store);
+    ready.url = server.url(archivePath);
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto saved = runTask(store->download(ready));
+    QVERIFY(elapsed.elapsed() < 2000);
+    QVERIFY(saved.value && !*saved.value);
+    QVERIFY(store->downloadError());
+    QCOMPARE(store->downloadError()->message(), message);
+    QVERIFY(entries(m_folder->path()).isEmpty());
+    QVERIFY(store->downloadingIds().isEmpty());
+}
+
+// Cancel stops the one download it names: that one leaves no file and no error, the other saves.
+void tst_DownloadsStore::cancelStopsOneDownload()
+{
+    auto store = makeStore();
+    const DownloadListItem first = readyExport(store);
+    DownloadListItem second = first;
+    second.id = first.id + 1;
+    ServiceDouble::Failure slow;
+    slow.delay = std::chrono::milliseconds(500);
+    m_double->setFailure(archivePath, slow);
+
+    auto cancelled = startTask(store->download(first));
+    auto kept = startTask(store->download(second));
+    QCOMPARE(store->downloadingIds(), QSet<qint64>({first.id, second.id}));
+    store->cancelDownload(first.id);
+    QTRY_VERIFY(cancelled->finished);
+    QVERIFY(cancelled->value && !*cancelled->value);
+    QCOMPARE(store->downloadingIds(), QSet<qint64>({second.id}));
+    QTRY_VERIFY_WITH_TIMEOUT(kept->finished, 5000);
+    QVERIFY(kept->value && *kept->value);
+    QCOMPARE(entries(m_folder->path()), QStringList{QStringLiteral("orvella-export-exp-40120.zip")});
+    QVERIFY(!store->downloadError());
 }
 
 void tst_DownloadsStore::refusesWhatIsNotDownloadableOrRunning()

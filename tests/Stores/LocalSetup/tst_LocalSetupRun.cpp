@@ -334,18 +334,7 @@ private Q_SLOTS:
         const QByteArray script = "touch \"$HOME/ran\"\n# and then the rest of the installer\n";
         HostileServer server;
         QVERIFY(server.listen());
-        if (behaviour == QLatin1String("chunked"))
-            server.answerChunked(script, true);
-        else if (behaviour == QLatin1String("cut with length"))
-            server.cutShort(script.left(20), script.size());
-        else if (behaviour == QLatin1String("cut without length"))
-            server.cutShort(script.left(20), -1);
-        else if (behaviour == QLatin1String("chunked cut"))
-            server.answerChunked(script.left(20), false);
-        else if (behaviour == QLatin1String("endless"))
-            server.sendBody(400 * 1024 * 1024, false);
-        else
-            server.drip(50ms);
+        QVERIFY(server.serveFile(behaviour, script));
         makeService();
         m_service->setWebBaseUrl(server.url(QStringLiteral("/")).adjusted(QUrl::StripTrailingSlash));
         m_service->setInstallerLimits({10s, 1s, 1024 * 1024});
