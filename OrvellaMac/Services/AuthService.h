@@ -49,6 +49,8 @@ public:
     ~AuthService() override;
 
     bool isAuthenticated() const { return m_isAuthenticated; }
+    // Whether a passkey sign-in can run here at all: an authenticator is available.
+    bool offersPasskeys() const { return m_passkeys != nullptr; }
     // True once the stored session has been looked at (the keychain answers asynchronously).
     bool hasRestored() const { return m_hasRestored; }
     bool isLoading() const { return m_isLoading; }

@@ -279,6 +279,8 @@ QWidget *AccountForm::buildPasskeysSection(const AccountSignInData &data)
     layout->addWidget(progress);
     auto *add = new QPushButton(tr("Add Passkey…"), addRow);
     add->setObjectName(QStringLiteral("addPasskey"));
+    // No button that can only fail: without an authenticator no passkey can be made here.
+    add->setHidden(!m_context.passkeys);
     LinkedAccountsStore *store = &m_store;
     connect(add, &QPushButton::clicked, this, [store] {
         startDetached([store]() -> QCoro::Task<> { co_await store->addPasskey(); });

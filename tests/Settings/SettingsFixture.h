@@ -51,26 +51,29 @@ public:
 // out), and the context the Settings panes are built with.
 struct SettingsFixture
 {
-    explicit SettingsFixture(bool signedIn = true)
+    // passkeys, when given, is the application's authenticator; the web site is then the double
+    // too, since a passkey's relying party is the web site's host.
+    explicit SettingsFixture(bool signedIn = true, PasskeyAuthenticator *passkeys = nullptr)
     {
         AuthEndpoints::registerOn(service);
         const bool listening = service.listen();
         Q_ASSERT(listening);
         qputenv("ORVELLA_API_BASE_URL", service.baseUrl().toEncoded());
-        qputenv("ORVELLA_WEB_BASE_URL", "https://orvella.example");
+        qputenv("ORVELLA_WEB_BASE_URL", passkeys ? service.baseUrl().toEncoded() : QByteArray("https://orvella.example"));
         if (signedIn) {
             KeychainService(keychain).saveSession(QLatin1String(AuthEndpoints::demoToken),
                                                   QLatin1String(AuthEndpoints::demoRefreshToken),
                                                   AuthEndpoints::demoUserId);
         }
         AppPlatform platform{keychain, links, dock, defaults.defaults()};
+        platform.passkeys = passkeys;
         model = std::make_unique<MacAppModel>(platform, routers.forModel());
         useReadyLocalSetup(model->localSetup());
         avatars = std::make_unique<AvatarImageSession>(cache.path());
         environment = std::make_unique<MacEnvironment>(*model, defaults.defaults(), *avatars);
         context = std::make_unique<SettingsContext>(SettingsContext{
             *environment, [this] { return MacNavigator(model->router(), model->settingsRouter(), windows); },
-            loginItem, nullptr});
+            loginItem, passkeys});
     }
 
     // Saves the widget's picture under the screenshot folder, when the test run names one.

@@ -16,6 +16,10 @@
 #include "Services/QtKeychainBackend.h"
 #include "UI/FirstFrameWait.h"
 #include "UI/Palette.h"
+#ifdef ORVELLA_HAVE_FIDO2
+#include "Platform/SecurityKeyAuthenticator.h"
+#include "UI/PasskeySheetPresenter.h"
+#endif
 #include "UI/TableTabNavigation.h"
 
 #include <QApplication>
@@ -85,6 +89,12 @@ int main(int argc, char *argv[])
     LauncherEntryDockBadge dockBadge;
     AppPlatform platform{keychain, links, dockBadge, defaults};
     platform.crashReporting = CrashReporting::buildInfo();
+#ifdef ORVELLA_HAVE_FIDO2
+    // Passkeys on FIDO2 security keys; without libfido2 the application offers none.
+    SecurityKeyAuthenticator securityKeys;
+    PasskeySheetPresenter passkeySheets(securityKeys);
+    platform.passkeys = &securityKeys;
+#endif
 
     // The routers outlive the model that hands them out.
     MacRouter router;

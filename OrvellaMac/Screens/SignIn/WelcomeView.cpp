@@ -236,6 +236,8 @@ QWidget *WelcomeView::buildCard(QWidget *parent)
     more->setSpacing(8);
     for (AuthProvider provider : {AuthProvider::Google, AuthProvider::Apple, AuthProvider::Passkey}) {
         QPushButton *button = methodButton(provider);
+        // No button that can only fail: without an authenticator there is no passkey sign-in.
+        button->setHidden(provider == AuthProvider::Passkey && !m_auth.offersPasskeys());
         m_moreButtons.append(button);
         more->addWidget(button);
     }

@@ -1,0 +1,127 @@
+#include "PasskeySheet.h"
+
+#include "BusyIndicator.h"
+#include "Platform/SecurityKeyPrompt.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *textLabel(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+PasskeySheet::PasskeySheet(SecurityKeyPrompt &prompt, QWidget *parent)
+    : QDialog(parent), m_prompt(prompt)
+{
+    setObjectName(QStringLiteral("passkeySheet"));
+    setWindowModality(Qt::WindowModal);
+    setMinimumWidth(360);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 16);
+    layout->setSpacing(10);
+
+    m_title = textLabel(QStringLiteral("passkeyTitle"), this);
+    QFont heading = m_title->font();
+    heading.setBold(true);
+    m_title->setFont(heading);
+    layout->addWidget(m_title);
+
+    auto *messageRow = new QHBoxLayout;
+    m_busy = new BusyIndicator(16, this);
+    messageRow->addWidget(m_busy, 0, Qt::AlignTop);
+    m_message = textLabel(QStringLiteral("passkeyMessage"), this);
+    messageRow->addWidget(m_message, 1);
+    layout->addLayout(messageRow);
+
+    m_pin = new QLineEdit(this);
+    m_pin->setObjectName(QStringLiteral("passkeyPin"));
+    m_pin->setEchoMode(QLineEdit::Password);
+    m_pin->setPlaceholderText(tr("PIN"));
+    m_pin->setAccessibleName(tr("Security key PIN"));
+    layout->addWidget(m_pin);
+    m_pinIssue = textLabel(QStringLiteral("passkeyPinIssue"), this);
+    layout->addWidget(m_pinIssue);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("passkeyCancel"));
+    cancel->setAutoDefault(false);
+    buttons->addWidget(cancel);
+    m_continue = new QPushButton(tr("Continue"), this);
+    m_continue->setObjectName(QStringLiteral("passkeyContinue"));
+    m_continue->setDefault(true);
+    buttons->addWidget(m_continue);
+    layout->addLayout(buttons);
+
+    connect(cancel, &QPushButton::clicked, this, &PasskeySheet::reject);
+    connect(m_continue, &QPushButton::clicked, this, &PasskeySheet::submitPin);
+    connect(m_pin, &QLineEdit::textChanged, this, [this] { m_continue->setEnabled(!m_pin->text().isEmpty()); });
+    connect(&m_prompt, &SecurityKeyPrompt::stepChanged, this, &PasskeySheet::showStep);
+    showStep();
+}
+
+void PasskeySheet::reject()
+{
+    m_prompt.cancel();
+}
+
+void PasskeySheet::showStep()
+{
+    using Step = SecurityKeyPrompt::Step;
+    const Step step = m_prompt.step();
+    m_title->setText(m_prompt.ceremony() == SecurityKeyPrompt::Ceremony::Registration ? tr("Add a Passkey")
+                                                                                         : tr("Sign In with a Passkey"));
+    switch (step) {
+    case Step::Idle:
+        m_message->setText(tr("Looking for your security key…"));
+        break;
+    case Step::InsertKey:
+        m_message->setText(tr("Insert your security key. It must be a FIDO2 key."));
+        break;
+    case Step::Touch:
+        m_message->setText(tr("Touch your security key"));
+        break;
+    case Step::EnterPin:
+        m_message->setText(tr("Enter your security key's PIN."));
+        break;
+    }
+    const bool askingForPin = step == Step::EnterPin;
+    m_busy->setVisible(!askingForPin);
+    m_pin->setVisible(askingForPin);
+    m_continue->setVisible(askingForPin);
+    m_continue->setEnabled(!m_pin->text().isEmpty());
+    QString issue;
+    if (askingForPin && m_prompt.pinWasWrong()) {
+        issue = m_prompt.pinRetries() >= 0
+            ? tr("Wrong PIN. Attempts left: %1.").arg(m_prompt.pinRetries())
+            : tr("Wrong PIN. Try again.");
+    }
+    m_pinIssue->setText(issue);
+    m_pinIssue->setVisible(!issue.isEmpty());
+    if (askingForPin)
+        m_pin->setFocus();
+    // The texts change the height the wrapped labels need.
+    adjustSize();
+}
+
+void PasskeySheet::submitPin()
+{
+    if (m_pin->text().isEmpty())
+        return;
+    const QString pin = m_pin->text();
+    m_pin->clear();
+    m_prompt.providePin(pin);
+}
