@@ -1,6 +1,7 @@
 #include "StyledCellDelegate.h"
 
 #include "AgentBrand.h"
+#include "CellAlignment.h"
 #include "Badges.h"
 #include "SymbolIcon.h"
 #include "SymbolPainter.h"
@@ -56,6 +57,32 @@ QString plainToolTip(const QString &text)
 
 } // namespace StyledCell
 
+namespace {
+
+std::optional<QString> badgeSymbol(const StyledCell::Badge &badge)
+{
+    return badge.systemImage.isEmpty() ? std::nullopt : std::optional(badge.systemImage);
+}
+
+QSize badgeSize(const StyledCell::Badge &badge, const QFont &font)
+{
+    return CapsuleBadge::capsuleSize(font, badge.title, badgeSymbol(badge).has_value());
+}
+
+// The width from the text's start to the right edge of the last badge after it.
+int contentWidth(const QFontMetrics &metrics, const QString &shown, const QVariantList &badges, const QFont &font)
+{
+    int right = shown.isEmpty() ? 0 : metrics.horizontalAdvance(shown);
+    int next = shown.isEmpty() ? 0 : right + 6;
+    for (const QVariant &value : badges) {
+        right = next + badgeSize(value.value<StyledCell::Badge>(), font).width();
+        next = right + 6;
+    }
+    return right;
+}
+
+} // namespace
+
 StyledCellDelegate::StyledCellDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
 
 void StyledCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -83,36 +110,39 @@ void StyledCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     painter->setFont(font);
     const QString symbol = index.data(StyledCell::SymbolRole).toString();
+    const QVariant brand = index.data(StyledCell::BrandRole);
+    constexpr int mark = 14;
+    const int leadWidth = (symbol.isEmpty() ? 0 : 18) + (brand.isValid() ? mark + 6 : 0);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QVariant elide = index.data(StyledCell::ElideRole);
+    const QString shown = text.isEmpty() ? QString()
+        : painter->fontMetrics().elidedText(text, elide.isValid() ? Qt::TextElideMode(elide.toInt()) : Qt::ElideRight,
+                                            area.width() - leadWidth);
+    const QVariantList badges = index.data(StyledCell::BadgesRole).toList();
+    area = CellAlignment::place(area, leadWidth + contentWidth(painter->fontMetrics(), shown, badges, option.font),
+                                CellAlignment::horizontal(option, index));
     if (!symbol.isEmpty()) {
         painter->drawPixmap(area.left(), area.center().y() - 6, SymbolIcon::pixmap(symbol, 12, foreground));
         area.setLeft(area.left() + 18);
     }
-    if (const QVariant brand = index.data(StyledCell::BrandRole); brand.isValid()) {
-        constexpr int mark = 14;
+    if (brand.isValid()) {
         const auto agent = AgentBrand(brand.toInt());
         SymbolPainter::paintBrandMark(*painter, QRectF(area.left(), area.center().y() - mark / 2 + 1, mark, mark), agent,
                                       AgentBrands::markColor(agent).resolved(option.palette));
         area.setLeft(area.left() + mark + 6);
     }
-    const QString text = index.data(Qt::DisplayRole).toString();
-    if (!text.isEmpty()) {
-        const QVariant elide = index.data(StyledCell::ElideRole);
-        const auto mode = elide.isValid() ? Qt::TextElideMode(elide.toInt()) : Qt::ElideRight;
+    if (!shown.isEmpty()) {
         painter->setPen(foreground);
-        const QString shown = painter->fontMetrics().elidedText(text, mode, area.width());
-        const Qt::Alignment alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        painter->drawText(area, Qt::AlignVCenter | (alignment & Qt::AlignRight ? Qt::AlignRight : Qt::AlignLeft), shown);
+        painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, shown);
         area.setLeft(area.left() + painter->fontMetrics().horizontalAdvance(shown) + 6);
     }
-    for (const QVariant &value : index.data(StyledCell::BadgesRole).toList()) {
+    for (const QVariant &value : badges) {
         const auto badge = value.value<StyledCell::Badge>();
-        const std::optional<QString> badgeSymbol =
-            badge.systemImage.isEmpty() ? std::nullopt : std::optional(badge.systemImage);
-        const QSize size = CapsuleBadge::capsuleSize(option.font, badge.title, badgeSymbol.has_value());
+        const QSize size = badgeSize(badge, option.font);
         const QRectF capsule(area.left(), area.top() + (area.height() - size.height()) / 2.0, size.width(),
                              size.height());
         CapsuleBadge::paintCapsule(*painter, capsule, option.font, option.palette, badge.title,
-                                   StyledCell::dualColor(badge.tint), badgeSymbol);
+                                   StyledCell::dualColor(badge.tint), badgeSymbol(badge));
         area.setLeft(area.left() + size.width() + 6);
     }
     painter->restore();

@@ -1,5 +1,6 @@
 #include "TableCellDelegate.h"
 
+#include "CellAlignment.h"
 #include "Palette.h"
 #include "StyledCellDelegate.h"
 #include "SymbolIcon.h"
@@ -54,6 +55,43 @@ void paintAvatar(QPainter &painter, const QRect &rect, const QString &name, cons
     painter.restore();
 }
 
+// A capsule after the text: a status kind picks its own tint and symbol; the "You" capsule is
+// in the accent colour.
+struct BadgeLook
+{
+    QString title;
+    std::optional<StatusBadge::Kind> kind;
+    std::optional<QString> symbol;
+    QSize size;
+};
+
+BadgeLook badgeLook(const TableCellValue &value, const QString &badge, const QFont &font)
+{
+    std::optional<StatusBadge::Kind> kind;
+    if (const auto *status = std::get_if<StatusBadgeCell>(&value))
+        kind = status->kind;
+    else if (const auto *user = std::get_if<UserCell>(&value); user && user->badge && badge == StatusBadge::title(*user->badge))
+        kind = user->badge;
+    const std::optional<QString> symbol = kind ? StatusBadge::systemImage(*kind) : std::nullopt;
+    return {badge, kind, symbol, CapsuleBadge::capsuleSize(font, badge, symbol.has_value())};
+}
+
+// The width from the text's start to the right edge of the last thing drawn after it.
+int trailingWidth(int textWidth, bool showsStar, const std::vector<BadgeLook> &badges)
+{
+    int right = textWidth;
+    int next = textWidth + 8;
+    if (showsStar) {
+        right = next + 12;
+        next += 20;
+    }
+    for (const BadgeLook &badge : badges) {
+        right = next + badge.size.width();
+        next = right + 8;
+    }
+    return right;
+}
+
 } // namespace
 
 TableCellDelegate::TableCellDelegate(QObject *parent)
@@ -84,11 +122,22 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     if (p.monospaced)
         font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
     painter->setFont(font);
+    const QFontMetrics metrics = painter->fontMetrics();
     QRect area = option.rect.adjusted(6, 0, -6, 0);
     const int mark = 14;
-    if (!p.leadingText.isEmpty() && hasGlyphs(p.leadingText, font)) {
+    const bool showsLeading = !p.leadingText.isEmpty() && hasGlyphs(p.leadingText, font);
+    const int leadWidth = (showsLeading ? metrics.horizontalAdvance(p.leadingText) + 4 : 0) + (p.brand ? mark + 6 : 0)
+                        + (p.showsAvatar ? 28 : 0);
+    const QString text = metrics.elidedText(p.text, p.elide, area.width() - leadWidth);
+    std::vector<BadgeLook> badges;
+    for (const QString &badge : p.badges)
+        badges.push_back(badgeLook(value, badge, option.font));
+    area = CellAlignment::place(area, leadWidth + trailingWidth(metrics.horizontalAdvance(text), p.showsStar, badges),
+                                CellAlignment::horizontal(option, index));
+
+    if (showsLeading) {
         painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, p.leadingText);
-        area.setLeft(area.left() + painter->fontMetrics().horizontalAdvance(p.leadingText) + 4);
+        area.setLeft(area.left() + metrics.horizontalAdvance(p.leadingText) + 4);
     }
     if (p.brand) {
         SymbolPainter::paintBrandMark(*painter, QRectF(area.left(), area.center().y() - mark / 2 + 1, mark, mark), *p.brand,
@@ -100,26 +149,18 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         area.setLeft(area.left() + 28);
     }
     painter->setPen(toneColor(p.tone, option.palette));
-    const QString text = painter->fontMetrics().elidedText(p.text, p.elide, area.width());
     painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, text);
-    area.setLeft(area.left() + painter->fontMetrics().horizontalAdvance(text) + 8);
+    area.setLeft(area.left() + metrics.horizontalAdvance(text) + 8);
     if (p.showsStar) {
         painter->drawPixmap(area.left(), area.center().y() - 6, SymbolIcon::pixmap(QStringLiteral("star.fill"), 12, QColor::fromRgbF(0.99f, 0.72f, 0.07f)));
         area.setLeft(area.left() + 20);
     }
-    for (const QString &badge : p.badges) {
-        // A status kind picks its own tint and symbol; the "You" capsule is in the accent colour.
-        std::optional<StatusBadge::Kind> kind;
-        if (const auto *status = std::get_if<StatusBadgeCell>(&value))
-            kind = status->kind;
-        else if (const auto *user = std::get_if<UserCell>(&value); user && user->badge && badge == StatusBadge::title(*user->badge))
-            kind = user->badge;
-        const std::optional<QString> symbol = kind ? StatusBadge::systemImage(*kind) : std::nullopt;
-        const QSize size = CapsuleBadge::capsuleSize(option.font, badge, symbol.has_value());
-        const QRectF capsule(area.left(), area.top() + (area.height() - size.height()) / 2.0, size.width(), size.height());
-        CapsuleBadge::paintCapsule(*painter, capsule, option.font, option.palette, badge,
-                                   kind ? StatusBadge::tint(*kind) : VisualColors::accent(), symbol);
-        area.setLeft(area.left() + size.width() + 8);
+    for (const BadgeLook &badge : badges) {
+        const QRectF capsule(area.left(), area.top() + (area.height() - badge.size.height()) / 2.0, badge.size.width(),
+                             badge.size.height());
+        CapsuleBadge::paintCapsule(*painter, capsule, option.font, option.palette, badge.title,
+                                   badge.kind ? StatusBadge::tint(*badge.kind) : VisualColors::accent(), badge.symbol);
+        area.setLeft(area.left() + badge.size.width() + 8);
     }
     painter->restore();
 }

@@ -14,6 +14,7 @@
 
 #include "Core/UserDefaults.h"
 
+#include "ScreenshotAppearance.h"
 #include "TestDefaults.h"
 
 #include <QApplication>
@@ -44,11 +45,21 @@ QJsonObject lastFilter(const SessionsTestService &test)
 
 void saveScreenshot(QWidget *widget, const QString &name)
 {
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+    QVERIFY(Screenshots::save(widget, name));
+}
+
+// The rightmost column of `rect` in which the image differs from the cell's background (taken
+// at its top-left corner), or -1.
+int rightmostInk(const QImage &image, const QRect &rect)
+{
+    const QRgb background = image.pixel(rect.topLeft());
+    for (int x = rect.right(); x >= rect.left(); --x) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            if (image.pixel(x, y) != background)
+                return x;
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -73,6 +84,8 @@ private Q_SLOTS:
     void suggestions();
     void selectionInspector();
     void emptyStates();
+    void numbersAreRightAligned_data();
+    void numbersAreRightAligned();
 
 private:
     void show(bool waitForLoad = true);
@@ -369,6 +382,46 @@ void tst_SessionsScreen::emptyStates()
 } // namespace SessionsScreenTests
 
 using SessionsScreenTests::tst_SessionsScreen;
+
+void tst_SessionsScreen::numbersAreRightAligned_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void tst_SessionsScreen::numbersAreRightAligned()
+{
+    QFETCH(bool, dark);
+    setScreenshotAppearance(dark);
+    show();
+    QTRY_VERIFY(view()->model()->rowCount() > 0);
+    view()->clearSelection();
+    view()->setCurrentIndex({});
+    const auto *model = qobject_cast<const SessionsTableModel *>(view()->model());
+    QVERIFY(model);
+    const QImage image = view()->viewport()->grab().toImage();
+    int numeric = 0;
+    for (const auto column : {SessionsTableModel::Column::duration, SessionsTableModel::Column::events,
+                              SessionsTableModel::Column::tokens, SessionsTableModel::Column::cost}) {
+        const std::optional<int> section = model->section(column);
+        if (!section || view()->isColumnHidden(*section))
+            continue;
+        ++numeric;
+        const QModelIndex index = model->index(0, *section);
+        QCOMPARE(Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        const QRect cell = view()->visualRect(index).adjusted(0, 2, -2, -2);
+        // The number ends at the cell's inset, not somewhere after a left-aligned start.
+        QVERIFY2(rightmostInk(image, cell) >= cell.right() - 12,
+                 qPrintable(index.data().toString() + QStringLiteral(" ends at %1 in %2..%3")
+                                                          .arg(rightmostInk(image, cell))
+                                                          .arg(cell.left())
+                                                          .arg(cell.right())));
+    }
+    QVERIFY(numeric > 0);
+    saveScreenshot(m_screen.get(), QStringLiteral("sessions-table-") + (dark ? QStringLiteral("dark") : QStringLiteral("light")));
+    setScreenshotAppearance(false);
+}
 
 QTEST_MAIN(tst_SessionsScreen)
 #include "tst_SessionsScreen.moc"
