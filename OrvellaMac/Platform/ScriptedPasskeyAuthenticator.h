@@ -5,7 +5,7 @@
 #include <variant>
 
 // A passkey authenticator that answers with what it was told to and records what it was asked:
-// the stand-in for tests and for running the application against the service double.
+// the stand-in for tests that check what the client sends and need no security key.
 class ScriptedPasskeyAuthenticator : public PasskeyAuthenticator
 {
 public:

@@ -15,6 +15,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DestructiveConfirmation.cpp ${CMAKE_CURRENT_LIST_DIR}/DestructiveConfirmation.h
   ${CMAKE_CURRENT_LIST_DIR}/EmptyStateView.cpp ${CMAKE_CURRENT_LIST_DIR}/EmptyStateView.h
   ${CMAKE_CURRENT_LIST_DIR}/ErrorAlert.cpp ${CMAKE_CURRENT_LIST_DIR}/ErrorAlert.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkFailureAlert.cpp ${CMAKE_CURRENT_LIST_DIR}/LinkFailureAlert.h
   ${CMAKE_CURRENT_LIST_DIR}/ErrorBanner.cpp ${CMAKE_CURRENT_LIST_DIR}/ErrorBanner.h
   ${CMAKE_CURRENT_LIST_DIR}/ErrorStateView.cpp ${CMAKE_CURRENT_LIST_DIR}/ErrorStateView.h
   ${CMAKE_CURRENT_LIST_DIR}/FocusedValues.cpp ${CMAKE_CURRENT_LIST_DIR}/FocusedValues.h

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void missingSignatureSendsNothing();
     void registration();
     void registrationWithoutNameOrAttestation();
+    void registrationOptionsReachTheAuthenticator_data();
+    void registrationOptionsReachTheAuthenticator();
     void registrationFailures_data();
     void registrationFailures();
 
@@ -102,6 +104,8 @@ void tst_PasskeyService::loginSendsAssertion()
     QCOMPARE(request.relyingPartyId, QStringLiteral("127.0.0.1"));
     QCOMPARE(request.challenge, QByteArray("demo-login-challenge"));
     QCOMPARE(request.allowedCredentials, std::nullopt);
+    QCOMPARE(request.userVerification, QStringLiteral("preferred"));
+    QCOMPARE(request.timeoutMs, std::optional<qint64>(60000));
 
     const auto finish = f().service.requests(QLatin1String(loginFinish)).value(0);
     QCOMPARE(finish.header("Authorization"), std::nullopt);
@@ -252,6 +256,68 @@ void tst_PasskeyService::registrationWithoutNameOrAttestation()
     QVERIFY(finish.query.isEmpty());
     QCOMPARE(finish.json().value(QStringLiteral("response")).toObject().value(QStringLiteral("attestationObject")),
              QJsonValue(QString()));
+}
+
+void tst_PasskeyService::registrationOptionsReachTheAuthenticator_data()
+{
+    QTest::addColumn<QJsonObject>("extra");
+    QTest::addColumn<QList<qint64>>("algorithms");
+    QTest::addColumn<QList<QByteArray>>("excluded");
+    QTest::addColumn<QString>("residentKey");
+    QTest::addColumn<QString>("userVerification");
+    QTest::addColumn<std::optional<qint64>>("timeout");
+    const auto descriptor = [](const char *id) {
+        return QJsonObject{{QStringLiteral("type"), QStringLiteral("public-key")}, {QStringLiteral("id"), QLatin1String(id)}};
+    };
+    QTest::newRow("none stated") << QJsonObject() << QList<qint64>{-8, -7} << QList<QByteArray>() << QString() << QString()
+                                 << std::optional<qint64>();
+    QTest::newRow("all stated")
+        << QJsonObject{{QStringLiteral("excludeCredentials"), QJsonArray{descriptor("YQ"), descriptor("Y"), descriptor("Yg")}},
+                       {QStringLiteral("authenticatorSelection"),
+                        QJsonObject{{QStringLiteral("residentKey"), QStringLiteral("preferred")},
+                                    {QStringLiteral("requireResidentKey"), true},
+                                    {QStringLiteral("userVerification"), QStringLiteral("required")}}},
+                       {QStringLiteral("timeout"), 30000}}
+        << QList<qint64>{-8, -7} << QList<QByteArray>{"a", "b"} << "preferred" << "required" << std::optional<qint64>(30000);
+    QTest::newRow("only the older resident-key flag")
+        << QJsonObject{{QStringLiteral("authenticatorSelection"), QJsonObject{{QStringLiteral("requireResidentKey"), true}}}}
+        << QList<qint64>{-8, -7} << QList<QByteArray>() << "required" << QString() << std::optional<qint64>();
+}
+
+// The key is asked for the service's algorithms in its order (only those of public-key
+// credentials), leaves out credentials the account has, and keeps the service's preferences.
+void tst_PasskeyService::registrationOptionsReachTheAuthenticator()
+{
+    QFETCH(QJsonObject, extra);
+    QFETCH(QList<qint64>, algorithms);
+    QFETCH(QList<QByteArray>, excluded);
+    QFETCH(QString, residentKey);
+    QFETCH(QString, userVerification);
+    QFETCH(std::optional<qint64>, timeout);
+    QJsonObject publicKey{
+        {QStringLiteral("challenge"), QStringLiteral("YWJj")},
+        {QStringLiteral("rp"), QJsonObject{{QStringLiteral("id"), QStringLiteral("127.0.0.1")}, {QStringLiteral("name"), QStringLiteral("Orvella")}}},
+        {QStringLiteral("user"), QJsonObject{{QStringLiteral("id"), QStringLiteral("MQ")}, {QStringLiteral("name"), QStringLiteral("n")},
+                                             {QStringLiteral("displayName"), QStringLiteral("d")}}},
+        {QStringLiteral("pubKeyCredParams"),
+         QJsonArray{QJsonObject{{QStringLiteral("type"), QStringLiteral("public-key")}, {QStringLiteral("alg"), -8}},
+                    QJsonObject{{QStringLiteral("type"), QStringLiteral("other")}, {QStringLiteral("alg"), -257}},
+                    QJsonObject{{QStringLiteral("type"), QStringLiteral("public-key")}, {QStringLiteral("alg"), -7}}}}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        publicKey.insert(it.key(), it.value());
+    f().service.setRestHandler("POST", QLatin1String(registerBegin),
+                               answer(200, QJsonDocument(QJsonObject{{QStringLiteral("publicKey"), publicKey}}).toJson()));
+    PasskeyService passkeys = service();
+    runTask(passkeys.registerPasskey(std::nullopt));
+    QCOMPARE(f().authenticator.registrationRequests().size(), 1);
+    const PasskeyRegistrationRequest request = f().authenticator.registrationRequests().at(0);
+    QCOMPARE(request.relyingPartyName, QStringLiteral("Orvella"));
+    QCOMPARE(request.userDisplayName, QStringLiteral("d"));
+    QCOMPARE(request.algorithms, algorithms);
+    QCOMPARE(request.excludedCredentials, excluded);
+    QCOMPARE(request.residentKey, residentKey);
+    QCOMPARE(request.userVerification, userVerification);
+    QCOMPARE(request.timeoutMs, timeout);
 }
 
 void tst_PasskeyService::registrationFailures_data()
