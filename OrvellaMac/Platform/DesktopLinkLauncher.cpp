@@ -7,47 +7,73 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcLinkLauncher, "LinkLauncher")
 
-DesktopLinkLauncher::DesktopLinkLauncher(QString opener) : m_opener(std::move(opener))
-{
-}
+namespace {
 
-bool DesktopLinkLauncher::openInBrowser(const QUrl &url)
+// Reports the outcome once, whichever of the process's end and the settle time comes first.
+struct PendingOutcome
 {
-    return launch(url);
-}
+    LinkLauncher::Outcome outcome;
+    QString shown;
 
-bool DesktopLinkLauncher::openWithSystem(const QUrl &url)
-{
-    return launch(url);
-}
-
-bool DesktopLinkLauncher::launch(const QUrl &url)
-{
-    if (QStandardPaths::findExecutable(m_opener).isEmpty() && !QFileInfo(m_opener).isExecutable()) {
-        qCWarning(lcLinkLauncher, "Opening %s failed", qUtf8Printable(Log::url(url)));
-        return false;
-    }
-    // Not awaited: the opener returns once the desktop has the link, or fails; either way the
-    // process object goes with it.
-    auto *process = new QProcess(QCoreApplication::instance());
-    const QString shown = Log::url(url);
-    QObject::connect(process, &QProcess::finished, process, [process, shown](int exitCode, QProcess::ExitStatus status) {
-        if (status != QProcess::NormalExit || exitCode != 0)
+    // A failure after the settle time is still logged; its outcome has been reported.
+    void report(bool opened)
+    {
+        if (!opened)
             qCWarning(lcLinkLauncher, "Opening %s failed", qUtf8Printable(shown));
+        if (!outcome)
+            return;
+        const LinkLauncher::Outcome once = std::move(outcome);
+        outcome = nullptr;
+        once(opened);
+    }
+};
+
+} // namespace
+
+DesktopLinkLauncher::DesktopLinkLauncher(QString opener, std::chrono::milliseconds settle)
+    : m_opener(std::move(opener)), m_settle(settle)
+{
+}
+
+void DesktopLinkLauncher::openInBrowser(const QUrl &url, Outcome outcome)
+{
+    launch(url, std::move(outcome));
+}
+
+void DesktopLinkLauncher::openWithSystem(const QUrl &url, Outcome outcome)
+{
+    launch(url, std::move(outcome));
+}
+
+void DesktopLinkLauncher::launch(const QUrl &url, Outcome outcome)
+{
+    auto pending = std::make_shared<PendingOutcome>(PendingOutcome{std::move(outcome), Log::url(url)});
+    if (QStandardPaths::findExecutable(m_opener).isEmpty() && !QFileInfo(m_opener).isExecutable()) {
+        pending->report(false);
+        return;
+    }
+    // Not awaited: the process object lives until the opener exits, which may be long after the
+    // outcome was reported.
+    auto *process = new QProcess(QCoreApplication::instance());
+    QObject::connect(process, &QProcess::finished, process, [process, pending](int exitCode, QProcess::ExitStatus status) {
+        pending->report(status == QProcess::NormalExit && exitCode == 0);
         process->deleteLater();
     });
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, shown](QProcess::ProcessError error) {
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, pending](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
-        qCWarning(lcLinkLauncher, "Opening %s failed", qUtf8Printable(shown));
+        pending->report(false);
         process->deleteLater();
     });
+    QTimer::singleShot(m_settle, process, [pending] { pending->report(true); });
     // What the opener prints names the whole link: none of it reaches this application's output.
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
     process->start(m_opener, {url.toString(QUrl::FullyEncoded)});
-    return true;
 }

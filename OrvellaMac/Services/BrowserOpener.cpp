@@ -3,10 +3,14 @@
 #include "Platform/LinkLauncher.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcBrowserOpener, "BrowserOpener")
 
-BrowserOpener::BrowserOpener(LinkLauncher &launcher) : m_launcher(launcher) {}
+BrowserOpener::BrowserOpener(LinkLauncher &launcher, QObject *parent) : QObject(parent), m_launcher(launcher) {}
 
 const QSet<QString> &BrowserOpener::allowedSchemes()
 {
@@ -33,17 +37,45 @@ void BrowserOpener::open(const QUrl &url)
 
 bool BrowserOpener::openUrl(const QUrl &url)
 {
+    return launch(url, nullptr, {});
+}
+
+void BrowserOpener::openUrlThen(const QUrl &url, QObject *context, std::function<void(bool opened)> opened)
+{
+    launch(url, context, std::move(opened));
+}
+
+bool BrowserOpener::launch(const QUrl &url, QObject *context, std::function<void(bool opened)> opened)
+{
     const QString description = logDescription(url);
     const QString scheme = url.scheme().toLower();
     if (scheme.isEmpty() || !allowedSchemes().contains(scheme)) {
         qCCritical(lcBrowserOpener, "Refusing to open %s: the scheme isn't allowed", qUtf8Printable(description));
+        if (context && opened)
+            opened(false);
         return false;
     }
+    // The outcome may come before the launcher returns (a launcher that knows at once) or long
+    // after, when this opener or the caller's context may be gone.
+    auto known = std::make_shared<std::optional<bool>>();
+    auto report = [self = QPointer<BrowserOpener>(this), receiver = QPointer<QObject>(context), wanted = context != nullptr,
+                   opened = std::move(opened), known, url, description](bool ok) {
+        *known = ok;
+        if (!ok && self) {
+            qCCritical(lcBrowserOpener, "Opening %s failed: %s", qUtf8Printable(description), "the desktop could not open it");
+            Q_EMIT self->openFailed(url);
+        }
+        if (wanted && receiver && opened)
+            opened(ok);
+    };
     // The desktop has one road for web links (xdg-open picks the default browser), so there
     // is no separate fallback for a missing default browser.
     const bool isWeb = scheme == QLatin1String("http") || scheme == QLatin1String("https");
-    const bool opened = isWeb ? m_launcher.openInBrowser(url) : m_launcher.openWithSystem(url);
-    if (!opened && isWeb)
-        qCCritical(lcBrowserOpener, "Opening %s failed: %s", qUtf8Printable(description), "the desktop could not open it");
-    return opened;
+    if (isWeb)
+        m_launcher.openInBrowser(url, std::move(report));
+    else
+        m_launcher.openWithSystem(url, std::move(report));
+    return known->value_or(true);
 }
+
+#include "moc_BrowserOpener.cpp"

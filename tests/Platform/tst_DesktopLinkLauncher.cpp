@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 // Links reach the desktop through an opener program; these tests give it a script that
 // records its arguments or fails, and check what the application logs about it.
 class tst_DesktopLinkLauncher : public QObject
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void handsTheLinkToTheOpener();
     void failureIsLoggedWithoutPathOrQuery_data();
     void failureIsLoggedWithoutPathOrQuery();
+    void outcome_data();
+    void outcome();
 
 private:
     QString script(const QString &name, const QByteArray &body);
@@ -46,7 +50,7 @@ void tst_DesktopLinkLauncher::handsTheLinkToTheOpener()
     const QString record = m_dir->filePath(QStringLiteral("arguments"));
     DesktopLinkLauncher launcher(script(QStringLiteral("opener"), "printf '%s\\n' \"$@\" > \"" + record.toUtf8() + "\"\n"));
     LogCapture log;
-    QVERIFY(launcher.openInBrowser(QUrl(QStringLiteral("https://orvella.dev/users/ada/settings?tip=email"))));
+    launcher.openInBrowser(QUrl(QStringLiteral("https://orvella.dev/users/ada/settings?tip=email")), [](bool) {});
     const auto recorded = [&record] {
         QFile file(record);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -70,9 +74,32 @@ void tst_DesktopLinkLauncher::failureIsLoggedWithoutPathOrQuery()
     const QString opener = installed ? script(QStringLiteral("opener"), body) : m_dir->filePath(QStringLiteral("missing"));
     DesktopLinkLauncher launcher(opener);
     LogCapture log;
-    const bool started = launcher.openInBrowser(QUrl(QStringLiteral("https://orvella.dev/users/ada/settings?token=x")));
-    QCOMPARE(started, installed);
+    std::optional<bool> opened;
+    launcher.openInBrowser(QUrl(QStringLiteral("https://orvella.dev/users/ada/settings?token=x")),
+                           [&opened](bool result) { opened = result; });
+    QCOMPARE(opened.has_value(), !installed); // a missing opener is known at once
+    QTRY_COMPARE(opened, std::optional<bool>(false));
     QTRY_COMPARE(log.messages(QStringLiteral("LinkLauncher")), QStringList{QStringLiteral("Opening https://orvella.dev failed")});
+}
+
+void tst_DesktopLinkLauncher::outcome_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("handed over") << QByteArray("exit 0\n") << true;
+    QTest::newRow("no application for the link") << QByteArray("exit 4\n") << false;
+    // Some desktops' xdg-open runs the browser itself and returns only when it quits.
+    QTest::newRow("still running after the settle time") << QByteArray("sleep 10\n") << true;
+}
+
+void tst_DesktopLinkLauncher::outcome()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, opened);
+    DesktopLinkLauncher launcher(script(QStringLiteral("opener"), body), std::chrono::milliseconds(200));
+    QList<bool> outcomes;
+    launcher.openWithSystem(QUrl(QStringLiteral("mailto:support@orvella.dev")), [&outcomes](bool result) { outcomes.append(result); });
+    QTRY_COMPARE(outcomes, QList<bool>{opened});
 }
 
 QTEST_GUILESS_MAIN(tst_DesktopLinkLauncher)

@@ -3,6 +3,7 @@
 
 #include "LogCapture.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 class tst_BrowserOpener : public QObject
@@ -13,6 +14,8 @@ private Q_SLOTS:
     void opens_data();
     void opens();
     void failedLaunchIsLoggedOnce();
+    void outcomeReachesTheCaller_data();
+    void outcomeReachesTheCaller();
 };
 
 void tst_BrowserOpener::opens_data()
@@ -60,13 +63,45 @@ void tst_BrowserOpener::failedLaunchIsLoggedOnce()
     launcher.succeeds = false;
     BrowserOpener opener(launcher);
     LogCapture capture;
+    QSignalSpy failed(&opener, &BrowserOpener::openFailed);
 
-    QVERIFY(!opener.openUrl(QUrl(QStringLiteral("https://orvella.dev/private/path?token=t"))));
+    const QUrl link(QStringLiteral("https://orvella.dev/private/path?token=t"));
+    QVERIFY(!opener.openUrl(link));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().first().toUrl(), link);
 
     QCOMPARE(launcher.browserLinks.size(), 1); // not retried
     const QStringList lines = capture.messages(QStringLiteral("BrowserOpener"));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().startsWith(QStringLiteral("Opening https://orvella.dev failed")));
+}
+
+void tst_BrowserOpener::outcomeReachesTheCaller_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("launches");
+    QTest::addColumn<QList<bool>>("outcomes");
+    QTest::addColumn<int>("announced"); // openFailed signals
+    QTest::newRow("opened") << "https://checkout.example.com/c/1" << true << QList<bool>{true} << 0;
+    QTest::newRow("no browser") << "https://checkout.example.com/c/1" << false << QList<bool>{false} << 1;
+    QTest::newRow("refused scheme") << "file:///etc/passwd" << true << QList<bool>{false} << 0;
+}
+
+void tst_BrowserOpener::outcomeReachesTheCaller()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, launches);
+    QFETCH(QList<bool>, outcomes);
+    QFETCH(int, announced);
+    RecordingLinkLauncher launcher;
+    launcher.succeeds = launches;
+    BrowserOpener opener(launcher);
+    QSignalSpy failed(&opener, &BrowserOpener::openFailed);
+    QObject context;
+    QList<bool> seen;
+    opener.openUrlThen(QUrl(link), &context, [&seen](bool opened) { seen.append(opened); });
+    QCOMPARE(seen, outcomes);
+    QCOMPARE(failed.size(), announced);
 }
 
 QTEST_GUILESS_MAIN(tst_BrowserOpener)

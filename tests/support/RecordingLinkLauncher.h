@@ -4,19 +4,20 @@
 
 #include <QList>
 
-// A launcher for tests: records every link handed to it, and which road it took.
+// A launcher for tests: records every link handed to it, and which road it took, and reports
+// the outcome at once.
 class RecordingLinkLauncher : public LinkLauncher
 {
 public:
-    bool openInBrowser(const QUrl &url) override
+    void openInBrowser(const QUrl &url, Outcome outcome) override
     {
         browserLinks.append(url);
-        return succeeds;
+        outcome(succeeds);
     }
-    bool openWithSystem(const QUrl &url) override
+    void openWithSystem(const QUrl &url, Outcome outcome) override
     {
         systemLinks.append(url);
-        return succeeds;
+        outcome(succeeds);
     }
 
     QList<QUrl> browserLinks;

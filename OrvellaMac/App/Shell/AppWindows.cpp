@@ -18,6 +18,7 @@
 #include "Settings/LoginItemService.h"
 #include "Settings/SettingsContext.h"
 #include "Settings/SettingsWindow.h"
+#include "UI/LinkFailureAlert.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -33,6 +34,11 @@ AppWindows::AppWindows(MacEnvironment &environment, QObject *parent) : QObject(p
     m_loginItem = std::make_unique<XdgAutostartLoginItem>();
     m_settingsContext = std::make_unique<SettingsContext>(SettingsContext{
         m_environment, [this] { return navigator(); }, *m_loginItem, model.services().passkeys()});
+    // Whatever asked for a link, the window the user is looking at says when it did not open.
+    LinkFailureAlert::showFailuresOf(model.services().browser(), this, [this]() -> QWidget * {
+        QWidget *active = QApplication::activeWindow();
+        return active ? active : mainWindow();
+    });
 }
 
 AppWindows::~AppWindows()

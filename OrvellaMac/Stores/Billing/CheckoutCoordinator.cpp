@@ -77,9 +77,12 @@ QCoro::Task<> CheckoutCoordinator::checkout(QString priceKey, std::optional<QUrl
 
 void CheckoutCoordinator::open(const QUrl &page, BillingSync::Purchase purchase)
 {
-    m_browser.openUrl(page);
-    if (onCheckoutOpened)
-        onCheckoutOpened(purchase);
+    // The purchase is watched only once the page is open: with no browser nothing can be bought,
+    // and the failure is announced by the opener.
+    m_browser.openUrlThen(page, this, [this, purchase](bool opened) {
+        if (opened && onCheckoutOpened)
+            onCheckoutOpened(purchase);
+    });
 }
 
 void CheckoutCoordinator::handleFailure(const CheckoutError &failure, const QString &priceKey,

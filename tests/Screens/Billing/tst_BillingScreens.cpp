@@ -15,6 +15,7 @@
 #include "Screens/Billing/UpgradeConfirmedSheet.h"
 #include "Stores/AccountStatus/AccountStatusController.h"
 #include "Stores/Billing/CheckoutCoordinator.h"
+#include "Stores/Billing/PlanCatalogue.h"
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/MacSheet.h"
 #include "App/Navigation/MacSidebarItem.h"
@@ -23,6 +24,7 @@
 #include "App/Model/AppServices.h"
 #include "Services/AuthService.h"
 #include "UI/Badges.h"
+#include "UI/LinkFailureAlert.h"
 #include "UI/LoadStateView.h"
 #include "UI/RedactedView.h"
 #include "UI/Palette.h"
@@ -30,6 +32,9 @@
 #include "TaskRunner.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -582,6 +587,33 @@ private Q_SLOTS:
         QVERIFY(continueButton && topUp);
         QVERIFY(continueButton->isEnabled());
         QVERIFY(topUp->isEnabled());
+    }
+
+    // With no browser, Top Up mints its page but nothing can be bought there: the user is told
+    // (with the link to copy) and no purchase is watched for.
+    void topUpWithoutABrowserSaysSoAndWatchesNothing()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.links.succeeds = false;
+        shell.service.setRestHandler("POST", QStringLiteral("/api/v1/stripe/checkout/") + QLatin1String(PriceKeys::creditPack),
+                                     [](const ServiceDouble::RecordedRequest &) {
+                                         return ServiceDouble::Reply{200, "{\"data\":{\"url\":\"https://checkout.example.com/c/4?s=x\"}}"};
+                                     });
+        AccountScreen account(*shell.environment, [&shell] { return shell.navigator(); });
+        LinkFailureAlert::showFailuresOf(shell.model->services().browser(), &account, [&account] { return &account; });
+        account.show();
+        QTRY_VERIFY(account.findChild<QPushButton *>(QStringLiteral("topUpButton")));
+        account.findChild<QPushButton *>(QStringLiteral("topUpButton"))->click();
+
+        QTRY_VERIFY(account.findChild<QMessageBox *>(QStringLiteral("linkFailureAlert")));
+        auto *alert = account.findChild<QMessageBox *>(QStringLiteral("linkFailureAlert"));
+        QCOMPARE(alert->text(), QStringLiteral("Couldn't Open Link"));
+        QCOMPARE(alert->informativeText(),
+                 QStringLiteral("No browser could open the page on checkout.example.com. Copy the link to open it yourself."));
+        QCOMPARE(shell.links.browserLinks, QList<QUrl>{QUrl(QStringLiteral("https://checkout.example.com/c/4?s=x"))});
+        QVERIFY(!shell.model->accountStatus().billing().pending());
+        alert->findChild<QPushButton *>(QStringLiteral("copyButton"))->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://checkout.example.com/c/4?s=x"));
     }
 
     void rebuiltPagesKeepTheirScrollPosition_data()

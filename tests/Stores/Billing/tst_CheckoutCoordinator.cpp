@@ -94,13 +94,25 @@ private Q_SLOTS:
         m_shell.reset();
     }
 
+    void opensTheMintedPage_data()
+    {
+        QTest::addColumn<bool>("browserOpens");
+        QTest::addColumn<bool>("watched");
+        QTest::newRow("page opened") << true << true;
+        // With no browser nothing can be bought: the purchase is not watched for.
+        QTest::newRow("no browser") << false << false;
+    }
+
     void opensTheMintedPage()
     {
+        QFETCH(bool, browserOpens);
+        QFETCH(bool, watched);
+        m_shell->links.succeeds = browserOpens;
         m_coordinator->setError(CheckoutError::priceNotFound());
         QSignalSpy working(m_coordinator.get(), &CheckoutCoordinator::isWorkingChanged);
         runTask(m_coordinator->checkout(priceKey, fallbackPage, BillingSync::Purchase::topUp));
         QCOMPARE(browserLinks(), QList<QUrl>{checkoutPage});
-        QCOMPARE(m_opened, QList<BillingSync::Purchase>{BillingSync::Purchase::topUp});
+        QCOMPARE(m_opened, watched ? QList<BillingSync::Purchase>{BillingSync::Purchase::topUp} : QList<BillingSync::Purchase>{});
         QCOMPARE(working.count(), 2);
         QVERIFY(!m_coordinator->isWorking());
         // An earlier error nobody cleared stays.
