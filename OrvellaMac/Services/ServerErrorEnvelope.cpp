@@ -1,5 +1,7 @@
 #include "ServerErrorEnvelope.h"
 
+#include "Core/JsonNumber.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
@@ -14,12 +16,7 @@ constexpr qsizetype maxBodyCharacters = 512;
 
 std::optional<qint64> integerValue(const QJsonValue &value)
 {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (number != std::trunc(number) || std::abs(number) > 9007199254740992.0)
-        return std::nullopt;
-    return static_cast<qint64>(number);
+    return jsonWholeNumber(value);
 }
 
 qsizetype characterCount(const QString &text)

@@ -1,5 +1,7 @@
 #include "AccountHeroCard.h"
 
+#include "Core/JsonNumber.h"
+
 #include "UI/Badges.h"
 #include "UI/CardSurface.h"
 #include "UI/Formatters.h"
@@ -42,7 +44,7 @@ QString AccountHeroCard::handleLine(const ProfileUserRecord &user)
 
 QString AccountHeroCard::memberSinceText(const ProfileUserRecord &user)
 {
-    const QDateTime created = QDateTime::fromMSecsSinceEpoch(qint64(user.createdAt() * 1000.0), Qt::UTC).toLocalTime();
+    const QDateTime created = QDateTime::fromMSecsSinceEpoch(integerClamped<qint64>(user.createdAt() * 1000.0), Qt::UTC).toLocalTime();
     return tr("Member since %1").arg(formatDateSkeleton(created, "yMMMM"));
 }
 

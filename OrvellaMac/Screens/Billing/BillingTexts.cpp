@@ -1,5 +1,7 @@
 #include "BillingTexts.h"
 
+#include "Core/JsonNumber.h"
+
 #include "UI/Formatters.h"
 
 #include <QCoreApplication>
@@ -19,7 +21,7 @@ QString BillingTexts::planSummaryText(const ProfileUserRecord &user, const QDate
 {
     if (!isPaidPlan(user.planEndAt(), now))
         return QCoreApplication::translate("BillingTexts", "Dashboards for the last 30 days and 50 AI credits a month");
-    const QDateTime end = QDateTime::fromMSecsSinceEpoch(qint64(*user.planEndAt() * 1000.0), Qt::UTC);
+    const QDateTime end = QDateTime::fromMSecsSinceEpoch(integerClamped<qint64>(*user.planEndAt() * 1000.0), Qt::UTC);
     return QCoreApplication::translate("BillingTexts", "Renews on %1").arg(dayText(end));
 }
 

@@ -1,5 +1,7 @@
 #include "UpgradeConfirmedSheet.h"
 
+#include "Core/JsonNumber.h"
+
 #include "BillingTexts.h"
 
 #include "Stores/AccountStatus/AccountStatusController.h"
@@ -115,7 +117,7 @@ QString UpgradeConfirmedSheet::renewalText(const LoadableResource<ProfileSummary
     const std::optional<double> planEndAt = summary ? summary->user.planEndAt() : std::nullopt;
     if (!planEndAt || !(*planEndAt > 0))
         return tr("Thanks for supporting Orvella.");
-    const QDateTime end = QDateTime::fromMSecsSinceEpoch(qint64(*planEndAt * 1000.0), Qt::UTC);
+    const QDateTime end = QDateTime::fromMSecsSinceEpoch(integerClamped<qint64>(*planEndAt * 1000.0), Qt::UTC);
     return tr("Your plan renews on %1.").arg(BillingTexts::dayText(end));
 }
 

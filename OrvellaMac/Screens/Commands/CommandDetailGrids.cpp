@@ -1,5 +1,7 @@
 #include "CommandDetailGrids.h"
 
+#include "Core/JsonNumber.h"
+
 #include "UI/Badges.h"
 #include "UI/Formatters.h"
 #include "UI/KeyValueGrid.h"
@@ -17,7 +19,7 @@ namespace {
 
 QDateTime fromMilliseconds(double milliseconds)
 {
-    return QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), Qt::UTC).toLocalTime();
+    return QDateTime::fromMSecsSinceEpoch(integerClamped<qint64>(milliseconds), Qt::UTC).toLocalTime();
 }
 
 QLabel *plainLabel(const QString &text, bool monospaced, QWidget *parent = nullptr)
@@ -152,7 +154,7 @@ KeyValueGrid *metadata(const Metadata &metadata, QWidget *parent)
     grid->addTextRow(QObject::tr("Used"), QObject::tr("%1 times").arg(metadata.usageCount()),
                      QLocale().toString(metadata.usageCount()));
     if (const auto lastAccessed = metadata.lastAccessed(); lastAccessed && *lastAccessed > 0) {
-        const QDateTime date = QDateTime::fromSecsSinceEpoch(qint64(*lastAccessed), Qt::UTC).toLocalTime();
+        const QDateTime date = QDateTime::fromSecsSinceEpoch(integerClamped<qint64>(*lastAccessed), Qt::UTC).toLocalTime();
         const QDateTime now = QDateTime::currentDateTime();
         QLabel *value = plainLabel(TableCells::timestampText(date, TimestampCell::Style::DateTime, now, QLocale()), false);
         value->setToolTip(formatRelativeDate(date));

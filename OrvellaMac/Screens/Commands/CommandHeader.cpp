@@ -1,5 +1,7 @@
 #include "CommandHeader.h"
 
+#include "Core/JsonNumber.h"
+
 #include "CommandSearch.h"
 
 #include "UI/Badges.h"
@@ -13,7 +15,7 @@
 
 QString CommandHeader::startText(const CommandDetail &command, const QLocale &locale)
 {
-    const QDateTime start = QDateTime::fromMSecsSinceEpoch(qint64(command.time()), Qt::UTC).toLocalTime();
+    const QDateTime start = QDateTime::fromMSecsSinceEpoch(integerClamped<qint64>(command.time()), Qt::UTC).toLocalTime();
     const bool twelveHour = locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
     return locale.toString(start, QStringLiteral("MMM d, yyyy, ")
                                       + (twelveHour ? QStringLiteral("h:mm AP") : QStringLiteral("HH:mm")));

@@ -1,5 +1,7 @@
 #include "ActivityCards.h"
 
+#include "Core/JsonNumber.h"
+
 #include "UI/Charts/DailyBarChart.h"
 #include "UI/DashboardCard.h"
 #include "UI/DurationBarRows.h"
@@ -88,15 +90,16 @@ QWidget *codingAgentsCard(const OrvellaAPI::FetchActivityCodingAgentsQuery::Data
     layout->setSpacing(16);
     const double tokens = detail.totalInputTokens() + detail.totalOutputTokens();
     layout->addWidget(new StatGridCard(
-        {StatGridItem{tr("Agent Tokens"), formatCompactCount(qint64(tokens)), {}, {}, {}},
+        {StatGridItem{tr("Agent Tokens"), formatCompactCount(integerClamped<qint64>(tokens)), {}, {}, {}},
          StatGridItem{tr("Agent Cost"), formatCostUSD(detail.totalCost()), {}, {}, {}},
-         StatGridItem{tr("Lines Added"), formatGroupedInteger(qint64(detail.totalLinesAdded())), {}, {}, {}},
-         StatGridItem{tr("Lines Removed"), formatGroupedInteger(qint64(detail.totalLinesRemoved())), {}, {}, {}}},
+         StatGridItem{tr("Lines Added"), formatGroupedInteger(integerClamped<qint64>(detail.totalLinesAdded())), {}, {}, {}},
+         StatGridItem{tr("Lines Removed"), formatGroupedInteger(integerClamped<qint64>(detail.totalLinesRemoved())), {}, {}, {}}},
         180, column));
     QList<DailyTokenData> daily;
     for (const auto &entry : detail.dailyTokens()) {
         if (const std::optional<QDateTime> day = dayStart(entry.date()))
-            daily.append(DailyTokenData{QUuid::createUuid(), *day, qint64(entry.inputTokens()), qint64(entry.outputTokens())});
+            daily.append(DailyTokenData{QUuid::createUuid(), *day, integerClamped<qint64>(entry.inputTokens()),
+                                          integerClamped<qint64>(entry.outputTokens())});
     }
     layout->addWidget(card(tr("Agent Tokens by Day"), new TokensByDayChart(daily, false)));
     return column;

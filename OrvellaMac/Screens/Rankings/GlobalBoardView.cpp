@@ -1,5 +1,7 @@
 #include "GlobalBoardView.h"
 
+#include "Core/JsonNumber.h"
+
 #include "GlobalBoardCharts.h"
 
 #include "Screens/Profiles/FlowLayout.h"
@@ -48,7 +50,7 @@ QWidget *seriesList(const std::vector<GlobalBoard::Series> &series, const QList<
         grid->addWidget(name, row, 0);
         const DualColor color = row < colors.size() ? colors.at(row).color : DualColor::from(Palette::accentBlue);
         grid->addWidget(new ShareBar(top > 0 ? each.total / top : 0, color, 6, list), row, 1);
-        auto *total = plainLabel(formatCompactCount(qint64(each.total)), list);
+        auto *total = plainLabel(formatCompactCount(integerClamped<qint64>(each.total)), list);
         total->setToolTip(QString::number(each.points.size()));
         grid->addWidget(total, row, 2, Qt::AlignRight);
         ++row;
@@ -88,7 +90,7 @@ QWidget *wordCloud(const std::vector<GlobalBoard::Word> &words, QWidget *parent)
     for (const GlobalBoard::Word &word : words) {
         auto *label = plainLabel(word.word, cloud);
         QFont font = label->font();
-        font.setPixelSize(11 + int(13.0 * double(word.count) / double(top)));
+        font.setPixelSize(11 + int(13.0 * std::clamp(double(word.count) / double(top), 0.0, 1.0)));
         label->setFont(font);
         label->setToolTip(QString::number(word.count));
         flow->addWidget(label);

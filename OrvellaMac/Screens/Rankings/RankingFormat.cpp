@@ -1,5 +1,7 @@
 #include "RankingFormat.h"
 
+#include "Core/JsonNumber.h"
+
 #include "UI/Formatters.h"
 
 #include <QCoreApplication>
@@ -15,13 +17,7 @@ QString tr(const char *text) { return QCoreApplication::translate("RankingFormat
 
 std::optional<qint64> wholeNumber(double value)
 {
-    if (!std::isfinite(value))
-        return std::nullopt;
-    const double truncated = std::trunc(value);
-    // 2^63 is exactly representable; anything at or past it does not fit.
-    if (truncated >= 9223372036854775808.0 || truncated < -9223372036854775808.0)
-        return std::nullopt;
-    return static_cast<qint64>(truncated);
+    return integerChecked<qint64>(value);
 }
 
 QString moneyText(double usd)

@@ -1,5 +1,7 @@
 #include "SessionSummaryText.h"
 
+#include "Core/JsonNumber.h"
+
 #include "Core/Formatters.h"
 #include "Stores/Sessions/LocalProjectPaths.h"
 
@@ -27,15 +29,7 @@ QString brandName(AgentBrand brand)
 
 qint64 roundedTokens(double tokens)
 {
-    if (std::isnan(tokens))
-        return 0;
-    const double rounded = std::round(tokens);
-    // 2^63 itself is not representable as qint64; anything from there on is clamped.
-    if (rounded >= 9223372036854775807.0)
-        return std::numeric_limits<qint64>::max();
-    if (rounded <= -9223372036854775807.0)
-        return std::numeric_limits<qint64>::min();
-    return qint64(rounded);
+    return integerClamped<qint64>(std::round(tokens));
 }
 
 QString headlineCost(double dollars)
@@ -109,7 +103,7 @@ bool isWebLink(const QUrl &url)
 QString activeTimeText(double totalSeconds, double userSeconds, double agentSeconds)
 {
     const auto compact = [](double seconds) {
-        return formatCompactDuration(std::isfinite(seconds) ? qint64(std::trunc(seconds)) : 0);
+        return formatCompactDuration(std::isfinite(seconds) ? integerClamped<qint64>(seconds) : 0);
     };
     return tr("%1 (you %2, agent %3)").arg(compact(totalSeconds), compact(userSeconds), compact(agentSeconds));
 }

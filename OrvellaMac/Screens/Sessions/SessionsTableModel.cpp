@@ -1,5 +1,7 @@
 #include "SessionsTableModel.h"
 
+#include "Core/JsonNumber.h"
+
 #include "UI/Formatters.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableCells.h"
@@ -51,10 +53,7 @@ bool isNumeric(Column column)
 
 qint64 roundedTokens(double tokens)
 {
-    const double rounded = std::round(tokens);
-    if (!(std::abs(rounded) < 9.2e18))
-        return 0;
-    return qint64(rounded);
+    return integerClamped<qint64>(std::round(tokens));
 }
 
 } // namespace

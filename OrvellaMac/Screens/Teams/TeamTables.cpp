@@ -1,5 +1,7 @@
 #include "TeamTables.h"
 
+#include "Core/JsonNumber.h"
+
 #include "TeamTableCells.h"
 
 #include "Screens/Rankings/RankCell.h"
@@ -26,9 +28,9 @@ const DualColor kTagTint = DualColor::rgb(0x60A5FA, 1, 0x1D4ED8, 1);
 TableCellValue tokensCell(double tokens)
 {
     // Not finite or beyond 64 bits: nothing sensible to count.
-    if (!std::isfinite(tokens) || std::abs(tokens) >= 9.2e18)
-        return MonoTextCell{QStringLiteral("—")};
-    return NumberCell{qint64(std::trunc(tokens)), true};
+    if (const std::optional<qint64> whole = integerChecked<qint64>(tokens))
+        return NumberCell{*whole, true};
+    return MonoTextCell{QStringLiteral("—")};
 }
 
 void configure(QTableView *view)

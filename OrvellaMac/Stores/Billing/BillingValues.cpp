@@ -1,5 +1,7 @@
 #include "BillingValues.h"
 
+#include "Core/JsonNumber.h"
+
 bool isPaidPlan(std::optional<double> planEndAt, const QDateTime &now)
 {
     return planEndAt && *planEndAt > double(now.toMSecsSinceEpoch()) / 1000.0;
@@ -22,7 +24,7 @@ BillingSummary BillingSummary::of(const ProfileUserRecord &user, const QDateTime
     const std::optional<double> planEndAt = user.planEndAt();
     summary.isPaid = isPaidPlan(planEndAt, now);
     if (summary.isPaid && *planEndAt > 0)
-        summary.renewsAt = QDateTime::fromMSecsSinceEpoch(qint64(*planEndAt * 1000.0), Qt::UTC);
+        summary.renewsAt = QDateTime::fromMSecsSinceEpoch(integerClamped<qint64>(*planEndAt * 1000.0), Qt::UTC);
     summary.credits = creditBalanceOf(user);
     summary.nextCreditResetAt = user.creditBalance().nextResetAt();
     return summary;

@@ -1,5 +1,7 @@
 #include "CodingAgentStats.h"
 
+#include "Core/JsonNumber.h"
+
 #include "RateLimitSnapshot.h"
 
 #include "Core/Formatters.h"
@@ -18,15 +20,7 @@ QDateTime dateOrNow(const QString &text, const QDateTime &now)
 
 qint64 tokenCount(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    // 2^63 is exactly representable; every double below it truncates into range.
-    constexpr double limit = 9223372036854775808.0;
-    if (value >= limit)
-        return std::numeric_limits<qint64>::max();
-    if (value < -limit)
-        return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(value);
+    return integerClamped<qint64>(value);
 }
 
 CodingAgentStats::CodingAgentStats(const Answer &answer, const QDateTime &now)

@@ -1,5 +1,7 @@
 #include "CommandRecords.h"
 
+#include "Core/JsonNumber.h"
+
 #include <QLocale>
 #include <QStringList>
 #include <QTimeZone>
@@ -10,7 +12,7 @@ namespace {
 
 QDateTime fromMilliseconds(double milliseconds)
 {
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::llround(milliseconds)), Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(integerClamped<qint64>(std::round(milliseconds)), Qt::UTC);
 }
 
 bool isSpaceOrTab(QChar ch)
@@ -141,7 +143,7 @@ QString formatCommandDuration(double seconds)
         return QString::asprintf("%.0fms", seconds * 1000.0);
     if (seconds < 60.0)
         return QString::asprintf("%.1fs", seconds);
-    const auto whole = static_cast<long long>(std::trunc(seconds));
+    const qint64 whole = integerClamped<qint64>(seconds);
     if (seconds < 3600.0)
         return QString::asprintf("%lldm %llds", whole / 60, whole % 60);
     return QString::asprintf("%lldh %lldm", whole / 3600, (whole % 3600) / 60);

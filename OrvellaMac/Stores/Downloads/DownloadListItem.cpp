@@ -1,5 +1,7 @@
 #include "DownloadListItem.h"
 
+#include "Core/JsonNumber.h"
+
 #include "Core/ServiceConfiguration.h"
 #include "Stores/StoreError.h"
 
@@ -16,12 +18,10 @@ QDateTime dateFromSeconds(double seconds)
 
 qint64 truncatedSize(double size)
 {
-    const double whole = std::trunc(size);
-    // 2^63 itself is out of range; every double below it converts exactly.
-    if (!std::isfinite(whole) || whole >= 9223372036854775808.0 || whole < -9223372036854775808.0) {
+    const std::optional<qint64> whole = integerChecked<qint64>(size);
+    if (!whole)
         throw StoreError(QCoreApplication::translate("Downloads", "The service sent an export size that can't be read."));
-    }
-    return qint64(whole);
+    return *whole;
 }
 
 } // namespace

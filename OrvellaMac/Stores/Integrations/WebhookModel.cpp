@@ -1,5 +1,7 @@
 #include "WebhookModel.h"
 
+#include "Core/JsonNumber.h"
+
 #include "API/IntegrationInputs.h"
 #include "API/Operations/FetchUserWebhooks.h"
 #include "API/Operations/FetchWebhookDetail.h"
@@ -101,8 +103,10 @@ WebhookDelivery WebhookDelivery::fromJson(const QJsonObject &object)
     delivery.responseStatusCode = record.responseStatusCode();
     const auto started = record.requestStartedAt();
     const auto ended = record.requestEndedAt();
-    if (started && ended && *started <= *ended)
-        delivery.duration = std::chrono::milliseconds(qint64(*ended - *started));
+    if (started && ended && *started <= *ended) {
+        if (const std::optional<qint64> milliseconds = integerChecked<qint64>(*ended - *started))
+            delivery.duration = std::chrono::milliseconds(*milliseconds);
+    }
     delivery.requestBody = body(record.requestBody());
     delivery.responseBody = body(record.responseBody());
     delivery.createdAt = dateFromEpochMilliseconds(record.createdAt());

@@ -1,5 +1,7 @@
 #include "InvoiceFormats.h"
 
+#include "Core/JsonNumber.h"
+
 #include <cmath>
 #include <limits>
 
@@ -30,8 +32,5 @@ QString InvoiceFormats::invoiceNumber(qint64 id, const QLocale &locale)
 
 qint64 InvoiceFormats::wholeSeconds(double seconds)
 {
-    const double truncated = std::trunc(seconds);
-    if (!std::isfinite(truncated) || truncated >= 9.2e18 || truncated <= -9.2e18)
-        return 0;
-    return qint64(truncated);
+    return integerChecked<qint64>(seconds).value_or(0);
 }

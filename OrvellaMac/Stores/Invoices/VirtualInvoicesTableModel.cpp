@@ -1,5 +1,7 @@
 #include "VirtualInvoicesTableModel.h"
 
+#include "Core/JsonNumber.h"
+
 #include "InvoiceFormats.h"
 
 #include <QCoreApplication>
@@ -32,11 +34,10 @@ std::optional<QString> VirtualInvoicesTableModel::splitText(const VirtualInvoice
     const std::optional<double> share = row.personalShare();
     if (!share)
         return std::nullopt;
-    const double rounded = std::round(*share * 100.0);
-    if (!std::isfinite(rounded) || std::abs(rounded) > 1e15)
+    const std::optional<qint32> p = integerChecked<qint32>(std::round(*share * 100.0));
+    if (!p)
         return std::nullopt;
-    const qint64 p = qint64(rounded);
-    return QString::number(100 - p) + QStringLiteral(" \u00B7 ") + QString::number(p);
+    return QString::number(100 - qint64(*p)) + QStringLiteral(" \u00B7 ") + QString::number(*p);
 }
 
 void VirtualInvoicesTableModel::setRows(std::vector<VirtualInvoiceListItem> rows)

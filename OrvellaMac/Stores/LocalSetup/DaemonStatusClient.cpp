@@ -1,5 +1,7 @@
 #include "DaemonStatusClient.h"
 
+#include "Core/JsonNumber.h"
+
 #include <QCoreApplication>
 #include <QFuture>
 #include <QJsonDocument>
@@ -248,6 +250,5 @@ std::optional<QString> Status::summary() const
 QString formatLatency(double milliseconds)
 {
     // Ties to even, as the number formatters round.
-    const double whole = std::nearbyint(milliseconds);
-    return QLocale().toString(qint64(whole)) + QStringLiteral(" ms");
+    return QLocale().toString(integerClamped<qint64>(std::nearbyint(milliseconds))) + QStringLiteral(" ms");
 }

@@ -1,5 +1,7 @@
 #include "RecentSessionSummary.h"
 
+#include "Core/JsonNumber.h"
+
 #include "Core/Formatters.h"
 
 #include <cmath>
@@ -24,13 +26,7 @@ std::optional<AgentBrand> recentAgent(const RecentSessionSummary::Edge &edge)
 qint64 truncatedTokens(double tokens)
 {
     // Outside the 64-bit range the count saturates instead of overflowing; NaN counts as none.
-    if (std::isnan(tokens))
-        return 0;
-    if (tokens >= double(std::numeric_limits<qint64>::max()))
-        return std::numeric_limits<qint64>::max();
-    if (tokens <= double(std::numeric_limits<qint64>::min()))
-        return std::numeric_limits<qint64>::min();
-    return qint64(std::trunc(tokens));
+    return integerClamped<qint64>(tokens);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "SessionTitles.h"
 
+#include "Core/JsonNumber.h"
+
 #include "SessionDetailData.h"
 #include "SessionEdgeData.h"
 
@@ -29,7 +31,7 @@ QString lastPathComponent(const QString &path)
 
 QString tokensText(double tokens)
 {
-    return formatCompactCount(qint64(std::round(tokens)));
+    return formatCompactCount(integerClamped<qint64>(std::round(tokens)));
 }
 
 QString costText(double dollars)

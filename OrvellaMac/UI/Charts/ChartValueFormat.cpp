@@ -1,5 +1,7 @@
 #include "UI/Charts/ChartValueFormat.h"
 
+#include "Core/JsonNumber.h"
+
 #include "UI/Formatters.h"
 
 #include <cmath>
@@ -9,14 +11,7 @@ namespace ChartValues {
 
 qint64 wholeNumber(double value)
 {
-    if (std::isnan(value))
-        return 0;
-    // 2^63 is exactly representable; anything at or past it saturates.
-    if (value >= 9223372036854775808.0)
-        return std::numeric_limits<qint64>::max();
-    if (value <= -9223372036854775808.0)
-        return std::numeric_limits<qint64>::min();
-    return qint64(std::trunc(value));
+    return integerClamped<qint64>(value);
 }
 
 QString format(ChartValueFormat kind, double value, const QLocale &locale)

@@ -205,6 +205,8 @@ void tst_SessionSummaryText::activeTime_data()
     QTest::newRow("fractions cut") << 59.9 << 0.9 << 59.0 << "59s (you 0s, agent 59s)";
     QTest::newRow("no shares") << 720.0 << 0.0 << 0.0 << "12m (you 0s, agent 0s)";
     QTest::newRow("just under two hours") << 7199.0 << 3660.0 << 60.0 << "1h 59m (you 1h 1m, agent 1m)";
+    QTest::newRow("beyond 64 bits held at the largest")
+        << 1e300 << 0.0 << 9.3e18 << "2562047788015215h 30m (you 0s, agent 2562047788015215h 30m)";
 }
 
 void tst_SessionSummaryText::activeTime()

@@ -138,6 +138,8 @@ void tst_CommandRecords::formatCommandDuration_data()
     QTest::newRow("one hour") << 3600.0 << "1h 0m";
     QTest::newRow("seconds dropped") << 3725.0 << "1h 2m";
     QTest::newRow("more than a day") << 90061.0 << "25h 1m";
+    // A run time past 2^63 seconds was cast unchecked and shown as "-2562047788015215h -30m".
+    QTest::newRow("beyond 64 bits") << 1e300 << "2562047788015215h 30m";
 }
 
 void tst_CommandRecords::formatCommandDuration()

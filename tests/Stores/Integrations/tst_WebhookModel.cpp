@@ -134,6 +134,7 @@ private Q_SLOTS:
         QTest::newRow("end before start") << QJsonValue(2000.0) << QJsonValue(1000.0) << qint64(-1);
         QTest::newRow("equal") << QJsonValue(1500.0) << QJsonValue(1500.0) << qint64(0);
         QTest::newRow("elapsed") << QJsonValue(1000.0) << QJsonValue(1250.0) << qint64(250);
+        QTest::newRow("span beyond 64 bits") << QJsonValue(0.0) << QJsonValue(1e300) << qint64(-1);
     }
     void deliveryFromRecord()
     {

@@ -346,6 +346,8 @@ void tst_SessionData::figures()
     QCOMPARE(SessionTitles::costText(0), QStringLiteral("$0.00"));
     QCOMPARE(SessionTitles::costText(0.004), QStringLiteral("<$0.01"));
     QCOMPARE(SessionTitles::tokensText(1499.5), QStringLiteral("1.5K"));
+    // Past 2^63 the count is held at the largest instead of wrapping to "-9223372T".
+    QCOMPARE(SessionTitles::tokensText(1e19), QStringLiteral("9223372T"));
     QCOMPARE(SessionTitles::durationText(120), QStringLiteral("2m"));
 }
 
