@@ -10,28 +10,31 @@
 
 class QVBoxLayout;
 
-// Shows a screen or pane for the store under a key of a registry: the store is looked up (or
-// made) when the host is built and again after every reset of the registry, and the content is
-// rebuilt for the new store, so no view state of a dropped store survives. Every screen and
-// Settings pane that shows a registry store is built inside one.
+// Shows a screen or pane for stores of a registry: the stores are looked up (or made) when the
+// host is built and again after every reset of the registry, and the content is rebuilt for the
+// new stores, so no view state of a dropped store survives. Every screen and Settings pane that
+// shows registry stores is built inside one; StoreHost<S> is the common case of one store.
 class StoreHostBase : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Looks the stores up, hands them to `keepAlive` (they live while the content shows them)
+    // and builds the content.
+    using Build = std::function<QWidget *(std::shared_ptr<void> &keepAlive)>;
+
+    StoreHostBase(MacStoreRegistry &registry, Build build, QWidget *parent = nullptr);
+
     QWidget *content() const { return m_content; }
 
-protected:
-    StoreHostBase(MacStoreRegistry &registry, QWidget *parent);
-    // Looks the store up and builds its content, keeping the store alive while it is shown.
-    virtual QWidget *build(std::shared_ptr<void> &keepAlive) = 0;
+private:
     void rebuild();
 
-private:
     MacStoreRegistry &m_registry;
+    Build m_build;
     QVBoxLayout *m_layout;
     QPointer<QWidget> m_content;
-    std::shared_ptr<void> m_store;
+    std::shared_ptr<void> m_stores;
 };
 
 template<typename S>
@@ -42,23 +45,18 @@ public:
     using Content = std::function<QWidget *(S &store)>;
 
     StoreHost(MacStoreRegistry &registry, QString key, Make make, Content content, QWidget *parent = nullptr)
-        : StoreHostBase(registry, parent), m_registry(registry), m_key(std::move(key)), m_make(std::move(make)),
-          m_contentFactory(std::move(content))
+        : StoreHostBase(registry, builder(registry, std::move(key), std::move(make), std::move(content)), parent)
     {
-        rebuild();
-    }
-
-protected:
-    QWidget *build(std::shared_ptr<void> &keepAlive) override
-    {
-        std::shared_ptr<S> store = m_registry.template store<S>(m_key, m_make);
-        keepAlive = store;
-        return m_contentFactory(*store);
     }
 
 private:
-    MacStoreRegistry &m_registry;
-    QString m_key;
-    Make m_make;
-    Content m_contentFactory;
+    static Build builder(MacStoreRegistry &registry, QString key, Make make, Content content)
+    {
+        return [&registry, key = std::move(key), make = std::move(make),
+                content = std::move(content)](std::shared_ptr<void> &keepAlive) {
+            std::shared_ptr<S> store = registry.template store<S>(key, make);
+            keepAlive = store;
+            return content(*store);
+        };
+    }
 };
