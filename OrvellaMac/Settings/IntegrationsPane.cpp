@@ -10,60 +10,28 @@
 #include "Stores/Integrations/ApiTokensStore.h"
 #include "Stores/Integrations/WebhooksStore.h"
 #include "Stores/MacStoreRegistry.h"
+#include "UI/StoreHost.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
 
-// Shows the form for the registry's current stores, and a new form when either store is new.
-class IntegrationsStoreHost : public QWidget
+// The form over the registry's token and webhook stores, rebuilt for new stores.
+QWidget *integrationsStoreHost(SettingsContext &context, qint64 userId, std::function<QDateTime()> clock, QWidget *parent)
 {
-public:
-    IntegrationsStoreHost(SettingsContext &context, qint64 userId, std::function<QDateTime()> clock, QWidget *parent)
-        : QWidget(parent), m_context(context), m_userId(userId), m_clock(std::move(clock))
-    {
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        connect(&context.environment.model().registry(), &MacStoreRegistry::generationChanged, this,
-                &IntegrationsStoreHost::rebuild);
-        rebuild();
-    }
-
-private:
-    void rebuild()
-    {
-        MacAppModel &model = m_context.environment.model();
-        const qint64 userId = m_userId;
-        auto tokens = model.registry().store<ApiTokensStore>(QString::fromLatin1(ApiTokensStore::registryKey),
-                                                             [&model, userId] {
-                                                                 return new ApiTokensStore(model.services().network(), userId);
-                                                             });
-        auto webhooks = model.registry().store<WebhooksStore>(QString::fromLatin1(WebhooksStore::registryKey),
-                                                              [&model, userId] {
-                                                                  return new WebhooksStore(model.services().network(), userId);
-                                                              });
-        if (tokens == m_tokens && webhooks == m_webhooks)
-            return;
-        if (m_form) {
-            layout()->removeWidget(m_form);
-            m_form->hide();
-            m_form->deleteLater();
-        }
-        m_tokens = tokens;
-        m_webhooks = webhooks;
-        m_form = new IntegrationsForm(*tokens, *webhooks, model.settingsRouter(), m_context.environment.defaults(),
-                                      m_clock, this);
-        layout()->addWidget(m_form);
-    }
-
-    SettingsContext &m_context;
-    qint64 m_userId;
-    std::function<QDateTime()> m_clock;
-    std::shared_ptr<ApiTokensStore> m_tokens;
-    std::shared_ptr<WebhooksStore> m_webhooks;
-    QPointer<IntegrationsForm> m_form;
-};
+    MacAppModel &model = context.environment.model();
+    auto build = [&model, &context, userId, clock = std::move(clock)](std::shared_ptr<void> &keepAlive) {
+        auto tokens = model.registry().store<ApiTokensStore>(QString::fromLatin1(ApiTokensStore::registryKey), [&model, userId] {
+            return new ApiTokensStore(model.services().network(), userId);
+        });
+        auto webhooks = model.registry().store<WebhooksStore>(QString::fromLatin1(WebhooksStore::registryKey), [&model, userId] {
+            return new WebhooksStore(model.services().network(), userId);
+        });
+        keepAlive = std::make_shared<std::pair<std::shared_ptr<ApiTokensStore>, std::shared_ptr<WebhooksStore>>>(tokens, webhooks);
+        return new IntegrationsForm(*tokens, *webhooks, model.settingsRouter(), context.environment.defaults(), clock);
+    };
+    return new StoreHostBase(model.registry(), build, parent);
+}
 
 } // namespace
 
@@ -77,7 +45,7 @@ IntegrationsPane::IntegrationsPane(SettingsContext &context, std::function<QDate
     m_gate = new SignedInSettingsPane(
         services.auth(), services.keychain(), SettingsPaneSize::integrationsHeight,
         [&context, clock](qint64 userId, QWidget *parent) -> QWidget * {
-            return new IntegrationsStoreHost(context, userId, clock, parent);
+            return integrationsStoreHost(context, userId, clock, parent);
         },
         [&context] { context.navigator().showMainWindow(); }, this);
     layout->addWidget(m_gate);

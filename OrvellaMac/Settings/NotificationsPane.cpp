@@ -19,6 +19,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/RefreshCommandModifier.h"
+#include "UI/StoreHost.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -213,49 +214,21 @@ void NotificationsForm::requestCancel(const ScheduledAlert &alert)
 
 namespace {
 
-class NotificationsStoreHost : public QWidget
+// The form over the registry's preferences and phone stores, rebuilt for new stores.
+QWidget *notificationsStoreHost(SettingsContext &context, qint64 userId, NotificationsForm::Clock clock, QWidget *parent)
 {
-public:
-    NotificationsStoreHost(SettingsContext &context, qint64 userId, NotificationsForm::Clock clock, QWidget *parent)
-        : QWidget(parent), m_context(context), m_userId(userId), m_clock(std::move(clock))
-    {
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        connect(&context.environment.model().registry(), &MacStoreRegistry::generationChanged, this,
-                &NotificationsStoreHost::rebuild);
-        rebuild();
-    }
-
-private:
-    void rebuild()
-    {
-        MacAppModel &model = m_context.environment.model();
-        const qint64 userId = m_userId;
-        NotificationsForm::Clock clock = m_clock;
+    MacAppModel &model = context.environment.model();
+    auto build = [&model, userId, clock = std::move(clock)](std::shared_ptr<void> &keepAlive) -> QWidget * {
         auto preferences = PreferencesPane::storeFor(model, userId, clock);
         auto devices = model.registry().store<MobileDevicesStore>(
             QString::fromLatin1(MobileDevicesStore::registryKey),
             [&model, userId, clock] { return new MobileDevicesStore(model.services().network(), userId, clock); });
-        if (preferences == m_preferences && devices == m_devices)
-            return;
-        if (m_form) {
-            layout()->removeWidget(m_form);
-            m_form->hide();
-            m_form->deleteLater();
-        }
-        m_preferences = preferences;
-        m_devices = devices;
-        m_form = new NotificationsForm(*preferences, *devices, m_clock, this);
-        layout()->addWidget(m_form);
-    }
-
-    SettingsContext &m_context;
-    qint64 m_userId;
-    NotificationsForm::Clock m_clock;
-    std::shared_ptr<PreferencesStore> m_preferences;
-    std::shared_ptr<MobileDevicesStore> m_devices;
-    QPointer<NotificationsForm> m_form;
-};
+        keepAlive = std::make_shared<std::pair<std::shared_ptr<PreferencesStore>, std::shared_ptr<MobileDevicesStore>>>(
+            preferences, devices);
+        return new NotificationsForm(*preferences, *devices, clock);
+    };
+    return new StoreHostBase(model.registry(), build, parent);
+}
 
 } // namespace
 
@@ -269,7 +242,7 @@ NotificationsPane::NotificationsPane(SettingsContext &context, NotificationsForm
     m_gate = new SignedInSettingsPane(
         services.auth(), services.keychain(), SettingsPaneSize::notificationsHeight,
         [&context, clock](qint64 userId, QWidget *parent) -> QWidget * {
-            return new NotificationsStoreHost(context, userId, clock, parent);
+            return notificationsStoreHost(context, userId, clock, parent);
         },
         [&context] { context.navigator().showMainWindow(); }, this);
     layout->addWidget(m_gate);

@@ -19,6 +19,7 @@
 #include "UI/Palette.h"
 #include "UI/RedactedView.h"
 #include "UI/RefreshCommandModifier.h"
+#include "UI/StoreHost.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -346,40 +347,17 @@ std::shared_ptr<PreferencesStore> PreferencesPane::storeFor(MacAppModel &model, 
 
 namespace {
 
-class PreferencesStoreHost : public QWidget
+// The form over the registry's preferences store, rebuilt for a new store.
+QWidget *preferencesStoreHost(SettingsContext &context, qint64 userId, QWidget *parent)
 {
-public:
-    PreferencesStoreHost(SettingsContext &context, qint64 userId, QWidget *parent)
-        : QWidget(parent), m_context(context), m_userId(userId)
-    {
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        connect(&context.environment.model().registry(), &MacStoreRegistry::generationChanged, this,
-                &PreferencesStoreHost::rebuild);
-        rebuild();
-    }
-
-private:
-    void rebuild()
-    {
-        auto store = PreferencesPane::storeFor(m_context.environment.model(), m_userId);
-        if (store == m_store)
-            return;
-        if (m_form) {
-            layout()->removeWidget(m_form);
-            m_form->hide();
-            m_form->deleteLater();
-        }
-        m_store = store;
-        m_form = new PreferencesForm(*store, this);
-        layout()->addWidget(m_form);
-    }
-
-    SettingsContext &m_context;
-    qint64 m_userId;
-    std::shared_ptr<PreferencesStore> m_store;
-    QPointer<PreferencesForm> m_form;
-};
+    MacAppModel &model = context.environment.model();
+    auto build = [&model, userId](std::shared_ptr<void> &keepAlive) -> QWidget * {
+        std::shared_ptr<PreferencesStore> store = PreferencesPane::storeFor(model, userId);
+        keepAlive = store;
+        return new PreferencesForm(*store);
+    };
+    return new StoreHostBase(model.registry(), build, parent);
+}
 
 } // namespace
 
@@ -391,9 +369,7 @@ PreferencesPane::PreferencesPane(SettingsContext &context, QWidget *parent) : QW
     AppServices &services = context.environment.model().services();
     m_gate = new SignedInSettingsPane(
         services.auth(), services.keychain(), SettingsPaneSize::preferencesHeight,
-        [&context](qint64 userId, QWidget *parent) -> QWidget * {
-            return new PreferencesStoreHost(context, userId, parent);
-        },
+        [&context](qint64 userId, QWidget *parent) { return preferencesStoreHost(context, userId, parent); },
         [&context] { context.navigator().showMainWindow(); }, this);
     layout->addWidget(m_gate);
     SettingsPaneSize::apply(this, SettingsPaneSize::preferencesHeight);

@@ -2,20 +2,21 @@
 
 #include <QVBoxLayout>
 
-StoreHostBase::StoreHostBase(MacStoreRegistry &registry, QWidget *parent)
-    : QWidget(parent), m_registry(registry), m_layout(new QVBoxLayout(this))
+StoreHostBase::StoreHostBase(MacStoreRegistry &registry, Build build, QWidget *parent)
+    : QWidget(parent), m_registry(registry), m_build(std::move(build)), m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     connect(&m_registry, &MacStoreRegistry::generationChanged, this, &StoreHostBase::rebuild);
+    rebuild();
 }
 
 void StoreHostBase::rebuild()
 {
     if (m_content)
         m_content->deleteLater();
-    std::shared_ptr<void> store;
-    QWidget *content = build(store);
-    m_store = std::move(store);
+    std::shared_ptr<void> stores;
+    QWidget *content = m_build(stores);
+    m_stores = std::move(stores);
     m_content = content;
     m_layout->addWidget(content);
 }

@@ -1,5 +1,7 @@
 #include "FeatureFlagsScreen.h"
 
+#include "App/Model/SceneStorage.h"
+
 #include "AdminGate.h"
 #include "FeatureFlagEditSheet.h"
 #include "FeatureFlagsTable.h"
@@ -25,7 +27,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-FeatureFlagsPage::FeatureFlagsPage(FeatureFlagsStore &store, MacEnvironment &environment, QString windowIdentifier,
+FeatureFlagsPage::FeatureFlagsPage(FeatureFlagsStore &store, MacEnvironment &environment, const SceneStorage &scene,
                                    Clock clock, QWidget *parent)
     : QWidget(parent), m_store(store)
 {
@@ -45,7 +47,7 @@ FeatureFlagsPage::FeatureFlagsPage(FeatureFlagsStore &store, MacEnvironment &env
                                                  });
     layout->addWidget(buildToolbar());
 
-    m_table = new FeatureFlagsTable(store, environment.defaults(), std::move(windowIdentifier), std::move(clock));
+    m_table = new FeatureFlagsTable(store, scene, std::move(clock));
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Feature Flags"), QStringLiteral("flag"),
                                                              tr("Create one with New Flag (+).")),
                                     m_table);
@@ -220,34 +222,20 @@ void FeatureFlagsPage::requestArchive(const FeatureFlagItem &flag)
                             });
 }
 
-FeatureFlagsScreen::FeatureFlagsScreen(MacEnvironment &environment, QString windowIdentifier, QWidget *parent)
-    : QWidget(parent), m_environment(environment), m_windowIdentifier(std::move(windowIdentifier))
+FeatureFlagsScreen::FeatureFlagsScreen(MacEnvironment &environment, const SceneStorage &scene, QWidget *parent)
+    : StoreHost<FeatureFlagsStore>(
+          environment.model().registry(), QString::fromLatin1(FeatureFlagsStore::registryKey),
+          [model = &environment.model()] { return new FeatureFlagsStore(model->services().network()); },
+          [env = &environment, scene](FeatureFlagsStore &store) { return new FeatureFlagsPage(store, *env, scene); },
+          parent)
 {
     setObjectName(QStringLiteral("featureFlagsScreen"));
     setWindowTitle(tr("Feature Flags"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    connect(&environment.model().registry(), &MacStoreRegistry::generationChanged, this, &FeatureFlagsScreen::rebuild);
-    rebuild();
 }
 
-FeatureFlagsScreen::~FeatureFlagsScreen() = default;
-
-void FeatureFlagsScreen::rebuild()
+FeatureFlagsPage *FeatureFlagsScreen::page() const
 {
-    MacAppModel &model = m_environment.model();
-    auto store = model.registry().store<FeatureFlagsStore>(QString::fromLatin1(FeatureFlagsStore::registryKey),
-                                                           [&model] { return new FeatureFlagsStore(model.services().network()); });
-    if (store == m_store)
-        return;
-    if (m_page) {
-        layout()->removeWidget(m_page);
-        m_page->hide();
-        m_page->deleteLater();
-    }
-    m_store = store;
-    m_page = new FeatureFlagsPage(*store, m_environment, m_windowIdentifier, {}, this);
-    layout()->addWidget(m_page);
+    return qobject_cast<FeatureFlagsPage *>(content());
 }
 
 #include "moc_FeatureFlagsScreen.cpp"

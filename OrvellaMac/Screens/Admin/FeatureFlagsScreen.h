@@ -2,6 +2,8 @@
 
 #include "FeatureFlagEditSheet.h"
 #include "Stores/Admin/FeatureFlagItem.h"
+#include "Stores/Admin/FeatureFlagsStore.h"
+#include "UI/StoreHost.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -13,7 +15,6 @@
 class ActivationRefreshModifier;
 class AdminGate;
 class DestructiveConfirmation;
-class FeatureFlagsStore;
 class FeatureFlagsTable;
 class LoadStateView;
 class MacEnvironment;
@@ -21,6 +22,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class RefreshCommandModifier;
+class SceneStorage;
 class StoreErrorAlert;
 
 // The feature flags page over its store: "Show Archived", "New Flag", Refresh, the flags table
@@ -34,7 +36,7 @@ class FeatureFlagsPage : public QWidget
 public:
     using Clock = std::function<QDateTime()>;
 
-    FeatureFlagsPage(FeatureFlagsStore &store, MacEnvironment &environment, QString windowIdentifier,
+    FeatureFlagsPage(FeatureFlagsStore &store, MacEnvironment &environment, const SceneStorage &scene,
                      Clock clock = {}, QWidget *parent = nullptr);
     ~FeatureFlagsPage() override;
 
@@ -79,23 +81,13 @@ private:
 };
 
 // The main window's feature flags page over the store the registry keeps under "featureFlags";
-// a new store (another account) gets a new page.
-class FeatureFlagsScreen : public QWidget
+// a new store (another account) gets a new page. `scene` is the window's storage.
+class FeatureFlagsScreen : public StoreHost<FeatureFlagsStore>
 {
     Q_OBJECT
 
 public:
-    explicit FeatureFlagsScreen(MacEnvironment &environment, QString windowIdentifier = QStringLiteral("main"),
-                                QWidget *parent = nullptr);
-    ~FeatureFlagsScreen() override;
+    FeatureFlagsScreen(MacEnvironment &environment, const SceneStorage &scene, QWidget *parent = nullptr);
 
-    FeatureFlagsPage *page() const { return m_page; }
-
-private:
-    void rebuild();
-
-    MacEnvironment &m_environment;
-    QString m_windowIdentifier;
-    std::shared_ptr<FeatureFlagsStore> m_store;
-    QPointer<FeatureFlagsPage> m_page;
+    FeatureFlagsPage *page() const;
 };

@@ -1,5 +1,7 @@
 #include "FeatureFlagsTable.h"
 
+#include "App/Model/SceneStorage.h"
+
 #include "Core/Formatters.h"
 #include "Stores/Admin/FeatureFlagsStore.h"
 #include "UI/DetachedTask.h"
@@ -210,7 +212,7 @@ bool FeatureFlagsSortModel::lessThan(const QModelIndex &left, const QModelIndex 
     return m_collator.compare(left.data(sortRole()).toString(), right.data(sortRole()).toString()) < 0;
 }
 
-FeatureFlagsTable::FeatureFlagsTable(FeatureFlagsStore &store, UserDefaults &defaults, QString windowIdentifier,
+FeatureFlagsTable::FeatureFlagsTable(FeatureFlagsStore &store, const SceneStorage &scene,
                                      FeatureFlagsTableModel::Clock clock, QWidget *parent)
     : QWidget(parent), m_store(store)
 {
@@ -235,8 +237,7 @@ FeatureFlagsTable::FeatureFlagsTable(FeatureFlagsStore &store, UserDefaults &def
                      FeatureFlagsTableModel::Description);
     header->setSectionResizeMode(FeatureFlagsTableModel::Enabled, QHeaderView::Fixed);
     header->setSectionResizeMode(FeatureFlagsTableModel::Global, QHeaderView::Fixed);
-    new ColumnStateBinder(header, FeatureFlagsTableModel::columnIds(), defaults,
-                          QStringLiteral("windows/%1/%2").arg(windowIdentifier, QString::fromLatin1(columnsKey)));
+    new ColumnStateBinder(header, FeatureFlagsTableModel::columnIds(), scene, QString::fromLatin1(columnsKey));
     // Only "Key", "Description" and "Updated" sort; a click on another header keeps the order.
     connect(header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
         if (column == FeatureFlagsTableModel::Key || column == FeatureFlagsTableModel::Description

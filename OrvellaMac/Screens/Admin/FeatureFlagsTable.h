@@ -14,7 +14,7 @@
 class FeatureFlagsStore;
 class QMenu;
 class TableStatusBar;
-class UserDefaults;
+class SceneStorage;
 
 // The rows of the feature flags table in the page's order. The "Enabled" switch shows the
 // store's row only: a click asks for the change (enabledChangeRequested) and the store moves the
@@ -80,7 +80,8 @@ class FeatureFlagsTable : public QWidget
 public:
     static constexpr auto columnsKey = "featureFlags.columns";
 
-    FeatureFlagsTable(FeatureFlagsStore &store, UserDefaults &defaults, QString windowIdentifier,
+    // `scene` is the window's storage, where the columns are kept.
+    FeatureFlagsTable(FeatureFlagsStore &store, const SceneStorage &scene,
                       FeatureFlagsTableModel::Clock clock = {}, QWidget *parent = nullptr);
 
     QTableView *view() const { return m_view; }

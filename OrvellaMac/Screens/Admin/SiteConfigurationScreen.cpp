@@ -248,35 +248,19 @@ void SiteConfigurationPage::syncControls()
 }
 
 SiteConfigurationScreen::SiteConfigurationScreen(MacEnvironment &environment, QWidget *parent)
-    : QWidget(parent), m_environment(environment)
+    : StoreHost<SiteConfigurationStore>(
+          environment.model().registry(), QString::fromLatin1(SiteConfigurationStore::registryKey),
+          [model = &environment.model()] { return new SiteConfigurationStore(model->services().network()); },
+          [env = &environment](SiteConfigurationStore &store) { return new SiteConfigurationPage(store, *env); },
+          parent)
 {
     setObjectName(QStringLiteral("siteConfigurationScreen"));
     setWindowTitle(tr("Site Configuration"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    connect(&environment.model().registry(), &MacStoreRegistry::generationChanged, this,
-            &SiteConfigurationScreen::rebuild);
-    rebuild();
 }
 
-SiteConfigurationScreen::~SiteConfigurationScreen() = default;
-
-void SiteConfigurationScreen::rebuild()
+SiteConfigurationPage *SiteConfigurationScreen::page() const
 {
-    MacAppModel &model = m_environment.model();
-    auto store = model.registry().store<SiteConfigurationStore>(
-        QString::fromLatin1(SiteConfigurationStore::registryKey),
-        [&model] { return new SiteConfigurationStore(model.services().network()); });
-    if (store == m_store)
-        return;
-    if (m_page) {
-        layout()->removeWidget(m_page);
-        m_page->hide();
-        m_page->deleteLater();
-    }
-    m_store = store;
-    m_page = new SiteConfigurationPage(*store, m_environment, this);
-    layout()->addWidget(m_page);
+    return qobject_cast<SiteConfigurationPage *>(content());
 }
 
 #include "moc_SiteConfigurationScreen.cpp"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Stores/Admin/SiteConfigurationStore.h"
+#include "UI/StoreHost.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -14,7 +17,6 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class RefreshCommandModifier;
-class SiteConfigurationStore;
 class StoreErrorAlert;
 
 // The site configuration page over its store: the AI switch and model id edited as a draft,
@@ -70,21 +72,13 @@ private:
 };
 
 // The main window's site configuration page over the store the registry keeps under
-// "siteConfiguration"; a new store gets a new page.
-class SiteConfigurationScreen : public QWidget
+// "siteConfiguration"; a new store (another account) gets a new page.
+class SiteConfigurationScreen : public StoreHost<SiteConfigurationStore>
 {
     Q_OBJECT
 
 public:
     explicit SiteConfigurationScreen(MacEnvironment &environment, QWidget *parent = nullptr);
-    ~SiteConfigurationScreen() override;
 
-    SiteConfigurationPage *page() const { return m_page; }
-
-private:
-    void rebuild();
-
-    MacEnvironment &m_environment;
-    std::shared_ptr<SiteConfigurationStore> m_store;
-    QPointer<SiteConfigurationPage> m_page;
+    SiteConfigurationPage *page() const;
 };

@@ -93,9 +93,9 @@ public:
 
 } // namespace
 
-VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, QString windowIdentifier,
+VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, SceneStorage scene,
                                              InvoiceSavePrompt *prompt, QWidget *parent)
-    : QWidget(parent), m_environment(environment), m_windowIdentifier(std::move(windowIdentifier))
+    : QWidget(parent), m_environment(environment), m_scene(std::move(scene))
 {
     setObjectName(QStringLiteral("virtualInvoicesScreen"));
     setWindowTitle(tr("Virtual Invoices"));
@@ -124,8 +124,7 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, QStrin
         header->setSectionHidden(column, VirtualInvoicesTableModel::startsHidden(column));
     // The second column takes the width the others leave.
     new ColumnWidths(header, columnWidths(), 1);
-    new ColumnStateBinder(header, VirtualInvoicesTableModel::columnIds(), environment.defaults(),
-                          QStringLiteral("windows/%1/%2").arg(m_windowIdentifier, QString::fromLatin1(columnsKey)));
+    new ColumnStateBinder(header, VirtualInvoicesTableModel::columnIds(), m_scene, QString::fromLatin1(columnsKey));
     m_table->installEventFilter(this);
 
     auto *tableColumn = new QWidget;
@@ -166,8 +165,7 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, QStrin
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VirtualInvoicesScreen::syncSelection);
     connect(&environment.model().registry(), &MacStoreRegistry::generationChanged, this, &VirtualInvoicesScreen::bindStore);
 
-    const SceneStorage storage(environment.defaults(), m_windowIdentifier);
-    setShowsInspector(storage.stringValue(QString::fromLatin1(inspectorKey), QStringLiteral("true")) == QLatin1String("true"));
+    setShowsInspector(m_scene.layoutFlag(QString::fromLatin1(inspectorKey), true));
     bindStore();
 }
 
@@ -364,8 +362,7 @@ void VirtualInvoicesScreen::setShowsInspector(bool shows)
     if (m_inspectorToggle->isChecked() != shows)
         m_inspectorToggle->setChecked(shows);
     m_inspectorToggle->setPresented(shows);
-    SceneStorage(m_environment.defaults(), m_windowIdentifier)
-        .setValue(QString::fromLatin1(inspectorKey), shows ? QStringLiteral("true") : QStringLiteral("false"));
+    m_scene.setLayoutFlag(QString::fromLatin1(inspectorKey), shows);
 }
 
 void VirtualInvoicesScreen::openInvoice(qint64 id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Model/SceneStorage.h"
 #include "Stores/Invoices/VirtualInvoiceListItem.h"
 
 #include <QPointer>
@@ -34,8 +35,9 @@ public:
     static constexpr auto columnsKey = "virtualInvoices.columns";
 
     // Without a prompt, the save dialog asks where to save.
-    VirtualInvoicesScreen(MacEnvironment &environment, QString windowIdentifier = QStringLiteral("main"),
-                          InvoiceSavePrompt *prompt = nullptr, QWidget *parent = nullptr);
+    // `scene` is the window's storage, where the columns and the inspector's visibility are kept.
+    VirtualInvoicesScreen(MacEnvironment &environment, SceneStorage scene, InvoiceSavePrompt *prompt = nullptr,
+                          QWidget *parent = nullptr);
     ~VirtualInvoicesScreen() override;
 
     // The store both invoice screens show, made for the registry's account.
@@ -65,7 +67,7 @@ private:
     QWidget *buildToolbar();
 
     MacEnvironment &m_environment;
-    QString m_windowIdentifier;
+    SceneStorage m_scene;
     std::unique_ptr<FileDialogSavePrompt> m_ownPrompt;
     std::shared_ptr<VirtualInvoicesStore> m_store;
     QLabel *m_subtitle;

@@ -5,6 +5,7 @@
 
 #include "App/Model/MacEnvironment.h"
 #include "App/Model/SceneStorage.h"
+#include "UI/ScreenHeader.h"
 #include "Core/UserDefaults.h"
 #include "SegmentedPicker.h"
 #include "Stores/SecurityLog/SecurityLogStore.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QTableView>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,8 +48,8 @@ std::vector<ColumnWidth> columnWidths()
 } // namespace
 
 SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &environment,
-                                       QString windowIdentifier, QWidget *parent)
-    : QWidget(parent), m_store(store), m_environment(environment), m_windowIdentifier(std::move(windowIdentifier))
+                                       SceneStorage scene, QWidget *parent)
+    : QWidget(parent), m_store(store), m_environment(environment), m_scene(std::move(scene))
 {
     setObjectName(QStringLiteral("securityLog"));
     setWindowTitle(tr("Security Log"));
@@ -70,8 +72,7 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     QHeaderView *header = m_table->horizontalHeader();
     header->setSectionsMovable(true);
     new ColumnWidths(header, columnWidths(), SecurityLogTableModel::Action);
-    new ColumnStateBinder(header, SecurityLogTableModel::columnIds(), environment.defaults(),
-                          QStringLiteral("windows/%1/%2").arg(m_windowIdentifier, QString::fromLatin1(columnsKey)));
+    new ColumnStateBinder(header, SecurityLogTableModel::columnIds(), m_scene, QString::fromLatin1(columnsKey));
     m_table->installEventFilter(this);
 
     auto *tableColumn = new QWidget;
@@ -122,8 +123,7 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     });
     connect(&store, &SecurityLogStore::resourceChanged, this, &SecurityLogContent::bindResource);
 
-    const SceneStorage storage(environment.defaults(), m_windowIdentifier);
-    setShowsInspector(storage.stringValue(QString::fromLatin1(inspectorKey), QStringLiteral("true")) == QLatin1String("true"));
+    setShowsInspector(m_scene.layoutFlag(QString::fromLatin1(inspectorKey), true));
     bindResource();
     const auto category = store.category();
     m_categories->setCurrentIndex(category ? int(*category) + 1 : 0);
@@ -137,34 +137,27 @@ SecurityLogContent::~SecurityLogContent()
 
 QWidget *SecurityLogContent::buildToolbar()
 {
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("securityLogToolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(12, 8, 12, 8);
-    row->addStretch(1);
+    m_header = new ScreenHeader(tr("Security Log"), this);
+    m_header->toolbar()->setObjectName(QStringLiteral("securityLogToolbar"));
     QStringList titles{tr("All")};
     for (AuditLogCategory category : AuditLogCategories::all())
         titles.append(AuditLogCategories::title(category));
-    m_categories = new SegmentedPicker(tr("Category"), titles, bar);
+    m_categories = new SegmentedPicker(tr("Category"), titles, m_header);
     m_categories->setObjectName(QStringLiteral("categoryPicker"));
     connect(m_categories, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
         m_store.setCategory(index == 0 ? std::nullopt : std::optional(AuditLogCategories::all().at(index - 1)));
     });
-    row->addWidget(m_categories);
-    row->addStretch(1);
-    auto *refresh = new QToolButton(bar);
+    m_header->addToolWidget(m_categories);
+    auto *refresh = new QToolButton(m_header);
     refresh->setObjectName(QStringLiteral("refresh"));
     refresh->setDefaultAction(m_refresh->action());
-    row->addWidget(refresh);
+    m_header->addToolWidget(refresh);
     m_inspectorToggle = new InspectorToggle(this);
     m_inspectorToggle->setAvailable(true);
     m_inspectorToggle->publishTo(this);
     connect(m_inspectorToggle, &QAction::toggled, this, &SecurityLogContent::setShowsInspector);
-    auto *toggle = new QToolButton(bar);
-    toggle->setObjectName(QStringLiteral("inspectorToggle"));
-    toggle->setDefaultAction(m_inspectorToggle);
-    row->addWidget(toggle);
-    return bar;
+    m_header->setInspectorToggle(m_inspectorToggle);
+    return m_header;
 }
 
 bool SecurityLogContent::showsInspector() const
@@ -177,8 +170,7 @@ void SecurityLogContent::setShowsInspector(bool shows)
     m_inspector->setVisible(shows);
     if (m_inspectorToggle->isChecked() != shows)
         m_inspectorToggle->setChecked(shows);
-    SceneStorage(m_environment.defaults(), m_windowIdentifier)
-        .setValue(QString::fromLatin1(inspectorKey), shows ? QStringLiteral("true") : QStringLiteral("false"));
+    m_scene.setLayoutFlag(QString::fromLatin1(inspectorKey), shows);
 }
 
 void SecurityLogContent::bindResource()
@@ -203,6 +195,7 @@ void SecurityLogContent::bindResource()
     m_refresh->setIsRefreshing(resource.isRefreshing());
     m_refresh->setLastUpdated(resource.lastUpdated());
     m_activation->setLastUpdated(resource.lastUpdated());
+    m_header->followRefreshStatus(&resource);
     m_loadState->followState(&resource);
     QPointer<LoadableResourceBase> guard(&resource);
     m_loadState->setRetry([guard]() -> QCoro::Task<> {

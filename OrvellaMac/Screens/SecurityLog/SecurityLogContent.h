@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App/Model/SceneStorage.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -8,6 +10,7 @@
 
 class ActivationRefreshModifier;
 class InspectorToggle;
+class ScreenHeader;
 class RefreshCommandModifier;
 class LoadMoreSentinel;
 class LoadStateView;
@@ -30,7 +33,8 @@ class SecurityLogContent : public QWidget
     Q_OBJECT
 
 public:
-    SecurityLogContent(SecurityLogStore &store, MacEnvironment &environment, QString windowIdentifier,
+    // `scene` is the window's storage: "securityLog.columns" and "securityLog.inspector".
+    SecurityLogContent(SecurityLogStore &store, MacEnvironment &environment, SceneStorage scene,
                        QWidget *parent = nullptr);
     ~SecurityLogContent() override;
 
@@ -69,7 +73,8 @@ private:
 
     SecurityLogStore &m_store;
     MacEnvironment &m_environment;
-    QString m_windowIdentifier;
+    SceneStorage m_scene;
+    ScreenHeader *m_header = nullptr;
     SegmentedPicker *m_categories = nullptr;
     InspectorToggle *m_inspectorToggle = nullptr;
     LoadStateView *m_loadState;

@@ -42,9 +42,17 @@ SessionTimelineStore::SessionTimelineStore(GraphQLClient &client, std::optional<
                },
                this)
 {
+    connect(&m_events, &LoadableResourceBase::stateChanged, this, &SessionTimelineStore::noteEventsReplaced);
 }
 
 SessionTimelineStore::~SessionTimelineStore() = default;
+
+void SessionTimelineStore::noteEventsReplaced()
+{
+    // Only events appended in place keep the grouping; any other write starts it over.
+    if (m_events.appendedFrom() < 0)
+        m_eventsReplaced = true;
+}
 
 void SessionTimelineStore::setEnabledCategories(TimelineCategorySet categories)
 {
@@ -152,15 +160,38 @@ const SessionTimelineStore::Derived &SessionTimelineStore::derived() const
         key.lastId = events.back()->id;
     }
     key.lastUpdated = m_events.lastUpdated();
-    if (m_derivedCache && m_derivedCache->key == key)
+    if (m_derivedCache && !m_eventsReplaced && m_derivedCache->key == key)
         return *m_derivedCache;
 
-    Derived rebuilt;
-    rebuilt.key = std::move(key);
-    rebuilt.turns = TimelineTurnBuilder::buildSharedTimelineTurns(events);
-    rebuilt.counts = TimelineFilter::categoryCounts(rebuilt.turns);
-    m_derivedCache = std::move(rebuilt);
+    // A first page, a refresh or any other replacement of the events groups them from the
+    // start; events appended in place extend the turns derived so far.
+    const bool startOver = !m_derivedCache || m_eventsReplaced || m_derivedCache->key.lastUpdated != key.lastUpdated;
+    Derived derived = startOver ? Derived{} : std::move(*m_derivedCache);
+    if (startOver) {
+        m_turnBuilder.clear();
+        m_turnCounts.clear();
+        m_eventsReplaced = false;
+    }
+    derived.key = std::move(key);
+    derived.firstChangedTurn = m_turnBuilder.extend(events, derived.turns);
+    recount(derived);
+    m_derivedCache = std::move(derived);
     return *m_derivedCache;
+}
+
+void SessionTimelineStore::recount(Derived &derived) const
+{
+    // Only the changed turns are counted again; the totals add up every turn's counts.
+    m_turnCounts.resize(derived.turns.size());
+    derived.counts.clear();
+    for (std::size_t turn = 0; turn < derived.turns.size(); ++turn) {
+        if (turn >= derived.firstChangedTurn) {
+            m_turnCounts[turn].clear();
+            TimelineFilter::addCategoryCounts(derived.turns[turn], m_turnCounts[turn]);
+        }
+        for (const auto &[category, count] : m_turnCounts[turn])
+            derived.counts[category] += count;
+    }
 }
 
 std::optional<QString> SessionTimelineStore::findTurnOfPrompt(const QString &promptId) const

@@ -5,6 +5,7 @@
 #include "TimelineEvent.h"
 #include "TimelineFilter.h"
 #include "TimelineTurn.h"
+#include "TimelineTurnAccumulator.h"
 
 #include "Stores/PagedResource.h"
 
@@ -48,6 +49,9 @@ public:
         DerivedKey key;
         std::vector<TimelineTurn> turns;
         TimelineFilter::CategoryCounts counts;
+        // The first turn that differs from the turns derived before (turns.size() when none
+        // does): the turns before it are unchanged, so a view may keep what it made of them.
+        std::size_t firstChangedTurn = 0;
     };
 
     static constexpr int pageSize = 100;
@@ -71,9 +75,9 @@ public:
     // Flips one category; always announced.
     void toggleCategory(TimelineCategory category);
 
-    // The turns and counts of the events loaded now; rebuilt only when the count, the first
-    // or last event id, or the resource's lastUpdated changed. Filling the cache announces
-    // nothing.
+    // The turns and counts of the events loaded now; derived again only when the count, the
+    // first or last event id, or the resource's lastUpdated changed. Events appended behind the
+    // ones derived re-derive only the turns they join. Filling the cache announces nothing.
     const Derived &derived() const;
 
     // The id of the turn of this prompt. Waits for the running load, searches, and while not
@@ -88,6 +92,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<Page<TimelineEventPtr, qint64>> fetchPage(std::optional<qint64> cursor, std::stop_token stop);
     void setSessionStart(std::optional<QDateTime> start);
+    void noteEventsReplaced();
+    void recount(Derived &derived) const;
     std::optional<QString> findTurnOfPrompt(const QString &promptId) const;
     qint64 loadedCount() const;
     // Event names, agents, models and prompt ids repeat across thousands of events: each event
@@ -101,5 +107,11 @@ private:
     TimelineCategorySet m_enabledCategories = TimelineCategorySet::defaultEnabled();
     Events m_events;
     mutable std::optional<Derived> m_derivedCache;
+    // Holds the grouping of m_derivedCache's turns while the events only grow in place.
+    mutable TimelineTurnAccumulator m_turnBuilder;
+    // The counts of each derived turn, summed into the derived counts.
+    mutable std::vector<TimelineFilter::CategoryCounts> m_turnCounts;
+    // The events were written otherwise than by appending since the turns were derived.
+    mutable bool m_eventsReplaced = false;
     QSet<QString> m_repeatedTexts;
 };

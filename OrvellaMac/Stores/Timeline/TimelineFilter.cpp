@@ -92,18 +92,22 @@ std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, co
 CategoryCounts categoryCounts(const std::vector<TimelineTurn> &turns)
 {
     CategoryCounts counts;
-    for (const TimelineTurn &turn : turns) {
-        if (turn.prompt)
-            ++counts[TimelineCategory::Prompts];
-        if (turn.hasSystemMessage())
-            ++counts[TimelineCategory::System];
-        for (const TimelineItem &item : turn.items) {
-            const TimelineEvent *event = item.asEvent();
-            if (!event || !isQuietStreamEvent(*event))
-                ++counts[item.category()];
-        }
-    }
+    for (const TimelineTurn &turn : turns)
+        addCategoryCounts(turn, counts);
     return counts;
+}
+
+void addCategoryCounts(const TimelineTurn &turn, CategoryCounts &counts)
+{
+    if (turn.prompt)
+        ++counts[TimelineCategory::Prompts];
+    if (turn.hasSystemMessage())
+        ++counts[TimelineCategory::System];
+    for (const TimelineItem &item : turn.items) {
+        const TimelineEvent *event = item.asEvent();
+        if (!event || !isQuietStreamEvent(*event))
+            ++counts[item.category()];
+    }
 }
 
 std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, const QString &text, const QLocale &locale)

@@ -37,6 +37,8 @@ std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, co
 // Counts over all turns whatever is enabled: prompts, system messages, and every item that is
 // not a quiet stream event under its category. Categories with nothing have no entry.
 CategoryCounts categoryCounts(const std::vector<TimelineTurn> &turns);
+// Adds one turn's counts to `counts`.
+void addCategoryCounts(const TimelineTurn &turn, CategoryCounts &counts);
 
 // Narrows the visible turns to the search text (trimmed; empty keeps everything): a turn whose
 // prompt or system message matches stays whole, otherwise only its matching items stay.

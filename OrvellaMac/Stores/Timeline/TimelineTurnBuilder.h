@@ -38,8 +38,15 @@ struct TurnGroup
     const TimelineEvent *systemMessage() const;
 };
 
+using Share = std::function<TimelineEventPtr(const TimelineEvent *)>;
+
 // The turns share the given events; none is copied.
 std::vector<TimelineTurn> buildSharedTimelineTurns(const std::vector<TimelineEventPtr> &events);
+// The turn of a group, the `position`th; `counter` counts the numbered turns before it and is
+// advanced when this one takes a number.
+TimelineTurn turnOfGroup(const TurnGroup &group, qsizetype position, qint64 &counter, const Share &share);
+// The turn of the events before the first prompt.
+TimelineTurn setupTurn(const std::vector<const TimelineEvent *> &events, const Share &share);
 // The same over events of the caller's, each copied once into a shared event.
 std::vector<TimelineTurn> buildTimelineTurns(const std::vector<TimelineEvent> &events);
 // The items of a turn's events: tool-call parts joined into calls by call id. `share` gives the

@@ -1,3 +1,4 @@
+#include "App/Model/SceneStorage.h"
 #include "Screens/Admin/AdminGate.h"
 #include "Screens/Admin/FeatureFlagEditSheet.h"
 #include "Screens/Admin/FeatureFlagsScreen.h"
@@ -199,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(table->flagsModel()->rowCount(), 4);
         flags->page()->showArchivedToggle()->click();
         // Reopening the page keeps the store's list and its Show Archived setting.
-        flags = std::make_unique<FeatureFlagsScreen>(*environment);
+        flags = std::make_unique<FeatureFlagsScreen>(*environment, SceneStorage(defaults.defaults(), QStringLiteral("main")));
         flags->show();
         QVERIFY(flags->page()->showArchivedToggle()->isChecked());
         QCOMPARE(flags->page()->table()->flagsModel()->rowCount(), 5);
@@ -328,7 +329,7 @@ private Q_SLOTS:
 private:
     void showBoth()
     {
-        flags = std::make_unique<FeatureFlagsScreen>(*environment);
+        flags = std::make_unique<FeatureFlagsScreen>(*environment, SceneStorage(defaults.defaults(), QStringLiteral("main")));
         flags->resize(1000, 600);
         flags->show();
         site = std::make_unique<SiteConfigurationScreen>(*environment);

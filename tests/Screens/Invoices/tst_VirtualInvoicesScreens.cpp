@@ -1,3 +1,4 @@
+#include "App/Model/SceneStorage.h"
 #include "../Billing/BillingShell.h"
 
 #include "App/Navigation/MacRoute.h"
@@ -134,7 +135,7 @@ private Q_SLOTS:
     {
         BillingShell shell(BillingShell::profile(std::nullopt));
         shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(12, 20));
-        VirtualInvoicesScreen screen(*shell.environment, QStringLiteral("main"), &m_prompt);
+        VirtualInvoicesScreen screen(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
         screen.resize(1200, 700);
         screen.show();
         auto *table = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"));
@@ -183,7 +184,7 @@ private Q_SLOTS:
         QFETCH(QStringList, items);
         BillingShell shell(BillingShell::profile(std::nullopt));
         shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(6, 6));
-        VirtualInvoicesScreen screen(*shell.environment, QStringLiteral("main"), &m_prompt);
+        VirtualInvoicesScreen screen(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
         screen.resize(1200, 900);
         screen.show();
         auto *table = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"));
@@ -212,7 +213,7 @@ private Q_SLOTS:
         BillingShell shell(BillingShell::profile(std::nullopt));
         shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(6, 6));
         {
-            VirtualInvoicesScreen screen(*shell.environment, QStringLiteral("main"), &m_prompt);
+            VirtualInvoicesScreen screen(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
             screen.show();
             auto *table = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"));
             QTRY_COMPARE(table->model()->rowCount(), 6);
@@ -223,9 +224,9 @@ private Q_SLOTS:
             QTest::keyClick(table, Qt::Key_Escape);
             QVERIFY(!screen.showsInspector());
         }
-        VirtualInvoicesScreen again(*shell.environment, QStringLiteral("main"), &m_prompt);
+        VirtualInvoicesScreen again(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
         QVERIFY(!again.showsInspector());
-        VirtualInvoicesScreen otherWindow(*shell.environment, QStringLiteral("second"), &m_prompt);
+        VirtualInvoicesScreen otherWindow(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("second")), &m_prompt);
         QVERIFY(otherWindow.showsInspector());
     }
 
@@ -236,7 +237,7 @@ private Q_SLOTS:
         const int work = VirtualInvoicesTableModel::work;
         const int total = VirtualInvoicesTableModel::total;
         {
-            VirtualInvoicesScreen screen(*shell.environment, QStringLiteral("main"), &m_prompt);
+            VirtualInvoicesScreen screen(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
             screen.show();
             QHeaderView *header = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"))->horizontalHeader();
             QVERIFY(header->isSectionHidden(work));
@@ -246,12 +247,12 @@ private Q_SLOTS:
             QTRY_VERIFY(shell.environment->defaults().contains(
                 QStringLiteral("windows/main/%1").arg(QString::fromLatin1(VirtualInvoicesScreen::columnsKey))));
         }
-        VirtualInvoicesScreen again(*shell.environment, QStringLiteral("main"), &m_prompt);
+        VirtualInvoicesScreen again(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
         QHeaderView *header = again.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"))->horizontalHeader();
         QVERIFY(!header->isSectionHidden(work));
         QCOMPARE(header->sectionSize(total), 211);
         QCOMPARE(header->logicalIndex(0), total);
-        VirtualInvoicesScreen otherWindow(*shell.environment, QStringLiteral("second"), &m_prompt);
+        VirtualInvoicesScreen otherWindow(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("second")), &m_prompt);
         QHeaderView *otherHeader = otherWindow.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"))->horizontalHeader();
         QVERIFY(otherHeader->isSectionHidden(work));
         QVERIFY(otherHeader->logicalIndex(0) != total);
@@ -263,7 +264,7 @@ private Q_SLOTS:
     {
         BillingShell shell(BillingShell::profile(std::nullopt));
         shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(6, 6));
-        VirtualInvoicesScreen screen(*shell.environment, QStringLiteral("main"), &m_prompt);
+        VirtualInvoicesScreen screen(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
         QDateTime now = QDateTime::currentDateTimeUtc();
         screen.activationRefresh()->setClock([&now] { return now; });
         QWidget otherWindow;

@@ -1,3 +1,4 @@
+#include "App/Model/SceneStorage.h"
 #include "Screens/SecurityLog/SecurityLogContent.h"
 #include "Screens/SecurityLog/SecurityLogInspector.h"
 #include "Screens/SecurityLog/SecurityLogScreen.h"
@@ -205,7 +206,7 @@ private Q_SLOTS:
 private:
     void show()
     {
-        screen = std::make_unique<SecurityLogScreen>(*environment);
+        screen = std::make_unique<SecurityLogScreen>(*environment, SceneStorage(defaults.defaults(), QStringLiteral("main")));
         screen->resize(1200, 700);
         screen->show();
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));

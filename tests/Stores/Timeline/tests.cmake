@@ -1,5 +1,5 @@
 foreach(unit OptionalText TimelineCatalogue TimelineEvent TimelineText TimelineEventSummaries TimelineDetailRows ToolCall
-        TimelineTurnBuilder PatchFileHeaders TimelineFilter TimelineRow TimelineTreeModel)
+        TimelineTurnBuilder TimelineTurnAccumulator PatchFileHeaders TimelineFilter TimelineRow TimelineTreeModel)
   orvella_add_test(tst_${unit} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${unit}.cpp ${CMAKE_CURRENT_LIST_DIR}/TimelineTestEvents.h
     LIBS orvella_stores_timeline LABEL Timeline BATCH stores)
 endforeach()

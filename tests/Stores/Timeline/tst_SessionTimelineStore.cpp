@@ -2,6 +2,7 @@
 
 #include "Services/NetworkService.h"
 #include "Stores/Timeline/SessionTimelineStore.h"
+#include "Stores/Timeline/TimelineTurnBuilder.h"
 
 #include "ServiceDouble.h"
 
@@ -224,6 +225,25 @@ private Q_SLOTS:
         const TimelineTurn *rebuilt = store.derived().turns.data();
         QVERIFY(rebuilt != dated);
         QCOMPARE(store.derived().turns.data(), rebuilt);
+    }
+
+    void aLoadedPageExtendsTheTurns()
+    {
+        SessionTimelineStore store(*m_network, kUserId, kToday);
+        m_service->setOperationResponse(kOperation, answerBody(QStringLiteral("2026-12-01T10:00:00Z"), 1, 100, 150));
+        runTask(store.events().loadIfNeeded());
+        const std::size_t before = store.derived().turns.size();
+        QVERIFY(before > 0);
+        QCOMPARE(store.derived().firstChangedTurn, std::size_t(0));
+        m_service->setOperationResponse(kOperation, answerBody(QStringLiteral("2026-12-01T10:00:00Z"), 101, 50, 150));
+        runTask(store.events().loadMore());
+        const SessionTimelineStore::Derived &derived = store.derived();
+        // The page's events (all of the fixture's one prompt) join the last turn shown: only it is
+        // derived again, and the turns are those of all the events.
+        QCOMPARE(derived.turns.size(), before);
+        QCOMPARE(derived.firstChangedTurn, before - 1);
+        QCOMPARE(derived.turns, TimelineTurnBuilder::buildSharedTimelineTurns(*store.events().state().value()));
+        QCOMPARE(derived.counts, TimelineFilter::categoryCounts(derived.turns));
     }
 
     void aPageWithoutEventsEndsThePaging()

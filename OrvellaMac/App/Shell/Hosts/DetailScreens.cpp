@@ -67,7 +67,7 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
     case MacSidebarItem::account:
         return new AccountScreen(environment, context.navigator);
     case MacSidebarItem::featureFlags:
-        return new FeatureFlagsScreen(environment);
+        return new FeatureFlagsScreen(environment, context.storage);
     case MacSidebarItem::siteConfiguration:
         return new SiteConfigurationScreen(environment);
     case MacSidebarItem::notifications:
@@ -80,7 +80,7 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
     case MacSidebarItem::commands:
         return CommandsScreens::createScreen(environment, context.navigator);
     case MacSidebarItem::virtualInvoices:
-        return new VirtualInvoicesScreen(environment);
+        return new VirtualInvoicesScreen(environment, context.storage);
     case MacSidebarItem::sessions:
         return new StoreHost<SessionsStore>(environment.model().registry(), QString::fromLatin1(SessionsStore::registryKey),
                                             SessionsScreens::makeStore(environment),
@@ -177,7 +177,7 @@ QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Con
             [&environment](TeamsStore &store) { return TeamScreens::makeAllTeamsScreen(store, environment); });
     }
     if (std::holds_alternative<MacRoute::AuditLog>(route.value))
-        return new SecurityLogScreen(environment);
+        return new SecurityLogScreen(environment, context.storage);
     return nullptr;
 }
 

@@ -1,0 +1,126 @@
+#include "TimelineTurnAccumulator.h"
+
+#include "AgentEventKind.h"
+
+#include <algorithm>
+
+namespace {
+
+std::optional<QString> nonEmpty(const OptionalText &text)
+{
+    return text && !text->isEmpty() ? std::optional<QString>(*text) : std::nullopt;
+}
+
+} // namespace
+
+void TimelineTurnAccumulator::clear()
+{
+    *this = TimelineTurnAccumulator();
+}
+
+std::size_t TimelineTurnAccumulator::extend(const std::vector<TimelineEventPtr> &events,
+                                            std::vector<TimelineTurn> &turns)
+{
+    if (m_taken > events.size())
+        return regroupAll(events, turns);
+    // The new events must follow the taken ones in timeline order, else the turns they form
+    // could begin before turns already written: then everything is grouped again.
+    IndexedTimelineEvent previous = m_last;
+    for (std::size_t i = m_taken; i < events.size(); ++i) {
+        const IndexedTimelineEvent next{qsizetype(i), events[i].get()};
+        if (previous.second && !chronologicalEventOrder(previous, next))
+            return regroupAll(events, turns);
+        previous = next;
+    }
+    std::size_t firstTouched = std::size_t(-1);
+    for (std::size_t i = m_taken; i < events.size(); ++i) {
+        m_positionOf.insert(events[i].get(), qsizetype(i));
+        place(events[i].get(), firstTouched);
+    }
+    m_last = previous;
+    m_taken = events.size();
+    std::size_t firstChanged = turns.size();
+    writeTurns(events, firstTouched, turns, firstChanged);
+    return firstChanged;
+}
+
+std::size_t TimelineTurnAccumulator::regroupAll(const std::vector<TimelineEventPtr> &events,
+                                                std::vector<TimelineTurn> &turns)
+{
+    clear();
+    turns.clear();
+    std::vector<IndexedTimelineEvent> sorted;
+    sorted.reserve(events.size());
+    m_positionOf.reserve(qsizetype(events.size()));
+    for (qsizetype i = 0; i < qsizetype(events.size()); ++i) {
+        sorted.emplace_back(i, events[std::size_t(i)].get());
+        m_positionOf.insert(events[std::size_t(i)].get(), i);
+    }
+    sortEventsChronologically(sorted);
+    std::size_t firstTouched = 0;
+    for (const IndexedTimelineEvent &event : sorted)
+        place(event.second, firstTouched);
+    if (!sorted.empty())
+        m_last = sorted.back();
+    m_taken = events.size();
+    std::size_t firstChanged = 0;
+    writeTurns(events, 0, turns, firstChanged);
+    return 0;
+}
+
+void TimelineTurnAccumulator::place(const TimelineEvent *event, std::size_t &firstTouched)
+{
+    std::size_t group = 0;
+    if (const std::optional<QString> promptId = nonEmpty(event->promptId)) {
+        auto found = m_groupOfPrompt.constFind(*promptId);
+        if (found == m_groupOfPrompt.constEnd()) {
+            m_groups.push_back(TimelineTurnBuilder::TurnGroup{promptId, nullptr, nullptr, {}});
+            found = m_groupOfPrompt.insert(*promptId, m_groups.size() - 1);
+        }
+        group = *found;
+    } else if (event->kind == AgentEventKind::UserPrompt || event->kind == AgentEventKind::InjectedPrompt) {
+        m_groups.emplace_back();
+        group = m_groups.size() - 1;
+    } else if (m_groups.empty()) {
+        m_setup.push_back(event);
+        m_setupTouched = true;
+        firstTouched = 0;
+        return;
+    } else {
+        group = m_groups.size() - 1;
+    }
+    m_groups[group].add(*event);
+    m_touched.resize(m_groups.size(), false);
+    m_touched[group] = true;
+    firstTouched = std::min(firstTouched, turnIndexOfGroup(group));
+}
+
+void TimelineTurnAccumulator::writeTurns(const std::vector<TimelineEventPtr> &events, std::size_t firstTouched,
+                                         std::vector<TimelineTurn> &turns, std::size_t &firstChanged)
+{
+    const auto share = [&events, this](const TimelineEvent *event) {
+        return events[std::size_t(m_positionOf.value(event))];
+    };
+    const std::size_t count = m_groups.size() + (m_setup.empty() ? 0 : 1);
+    turns.resize(count);
+    firstChanged = std::min(firstChanged, firstTouched);
+    if (m_setupTouched)
+        turns[0] = TimelineTurnBuilder::setupTurn(m_setup, share);
+    // A group that gains its prompt stops being a system message and takes a number, so the
+    // numbers of every later turn are written again; only the touched turns are re-derived.
+    qint64 counter = 0;
+    for (std::size_t group = 0; group < m_groups.size(); ++group) {
+        TimelineTurn &turn = turns[turnIndexOfGroup(group)];
+        if (m_touched[group]) {
+            turn = TimelineTurnBuilder::turnOfGroup(m_groups[group], qsizetype(group), counter, share);
+            continue;
+        }
+        const qint64 number = m_groups[group].systemMessage() ? 0 : ++counter;
+        if (turn.number != number) {
+            turn.number = number;
+            firstChanged = std::min(firstChanged, turnIndexOfGroup(group));
+        }
+    }
+    std::fill(m_touched.begin(), m_touched.end(), false);
+    m_setupTouched = false;
+}
