@@ -1,5 +1,7 @@
 #include "TimelineTurnBuilder.h"
 
+#include "TimelineTurnAccumulator.h"
+
 #include "AgentEventSpec.h"
 #include "Core/Narrowing.h"
 
@@ -15,7 +17,7 @@ bool isToolCallPart(AgentEventKind kind)
         || kind == AgentEventKind::ToolResult;
 }
 
-using Share = std::function<TimelineEventPtr(const TimelineEvent *)>;
+using TimelineTurnBuilder::Share;
 
 void fillSlot(ToolCall &call, const TimelineEvent &event, TimelineEventPtr shared)
 {
@@ -72,8 +74,8 @@ TimelineTurn makeTurn(QString id, qint64 number, const std::vector<const Timelin
     return turn;
 }
 
-TimelineTurn turnOfGroup(const TimelineTurnBuilder::TurnGroup &group, qsizetype position, qint64 &counter,
-                         const Share &share)
+TimelineTurn turnOfGroupAt(const TimelineTurnBuilder::TurnGroup &group, qsizetype position, qint64 &counter,
+                           const Share &share)
 {
     const TimelineEvent *system = group.systemMessage();
     const qint64 number = system ? 0 : ++counter;
@@ -157,49 +159,19 @@ const TimelineEvent *TurnGroup::systemMessage() const
 
 std::vector<TimelineTurn> buildSharedTimelineTurns(const std::vector<TimelineEventPtr> &events)
 {
-    std::vector<IndexedTimelineEvent> sorted;
-    sorted.reserve(events.size());
-    // The groups hold plain pointers; the turns get the shared events back by address.
-    QHash<const TimelineEvent *, qsizetype> positionOf;
-    positionOf.reserve(qsizetype(events.size()));
-    for (qsizetype i = 0; i < qsizetype(events.size()); ++i) {
-        sorted.emplace_back(i, events[std::size_t(i)].get());
-        positionOf.insert(events[std::size_t(i)].get(), i);
-    }
-    sortEventsChronologically(sorted);
-    const Share share = [&events, &positionOf](const TimelineEvent *event) {
-        return events[std::size_t(positionOf.value(event))];
-    };
-
-    std::vector<TurnGroup> groups;
-    QHash<QString, std::size_t> groupOfPrompt;
-    std::vector<const TimelineEvent *> setup;
-    for (const auto &[position, event] : sorted) {
-        if (const std::optional<QString> promptId = nonEmpty(event->promptId)) {
-            auto found = groupOfPrompt.constFind(*promptId);
-            if (found == groupOfPrompt.constEnd()) {
-                groups.push_back(TurnGroup{promptId, nullptr, nullptr, {}});
-                found = groupOfPrompt.insert(*promptId, groups.size() - 1);
-            }
-            groups[*found].add(*event);
-        } else if (event->kind == AgentEventKind::UserPrompt || event->kind == AgentEventKind::InjectedPrompt) {
-            groups.emplace_back();
-            groups.back().add(*event);
-        } else if (groups.empty()) {
-            setup.push_back(event);
-        } else {
-            groups.back().add(*event);
-        }
-    }
-
     std::vector<TimelineTurn> turns;
-    turns.reserve(groups.size() + 1);
-    if (!setup.empty())
-        turns.push_back(makeTurn(QStringLiteral("setup"), 0, setup, {}, share));
-    qint64 counter = 0;
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        turns.push_back(turnOfGroup(groups[i], qsizetype(i), counter, share));
+    TimelineTurnAccumulator().extend(events, turns);
     return turns;
+}
+
+TimelineTurn turnOfGroup(const TurnGroup &group, qsizetype position, qint64 &counter, const Share &share)
+{
+    return turnOfGroupAt(group, position, counter, share);
+}
+
+TimelineTurn setupTurn(const std::vector<const TimelineEvent *> &events, const Share &share)
+{
+    return makeTurn(QStringLiteral("setup"), 0, events, {}, share);
 }
 
 std::vector<TimelineTurn> buildTimelineTurns(const std::vector<TimelineEvent> &events)
