@@ -23,7 +23,7 @@ QLabel *textLabel(const QString &name, QWidget *parent)
 } // namespace
 
 PasskeySheet::PasskeySheet(SecurityKeyPrompt &prompt, QWidget *parent)
-    : QDialog(parent), m_prompt(prompt)
+    : SheetDialog(parent), m_prompt(prompt)
 {
     setObjectName(QStringLiteral("passkeySheet"));
     setWindowModality(Qt::WindowModal);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "SheetDialog.h"
 
 class BusyIndicator;
 class QLabel;
@@ -11,7 +11,7 @@ class SecurityKeyPrompt;
 // The passkey sheet: what a running security-key ceremony asks of the user (insert the key,
 // touch it, enter its PIN) with a Cancel that ends the ceremony. It shows the prompt's step and
 // answers it; PasskeySheetPresenter makes one per ceremony and closes it when the ceremony ends.
-class PasskeySheet : public QDialog
+class PasskeySheet : public SheetDialog
 {
     Q_OBJECT
 

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void wrongPin_data();
     void wrongPin();
     void insertKeyThenCancel();
+    void cancelWhileWaitingForTouch_data();
     void cancelWhileWaitingForTouch();
     void silentKeyEndsAtTheTimeLimit();
 
@@ -214,15 +215,26 @@ void tst_PasskeySheet::insertKeyThenCancel()
     QVERIFY(!auth().isAuthenticated());
 }
 
+void tst_PasskeySheet::cancelWhileWaitingForTouch_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel button") << false;
+    QTest::newRow("Escape") << true;
+}
+
 void tst_PasskeySheet::cancelWhileWaitingForTouch()
 {
+    QFETCH(bool, escape);
     m_key->setTouch(SoftwareSecurityKey::Touch::WhenTouched);
     showWelcome();
     m_welcome->findChild<QPushButton *>(QStringLiteral("provider.passkey"))->click();
     QVERIFY(sheetAt(Step::Touch));
     QCOMPARE(inSheet<QLabel>("passkeyMessage")->text(), QStringLiteral("Touch your security key"));
     QTRY_VERIFY(m_key->isWaitingForTouch());
-    inSheet<QPushButton>("passkeyCancel")->click();
+    if (escape)
+        QTest::keyClick(m_presenter->sheet(), Qt::Key_Escape);
+    else
+        inSheet<QPushButton>("passkeyCancel")->click();
     QTRY_VERIFY(!m_presenter->sheet());
     QTRY_VERIFY(!m_key->isWaitingForTouch());
     QVERIFY(!m_welcome->findChild<QWidget *>(QStringLiteral("errorBanner")));
