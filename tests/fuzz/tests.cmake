@@ -14,6 +14,11 @@ set(orvella_fuzz_harnesses
   InlineMarkdown:orvella_screens_sessionsummary
   FeatureFlagScope:orvella_api
   ReportJson:orvella_screens_reports
+  Rankings:orvella_screens_rankings
+  Teams:orvella_stores_teams
+  Prompts:orvella_stores_prompts
+  Projects:orvella_stores_projects
+  RestBodies:orvella_services
 )
 foreach(entry ${orvella_fuzz_harnesses})
   string(REPLACE ":" ";" parts ${entry})
