@@ -5,6 +5,7 @@
 
 #include "Stores/LinkedAccounts/LinkedAccountsStore.h"
 #include "UI/BusyIndicator.h"
+#include "UI/DestructiveButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/Palette.h"
@@ -119,11 +120,8 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
     m_cancel->setAutoDefault(false);
     m_progress = new BusyIndicator(16, this);
     m_progress->setObjectName(QStringLiteral("deletingIndicator"));
-    m_delete = new QPushButton(tr("Delete Account"), this);
+    m_delete = new DestructiveButton(tr("Delete Account"), this);
     m_delete->setObjectName(QStringLiteral("deleteAccountButton"));
-    QPalette destructive = m_delete->palette();
-    destructive.setColor(QPalette::ButtonText, red);
-    m_delete->setPalette(destructive);
     buttons->addWidget(m_cancel);
     buttons->addStretch(1);
     buttons->addWidget(m_progress);

@@ -15,6 +15,7 @@
 #include "Stores/LinkedAccounts/AccountPassword.h"
 #include "Stores/LinkedAccounts/LinkedAccountsStore.h"
 #include "UI/BusyIndicator.h"
+#include "UI/DestructiveButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/ErrorAlert.h"
@@ -360,10 +361,9 @@ QWidget *AccountForm::buildDangerSection(const AccountSignInData &data)
     auto *section = new SettingsSection(tr("Danger Zone"));
     const QColor red = Palette::color(Palette::danger, palette());
     tint(section->headerLabel(), QPalette::WindowText, red);
-    auto *remove = new QPushButton(tr("Delete Account…"));
+    auto *remove = new DestructiveButton(tr("Delete Account…"));
     remove->setObjectName(QStringLiteral("deleteAccount"));
     remove->setEnabled(!data.login.isEmpty());
-    tint(remove, QPalette::ButtonText, red);
     const QString login = data.login;
     connect(remove, &QPushButton::clicked, this, [this, login] { openDeletionSheet(login); });
     section->addRow(new FormActionRow(tr("Delete Account"),

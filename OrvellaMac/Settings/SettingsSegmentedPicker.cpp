@@ -1,8 +1,9 @@
 #include "SettingsSegmentedPicker.h"
 
+#include "UI/SegmentButton.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
-#include <QToolButton>
 
 SettingsSegmentedPicker::SettingsSegmentedPicker(const QString &accessibleName, const QStringList &titles,
                                                  QWidget *parent)
@@ -13,10 +14,7 @@ SettingsSegmentedPicker::SettingsSegmentedPicker(const QString &accessibleName, 
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     for (int index = 0; index < titles.size(); ++index) {
-        auto *segment = new QToolButton(this);
-        segment->setText(titles.at(index));
-        segment->setCheckable(true);
-        segment->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        auto *segment = new SegmentButton(titles.at(index), this);
         segment->setMinimumWidth(64);
         m_group->addButton(segment, index);
         row->addWidget(segment);

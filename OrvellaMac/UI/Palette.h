@@ -39,6 +39,8 @@ inline constexpr AdaptiveColor wellBackground{0x0D1119, 1, 0xF2F4F7, 1};
 inline constexpr AdaptiveColor cardBorder{0xFFFFFF, 0.07, 0x0F172A, 0.08};
 inline constexpr AdaptiveColor controlBorder{0xFFFFFF, 0.12, 0x0F172A, 0.14};
 inline constexpr AdaptiveColor trackFill{0xFFFFFF, 0.08, 0x0F172A, 0.08};
+// The selected segment of a segmented control, raised off the track.
+inline constexpr AdaptiveColor selectedSegment{0x3A4356, 1, 0xFFFFFF, 1};
 inline constexpr AdaptiveColor mutedText{0x7B8494, 1, 0x6B7280, 1};
 inline constexpr AdaptiveColor accentAmber{0xFBBF24, 1, 0xB45309, 1};
 inline constexpr AdaptiveColor accentBlue{0x60A5FA, 1, 0x1D4ED8, 1};

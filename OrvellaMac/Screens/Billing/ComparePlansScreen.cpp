@@ -5,6 +5,7 @@
 #include "PlanCardView.h"
 #include "PlanCardsRow.h"
 #include "UI/ScreenHeader.h"
+#include "UI/SegmentButton.h"
 
 #include "App/Links/ExternalLinks.h"
 #include "Stores/WebLinks.h"
@@ -209,13 +210,12 @@ QWidget *ComparePlansScreen::buildCycleRow(QWidget *parent)
     group->setExclusive(true);
     row->setAccessibleName(tr("Billing Cycle"));
     for (BillingCycle cycle : BillingCycles::all()) {
-        auto *segment = new QPushButton(cycle == BillingCycle::monthly ? tr("Monthly") : tr("Yearly"), row);
+        auto *segment = new SegmentButton(cycle == BillingCycle::monthly ? tr("Monthly") : tr("Yearly"), row);
         segment->setObjectName(QStringLiteral("cycle_") + BillingCycles::rawValue(cycle));
-        segment->setCheckable(true);
         segment->setChecked(cycle == m_cycle);
         group->addButton(segment);
         layout->addWidget(segment);
-        connect(segment, &QPushButton::clicked, this, [this, cycle] { setCycle(cycle); });
+        connect(segment, &QAbstractButton::clicked, this, [this, cycle] { setCycle(cycle); });
     }
     auto *saving = new CapsuleBadge(tr("Save %1").arg(formatWholePercent(0.25)), VisualColors::success(),
                                     std::nullopt, row);

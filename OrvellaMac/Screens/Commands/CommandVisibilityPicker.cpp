@@ -3,6 +3,7 @@
 #include "Stores/Commands/CommandDetailStore.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
+#include "UI/SegmentButton.h"
 #include "UI/SymbolIcon.h"
 
 #include <QButtonGroup>
@@ -68,10 +69,7 @@ CommandVisibilityPicker::CommandVisibilityPicker(CommandDetailStore &store, Styl
         m_segments = new QButtonGroup(this);
         m_segments->setExclusive(true);
         for (ShareLevel level : ShareLevelText::orderedLevels()) {
-            auto *segment = new QToolButton(this);
-            segment->setText(ShareLevelText::segmentTitle(level));
-            segment->setCheckable(true);
-            segment->setAutoRaise(false);
+            auto *segment = new SegmentButton(ShareLevelText::segmentTitle(level), this);
             m_segments->addButton(segment, int(level));
             layout->addWidget(segment);
             connect(segment, &QToolButton::clicked, this, [this, level] { choose(level); });

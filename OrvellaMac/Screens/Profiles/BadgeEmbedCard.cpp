@@ -9,6 +9,7 @@
 #include "UI/CopyButton.h"
 #include "UI/DashboardCard.h"
 #include "UI/Palette.h"
+#include "UI/SegmentButton.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -210,10 +211,8 @@ QWidget *BadgeEmbedCard::buildPickers(QWidget *parent)
     segments->setSpacing(0);
     auto *buttons = new QButtonGroup(formats);
     for (EmbedBadgeFormat format : EmbedBadges::allFormats) {
-        auto *button = new QToolButton(formats);
+        auto *button = new SegmentButton(EmbedBadges::label(format), formats);
         button->setObjectName(QStringLiteral("format-") + EmbedBadges::rawValue(format));
-        button->setText(EmbedBadges::label(format));
-        button->setCheckable(true);
         button->setChecked(format == embed.format);
         buttons->addButton(button);
         segments->addWidget(button);

@@ -11,6 +11,7 @@
 #include "UI/InspectorPane.h"
 #include "UI/LoadStateView.h"
 #include "UI/Palette.h"
+#include "UI/SegmentButton.h"
 #include "UI/ShareMenu.h"
 
 #include <QButtonGroup>
@@ -96,10 +97,8 @@ QWidget *RankingView::buildToolbar()
     row->addStretch();
     auto *group = new QButtonGroup(bar);
     for (RankingSection section : RankingCategories::allSections) {
-        auto *button = new QToolButton(bar);
+        auto *button = new SegmentButton(RankingCategories::sectionTitle(section), bar);
         button->setObjectName(QStringLiteral("scope-") + RankingCategories::sectionTitle(section).toLower());
-        button->setText(RankingCategories::sectionTitle(section));
-        button->setCheckable(true);
         group->addButton(button);
         connect(button, &QToolButton::clicked, this, [this, section] { pickSection(section); });
         row->addWidget(button);

@@ -10,6 +10,7 @@
 #include "UI/Formatters.h"
 #include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
+#include "UI/SegmentButton.h"
 #include "UI/ShareMenu.h"
 #include "UI/StatGridCard.h"
 
@@ -64,14 +65,11 @@ ReportsScreen::ReportsScreen(ReportsStore &store, Context context, QWidget *pare
     bar->addWidget(title);
     bar->addStretch();
     auto *kinds = new QButtonGroup(this);
-    m_week = new QToolButton(this);
+    m_week = new SegmentButton(tr("Week"), this);
     m_week->setObjectName(QStringLiteral("weekButton"));
-    m_week->setText(tr("Week"));
-    m_month = new QToolButton(this);
+    m_month = new SegmentButton(tr("Month"), this);
     m_month->setObjectName(QStringLiteral("monthButton"));
-    m_month->setText(tr("Month"));
     for (QToolButton *button : {m_week, m_month}) {
-        button->setCheckable(true);
         kinds->addButton(button);
         bar->addWidget(button);
     }

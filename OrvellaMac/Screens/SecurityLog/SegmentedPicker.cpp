@@ -1,5 +1,7 @@
 #include "SegmentedPicker.h"
 
+#include "UI/SegmentButton.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -14,11 +16,7 @@ SegmentedPicker::SegmentedPicker(const QString &accessibleName, const QStringLis
     layout->setSpacing(0);
     m_group->setExclusive(true);
     for (int i = 0; i < titles.size(); ++i) {
-        auto *button = new QToolButton(this);
-        button->setText(titles.at(i));
-        button->setCheckable(true);
-        button->setAutoRaise(false);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        auto *button = new SegmentButton(titles.at(i), this);
         button->setObjectName(QStringLiteral("segment%1").arg(i));
         m_group->addButton(button, i);
         layout->addWidget(button);

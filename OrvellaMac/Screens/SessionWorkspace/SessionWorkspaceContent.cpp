@@ -19,6 +19,7 @@
 #include "UI/KeyValueGrid.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
+#include "UI/SegmentButton.h"
 #include "UI/SymbolIcon.h"
 
 #include <QButtonGroup>
@@ -172,10 +173,8 @@ QToolBar *SessionWorkspaceContent::buildToolbar()
     m_tabGroup = new QButtonGroup(m_picker);
     m_tabGroup->setExclusive(true);
     for (SessionTab tab : SessionTabs::all) {
-        auto *button = new QToolButton(m_picker);
+        auto *button = new SegmentButton(tab == SessionTab::summary ? tr("Summary") : tr("Timeline"), m_picker);
         button->setObjectName(QStringLiteral("tab-") + SessionTabs::rawValue(tab));
-        button->setText(tab == SessionTab::summary ? tr("Summary") : tr("Timeline"));
-        button->setCheckable(true);
         m_tabGroup->addButton(button, int(tab));
         pickerRow->addWidget(button);
     }

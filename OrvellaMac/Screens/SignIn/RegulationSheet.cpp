@@ -6,6 +6,7 @@
 #include "Services/AuthService.h"
 #include "Services/RegulationActions.h"
 #include "UI/ErrorAlert.h"
+#include "UI/DestructiveButton.h"
 #include "UI/Palette.h"
 #include "UI/SymbolPainter.h"
 
@@ -243,13 +244,10 @@ QWidget *RegulationSheet::buildBlocked()
     layout->addWidget(m_consequence);
     connect(m_deletesImmediately, &QCheckBox::toggled, this, [this] { m_consequence->setText(consequenceText()); });
 
-    m_deleteButton = new QPushButton(tr("Delete Account…"), page);
+    m_deleteButton = new DestructiveButton(tr("Delete Account…"), page);
     m_deleteButton->setObjectName(QStringLiteral("deleteAccountButton"));
     m_deleteButton->setAutoDefault(false);
     m_deleteButton->setMinimumHeight(36);
-    QPalette dangerPalette = m_deleteButton->palette();
-    dangerPalette.setColor(QPalette::ButtonText, Palette::color(Palette::danger, dangerPalette));
-    m_deleteButton->setPalette(dangerPalette);
     connect(m_deleteButton, &QPushButton::clicked, this, &RegulationSheet::askToDelete);
     layout->addWidget(m_deleteButton);
     return page;

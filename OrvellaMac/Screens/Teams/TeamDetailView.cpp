@@ -9,6 +9,7 @@
 #include "UI/CardSurface.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/Formatters.h"
+#include "UI/SegmentButton.h"
 #include "UI/StatGridCard.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableSupport.h"
@@ -182,9 +183,8 @@ QWidget *TeamDetailView::buildPaneBar(qsizetype members, qsizetype devices)
     auto *segments = new QHBoxLayout;
     segments->setSpacing(0);
     for (int i = 0; i < 2; ++i) {
-        auto *button = new QPushButton(titles[i]);
+        auto *button = new SegmentButton(titles[i]);
         button->setObjectName(QString::fromLatin1(names[i]));
-        button->setCheckable(true);
         m_segments->addButton(button, i);
         segments->addWidget(button);
     }

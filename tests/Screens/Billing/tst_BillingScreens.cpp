@@ -238,7 +238,7 @@ private Q_SLOTS:
         auto *freeCard = screen.findChild<PlanCardView *>(QStringLiteral("planCard_free"));
         QVERIFY(!freeCard->findChild<QPushButton *>(QStringLiteral("currentPlanButton"))->isEnabled());
         QCOMPARE(freeCard->featureTitles().size(), 9);
-        screen.findChild<QPushButton *>(QStringLiteral("cycle_yearly"))->click();
+        screen.findChild<QAbstractButton *>(QStringLiteral("cycle_yearly"))->click();
         QTRY_VERIFY(screen.findChild<PlanCardView *>(QStringLiteral("planCard_kestrove_yearly")));
         QCOMPARE(texts(&screen, QStringLiteral("priceAmount")).at(1), QStringLiteral("$72"));
         QVERIFY(texts(&screen, QStringLiteral("priceInterval")).contains(QStringLiteral("per year")));
@@ -639,7 +639,7 @@ private Q_SLOTS:
         } else if (screen == QLatin1String("plans")) {
             widget = std::make_unique<ComparePlansScreen>(*shell.environment);
             pageName = QStringLiteral("comparePlansPage");
-            change = [&widget] { widget->findChild<QPushButton *>(QStringLiteral("cycle_yearly"))->click(); };
+            change = [&widget] { widget->findChild<QAbstractButton *>(QStringLiteral("cycle_yearly"))->click(); };
         } else {
             widget = std::make_unique<PlanBillingScreen>(*shell.environment);
             pageName = QStringLiteral("planBillingForm");

@@ -463,7 +463,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view->detailView());
         QLabel *note = view->detailView()->findChild<QLabel *>(QStringLiteral("rankNote"));
         QVERIFY(note->isVisibleTo(view->detailView()));
-        view->detailView()->findChild<QPushButton *>(QStringLiteral("devicesSegment"))->click();
+        view->detailView()->findChild<QAbstractButton *>(QStringLiteral("devicesSegment"))->click();
         QVERIFY(!note->isVisibleTo(view->detailView()));
         QCOMPARE(m_defaults->defaults().stringValue(TeamDetailView::paneKey), QStringLiteral("devices"));
         QVERIFY(view->detailView()->paneContent()->findChild<QTableView *>(QStringLiteral("teamDevicesTable")));
