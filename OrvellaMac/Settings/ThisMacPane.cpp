@@ -4,7 +4,7 @@
 #include "SettingsPaneSize.h"
 #include "SettingsSection.h"
 
-#include "Platform/FileManagerReveal.h"
+#include "UI/LinkFailureAlert.h"
 #include "UI/SetupLogConsole.h"
 #include "UI/SetupStepRail.h"
 #include "Services/AuthService.h"
@@ -478,7 +478,7 @@ QWidget *ThisMacPane::diagnosticsSection()
         const QString folder = m_setup.machine().orvellaFolder();
         for (const QString &candidate : {folder + QStringLiteral("/logs"), folder}) {
             if (QFileInfo::exists(candidate)) {
-                FileManagerReveal::reveal(QUrl::fromLocalFile(candidate));
+                LinkFailureAlert::revealOrSay(this, candidate);
                 return;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "ErrorAlert.h"
 
+#include "Platform/FileManagerReveal.h"
 #include "Services/BrowserOpener.h"
 
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QUuid>
 
@@ -59,6 +61,15 @@ QMessageBox *showFile(QWidget *parent, const QString &path)
                         tr("No file manager could show \u201c%1\u201d. It is saved in %2.")
                             .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())),
                         tr("Copy Path"), QDir::toNativeSeparators(file.absoluteFilePath()));
+}
+
+void revealOrSay(QWidget *parent, const QString &path)
+{
+    QPointer<QWidget> host(parent);
+    FileManagerReveal::revealThen(QUrl::fromLocalFile(path), parent, [host, path](bool shown) {
+        if (!shown && host)
+            showFile(host, path);
+    });
 }
 
 void showFailuresOf(BrowserOpener &opener, QObject *context, std::function<QWidget *()> host)

@@ -18,6 +18,10 @@ namespace LinkFailureAlert {
 QMessageBox *showLink(QWidget *parent, const QUrl &url);
 QMessageBox *showFile(QWidget *parent, const QString &path);
 
+// Shows the saved file in the file manager and, when nothing can show it, says where it is in
+// the file alert over `parent`.
+void revealOrSay(QWidget *parent, const QString &path);
+
 // Shows the link alert over the window `host` names whenever the opener could not open a link,
 // for as long as `context` lives. The application's windows do this once for every caller.
 void showFailuresOf(BrowserOpener &opener, QObject *context, std::function<QWidget *()> host);

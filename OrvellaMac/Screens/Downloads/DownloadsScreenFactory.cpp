@@ -3,14 +3,18 @@
 #include "DownloadsScreen.h"
 
 #include "Services/BrowserOpener.h"
+#include "UI/LinkFailureAlert.h"
 #include "Stores/WebLinks.h"
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
-#include "Platform/FileManagerReveal.h"
 #include "Services/AuthService.h"
 #include "Services/KeychainService.h"
 #include "Services/NetworkService.h"
+
+#include <QPointer>
+
+#include <memory>
 
 namespace DownloadsScreens {
 
@@ -38,8 +42,12 @@ std::function<QWidget *(DownloadsStore &)> content(MacEnvironment &environment)
             const auto &user = services->auth().currentUser();
             return user ? user->login : QString();
         };
-        context.reveal = [](const QString &path) { FileManagerReveal::reveal(QUrl::fromLocalFile(path)); };
-        return new DownloadsScreen(store, std::move(context));
+        // A saved archive is shown in the file manager, or its place is said over the screen.
+        auto screen = std::make_shared<QPointer<QWidget>>();
+        context.reveal = [screen](const QString &path) { LinkFailureAlert::revealOrSay(*screen, path); };
+        auto *created = new DownloadsScreen(store, std::move(context));
+        *screen = created;
+        return created;
     };
 }
 

@@ -1,6 +1,6 @@
 #include "VirtualInvoiceDetailScreen.h"
 
-#include "Platform/FileManagerReveal.h"
+#include "UI/LinkFailureAlert.h"
 #include "InvoicePaper.h"
 #include "InvoicePdfExporter.h"
 #include "InvoiceSavePrompt.h"
@@ -84,7 +84,7 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
         ->setObjectName(QStringLiteral("copyPDFAction"));
     shareMenu->addAction(tr("Show in File Manager"), this, [this] {
         if (m_shareFile)
-            FileManagerReveal::reveal(QUrl::fromLocalFile(m_shareFile->path));
+            LinkFailureAlert::revealOrSay(this, m_shareFile->path);
     })->setObjectName(QStringLiteral("revealPDFAction"));
     m_shareButton->setMenu(shareMenu);
     row->addWidget(m_shareButton);

@@ -1,0 +1,88 @@
+#include "UI/LinkFailureAlert.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// What the user is told when the desktop cannot open a link or show a saved file.
+class tst_LinkFailureAlert : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    QTemporaryDir m_desktop;
+
+    QMessageBox *alert() const { return m_window->findChild<QMessageBox *>(QStringLiteral("linkFailureAlert")); }
+
+private Q_SLOTS:
+    // A desktop with neither a file manager on the session bus nor an opener that can show a
+    // folder: no bus address, no runtime folder with a bus, and an xdg-open that fails.
+    void initTestCase()
+    {
+        QVERIFY(m_desktop.isValid());
+        QFile opener(m_desktop.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nexit 3\n");
+        opener.close();
+        opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", m_desktop.path().toUtf8() + ":/usr/bin:/bin");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qunsetenv("DISPLAY");
+        qputenv("XDG_RUNTIME_DIR", m_desktop.path().toUtf8());
+    }
+
+    void init()
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->show();
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void namesTheLinkAndCopiesIt_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("web page") << "https://checkout.example.com/c/1?session=s3cr3t"
+                                  << "No browser could open the page on checkout.example.com. Copy the link to open it yourself.";
+        QTest::newRow("mail") << "mailto:support@orvella.dev"
+                              << "No mail application could open a message to support@orvella.dev. Copy the link to write it yourself.";
+        QTest::newRow("own scheme") << "orvella://open/plans"
+                                    << "No application could open the orvella link. Copy the link to open it yourself.";
+    }
+
+    void namesTheLinkAndCopiesIt()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, message);
+        LinkFailureAlert::showLink(m_window.get(), QUrl(link));
+        QMessageBox *box = alert();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(box->text(), QStringLiteral("Couldn't Open Link"));
+        QCOMPARE(box->informativeText(), message);
+        box->findChild<QPushButton *>(QStringLiteral("copyButton"))->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), link);
+    }
+
+    // A saved file the desktop cannot show is still found: the alert says where it is.
+    void unrevealedFileSaysWhereItIs()
+    {
+        const QString path = QDir(m_desktop.path()).filePath(QStringLiteral("orvella-export-exp-1.zip"));
+        LinkFailureAlert::revealOrSay(m_window.get(), path);
+        QTRY_VERIFY(alert());
+        QCOMPARE(alert()->text(), QStringLiteral("Couldn't Show File"));
+        QCOMPARE(alert()->informativeText(), QStringLiteral("No file manager could show \u201corvella-export-exp-1.zip\u201d. "
+                                                            "It is saved in %1.").arg(m_desktop.path()));
+        alert()->findChild<QPushButton *>(QStringLiteral("copyButton"))->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), path);
+    }
+};
+
+QTEST_MAIN(tst_LinkFailureAlert)
+#include "tst_LinkFailureAlert.moc"
