@@ -66,10 +66,9 @@ QWidget *visibilityBlock(CommandDetailStore &store)
 
 } // namespace
 
-CommandInspector::CommandInspector(CommandDetailStore &store, std::optional<QUrl> webURL, const QString &siteHost,
-                                   OpenUrl openURL, std::function<void()> openDetail, QWidget *parent)
+CommandInspector::CommandInspector(const QString &siteHost, OpenUrl openURL, QWidget *parent)
     : QWidget(parent)
-    , m_store(store)
+    , m_openURL(std::move(openURL))
 {
     setObjectName(QStringLiteral("commandInspector"));
     auto *headerBox = new QWidget;
@@ -79,19 +78,23 @@ CommandInspector::CommandInspector(CommandDetailStore &store, std::optional<QUrl
     auto *footer = new QWidget;
     auto *footerRow = new QHBoxLayout(footer);
     footerRow->setSpacing(8);
-    if (webURL) {
-        m_openOnWeb = new QToolButton(footer);
-        m_openOnWeb->setObjectName(QStringLiteral("openOnWebButton"));
-        m_openOnWeb->setIcon(SymbolIcon::icon(QStringLiteral("safari")));
-        m_openOnWeb->setAccessibleName(tr("Open on Web"));
-        m_openOnWeb->setToolTip(Qt::convertFromPlainText(tr("Open on ") + siteHost));
-        connect(m_openOnWeb, &QToolButton::clicked, this, [openURL, url = *webURL] { openURL(url); });
-        footerRow->addWidget(m_openOnWeb);
-    }
+    m_openOnWeb = new QToolButton(footer);
+    m_openOnWeb->setObjectName(QStringLiteral("openOnWebButton"));
+    m_openOnWeb->setIcon(SymbolIcon::icon(QStringLiteral("safari")));
+    m_openOnWeb->setAccessibleName(tr("Open on Web"));
+    m_openOnWeb->setToolTip(Qt::convertFromPlainText(tr("Open on ") + siteHost));
+    connect(m_openOnWeb, &QToolButton::clicked, this, [this] {
+        if (m_webURL)
+            m_openURL(*m_webURL);
+    });
+    footerRow->addWidget(m_openOnWeb);
     m_showDetails = new QPushButton(tr("Show Details"), footer);
     m_showDetails->setObjectName(QStringLiteral("showDetailsButton"));
     m_showDetails->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(m_showDetails, &QPushButton::clicked, this, [openDetail] { openDetail(); });
+    connect(m_showDetails, &QPushButton::clicked, this, [this] {
+        if (m_openDetail)
+            m_openDetail();
+    });
     footerRow->addWidget(m_showDetails, 1);
 
     auto *contentBox = new QWidget;
@@ -100,30 +103,49 @@ CommandInspector::CommandInspector(CommandDetailStore &store, std::optional<QUrl
     m_content->setSpacing(18);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), contentBox,
                                     skeleton());
-    m_loadState->followState(&store.resource());
-    QPointer<CommandDetailStore> weak(&store);
-    m_loadState->setRetry([weak]() -> QCoro::Task<> {
-        if (weak)
-            co_await weak->resource().loadCached();
-    });
 
     auto *pane = new InspectorPane(headerBox, footer, this);
     pane->addSection(m_loadState);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pane);
+}
 
-    connect(&store.resource(), &LoadableResourceBase::stateChanged, this, &CommandInspector::rebuild);
-    rebuild();
+void CommandInspector::showCommand(CommandDetailStore &store, std::optional<QUrl> webURL,
+                                   std::function<void()> openDetail)
+{
+    m_webURL = std::move(webURL);
+    m_openDetail = std::move(openDetail);
+    m_openOnWeb->setVisible(m_webURL.has_value());
+    if (m_store != &store) {
+        disconnect(m_storeConnection);
+        m_store = &store;
+        m_loadState->followState(&store.resource());
+        QPointer<CommandDetailStore> weak(&store);
+        m_loadState->setRetry([weak]() -> QCoro::Task<> {
+            if (weak)
+                co_await weak->resource().loadCached();
+        });
+        m_storeConnection =
+            connect(&store.resource(), &LoadableResourceBase::stateChanged, this, &CommandInspector::rebuild);
+        rebuild();
+    }
+    if (isVisible())
+        startLoad();
 }
 
 void CommandInspector::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_loadStarted)
+    startLoad();
+}
+
+void CommandInspector::startLoad()
+{
+    if (!m_store || m_loadStartedFor == m_store)
         return;
-    m_loadStarted = true;
-    QPointer<CommandDetailStore> weak(&m_store);
+    m_loadStartedFor = m_store;
+    QPointer<CommandDetailStore> weak(m_store);
     startDetached([weak]() -> QCoro::Task<> {
         if (weak)
             co_await weak->resource().loadIfNeeded();
@@ -141,7 +163,7 @@ void CommandInspector::rebuild()
             delete item;
         }
     }
-    const CommandDetail *command = m_store.resource().state().value();
+    const CommandDetail *command = m_store ? m_store->resource().state().value() : nullptr;
     if (!command) {
         m_header->addWidget(placeholderHeader());
         return;
@@ -151,7 +173,7 @@ void CommandInspector::rebuild()
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(14);
     stack->addWidget(new CommandHeader(*command, 120, true));
-    stack->addWidget(visibilityBlock(m_store));
+    stack->addWidget(visibilityBlock(*m_store));
     m_header->addWidget(header);
 
     m_content->addWidget(new InspectorSection(tr("Execution"), CommandDetailGrids::execution(*command)));

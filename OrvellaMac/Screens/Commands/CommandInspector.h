@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -16,7 +17,9 @@ class QVBoxLayout;
 // The inspector column of the commands screen for the one selected command: its header with
 // the visibility control, its execution, machine, location and metadata sections, and a footer
 // that opens the command on the web or its detail page. Everything comes from the command's
-// detail store, which it loads when shown; the store lives in the registry.
+// detail store, which it loads when shown; the store lives in the registry. The screen keeps one
+// inspector and hands it each selected command: the pane, the footer and the load states stay,
+// only the sections of the command are made anew.
 class CommandInspector : public QWidget
 {
     Q_OBJECT
@@ -24,8 +27,12 @@ class CommandInspector : public QWidget
 public:
     using OpenUrl = std::function<void(const QUrl &)>;
 
-    CommandInspector(CommandDetailStore &store, std::optional<QUrl> webURL, const QString &siteHost,
-                     OpenUrl openURL, std::function<void()> openDetail, QWidget *parent = nullptr);
+    CommandInspector(const QString &siteHost, OpenUrl openURL, QWidget *parent = nullptr);
+
+    // Shows this command in place of the one shown: its store, its web link (none hides the
+    // button) and the action that opens its detail page.
+    void showCommand(CommandDetailStore &store, std::optional<QUrl> webURL, std::function<void()> openDetail);
+    CommandDetailStore *store() const { return m_store; }
 
     QPushButton *showDetailsButton() const { return m_showDetails; }
     QToolButton *openOnWebButton() const { return m_openOnWeb; }
@@ -36,12 +43,18 @@ protected:
 
 private:
     void rebuild();
+    void startLoad();
 
-    CommandDetailStore &m_store;
+    QPointer<CommandDetailStore> m_store;
+    QMetaObject::Connection m_storeConnection;
+    OpenUrl m_openURL;
+    std::optional<QUrl> m_webURL;
+    std::function<void()> m_openDetail;
     QVBoxLayout *m_header;
     QVBoxLayout *m_content;
     LoadStateView *m_loadState;
     QPushButton *m_showDetails;
-    QToolButton *m_openOnWeb = nullptr;
-    bool m_loadStarted = false;
+    QToolButton *m_openOnWeb;
+    // The store whose load this inspector started, so each command is loaded once when shown.
+    QPointer<CommandDetailStore> m_loadStartedFor;
 };

@@ -591,36 +591,48 @@ void CommandsView::takePendingFilter()
 void CommandsView::syncInspector()
 {
     const QList<qint64> ids = m_table->selectedIds();
-    const std::optional<qint64> inspected = ids.size() == 1 ? std::optional<qint64>(ids.first()) : std::nullopt;
-    if (inspected && inspected == m_inspectedId && m_inspectorLayout->count() > 0)
-        return;
-    m_inspectedId = inspected;
-    while (QLayoutItem *item = m_inspectorLayout->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
-    m_inspectedStore.reset();
-    if (!inspected) {
-        const QString title = ids.isEmpty() ? tr("No Selection") : tr("%1 Commands Selected").arg(ids.size());
-        auto *placeholder = new InspectorPlaceholder(title, QStringLiteral("terminal"),
-                                                     tr("Select a command to see where and how it ran."));
-        placeholder->setObjectName(QStringLiteral("commandsInspectorPlaceholder"));
-        m_inspectorLayout->addWidget(placeholder);
+    if (ids.size() != 1) {
+        showInspectorPlaceholder(ids.size());
         return;
     }
-    const qint64 id = *inspected;
+    const qint64 id = ids.first();
+    if (m_inspector && m_inspector->isVisibleTo(m_inspectorColumn) && m_inspectedId == id)
+        return;
+    m_inspectedId = id;
     GraphQLClient &client = m_environment.client;
     std::shared_ptr<CommandDetailStore> store = m_environment.registry.store<CommandDetailStore>(
         CommandDetailStore::registryKey(id), [&client, id] { return new CommandDetailStore(client, id); });
-    auto *inspector = new CommandInspector(
-        *store, m_environment.commandWebURL(id), CommandsEnvironment::siteHost(),
-        [opener = &m_environment.opener](const QUrl &url) { opener->openUrl(url); }, [this, id] { openDetail(id); });
-    m_inspectorLayout->addWidget(inspector);
+    if (!m_inspector) {
+        m_inspector = new CommandInspector(CommandsEnvironment::siteHost(),
+                                           [opener = &m_environment.opener](const QUrl &url) { opener->openUrl(url); },
+                                           m_inspectorColumn);
+        m_inspectorLayout->addWidget(m_inspector);
+    }
+    m_inspector->showCommand(*store, m_environment.commandWebURL(id), [this, id] { openDetail(id); });
+    if (m_inspectorPlaceholder)
+        m_inspectorPlaceholder->hide();
+    m_inspector->show();
     // Kept while its inspector shows it.
     m_inspectedStore = std::move(store);
+}
+
+void CommandsView::showInspectorPlaceholder(qsizetype selected)
+{
+    m_inspectedId.reset();
+    m_inspectedStore.reset();
+    if (m_inspector)
+        m_inspector->hide();
+    const QString title = selected == 0 ? tr("No Selection") : tr("%1 Commands Selected").arg(selected);
+    if (m_inspectorPlaceholder && m_placeholderTitle == title) {
+        m_inspectorPlaceholder->show();
+        return;
+    }
+    delete m_inspectorPlaceholder;
+    m_inspectorPlaceholder = new InspectorPlaceholder(title, QStringLiteral("terminal"),
+                                                      tr("Select a command to see where and how it ran."));
+    m_inspectorPlaceholder->setObjectName(QStringLiteral("commandsInspectorPlaceholder"));
+    m_placeholderTitle = title;
+    m_inspectorLayout->addWidget(m_inspectorPlaceholder);
 }
 
 void CommandsView::syncCopyLink()

@@ -15,6 +15,7 @@
 
 class ActivationRefreshModifier;
 class CommandDetailStore;
+class CommandInspector;
 class CommandsStore;
 class CommandsTable;
 class ErrorBanner;
@@ -97,6 +98,7 @@ private:
     void syncHosts();
     void syncMenus();
     void syncInspector();
+    void showInspectorPlaceholder(qsizetype selected);
     void syncCopyLink();
     void searchEdited(const TokenizedSearchState &state);
     void setSearch(const TokenizedSearchState &state);
@@ -138,6 +140,10 @@ private:
     QWidget *m_inspectorColumn = nullptr;
     QVBoxLayout *m_inspectorLayout = nullptr;
     std::optional<qint64> m_inspectedId;
+    // Made for the first single selection, then handed each selected command.
+    CommandInspector *m_inspector = nullptr;
+    QPointer<QWidget> m_inspectorPlaceholder;
+    QString m_placeholderTitle;
     std::shared_ptr<CommandDetailStore> m_inspectedStore;
     QToolBar *m_toolbar = nullptr;
     QPointer<QObject> m_listContext;

@@ -1,5 +1,6 @@
 #include "CommandsScreenFixture.h"
 
+#include "Screens/Commands/CommandInspector.h"
 #include "Screens/Commands/CommandsScreen.h"
 #include "Screens/Commands/CommandsTable.h"
 #include "Screens/Commands/CommandsView.h"
@@ -477,11 +478,23 @@ void tst_CommandsScreen::selectionDrivesTheInspector()
     QTRY_VERIFY(view->findChild<QWidget *>(QStringLiteral("executionGrid")));
     view->findChild<QPushButton *>(QStringLiteral("showDetailsButton"))->click();
     QCOMPARE(m_fixture.router->paths().value(m_fixture.router->selection()).last(), MacRoute::command(918442));
+
+    // Another command, through the placeholder and back: the same inspector shows it, with
+    // that command's store and detail action.
+    auto *inspector = view->findChild<CommandInspector *>();
+    QVERIFY(inspector);
+    view->table()->clearSelection();
+    QTRY_VERIFY(placeholderTexts().contains(QStringLiteral("No Selection")));
+    view->table()->selectIds({rows[2].id});
+    QTRY_COMPARE(inspector->store()->commandId(), rows[2].id);
+    QCOMPARE(view->findChildren<CommandInspector *>().size(), 1);
+    QVERIFY(inspector->isVisible());
+    QTRY_VERIFY(inspector->store()->resource().state().hasValue());
+    QTRY_VERIFY(inspector->findChild<QWidget *>(QStringLiteral("executionGrid")));
+    QVERIFY(!placeholderTexts().contains(QStringLiteral("No Selection")));
+    inspector->showDetailsButton()->click();
+    QCOMPARE(m_fixture.router->paths().value(m_fixture.router->selection()).last(), MacRoute::command(rows[2].id));
 }
-
-} // namespace CommandsScreenTests
-
-using CommandsScreenTests::tst_CommandsScreen;
 
 void tst_CommandsScreen::defaultWindowSizeLayout()
 {
@@ -520,6 +533,10 @@ void tst_CommandsScreen::defaultWindowSizeLayout()
     splitter->setSizes({total - 100, 100});
     QTRY_COMPARE(view->inspectorColumn()->width(), InspectorWidth::kMinimum);
 }
+
+} // namespace CommandsScreenTests
+
+using CommandsScreenTests::tst_CommandsScreen;
 
 QTEST_MAIN(tst_CommandsScreen)
 #include "tst_CommandsScreen.moc"
