@@ -1,7 +1,7 @@
 # Fuzz harnesses of the parsers of outside input, one per file fuzz_<Name>.cpp with its seed
 # corpus in corpus/<Name>/ (regression inputs of past findings included). With ORVELLA_FUZZ
 # (a clang build) each is a libFuzzer executable; otherwise it is linked with a replay main. Either
-# way CTest runs it once over its corpus.
+# way CTest runs it once over its corpus. A harness names the libraries it reads, comma-separated.
 set(orvella_fuzz_harnesses
   Answers:orvella_api
   IncomingLink:orvella_app_links
@@ -19,6 +19,8 @@ set(orvella_fuzz_harnesses
   Prompts:orvella_stores_prompts
   Projects:orvella_stores_projects
   RestBodies:orvella_services
+  InvoicesBilling:orvella_screens_billing,orvella_stores_invoices
+  Webhooks:orvella_stores_integrations
 )
 foreach(entry ${orvella_fuzz_harnesses})
   string(REPLACE ":" ";" parts ${entry})
@@ -34,7 +36,8 @@ foreach(entry ${orvella_fuzz_harnesses})
     add_executable(${target} ${CMAKE_CURRENT_LIST_DIR}/fuzz_${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/ReplayMain.cpp)
     add_test(NAME ${target} COMMAND ${target} ${corpus})
   endif()
-  target_link_libraries(${target} PRIVATE ${library})
+  string(REPLACE "," ";" libraries ${library})
+  target_link_libraries(${target} PRIVATE ${libraries})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/fuzz)
   set_tests_properties(${target} PROPERTIES LABELS Fuzz TIMEOUT 120)
 endforeach()
