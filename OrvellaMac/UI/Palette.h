@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Stores/Timeline/TimelineTint.h"
-
 #include <QColor>
 
 class QPalette;
@@ -63,8 +61,5 @@ void keepPlaceholderTextReadable();
 
 // The palette member resolved for a widget's palette.
 QColor color(const AdaptiveColor &member, const QPalette &palette);
-
-// The named system colour of a timeline event kind, with the platform's dark and light value.
-AdaptiveColor timelineTint(TimelineTint tint);
 
 } // namespace Palette

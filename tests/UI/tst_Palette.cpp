@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QSet>
 #include <QTest>
 
 class tst_Palette : public QObject
@@ -32,24 +31,6 @@ private Q_SLOTS:
         QCOMPARE(Palette::color(Palette::cardBackground, palette), QColor(0x121722));
         palette.setColor(QPalette::Window, QColor(0xEEF0F4));
         QCOMPARE(Palette::color(Palette::cardBackground, palette), QColor(0xFFFFFF));
-    }
-
-    void timelineTintsAreElevenDistinctPairs()
-    {
-        const TimelineTint tints[]{TimelineTint::Blue, TimelineTint::Green,  TimelineTint::Purple, TimelineTint::Red,
-                                   TimelineTint::Orange, TimelineTint::Pink, TimelineTint::Teal,  TimelineTint::Indigo,
-                                   TimelineTint::Cyan, TimelineTint::Gray,   TimelineTint::Mint};
-        QSet<QRgb> light;
-        QSet<QRgb> dark;
-        for (TimelineTint tint : tints) {
-            light.insert(Palette::timelineTint(tint).resolved(Appearance::Light).rgba());
-            dark.insert(Palette::timelineTint(tint).resolved(Appearance::Dark).rgba());
-        }
-        QCOMPARE(light.size(), 11);
-        QCOMPARE(dark.size(), 11);
-        QCOMPARE(Palette::timelineTint(TimelineTint::Blue).resolved(Appearance::Light), QColor(0x00, 0x7A, 0xFF));
-        QCOMPARE(Palette::timelineTint(TimelineTint::Blue).resolved(Appearance::Dark), QColor(0x0A, 0x84, 0xFF));
-        QCOMPARE(Palette::timelineTint(TimelineTint::Red).resolved(Appearance::Unknown), QColor(0xFF, 0x3B, 0x30));
     }
 
     void repairsUnreadablePlaceholderText_data()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Stores/Timeline/TimelineCells.h"
+#include "Stores/Timeline/TimelineTint.h"
+#include "UI/Palette.h"
 
 #include <QColor>
 #include <QPalette>
@@ -10,3 +12,5 @@
 QColor timelineToneColor(TimelineCells::Tone tone, const QPalette &palette);
 // The tint of a category: the chips and the event cell share it.
 QColor timelineCategoryColor(TimelineCategory category, const QPalette &palette);
+// The named system colour of an event kind, with the platform's dark and light value.
+AdaptiveColor timelineTint(TimelineTint tint);
