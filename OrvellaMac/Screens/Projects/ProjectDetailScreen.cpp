@@ -12,6 +12,8 @@
 #include "UI/LoadStateView.h"
 #include "UI/LoadingPlaceholder.h"
 #include "UI/RefreshCommandModifier.h"
+#include "UI/ScreenHeader.h"
+#include "UI/ShareMenu.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
 
@@ -145,12 +147,9 @@ ProjectDetailContent::ProjectDetailContent(std::shared_ptr<ProjectDetailStore> s
     : QWidget(parent), m_store(std::move(store)), m_context(std::move(context)), m_tableContext(std::move(tableContext))
 {
     setObjectName(QStringLiteral("projectDetailScreen"));
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("projectDetailTitle"));
-    m_title->setTextFormat(Qt::PlainText);
-    m_subtitle = new QLabel(this);
-    m_subtitle->setObjectName(QStringLiteral("projectDetailSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
+    m_screenHeader = new ScreenHeader(title(), this);
+    m_screenHeader->titleLabel()->setObjectName(QStringLiteral("projectDetailTitle"));
+    m_screenHeader->subtitleLabel()->setObjectName(QStringLiteral("projectDetailSubtitle"));
     m_contentHost = new QWidget;
     new QVBoxLayout(m_contentHost);
     m_contentHost->layout()->setContentsMargins(0, 0, 0, 0);
@@ -165,26 +164,33 @@ ProjectDetailContent::ProjectDetailContent(std::shared_ptr<ProjectDetailStore> s
             co_await store->detail().loadCached();
     });
 
-    auto *titles = new QVBoxLayout;
-    titles->setContentsMargins(20, 10, 20, 0);
-    titles->addWidget(m_title);
-    titles->addWidget(m_subtitle);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addLayout(titles);
+    layout->addWidget(m_screenHeader);
     layout->addWidget(m_loadState, 1);
 
+    buildToolbar();
     auto sync = [this] {
         if (m_store->detail().state().hasValue() && !m_table)
             buildContent();
-        m_title->setText(title());
-        m_subtitle->setText(subtitle());
+        m_screenHeader->setTitle(title());
+        m_screenHeader->setSubtitle(subtitle());
         Q_EMIT titleChanged();
     };
     connect(&m_store->detail(), &LoadableResourceBase::stateChanged, this, sync);
     sync();
+}
 
+void ProjectDetailContent::buildToolbar()
+{
+    if (m_context.opener) {
+        m_share = new ShareMenu(*m_context.opener, m_context.siteHost);
+        m_share->setObjectName(QStringLiteral("projectShareMenu"));
+        m_share->setWebUrl(m_context.webURL ? m_context.webURL(m_store->projectId()) : std::nullopt);
+        m_screenHeader->setShareMenu(m_share);
+    }
+    std::weak_ptr<ProjectDetailStore> weak = m_store;
     auto *refresh = new RefreshCommandModifier(this, [weak]() -> QCoro::Task<> {
         if (auto store = weak.lock())
             co_await store->refresh();
@@ -194,6 +200,7 @@ ProjectDetailContent::ProjectDetailContent(std::shared_ptr<ProjectDetailStore> s
     };
     connect(&m_store->detail(), &LoadableResourceBase::isRefreshingChanged, this, syncRefreshing);
     connect(&m_store->sessions().sessions(), &LoadableResourceBase::isRefreshingChanged, this, syncRefreshing);
+    m_screenHeader->setRefresh(refresh);
 }
 
 QString ProjectDetailContent::title() const
@@ -232,6 +239,7 @@ void ProjectDetailContent::buildContent()
             self->showMachine(session);
     });
     m_contentHost->layout()->addWidget(m_table);
+    m_screenHeader->setInspectorToggle(m_table->inspectorToggle());
 }
 
 void ProjectDetailContent::showInSessions()

@@ -12,6 +12,8 @@ class LoadStateView;
 class ProjectDetailStore;
 class QLabel;
 class QPushButton;
+class ScreenHeader;
+class ShareMenu;
 struct ProjectDetailData;
 
 // The header card above a project's sessions: name, path, host, figures, "Show in Sessions"
@@ -46,6 +48,9 @@ public:
     SessionsTable *sessionsTable() const { return m_table; }
     LoadStateView *loadStateView() const { return m_loadState; }
     ProjectHeaderCard *headerCard() const { return m_header; }
+    ScreenHeader *screenHeader() const { return m_screenHeader; }
+    // None without a browser opener.
+    ShareMenu *shareMenu() const { return m_share; }
 
     void showInSessions();
     void showMachine(const SessionEdgeData &session);
@@ -58,12 +63,13 @@ protected:
 
 private:
     void buildContent();
+    void buildToolbar();
 
     std::shared_ptr<ProjectDetailStore> m_store;
     ProjectsContext m_context;
     SessionsTable::Context m_tableContext;
-    QLabel *m_title;
-    QLabel *m_subtitle;
+    ScreenHeader *m_screenHeader;
+    ShareMenu *m_share = nullptr;
     LoadStateView *m_loadState;
     QWidget *m_contentHost;
     SessionsTable *m_table = nullptr;

@@ -78,11 +78,14 @@ std::function<ProjectDetailStore *()> makeDetailStore(MacEnvironment &environmen
     };
 }
 
-QWidget *createDetailScreen(MacEnvironment &environment, SessionsScreens::Navigator navigator, const QString &projectId)
+QWidget *createDetailScreen(MacEnvironment &environment, SessionsScreens::Navigator navigator, const QString &projectId,
+                            const SceneStorage &scene)
 {
-    const ProjectsContext projects = context(environment, navigator);
-    return new ProjectDetailContent(projects.detailStore(projectId), projects,
-                                    SessionsScreens::tableContext(environment, navigator, QStringLiteral("projectSessions")));
+    ProjectsContext projects = context(environment, navigator);
+    projects.scene = scene;
+    return new ProjectDetailContent(
+        projects.detailStore(projectId), projects,
+        SessionsScreens::tableContext(environment, navigator, QStringLiteral("projectSessions"), scene));
 }
 
 } // namespace ProjectsScreens

@@ -29,6 +29,7 @@ std::function<QWidget *(ProjectsStore &)> content(MacEnvironment &environment, S
                                                   const SceneStorage &scene);
 std::function<ProjectDetailStore *()> makeDetailStore(MacEnvironment &environment, const QString &projectId);
 // The detail screen over the registry's shared store of the project.
-QWidget *createDetailScreen(MacEnvironment &environment, SessionsScreens::Navigator navigator, const QString &projectId);
+QWidget *createDetailScreen(MacEnvironment &environment, SessionsScreens::Navigator navigator, const QString &projectId,
+                            const SceneStorage &scene);
 
 } // namespace ProjectsScreens

@@ -9,13 +9,13 @@
 #include "UI/ChoiceChips.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/DetachedTask.h"
+#include "UI/ScreenHeader.h"
 #include "UI/TokenizedSearchField.h"
 
-#include <QCollator>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSet>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -79,9 +79,10 @@ SessionsScreenContent::SessionsScreenContent(SessionsStore &store, MacRouter &ro
     m_search = new TokenizedSearchField(m_lastState, this);
     m_search->setObjectName(QStringLiteral("sessionsSearch"));
     m_search->lineEdit()->setPlaceholderText(tr("Search prompts"));
-    m_subtitle = new QLabel(this);
-    m_subtitle->setObjectName(QStringLiteral("sessionsSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
+    m_search->setMinimumWidth(280);
+    m_header = new ScreenHeader(tr("Sessions"), this);
+    m_header->subtitleLabel()->setObjectName(QStringLiteral("sessionsSubtitle"));
+    m_header->addToolWidget(m_search);
 
     auto *chipsRow = new QWidget;
     auto *chipsLayout = new QVBoxLayout(chipsRow);
@@ -93,7 +94,8 @@ SessionsScreenContent::SessionsScreenContent(SessionsStore &store, MacRouter &ro
     UserDefaults *defaults = tableContext.storage;
     ResourceUsagePreference *resourceUsage = tableContext.resourceUsage;
     m_table = new SessionsTable(store, chipsRow, true, EmptyStatePreset::signedOut(), std::move(tableContext));
-    RefreshCommandModifier::attach(this, &store.sessions());
+    m_header->setRefresh(RefreshCommandModifier::attach(this, &store.sessions()));
+    m_header->setInspectorToggle(m_table->inspectorToggle());
     if (defaults)
         ActivationRefreshModifier::attach(this, &store.sessions(), *defaults, resourceUsage);
     QPointer<SessionsScreenContent> self(this);
@@ -106,16 +108,10 @@ SessionsScreenContent::SessionsScreenContent(SessionsStore &store, MacRouter &ro
             self->showMachine(row);
     });
 
-    auto *top = new QWidget;
-    auto *topLayout = new QVBoxLayout(top);
-    topLayout->setContentsMargins(20, 10, 20, 0);
-    topLayout->addWidget(m_search);
-    topLayout->addWidget(m_subtitle);
-
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(top);
+    layout->addWidget(m_header);
     layout->addWidget(m_table, 1);
 
     connect(m_chips, &ChoiceChips::selectionWritten, this, [this](const QVariant &selection) {
@@ -288,7 +284,7 @@ QString SessionsScreenContent::subtitle() const
 
 void SessionsScreenContent::updateSubtitle()
 {
-    m_subtitle->setText(subtitle());
+    m_header->setSubtitle(subtitle());
 }
 
 void SessionsScreenContent::updateEmptyPreset()
@@ -308,10 +304,10 @@ void SessionsScreenContent::updateEmptyPreset()
 void SessionsScreenContent::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_loadedOnce) {
-        m_loadedOnce = true;
+    // Every time the screen becomes current again, not only the first: another screen may have
+    // left a seed while this one was hidden (a restored minimised window brings none).
+    if (!event->spontaneous())
         loadOnShow();
-    }
 }
 
 void SessionsScreenContent::loadOnShow()

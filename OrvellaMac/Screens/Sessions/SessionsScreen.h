@@ -11,7 +11,7 @@
 
 class ChoiceChips;
 class MacRouter;
-class QLabel;
+class ScreenHeader;
 class TokenizedSearchField;
 struct SessionsFilterSeed;
 
@@ -34,7 +34,8 @@ public:
     void showProject(const SessionEdgeData &session);
     void showMachine(const SessionEdgeData &session);
     void resetFilters();
-    // Takes over the router's pending filter, once.
+    // Takes over the router's pending filter, once: whenever the screen is shown, and at once
+    // when one is left while it is shown.
     void consumePendingFilter();
     // The suggestions for the text typed so far: projects and machines of the loaded rows.
     std::vector<SearchToken> suggestions() const;
@@ -44,6 +45,7 @@ public:
     SessionsTable *table() const { return m_table; }
     TokenizedSearchField *searchField() const { return m_search; }
     ChoiceChips *agentChips() const { return m_chips; }
+    ScreenHeader *header() const { return m_header; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -61,9 +63,8 @@ private:
     TokenizedSearchState m_lastState;
     TokenizedSearchField *m_search;
     ChoiceChips *m_chips;
-    QLabel *m_subtitle;
+    ScreenHeader *m_header;
     SessionsTable *m_table;
-    bool m_loadedOnce = false;
 };
 
 // A project token for a project identifier: labelled with the folder of a valid identifier

@@ -13,12 +13,14 @@
 
 namespace SessionsScreens {
 
-SessionsTable::Context tableContext(MacEnvironment &environment, Navigator navigator, const QString &storagePrefix)
+SessionsTable::Context tableContext(MacEnvironment &environment, Navigator navigator, const QString &storagePrefix,
+                                    const SceneStorage &scene)
 {
     MacAppModel &model = environment.model();
     AppServices &services = model.services();
     SessionsTable::Context context;
     context.storage = &environment.defaults();
+    context.scene = scene;
     context.storagePrefix = storagePrefix;
     context.resourceUsage = environment.resourceUsage();
     context.opener = &services.browser();
@@ -40,12 +42,13 @@ std::function<SessionsStore *()> makeStore(MacEnvironment &environment)
     return [services] { return new SessionsStore(services->network(), services->keychain().getUserId()); };
 }
 
-std::function<QWidget *(SessionsStore &)> content(MacEnvironment &environment, Navigator navigator)
+std::function<QWidget *(SessionsStore &)> content(MacEnvironment &environment, Navigator navigator,
+                                                  const SceneStorage &scene)
 {
     MacEnvironment *env = &environment;
-    return [env, navigator](SessionsStore &store) -> QWidget * {
+    return [env, navigator, scene](SessionsStore &store) -> QWidget * {
         return new SessionsScreenContent(store, env->model().router(),
-                                         tableContext(*env, navigator, QStringLiteral("sessions")));
+                                         tableContext(*env, navigator, QStringLiteral("sessions"), scene));
     };
 }
 

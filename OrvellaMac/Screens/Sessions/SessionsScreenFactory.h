@@ -17,10 +17,13 @@ namespace SessionsScreens {
 using Navigator = std::function<MacNavigator()>;
 
 // The table's links to the window: routes through the router, windows through the navigator,
-// web links for the signed-in login, column and inspector keys under `storagePrefix`.
-SessionsTable::Context tableContext(MacEnvironment &environment, Navigator navigator, const QString &storagePrefix);
+// web links for the signed-in login, column and inspector keys under `storagePrefix` in the
+// window's `scene`.
+SessionsTable::Context tableContext(MacEnvironment &environment, Navigator navigator, const QString &storagePrefix,
+                                    const SceneStorage &scene);
 
 std::function<SessionsStore *()> makeStore(MacEnvironment &environment);
-std::function<QWidget *(SessionsStore &)> content(MacEnvironment &environment, Navigator navigator);
+std::function<QWidget *(SessionsStore &)> content(MacEnvironment &environment, Navigator navigator,
+                                                  const SceneStorage &scene);
 
 } // namespace SessionsScreens

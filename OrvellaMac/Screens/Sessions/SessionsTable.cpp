@@ -4,15 +4,12 @@
 #include "SessionsTableModel.h"
 #include "SessionsTableSkeleton.h"
 
-#include "Core/UserDefaults.h"
 #include "Platform/UrlOpener.h"
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
 #include "UI/FocusedValues.h"
-#include "UI/InspectorPane.h"
-#include "UI/InspectorPlaceholder.h"
-#include "UI/InspectorToggle.h"
+#include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
@@ -23,7 +20,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -119,8 +115,8 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
     columnsHeader->setStretchLastSection(false);
     columnsHeader->setMinimumSectionSize(28);
     setColumnWidths(m_view, *m_model);
-    if (m_context.storage)
-        m_columns = new ColumnStateBinder(columnsHeader, m_model->columnIds(), *m_context.storage,
+    if (m_context.scene)
+        m_columns = new ColumnStateBinder(columnsHeader, m_model->columnIds(), *m_context.scene,
                                           m_context.storagePrefix + QStringLiteral(".columns"));
 
     auto *platter = new TablePlatter(m_view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom);
@@ -142,33 +138,15 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
     listLayout->addWidget(m_loadState, 1);
     listLayout->addWidget(footerHost);
 
-    m_inspectorColumn = new QWidget;
-    m_inspectorColumn->setObjectName(QStringLiteral("sessionsInspectorColumn"));
-    new QVBoxLayout(m_inspectorColumn);
-    m_inspectorColumn->layout()->setContentsMargins(0, 0, 0, 0);
-    InspectorWidth::apply(m_inspectorColumn);
-
-    m_splitter = new QSplitter(Qt::Horizontal);
-    m_splitter->addWidget(listColumn);
-    m_splitter->addWidget(m_inspectorColumn);
-    m_splitter->setStretchFactor(0, 1);
-    m_splitter->setCollapsible(0, false);
+    m_split = new InspectorSplitView(listColumn, m_context.storagePrefix + QStringLiteral(".inspector"), m_context.scene);
+    m_split->column()->setObjectName(QStringLiteral("sessionsInspectorColumn"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (header)
         layout->addWidget(header);
-    layout->addWidget(m_splitter, 1);
-
-    m_toggle = new InspectorToggle(this);
-    m_toggle->setAvailable(true);
-    addAction(m_toggle);
-    connect(m_toggle, &QAction::triggered, this, [this] { setInspectorPresented(!m_inspectorPresented); });
-    if (m_context.storage)
-        m_inspectorPresented = m_context.storage->boolValue(m_context.storagePrefix + QStringLiteral(".inspector"), true);
-    m_inspectorColumn->setVisible(m_inspectorPresented);
-    m_toggle->setPresented(m_inspectorPresented);
+    layout->addWidget(m_split, 1);
 
     QPointer<SessionsTable> self(this);
     m_sentinel = new LoadMoreSentinel(m_view, m_context.resourceUsage, [self](std::stop_token stop) -> QCoro::Task<> {
@@ -293,43 +271,51 @@ std::vector<SessionEdgeData> SessionsTable::selectedSessions() const
     return rowsForIds(selectedIds());
 }
 
+bool SessionsTable::isInspectorPresented() const
+{
+    return m_split->isInspectorPresented();
+}
+
 void SessionsTable::setInspectorPresented(bool presented)
 {
-    if (m_inspectorPresented == presented)
-        return;
-    m_inspectorPresented = presented;
-    m_inspectorColumn->setVisible(presented);
-    m_toggle->setPresented(presented);
-    if (m_context.storage)
-        m_context.storage->setValue(m_context.storagePrefix + QStringLiteral(".inspector"), presented);
+    m_split->setInspectorPresented(presented);
+}
+
+QWidget *SessionsTable::inspectorColumn() const
+{
+    return m_split->column();
+}
+
+QWidget *SessionsTable::inspectorContent() const
+{
+    return m_split->inspector();
+}
+
+InspectorToggle *SessionsTable::inspectorToggle() const
+{
+    return m_split->toggle();
 }
 
 void SessionsTable::syncInspector()
 {
     const std::vector<SessionEdgeData> selected = selectedSessions();
-    delete m_inspectorContent;
-    QWidget *content = nullptr;
     if (selected.size() == 1) {
         const SessionEdgeData row = selected.front();
         QPointer<SessionsTable> self(this);
-        content = new SessionInspector(row, webURL(row), m_context.opener, m_context.siteHost,
-                                       {[self, row] {
-                                            if (self)
-                                                self->openInMain(row, SessionTab::summary);
-                                        },
-                                        [self, row] {
-                                            if (self)
-                                                self->openInWindows({row});
-                                        }});
+        m_split->setInspector(new SessionInspector(row, webURL(row), m_context.opener, m_context.siteHost,
+                                                   {[self, row] {
+                                                        if (self)
+                                                            self->openInMain(row, SessionTab::summary);
+                                                    },
+                                                    [self, row] {
+                                                        if (self)
+                                                            self->openInWindows({row});
+                                                    }}));
     } else if (selected.size() > 1) {
-        content = new SessionsSelectionInspector(selected);
+        m_split->setInspector(new SessionsSelectionInspector(selected));
     } else {
-        content = new InspectorPlaceholder(tr("No Selection"), QStringLiteral("sidebar.trailing"),
-                                           tr("Select a session to see its details."));
+        m_split->showPlaceholder(false, tr("Select a session to see its details."));
     }
-    m_inspectorContent = content;
-    m_inspectorColumn->layout()->addWidget(content);
-    content->show();
     publishFocusedValues();
 }
 
@@ -485,12 +471,12 @@ bool SessionsTable::eventFilter(QObject *watched, QEvent *event)
         }
         switch (key->key()) {
         case Qt::Key_Space:
-            setInspectorPresented(!m_inspectorPresented);
+            setInspectorPresented(!isInspectorPresented());
             return true;
         case Qt::Key_Escape:
             if (m_view->selectionModel()->hasSelection())
                 m_view->clearSelection();
-            else if (m_inspectorPresented)
+            else if (isInspectorPresented())
                 setInspectorPresented(false);
             return true;
         case Qt::Key_Return:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Model/SceneStorage.h"
 #include "App/Navigation/SessionTab.h"
 #include "Stores/Sessions/SessionsStore.h"
 #include "UI/EmptyStateView.h"
@@ -14,11 +15,11 @@
 
 class ColumnStateBinder;
 class ErrorBanner;
+class InspectorSplitView;
 class InspectorToggle;
 class LoadMoreSentinel;
 class LoadStateView;
 class QMenu;
-class QSplitter;
 class QTableView;
 class QVBoxLayout;
 class ResourceUsagePreference;
@@ -43,7 +44,9 @@ public:
     // What the table needs of the window around it.
     struct Context
     {
-        UserDefaults *storage = nullptr;          // "<prefix>.columns" and "<prefix>.inspector"
+        UserDefaults *storage = nullptr;          // the owner's activation refresh
+        // The window's "<prefix>.columns" and "<prefix>.inspector" (none: not kept).
+        std::optional<SceneStorage> scene;
         QString storagePrefix;
         ResourceUsagePreference *resourceUsage = nullptr;
         UrlOpener *opener = nullptr;              // the browser opener, for web links
@@ -67,7 +70,7 @@ public:
 
     // The loaded rows whose ids are selected, in table order.
     std::vector<SessionEdgeData> selectedSessions() const;
-    bool isInspectorPresented() const { return m_inspectorPresented; }
+    bool isInspectorPresented() const;
     void setInspectorPresented(bool presented);
 
     // The acted-on rows: one opens in the main window, several (or Alt held) in windows.
@@ -80,9 +83,10 @@ public:
     SessionsTableModel *model() const { return m_model; }
     TableStatusBar *statusBar() const { return m_statusBar; }
     LoadStateView *loadStateView() const { return m_loadState; }
-    QWidget *inspectorColumn() const { return m_inspectorColumn; }
-    QWidget *inspectorContent() const { return m_inspectorContent; }
-    InspectorToggle *inspectorToggle() const { return m_toggle; }
+    InspectorSplitView *splitView() const { return m_split; }
+    QWidget *inspectorColumn() const;
+    QWidget *inspectorContent() const;
+    InspectorToggle *inspectorToggle() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -111,13 +115,9 @@ private:
     QVBoxLayout *m_footer;
     QPointer<ErrorBanner> m_loadMoreBanner;
     TableStatusBar *m_statusBar;
-    QSplitter *m_splitter;
-    QWidget *m_inspectorColumn;
-    QPointer<QWidget> m_inspectorContent;
-    InspectorToggle *m_toggle;
+    InspectorSplitView *m_split;
     LoadMoreSentinel *m_sentinel;
     ColumnStateBinder *m_columns = nullptr;
-    bool m_inspectorPresented = true;
     // The header's sort, which only the user changes; the store's query follows it.
     std::optional<SessionsQuery::SortField> m_sortField;
     bool m_sortAscending = false;

@@ -9,7 +9,10 @@
 #include "Screens/Projects/ProjectsTableModel.h"
 #include "Stores/Projects/ProjectDetailStore.h"
 #include "Stores/Sessions/ProjectIdentifier.h"
+#include "Platform/UrlOpener.h"
 #include "UI/LoadStateView.h"
+#include "UI/ScreenHeader.h"
+#include "UI/ShareMenu.h"
 #include "Screens/Sessions/SessionsTableModel.h"
 
 #include <QLineEdit>
@@ -26,6 +29,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace ProjectsScreenTests {
@@ -62,6 +66,7 @@ private Q_SLOTS:
     void menusNavigationAndReveal();
     void inspectorShowsFiveRecentSessions();
     void detailScreen();
+    void detailToolbarSharesAndRefreshes();
     void projectNotFound();
     void sessionBars();
     void provisionalTitles_data();
@@ -227,6 +232,43 @@ void tst_ProjectsScreen::detailScreen()
     m_router->setPendingSessionsFilter(std::nullopt);
     screen.showMachine(noMachine);
     QCOMPARE(m_router->pendingSessionsFilter(), std::nullopt);
+}
+
+void tst_ProjectsScreen::detailToolbarSharesAndRefreshes()
+{
+    struct Opener : UrlOpener
+    {
+        bool openUrl(const QUrl &url) override
+        {
+            opened.append(url);
+            return true;
+        }
+        QList<QUrl> opened;
+    } opener;
+    const QString id = projectIdentifier(QStringLiteral("maya-mbp.local"), QStringLiteral("/Users/maya/src/orvella-desktop"));
+    ProjectsContext projects = context();
+    projects.opener = &opener;
+    ProjectDetailContent screen(projects.detailStore(id), projects, SessionsTable::Context{});
+    screen.resize(1200, 800);
+    screen.show();
+    QTRY_VERIFY(screen.sessionsTable());
+    QCOMPARE(screen.screenHeader()->title(), QStringLiteral("orvella-desktop"));
+    QCOMPARE(screen.screenHeader()->subtitleLabel()->text(), QStringLiteral("maya-mbp.local"));
+    QVERIFY(screen.shareMenu());
+    QCOMPARE(screen.shareMenu()->webUrl(), projects.webURL(id));
+    QStringList items;
+    QAction *refresh = nullptr;
+    for (QAction *action : screen.screenHeader()->toolbar()->actions()) {
+        if (action->isVisible() && !action->isSeparator())
+            items << action->objectName();
+        if (action->objectName() == QLatin1String("refreshAction"))
+            refresh = action;
+    }
+    // The share menu, Refresh and the sessions table's inspector toggle, in that order.
+    QCOMPARE(items, (QStringList{QString(), QStringLiteral("refreshAction"), QStringLiteral("inspectorToggle")}));
+    const auto sent = m_test->requests("FetchCodingAgentSessions").size();
+    refresh->trigger();
+    QTRY_VERIFY(m_test->requests("FetchCodingAgentSessions").size() > sent);
 }
 
 void tst_ProjectsScreen::projectNotFound()

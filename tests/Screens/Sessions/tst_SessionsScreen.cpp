@@ -8,10 +8,13 @@
 #include "Screens/Sessions/SessionTimeRangeText.h"
 #include "Stores/Sessions/ProjectIdentifier.h"
 #include "UI/FocusedValues.h"
+#include "UI/InspectorToggle.h"
 #include "UI/LoadStateView.h"
+#include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 #include "UI/TokenizedSearchField.h"
 
+#include "App/Model/SceneStorage.h"
 #include "Core/UserDefaults.h"
 
 #include "ScreenshotAppearance.h"
@@ -26,6 +29,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+#include <QToolBar>
 
 namespace SessionsScreenTests {
 
@@ -76,6 +80,8 @@ private Q_SLOTS:
     void searchIsSentOnReturnOnly();
     void typedProjectTokenBecomesAPath();
     void seedIsUsedOnce();
+    void seedLeftWhileHiddenIsTakenWhenShownAgain();
+    void headerShowsTitleCountAndToolbar();
     void headerClicksSortThroughTheService();
     void statusBarCounts();
     void primaryActionOpensRoutesOrWindows();
@@ -125,6 +131,7 @@ void tst_SessionsScreen::show(bool waitForLoad)
 {
     SessionsTable::Context context;
     context.storage = &m_defaults->defaults();
+    context.scene = SceneStorage(m_defaults->defaults(), QStringLiteral("main"));
     context.storagePrefix = QStringLiteral("sessions");
     context.siteHost = QStringLiteral("orvella.dev");
     context.webURL = [](const SessionEdgeData &row) {
@@ -214,6 +221,44 @@ void tst_SessionsScreen::seedIsUsedOnce()
     QCOMPARE(m_router->pendingSessionsFilter(), std::nullopt);
     QCOMPARE(lastFilter(*m_test).value(QStringLiteral("host")).toString(), QStringLiteral("devbox-01"));
     QVERIFY(lastFilter(*m_test).value(QStringLiteral("clientType")).isNull());
+}
+
+// The screen had been shown once, then another screen became current and left a seed ("Show
+// Sessions" in Projects): coming back must filter, not only the very first show.
+void tst_SessionsScreen::seedLeftWhileHiddenIsTakenWhenShownAgain()
+{
+    show();
+    m_screen->hide();
+    const QString project = projectIdentifier(QStringLiteral("maya-mbp.local"), QStringLiteral("/Users/maya/src/payments-api"));
+    m_router->setPendingSessionsFilter(SessionsFilterSeed{project, std::nullopt, std::nullopt});
+    QVERIFY(m_router->pendingSessionsFilter());
+    m_screen->show();
+    QCOMPARE(m_router->pendingSessionsFilter(), std::nullopt);
+    QCOMPARE(m_screen->searchField()->tokenLabels(), QStringList{QStringLiteral("project:payments-api")});
+    QTRY_COMPARE(m_store->query().projectId, std::optional(project));
+    QTRY_VERIFY(!m_store->isApplyingQuery());
+    QCOMPARE(lastFilter(*m_test).value(QStringLiteral("projectId")).toString(), project);
+}
+
+void tst_SessionsScreen::headerShowsTitleCountAndToolbar()
+{
+    show();
+    ScreenHeader *header = m_screen->header();
+    QCOMPARE(header->title(), QStringLiteral("Sessions"));
+    QTRY_COMPARE(header->subtitleLabel()->text(), QStringLiteral("120 sessions"));
+    QStringList items;
+    for (QAction *action : header->toolbar()->actions()) {
+        if (action->isVisible() && !action->isSeparator())
+            items << action->objectName();
+    }
+    // The search field in the toolbar, then Refresh and the inspector toggle.
+    QCOMPARE(items, (QStringList{QString(), QStringLiteral("refreshAction"), QStringLiteral("inspectorToggle")}));
+    QCOMPARE(m_screen->searchField()->parentWidget(), header->toolbar());
+    QAction *toggle = header->toolbar()->actions().last();
+    QCOMPARE(toggle, static_cast<QAction *>(m_screen->table()->inspectorToggle()));
+    toggle->trigger();
+    QVERIFY(!m_screen->table()->isInspectorPresented());
+    QVERIFY(!m_screen->table()->inspectorColumn()->isVisible());
 }
 
 void tst_SessionsScreen::headerClicksSortThroughTheService()
@@ -350,7 +395,8 @@ void tst_SessionsScreen::selectionInspector()
     QVERIFY(m_screen->table()->isInspectorPresented());
     QTest::keyClick(view(), Qt::Key_Escape);
     QVERIFY(!m_screen->table()->isInspectorPresented());
-    QCOMPARE(m_defaults->defaults().boolValue(QStringLiteral("sessions.inspector"), true), false);
+    QCOMPARE(SceneStorage(m_defaults->defaults(), QStringLiteral("main")).layoutFlag(QStringLiteral("sessions.inspector"), true),
+             false);
 }
 
 void tst_SessionsScreen::emptyStates()

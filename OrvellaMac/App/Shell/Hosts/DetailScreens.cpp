@@ -84,7 +84,7 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
     case MacSidebarItem::sessions:
         return new StoreHost<SessionsStore>(environment.model().registry(), QString::fromLatin1(SessionsStore::registryKey),
                                             SessionsScreens::makeStore(environment),
-                                            SessionsScreens::content(environment, context.navigator));
+                                            SessionsScreens::content(environment, context.navigator, context.storage));
     case MacSidebarItem::projects:
         return new StoreHost<ProjectsStore>(environment.model().registry(), QString::fromLatin1(ProjectsStore::registryKey),
                                             ProjectsScreens::makeStore(environment),
@@ -169,7 +169,7 @@ QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Con
     if (const auto *invoice = std::get_if<MacRoute::VirtualInvoice>(&route.value))
         return new VirtualInvoiceDetailScreen(environment, invoice->id);
     if (const auto *project = std::get_if<MacRoute::Project>(&route.value))
-        return ProjectsScreens::createDetailScreen(environment, context.navigator, project->id);
+        return ProjectsScreens::createDetailScreen(environment, context.navigator, project->id, context.storage);
     if (std::holds_alternative<MacRoute::AllTeams>(route.value)) {
         return new StoreHost<TeamsStore>(
             environment.model().registry(), QString::fromLatin1(TeamsStore::registryKey),
