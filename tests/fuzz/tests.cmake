@@ -21,6 +21,7 @@ set(orvella_fuzz_harnesses
   RestBodies:orvella_services
   InvoicesBilling:orvella_screens_billing,orvella_stores_invoices
   Webhooks:orvella_stores_integrations
+  TableState:orvella_ui
 )
 foreach(entry ${orvella_fuzz_harnesses})
   string(REPLACE ":" ";" parts ${entry})
