@@ -22,9 +22,10 @@ namespace {
 
 constexpr qint64 maxErrorBodyBytes = 64 * 1024;
 
+// A 2xx answer; an answer of another scheme (a cached or data: one) has no status to fail on.
 bool isSuccess(const QVariant &status)
 {
-    return status.isValid() && status.toInt() >= 200 && status.toInt() < 300;
+    return !status.isValid() || (status.toInt() >= 200 && status.toInt() < 300);
 }
 
 // What one download has written, and why it was ended from here, if it was.
@@ -101,6 +102,9 @@ void watch(QNetworkReply *reply, const std::shared_ptr<Progress> &progress, std:
 
 bool endedWhole(const QNetworkReply &reply, qint64 written)
 {
+    // The cache keeps only answers that arrived whole, without their framing headers.
+    if (reply.attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool())
+        return true;
     bool known = false;
     const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
     if (known)
@@ -117,15 +121,13 @@ void throwUnlessWhole(const QNetworkReply &reply, const Progress &progress)
     const QNetworkReply::NetworkError error = reply.error();
     if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
         throw FileDownload::Error(Kind::TimedOut);
-    if (status.isValid() && !isSuccess(status))
+    if (!isSuccess(status))
         throw FileDownload::Error(Kind::HttpStatus, status.toInt(), progress.errorBody);
     // A failure after the headers of a 2xx answer cut its body short.
     if (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied && status.isValid())
         throw FileDownload::Error(Kind::Incomplete);
     if (error != QNetworkReply::NoError)
         throw TransportError::fromReply(reply);
-    if (!status.isValid())
-        throw TransportError(QNetworkReply::ProtocolFailure, reply.errorString());
     if (!endedWhole(reply, progress.written))
         throw FileDownload::Error(Kind::Incomplete);
 }

@@ -1,21 +1,14 @@
 #include "UI/UserAvatarView.h"
 
+#include "Services/RemoteImage.h"
 #include "UI/SymbolPainter.h"
 
 #include <QImage>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <utility>
-
-namespace {
-
-constexpr int transferTimeoutMilliseconds = 60'000;
-
-} // namespace
 
 UserAvatarView::UserAvatarView(QNetworkAccessManager *images, std::optional<QUrl> url, double size,
                                std::optional<QString> name, QWidget *parent)
@@ -30,17 +23,7 @@ UserAvatarView::UserAvatarView(QNetworkAccessManager *images, std::optional<QUrl
 
 UserAvatarView::~UserAvatarView()
 {
-    // Aborting the reply emits its finished signal, which must not reach a widget being destroyed.
-    if (QNetworkReply *reply = m_reply.data()) {
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-    }
-}
-
-bool UserAvatarView::isLoading() const
-{
-    return !m_reply.isNull();
+    m_stop.request_stop();
 }
 
 bool UserAvatarView::isLoadableUrl(const QUrl &url)
@@ -60,24 +43,17 @@ QString UserAvatarView::initial() const
 
 void UserAvatarView::load(QNetworkAccessManager *images, const QUrl &url)
 {
+    m_isLoading = true;
     // A fresh request: no header of the signed-in session is ever copied onto it.
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    request.setTransferTimeout(transferTimeoutMilliseconds);
-    m_reply = images->get(request);
-    connect(m_reply.data(), &QNetworkReply::finished, this, &UserAvatarView::handleFinished);
+    const int side = std::max(1, qRound(width() * devicePixelRatioF()));
+    QCoro::connect(RemoteImage::load(images, url, QSize(side, side), {}, m_stop.get_token()), this,
+                   [this](const QImage &image) { showPicture(image); });
 }
 
-void UserAvatarView::handleFinished()
+void UserAvatarView::showPicture(const QImage &image)
 {
-    QNetworkReply *reply = std::exchange(m_reply, nullptr).data();
-    if (!reply)
-        return;
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError)
-        return;
-    QImage image;
-    if (!image.loadFromData(reply->readAll()))
+    m_isLoading = false;
+    if (image.isNull())
         return;
     m_picture = QPixmap::fromImage(image);
     update();

@@ -1,19 +1,18 @@
 #pragma once
 
 #include <QPixmap>
-#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
 #include <optional>
+#include <stop_token>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // The circular picture of a person or team. Shows the name's initial (or a person symbol)
 // until the picture has loaded, and for ever when it fails or there is none. Pictures load
-// through the image network access manager of the window, only over http or https, and the
-// request carries no credentials.
+// through the image network access manager of the window, only over http or https, with no
+// credentials and within RemoteImage's bounds, decoded off the GUI thread at the size shown.
 class UserAvatarView : public QWidget
 {
     Q_OBJECT
@@ -26,7 +25,9 @@ public:
     // The letter shown on the placeholder; empty when the person symbol is shown instead.
     QString initial() const;
     bool hasPicture() const { return !m_picture.isNull(); }
-    bool isLoading() const;
+    bool isLoading() const { return m_isLoading; }
+    // The loaded picture, at most the view's size in device pixels; null until then.
+    QImage picture() const { return m_picture.toImage(); }
     // The paid-tier ring around the picture, which is inset to make room for it.
     bool isKestrove() const { return m_isKestrove; }
     void setKestrove(bool isKestrove);
@@ -42,11 +43,12 @@ protected:
 
 private:
     void load(QNetworkAccessManager *images, const QUrl &url);
-    void handleFinished();
+    void showPicture(const QImage &image);
 
     std::optional<QString> m_name;
     QPixmap m_picture;
     bool m_isKestrove = false;
-    // Watched, not owned: the manager deletes its replies when it goes, possibly before us.
-    QPointer<QNetworkReply> m_reply;
+    bool m_isLoading = false;
+    // Ends the load when the view goes first.
+    std::stop_source m_stop;
 };

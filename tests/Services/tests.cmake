@@ -13,3 +13,5 @@ orvella_add_test(tst_JsonFields SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_JsonFields
 orvella_add_test(tst_BrowserOpener SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_BrowserOpener.cpp LIBS orvella_services orvella_test_support LABEL Services BATCH services)
 # Downloads into a device from a loopback server that cuts short, drips or floods.
 orvella_add_test(tst_FileDownload SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_FileDownload.cpp LIBS orvella_services LABEL Services BATCH services)
+# Pictures from a loopback server that floods, drips or sends a picture bomb.
+orvella_add_test(tst_RemoteImage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_RemoteImage.cpp LIBS orvella_services LABEL Services BATCH services)

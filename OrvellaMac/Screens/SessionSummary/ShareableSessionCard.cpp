@@ -195,7 +195,7 @@ QRectF ShareableSessionCard::avatarRect() const
 {
     const double footer = measure().footerHeight;
     const double top = size().height() - padding - footer;
-    return {m_width - padding - 36, top + (footer - 36) / 2, 36, 36};
+    return {m_width - padding - avatarSide, top + (footer - avatarSide) / 2, avatarSide, avatarSide};
 }
 
 void ShareableSessionCard::paint(QPainter &painter) const

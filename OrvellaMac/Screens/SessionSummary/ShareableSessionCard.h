@@ -47,6 +47,8 @@ public:
 
     static constexpr double cornerRadius = 22;
     static constexpr double padding = 28;
+    // The avatar's width and height in points.
+    static constexpr double avatarSide = 36;
 
 private:
     struct Metrics;

@@ -2,13 +2,13 @@
 
 #include "ShareableSessionCard.h"
 
-#include "Services/AvatarImageSession.h"
+#include "Services/RemoteImage.h"
 #include "UI/Formatters.h"
 #include "UI/UserAvatarView.h"
 
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QtMath>
 #include <QPainter>
 #include <QScreen>
 
@@ -55,12 +55,7 @@ ShareAvatarLoader::ShareAvatarLoader(QObject *parent)
 
 ShareAvatarLoader::~ShareAvatarLoader()
 {
-    if (m_reply) {
-        // Aborting emits the reply's finished signal, which must not reach a loader being destroyed.
-        disconnect(m_reply, nullptr, this, nullptr);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
+    m_stop.request_stop();
 }
 
 void ShareAvatarLoader::load(QNetworkAccessManager *images, const std::optional<QUrl> &url, int timeoutMilliseconds)
@@ -70,16 +65,13 @@ void ShareAvatarLoader::load(QNetworkAccessManager *images, const std::optional<
         QMetaObject::invokeMethod(this, [this] { finish({}); }, Qt::QueuedConnection);
         return;
     }
-    m_reply = images->get(AvatarImageSession::imageRequest(*url));
-    connect(m_reply, &QNetworkReply::finished, this, [this, reply = m_reply] {
-        if (!reply)
-            return;
-        QImage picture;
-        if (reply->error() == QNetworkReply::NoError)
-            picture.loadFromData(reply->readAll());
-        reply->deleteLater();
-        finish(picture);
-    });
+    RemoteImage::Limits limits;
+    limits.download.deadline = std::chrono::milliseconds(timeoutMilliseconds);
+    // The card draws the avatar at most this many device pixels across.
+    const int side = qCeil(ShareableSessionCard::avatarSide * shareImageScale());
+    QCoro::connect(RemoteImage::load(images, *url, QSize(side, side), limits, m_stop.get_token()), this,
+                   [this](const QImage &picture) { finish(picture); });
+    // The decoding counts as well.
     m_timeout.start(timeoutMilliseconds);
 }
 
@@ -89,12 +81,7 @@ void ShareAvatarLoader::finish(const QImage &picture)
         return;
     m_done = true;
     m_timeout.stop();
-    if (m_reply && !m_reply->isFinished()) {
-        disconnect(m_reply, nullptr, this, nullptr);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
-    m_reply.clear();
+    m_stop.request_stop();
     Q_EMIT finished(picture);
 }
 

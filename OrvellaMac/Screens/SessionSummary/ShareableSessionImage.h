@@ -13,9 +13,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 // A rendered share card: the bitmap and its PNG encoding, always of the same rendering.
 struct ShareableSessionImage
@@ -39,7 +39,8 @@ using ShareImageRenderer = std::function<std::optional<ShareableSessionImage>(
     const SessionDetailData &session, const QImage &avatar, const QString &login, const QTimeZone &zone)>;
 
 // Fetches the user's avatar picture before a card is rendered, so the shared image carries it:
-// through the avatar image session, only over http or https, for at most `timeout`. Emits
+// through the avatar image session, only over http or https, for at most `timeout`, within
+// RemoteImage's bounds and decoded off the GUI thread at the size the card draws it. Emits
 // finished() once, with the picture or a null image (no address, failure or time-out). Owned by
 // whoever renders; deleting it abandons the request.
 class ShareAvatarLoader : public QObject
@@ -61,7 +62,7 @@ Q_SIGNALS:
 private:
     void finish(const QImage &picture);
 
-    QPointer<QNetworkReply> m_reply;
+    std::stop_source m_stop;
     QTimer m_timeout;
     bool m_done = false;
 };

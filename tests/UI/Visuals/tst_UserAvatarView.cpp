@@ -1,5 +1,7 @@
 #include "UI/UserAvatarView.h"
 
+#include "HostileServer.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -8,6 +10,15 @@
 #include <QTest>
 
 namespace {
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
 
 // Records every request and answers each with a small PNG through a data: URL, so no
 // network is touched.
@@ -22,11 +33,7 @@ protected:
         requests.append(request);
         QImage image(4, 4, QImage::Format_ARGB32);
         image.fill(Qt::blue);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        const QUrl answer(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+        const QUrl answer(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(pngOf(image).toBase64()));
         return QNetworkAccessManager::createRequest(op, QNetworkRequest(answer), data);
     }
 };
@@ -43,6 +50,7 @@ private Q_SLOTS:
     void loadsWithoutCredentials();
     void destroyedWhileLoading();
     void managerDestroyedWhileLoading();
+    void pictureBombIsShownAtItsSize();
     void placeholder_data();
     void placeholder();
 };
@@ -81,7 +89,7 @@ void tst_UserAvatarView::loadsWithoutCredentials()
     QVERIFY(!request.hasRawHeader("Authorization"));
     QVERIFY(!request.hasRawHeader("Cookie"));
     QCOMPARE(request.attribute(QNetworkRequest::CacheLoadControlAttribute).toInt(), int(QNetworkRequest::PreferCache));
-    QCOMPARE(request.transferTimeout(), 60000);
+    QCOMPARE(request.transferTimeout(), 15000);
     QVERIFY(loaded.wait());
     QVERIFY(avatar.hasPicture());
     QVERIFY(!avatar.isLoading());
@@ -103,14 +111,36 @@ void tst_UserAvatarView::destroyedWhileLoading()
 void tst_UserAvatarView::managerDestroyedWhileLoading()
 {
     // A window's image manager may go before its avatars: its replies go with it, and the view
-    // neither touches nor deletes one again.
-    auto images = std::make_unique<RecordingAccessManager>();
-    UserAvatarView avatar(images.get(), QUrl(QStringLiteral("https://avatars.example.com/u/3.png")), 32, QStringLiteral("Rin"));
+    // neither touches nor deletes one again. The picture is still arriving when the manager goes.
+    HostileServer server;
+    QVERIFY(server.listen());
+    server.drip(std::chrono::milliseconds(50));
+    auto images = std::make_unique<QNetworkAccessManager>();
+    UserAvatarView avatar(images.get(), server.url(QStringLiteral("/u/3.png")), 32, QStringLiteral("Rin"));
     QVERIFY(avatar.isLoading());
+    QTRY_COMPARE(server.requests().size(), std::size_t(1));
     images.reset();
-    QVERIFY(!avatar.isLoading());
+    // The load ends as its reply goes, reported through the event loop.
+    QTRY_VERIFY(!avatar.isLoading());
     QVERIFY(!avatar.hasPicture());
     QCOMPARE(avatar.initial(), QStringLiteral("R"));
+}
+
+// A small file that claims 5600 x 5600 pixels is decoded at the view's own size.
+void tst_UserAvatarView::pictureBombIsShownAtItsSize()
+{
+    QImage full(5600, 5600, QImage::Format_RGB32);
+    full.fill(Qt::darkCyan);
+    const QByteArray png = pngOf(full);
+    full = QImage();
+    HostileServer server;
+    QVERIFY(server.listen());
+    server.answer(200, png);
+    QNetworkAccessManager images;
+    UserAvatarView avatar(&images, server.url(QStringLiteral("/bomb.png")), 64, QStringLiteral("ann"));
+    QSignalSpy loaded(&avatar, &UserAvatarView::pictureLoaded);
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(avatar.picture().size(), QSize(64, 64) * avatar.devicePixelRatio());
 }
 
 void tst_UserAvatarView::placeholder_data()

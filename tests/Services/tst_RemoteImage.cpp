@@ -1,0 +1,154 @@
+#include "Services/RemoteImage.h"
+
+#include "HostileServer.h"
+#include "TaskRunner.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QTest>
+#include <QTimer>
+
+namespace RemoteImageTests {
+
+using namespace std::chrono_literals;
+using TestSupport::startTask;
+
+namespace {
+
+QByteArray png(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A picture of 5600 x 5600 that compresses to little, made once.
+const QByteArray &bomb()
+{
+    static const QByteArray bytes = png({5600, 5600});
+    return bytes;
+}
+
+// The size of a null image.
+const QSize noPicture(0, 0);
+
+RemoteImage::Limits testLimits()
+{
+    RemoteImage::Limits limits;
+    limits.download = {10s, 1s, 4 * 1024 * 1024};
+    return limits;
+}
+
+// The longest the GUI thread went without turning while `done` was false; -1 when it never was.
+template<typename Done>
+qint64 longestStall(Done done)
+{
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    qint64 longest = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
+        longest = std::max(longest, sinceTick.restart());
+    });
+    ticker.start(5);
+    if (!QTest::qWaitFor(done, 10000))
+        return -1;
+    longest = std::max(longest, sinceTick.elapsed());
+    return longest;
+}
+
+} // namespace
+
+// Pictures from a hostile server: each is bounded in memory and time, decoded off the GUI
+// thread at the size shown, and a picture no avatar needs is refused undecoded.
+class tst_RemoteImage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QNetworkAccessManager m_manager;
+
+private Q_SLOTS:
+    void decode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<QSize>("decoded");
+        // Little on the wire, 120 MB at full size: decoded at the 64 pixels shown.
+        QTest::newRow("5600 x 5600 shown at 64") << bomb() << QSize(64, 64) << QSize(64, 64);
+        QTest::newRow("wide picture fills the square") << png({200, 100}) << QSize(64, 64) << QSize(128, 64);
+        QTest::newRow("smaller than shown, not enlarged") << png({32, 32}) << QSize(64, 64) << QSize(32, 32);
+        // A header is all it takes to claim a size: this one claims 1.6 GB of pixels.
+        QTest::newRow("side beyond the limit") << QByteArray("P6\n20000 20000\n255\n") + QByteArray(64, 'x')
+                                               << QSize(64, 64) << noPicture;
+        QTest::newRow("not a picture") << QByteArray("<html>no</html>") << QSize(64, 64) << noPicture;
+    }
+
+    void decode()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, shown);
+        QFETCH(QSize, decoded);
+        const QImage image = RemoteImage::decode(bytes, shown, RemoteImage::Limits().maxSide);
+        QCOMPARE(image.size(), decoded);
+    }
+
+    void hostileServer_data()
+    {
+        QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("picture bomb") << "bomb" << QSize(64, 64);
+        QTest::newRow("400 MB body") << "endless" << noPicture;
+        QTest::newRow("drip") << "drip" << noPicture;
+    }
+
+    void hostileServer()
+    {
+        QFETCH(QString, behaviour);
+        QFETCH(QSize, decoded);
+        HostileServer server;
+        QVERIFY(server.listen());
+        if (behaviour == QLatin1String("bomb"))
+            server.answer(200, bomb());
+        else
+            QVERIFY(server.serveFile(behaviour, {}));
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const auto outcome = startTask(RemoteImage::load(&m_manager, server.url(QStringLiteral("/a.png")), QSize(64, 64),
+                                                         testLimits(), {}));
+        const qint64 stall = longestStall([&] { return outcome->finished; });
+        QVERIFY(outcome->finished);
+        QVERIFY(elapsed.elapsed() < testLimits().download.deadline.count() + 1000);
+        QVERIFY2(stall < 200, qPrintable(QStringLiteral("the GUI thread stalled for %1 ms").arg(stall)));
+        QVERIFY(!outcome->error);
+        QCOMPARE(outcome->value->size(), decoded);
+    }
+
+    void stopRequestGivesNoPicture()
+    {
+        HostileServer server;
+        QVERIFY(server.listen());
+        server.drip(50ms);
+        std::stop_source stop;
+        const auto outcome = startTask(RemoteImage::load(&m_manager, server.url(QStringLiteral("/a.png")), QSize(64, 64),
+                                                         testLimits(), stop.get_token()));
+        QTRY_COMPARE(server.requests().size(), std::size_t(1));
+        stop.request_stop();
+        QTRY_VERIFY(outcome->finished);
+        QVERIFY(!outcome->error);
+        QVERIFY(outcome->value->isNull());
+    }
+};
+
+} // namespace RemoteImageTests
+
+using RemoteImageTests::tst_RemoteImage;
+
+QTEST_GUILESS_MAIN(tst_RemoteImage)
+#include "tst_RemoteImage.moc"
