@@ -6,24 +6,14 @@
 # helper or list the file here.
 set(ORVELLA_UNITY_SKIP
   OrvellaMac/App/Navigation/SettingsPane.cpp
-  OrvellaMac/Screens/Billing/AccountScreen.cpp
   OrvellaMac/Screens/Billing/ComparePlansScreen.cpp
   OrvellaMac/Screens/Billing/CreditsViews.cpp
-  OrvellaMac/Screens/Billing/PlanBillingScreen.cpp
   OrvellaMac/Screens/Billing/PlanCardView.cpp
-  OrvellaMac/Screens/CodingAgent/CodingAgentQuotaCards.cpp
-  OrvellaMac/Screens/CodingAgent/CodingAgentTotalsCard.cpp
-  OrvellaMac/Screens/Invoices/InvoiceViews.cpp
-  OrvellaMac/Screens/Profiles/BadgesScreen.cpp
-  OrvellaMac/Screens/Profiles/PublicProfileView.cpp
   OrvellaMac/Screens/Prompts/PromptsSessionList.cpp
-  OrvellaMac/Screens/Rankings/RankingPodium.cpp
   OrvellaMac/Screens/SecurityLog/SecurityLogTableModel.cpp
-  OrvellaMac/Screens/ShellAliases/ShellAliasInspector.cpp
   OrvellaMac/Screens/SignIn/WelcomeView.cpp
   OrvellaMac/Screens/TimelineInspector/SelectableTextBlock.cpp
   OrvellaMac/Settings/AccountForm.cpp
-  OrvellaMac/Settings/GeneralPane.cpp
   OrvellaMac/Settings/PreferencesPane.cpp
   OrvellaMac/Stores/CodingAgent/RateLimitSnapshot.cpp
   OrvellaMac/Stores/LocalSetup/LocalSetupService.cpp

@@ -14,6 +14,7 @@
 #include "Stores/StoreError.h"
 #include "UI/ErrorAlert.h"
 #include "UI/FormActionRow.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/PresentedError.h"
 #include "UI/SymbolIcon.h"
@@ -44,13 +45,6 @@ QPushButton *linkButton(const QString &title, QWidget *parent)
     palette.setColor(QPalette::ButtonText, palette.color(QPalette::Link));
     button->setPalette(palette);
     return button;
-}
-
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 } // namespace
@@ -112,7 +106,7 @@ QWidget *GeneralPane::buildAppSection()
     auto *loginLayout = new QVBoxLayout(loginRow);
     loginLayout->setContentsMargins(0, 0, 0, 0);
     auto *loginSwitchRow = new QHBoxLayout;
-    loginSwitchRow->addWidget(plainLabel(tr("Open at Login"), loginRow), 1);
+    loginSwitchRow->addWidget(Labels::plain(tr("Open at Login"), loginRow), 1);
     loginSwitchRow->addWidget(m_openAtLogin);
     loginLayout->addLayout(loginSwitchRow);
     auto *openLoginItems = new QPushButton(tr("Open Login Items…"));
@@ -128,8 +122,8 @@ QWidget *GeneralPane::buildAppSection()
     auto *refreshText = new QVBoxLayout(refreshLabel);
     refreshText->setContentsMargins(0, 2, 0, 2);
     refreshText->setSpacing(2);
-    refreshText->addWidget(plainLabel(tr("Refresh stale data when a window becomes active"), refreshLabel));
-    auto *refreshDetail = plainLabel(tr("Data older than 5 minutes. Off while power saver is on."), refreshLabel);
+    refreshText->addWidget(Labels::plain(tr("Refresh stale data when a window becomes active"), refreshLabel));
+    auto *refreshDetail = Labels::plain(tr("Data older than 5 minutes. Off while power saver is on."), refreshLabel);
     refreshDetail->setForegroundRole(QPalette::PlaceholderText);
     refreshText->addWidget(refreshDetail);
     auto *refreshRow = new QWidget;
@@ -166,7 +160,7 @@ QWidget *GeneralPane::buildStorageSection()
     auto *markIcon = new QLabel(m_clearedMark);
     markIcon->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.circle.fill"), 14, green));
     mark->addWidget(markIcon);
-    auto *markText = plainLabel(tr("Cleared"), m_clearedMark);
+    auto *markText = Labels::plain(tr("Cleared"), m_clearedMark);
     QPalette markPalette = markText->palette();
     markPalette.setColor(QPalette::WindowText, green);
     markText->setPalette(markPalette);
@@ -195,12 +189,12 @@ QWidget *GeneralPane::buildAboutSection()
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto *name = plainLabel(tr("Orvella for Mac"), about);
+    auto *name = Labels::plain(tr("Orvella for Mac"), about);
     QFont headline = name->font();
     headline.setBold(true);
     name->setFont(headline);
     texts->addWidget(name);
-    m_versionLabel = plainLabel(QString(), about);
+    m_versionLabel = Labels::plain(QString(), about);
     m_versionLabel->setObjectName(QStringLiteral("versionLine"));
     m_versionLabel->setForegroundRole(QPalette::PlaceholderText);
     m_versionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);

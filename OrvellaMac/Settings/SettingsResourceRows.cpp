@@ -3,22 +3,12 @@
 #include "Stores/LoadableResourceBase.h"
 #include "UI/BusyIndicator.h"
 #include "UI/ErrorBanner.h"
+#include "UI/Labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedLayout>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
 
 SettingsResourceRows::SettingsResourceRows(LoadableResourceBase &resource, const QString &emptyTitle,
                                            const std::optional<QString> &emptyMessage, QWidget *rows,
@@ -34,7 +24,7 @@ SettingsResourceRows::SettingsResourceRows(LoadableResourceBase &resource, const
     auto *spinner = new BusyIndicator(16, m_loading);
     spinner->setObjectName(QStringLiteral("resourceLoadingIndicator"));
     loadingRow->addWidget(spinner);
-    auto *loadingText = plainLabel(tr("Loading…"), m_loading);
+    auto *loadingText = Labels::plain(tr("Loading…"), m_loading);
     loadingText->setForegroundRole(QPalette::PlaceholderText);
     loadingRow->addWidget(loadingText);
     loadingRow->addStretch(1);
@@ -51,13 +41,13 @@ SettingsResourceRows::SettingsResourceRows(LoadableResourceBase &resource, const
     auto *emptyColumn = new QVBoxLayout(m_empty);
     emptyColumn->setSpacing(4);
     emptyColumn->addStretch(1);
-    auto *title = plainLabel(emptyTitle, m_empty);
+    auto *title = Labels::plain(emptyTitle, m_empty);
     QFont headline = title->font();
     headline.setBold(true);
     title->setFont(headline);
     emptyColumn->addWidget(title, 0, Qt::AlignHCenter);
     if (emptyMessage) {
-        auto *message = plainLabel(*emptyMessage, m_empty);
+        auto *message = Labels::plain(*emptyMessage, m_empty);
         message->setWordWrap(true);
         message->setAlignment(Qt::AlignHCenter);
         message->setForegroundRole(QPalette::PlaceholderText);

@@ -38,4 +38,10 @@ QLabel *monospaced(QLabel *label)
     return label;
 }
 
+QLabel *centered(QLabel *label)
+{
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
 } // namespace Labels

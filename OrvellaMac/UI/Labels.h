@@ -20,5 +20,7 @@ QLabel *wrapping(QLabel *label);
 QLabel *secondary(QLabel *label);
 // The system's fixed-width font.
 QLabel *monospaced(QLabel *label);
+// Centred in its space.
+QLabel *centered(QLabel *label);
 
 } // namespace Labels

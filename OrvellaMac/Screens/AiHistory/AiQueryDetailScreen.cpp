@@ -9,6 +9,7 @@
 #include "UI/DashboardCard.h"
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"
+#include "UI/Labels.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/VisualColors.h"
@@ -26,13 +27,6 @@ QDateTime localDate(double milliseconds)
     return dateFromMilliseconds(milliseconds).toLocalTime();
 }
 
-QLabel *plainLabel(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, QWidget *parent)
@@ -40,13 +34,13 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
 {
     setObjectName(QStringLiteral("aiQueryDetailScreen"));
     setWindowTitle(tr("AI Query"));
-    auto *title = plainLabel(tr("AI Query"));
+    auto *title = Labels::plain(tr("AI Query"));
     title->setObjectName(QStringLiteral("screenTitle"));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     titleFont.setWeight(QFont::DemiBold);
     title->setFont(titleFont);
-    m_subtitle = plainLabel({});
+    m_subtitle = Labels::plain({});
     m_subtitle->setObjectName(QStringLiteral("aiQueryDetailSubtitle"));
     m_copyMenu = new QToolButton;
     m_copyMenu->setObjectName(QStringLiteral("aiQueryCopyMenu"));
@@ -144,7 +138,7 @@ QWidget *AiQueryDetailScreen::buildHeaderCard(const AiQueryHistoryItem &item)
     row->addWidget(AiModelTile::create(call.aiModelName(), 44));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(6);
-    auto *title = plainLabel(call.aiModelName().isEmpty() ? QStringLiteral("—") : call.aiModelName());
+    auto *title = Labels::plain(call.aiModelName().isEmpty() ? QStringLiteral("—") : call.aiModelName());
     title->setObjectName(QStringLiteral("aiQueryModelTitle"));
     title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont font = title->font();
@@ -152,7 +146,7 @@ QWidget *AiQueryDetailScreen::buildHeaderCard(const AiQueryHistoryItem &item)
     font.setWeight(QFont::DemiBold);
     title->setFont(font);
     titles->addWidget(title);
-    auto *date = plainLabel(QLocale().toString(localDate(item.createdAt()), QStringLiteral("dddd, MMMM d, yyyy, h:mm AP")));
+    auto *date = Labels::plain(QLocale().toString(localDate(item.createdAt()), QStringLiteral("dddd, MMMM d, yyyy, h:mm AP")));
     date->setForegroundRole(QPalette::PlaceholderText);
     titles->addWidget(date);
     row->addLayout(titles);

@@ -3,6 +3,7 @@
 #include "Screens/Billing/BillingTexts.h"
 #include "UI/Badges.h"
 #include "UI/Charts/SmallCharts.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableCells.h"
@@ -31,15 +32,6 @@ AdaptiveColor tintColor(AiCreditsFigures::Tint tint)
     return Palette::accentIndigo;
 }
 
-QLabel *plainLabel(const QString &text, const QString &name = {})
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
-
 void setTextColor(QLabel *label, const AdaptiveColor &color)
 {
     QPalette palette = label->palette();
@@ -64,24 +56,23 @@ AiCreditsCard::AiCreditsCard(const AiCreditBalance &balance, std::optional<QDate
 
     auto *headline = new QHBoxLayout;
     headline->setSpacing(10);
-    m_available = plainLabel(BillingTexts::formatCredits(m_figures.available), QStringLiteral("creditsAvailable"));
+    m_available = Labels::plain(BillingTexts::formatCredits(m_figures.available), nullptr, QStringLiteral("creditsAvailable"));
     QFont big = m_available->font();
     big.setPointSizeF(36);
     big.setWeight(QFont::DemiBold);
     m_available->setFont(big);
     setTextColor(m_available, tintColor(m_figures.headlineTint));
     headline->addWidget(m_available, 0, Qt::AlignBottom);
-    auto *caption = plainLabel(tr("credits available"));
+    auto *caption = Labels::plain(tr("credits available"));
     caption->setForegroundRole(QPalette::PlaceholderText);
     headline->addWidget(caption, 0, Qt::AlignBottom);
     headline->addStretch(1);
     column->addLayout(headline);
 
     auto *monthly = new QHBoxLayout;
-    monthly->addWidget(plainLabel(tr("Monthly Credits")));
+    monthly->addWidget(Labels::plain(tr("Monthly Credits")));
     monthly->addStretch(1);
-    m_used = plainLabel(tr("%1 of %2 used").arg(BillingTexts::formatCredits(m_figures.usedShown), BillingTexts::formatCredits(m_figures.quota)),
-                        QStringLiteral("creditsUsed"));
+    m_used = Labels::plain(tr("%1 of %2 used").arg(BillingTexts::formatCredits(m_figures.usedShown), BillingTexts::formatCredits(m_figures.quota)), nullptr, QStringLiteral("creditsUsed"));
     m_used->setForegroundRole(QPalette::PlaceholderText);
     monthly->addWidget(m_used);
     column->addLayout(monthly);
@@ -95,12 +86,11 @@ AiCreditsCard::AiCreditsCard(const AiCreditBalance &balance, std::optional<QDate
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(7);
-    grid->addWidget(plainLabel(tr("Bonus Credits")), 0, 0);
-    grid->addWidget(plainLabel(BillingTexts::formatCredits(m_figures.bonusShown), QStringLiteral("creditsBonus")), 0, 1, Qt::AlignRight);
+    grid->addWidget(Labels::plain(tr("Bonus Credits")), 0, 0);
+    grid->addWidget(Labels::plain(BillingTexts::formatCredits(m_figures.bonusShown), nullptr, QStringLiteral("creditsBonus")), 0, 1, Qt::AlignRight);
     if (nextReset) {
-        grid->addWidget(plainLabel(tr("Next Reset")), 1, 0);
-        grid->addWidget(plainLabel(QLocale().toString(nextReset->toLocalTime().date(), QStringLiteral("MMM d, yyyy")),
-                                   QStringLiteral("creditsNextReset")),
+        grid->addWidget(Labels::plain(tr("Next Reset")), 1, 0);
+        grid->addWidget(Labels::plain(QLocale().toString(nextReset->toLocalTime().date(), QStringLiteral("MMM d, yyyy")), nullptr, QStringLiteral("creditsNextReset")),
                         1, 1, Qt::AlignRight);
     }
     column->addLayout(grid);
@@ -108,7 +98,7 @@ AiCreditsCard::AiCreditsCard(const AiCreditBalance &balance, std::optional<QDate
 
     auto *footer = new QHBoxLayout;
     footer->setSpacing(12);
-    auto *note = plainLabel(tr("Bonus credits never expire and are used after the monthly quota."));
+    auto *note = Labels::plain(tr("Bonus credits never expire and are used after the monthly quota."));
     note->setWordWrap(true);
     setTextColor(note, Palette::mutedText);
     footer->addWidget(note, 1);
@@ -139,7 +129,7 @@ RecentAiCallsCard::RecentAiCallsCard(std::vector<AiCallRow> calls, const ReportP
 {
     setObjectName(QStringLiteral("recentAiCallsCard"));
     if (calls.empty()) {
-        auto *none = plainLabel(tr("No AI calls this month."), QStringLiteral("noAiCalls"));
+        auto *none = Labels::plain(tr("No AI calls this month."), nullptr, QStringLiteral("noAiCalls"));
         none->setAlignment(Qt::AlignCenter);
         none->setMinimumHeight(60);
         none->setForegroundRole(QPalette::PlaceholderText);

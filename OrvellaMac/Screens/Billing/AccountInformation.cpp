@@ -3,6 +3,7 @@
 #include "Stores/WebLinks.h"
 #include "UI/DashboardCard.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/Labels.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -16,13 +17,6 @@
 #include <memory>
 
 namespace {
-
-QLabel *plainLabel(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 QString orDash(const QString &text)
 {
@@ -105,7 +99,7 @@ QWidget *AccountInformation::card(const ProfileUserRecord &user, std::function<v
             value = button;
         } else {
             // Only web addresses are opened; anything else stays text.
-            value = plainLabel(user.url());
+            value = Labels::plain(user.url());
         }
         value->setObjectName(QStringLiteral("gitHubValue"));
         grid->addRow(QCoreApplication::translate("AccountInformation", "GitHub"), value, user.url());

@@ -6,6 +6,7 @@
 #include "BillingTexts.h"
 #include "CheckoutBindings.h"
 #include "CreditsViews.h"
+#include "UI/Labels.h"
 #include "UI/ScreenHeader.h"
 
 #include "Stores/WebLinks.h"
@@ -52,15 +53,6 @@
 
 namespace {
 
-QLabel *plainLabel(const QString &text, QWidget *parent, const QString &name = {})
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
-
 void useSecondaryStyle(QWidget *widget)
 {
     QPalette palette = widget->palette();
@@ -70,7 +62,7 @@ void useSecondaryStyle(QWidget *widget)
 
 QLabel *largeNumber(const QString &text, QWidget *parent, const QString &name)
 {
-    QLabel *label = plainLabel(text, parent, name);
+    QLabel *label = Labels::plain(text, parent, name);
     QFont font = label->font();
     font.setPointSizeF(26);
     font.setWeight(QFont::DemiBold);
@@ -336,7 +328,7 @@ QWidget *AccountScreen::planCard(const ProfileSummary &profile, bool paid)
         nameLayout->addWidget(star);
     }
     nameLayout->addStretch(1);
-    QLabel *summary = plainLabel(BillingTexts::planSummaryText(profile.user), nullptr, QStringLiteral("planSummary"));
+    QLabel *summary = Labels::plain(BillingTexts::planSummaryText(profile.user), nullptr, QStringLiteral("planSummary"));
     summary->setWordWrap(true);
     useSecondaryStyle(summary);
     QPushButton *action;
@@ -374,7 +366,7 @@ QWidget *AccountScreen::creditsCard(const ProfileSummary &profile, bool paid)
     amountLayout->setContentsMargins(0, 0, 0, 0);
     amountLayout->setSpacing(8);
     amountLayout->addWidget(largeNumber(BillingTexts::formatCredits(available), amountRow, QStringLiteral("creditsAvailable")));
-    QLabel *caption = plainLabel(tr("credits available"), amountRow, QStringLiteral("creditsAvailableCaption"));
+    QLabel *caption = Labels::plain(tr("credits available"), amountRow, QStringLiteral("creditsAvailableCaption"));
     useSecondaryStyle(caption);
     amountLayout->addWidget(caption, 0, Qt::AlignBottom);
     amountLayout->addStretch(1);
@@ -403,7 +395,7 @@ QWidget *AccountScreen::creditsCard(const ProfileSummary &profile, bool paid)
 
 QWidget *AccountScreen::securityCard()
 {
-    QLabel *text = plainLabel(tr("Review sign-ins and changes to your account."), nullptr, QStringLiteral("securityText"));
+    QLabel *text = Labels::plain(tr("Review sign-ins and changes to your account."), nullptr, QStringLiteral("securityText"));
     text->setWordWrap(true);
     useSecondaryStyle(text);
     auto *methods = new QPushButton(tr("Sign-In Methods\u2026"));
@@ -428,12 +420,12 @@ QWidget *AccountScreen::badgesCard()
                                      card));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    QLabel *title = plainLabel(tr("Badges"), card);
+    QLabel *title = Labels::plain(tr("Badges"), card);
     QFont titleFont = title->font();
     titleFont.setWeight(QFont::DemiBold);
     title->setFont(titleFont);
     texts->addWidget(title);
-    QLabel *line = plainLabel(tr("Milestones you've reached with Orvella, shown on your public profile."), card);
+    QLabel *line = Labels::plain(tr("Milestones you've reached with Orvella, shown on your public profile."), card);
     line->setWordWrap(true);
     useSecondaryStyle(line);
     texts->addWidget(line);

@@ -3,6 +3,7 @@
 #include "BillingTexts.h"
 #include "CheckoutBindings.h"
 #include "CreditsViews.h"
+#include "UI/Labels.h"
 #include "UI/ScreenHeader.h"
 
 #include "Stores/WebLinks.h"
@@ -35,15 +36,6 @@
 
 namespace {
 
-QLabel *plainLabel(const QString &text, QWidget *parent, const QString &name = {})
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
-
 void useSecondaryStyle(QWidget *widget)
 {
     QPalette palette = widget->palette();
@@ -66,7 +58,7 @@ void addFooter(QGroupBox *section, const QStringList &lines)
     auto *footer = new QVBoxLayout;
     footer->setSpacing(4);
     for (const QString &line : lines) {
-        QLabel *label = plainLabel(line, section);
+        QLabel *label = Labels::plain(line, section);
         label->setWordWrap(true);
         useSecondaryStyle(label);
         footer->addWidget(label);
@@ -89,9 +81,9 @@ QWidget *labelledRow(const QString &title, const std::optional<QString> &detail,
     }
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(plainLabel(title, row, QStringLiteral("rowTitle")));
+    texts->addWidget(Labels::plain(title, row, QStringLiteral("rowTitle")));
     if (detail) {
-        QLabel *line = plainLabel(*detail, row, QStringLiteral("rowDetail"));
+        QLabel *line = Labels::plain(*detail, row, QStringLiteral("rowDetail"));
         line->setWordWrap(true);
         useSecondaryStyle(line);
         texts->addWidget(line);
@@ -106,7 +98,7 @@ QWidget *labelledRow(const QString &title, const std::optional<QString> &detail,
 
 QWidget *valueRow(const QString &label, const QString &value, QWidget *parent, const QString &name)
 {
-    QLabel *text = plainLabel(value, nullptr, name);
+    QLabel *text = Labels::plain(value, nullptr, name);
     return labelledRow(label, std::nullopt, std::nullopt, DualColor(), text, parent, name + QStringLiteral("Row"));
 }
 
@@ -276,7 +268,7 @@ QWidget *PlanBillingScreen::planSection(const ProfileSummary &profile, bool paid
         auto *icon = new QLabel(features);
         icon->setPixmap(SymbolIcon::pixmap(PlanFeatures::symbol(feature), 14, indigo, devicePixelRatioF()));
         row->addWidget(icon);
-        row->addWidget(plainLabel(PlanFeatures::title(feature), features, QStringLiteral("includedFeature")), 1);
+        row->addWidget(Labels::plain(PlanFeatures::title(feature), features, QStringLiteral("includedFeature")), 1);
         featureLayout->addLayout(row);
     }
     features->hide();

@@ -2,6 +2,7 @@
 
 #include "UI/Badges.h"
 #include "UI/CardSurface.h"
+#include "UI/Labels.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
 
@@ -13,15 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent, const QString &name = {})
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
 
 void useSecondaryStyle(QWidget *widget)
 {
@@ -39,13 +31,13 @@ PriceLabel::PriceLabel(const QString &amount, const QString &interval, QWidget *
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    QLabel *amountLabel = plainLabel(amount, this, QStringLiteral("priceAmount"));
+    QLabel *amountLabel = Labels::plain(amount, this, QStringLiteral("priceAmount"));
     QFont font = amountLabel->font();
     font.setPointSizeF(34);
     font.setWeight(QFont::DemiBold);
     amountLabel->setFont(font);
     layout->addWidget(amountLabel, 0, Qt::AlignBaseline);
-    QLabel *intervalLabel = plainLabel(interval, this, QStringLiteral("priceInterval"));
+    QLabel *intervalLabel = Labels::plain(interval, this, QStringLiteral("priceInterval"));
     useSecondaryStyle(intervalLabel);
     layout->addWidget(intervalLabel, 0, Qt::AlignBaseline);
     layout->addStretch(1);
@@ -59,7 +51,7 @@ PlanCardView::PlanCardView(StripePlan plan, Style style, QWidget *price, QWidget
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(14);
     auto *header = new QHBoxLayout;
-    QLabel *title = plainLabel(StripePlans::title(plan), this, QStringLiteral("planTitle"));
+    QLabel *title = Labels::plain(StripePlans::title(plan), this, QStringLiteral("planTitle"));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
     titleFont.setWeight(QFont::DemiBold);
@@ -74,7 +66,7 @@ PlanCardView::PlanCardView(StripePlan plan, Style style, QWidget *price, QWidget
         header->addWidget(badge);
     }
     layout->addLayout(header);
-    QLabel *tagline = plainLabel(StripePlans::tagline(plan), this, QStringLiteral("planTagline"));
+    QLabel *tagline = Labels::plain(StripePlans::tagline(plan), this, QStringLiteral("planTagline"));
     tagline->setWordWrap(true);
     useSecondaryStyle(tagline);
     layout->addWidget(tagline);
@@ -95,7 +87,7 @@ PlanCardView::PlanCardView(StripePlan plan, Style style, QWidget *price, QWidget
         icon->setPixmap(SymbolIcon::pixmap(highlighted ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("checkmark.circle"),
                                            14, tint, devicePixelRatioF()));
         row->addWidget(icon, 0, Qt::AlignTop);
-        QLabel *text = plainLabel(PlanFeatures::title(feature), this, QStringLiteral("featureLine"));
+        QLabel *text = Labels::plain(PlanFeatures::title(feature), this, QStringLiteral("featureLine"));
         text->setWordWrap(true);
         row->addWidget(text, 1);
         features->addLayout(row);

@@ -4,6 +4,7 @@
 #include "UI/AgentBrand.h"
 #include "UI/Badges.h"
 #include "UI/Formatters.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 
 #include "Core/Formatters.h"
@@ -28,15 +29,6 @@ const QColor systemGrey(0x8E, 0x8E, 0x93);
 QString escapedToolTip(const QString &text)
 {
     return QStringLiteral("<p style='white-space:pre-wrap'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
-
-QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectName = {})
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    if (!objectName.isEmpty())
-        label->setObjectName(objectName);
-    return label;
 }
 
 QString cellCost(double cost)
@@ -108,11 +100,10 @@ QWidget *modelTable(const QList<CodingAgentModels::Row> &rows, QWidget *parent)
         model->setToolTip(escapedToolTip(row.id));
         grid->addWidget(model, line, 0);
 
-        auto *tokens = plainLabel(formatCompactCount(tokenCount(row.tokens)), table,
-                                  QStringLiteral("modelTokens"));
-        auto *cost = plainLabel(cellCost(row.cost), table, QStringLiteral("modelCost"));
+        auto *tokens = Labels::plain(formatCompactCount(tokenCount(row.tokens)), table, QStringLiteral("modelTokens"));
+        auto *cost = Labels::plain(cellCost(row.cost), table, QStringLiteral("modelCost"));
         cost->setToolTip(formatCostUSD(row.cost));
-        auto *share = plainLabel(formatWholePercent(row.share), table, QStringLiteral("modelShare"));
+        auto *share = Labels::plain(formatWholePercent(row.share), table, QStringLiteral("modelShare"));
         share->setForegroundRole(QPalette::PlaceholderText);
         const QList<QLabel *> cells{tokens, cost, share};
         for (int column = 0; column < cells.size(); ++column) {
@@ -262,7 +253,7 @@ void CodingAgentModelsCard::fill(const QList<CodingAgentModels::Model> &models, 
     if (models.isEmpty()) {
         auto *column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
-        auto *empty = plainLabel(tr("No model usage in this range."), body, QStringLiteral("modelsEmpty"));
+        auto *empty = Labels::plain(tr("No model usage in this range."), body, QStringLiteral("modelsEmpty"));
         empty->setForegroundRole(QPalette::PlaceholderText);
         empty->setAlignment(Qt::AlignCenter);
         empty->setMinimumHeight(120);
@@ -327,7 +318,7 @@ CodingAgentModelBars::CodingAgentModelBars(const QList<CodingAgentModels::Model>
     layout->setContentsMargins(0, 0, 0, 0);
     const QList<BreakdownItem> list = items(models, limit);
     if (list.isEmpty()) {
-        auto *empty = plainLabel(tr("No model usage in this range."), this, QStringLiteral("modelsEmpty"));
+        auto *empty = Labels::plain(tr("No model usage in this range."), this, QStringLiteral("modelsEmpty"));
         empty->setForegroundRole(QPalette::PlaceholderText);
         layout->addWidget(empty);
     } else {

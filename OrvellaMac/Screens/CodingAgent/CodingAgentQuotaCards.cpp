@@ -6,6 +6,7 @@
 #include "UI/BrandViews.h"
 #include "UI/Charts/SmallCharts.h"
 #include "UI/InsightsCardPair.h"
+#include "UI/Labels.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -15,14 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent, const char *objectName)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setObjectName(QString::fromLatin1(objectName));
-    return label;
-}
 
 QFont sized(QFont font, double scale, QFont::Weight weight = QFont::Normal)
 {
@@ -98,7 +91,7 @@ CodingAgentQuotaBar::CodingAgentQuotaBar(RateLimitSnapshot::Window window, QWidg
     column->setSpacing(5);
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    auto *label = plainLabel(m_window.label, this, "quotaLabel");
+    auto *label = Labels::plain(m_window.label, this, "quotaLabel");
     row->addWidget(label, 0, Qt::AlignBaseline);
     if (m_window.resetText) {
         auto *reset = new TintedLabel(*m_window.resetText, VisualColors::muted(), this);
@@ -161,12 +154,12 @@ CardSurface *CodingAgentQuotaCards::providerCard(AgentBrand brand, const QList<R
     auto *titleColumn = new QVBoxLayout(titles);
     titleColumn->setContentsMargins(0, 0, 0, 0);
     titleColumn->setSpacing(1);
-    auto *name = plainLabel(quotaAgentName(brand), titles, "quotaAgentName");
+    auto *name = Labels::plain(quotaAgentName(brand), titles, "quotaAgentName");
     name->setFont(sized(name->font(), 1.0, QFont::DemiBold));
     titleColumn->addWidget(name);
     QString spoken = name->text();
     if (const auto updated = quotaUpdatedText(updatedAt, now)) {
-        auto *label = plainLabel(*updated, titles, "quotaUpdated");
+        auto *label = Labels::plain(*updated, titles, "quotaUpdated");
         label->setFont(sized(label->font(), 0.92));
         label->setForegroundRole(QPalette::PlaceholderText);
         titleColumn->addWidget(label);

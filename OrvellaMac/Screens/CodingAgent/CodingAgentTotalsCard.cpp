@@ -1,6 +1,7 @@
 #include "CodingAgentTotalsCard.h"
 
 #include "UI/Badges.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 
 #include <QBoxLayout>
@@ -39,14 +40,6 @@ protected:
         painter.fillRect(rect(), Palette::color(Palette::cardBorder, palette()));
     }
 };
-
-QLabel *plainLabel(const QString &text, QWidget *parent, const QString &objectName)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setObjectName(objectName);
-    return label;
-}
 
 QFont figureFont(QFont font, int pixelSize)
 {
@@ -136,7 +129,7 @@ CodingAgentTotalsCard::CodingAgentTotalsCard(const CodingAgentStats &stats, QWid
     m_tileLayout->setSpacing(0);
 
     const double cost = stats.detail.totalCost();
-    auto *costValue = plainLabel(CodingAgentTotals::costText(cost), this, QStringLiteral("totalsCostValue"));
+    auto *costValue = Labels::plain(CodingAgentTotals::costText(cost), this, QStringLiteral("totalsCostValue"));
     auto *lines = new QWidget(this);
     auto *linesRow = new QHBoxLayout(lines);
     linesRow->setContentsMargins(0, 0, 0, 0);
@@ -150,8 +143,7 @@ CodingAgentTotalsCard::CodingAgentTotalsCard(const CodingAgentStats &stats, QWid
     linesRow->addWidget(added);
     linesRow->addWidget(removed);
     linesRow->addStretch(1);
-    auto *efficiency = plainLabel(CodingAgentTotals::efficiencyText(stats.detail.aiEfficiencyScore()), this,
-                                  QStringLiteral("totalsEfficiencyValue"));
+    auto *efficiency = Labels::plain(CodingAgentTotals::efficiencyText(stats.detail.aiEfficiencyScore()), this, QStringLiteral("totalsEfficiencyValue"));
 
     const QList<QWidget *> tiles{tile(tr("Cost"), costValue, CodingAgentTotals::costPerDayText(stats), "costTile"),
                                  tile(tr("Lines Changed"), lines, std::nullopt, "linesTile"),
@@ -192,9 +184,9 @@ QWidget *CodingAgentTotalsCard::tokenSection(const CodingAgentStats &stats)
     auto *headerColumn = new QVBoxLayout(header);
     headerColumn->setContentsMargins(0, 0, 0, 0);
     headerColumn->setSpacing(4);
-    headerColumn->addWidget(secondary(plainLabel(tr("Total Tokens"), header, QStringLiteral("totalsTitle"))));
+    headerColumn->addWidget(secondary(Labels::plain(tr("Total Tokens"), header, QStringLiteral("totalsTitle"))));
     const QString total = CodingAgentTotals::compactCount(CodingAgentTotals::totalTokens(stats));
-    auto *totalLabel = plainLabel(total, header, QStringLiteral("totalsTokenCount"));
+    auto *totalLabel = Labels::plain(total, header, QStringLiteral("totalsTokenCount"));
     totalLabel->setFont(figureFont(totalLabel->font(), 44));
     headerColumn->addWidget(totalLabel);
     header->setToolTip(tr("Input, output, cache reads and cache writes"));
@@ -220,11 +212,11 @@ QWidget *CodingAgentTotalsCard::tokenSection(const CodingAgentStats &stats)
         swatch->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;")
                                   .arg(segment.color.resolved(dark).name(QColor::HexArgb)));
         swatchRow->addWidget(swatch);
-        swatchRow->addWidget(secondary(plainLabel(segment.label, item, QStringLiteral("legendLabel"))));
+        swatchRow->addWidget(secondary(Labels::plain(segment.label, item, QStringLiteral("legendLabel"))));
         swatchRow->addStretch(1);
         itemColumn->addLayout(swatchRow);
         const QString value = CodingAgentTotals::compactCount(segment.value);
-        auto *valueLabel = plainLabel(value, item, QStringLiteral("legendValue"));
+        auto *valueLabel = Labels::plain(value, item, QStringLiteral("legendValue"));
         valueLabel->setFont(figureFont(valueLabel->font(), 18));
         itemColumn->addWidget(valueLabel);
         item->setAccessibleName(segment.label + QStringLiteral(", ") + value);
@@ -253,7 +245,7 @@ QWidget *CodingAgentTotalsCard::tile(const QString &title, QWidget *value, const
     auto *column = new QVBoxLayout(tile);
     column->setContentsMargins(24, 18, 24, 18);
     column->setSpacing(3);
-    column->addWidget(secondary(plainLabel(title, tile, QStringLiteral("tileTitle"))));
+    column->addWidget(secondary(Labels::plain(title, tile, QStringLiteral("tileTitle"))));
     value->setParent(tile);
     QList<QLabel *> labels = value->findChildren<QLabel *>();
     if (auto *label = qobject_cast<QLabel *>(value))

@@ -5,6 +5,7 @@
 #include "Stores/Invoices/InvoiceFormats.h"
 #include "UI/CardSurface.h"
 #include "UI/Formatters.h"
+#include "UI/Labels.h"
 #include "UI/SymbolIcon.h"
 
 #include <QCoreApplication>
@@ -17,16 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent, const QString &name = {})
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
 
 QLabel *styled(QLabel *label, double scale, QFont::Weight weight, std::optional<DualColor> color = std::nullopt)
 {
@@ -63,7 +54,7 @@ QGridLayout *paperGrid(QWidget *owner)
 void addHeaderCells(QGridLayout *grid, const QStringList &titles)
 {
     for (int column = 0; column < titles.size(); ++column) {
-        QLabel *label = styled(plainLabel(titles[column], grid->parentWidget()), 0.85, QFont::DemiBold,
+        QLabel *label = styled(Labels::selectable(Labels::plain(titles[column], grid->parentWidget())), 0.85, QFont::DemiBold,
                                VisualColors::secondary());
         grid->addWidget(label, 0, column, column == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
@@ -77,7 +68,7 @@ InvoiceSection::InvoiceSection(const QString &title, QWidget *content, QWidget *
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    QLabel *heading = styled(plainLabel(title, this, QStringLiteral("sectionTitle")), 1.1, QFont::DemiBold);
+    QLabel *heading = styled(Labels::selectable(Labels::plain(title, this, QStringLiteral("sectionTitle"))), 1.1, QFont::DemiBold);
     heading->setAccessibleDescription(QStringLiteral("heading"));
     layout->addWidget(heading);
     content->setParent(this);
@@ -99,9 +90,8 @@ InvoicePaper::InvoicePaper(const VirtualInvoiceListItem &row, QWidget *parent) :
     if (!list.isEmpty())
         layout->addWidget(new InvoiceSection(tr("Career Information"), careers(list), this));
     layout->addWidget(new InvoiceSection(tr("Personal Value"), personalValue(row), this));
-    layout->addWidget(styled(plainLabel(tr("A virtual invoice estimates the value of the work Orvella tracked this "
-                                           "month. It is not a bill."),
-                                        this, QStringLiteral("footnote")),
+    layout->addWidget(styled(Labels::selectable(Labels::plain(tr("A virtual invoice estimates the value of the work Orvella tracked this "
+                                           "month. It is not a bill."), this, QStringLiteral("footnote"))),
                              0.85, QFont::Normal, VisualColors::secondary()));
     for (QLabel *label : findChildren<QLabel *>())
         label->setWordWrap(label->objectName() == QLatin1String("footnote"));
@@ -121,9 +111,9 @@ QWidget *InvoicePaper::header(const VirtualInvoiceListItem &row)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *left = new QVBoxLayout;
     left->setSpacing(6);
-    left->addWidget(styled(plainLabel(tr("Virtual Invoice"), box, QStringLiteral("paperTitle")), 2.0, QFont::Bold));
-    left->addWidget(styled(plainLabel(invoiceMonthText(invoice), box, QStringLiteral("paperMonth")), 1.4, QFont::Normal));
-    left->addWidget(styled(plainLabel(invoicePeriodText(invoice), box, QStringLiteral("paperPeriod")), 1.0,
+    left->addWidget(styled(Labels::selectable(Labels::plain(tr("Virtual Invoice"), box, QStringLiteral("paperTitle"))), 2.0, QFont::Bold));
+    left->addWidget(styled(Labels::selectable(Labels::plain(invoiceMonthText(invoice), box, QStringLiteral("paperMonth"))), 1.4, QFont::Normal));
+    left->addWidget(styled(Labels::selectable(Labels::plain(invoicePeriodText(invoice), box, QStringLiteral("paperPeriod"))), 1.0,
                            QFont::Normal, VisualColors::secondary()));
     layout->addLayout(left);
     layout->addStretch(1);
@@ -134,9 +124,8 @@ QWidget *InvoicePaper::header(const VirtualInvoiceListItem &row)
     logo->setPixmap(SymbolIcon::pixmap(QStringLiteral("doc.text"), 36, VisualColors::accent().resolved(palette()),
                                        devicePixelRatioF()));
     right->addWidget(logo, 0, Qt::AlignRight);
-    right->addWidget(styled(plainLabel(QStringLiteral("Orvella"), box), 1.1, QFont::DemiBold), 0, Qt::AlignRight);
-    right->addWidget(styled(plainLabel(tr("Invoice #%1").arg(InvoiceFormats::invoiceNumber(row.id())), box,
-                                       QStringLiteral("paperInvoiceNumber")),
+    right->addWidget(styled(Labels::selectable(Labels::plain(QStringLiteral("Orvella"), box)), 1.1, QFont::DemiBold), 0, Qt::AlignRight);
+    right->addWidget(styled(Labels::selectable(Labels::plain(tr("Invoice #%1").arg(InvoiceFormats::invoiceNumber(row.id())), box, QStringLiteral("paperInvoiceNumber"))),
                             1.0, QFont::Normal, VisualColors::secondary()),
                      0, Qt::AlignRight);
     layout->addLayout(right);
@@ -148,18 +137,16 @@ QWidget *InvoicePaper::compensation(const VirtualInvoiceNode &invoice)
     auto *box = new QWidget(this);
     QGridLayout *grid = paperGrid(box);
     addHeaderCells(grid, {tr("Item"), tr("Amount")});
-    grid->addWidget(plainLabel(tr("Work compensation (monthly)"), box), 2, 0);
-    grid->addWidget(plainLabel(InvoiceFormats::money(invoice.workCompensation()), box, QStringLiteral("paperWork")), 2, 1,
+    grid->addWidget(Labels::selectable(Labels::plain(tr("Work compensation (monthly)"), box)), 2, 0);
+    grid->addWidget(Labels::selectable(Labels::plain(InvoiceFormats::money(invoice.workCompensation()), box, QStringLiteral("paperWork"))), 2, 1,
                     Qt::AlignRight);
-    grid->addWidget(plainLabel(tr("Personal compensation"), box), 3, 0);
-    grid->addWidget(styled(plainLabel(InvoiceFormats::money(invoice.personalCompensation()), box,
-                                      QStringLiteral("paperPersonal")),
+    grid->addWidget(Labels::selectable(Labels::plain(tr("Personal compensation"), box)), 3, 0);
+    grid->addWidget(styled(Labels::selectable(Labels::plain(InvoiceFormats::money(invoice.personalCompensation()), box, QStringLiteral("paperPersonal"))),
                            1.0, QFont::Normal, InvoiceColors::personal()),
                     3, 1, Qt::AlignRight);
     grid->addWidget(divider(box), 4, 0, 1, 2);
-    grid->addWidget(styled(plainLabel(tr("Total"), box), 1.0, QFont::DemiBold), 5, 0);
-    grid->addWidget(styled(plainLabel(InvoiceFormats::money(invoice.workCompensation() + invoice.personalCompensation()),
-                                      box, QStringLiteral("paperTotal")),
+    grid->addWidget(styled(Labels::selectable(Labels::plain(tr("Total"), box)), 1.0, QFont::DemiBold), 5, 0);
+    grid->addWidget(styled(Labels::selectable(Labels::plain(InvoiceFormats::money(invoice.workCompensation() + invoice.personalCompensation()), box, QStringLiteral("paperTotal"))),
                            1.0, QFont::DemiBold),
                     5, 1, Qt::AlignRight);
     return box;
@@ -179,14 +166,14 @@ QWidget *InvoicePaper::breakdown(const VirtualInvoiceListItem &row)
         icon->setPixmap(SymbolIcon::pixmap(invoiceActivitySymbol(activity.kind), 14,
                                            InvoiceColors::activity(activity.kind).resolved(palette()), devicePixelRatioF()));
         nameLayout->addWidget(icon);
-        nameLayout->addWidget(plainLabel(invoiceActivityTitle(activity.kind), name));
+        nameLayout->addWidget(Labels::selectable(Labels::plain(invoiceActivityTitle(activity.kind), name)));
         nameLayout->addStretch(1);
         grid->addWidget(name, line, 0);
-        grid->addWidget(plainLabel(formatCompactDuration(InvoiceFormats::wholeSeconds(activity.workSeconds)), box), line, 1,
+        grid->addWidget(Labels::selectable(Labels::plain(formatCompactDuration(InvoiceFormats::wholeSeconds(activity.workSeconds)), box)), line, 1,
                         Qt::AlignRight);
-        grid->addWidget(plainLabel(formatCompactDuration(InvoiceFormats::wholeSeconds(activity.personalSeconds)), box),
+        grid->addWidget(Labels::selectable(Labels::plain(formatCompactDuration(InvoiceFormats::wholeSeconds(activity.personalSeconds)), box)),
                         line, 2, Qt::AlignRight);
-        grid->addWidget(styled(plainLabel(InvoiceFormats::money(activity.personalCompensation), box), 1.0, QFont::Normal,
+        grid->addWidget(styled(Labels::selectable(Labels::plain(InvoiceFormats::money(activity.personalCompensation), box)), 1.0, QFont::Normal,
                                InvoiceColors::personal()),
                         line, 3, Qt::AlignRight);
         ++line;
@@ -204,19 +191,17 @@ QWidget *InvoicePaper::careers(const QList<VirtualInvoiceCareer> &careers)
         auto *line = new QHBoxLayout;
         auto *left = new QVBoxLayout;
         left->setSpacing(2);
-        left->addWidget(styled(plainLabel(career.companyName().value_or(QStringLiteral("\u2014")), box,
-                                          QStringLiteral("careerCompany")),
+        left->addWidget(styled(Labels::selectable(Labels::plain(career.companyName().value_or(QStringLiteral("\u2014")), box, QStringLiteral("careerCompany"))),
                                1.0, QFont::DemiBold));
         if (const QString title = career.title().value_or(QString()); !title.isEmpty())
-            left->addWidget(styled(plainLabel(title, box, QStringLiteral("careerTitle")), 1.0, QFont::Normal,
+            left->addWidget(styled(Labels::selectable(Labels::plain(title, box, QStringLiteral("careerTitle"))), 1.0, QFont::Normal,
                                    VisualColors::secondary()));
         if (const QString location = career.location().value_or(QString()); !location.isEmpty())
-            left->addWidget(styled(plainLabel(location, box, QStringLiteral("careerLocation")), 0.85, QFont::Normal,
+            left->addWidget(styled(Labels::selectable(Labels::plain(location, box, QStringLiteral("careerLocation"))), 0.85, QFont::Normal,
                                    VisualColors::secondary()));
         line->addLayout(left);
         line->addStretch(1);
-        line->addWidget(plainLabel(InvoiceFormats::money(career.monthlySalary()) + tr(" / month"), box,
-                                   QStringLiteral("careerSalary")),
+        line->addWidget(Labels::selectable(Labels::plain(InvoiceFormats::money(career.monthlySalary()) + tr(" / month"), box, QStringLiteral("careerSalary"))),
                         0, Qt::AlignTop);
         layout->addLayout(line);
     }
@@ -231,15 +216,14 @@ QWidget *InvoicePaper::personalValue(const VirtualInvoiceListItem &row)
     layout->setSpacing(24);
     auto *amount = new QVBoxLayout;
     amount->setSpacing(4);
-    amount->addWidget(styled(plainLabel(tr("Personal compensation"), box), 1.0, QFont::Normal, VisualColors::secondary()));
-    amount->addWidget(styled(plainLabel(InvoiceFormats::money(row.invoice.personalCompensation()), box,
-                                        QStringLiteral("paperPersonalValue")),
+    amount->addWidget(styled(Labels::selectable(Labels::plain(tr("Personal compensation"), box)), 1.0, QFont::Normal, VisualColors::secondary()));
+    amount->addWidget(styled(Labels::selectable(Labels::plain(InvoiceFormats::money(row.invoice.personalCompensation()), box, QStringLiteral("paperPersonalValue"))),
                              1.6, QFont::Bold, InvoiceColors::personal()));
     layout->addLayout(amount);
     if (const std::optional<double> share = row.personalShare()) {
         auto *gauge = new QVBoxLayout;
-        QLabel *caption = plainLabel(tr("Personal Share"), box);
-        QLabel *value = plainLabel(InvoiceFormats::percentOneDecimal(*share), box, QStringLiteral("personalShareValue"));
+        QLabel *caption = Labels::selectable(Labels::plain(tr("Personal Share"), box));
+        QLabel *value = Labels::selectable(Labels::plain(InvoiceFormats::percentOneDecimal(*share), box, QStringLiteral("personalShareValue")));
         auto *captionRow = new QHBoxLayout;
         captionRow->addWidget(caption);
         captionRow->addStretch(1);

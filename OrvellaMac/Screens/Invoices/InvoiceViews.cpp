@@ -3,6 +3,7 @@
 #include "Stores/Invoices/InvoiceFormats.h"
 #include "UI/Formatters.h"
 #include "UI/InspectorPane.h"
+#include "UI/Labels.h"
 #include "UI/SymbolIcon.h"
 
 #include <QCoreApplication>
@@ -17,15 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent, const QString &name = {})
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
 
 void setTextColor(QWidget *widget, const QColor &color)
 {
@@ -68,13 +60,13 @@ void addGridRow(QGridLayout *grid, const QString &label, const QString &value, s
     cellLayout->setSpacing(6);
     if (color)
         cellLayout->addWidget(swatch(*color, cell));
-    QLabel *title = plainLabel(label, cell);
+    QLabel *title = Labels::plain(label, cell);
     setTextColor(title, VisualColors::secondary().resolved(parent->palette()));
     cellLayout->addWidget(title);
     cellLayout->addStretch(1);
     const int row = grid->rowCount();
     grid->addWidget(cell, row, 0);
-    QLabel *valueLabel = plainLabel(value, parent, name);
+    QLabel *valueLabel = Labels::plain(value, parent, name);
     valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(valueLabel, row, 1);
 }
@@ -216,15 +208,14 @@ InvoiceRatioBar::InvoiceRatioBar(const std::array<VirtualInvoiceActivity, 3> &ac
         auto *entry = new QHBoxLayout;
         entry->setSpacing(6);
         entry->addWidget(swatch(InvoiceColors::activity(activity.kind), this));
-        QLabel *title = plainLabel(invoiceActivityTitle(activity.kind), this);
+        QLabel *title = Labels::plain(invoiceActivityTitle(activity.kind), this);
         setTextColor(title, VisualColors::secondary().resolved(palette()));
         entry->addWidget(title);
         if (stacksLegend) {
             entry->addStretch(1);
             entry->addSpacing(8);
         }
-        entry->addWidget(plainLabel(InvoiceFormats::wholePercent(activity.ratio), this,
-                                    QStringLiteral("ratio_") + VirtualInvoiceActivity::rawValue(activity.kind)));
+        entry->addWidget(Labels::plain(InvoiceFormats::wholePercent(activity.ratio), this, QStringLiteral("ratio_") + VirtualInvoiceActivity::rawValue(activity.kind)));
         legend->addLayout(entry);
     }
     if (!stacksLegend)
@@ -255,7 +246,7 @@ InvoicePaperPreview::InvoicePaperPreview(const VirtualInvoiceListItem &row, QWid
         layout->addLayout(box);
     };
     const auto styled = [&](const QString &value, const QColor &color, double points, QFont::Weight weight) {
-        QLabel *label = plainLabel(value, this);
+        QLabel *label = Labels::plain(value, this);
         setTextColor(label, color);
         label->setFont(sizedFont(font(), points, weight));
         return label;
@@ -312,14 +303,14 @@ VirtualInvoiceInspector::VirtualInvoiceInspector(const VirtualInvoiceListItem &r
     auto *headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(0, 0, 0, 0);
     headerLayout->setSpacing(4);
-    QLabel *number = plainLabel(invoiceTitle(row.id()).toUpper(), header, QStringLiteral("inspectorInvoiceNumber"));
+    QLabel *number = Labels::plain(invoiceTitle(row.id()).toUpper(), header, QStringLiteral("inspectorInvoiceNumber"));
     number->setFont(sizedFont(font(), font().pointSizeF() * 0.9, QFont::DemiBold));
     setTextColor(number, Palette::color(Palette::mutedText, palette()));
     headerLayout->addWidget(number);
-    QLabel *month = plainLabel(invoiceMonthText(invoice), header, QStringLiteral("inspectorMonth"));
+    QLabel *month = Labels::plain(invoiceMonthText(invoice), header, QStringLiteral("inspectorMonth"));
     month->setFont(sizedFont(font(), 20, QFont::DemiBold));
     headerLayout->addWidget(month);
-    QLabel *period = plainLabel(invoicePeriodText(invoice), header, QStringLiteral("inspectorPeriod"));
+    QLabel *period = Labels::plain(invoicePeriodText(invoice), header, QStringLiteral("inspectorPeriod"));
     setTextColor(period, VisualColors::secondary().resolved(palette()));
     headerLayout->addWidget(period);
 
@@ -359,8 +350,7 @@ QWidget *VirtualInvoiceInspector::compensationSection(const VirtualInvoiceListIt
     auto *layout = new QVBoxLayout(section);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    QLabel *total = plainLabel(InvoiceFormats::money(invoice.workCompensation() + invoice.personalCompensation()),
-                               section, QStringLiteral("inspectorTotal"));
+    QLabel *total = Labels::plain(InvoiceFormats::money(invoice.workCompensation() + invoice.personalCompensation()), section, QStringLiteral("inspectorTotal"));
     total->setFont(sizedFont(font(), 30, QFont::DemiBold));
     total->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(total);

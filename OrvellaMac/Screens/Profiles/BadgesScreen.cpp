@@ -6,6 +6,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
 #include "UI/HairlineStatGrid.h"
+#include "UI/Labels.h"
 #include "UI/LoadStateView.h"
 #include "UI/ShareMenu.h"
 #include "UI/UserAvatarView.h"
@@ -15,17 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
 
 BadgesScreen::BadgesScreen(BadgesStore &store, Context context, QWidget *parent)
     : QWidget(parent), m_store(store), m_context(std::move(context))
@@ -37,7 +27,7 @@ BadgesScreen::BadgesScreen(BadgesStore &store, Context context, QWidget *parent)
 
     auto *toolbar = new QHBoxLayout;
     toolbar->setContentsMargins(28, 10, 28, 6);
-    auto *title = plainLabel(tr("Badges"), this);
+    auto *title = Labels::plain(tr("Badges"), this);
     QFont titleFont = title->font();
     titleFont.setWeight(QFont::DemiBold);
     title->setFont(titleFont);
@@ -111,13 +101,13 @@ QWidget *BadgesScreen::buildContent(const BadgesData &data)
     headerRow->addWidget(avatarView);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(3);
-    auto *title = plainLabel(tr("Your Badges"), header);
+    auto *title = Labels::plain(tr("Your Badges"), header);
     QFont titleFont = title->font();
     titleFont.setPixelSize(24);
     titleFont.setWeight(QFont::DemiBold);
     title->setFont(titleFont);
     titles->addWidget(title);
-    auto *subtitle = plainLabel(tr("Live numbers you can embed in a README or a profile."), header);
+    auto *subtitle = Labels::plain(tr("Live numbers you can embed in a README or a profile."), header);
     subtitle->setForegroundRole(QPalette::PlaceholderText);
     titles->addWidget(subtitle);
     headerRow->addLayout(titles);

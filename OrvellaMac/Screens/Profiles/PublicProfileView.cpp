@@ -12,6 +12,7 @@
 #include "UI/HairlineStatGrid.h"
 #include "UI/InspectorPane.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/Labels.h"
 #include "UI/LoadStateView.h"
 #include "UI/Palette.h"
 #include "UI/UserAvatarView.h"
@@ -25,13 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 std::optional<QUrl> avatarURL(const QString &text)
 {
@@ -72,7 +66,7 @@ QWidget *topCommands(const std::vector<ProfileTopCommand> &commands, const QLoca
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     if (commands.empty()) {
-        auto *none = plainLabel(QObject::tr("No commands in the last 7 days."), list);
+        auto *none = Labels::plain(QObject::tr("No commands in the last 7 days."), list);
         none->setForegroundRole(QPalette::PlaceholderText);
         column->addWidget(none);
         return list;
@@ -87,10 +81,10 @@ QWidget *topCommands(const std::vector<ProfileTopCommand> &commands, const QLoca
         rowColumn->setContentsMargins(0, 0, 0, 0);
         rowColumn->setSpacing(3);
         auto *line = new QHBoxLayout;
-        auto *name = plainLabel(commands[i].command, row);
+        auto *name = Labels::plain(commands[i].command, row);
         name->setObjectName(QStringLiteral("commandName"));
         name->setFont(QFont(QStringLiteral("monospace")));
-        auto *count = plainLabel(locale.toString(commands[i].count), row);
+        auto *count = Labels::plain(locale.toString(commands[i].count), row);
         count->setForegroundRole(QPalette::PlaceholderText);
         line->addWidget(name);
         line->addStretch();
@@ -136,7 +130,7 @@ PublicProfileHeader::PublicProfileHeader(const PublicProfile &profile, double av
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto *name = plainLabel(profile.name().isEmpty() ? profile.login() : profile.name(), this);
+    auto *name = Labels::plain(profile.name().isEmpty() ? profile.login() : profile.name(), this);
     name->setObjectName(QStringLiteral("profileName"));
     name->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont nameFont = name->font();
@@ -147,7 +141,7 @@ PublicProfileHeader::PublicProfileHeader(const PublicProfile &profile, double av
     texts->addWidget(name);
     auto *badges = new QHBoxLayout;
     badges->setSpacing(8);
-    auto *login = plainLabel(QStringLiteral("@") + profile.login(), this);
+    auto *login = Labels::plain(QStringLiteral("@") + profile.login(), this);
     login->setObjectName(QStringLiteral("profileLogin"));
     login->setForegroundRole(QPalette::PlaceholderText);
     login->setTextInteractionFlags(Qt::TextSelectableByMouse);

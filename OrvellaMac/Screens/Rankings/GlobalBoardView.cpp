@@ -11,6 +11,7 @@
 #include "UI/DashboardCard.h"
 #include "UI/DashboardScroll.h"
 #include "UI/Formatters.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 
 #include <QGridLayout>
@@ -20,13 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 // The height of a daily chart on the board; taller where the readout of a busy day needs it.
 constexpr int chartHeight = 180;
@@ -45,12 +39,12 @@ QWidget *seriesList(const std::vector<GlobalBoard::Series> &series, const QList<
         top = std::max(top, each.total);
     int row = 0;
     for (const GlobalBoard::Series &each : series) {
-        auto *name = plainLabel(GlobalBoardCharts::seriesName(each.key), list);
+        auto *name = Labels::plain(GlobalBoardCharts::seriesName(each.key), list);
         name->setObjectName(QStringLiteral("seriesName"));
         grid->addWidget(name, row, 0);
         const DualColor color = row < colors.size() ? colors.at(row).color : DualColor::from(Palette::accentBlue);
         grid->addWidget(new ShareBar(top > 0 ? each.total / top : 0, color, 6, list), row, 1);
-        auto *total = plainLabel(formatCompactCount(integerClamped<qint64>(each.total)), list);
+        auto *total = Labels::plain(formatCompactCount(integerClamped<qint64>(each.total)), list);
         total->setToolTip(QString::number(each.points.size()));
         grid->addWidget(total, row, 2, Qt::AlignRight);
         ++row;
@@ -88,7 +82,7 @@ QWidget *wordCloud(const std::vector<GlobalBoard::Word> &words, QWidget *parent)
     for (const GlobalBoard::Word &word : words)
         top = std::max(top, word.count);
     for (const GlobalBoard::Word &word : words) {
-        auto *label = plainLabel(word.word, cloud);
+        auto *label = Labels::plain(word.word, cloud);
         QFont font = label->font();
         font.setPixelSize(11 + int(13.0 * std::clamp(double(word.count) / double(top), 0.0, 1.0)));
         label->setFont(font);

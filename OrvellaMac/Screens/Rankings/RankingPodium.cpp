@@ -4,6 +4,7 @@
 
 #include "Stores/Rankings/RankingSelection.h"
 #include "UI/Badges.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 #include "UI/UserAvatarView.h"
@@ -20,15 +21,6 @@
 namespace {
 
 constexpr qreal kRadius = 14;
-
-
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
 
 } // namespace
 
@@ -54,7 +46,7 @@ RankingPodiumCard::RankingPodiumCard(const RankingRow &row, RankingMetric metric
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(4);
     nameRow->addStretch();
-    auto *name = plainLabel(nameText(), this);
+    auto *name = Labels::centered(Labels::plain(nameText(), this));
     name->setObjectName(QStringLiteral("podiumName"));
     QFont nameFont = name->font();
     nameFont.setWeight(QFont::DemiBold);
@@ -78,7 +70,7 @@ RankingPodiumCard::RankingPodiumCard(const RankingRow &row, RankingMetric metric
     nameRow->addStretch();
     column->addLayout(nameRow);
 
-    auto *value = plainLabel(valueText(), this);
+    auto *value = Labels::centered(Labels::plain(valueText(), this));
     value->setObjectName(QStringLiteral("podiumValue"));
     QFont valueFont = value->font();
     valueFont.setPixelSize(24);
@@ -86,7 +78,7 @@ RankingPodiumCard::RankingPodiumCard(const RankingRow &row, RankingMetric metric
     value->setFont(valueFont);
     column->addWidget(value);
 
-    auto *title = plainLabel(RankingFormat::valueTitle(metric), this);
+    auto *title = Labels::centered(Labels::plain(RankingFormat::valueTitle(metric), this));
     title->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(title);
 

@@ -8,6 +8,7 @@
 #include "UI/Formatters.h"
 #include "UI/InspectorPane.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/Labels.h"
 #include "UI/ShareMenu.h"
 #include "UI/SymbolIcon.h"
 
@@ -20,16 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent, bool monospaced = false)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (monospaced)
-        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    return label;
-}
 
 QWidget *metrics(qint64 seconds, double tokens, double cost)
 {
@@ -96,25 +87,25 @@ SessionInspector::SessionInspector(const SessionEdgeData &session, std::optional
 
     auto *pane = new InspectorPane(header, footer, this);
     if (session.summaryDescription && !session.summaryDescription->isEmpty()) {
-        QLabel *description = plainLabel(*session.summaryDescription, nullptr);
+        QLabel *description = Labels::selectable(Labels::plain(*session.summaryDescription));
         description->setObjectName(QStringLiteral("sessionSummary"));
         description->setWordWrap(true);
         pane->addSection(new InspectorSection(tr("AI Summary"), description));
     }
     auto *details = new KeyValueGrid;
     if (const auto project = session.projectName()) {
-        QLabel *value = plainLabel(*project, nullptr);
+        QLabel *value = Labels::selectable(Labels::plain(*project));
         value->setToolTip(plainToolTip(session.projectPath.value_or(QString())));
         details->addRow(tr("Project"), value, session.projectPath);
     }
     if (const auto machine = session.machineDisplayName())
-        details->addRow(tr("Machine"), plainLabel(*machine, nullptr, true), machine);
+        details->addRow(tr("Machine"), Labels::monospaced(Labels::selectable(Labels::plain(*machine))), machine);
     const QString terminal = terminalDisplayName(session.terminalType);
-    details->addRow(tr("Terminal"), plainLabel(terminal, nullptr, true), terminal);
+    details->addRow(tr("Terminal"), Labels::monospaced(Labels::selectable(Labels::plain(terminal))), terminal);
     details->addRow(tr("Time"), new SessionTimeRangeText(session.startTime, session.endTime));
     const QString events = formatGroupedInteger(session.eventCount, locale());
-    details->addRow(tr("Events"), plainLabel(events, nullptr, true), events);
-    QLabel *sessionId = plainLabel(session.sessionId, nullptr, true);
+    details->addRow(tr("Events"), Labels::monospaced(Labels::selectable(Labels::plain(events))), events);
+    QLabel *sessionId = Labels::monospaced(Labels::selectable(Labels::plain(session.sessionId)));
     sessionId->setObjectName(QStringLiteral("sessionIdValue"));
     details->addRow(tr("Session ID"), sessionId, session.sessionId);
     pane->addSection(new InspectorSection(tr("Details"), details));

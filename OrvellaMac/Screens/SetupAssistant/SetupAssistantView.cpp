@@ -5,9 +5,10 @@
 #include "SetupAnimations.h"
 #include "SetupCardEffect.h"
 #include "SetupHeroIcon.h"
-#include "UI/SetupLogConsole.h"
+#include "UI/Labels.h"
+#include "SetupLogConsole.h"
 #include "SetupNoticeBox.h"
-#include "UI/SetupStepRail.h"
+#include "SetupStepRail.h"
 
 #include "Services/AuthService.h"
 #include "Stores/LocalSetup/LocalSetupService.h"
@@ -30,15 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent, const char *objectName)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(objectName));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
 
 void setSecondary(QLabel *label)
 {
@@ -134,7 +126,7 @@ QWidget *SetupAssistantView::buildSidebar()
     auto *layout = new QVBoxLayout(sidebar);
     layout->setContentsMargins(18, 24, 18, 24);
     layout->setSpacing(6);
-    auto *heading = plainLabel(tr("Set Up This Mac"), sidebar, "setupSidebarTitle");
+    auto *heading = Labels::wrapping(Labels::plain(tr("Set Up This Mac"), sidebar, "setupSidebarTitle"));
     heading->setFont(adjusted(heading->font(), 0, QFont::DemiBold));
     heading->setContentsMargins(8, 0, 8, 12);
     layout->addWidget(heading);
@@ -148,7 +140,7 @@ QWidget *SetupAssistantView::buildSidebar()
     auto *shield = new QLabel(note);
     shield->setObjectName(QStringLiteral("setupAdminNoteIcon"));
     noteLayout->addWidget(shield);
-    auto *noteText = plainLabel(tr("No administrator password needed"), note, "setupAdminNote");
+    auto *noteText = Labels::wrapping(Labels::plain(tr("No administrator password needed"), note, "setupAdminNote"));
     noteText->setFont(adjusted(noteText->font(), -1));
     noteLayout->addWidget(noteText, 1);
     layout->addWidget(note);
@@ -184,13 +176,13 @@ QWidget *SetupAssistantView::buildMain()
     header->addWidget(m_hero);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(6);
-    m_title = plainLabel(QString(), content, "setupTitle");
+    m_title = Labels::wrapping(Labels::plain(QString(), content, "setupTitle"));
     QFont titleFont = adjusted(m_title->font(), 0, QFont::DemiBold);
     titleFont.setPixelSize(26);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
     m_title->setFont(titleFont);
     titles->addWidget(m_title);
-    m_subtitle = plainLabel(QString(), content, "setupSubtitle");
+    m_subtitle = Labels::wrapping(Labels::plain(QString(), content, "setupSubtitle"));
     titles->addWidget(m_subtitle);
     header->addLayout(titles);
     layout->addLayout(header);
@@ -209,9 +201,9 @@ QWidget *SetupAssistantView::buildNotices(QWidget *parent)
     layout->setSpacing(18);
     m_notice = new SetupNoticeBox(notices);
     m_notice->setObjectName(QStringLiteral("setupStatusNotice"));
-    m_noticeTitle = plainLabel(QString(), m_notice, "setupNoticeTitle");
+    m_noticeTitle = Labels::wrapping(Labels::plain(QString(), m_notice, "setupNoticeTitle"));
     m_noticeTitle->setFont(adjusted(m_noticeTitle->font(), 0, QFont::DemiBold));
-    m_noticeDetail = plainLabel(QString(), m_notice, "setupNoticeDetail");
+    m_noticeDetail = Labels::wrapping(Labels::plain(QString(), m_notice, "setupNoticeDetail"));
     m_noticeDetail->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_noticeDetail->setFont(adjusted(m_noticeDetail->font(), -0.5));
     m_notice->lines()->addWidget(m_noticeTitle);
@@ -222,10 +214,10 @@ QWidget *SetupAssistantView::buildNotices(QWidget *parent)
     m_browserNotice = new SetupNoticeBox(notices);
     m_browserNotice->setObjectName(QStringLiteral("setupBrowserNotice"));
     m_browserNotice->setSymbol(QStringLiteral("safari"), Palette::accentBlue);
-    auto *browserTitle = plainLabel(tr("Finish connecting in your browser"), m_browserNotice, "setupBrowserTitle");
+    auto *browserTitle = Labels::wrapping(Labels::plain(tr("Finish connecting in your browser"), m_browserNotice, "setupBrowserTitle"));
     browserTitle->setFont(adjusted(browserTitle->font(), 0, QFont::DemiBold));
     m_browserNotice->lines()->addWidget(browserTitle);
-    m_browserText = plainLabel(QString(), m_browserNotice, "setupBrowserDetail");
+    m_browserText = Labels::wrapping(Labels::plain(QString(), m_browserNotice, "setupBrowserDetail"));
     m_browserText->setFont(adjusted(m_browserText->font(), -0.5));
     m_browserNotice->lines()->addWidget(m_browserText);
     auto *openPage = new QPushButton(tr("Open Page"), m_browserNotice);

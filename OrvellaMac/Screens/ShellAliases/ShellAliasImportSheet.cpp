@@ -1,6 +1,7 @@
 #include "ShellAliasImportSheet.h"
 
 #include "UI/CodeBlock.h"
+#include "UI/Labels.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -10,16 +11,6 @@
 
 namespace {
 
-QLabel *plainLabel(const QString &text, bool secondary = false)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    if (secondary)
-        label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
 QWidget *section(const QString &header, const QList<QWidget *> &content, const QString &footer)
 {
     auto *group = new QWidget;
@@ -27,7 +18,7 @@ QWidget *section(const QString &header, const QList<QWidget *> &content, const Q
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     if (!header.isEmpty()) {
-        auto *title = plainLabel(header);
+        auto *title = Labels::wrapping(Labels::plain(header));
         QFont font = title->font();
         font.setWeight(QFont::DemiBold);
         title->setFont(font);
@@ -36,7 +27,7 @@ QWidget *section(const QString &header, const QList<QWidget *> &content, const Q
     for (QWidget *widget : content)
         layout->addWidget(widget);
     if (!footer.isEmpty())
-        layout->addWidget(plainLabel(footer, true));
+        layout->addWidget(Labels::secondary(Labels::wrapping(Labels::plain(footer))));
     return group;
 }
 
@@ -46,7 +37,7 @@ QWidget *shellOption(const QString &shell, const QString &command)
     auto *layout = new QVBoxLayout(option);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    auto *name = plainLabel(shell, true);
+    auto *name = Labels::secondary(Labels::wrapping(Labels::plain(shell)));
     QFont font = name->font();
     font.setWeight(QFont::Medium);
     name->setFont(font);
@@ -64,13 +55,13 @@ ShellAliasImportSheet::ShellAliasImportSheet(std::function<void()> setUpThisMac,
     setWindowModality(Qt::WindowModal);
     setMinimumSize(560, 560);
 
-    auto *title = plainLabel(tr("Import Shell Aliases"));
+    auto *title = Labels::wrapping(Labels::plain(tr("Import Shell Aliases")));
     QFont font = title->font();
     font.setPointSizeF(font.pointSizeF() * 1.4);
     font.setBold(true);
     title->setFont(font);
 
-    auto *note = plainLabel(tr("Commands that were already tracked aren't converted to aliases."), true);
+    auto *note = Labels::secondary(Labels::wrapping(Labels::plain(tr("Commands that were already tracked aren't converted to aliases."))));
     m_setUp = new QPushButton(tr("Set Up This Mac…"));
     m_setUp->setObjectName(QStringLiteral("setUpThisMacButton"));
     connect(m_setUp, &QPushButton::clicked, this, [setUpThisMac = std::move(setUpThisMac)] {

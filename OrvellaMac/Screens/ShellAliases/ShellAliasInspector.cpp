@@ -8,6 +8,7 @@
 #include "UI/Formatters.h"
 #include "UI/InspectorPane.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/StatusBadge.h"
 #include "UI/VisualColors.h"
@@ -24,14 +25,6 @@ const DualColor teal = DualColor::rgb(0x5AC8FA, 1, 0x30B0C7, 1);
 QString dateText(const QDateTime &date)
 {
     return formatDateSkeleton(date, "yMMMdjmm");
-}
-
-QLabel *plainLabel(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
 }
 
 } // namespace
@@ -66,7 +59,7 @@ ShellAliasInspector::ShellAliasInspector(const ShellAliasListItem &row, bool isD
     auto *pane = new InspectorPane(buildHeader(), footer);
     pane->addSection(new InspectorSection(tr("Expands To"), new CodeBlock(row.value, CodeBlock::Language::bash, 200)));
     if (!row.details.isEmpty()) {
-        auto *description = plainLabel(row.details);
+        auto *description = Labels::selectable(Labels::plain(row.details));
         description->setObjectName(QStringLiteral("aliasDescription"));
         description->setWordWrap(true);
         pane->addSection(new InspectorSection(tr("Description"), description));
@@ -86,7 +79,7 @@ QWidget *ShellAliasInspector::buildHeader()
     layout->addWidget(new SymbolTile(SymbolTileSpec{QStringLiteral("arrow.left.arrow.right"), 36, teal,
                                                     teal.withOpacity(0.15), std::nullopt}),
                       0, Qt::AlignLeft);
-    auto *name = plainLabel(m_row.key);
+    auto *name = Labels::selectable(Labels::plain(m_row.key));
     name->setObjectName(QStringLiteral("aliasName"));
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPixelSize(18);
@@ -115,7 +108,7 @@ QWidget *ShellAliasInspector::buildDetails()
     grid->addRow(tr("Status"), status);
     grid->addTextRow(tr("Host"), m_row.hostname, m_row.hostname);
     if (!m_row.location.isEmpty()) {
-        auto *path = plainLabel(abbreviateHomePath(m_row.location));
+        auto *path = Labels::selectable(Labels::plain(abbreviateHomePath(m_row.location)));
         path->setToolTip(m_row.location.toHtmlEscaped());
         path->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         grid->addRow(tr("Defined In"), path, m_row.location);
@@ -126,7 +119,7 @@ QWidget *ShellAliasInspector::buildDetails()
     if (!m_row.cliVersion.isEmpty())
         grid->addTextRow(tr("CLI Version"), m_row.cliVersion, m_row.cliVersion);
     grid->addTextRow(tr("Created"), dateText(m_row.createdAt));
-    auto *updated = plainLabel(dateText(m_row.updatedAt));
+    auto *updated = Labels::selectable(Labels::plain(dateText(m_row.updatedAt)));
     updated->setObjectName(QStringLiteral("aliasUpdated"));
     updated->setToolTip(formatRelativeDate(m_row.updatedAt).toHtmlEscaped());
     grid->addRow(tr("Updated"), updated);
