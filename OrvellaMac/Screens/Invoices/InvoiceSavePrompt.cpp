@@ -1,5 +1,7 @@
 #include "InvoiceSavePrompt.h"
 
+#include "Platform/SaveFolder.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -12,7 +14,7 @@ void FileDialogSavePrompt::ask(QWidget *parent, const QString &defaultName, Done
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(QCoreApplication::translate("InvoiceSavePrompt", "PDF documents (*.pdf)"));
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    dialog->setDirectory(SaveFolder::initial(QStandardPaths::DocumentsLocation));
     dialog->selectFile(defaultName);
     QObject::connect(dialog, &QDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
         const QStringList files = dialog->selectedFiles();

@@ -3,6 +3,7 @@
 #include "ShareableSessionImage.h"
 
 #include "Platform/FileManagerReveal.h"
+#include "Platform/SaveFolder.h"
 
 #include <QDateTime>
 #include <QString>
@@ -31,8 +32,14 @@ struct SessionShareServices
                                    const QTimeZone &zone) {
         return renderShareableSessionImage(session, avatar, login, zone);
     };
+    // Shows a file in the file manager and reports, while the context lives, whether it did.
+    using Reveal = std::function<void(const QUrl &file, QObject *context, std::function<void(bool shown)> shown)>;
+
     SavePrompt chooseSaveLocation = pngSaveDialog;
-    std::function<void(const QUrl &)> reveal = FileManagerReveal::reveal;
+    Reveal reveal = FileManagerReveal::revealThen;
+    // Where a shared image that nothing could show is kept, so that the user finds it after the
+    // private folder is gone.
+    std::function<QString()> keepFolder = [] { return SaveFolder::initial(QStandardPaths::PicturesLocation); };
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     // The private folder "Share…" writes into; shared so its files outlive one sheet.
     std::shared_ptr<QTemporaryDir> shareFolder = std::make_shared<QTemporaryDir>();
@@ -43,6 +50,7 @@ struct SessionShareServices
     // Writes the PNG through a QSaveFile; the failure's message, or none when written.
     static std::optional<QString> writePng(const QString &path, const QByteArray &png);
     // Writes the PNG under shareFileName into the share folder and reveals it in the file
-    // manager; the failure's message, or none.
-    std::optional<QString> sharePng(const QByteArray &png) const;
+    // manager; the failure's message, or none. When nothing can show it, the image is copied
+    // into the keep folder and an alert over `host` says where.
+    std::optional<QString> sharePng(const QByteArray &png, QWidget *host) const;
 };

@@ -177,7 +177,7 @@ void ShareSessionImageSheet::share()
 {
     if (!m_image)
         return;
-    if (const auto error = m_services.sharePng(m_image->pngData))
+    if (const auto error = m_services.sharePng(m_image->pngData, this))
         showFailure(*error);
 }
 

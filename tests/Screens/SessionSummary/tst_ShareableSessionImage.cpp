@@ -99,6 +99,7 @@ private Q_SLOTS:
     void sheetCarriesTheDoublesAvatar();
     void sheetActions();
     void saveFailureShowsAlert();
+    void sharedImageNothingShowsIsKept();
     void sharingFollowsTheSession();
     void renderFailureShowsAlert();
 
@@ -110,6 +111,7 @@ private:
     RecordingOpener m_opener;
     QTemporaryDir m_folder;
     QList<QUrl> m_revealed;
+    bool m_revealShows = true;
     QStringList m_defaultNames;
     std::optional<QString> m_savePath;
     QWidget *m_host = nullptr;
@@ -133,6 +135,7 @@ void tst_ShareableSessionImage::initTestCase()
 void tst_ShareableSessionImage::init()
 {
     m_revealed.clear();
+    m_revealShows = true;
     m_defaultNames.clear();
     m_savePath = m_folder.filePath(QStringLiteral("saved.png"));
     QFile::remove(*m_savePath);
@@ -155,7 +158,11 @@ SessionShareServices tst_ShareableSessionImage::services()
 {
     SessionShareServices services;
     services.avatarImages = &m_images;
-    services.reveal = [this](const QUrl &url) { m_revealed << url; };
+    services.reveal = [this](const QUrl &url, QObject *, std::function<void(bool)> shown) {
+        m_revealed << url;
+        shown(m_revealShows);
+    };
+    services.keepFolder = [this] { return m_folder.path(); };
     services.chooseSaveLocation = [this](QWidget *, const QString &name, auto chosen) {
         m_defaultNames << name;
         chosen(m_savePath);
@@ -330,6 +337,32 @@ void tst_ShareableSessionImage::sheetActions()
     m_savePath.reset();
     sheet->save();
     QVERIFY(!sheet->findChild<QMessageBox *>());
+}
+
+// With no file manager, the image "Share…" wrote into the private folder (gone with the
+// application) is kept where the user keeps pictures, and the alert says where.
+void tst_ShareableSessionImage::sharedImageNothingShowsIsKept()
+{
+    m_revealShows = false;
+    QFile taken(m_folder.filePath(QStringLiteral("orvella-session-1741000000.png")));
+    QVERIFY(taken.open(QIODevice::WriteOnly)); // the user's own file of that name stays
+    taken.close();
+    auto *sheet = new ShareSessionImageSheet(cardSession(), std::nullopt, QString(), services(), m_host);
+    QSignalSpy rendered(sheet, &ShareSessionImageSheet::rendered);
+    sheet->open();
+    QVERIFY(rendered.wait(5000));
+
+    sheet->findChild<QPushButton *>("shareImageButton")->click();
+    const QString kept = m_folder.filePath(QStringLiteral("orvella-session-1741000000 (1).png"));
+    QMessageBox *alert = sheet->findChild<QMessageBox *>(QStringLiteral("linkFailureAlert"));
+    QVERIFY(alert);
+    QCOMPARE(alert->text(), QStringLiteral("Couldn't Show File"));
+    QCOMPARE(alert->informativeText(), QStringLiteral("No file manager could show “orvella-session-1741000000 (1).png”. "
+                                                      "It is saved in %1.").arg(m_folder.path()));
+    QFile keptFile(kept);
+    QVERIFY(keptFile.open(QIODevice::ReadOnly));
+    QCOMPARE(keptFile.readAll(), sheet->image()->pngData);
+    QCOMPARE(QFileInfo(taken.fileName()).size(), 0);
 }
 
 void tst_ShareableSessionImage::saveFailureShowsAlert()
