@@ -10,10 +10,25 @@
 
 #include <QCoroTask>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+
+namespace FuzzRun {
+
+// The stores and services log every refused answer; at fuzzing speed that is all a run would do.
+inline void quietLogs()
+{
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
+        return true;
+    }();
+    (void)quiet;
+}
+
+} // namespace FuzzRun
 
 class FuzzGraphQLClient final : public GraphQLClient
 {
@@ -23,6 +38,7 @@ public:
                      .object()
                      .value(QLatin1StringView("data")))
     {
+        FuzzRun::quietLogs();
     }
 
     QCoro::Task<> clearCache() override { co_return; }

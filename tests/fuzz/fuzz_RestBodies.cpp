@@ -12,7 +12,6 @@
 #include "Services/User.h"
 
 #include <QJsonArray>
-#include <QLoggingCategory>
 
 #include <array>
 
@@ -49,13 +48,9 @@ void readEnvelope(const QByteArray &body)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("*=false"));
-        return true;
-    }();
-    (void)quiet;
     if (size == 0)
         return 0;
+    FuzzRun::quietLogs();
     constexpr std::array<int, 8> statuses{200, 200, 400, 401, 403, 404, 500, 302};
     const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
     readCheckout(statuses[data[0] % statuses.size()], body);

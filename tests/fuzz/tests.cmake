@@ -22,6 +22,7 @@ set(orvella_fuzz_harnesses
   InvoicesBilling:orvella_screens_billing,orvella_stores_invoices
   Webhooks:orvella_stores_integrations
   TableState:orvella_ui
+  LocalSetupOutput:orvella_stores_localsetup
 )
 foreach(entry ${orvella_fuzz_harnesses})
   string(REPLACE ":" ";" parts ${entry})

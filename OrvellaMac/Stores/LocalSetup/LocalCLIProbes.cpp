@@ -115,15 +115,20 @@ QCoro::Task<std::optional<QString>> readCLIVersion(QString tool, LocalMachine ma
     } catch (const RunnerFailure &) {
         co_return std::nullopt;
     }
-    for (const QString &line : output->lines()) {
+    co_return versionFromOutput(output->lines());
+}
+
+std::optional<QString> versionFromOutput(const QStringList &lines)
+{
+    for (const QString &line : lines) {
         if (!line.contains(QStringLiteral("version")))
             continue;
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.isEmpty())
-            co_return std::nullopt;
-        co_return words.last();
+            return std::nullopt;
+        return words.last();
     }
-    co_return std::nullopt;
+    return std::nullopt;
 }
 
 QString parseCLIConfigValue(QStringView text)

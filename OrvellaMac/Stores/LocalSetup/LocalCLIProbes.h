@@ -42,6 +42,8 @@ QCoro::Task<std::optional<LocalCLIInstall>> findLocalCLI(bool allowShellLookup, 
 std::optional<QString> findInToolFolders(const LocalMachine &machine);
 QCoro::Task<std::optional<QString>> lookUpCLIWithLoginShell(LocalMachine machine);
 QCoro::Task<std::optional<QString>> readCLIVersion(QString tool, LocalMachine machine);
+// The last word of the first output line that holds "version".
+std::optional<QString> versionFromOutput(const QStringList &lines);
 
 LocalCLIConfig readLocalCLIConfig(const LocalMachine &machine);
 // The text of the first readable config.yaml, .yml or .toml of that base name.
