@@ -5,8 +5,8 @@
 #include "SettingsSection.h"
 
 #include "UI/LinkFailureAlert.h"
-#include "UI/SetupLogConsole.h"
-#include "UI/SetupStepRail.h"
+#include "Screens/SetupAssistant/SetupLogConsole.h"
+#include "Screens/SetupAssistant/SetupStepRail.h"
 #include "Services/AuthService.h"
 #include "Stores/LocalSetup/LocalSetupService.h"
 #include "Stores/LocalSetup/SetupPresentation.h"

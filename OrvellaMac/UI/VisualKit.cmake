@@ -5,8 +5,6 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/AgentBrand.cpp ${CMAKE_CURRENT_LIST_DIR}/AgentBrand.h
   ${CMAKE_CURRENT_LIST_DIR}/BadgeText.cpp ${CMAKE_CURRENT_LIST_DIR}/BadgeText.h
   ${CMAKE_CURRENT_LIST_DIR}/Badges.cpp ${CMAKE_CURRENT_LIST_DIR}/Badges.h
-  ${CMAKE_CURRENT_LIST_DIR}/SetupLogConsole.cpp ${CMAKE_CURRENT_LIST_DIR}/SetupLogConsole.h
-  ${CMAKE_CURRENT_LIST_DIR}/SetupStepRail.cpp ${CMAKE_CURRENT_LIST_DIR}/SetupStepRail.h
   ${CMAKE_CURRENT_LIST_DIR}/BashSyntaxHighlighter.cpp ${CMAKE_CURRENT_LIST_DIR}/BashSyntaxHighlighter.h
   ${CMAKE_CURRENT_LIST_DIR}/BrandViews.cpp ${CMAKE_CURRENT_LIST_DIR}/BrandViews.h
   ${CMAKE_CURRENT_LIST_DIR}/CodeBlock.cpp ${CMAKE_CURRENT_LIST_DIR}/CodeBlock.h
