@@ -26,3 +26,14 @@ set_target_properties(bench_Memory PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 add_dependencies(bench_Memory orvella-service-double)
 add_test(NAME bench_Memory COMMAND bench_Memory)
 set_tests_properties(bench_Memory PROPERTIES LABELS Benchmarks TIMEOUT 600)
+
+# The steps of the commands screen and the timeline through their stores, one frame each.
+# CTest runs them once with 2,000 rows and events; run build/tests/bench_ScreenSteps by hand for real
+# numbers.
+add_executable(bench_ScreenSteps ${CMAKE_CURRENT_LIST_DIR}/bench_ScreenSteps.cpp)
+target_link_libraries(bench_ScreenSteps PRIVATE orvella_test_support orvella_screens_commands
+  orvella_stores_timeline orvella_service_double)
+target_include_directories(bench_ScreenSteps PRIVATE ${CMAKE_SOURCE_DIR}/tests/Stores)
+set_target_properties(bench_ScreenSteps PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+add_test(NAME bench_ScreenSteps COMMAND bench_ScreenSteps --rows=2000 --events=2000)
+set_tests_properties(bench_ScreenSteps PROPERTIES LABELS Benchmarks TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

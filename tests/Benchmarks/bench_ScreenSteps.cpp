@@ -1,0 +1,303 @@
+// The steps a user meets on the commands screen and the session timeline, driven through the
+// real screen and stores over generated answers (100,000 commands; a 20,000-event session;
+// pages of 100), each timed on the GUI thread up to its painted frame. Prints one line per step
+// with the median and the maximum of its runs; the goal of every step is one frame (16 ms).
+// The answers come from a scripted client at once, so the times include decoding each page but
+// no network.
+
+#include "ScriptedGraphQLClient.h"
+#include "TaskRunner.h"
+#include "ServiceDouble.h"
+#include "TestDefaults.h"
+
+#include "App/Navigation/MacRouter.h"
+#include "Platform/UrlOpener.h"
+#include "Screens/Commands/CommandsEnvironment.h"
+#include "Screens/Commands/CommandsTable.h"
+#include "Screens/Commands/CommandsView.h"
+#include "Stores/Commands/CommandsStore.h"
+#include "Stores/MacStoreRegistry.h"
+#include "Stores/Timeline/SessionTimelineStore.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr qint64 kUserId = 1842;
+
+class NoOpener : public UrlOpener
+{
+public:
+    bool openUrl(const QUrl &) override { return true; }
+};
+
+QJsonObject commandsAnswer(qint64 firstId, int count, int total)
+{
+    static const char *programs[] = {"git", "docker", "make", "kubectl", "go", "npm"};
+    QJsonArray edges;
+    for (int i = 0; i < count; ++i) {
+        const QString program = QString::fromLatin1(programs[i % 6]);
+        const double time = 1797240420000.0 - double(firstId - i) * 37.0;
+        edges.append(QJsonObject{{"__typename", "Command"}, {"id", firstId - i}, {"shell", "zsh"},
+                                 {"sessionId", 1765697289757.0 + i / 40}, {"command", program + " status " + QString::number(i)},
+                                 {"mainCommand", program}, {"originalCommand", program},
+                                 {"host", QJsonObject{{"__typename", "Host"}, {"id", 301}, {"hostname", "maya-mbp.local"},
+                                                      {"alias", "MacBook Pro"}}},
+                                 {"username", "maya"}, {"time", time}, {"endTime", time + 120 + i % 900},
+                                 {"result", i % 17 == 0 ? 1 : 0}, {"os", "darwin"}, {"osVersion", "26.1"},
+                                 {"country", "DE"}, {"terminal", "ghostty"}, {"multiplexer", ""}});
+    }
+    return QJsonObject{{"fetchCommands", QJsonObject{{"__typename", "Commands"}, {"count", total}, {"edges", edges}}}};
+}
+
+struct Figures
+{
+    const char *step;
+    std::vector<double> ms;
+};
+
+void report(const Figures &figures)
+{
+    std::vector<double> sorted = figures.ms;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    std::printf("%-62s median %7.2f ms   max %7.2f ms   (%zu runs)\n", figures.step, median, sorted.back(),
+                sorted.size());
+    std::fflush(stdout);
+}
+
+// Runs the step and the frame it causes; the time it took on this thread.
+double timed(const std::function<void()> &step, const std::unique_ptr<QWidget> &window)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    QApplication::processEvents();
+    window->repaint();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+volatile std::size_t kept = 0;
+void benchmarkKeep(std::size_t value)
+{
+    kept = value;
+}
+
+void settle()
+{
+    // Lists replaced are freed on workers; a next step starts a round trip later.
+    QThreadPool::globalInstance()->waitForDone();
+    QApplication::processEvents();
+}
+
+struct CommandsScreen
+{
+    ScriptedGraphQLClient client;
+    MacStoreRegistry registry{kUserId};
+    MacRouter router;
+    TestDefaults defaults;
+    NoOpener opener;
+    std::shared_ptr<CommandsStore> store = std::make_shared<CommandsStore>(client, kUserId);
+    std::unique_ptr<QWidget> window;
+    CommandsView *view = nullptr;
+    qint64 nextId = 0;
+
+    CommandsEnvironment environment()
+    {
+        return CommandsEnvironment{client, registry, router, defaults.defaults(), opener,
+                                   [] { return std::optional<qint64>(kUserId); },
+                                   [] { return QStringLiteral("maya"); }, nullptr, [] {}, {}};
+    }
+
+    void loadList(int rows)
+    {
+        client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(50000000, rows, rows + 5000);
+        nextId = 50000000 - rows;
+        startTask(store->list().refresh());
+        settle();
+    }
+
+    void open()
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(1016, 820);
+        view = new CommandsView(environment(), store, window.get());
+        view->resize(window->size());
+        window->show();
+    }
+
+    void close()
+    {
+        window.reset();
+        view = nullptr;
+        QApplication::processEvents();
+    }
+
+    template<typename T>
+    static void startTask(QCoro::Task<T> task)
+    {
+        TestSupport::startTask(std::move(task));
+    }
+};
+
+void commandsSteps(int rows)
+{
+    CommandsScreen screen;
+    screen.client.answers[QStringLiteral("FetchCommand")] =
+        ServiceDouble().fixture(QStringLiteral("FetchCommand"))[QStringLiteral("data")].toObject();
+    screen.loadList(rows);
+
+    Figures opened{"Commands: screen opened over the loaded list", {}};
+    for (int run = 0; run < 7; ++run) {
+        opened.ms.push_back(timed([&] { screen.open(); }, screen.window));
+        screen.close();
+    }
+    report(opened);
+
+    screen.open();
+    QApplication::processEvents();
+    Figures page{"Commands: a page of 100 arriving (list, table, status, paint)", {}};
+    for (int run = 0; run < 20; ++run) {
+        screen.client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(screen.nextId, 100, rows + 5000);
+        screen.nextId -= 100;
+        page.ms.push_back(timed([&] { CommandsScreen::startTask(screen.store->list().loadMore()); }, screen.window));
+    }
+    report(page);
+
+    Figures selection{"Commands: selection -> inspector", {}};
+    for (int run = 0; run < 20; ++run) {
+        const qint64 id = screen.view->table()->tableModel().rows()[size_t(run * 37)].id;
+        selection.ms.push_back(timed([&] { screen.view->table()->selectIds({id}); }, screen.window));
+    }
+    report(selection);
+
+    Figures search{"Commands: search applied over the loaded list", {}};
+    Figures refresh{"Commands: refresh over the loaded list", {}};
+    for (int run = 0; run < 5; ++run) {
+        screen.store->apply(CommandsQuery());
+        screen.loadList(rows);
+        screen.client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(40000000, 100, 100);
+        CommandsQuery query;
+        query.text = QStringLiteral("status %1").arg(run);
+        search.ms.push_back(timed([&] { CommandsScreen::startTask(screen.store->apply(query)); }, screen.window));
+        settle();
+        screen.store->apply(CommandsQuery());
+        screen.loadList(rows);
+        screen.client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(40000000, 100, 100);
+        refresh.ms.push_back(timed([&] { CommandsScreen::startTask(screen.store->refresh()); }, screen.window));
+        settle();
+    }
+    report(search);
+    report(refresh);
+}
+
+// The fixture session's events again and again, each round of them a minute later with its own
+// prompts and calls, so the session grows by whole turns.
+class TimelineAnswers
+{
+public:
+    TimelineAnswers()
+    {
+        m_body = ServiceDouble().fixture(QStringLiteral("FetchCodingAgentSessionTimeline"))[QStringLiteral("data")].toObject();
+        m_template = eventsOf(m_body)[QStringLiteral("edges")].toArray();
+    }
+
+    QJsonObject page(int offset, int count, int total) const
+    {
+        QJsonArray edges;
+        for (int i = offset; i < offset + count; ++i) {
+            const int round = i / int(m_template.size());
+            QJsonObject edge = m_template.at(i % m_template.size()).toObject();
+            edge.insert(QStringLiteral("id"), 90000000 + i);
+            const QDateTime time = QDateTime::fromString(edge[QStringLiteral("timestamp")].toString(), Qt::ISODateWithMs);
+            edge.insert(QStringLiteral("timestamp"), time.addSecs(60 * round).toString(Qt::ISODateWithMs));
+            for (const char *key : {"promptId", "callId"}) {
+                const QJsonValue value = edge.value(QLatin1StringView(key));
+                if (value.isString())
+                    edge.insert(QLatin1StringView(key), value.toString() + QStringLiteral("-%1").arg(round));
+            }
+            edges.append(edge);
+        }
+        QJsonObject body = m_body;
+        QJsonObject user = body[QStringLiteral("fetchUser")].toObject();
+        QJsonObject otel = user[QStringLiteral("aiCodeOtel")].toObject();
+        QJsonObject session = otel[QStringLiteral("session")].toObject();
+        QJsonObject events = session[QStringLiteral("events")].toObject();
+        events.insert(QStringLiteral("edges"), edges);
+        events.insert(QStringLiteral("totalCount"), total);
+        session.insert(QStringLiteral("events"), events);
+        otel.insert(QStringLiteral("session"), session);
+        user.insert(QStringLiteral("aiCodeOtel"), otel);
+        body.insert(QStringLiteral("fetchUser"), user);
+        return body;
+    }
+
+private:
+    static QJsonObject eventsOf(const QJsonObject &data)
+    {
+        return data[QStringLiteral("fetchUser")][QStringLiteral("aiCodeOtel")][QStringLiteral("session")]
+            [QStringLiteral("events")].toObject();
+    }
+
+    QJsonObject m_body;
+    QJsonArray m_template;
+};
+
+void timelineSteps(int events)
+{
+    const TimelineAnswers answers;
+    const QString operation = QStringLiteral("FetchCodingAgentSessionTimeline");
+    const int total = events + 2000;
+    Figures derived{"Timeline: turns derived over the loaded session (store)", {}};
+    Figures page{"Timeline: a page of 100 arriving, turns and counts (store)", {}};
+    for (int run = 0; run < 3; ++run) {
+        ScriptedGraphQLClient client;
+        SessionTimelineStore store(client, kUserId, QStringLiteral("session"));
+        client.answers[operation] = answers.page(0, events, total);
+        TestSupport::startTask(store.events().loadIfNeeded());
+        QElapsedTimer timer;
+        timer.start();
+        benchmarkKeep(store.derived().turns.size());
+        derived.ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        for (int offset = events; offset < events + 1000; offset += 100) {
+            client.answers[operation] = answers.page(offset, 100, total);
+            timer.restart();
+            TestSupport::startTask(store.events().loadMore());
+            benchmarkKeep(store.derived().turns.size());
+            page.ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    report(derived);
+    report(page);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // The screens' own warnings (an offscreen platform without size hints) are not figures.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    int rows = 100000;
+    int events = 20000;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith("--rows="))
+            rows = std::max(1000, arg.mid(7).toInt());
+        else if (arg.startsWith("--events="))
+            events = std::max(1000, arg.mid(9).toInt());
+    }
+    commandsSteps(rows);
+    timelineSteps(events);
+    return 0;
+}
