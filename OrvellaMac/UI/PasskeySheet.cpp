@@ -84,6 +84,7 @@ void PasskeySheet::showStep()
     const Step step = m_prompt.step();
     m_title->setText(m_prompt.ceremony() == SecurityKeyPrompt::Ceremony::Registration ? tr("Add a Passkey")
                                                                                          : tr("Sign In with a Passkey"));
+    setWindowTitle(m_title->text());
     switch (step) {
     case Step::Idle:
         m_message->setText(tr("Looking for your security key…"));

@@ -21,11 +21,19 @@ QWidget *PasskeySheetPresenter::anchorWindow()
 {
     if (QWidget *active = QApplication::activeWindow())
         return active;
+    // Else the largest ordinary window on screen: helper windows (popups, the tray panel, tool
+    // windows) are small or of another type, and a sheet over them would sit in a corner.
+    QWidget *anchor = nullptr;
+    qint64 anchorArea = 0;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->isWindow())
-            return window;
+        const Qt::WindowType type = window->windowType();
+        const qint64 area = qint64(window->width()) * window->height();
+        if (window->isVisible() && (type == Qt::Window || type == Qt::Dialog) && area > anchorArea) {
+            anchor = window;
+            anchorArea = area;
+        }
     }
-    return nullptr;
+    return anchor;
 }
 
 void PasskeySheetPresenter::present()

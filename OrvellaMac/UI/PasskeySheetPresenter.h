@@ -20,7 +20,7 @@ public:
 
     PasskeySheet *sheet() const { return m_sheet; }
 
-    // The window a sheet appears over: the active window, else the first visible one.
+    // The window a sheet appears over: the active window, else the largest ordinary one on screen.
     static QWidget *anchorWindow();
 
 private:

@@ -136,6 +136,9 @@ void tst_PasskeySheet::addedPasskeySignsInAfterSignOut()
     add->click();
     PasskeySheet *sheet = sheetAt(Step::EnterPin);
     QVERIFY(sheet);
+    // Over the window the user is in, like any sheet.
+    QCOMPARE(sheet->parentWidget(), m_pane.get());
+    QVERIFY(sheet->isModal());
     QCOMPARE(inSheet<QLabel>("passkeyTitle")->text(), QStringLiteral("Add a Passkey"));
     QCOMPARE(inSheet<QLabel>("passkeyMessage")->text(), QStringLiteral("Enter your security key's PIN."));
     QVERIFY(!inSheet<QLabel>("passkeyPinIssue")->isVisible());
