@@ -2,6 +2,7 @@
 
 #include "PromptsReadingPane.h"
 #include "PromptsSessionList.h"
+#include "PromptsSkeleton.h"
 
 #include "UI/CardSurface.h"
 #include "UI/ChoiceChips.h"
@@ -9,10 +10,10 @@
 #include "UI/ActivationRefreshModifier.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
+#include "UI/ScreenHeader.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -60,9 +61,7 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     for (PromptsDateRangeFilter range : ranges)
         m_range->addItem(rangeTitle(range), PromptsFilters::days(range));
     m_range->setCurrentIndex(m_range->findData(PromptsFilters::days(store.range())));
-    m_subtitle = new QLabel(this);
-    m_subtitle->setObjectName(QStringLiteral("promptsSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
+    buildHeader();
 
     m_list = new PromptsSessionList(store, m_context);
     m_paneHost = new QWidget;
@@ -79,7 +78,7 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     QWidget *panePanel = platter(m_paneHost);
     panePanel->setMinimumWidth(320);
     row->addWidget(panePanel, 1);
-    m_loadState = new LoadStateView(EmptyStatePreset::signedOut(), panels);
+    m_loadState = new LoadStateView(EmptyStatePreset::signedOut(), panels, new PromptsSkeleton);
     m_loadState->followState(&store.sessions());
     QPointer<PromptsStore> guard(&store);
     m_loadState->setRetry([guard]() -> QCoro::Task<> {
@@ -87,19 +86,10 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
             co_await guard->refresh();
     });
 
-    auto *toolbar = new QHBoxLayout;
-    toolbar->setContentsMargins(20, 10, 20, 0);
-    toolbar->addWidget(m_search, 1);
-    toolbar->addWidget(m_client);
-    toolbar->addWidget(m_range);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addLayout(toolbar);
-    auto *subtitleRow = new QHBoxLayout;
-    subtitleRow->setContentsMargins(20, 4, 20, 0);
-    subtitleRow->addWidget(m_subtitle);
-    layout->addLayout(subtitleRow);
+    layout->addWidget(m_header);
     layout->addWidget(m_loadState, 1);
 
     connect(m_search, &QLineEdit::returnPressed, this, [this] { apply(m_search->text(), std::nullopt, std::nullopt); });
@@ -133,6 +123,7 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     connect(&store.sessions(), &LoadableResourceBase::isRefreshingChanged, this, syncRefresh);
     connect(&store.sessions(), &LoadableResourceBase::lastUpdatedChanged, this, syncRefresh);
     syncRefresh();
+    m_header->setRefresh(refresh);
     if (m_context.defaults)
         ActivationRefreshModifier::attach(this, &store.sessions(), *m_context.defaults, m_context.resourceUsage);
     syncSubtitle();
@@ -140,6 +131,16 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     const auto *loaded = store.sessions().state().value();
     m_firstId = loaded && !loaded->empty() ? std::optional(loaded->front().id) : std::nullopt;
     showPane();
+}
+
+void PromptsScreenContent::buildHeader()
+{
+    m_header = new ScreenHeader(tr("Prompts"), this);
+    m_header->subtitleLabel()->setObjectName(QStringLiteral("promptsSubtitle"));
+    m_search->setMinimumWidth(220);
+    m_header->addToolWidget(m_search);
+    m_header->addToolWidget(m_client);
+    m_header->addToolWidget(m_range);
 }
 
 void PromptsScreenContent::apply(std::optional<QString> keyword, std::optional<PromptsClientTypeFilter> client,
@@ -165,7 +166,7 @@ QString PromptsScreenContent::subtitle() const
 
 void PromptsScreenContent::syncSubtitle()
 {
-    m_subtitle->setText(subtitle());
+    m_header->setSubtitle(subtitle());
     m_client->setSelection(int(m_store.client()));
     m_range->setCurrentIndex(m_range->findData(PromptsFilters::days(m_store.range())));
 }

@@ -13,8 +13,8 @@ class ChoiceChips;
 class LoadStateView;
 class PromptsSessionList;
 class QComboBox;
-class QLabel;
 class QLineEdit;
+class ScreenHeader;
 
 // The prompts browser: the search (sent on Return, cleared at once), the client and range
 // pickers, the day-grouped session list and the reading pane of the selected session. Built by
@@ -36,6 +36,7 @@ public:
     PromptsSessionList *sessionList() const { return m_list; }
     QWidget *readingPane() const { return m_pane; }
     LoadStateView *loadStateView() const { return m_loadState; }
+    ScreenHeader *header() const { return m_header; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -47,13 +48,14 @@ private:
     void syncEmptyPreset();
     void followFirstSession();
     void showPane();
+    void buildHeader();
 
     PromptsStore &m_store;
     PromptsContext m_context;
     QLineEdit *m_search;
     ChoiceChips *m_client;
     QComboBox *m_range;
-    QLabel *m_subtitle;
+    ScreenHeader *m_header;
     LoadStateView *m_loadState;
     PromptsSessionList *m_list;
     QWidget *m_paneHost;

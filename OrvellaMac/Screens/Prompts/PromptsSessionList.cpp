@@ -5,17 +5,20 @@
 #include "Platform/ResourceUsagePreference.h"
 #include "Stores/Prompts/PromptDayGrouping.h"
 #include "Stores/Prompts/PromptsText.h"
+#include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/Charts/SmallCharts.h"
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
+#include "UI/FocusedValues.h"
 #include "UI/Formatters.h"
 #include "UI/Palette.h"
 #include "UI/TableSupport.h"
 #include "UI/VisualColors.h"
 
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,7 +73,7 @@ QWidget *sessionRow(const PromptsSessionData &session, const QString &keyword, c
         const DualColor tint = iconTint(session.iconStyle());
         titleLine->addWidget(new SymbolTile({session.iconStyle().symbol, 16, tint, tint.withOpacity(0.12), std::nullopt}, row));
     }
-    QLabel *title = plain(PromptsText::rowTitle(session), row);
+    QLabel *title = new ElidedLabel(PromptsText::rowTitle(session), Qt::ElideRight, row);
     title->setObjectName(QStringLiteral("promptSessionTitle"));
     QFont bold = title->font();
     bold.setWeight(QFont::DemiBold);
@@ -321,7 +324,31 @@ void PromptsSessionList::setSelection(const std::optional<QString> &id)
             m_rebuilding = false;
         }
     }
+    publishSelectedSession();
     Q_EMIT selectionChanged();
+}
+
+void PromptsSessionList::publishSelectedSession()
+{
+    // Until the list is in its window, the value would land on the wrong window.
+    if (!isVisible())
+        return;
+    const auto session = selectedSession();
+    FocusedValues::of(this)->publishSelectedSession(
+        this, session ? std::optional(SelectedSessionValue{session->sessionId}) : std::nullopt);
+}
+
+void PromptsSessionList::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    publishSelectedSession();
+}
+
+void PromptsSessionList::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        FocusedValues::of(this)->withdrawSelectedSession(this);
 }
 
 std::optional<PromptsSessionData> PromptsSessionList::sessionAt(QListWidgetItem *item) const

@@ -45,6 +45,8 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void rebuild();
@@ -52,6 +54,8 @@ private:
     void syncPaging();
     void loadMore();
     std::optional<PromptsSessionData> sessionAt(QListWidgetItem *item) const;
+    // The selected session for the window's "Open in New Window".
+    void publishSelectedSession();
 
     PromptsStore &m_store;
     PromptsContext m_context;

@@ -6,8 +6,13 @@
 #include "Screens/Prompts/PromptsSessionList.h"
 #include "Platform/ResourceUsagePreference.h"
 #include "UI/ChoiceChips.h"
+#include "UI/Badges.h"
+#include "UI/FocusedValues.h"
 #include "UI/LoadStateView.h"
+#include "UI/ScreenHeader.h"
+#include "Screens/Prompts/PromptsSkeleton.h"
 
+#include "ScreenshotAppearance.h"
 #include "TaskRunner.h"
 
 #include <QApplication>
@@ -20,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace PromptsScreenTests {
 
@@ -34,11 +40,7 @@ bool showsText(const QWidget *root, const QString &text)
 
 void saveScreenshot(QWidget *widget, const QString &name)
 {
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+    QVERIFY(Screenshots::save(widget, name));
 }
 
 } // namespace
@@ -58,6 +60,9 @@ private Q_SLOTS:
     void emptyStates();
     void loadMoreWhileSavingResources();
     void highlightMarkupEscapesTheText();
+    void headerAndSkeleton();
+    void selectedSessionOpensInNewWindow();
+    void longTitlesElide();
 
 private:
     PromptsScreenContent *show();
@@ -208,6 +213,58 @@ void tst_PromptsScreen::highlightMarkupEscapesTheText()
 } // namespace PromptsScreenTests
 
 using PromptsScreenTests::tst_PromptsScreen;
+
+void tst_PromptsScreen::headerAndSkeleton()
+{
+    ServiceDouble::Failure slow;
+    slow.delay = std::chrono::milliseconds(3000);
+    m_test->double_->setFailure(QStringLiteral("FetchUserPrompts"), slow, 1);
+    show();
+    QTRY_COMPARE(m_test->requests("FetchUserPrompts").size(), 1);
+    // The screen's own placeholder, not the generic one.
+    QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Loading);
+    QVERIFY(m_screen->loadStateView()->currentView()->findChild<PromptsSkeleton *>());
+    QVERIFY(m_screen->loadStateView()->currentView()->isVisible());
+    QCOMPARE(m_screen->header()->title(), QStringLiteral("Prompts"));
+    QCOMPARE(m_screen->header()->subtitleLabel()->text(), QStringLiteral("Last 30 Days"));
+    const QList<QWidget *> tools{m_screen->searchField(), m_screen->clientPicker(), m_screen->rangePicker()};
+    for (QWidget *tool : tools)
+        QCOMPARE(tool->parentWidget(), m_screen->header()->toolbar());
+    const QList<QAction *> actions = m_screen->header()->toolbar()->actions();
+    QVERIFY(std::any_of(actions.cbegin(), actions.cend(), [](const QAction *action) {
+        return action->isVisible() && action->objectName() == QLatin1String("refreshAction");
+    }));
+    saveScreenshot(m_screen.get(), QStringLiteral("prompts-loading"));
+}
+
+// File › Open in New Window reads the selected session the screen publishes.
+void tst_PromptsScreen::selectedSessionOpensInNewWindow()
+{
+    show();
+    QTRY_VERIFY(m_store->sessions().state().hasValue());
+    const auto *loaded = m_store->sessions().state().value();
+    QTRY_VERIFY(FocusedValues::of(m_screen.get())->selectedSession());
+    QCOMPARE(FocusedValues::of(m_screen.get())->selectedSession()->id, loaded->front().sessionId);
+    m_screen->sessionList()->setSelection(loaded->back().id);
+    QCOMPARE(FocusedValues::of(m_screen.get())->selectedSession()->id, loaded->back().sessionId);
+    m_screen->sessionList()->setSelection(std::nullopt);
+    QVERIFY(!FocusedValues::of(m_screen.get())->selectedSession());
+}
+
+void tst_PromptsScreen::longTitlesElide()
+{
+    show();
+    QTRY_VERIFY(m_store->sessions().state().hasValue());
+    m_screen->resize(700, 600);
+    QTRY_VERIFY(!m_screen->sessionList()->findChildren<ElidedLabel *>(QStringLiteral("promptSessionTitle")).isEmpty());
+    const auto titles = m_screen->sessionList()->findChildren<ElidedLabel *>(QStringLiteral("promptSessionTitle"));
+    const bool anyElided = std::any_of(titles.begin(), titles.end(), [](const ElidedLabel *title) {
+        return title->text() != title->fullText() && title->text().endsWith(QChar(0x2026));
+    });
+    QVERIFY(anyElided);
+    for (const ElidedLabel *title : titles)
+        QVERIFY(title->text() == title->fullText() || title->text().endsWith(QChar(0x2026)));
+}
 
 QTEST_MAIN(tst_PromptsScreen)
 #include "tst_PromptsScreen.moc"
