@@ -60,6 +60,7 @@ private Q_SLOTS:
     void cancelWhileWaitingForTouch_data();
     void cancelWhileWaitingForTouch();
     void silentKeyEndsAtTheTimeLimit();
+    void noAuthenticatorNoPasskeyButtons();
 
 private:
     AuthService &auth() { return m_fixture->model->services().auth(); }
@@ -256,6 +257,18 @@ void tst_PasskeySheet::silentKeyEndsAtTheTimeLimit()
     QCOMPARE(m_welcome->findChild<QLabel *>(QStringLiteral("bannerMessage"))->text(),
              QStringLiteral("Passkey operation failed: The security key request timed out."));
     QVERIFY(!m_presenter->sheet());
+}
+
+// Without an authenticator (a build without libfido2) no button offers what can only fail.
+void tst_PasskeySheet::noAuthenticatorNoPasskeyButtons()
+{
+    m_presenter.reset();
+    m_fixture = std::make_unique<SettingsFixture>(true, nullptr);
+    showAccountPane();
+    QVERIFY(m_pane->findChild<QPushButton *>(QStringLiteral("addPasskey"))->isHidden());
+    showWelcome();
+    QVERIFY(m_welcome->findChild<QPushButton *>(QStringLiteral("provider.passkey"))->isHidden());
+    QVERIFY(!m_welcome->findChild<QPushButton *>(QStringLiteral("provider.google"))->isHidden());
 }
 
 QTEST_MAIN(tst_PasskeySheet)
