@@ -10,8 +10,8 @@
 #include <optional>
 
 // The authenticator that carries out the passkey ceremonies for PasskeyService: it signs a
-// challenge with an existing credential, or creates a new credential. Implementations talk to
-// a security key or a platform authenticator; tests use ScriptedPasskeyAuthenticator. The
+// challenge with an existing credential, or creates a new credential. SecurityKeyAuthenticator
+// talks to FIDO2 security keys; tests that need no key use ScriptedPasskeyAuthenticator. The
 // application owns one and lends it to each PasskeyService.
 struct PasskeyAssertionRequest
 {

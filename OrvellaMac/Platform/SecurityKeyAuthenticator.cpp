@@ -242,7 +242,8 @@ QCoro::Task<QString> SecurityKeyAuthenticator::askForPin(std::shared_ptr<Session
         co_await awaitSignal(this, &SecurityKeyAuthenticator::pinStepEnded);
     }
     throwIfEnded(*session);
-    co_return *session->pin;
+    // The PIN stays no longer than the request that needs it.
+    co_return *std::exchange(session->pin, std::nullopt);
 }
 
 void SecurityKeyAuthenticator::throwIfEnded(const Session &session) const
