@@ -6,14 +6,10 @@
 # helper or list the file here.
 set(ORVELLA_UNITY_SKIP
   OrvellaMac/App/Navigation/SettingsPane.cpp
-  OrvellaMac/Screens/Billing/ComparePlansScreen.cpp
-  OrvellaMac/Screens/Billing/CreditsViews.cpp
-  OrvellaMac/Screens/Billing/PlanCardView.cpp
   OrvellaMac/Screens/Prompts/PromptsSessionList.cpp
   OrvellaMac/Screens/SecurityLog/SecurityLogTableModel.cpp
   OrvellaMac/Screens/SignIn/WelcomeView.cpp
   OrvellaMac/Screens/TimelineInspector/SelectableTextBlock.cpp
-  OrvellaMac/Settings/AccountForm.cpp
   OrvellaMac/Settings/PreferencesPane.cpp
   OrvellaMac/Stores/CodingAgent/RateLimitSnapshot.cpp
   OrvellaMac/Stores/LocalSetup/LocalSetupService.cpp

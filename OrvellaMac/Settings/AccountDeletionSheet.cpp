@@ -8,6 +8,7 @@
 #include "UI/DestructiveButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/PresentedError.h"
 #include "UI/SymbolIcon.h"
@@ -21,17 +22,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
-
 AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString login,
                                            std::function<void()> onDeleted, QWidget *parent)
     : SheetDialog(parent), m_store(store), m_login(std::move(login)), m_onDeleted(std::move(onDeleted))
@@ -42,7 +32,7 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
     setFixedWidth(460);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
-    auto *heading = plainLabel(tr("Delete Account"), this);
+    auto *heading = Labels::plain(tr("Delete Account"), this);
     heading->setAccessibleDescription(QStringLiteral("heading"));
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
@@ -63,8 +53,7 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
     auto *warningIcon = new QLabel(warning);
     warningIcon->setPixmap(SymbolIcon::pixmap(QStringLiteral("exclamationmark.triangle.fill"), 16, red));
     warningRow->addWidget(warningIcon, 0, Qt::AlignTop);
-    auto *warningText = plainLabel(
-        tr("All your data, including command history, coding activity and settings, will be deleted."), warning);
+    auto *warningText = Labels::plain(tr("All your data, including command history, coding activity and settings, will be deleted."), warning);
     warningText->setWordWrap(true);
     warningRow->addWidget(warningText, 1);
     warningSection->addRow(warning);
@@ -75,8 +64,8 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
     auto *immediateLayout = new QHBoxLayout(immediateRow);
     immediateLayout->setContentsMargins(0, 0, 0, 0);
     auto *immediateTexts = new QVBoxLayout;
-    immediateTexts->addWidget(plainLabel(tr("Delete immediately"), immediateRow));
-    m_immediateDetail = plainLabel(QString(), immediateRow);
+    immediateTexts->addWidget(Labels::plain(tr("Delete immediately"), immediateRow));
+    m_immediateDetail = Labels::plain(QString(), immediateRow);
     m_immediateDetail->setObjectName(QStringLiteral("immediateDetail"));
     m_immediateDetail->setWordWrap(true);
     m_immediateDetail->setForegroundRole(QPalette::PlaceholderText);
@@ -94,14 +83,14 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
     auto *headerRow = new QHBoxLayout(confirmHeader);
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(4);
-    headerRow->addWidget(plainLabel(tr("Type"), confirmHeader));
-    auto *loginLabel = plainLabel(m_login, confirmHeader);
+    headerRow->addWidget(Labels::plain(tr("Type"), confirmHeader));
+    auto *loginLabel = Labels::plain(m_login, confirmHeader);
     loginLabel->setObjectName(QStringLiteral("confirmLogin"));
     QFont bold = loginLabel->font();
     bold.setBold(true);
     loginLabel->setFont(bold);
     headerRow->addWidget(loginLabel);
-    headerRow->addWidget(plainLabel(tr("to confirm:"), confirmHeader));
+    headerRow->addWidget(Labels::plain(tr("to confirm:"), confirmHeader));
     headerRow->addStretch(1);
     formLayout->addWidget(confirmHeader);
     m_confirmation = new QLineEdit(m_form);

@@ -21,6 +21,7 @@
 #include "UI/ErrorAlert.h"
 #include "UI/FormActionRow.h"
 #include "UI/Formatters.h"
+#include "UI/Labels.h"
 #include "UI/LoadStateView.h"
 #include "UI/Palette.h"
 #include "UI/RedactedView.h"
@@ -38,16 +39,9 @@
 
 namespace {
 
-QLabel *plainLabel(const QString &text, QWidget *parent = nullptr)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QLabel *secondaryLabel(const QString &text, QWidget *parent = nullptr)
 {
-    QLabel *label = plainLabel(text, parent);
+    QLabel *label = Labels::plain(text, parent);
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
 }
@@ -142,14 +136,14 @@ void AccountForm::rebuild()
 QWidget *AccountForm::buildSkeleton()
 {
     auto *identity = new SettingsSection;
-    identity->addLabeledRow(tr("Placeholder login"), plainLabel(QStringLiteral("someone@example.com")));
+    identity->addLabeledRow(tr("Placeholder login"), Labels::plain(QStringLiteral("someone@example.com")));
     auto *methods = new SettingsSection(tr("Sign-In Methods"));
-    methods->addLabeledRow(QStringLiteral("GitHub"), plainLabel(QStringLiteral("placeholder")));
-    methods->addLabeledRow(QStringLiteral("Google"), plainLabel(QStringLiteral("someone@example.com")));
+    methods->addLabeledRow(QStringLiteral("GitHub"), Labels::plain(QStringLiteral("placeholder")));
+    methods->addLabeledRow(QStringLiteral("Google"), Labels::plain(QStringLiteral("someone@example.com")));
     auto *passkeys = new SettingsSection(tr("Passkeys"));
-    passkeys->addLabeledRow(tr("My Passkey"), plainLabel(tr("Added Jan 1, 2026")));
+    passkeys->addLabeledRow(tr("My Passkey"), Labels::plain(tr("Added Jan 1, 2026")));
     auto *password = new SettingsSection(tr("Password"));
-    password->addLabeledRow(tr("Password is set"), plainLabel(tr("Change Password…")));
+    password->addLabeledRow(tr("Password is set"), Labels::plain(tr("Change Password…")));
     return makeSettingsForm(nullptr, {identity, methods, passkeys, password});
 }
 
@@ -181,7 +175,7 @@ QWidget *AccountForm::buildProfileSection(const AccountSignInData &data)
     layout->addWidget(new UserAvatarView(&m_context.environment.avatarImageSession(), avatar, 44, login, row));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    QLabel *name = plainLabel(login, row);
+    QLabel *name = Labels::plain(login, row);
     name->setObjectName(QStringLiteral("profileLogin"));
     name->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = name->font();
@@ -234,7 +228,7 @@ QWidget *AccountForm::passkeyRow(const PasskeyItem &passkey)
     layout->addWidget(icon);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
-    texts->addWidget(plainLabel(passkey.name, row));
+    texts->addWidget(Labels::plain(passkey.name, row));
     const QString detail = passkey.lastUsedAt
         ? tr("Added %1 · Last used %2").arg(shortDate(passkey.createdAt), shortDate(*passkey.lastUsedAt))
         : tr("Added %1 · Never used").arg(shortDate(passkey.createdAt));
@@ -306,7 +300,7 @@ QWidget *AccountForm::buildPasswordSection(const AccountSignInData &data)
     dot->setPixmap(SymbolIcon::dot(
         Palette::color(data.hasPassword ? Palette::success : Palette::mutedText, palette()), 6));
     status->addWidget(dot);
-    QLabel *statusText = plainLabel(data.hasPassword ? tr("Password is set") : tr("No password set"), row);
+    QLabel *statusText = Labels::plain(data.hasPassword ? tr("Password is set") : tr("No password set"), row);
     statusText->setObjectName(QStringLiteral("passwordStatus"));
     status->addWidget(statusText);
     status->addStretch(1);

@@ -1,5 +1,7 @@
 #include "Labels.h"
 
+#include "VisualColors.h"
+
 #include <QFontDatabase>
 #include <QLabel>
 
@@ -42,6 +44,13 @@ QLabel *centered(QLabel *label)
 {
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+void useSecondaryColour(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, VisualColors::secondary().resolved(palette));
+    widget->setPalette(palette);
 }
 
 } // namespace Labels

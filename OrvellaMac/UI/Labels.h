@@ -22,5 +22,7 @@ QLabel *secondary(QLabel *label);
 QLabel *monospaced(QLabel *label);
 // Centred in its space.
 QLabel *centered(QLabel *label);
+// The visual kit's secondary text colour in the widget's palette, which its children inherit.
+void useSecondaryColour(QWidget *widget);
 
 } // namespace Labels

@@ -53,13 +53,6 @@
 
 namespace {
 
-void useSecondaryStyle(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, VisualColors::secondary().resolved(palette));
-    widget->setPalette(palette);
-}
-
 QLabel *largeNumber(const QString &text, QWidget *parent, const QString &name)
 {
     QLabel *label = Labels::plain(text, parent, name);
@@ -330,7 +323,7 @@ QWidget *AccountScreen::planCard(const ProfileSummary &profile, bool paid)
     nameLayout->addStretch(1);
     QLabel *summary = Labels::plain(BillingTexts::planSummaryText(profile.user), nullptr, QStringLiteral("planSummary"));
     summary->setWordWrap(true);
-    useSecondaryStyle(summary);
+    Labels::useSecondaryColour(summary);
     QPushButton *action;
     MacRouter *router = &m_environment.model().router();
     CheckoutCoordinator *checkout = &m_environment.model().checkoutCoordinator();
@@ -367,7 +360,7 @@ QWidget *AccountScreen::creditsCard(const ProfileSummary &profile, bool paid)
     amountLayout->setSpacing(8);
     amountLayout->addWidget(largeNumber(BillingTexts::formatCredits(available), amountRow, QStringLiteral("creditsAvailable")));
     QLabel *caption = Labels::plain(tr("credits available"), amountRow, QStringLiteral("creditsAvailableCaption"));
-    useSecondaryStyle(caption);
+    Labels::useSecondaryColour(caption);
     amountLayout->addWidget(caption, 0, Qt::AlignBottom);
     amountLayout->addStretch(1);
     auto *gauge = new CreditsGauge(balance, paid ? 800 : 50, std::nullopt, CreditsGauge::Style::compact);
@@ -397,7 +390,7 @@ QWidget *AccountScreen::securityCard()
 {
     QLabel *text = Labels::plain(tr("Review sign-ins and changes to your account."), nullptr, QStringLiteral("securityText"));
     text->setWordWrap(true);
-    useSecondaryStyle(text);
+    Labels::useSecondaryColour(text);
     auto *methods = new QPushButton(tr("Sign-In Methods\u2026"));
     methods->setObjectName(QStringLiteral("signInMethodsButton"));
     connect(methods, &QPushButton::clicked, this, &AccountScreen::openAccountSettings);
@@ -427,7 +420,7 @@ QWidget *AccountScreen::badgesCard()
     texts->addWidget(title);
     QLabel *line = Labels::plain(tr("Milestones you've reached with Orvella, shown on your public profile."), card);
     line->setWordWrap(true);
-    useSecondaryStyle(line);
+    Labels::useSecondaryColour(line);
     texts->addWidget(line);
     layout->addLayout(texts, 1);
     layout->addSpacing(8);

@@ -4,6 +4,7 @@
 #include "CheckoutBindings.h"
 #include "PlanCardView.h"
 #include "PlanCardsRow.h"
+#include "UI/Labels.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SegmentButton.h"
 
@@ -32,22 +33,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent, const QString &name = {})
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
-
-void useSecondaryStyle(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, VisualColors::secondary().resolved(palette));
-    widget->setPalette(palette);
-}
 
 QUrl mailLink(const QString &address, const QString &query)
 {
@@ -176,7 +161,7 @@ QScrollArea *ComparePlansScreen::buildPage()
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(24);
 
-    QLabel *title = plainLabel(tr("Simple, transparent pricing"), column, QStringLiteral("pricingTitle"));
+    QLabel *title = Labels::plain(tr("Simple, transparent pricing"), column, QStringLiteral("pricingTitle"));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(30);
     titleFont.setWeight(QFont::DemiBold);
@@ -184,9 +169,9 @@ QScrollArea *ComparePlansScreen::buildPage()
     title->setAlignment(Qt::AlignHCenter);
     title->setWordWrap(true);
     layout->addWidget(title);
-    QLabel *subtitle = plainLabel(tr("Choose the plan that's right for you."), column, QStringLiteral("pricingSubtitle"));
+    QLabel *subtitle = Labels::plain(tr("Choose the plan that's right for you."), column, QStringLiteral("pricingSubtitle"));
     subtitle->setAlignment(Qt::AlignHCenter);
-    useSecondaryStyle(subtitle);
+    Labels::useSecondaryColour(subtitle);
     layout->addWidget(subtitle);
     layout->addWidget(buildCycleRow(column), 0, Qt::AlignHCenter);
     layout->addWidget(buildCards(column));
@@ -240,9 +225,9 @@ QWidget *ComparePlansScreen::kestrovePrice(QWidget *parent)
     layout->setSpacing(4);
     const bool yearly = m_cycle == BillingCycle::yearly;
     layout->addWidget(new PriceLabel(BillingTexts::wholeDollars(yearly ? 72 : 8), yearly ? tr("per year") : tr("per month"), box));
-    QLabel *note = plainLabel(tr("Reference price in US dollars. The final price is shown at checkout."), box);
+    QLabel *note = Labels::plain(tr("Reference price in US dollars. The final price is shown at checkout."), box);
     note->setWordWrap(true);
-    useSecondaryStyle(note);
+    Labels::useSecondaryColour(note);
     layout->addWidget(note);
     return box;
 }
@@ -293,15 +278,15 @@ QWidget *ComparePlansScreen::buildFooter(QWidget *parent)
         return row;
     };
     QHBoxLayout *payments = centredRow(4);
-    QLabel *methods = plainLabel(tr("WeChat Pay and Alipay are available on the web."), footer);
-    useSecondaryStyle(methods);
+    QLabel *methods = Labels::plain(tr("WeChat Pay and Alipay are available on the web."), footer);
+    Labels::useSecondaryColour(methods);
     payments->addWidget(methods);
     payments->addWidget(linkButton(tr("Open %1/plans").arg(WebLinks::webSiteBaseURL().host()), footer,
                                    [this] { m_environment.openURL(WebLinks::plansWebURL()); }));
     payments->addStretch(1);
     QHBoxLayout *custom = centredRow(4);
-    QLabel *question = plainLabel(tr("Need a custom plan for your team?"), footer);
-    useSecondaryStyle(question);
+    QLabel *question = Labels::plain(tr("Need a custom plan for your team?"), footer);
+    Labels::useSecondaryColour(question);
     custom->addWidget(question);
     QPushButton *contact = linkButton(tr("Contact us"), footer, [this] { m_environment.openURL(customPlanMailURL()); });
     contact->setObjectName(QStringLiteral("contactUsLink"));
@@ -309,7 +294,7 @@ QWidget *ComparePlansScreen::buildFooter(QWidget *parent)
     custom->addStretch(1);
     QHBoxLayout *legal = centredRow(8);
     legal->addWidget(linkButton(tr("Terms of Use"), footer, [this] { m_environment.openURL(ExternalLinks::termsOfService()); }));
-    legal->addWidget(plainLabel(QStringLiteral("\u00B7"), footer));
+    legal->addWidget(Labels::plain(QStringLiteral("\u00B7"), footer));
     legal->addWidget(linkButton(tr("Privacy Policy"), footer, [this] { m_environment.openURL(ExternalLinks::privacyPolicy()); }));
     legal->addStretch(1);
     return footer;

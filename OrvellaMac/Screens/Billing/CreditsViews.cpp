@@ -2,6 +2,7 @@
 
 #include "BillingTexts.h"
 
+#include "UI/Labels.h"
 #include "UI/SymbolIcon.h"
 
 #include <QCoreApplication>
@@ -19,21 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-QLabel *plainLabel(const QString &text, const QString &name, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setObjectName(name);
-    return label;
-}
-
-void useSecondaryStyle(QLabel *label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, VisualColors::secondary().resolved(palette));
-    label->setPalette(palette);
-}
 
 QFont scaledFont(const QFont &base, double factor)
 {
@@ -104,11 +90,11 @@ QWidget *CreditsGauge::legendRow(const DualColor &dot, const QString &title, con
     auto *marker = new QLabel(row);
     marker->setPixmap(SymbolIcon::dot(dot.resolved(palette()), 6));
     layout->addWidget(marker);
-    layout->addWidget(plainLabel(title, name + QStringLiteral("Title"), row));
+    layout->addWidget(Labels::plain(title, row, name + QStringLiteral("Title")));
     layout->addStretch(1);
     layout->addSpacing(8);
-    QLabel *valueLabel = plainLabel(value, name + QStringLiteral("Value"), row);
-    useSecondaryStyle(valueLabel);
+    QLabel *valueLabel = Labels::plain(value, row, name + QStringLiteral("Value"));
+    Labels::useSecondaryColour(valueLabel);
     layout->addWidget(valueLabel);
     return row;
 }
@@ -129,17 +115,16 @@ void CreditsGauge::buildFull(const std::optional<QDateTime> &nextReset)
     layout->addLayout(legend);
     auto *lines = new QVBoxLayout;
     lines->setSpacing(2);
-    QLabel *status = plainLabel(m_model.statusText(), QStringLiteral("creditsStatus"), this);
+    QLabel *status = Labels::plain(m_model.statusText(), this, QStringLiteral("creditsStatus"));
     status->setWordWrap(true);
     status->setFont(scaledFont(font(), 0.85));
-    useSecondaryStyle(status);
+    Labels::useSecondaryColour(status);
     lines->addWidget(status);
     if (nextReset) {
-        QLabel *reset = plainLabel(QCoreApplication::translate("CreditsGauge", "Resets %1")
-                                       .arg(formatDateSkeleton(nextReset->toLocalTime(), "MMMdjmm")),
-                                   QStringLiteral("creditsReset"), this);
+        QLabel *reset = Labels::plain(QCoreApplication::translate("CreditsGauge", "Resets %1")
+                                       .arg(formatDateSkeleton(nextReset->toLocalTime(), "MMMdjmm")), this, QStringLiteral("creditsReset"));
         reset->setFont(scaledFont(font(), 0.85));
-        useSecondaryStyle(reset);
+        Labels::useSecondaryColour(reset);
         lines->addWidget(reset);
     }
     layout->addLayout(lines);
@@ -154,10 +139,10 @@ void CreditsGauge::buildCompact()
         new CreditsBar(m_model.shownUse, m_model.left, m_model.bonus, DualColor::from(m_model.tint()), 6, this));
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    QLabel *monthly = plainLabel(m_model.compactMonthlyText(), QStringLiteral("compactMonthly"), this);
-    QLabel *bonus = plainLabel(m_model.compactBonusText(), QStringLiteral("compactBonus"), this);
+    QLabel *monthly = Labels::plain(m_model.compactMonthlyText(), this, QStringLiteral("compactMonthly"));
+    QLabel *bonus = Labels::plain(m_model.compactBonusText(), this, QStringLiteral("compactBonus"));
     for (QLabel *label : {monthly, bonus})
-        useSecondaryStyle(label);
+        Labels::useSecondaryColour(label);
     row->addWidget(monthly);
     row->addStretch(1);
     row->addSpacing(8);
@@ -175,10 +160,9 @@ CreditsAddedBanner::CreditsAddedBanner(double credits, QWidget *parent) : QWidge
     symbol->setPixmap(SymbolIcon::pixmap(QStringLiteral("sparkles"), 14, VisualColors::success().resolved(palette()),
                                          devicePixelRatioF()));
     layout->addWidget(symbol);
-    layout->addWidget(plainLabel(QCoreApplication::translate("CreditsAddedBanner",
+    layout->addWidget(Labels::plain(QCoreApplication::translate("CreditsAddedBanner",
                                                              "%1 bonus credits were added to your balance.")
-                                     .arg(BillingTexts::formatCredits(credits)),
-                                 QStringLiteral("creditsAddedText"), this));
+                                     .arg(BillingTexts::formatCredits(credits)), this, QStringLiteral("creditsAddedText")));
     layout->addStretch(1);
     auto *dismiss = new QPushButton(this);
     dismiss->setObjectName(QStringLiteral("dismissButton"));

@@ -36,13 +36,6 @@
 
 namespace {
 
-void useSecondaryStyle(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, VisualColors::secondary().resolved(palette));
-    widget->setPalette(palette);
-}
-
 // A section of the grouped form: its header, its rows, and an optional footer below.
 QGroupBox *formSection(const QString &header, QWidget *parent, const QString &name)
 {
@@ -60,7 +53,7 @@ void addFooter(QGroupBox *section, const QStringList &lines)
     for (const QString &line : lines) {
         QLabel *label = Labels::plain(line, section);
         label->setWordWrap(true);
-        useSecondaryStyle(label);
+        Labels::useSecondaryColour(label);
         footer->addWidget(label);
     }
     static_cast<QVBoxLayout *>(section->layout())->addLayout(footer);
@@ -85,7 +78,7 @@ QWidget *labelledRow(const QString &title, const std::optional<QString> &detail,
     if (detail) {
         QLabel *line = Labels::plain(*detail, row, QStringLiteral("rowDetail"));
         line->setWordWrap(true);
-        useSecondaryStyle(line);
+        Labels::useSecondaryColour(line);
         texts->addWidget(line);
     }
     layout->addLayout(texts, 1);

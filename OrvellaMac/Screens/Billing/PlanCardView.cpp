@@ -13,17 +13,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace {
-
-void useSecondaryStyle(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, VisualColors::secondary().resolved(palette));
-    widget->setPalette(palette);
-}
-
-} // namespace
-
 PriceLabel::PriceLabel(const QString &amount, const QString &interval, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("priceLabel"));
@@ -38,7 +27,7 @@ PriceLabel::PriceLabel(const QString &amount, const QString &interval, QWidget *
     amountLabel->setFont(font);
     layout->addWidget(amountLabel, 0, Qt::AlignBaseline);
     QLabel *intervalLabel = Labels::plain(interval, this, QStringLiteral("priceInterval"));
-    useSecondaryStyle(intervalLabel);
+    Labels::useSecondaryColour(intervalLabel);
     layout->addWidget(intervalLabel, 0, Qt::AlignBaseline);
     layout->addStretch(1);
 }
@@ -68,7 +57,7 @@ PlanCardView::PlanCardView(StripePlan plan, Style style, QWidget *price, QWidget
     layout->addLayout(header);
     QLabel *tagline = Labels::plain(StripePlans::tagline(plan), this, QStringLiteral("planTagline"));
     tagline->setWordWrap(true);
-    useSecondaryStyle(tagline);
+    Labels::useSecondaryColour(tagline);
     layout->addWidget(tagline);
     price->setParent(this);
     layout->addWidget(price);

@@ -1,13 +1,14 @@
 #include "BadgeEmbedCard.h"
 
 #include "DotGrid.h"
-#include "FlowLayout.h"
+#include "UI/FlowLayout.h"
 #include "ShieldsBadgePreview.h"
 
 #include "Stores/WebLinks.h"
 #include "Platform/UrlOpener.h"
 #include "UI/CopyButton.h"
 #include "UI/DashboardCard.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/SegmentButton.h"
 
@@ -25,16 +26,9 @@
 
 namespace {
 
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QLabel *caption(const QString &text, QWidget *parent)
 {
-    auto *label = plainLabel(text, parent);
+    auto *label = Labels::plain(text, parent);
     QFont font = label->font();
     font.setWeight(QFont::DemiBold);
     label->setFont(font);
@@ -234,7 +228,7 @@ QWidget *BadgeEmbedCard::buildHiddenCostNote(QWidget *parent)
     auto *row = new QHBoxLayout(note);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(8);
-    auto *text = plainLabel(tr("Your AI cost is hidden from others, so this badge shows tokens only."), note);
+    auto *text = Labels::plain(tr("Your AI cost is hidden from others, so this badge shows tokens only."), note);
     text->setWordWrap(true);
     row->addWidget(text, 1);
     if (const std::optional<QUrl> url = WebLinks::userWebURL(m_data.user.login(), QStringLiteral("settings/preference"))) {
@@ -266,7 +260,7 @@ QWidget *BadgeEmbedCard::buildPreview(QWidget *parent)
         EmbedBadgePreview::make(m_store.embed().kind, m_data.user, selectedScope(), m_data.costPublic);
     column->addWidget(new ShieldsBadgePreview(preview, 1.6, content), 0, Qt::AlignCenter);
     if (!preview.message) {
-        auto *live = plainLabel(tr("The badge shows your live value."), content);
+        auto *live = Labels::plain(tr("The badge shows your live value."), content);
         live->setObjectName(QStringLiteral("liveValueCaption"));
         live->setForegroundRole(QPalette::PlaceholderText);
         column->addWidget(live, 0, Qt::AlignCenter);
@@ -286,7 +280,7 @@ QWidget *BadgeEmbedCard::buildCodeBlock(QWidget *parent)
     auto *header = new QHBoxLayout;
     header->setContentsMargins(12, 6, 8, 6);
     header->setSpacing(8);
-    auto *format = plainLabel(EmbedBadges::label(m_store.embed().format), block);
+    auto *format = Labels::plain(EmbedBadges::label(m_store.embed().format), block);
     format->setObjectName(QStringLiteral("snippetFormatLabel"));
     header->addWidget(format);
     header->addStretch();
@@ -298,7 +292,7 @@ QWidget *BadgeEmbedCard::buildCodeBlock(QWidget *parent)
     rule->setFrameShape(QFrame::HLine);
     rule->setFixedHeight(1);
     column->addWidget(rule);
-    auto *text = plainLabel(snippet(), block);
+    auto *text = Labels::plain(snippet(), block);
     text->setObjectName(QStringLiteral("snippetText"));
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -315,10 +309,9 @@ QWidget *BadgeEmbedCard::buildGithubSetup(QWidget *parent)
     auto *column = new QVBoxLayout(setup);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto *text = plainLabel(tr("No GitHub usage yet. Once the Orvella GitHub App is set up on ") + m_context.siteHost
+    auto *text = Labels::plain(tr("No GitHub usage yet. Once the Orvella GitHub App is set up on ") + m_context.siteHost
                                 + tr(", the tokens and cost of the coding sessions that open pull requests add up per "
-                                     "organization and repository."),
-                            setup);
+                                     "organization and repository."), setup);
     text->setWordWrap(true);
     text->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(text);

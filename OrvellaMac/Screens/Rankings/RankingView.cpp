@@ -9,6 +9,7 @@
 #include "UI/ChoiceChips.h"
 #include "UI/DetachedTask.h"
 #include "UI/InspectorPane.h"
+#include "UI/Labels.h"
 #include "UI/LoadStateView.h"
 #include "UI/Palette.h"
 #include "UI/SegmentButton.h"
@@ -24,13 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *plainLabel(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 bool isAIUsage(RankingCategory category)
 {
@@ -89,7 +83,7 @@ QWidget *RankingView::buildToolbar()
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(28, 10, 28, 6);
     row->setSpacing(8);
-    auto *title = plainLabel(tr("Ranking"), bar);
+    auto *title = Labels::plain(tr("Ranking"), bar);
     QFont titleFont = title->font();
     titleFont.setWeight(QFont::DemiBold);
     title->setFont(titleFont);
@@ -146,7 +140,7 @@ QWidget *RankingView::buildFooter()
     m_aboutButton->setAutoRaise(true);
     connect(m_aboutButton, &QToolButton::clicked, this, &RankingView::toggleAbout);
     row->addWidget(m_aboutButton);
-    m_footerNote = plainLabel(QString(), footer);
+    m_footerNote = Labels::plain(QString(), footer);
     m_footerNote->setObjectName(QStringLiteral("rankingFooterNote"));
     row->addWidget(m_footerNote);
     row->addStretch();
@@ -166,26 +160,23 @@ void RankingView::toggleAbout()
     auto *column = new QVBoxLayout(popover);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
-    auto *heading = plainLabel(tr("About Rankings"), popover);
+    auto *heading = Labels::plain(tr("About Rankings"), popover);
     QFont headingFont = heading->font();
     headingFont.setWeight(QFont::DemiBold);
     heading->setFont(headingFont);
     column->addWidget(heading);
     const RankingCategory shown = category();
-    auto *text = plainLabel(
-        shown == RankingCategory::global
+    auto *text = Labels::plain(shown == RankingCategory::global
             ? tr("The global board adds up everyone's commands, models and prompts per UTC day and refreshes hourly. "
                  "A command or word only shows once at least 5 people used it.")
             : tr("Rankings recalculate daily from the last 30 days. Only the top 20 are listed, and people who keep "
-                 "their profile private appear as Anonymous."),
-        popover);
+                 "their profile private appear as Anonymous."), popover);
     text->setObjectName(QStringLiteral("aboutText"));
     text->setWordWrap(true);
     column->addWidget(text);
     if (isAIUsage(shown)) {
-        auto *note = plainLabel(tr("This isn't a leaderboard of how hard anyone works: Codex goes through several times "
-                                   "more tokens than Claude Code for the same task. Ordered by cost. Just have fun with it."),
-                                popover);
+        auto *note = Labels::plain(tr("This isn't a leaderboard of how hard anyone works: Codex goes through several times "
+                                   "more tokens than Claude Code for the same task. Ordered by cost. Just have fun with it."), popover);
         note->setObjectName(QStringLiteral("aiUsageNote"));
         note->setWordWrap(true);
         QPalette palette = note->palette();

@@ -9,6 +9,7 @@
 #include "UI/CardSurface.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/Formatters.h"
+#include "UI/Labels.h"
 #include "UI/SegmentButton.h"
 #include "UI/StatGridCard.h"
 #include "UI/SymbolIcon.h"
@@ -22,18 +23,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel *plainLabel(const QString &text, const char *name, QWidget *parent = nullptr)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-} // namespace
 
 TeamDetailView::TeamDetailView(const TeamDetail &team, std::optional<qint64> currentUserId, qint64 invitationCount,
                                std::function<void()> onShowInvitations, Context context, QWidget *parent)
@@ -93,7 +82,7 @@ QWidget *TeamDetailView::buildHeader(const TeamDetail &team, std::optional<qint6
 
     auto *column = new QVBoxLayout;
     column->setSpacing(6);
-    auto *name = plainLabel(team.name(), "teamName");
+    auto *name = Labels::plain(team.name(), nullptr, "teamName");
     QFont nameFont = name->font();
     nameFont.setPixelSize(28);
     nameFont.setWeight(QFont::DemiBold);
@@ -101,7 +90,7 @@ QWidget *TeamDetailView::buildHeader(const TeamDetail &team, std::optional<qint6
     name->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column->addWidget(name);
     if (!team.slogan().isEmpty()) {
-        auto *slogan = plainLabel(team.slogan(), "teamSlogan");
+        auto *slogan = Labels::plain(team.slogan(), nullptr, "teamSlogan");
         slogan->setWordWrap(true);
         slogan->setForegroundRole(QPalette::PlaceholderText);
         column->addWidget(slogan);
@@ -119,7 +108,7 @@ QWidget *TeamDetailView::buildHeader(const TeamDetail &team, std::optional<qint6
         }
     }
     const QString created = formatDateSkeleton(teamDateFromSeconds(team.createdAt()), "yMMMd");
-    auto *createdLabel = plainLabel(tr("Created %1").arg(created), "teamCreated");
+    auto *createdLabel = Labels::plain(tr("Created %1").arg(created), nullptr, "teamCreated");
     createdLabel->setForegroundRole(QPalette::PlaceholderText);
     badges->addWidget(createdLabel);
     badges->addStretch(1);
@@ -154,7 +143,7 @@ QWidget *TeamDetailView::buildBanner(qint64 invitationCount)
     auto *icon = new QLabel;
     icon->setPixmap(SymbolIcon::pixmap(QStringLiteral("envelope.badge"), 16, VisualColors::accent().resolved(palette())));
     row->addWidget(icon);
-    row->addWidget(plainLabel(bannerText(invitationCount), "invitationBannerText"));
+    row->addWidget(Labels::plain(bannerText(invitationCount), nullptr, "invitationBannerText"));
     row->addStretch(1);
     auto *review = new QPushButton(tr("Review…"));
     review->setObjectName(QStringLiteral("reviewInvitationsButton"));
@@ -190,7 +179,7 @@ QWidget *TeamDetailView::buildPaneBar(qsizetype members, qsizetype devices)
     }
     row->addLayout(segments);
     connect(m_segments, &QButtonGroup::idClicked, this, [this](int id) { setPane(TablePane(id)); });
-    m_rankNote = plainLabel(tr("Ranked by tokens over the last 30 days"), "rankNote");
+    m_rankNote = Labels::plain(tr("Ranked by tokens over the last 30 days"), nullptr, "rankNote");
     m_rankNote->setForegroundRole(QPalette::PlaceholderText);
     row->addWidget(m_rankNote);
     row->addStretch(1);
