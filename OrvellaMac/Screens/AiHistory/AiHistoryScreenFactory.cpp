@@ -23,13 +23,15 @@ std::function<AiQueryHistoryStore *()> makeStore(MacEnvironment &environment)
     return [services] { return new AiQueryHistoryStore(services->network(), services->keychain().getUserId()); };
 }
 
-std::function<QWidget *(AiQueryHistoryStore &)> historyContent(MacEnvironment &environment, Navigator navigator)
+std::function<QWidget *(AiQueryHistoryStore &)> historyContent(MacEnvironment &environment, Navigator navigator,
+                                                               const SceneStorage &scene)
 {
     MacEnvironment *env = &environment;
-    return [env, navigator](AiQueryHistoryStore &store) -> QWidget * {
+    return [env, navigator, scene](AiQueryHistoryStore &store) -> QWidget * {
         AppServices &services = env->model().services();
         AiQueryHistoryScreen::Context context;
         context.storage = &env->defaults();
+        context.scene = scene;
         context.resourceUsage = env->resourceUsage();
         context.opener = &services.browser();
         context.siteHost = WebLinks::webSiteBaseURL().host();

@@ -7,7 +7,6 @@
 
 #include "Stores/AiHistory/AiQueryFormatting.h"
 #include "Stores/WebLinks.h"
-#include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
 #include "Platform/UrlOpener.h"
 #include "UI/ActivationRefreshModifier.h"
@@ -15,12 +14,10 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
 #include "UI/FocusedValues.h"
-#include "UI/InspectorPane.h"
-#include "UI/InspectorPlaceholder.h"
-#include "UI/InspectorToggle.h"
+#include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
+#include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 
 #include <QFontDatabase>
@@ -29,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -67,10 +63,8 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
 {
     setObjectName(QStringLiteral("aiQueryHistoryScreen"));
     setWindowTitle(tr("AI Query History"));
-    m_subtitle = new QLabel;
-    m_subtitle->setObjectName(QStringLiteral("aiQueryHistorySubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
-    m_subtitle->setContentsMargins(20, 10, 20, 4);
+    m_header = new ScreenHeader(tr("AI Query History"), this);
+    m_header->subtitleLabel()->setObjectName(QStringLiteral("aiQueryHistorySubtitle"));
 
     m_model = new AiQueryHistoryTableModel(this);
     m_view = new QTableView;
@@ -90,8 +84,8 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     const int duration = durationColumnMinimum();
     new ColumnWidths(header, {{120, 150, 180}, {160, 260, std::nullopt}, {90, 120, std::nullopt}, {70, 90, 90},
                               {duration, duration, duration + 40}}, 1);
-    if (m_context.storage)
-        new ColumnStateBinder(header, AiQueryHistoryTableModel::columnIds(), *m_context.storage, QLatin1String(columnsKey));
+    if (m_context.scene)
+        new ColumnStateBinder(header, m_model->columnIds(), *m_context.scene, QString::fromLatin1(columnsKey));
 
     auto *tablePage = new QWidget;
     auto *tableLayout = new QVBoxLayout(tablePage);
@@ -118,38 +112,26 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     m_pages->addWidget(m_loadState);
     m_pages->addWidget(new AiQueryHistoryEmptyView(m_context.openPreferences));
 
-    m_inspectorColumn = new QWidget;
-    m_inspectorColumn->setObjectName(QStringLiteral("aiQueryInspectorColumn"));
-    new QVBoxLayout(m_inspectorColumn);
-    m_inspectorColumn->layout()->setContentsMargins(0, 0, 0, 0);
-    InspectorWidth::apply(m_inspectorColumn);
-    auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(m_pages);
-    splitter->addWidget(m_inspectorColumn);
-    splitter->setStretchFactor(0, 1);
-    splitter->setCollapsible(0, false);
+    m_split = new InspectorSplitView(m_pages, QString::fromLatin1(inspectorKey), m_context.scene);
+    m_split->column()->setObjectName(QStringLiteral("aiQueryInspectorColumn"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_subtitle);
-    layout->addWidget(splitter, 1);
-
-    m_toggle = new InspectorToggle(this);
-    m_toggle->setAvailable(true);
-    addAction(m_toggle);
-    m_toggle->publishTo(this);
-    connect(m_toggle, &QAction::triggered, this, [this] { setInspectorPresented(!m_inspectorPresented); });
-    if (m_context.storage)
-        m_inspectorPresented = m_context.storage->boolValue(QLatin1String(inspectorKey), true);
-    m_inspectorColumn->setVisible(m_inspectorPresented);
-    m_toggle->setPresented(m_inspectorPresented);
+    layout->addWidget(m_header);
+    layout->addWidget(m_split, 1);
 
     auto refresh = [guarded]() -> QCoro::Task<> {
         if (guarded)
             co_await guarded->refresh();
     };
     m_refresh = new RefreshCommandModifier(this, refresh);
+    m_header->setRefresh(m_refresh);
+    m_header->setInspectorToggle(m_split->toggle());
+    m_header->followRefreshStatus(&m_store.history(), [this]() -> std::optional<QString> {
+        const auto total = m_store.history().totalCount();
+        return total ? std::optional(aiQueryCountText(*total)) : std::nullopt;
+    });
     if (m_context.storage)
         m_activation = new ActivationRefreshModifier(this, *m_context.storage, m_context.resourceUsage, refresh);
     QPointer<AiQueryHistoryScreen> self(this);
@@ -224,9 +206,7 @@ void AiQueryHistoryScreen::syncFooter()
 {
     const AiQueryHistoryStore::History &history = m_store.history();
     const qint64 loaded = qint64(m_model->rows().size());
-    const std::optional<QString> leading =
-        history.totalCount() ? std::optional(aiQueryCountText(*history.totalCount())) : std::nullopt;
-    m_subtitle->setText(RefreshStatus::subtitle(leading, history.lastUpdated(), history.isRefreshing()));
+    m_header->syncRefreshStatus();
     m_statusBar->setSummary(aiQuerySummaryText(loaded, history.totalCount()));
     m_statusBar->setLoading(history.isLoadingMore());
     QPointer<AiQueryHistoryScreen> self(this);
@@ -305,15 +285,24 @@ void AiQueryHistoryScreen::selectRows(const QList<qint64> &ids)
     m_view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
+QLabel *AiQueryHistoryScreen::subtitleLabel() const
+{
+    return m_header->subtitleLabel();
+}
+
+QWidget *AiQueryHistoryScreen::inspectorContent() const
+{
+    return m_split->inspector();
+}
+
+bool AiQueryHistoryScreen::isInspectorPresented() const
+{
+    return m_split->isInspectorPresented();
+}
+
 void AiQueryHistoryScreen::setInspectorPresented(bool presented)
 {
-    if (m_inspectorPresented == presented)
-        return;
-    m_inspectorPresented = presented;
-    m_inspectorColumn->setVisible(presented);
-    m_toggle->setPresented(presented);
-    if (m_context.storage)
-        m_context.storage->setValue(QLatin1String(inspectorKey), presented);
+    m_split->setInspectorPresented(presented);
 }
 
 void AiQueryHistoryScreen::syncInspector()
@@ -321,23 +310,21 @@ void AiQueryHistoryScreen::syncInspector()
     const std::vector<AiQueryHistoryRow> rows = selectedRows();
     const qsizetype selected = m_view->selectionModel()->selectedRows().size();
     // The same query keeps its inspector; another one gets a fresh one.
-    if (rows.size() == 1 && m_inspectorContent && m_inspectorContent->property("queryId") == QVariant(rows.front().id))
+    QWidget *shown = m_split->inspector();
+    if (rows.size() == 1 && shown && shown->property("queryId") == QVariant(rows.front().id))
         return publishCopyLink();
-    delete m_inspectorContent;
-    QWidget *content = nullptr;
     if (rows.size() == 1) {
         const qint64 id = rows.front().id;
         auto openDetail = m_context.openDetail;
-        content = new AiQueryInspector(m_store.detail(id), [openDetail, id] {
+        auto *inspector = new AiQueryInspector(m_store.detail(id), [openDetail, id] {
             if (openDetail)
                 openDetail(id);
         });
-        content->setProperty("queryId", id);
+        inspector->setProperty("queryId", id);
+        m_split->setInspector(inspector);
     } else {
-        content = InspectorPlaceholder::selection(selected > 1, tr("Select a query to see its answer and context."));
+        m_split->showPlaceholder(selected > 1, tr("Select a query to see its answer and context."));
     }
-    m_inspectorContent = content;
-    m_inspectorColumn->layout()->addWidget(content);
     publishCopyLink();
 }
 
@@ -443,7 +430,7 @@ bool AiQueryHistoryScreen::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (key->key() == Qt::Key_Space) {
-            setInspectorPresented(!m_inspectorPresented);
+            setInspectorPresented(!isInspectorPresented());
             return true;
         }
         if (key->key() == Qt::Key_Escape) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Model/SceneStorage.h"
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
 #include "UI/ErrorBanner.h"
 
@@ -13,7 +14,7 @@
 
 class AiQueryHistoryTableModel;
 class ErrorBanner;
-class InspectorToggle;
+class InspectorSplitView;
 class LoadStateView;
 class QLabel;
 class QMenu;
@@ -22,6 +23,7 @@ class QTableView;
 class QVBoxLayout;
 class RefreshCommandModifier;
 class ActivationRefreshModifier;
+class ScreenHeader;
 class ResourceUsagePreference;
 class TableStatusBar;
 class UrlOpener;
@@ -42,7 +44,9 @@ class AiQueryHistoryScreen : public QWidget
 public:
     struct Context
     {
-        UserDefaults *storage = nullptr; // "aiQueryHistory.columns" and ".inspector", activation refresh
+        UserDefaults *storage = nullptr; // the activation refresh
+        // The window's "aiQueryHistory.columns" and "aiQueryHistory.inspector" (none: not kept).
+        std::optional<SceneStorage> scene;
         ResourceUsagePreference *resourceUsage = nullptr;
         UrlOpener *opener = nullptr;
         QString siteHost;                                   // "Open on <host>"
@@ -61,18 +65,20 @@ public:
     QMenu *contextMenu(const std::vector<AiQueryHistoryRow> &rows, QWidget *parent);
     void copySelection() const;
     std::optional<QUrl> webURL(qint64 id) const;
-    bool isInspectorPresented() const { return m_inspectorPresented; }
+    bool isInspectorPresented() const;
     void setInspectorPresented(bool presented);
     // The answer of a query, fetched first when it is not loaded; nothing when it is empty.
     QCoro::Task<> copyAnswer(qint64 id);
 
-    QLabel *subtitleLabel() const { return m_subtitle; }
+    QLabel *subtitleLabel() const;
+    ScreenHeader *header() const { return m_header; }
+    InspectorSplitView *splitView() const { return m_split; }
     QTableView *tableView() const { return m_view; }
     TableStatusBar *statusBar() const { return m_statusBar; }
     LoadStateView *loadStateView() const { return m_loadState; }
     QWidget *emptyView() const;
     bool showsEmptyView() const;
-    QWidget *inspectorContent() const { return m_inspectorContent; }
+    QWidget *inspectorContent() const;
     ErrorBanner *banner() const { return m_banner; }
 
 protected:
@@ -88,7 +94,7 @@ private:
 
     AiQueryHistoryStore &m_store;
     Context m_context;
-    QLabel *m_subtitle;
+    ScreenHeader *m_header;
     AiQueryHistoryTableModel *m_model;
     QTableView *m_view;
     QStackedWidget *m_pages;
@@ -96,11 +102,8 @@ private:
     QVBoxLayout *m_bannerSlot;
     QPointer<ErrorBanner> m_banner;
     TableStatusBar *m_statusBar;
-    QWidget *m_inspectorColumn;
-    QPointer<QWidget> m_inspectorContent;
-    InspectorToggle *m_toggle;
+    InspectorSplitView *m_split;
     RefreshCommandModifier *m_refresh;
     ActivationRefreshModifier *m_activation = nullptr;
-    bool m_inspectorPresented = true;
     bool m_loadedOnce = false;
 };

@@ -7,89 +7,76 @@
 
 namespace {
 
-bool extends(const std::vector<AiQueryHistoryRow> &shown, const std::vector<AiQueryHistoryRow> &rows)
+using Row = AiQueryHistoryRow;
+
+bool extends(const std::vector<Row> &shown, const std::vector<Row> &rows)
 {
     return !shown.empty() && rows.size() > shown.size() && std::equal(shown.begin(), shown.end(), rows.begin());
 }
 
 } // namespace
 
-AiQueryHistoryTableModel::AiQueryHistoryTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+std::vector<TableColumn<AiQueryHistoryRow>> AiQueryHistoryTableModel::columns()
+{
+    return {
+        {QStringLiteral("time"), QT_TRANSLATE_NOOP("AiQueryHistoryTableModel", "Time"),
+         [](const Row &row) { return QVariant(row.createdAt); }, {}, {}, {},
+         [](const Row &row, int role) {
+             return role == TableCells::TableCellRole ? QVariant::fromValue(TableCellValue(TimestampCell{row.createdAt}))
+                                                      : QVariant();
+         }},
+        // The query is the user's text: its tooltip shows it as written, line breaks included.
+        {QStringLiteral("query"), QT_TRANSLATE_NOOP("AiQueryHistoryTableModel", "Query"),
+         [](const Row &row) { return QVariant(QString(row.query).replace(QLatin1Char('\n'), QLatin1Char(' '))); }, {}, {},
+         [](const Row &row) {
+             return QVariant(QStringLiteral("<p style='white-space:pre-wrap'>") + row.query.toHtmlEscaped()
+                             + QStringLiteral("</p>"));
+         }},
+        {QStringLiteral("model"), QT_TRANSLATE_NOOP("AiQueryHistoryTableModel", "Model"),
+         [](const Row &row) { return QVariant(row.aiModelName); }, {}, {},
+         [](const Row &row) {
+             if (row.aiModelName.isEmpty())
+                 return QVariant();
+             return QVariant(QStringLiteral("<p style='white-space:pre'>") + row.aiModelName.toHtmlEscaped()
+                             + QStringLiteral("</p>"));
+         }},
+        {QStringLiteral("status"), QT_TRANSLATE_NOOP("AiQueryHistoryTableModel", "Status"),
+         [](const Row &row) { return QVariant(row.isSuccess ? tr("Success") : tr("Failed")); }},
+        {QStringLiteral("duration"), QT_TRANSLATE_NOOP("AiQueryHistoryTableModel", "Duration"),
+         [](const Row &row) { return QVariant(formatAiQueryDuration(row.duration)); }, Qt::AlignRight | Qt::AlignVCenter,
+         [](const Row &row) { return QVariant(row.duration); }, {},
+         [](const Row &, int role) {
+             return role == Qt::FontRole ? QVariant(QFontDatabase::systemFont(QFontDatabase::FixedFont)) : QVariant();
+         }},
+    };
+}
+
+AiQueryHistoryTableModel::AiQueryHistoryTableModel(QObject *parent)
+    : VectorTableModel("AiQueryHistoryTableModel", columns(), parent)
+{
+    setRowRole([](const Row &row, int role) -> QVariant {
+        switch (role) {
+        case RowIdRole: return row.id;
+        case IsSuccessRole: return row.isSuccess;
+        case ModelNameRole: return row.aiModelName;
+        default: return {};
+        }
+    });
+}
 
 void AiQueryHistoryTableModel::setRows(std::vector<AiQueryHistoryRow> rows)
 {
-    if (extends(m_rows, rows)) {
-        const int first = int(m_rows.size());
-        beginInsertRows({}, first, int(rows.size()) - 1);
-        m_rows = std::move(rows);
-        endInsertRows();
+    if (extends(items(), rows)) {
+        appendItems(std::vector<Row>(std::make_move_iterator(rows.begin() + qsizetype(items().size())),
+                                     std::make_move_iterator(rows.end())));
         return;
     }
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
-}
-
-QStringList AiQueryHistoryTableModel::columnIds()
-{
-    return {QStringLiteral("time"), QStringLiteral("query"), QStringLiteral("model"), QStringLiteral("status"),
-            QStringLiteral("duration")};
-}
-
-int AiQueryHistoryTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int AiQueryHistoryTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 5;
-}
-
-QVariant AiQueryHistoryTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || size_t(index.row()) >= m_rows.size())
-        return {};
-    const AiQueryHistoryRow &row = m_rows[size_t(index.row())];
-    const auto column = Column(index.column());
-    if (role == RowIdRole)
-        return row.id;
-    if (role == IsSuccessRole)
-        return row.isSuccess;
-    if (role == ModelNameRole)
-        return row.aiModelName;
-    if (role == TableCells::TableCellRole && column == Column::time)
-        return QVariant::fromValue(TableCellValue(TimestampCell{row.createdAt}));
-    if (role == Qt::ToolTipRole && column == Column::query) {
-        // The query is the user's text: shown as written, line breaks included.
-        return QStringLiteral("<p style='white-space:pre-wrap'>") + row.query.toHtmlEscaped() + QStringLiteral("</p>");
-    }
-    if (role == Qt::ToolTipRole && column == Column::model && !row.aiModelName.isEmpty())
-        return QStringLiteral("<p style='white-space:pre'>") + row.aiModelName.toHtmlEscaped() + QStringLiteral("</p>");
-    if (role == Qt::FontRole && column == Column::duration)
-        return QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (role == Qt::TextAlignmentRole && column == Column::duration)
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole)
-        return {};
-    switch (column) {
-    case Column::time:
-        return row.createdAt;
-    case Column::query:
-        return QString(row.query).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    case Column::model:
-        return row.aiModelName;
-    case Column::status:
-        return row.isSuccess ? tr("Success") : tr("Failed");
-    case Column::duration:
-        return formatAiQueryDuration(row.duration);
-    }
-    return {};
+    setItems(std::move(rows));
 }
 
 bool AiQueryHistoryTableModel::canFetchMore(const QModelIndex &parent) const
 {
-    return !parent.isValid() && m_moreAvailable && !m_rows.empty();
+    return !parent.isValid() && m_moreAvailable && !items().empty();
 }
 
 void AiQueryHistoryTableModel::fetchMore(const QModelIndex &parent)
@@ -98,20 +85,6 @@ void AiQueryHistoryTableModel::fetchMore(const QModelIndex &parent)
         return;
     m_moreAvailable = false;
     Q_EMIT fetchMoreRequested();
-}
-
-QVariant AiQueryHistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (Column(section)) {
-    case Column::time: return tr("Time");
-    case Column::query: return tr("Query");
-    case Column::model: return tr("Model");
-    case Column::status: return tr("Status");
-    case Column::duration: return tr("Duration");
-    }
-    return {};
 }
 
 #include "moc_AiQueryHistoryTableModel.cpp"

@@ -2,15 +2,14 @@
 
 #include "Stores/AiHistory/AiQueryHistoryRow.h"
 
-#include <QAbstractTableModel>
-#include <QStringList>
+#include "UI/VectorTableModel.h"
 
 #include <vector>
 
 // The loaded AI queries as table columns, in the order of the pages. An appended page becomes
 // inserted rows, so the selection survives paging. The view asks for the next page through
 // canFetchMore/fetchMore; the screen decides when one may be asked for.
-class AiQueryHistoryTableModel : public QAbstractTableModel
+class AiQueryHistoryTableModel : public VectorTableModel<AiQueryHistoryRow>
 {
     Q_OBJECT
 
@@ -22,13 +21,7 @@ public:
 
     // A list that extends the current one is appended; anything else resets.
     void setRows(std::vector<AiQueryHistoryRow> rows);
-    const std::vector<AiQueryHistoryRow> &rows() const { return m_rows; }
-    static QStringList columnIds();
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    const std::vector<AiQueryHistoryRow> &rows() const { return items(); }
 
     // Whether the view may ask for the next page now (a next page exists, none is loading and
     // the system does not ask for reduced resource use).
@@ -41,6 +34,7 @@ Q_SIGNALS:
     void fetchMoreRequested();
 
 private:
-    std::vector<AiQueryHistoryRow> m_rows;
+    static std::vector<TableColumn<AiQueryHistoryRow>> columns();
+
     bool m_moreAvailable = false;
 };

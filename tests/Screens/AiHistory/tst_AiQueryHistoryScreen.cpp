@@ -4,12 +4,14 @@
 #include "Screens/AiHistory/AiQueryHistoryScreen.h"
 #include "Screens/AiHistory/AiQueryInspector.h"
 #include "Screens/AiHistory/AiQueryViews.h"
+#include "App/Model/SceneStorage.h"
 #include "Core/UserDefaults.h"
 #include "Stores/AiHistory/AiQueryFormatting.h"
 #include "Platform/ResourceUsagePreference.h"
 #include "Services/NetworkService.h"
 #include "UI/InspectorPlaceholder.h"
 #include "UI/LoadStateView.h"
+#include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 
 #include "ServiceDouble.h"
@@ -17,6 +19,7 @@
 #include "TestDefaults.h"
 #include "HeaderWidths.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace AiQueryHistoryScreenTests {
@@ -111,6 +115,7 @@ private:
     std::unique_ptr<TestDefaults> m_defaults;
     std::unique_ptr<AiQueryHistoryStore> m_store;
     std::unique_ptr<AiQueryHistoryScreen> m_screen;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
     QList<qint64> m_opened;
     int m_preferencesOpened = 0;
 };
@@ -129,6 +134,7 @@ void tst_AiQueryHistoryScreen::init()
 
 void tst_AiQueryHistoryScreen::cleanup()
 {
+    m_tester.reset();
     m_screen.reset();
     m_store.reset();
     m_network.reset();
@@ -140,11 +146,13 @@ void tst_AiQueryHistoryScreen::showHistory(ResourceUsagePreference *resourceUsag
     AiQueryHistoryScreen::Context context;
     context.resourceUsage = resourceUsage;
     context.storage = &m_defaults->defaults();
+    context.scene = SceneStorage(m_defaults->defaults(), QStringLiteral("main"));
     context.siteHost = QStringLiteral("orvella.dev");
     context.login = [] { return QStringLiteral("mchen"); };
     context.openDetail = [this](qint64 id) { m_opened.append(id); };
     context.openPreferences = [this] { ++m_preferencesOpened; };
     m_screen = std::make_unique<AiQueryHistoryScreen>(*m_store, std::move(context));
+    m_tester = std::make_unique<QAbstractItemModelTester>(m_screen->tableView()->model());
     m_screen->resize(1100, 700);
     m_screen->show();
     QTRY_VERIFY(!m_store->history().state().isLoading());
@@ -167,6 +175,13 @@ void tst_AiQueryHistoryScreen::pagesThroughTheHistory()
     QCOMPARE(bar->summaryLabel()->text(), QStringLiteral("50 of 120 queries loaded"));
     QVERIFY(bar->loadMoreButton()->isVisible());
     QVERIFY(m_screen->subtitleLabel()->text().startsWith(QStringLiteral("120 queries")));
+    QCOMPARE(m_screen->header()->title(), QStringLiteral("AI Query History"));
+    QStringList items;
+    for (QAction *action : m_screen->header()->toolbar()->actions()) {
+        if (action->isVisible() && !action->isSeparator())
+            items << action->objectName();
+    }
+    QCOMPARE(items, (QStringList{QStringLiteral("refreshAction"), QStringLiteral("inspectorToggle")}));
     saveScreenshot(m_screen.get(), QStringLiteral("ai-query-history-first-page"));
 
     const qint64 lastRow = m_store->history().state().value()->back().id;
@@ -274,6 +289,7 @@ void tst_AiQueryHistoryScreen::statusAndModelCells()
     // Drawn, not written: the capsule's tint fills part of the status cell and the mark's colour
     // the start of the model cell, where plain text would leave only the text colour.
     AiQueryHistoryTableModel model;
+    QAbstractItemModelTester tester(&model);
     AiQueryHistoryRow row;
     row.id = 1;
     row.query = QStringLiteral("list files");
@@ -325,6 +341,8 @@ void tst_AiQueryHistoryScreen::selectionInspectorAndCopies()
     QTest::keyClick(m_screen->tableView(), Qt::Key_Space);
     QTest::keyClick(m_screen->tableView(), Qt::Key_Escape);
     QVERIFY(!m_screen->isInspectorPresented());
+    QVERIFY(!SceneStorage(m_defaults->defaults(), QStringLiteral("main"))
+                 .layoutFlag(QStringLiteral("aiQueryHistory.inspector"), true));
 }
 
 void tst_AiQueryHistoryScreen::contextMenus()

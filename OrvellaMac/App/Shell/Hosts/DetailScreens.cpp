@@ -56,7 +56,7 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
         return new StoreHost<AiQueryHistoryStore>(environment.model().registry(),
                                                   QString::fromLatin1(AiQueryHistoryStore::registryKey),
                                                   AiHistoryScreens::makeStore(environment),
-                                                  AiHistoryScreens::historyContent(environment, context.navigator));
+                                                  AiHistoryScreens::historyContent(environment, context.navigator, context.storage));
     case MacSidebarItem::aiUsage:
         return new StoreHost<AiUsageStore>(environment.model().registry(), QString::fromLatin1(AiUsageStore::registryKey),
                                            AiUsageScreens::makeStore(environment), AiUsageScreens::content(environment));
