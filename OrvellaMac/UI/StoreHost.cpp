@@ -12,8 +12,11 @@ StoreHostBase::StoreHostBase(MacStoreRegistry &registry, Build build, QWidget *p
 
 void StoreHostBase::rebuild()
 {
-    if (m_content)
+    if (m_content) {
+        // The old content refers to its stores until it is gone.
+        connect(m_content, &QObject::destroyed, this, [old = m_stores] { Q_UNUSED(old) });
         m_content->deleteLater();
+    }
     std::shared_ptr<void> stores;
     QWidget *content = m_build(stores);
     m_stores = std::move(stores);
