@@ -1,8 +1,8 @@
 #include "CurrentResourceRefresh.h"
 
 #include "Stores/LoadableResourceBase.h"
-#include "UI/ActivationRefreshModifier.h"
-#include "UI/RefreshCommandModifier.h"
+#include "ActivationRefreshModifier.h"
+#include "RefreshCommandModifier.h"
 
 #include <QWidget>
 

@@ -1,14 +1,22 @@
 #include "RankCell.h"
 
-#include "RankingFormat.h"
-
-#include "UI/SymbolIcon.h"
+#include "SymbolIcon.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
 
 namespace RankCell {
+
+std::optional<DualColor> medalColor(qint64 rank)
+{
+    switch (rank) {
+    case 1: return DualColor::rgb(0xFAC22E, 1, 0xB7791F, 1);
+    case 2: return DualColor::rgb(0xB3B8C2, 1, 0x6B7280, 1);
+    case 3: return DualColor::rgb(0xCC803D, 1, 0x9A5B24, 1);
+    default: return std::nullopt;
+    }
+}
 
 namespace {
 
@@ -38,7 +46,7 @@ QString rankText(qint64 rank, const QLocale &locale)
 
 int preferredWidth(qint64 rank, const QFont &font, const QLocale &locale)
 {
-    const int medal = RankingFormat::medalColor(rank) ? kMedalSize + kSpacing : 0;
+    const int medal = medalColor(rank) ? kMedalSize + kSpacing : 0;
     return medal + QFontMetrics(numberFont(font)).horizontalAdvance(rankText(rank, locale));
 }
 
@@ -47,7 +55,7 @@ void paint(QPainter &painter, const QRect &rect, qint64 rank, const QPalette &pa
 {
     painter.save();
     int x = rect.left();
-    const std::optional<DualColor> medal = RankingFormat::medalColor(rank);
+    const std::optional<DualColor> medal = medalColor(rank);
     if (medal) {
         const QPixmap icon = SymbolIcon::pixmap(QStringLiteral("medal.fill"), kMedalSize, medal->resolved(palette),
                                                 painter.device() ? painter.device()->devicePixelRatioF() : 1);

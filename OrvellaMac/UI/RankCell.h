@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VisualColors.h"
+
 #include <QLocale>
 #include <QStyledItemDelegate>
 
@@ -14,6 +16,8 @@ namespace RankCell {
 // The item role under which a model gives the rank (a qint64) of a row.
 inline constexpr int RankRole = Qt::UserRole + 0x7C1;
 
+// Gold, silver and bronze for ranks 1 to 3; none after.
+std::optional<DualColor> medalColor(qint64 rank);
 // "Rank 3".
 QString accessibleText(qint64 rank);
 QString rankText(qint64 rank, const QLocale &locale = QLocale());

@@ -39,6 +39,10 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StyledCellDelegate.cpp ${CMAKE_CURRENT_LIST_DIR}/StyledCellDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/TableCellDelegate.cpp ${CMAKE_CURRENT_LIST_DIR}/TableCellDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/TableCells.cpp ${CMAKE_CURRENT_LIST_DIR}/TableCells.h
+  ${CMAKE_CURRENT_LIST_DIR}/CurrentResourceRefresh.cpp ${CMAKE_CURRENT_LIST_DIR}/CurrentResourceRefresh.h
+  ${CMAKE_CURRENT_LIST_DIR}/FlowLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/FlowLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/PlainToolTip.h
+  ${CMAKE_CURRENT_LIST_DIR}/RankCell.cpp ${CMAKE_CURRENT_LIST_DIR}/RankCell.h
   ${CMAKE_CURRENT_LIST_DIR}/CellAlignment.cpp ${CMAKE_CURRENT_LIST_DIR}/CellAlignment.h
   ${CMAKE_CURRENT_LIST_DIR}/MacSheetForm.cpp ${CMAKE_CURRENT_LIST_DIR}/MacSheetForm.h
   ${CMAKE_CURRENT_LIST_DIR}/SheetDialog.cpp ${CMAKE_CURRENT_LIST_DIR}/SheetDialog.h

@@ -4,6 +4,7 @@
 
 #include "Screens/Rankings/RankingFormat.h"
 #include "Stores/Rankings/RankingLoader.h"
+#include "UI/RankCell.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void readBoards(const RankingData &data, RankingCategory category)
             sum += RankingFormat::columnTitle(board, column).size();
         for (const RankingRow &row : board.rows) {
             sum += RankingFormat::formatRankingValue(board.metric, row.value).size();
-            sum += RankingFormat::moneyText(row.cost.value_or(0)).size() + RankingFormat::medalColor(row.rank).has_value();
+            sum += RankingFormat::moneyText(row.cost.value_or(0)).size() + RankCell::medalColor(row.rank).has_value();
             sum += RankingFormat::wholeNumber(row.value).value_or(0) % 7 + row.memberCount() % 7 + row.login().size();
             if (row.isTeam())
                 sum += qint64(RankingFormat::teamMetrics(row, board.metric).size());

@@ -1,6 +1,6 @@
 #include "ActivityScreens.h"
 
-#include "CurrentResourceRefresh.h"
+#include "UI/CurrentResourceRefresh.h"
 
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"

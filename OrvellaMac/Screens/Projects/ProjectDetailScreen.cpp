@@ -17,7 +17,7 @@
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
 
-#include "Screens/Sessions/PlainToolTip.h"
+#include "UI/PlainToolTip.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 
 #include "GlobalBoardCharts.h"
 
-#include "Screens/Profiles/FlowLayout.h"
+#include "UI/FlowLayout.h"
 
 #include "UI/Charts/DailyBarChart.h"
 #include "UI/Charts/SmallCharts.h"

@@ -54,16 +54,6 @@ QString valueTitle(RankingMetric metric)
     return {};
 }
 
-std::optional<DualColor> medalColor(qint64 rank)
-{
-    switch (rank) {
-    case 1: return DualColor::rgb(0xFAC22E, 1, 0xB7791F, 1);
-    case 2: return DualColor::rgb(0xB3B8C2, 1, 0x6B7280, 1);
-    case 3: return DualColor::rgb(0xCC803D, 1, 0x9A5B24, 1);
-    default: return std::nullopt;
-    }
-}
-
 std::vector<Column> columns(const RankingBoard &board)
 {
     const bool teams = !board.rows.empty() && board.rows.front().isTeam();

@@ -23,8 +23,6 @@ QString formatRankingValue(RankingMetric metric, double value, const QLocale &lo
 QString valueTitle(RankingMetric metric);
 // "<$0.01" above zero and below a cent, else "$%.2f".
 QString moneyText(double usd);
-// Gold, silver and bronze for ranks 1 to 3; none (the secondary colour) for the rest.
-std::optional<DualColor> medalColor(qint64 rank);
 // The value truncated toward zero, or none when it is not finite or out of 64-bit range.
 std::optional<qint64> wholeNumber(double value);
 

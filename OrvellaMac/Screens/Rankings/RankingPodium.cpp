@@ -6,6 +6,7 @@
 #include "UI/Badges.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
+#include "UI/RankCell.h"
 #include "UI/SymbolIcon.h"
 #include "UI/UserAvatarView.h"
 
@@ -119,7 +120,7 @@ void RankingPodiumCard::paintEvent(QPaintEvent *)
         painter.drawRoundedRect(card.adjusted(1, 1, -1, -1), kRadius - 1, kRadius - 1);
     }
 
-    const std::optional<DualColor> medal = RankingFormat::medalColor(m_row.rank);
+    const std::optional<DualColor> medal = RankCell::medalColor(m_row.rank);
     const QColor medalColor = medal ? medal->resolved(palette()) : palette().color(QPalette::PlaceholderText);
     // The ring around the avatar, and the rank in the top leading corner.
     if (const QWidget *avatar = findChild<QWidget *>(QStringLiteral("podiumAvatar"))) {

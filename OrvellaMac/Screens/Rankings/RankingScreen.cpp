@@ -6,7 +6,7 @@
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/MacSheet.h"
 #include "Core/ServiceConfiguration.h"
-#include "Screens/Overview/CurrentResourceRefresh.h"
+#include "UI/CurrentResourceRefresh.h"
 #include "Services/AvatarImageSession.h"
 #include "Services/NetworkService.h"
 #include "Stores/MacStoreRegistry.h"

@@ -1,6 +1,6 @@
 #include "RankingTable.h"
 
-#include "RankCell.h"
+#include "UI/RankCell.h"
 #include "RankingTableModel.h"
 
 #include "UI/TableCellDelegate.h"

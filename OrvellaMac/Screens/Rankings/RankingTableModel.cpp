@@ -1,6 +1,6 @@
 #include "RankingTableModel.h"
 
-#include "RankCell.h"
+#include "UI/RankCell.h"
 
 #include "Stores/Rankings/RankingSelection.h"
 #include "UI/TableCells.h"

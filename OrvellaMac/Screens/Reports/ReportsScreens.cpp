@@ -1,7 +1,7 @@
 #include "ReportsScreens.h"
 
 #include "Screens/Overview/ActivityScreens.h"
-#include "Screens/Overview/CurrentResourceRefresh.h"
+#include "UI/CurrentResourceRefresh.h"
 
 #include "Stores/WebLinks.h"
 #include "App/Model/AppServices.h"

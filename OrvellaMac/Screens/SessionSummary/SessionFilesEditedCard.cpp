@@ -2,7 +2,7 @@
 
 #include "SessionSummaryText.h"
 
-#include "Screens/Sessions/PlainToolTip.h"
+#include "UI/PlainToolTip.h"
 #include "UI/Badges.h"
 #include "UI/CopyButton.h"
 #include "UI/SymbolIcon.h"

@@ -4,7 +4,7 @@
 #include "SessionSummaryContext.h"
 #include "SessionSummaryText.h"
 
-#include "Screens/Sessions/PlainToolTip.h"
+#include "UI/PlainToolTip.h"
 #include "Screens/Sessions/SessionTimeRangeText.h"
 #include "UI/AgentBrand.h"
 #include "UI/Badges.h"

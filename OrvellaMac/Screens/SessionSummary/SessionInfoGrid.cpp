@@ -3,7 +3,7 @@
 #include "ElidedLinkLabel.h"
 #include "SessionSummaryText.h"
 
-#include "Screens/Sessions/PlainToolTip.h"
+#include "UI/PlainToolTip.h"
 #include "Stores/Timeline/TimelineText.h"
 #include "UI/Badges.h"
 

@@ -3,7 +3,7 @@
 #include "ElidedLinkLabel.h"
 #include "SessionSummaryText.h"
 
-#include "Screens/Sessions/PlainToolTip.h"
+#include "UI/PlainToolTip.h"
 #include "UI/CopyButton.h"
 #include "UI/Formatters.h"
 #include "UI/Palette.h"

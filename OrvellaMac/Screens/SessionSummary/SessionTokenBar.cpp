@@ -2,7 +2,7 @@
 
 #include "SessionSummaryContext.h"
 
-#include "Screens/Sessions/PlainToolTip.h"
+#include "UI/PlainToolTip.h"
 #include "UI/Badges.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"

@@ -1,6 +1,6 @@
 #include "SessionInspector.h"
 
-#include "PlainToolTip.h"
+#include "UI/PlainToolTip.h"
 #include "SessionTimeRangeText.h"
 
 #include "Stores/Sessions/SessionTitles.h"

@@ -4,7 +4,7 @@
 
 #include "TeamTableCells.h"
 
-#include "Screens/Rankings/RankCell.h"
+#include "UI/RankCell.h"
 #include "UI/Badges.h"
 #include "UI/CopyButton.h"
 #include "UI/SymbolIcon.h"

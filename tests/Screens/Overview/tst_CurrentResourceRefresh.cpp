@@ -1,7 +1,7 @@
 #include "../Rankings/RankingScreenFixture.h"
 
 #include "Platform/ResourceUsagePreference.h"
-#include "Screens/Overview/CurrentResourceRefresh.h"
+#include "UI/CurrentResourceRefresh.h"
 #include "Screens/Overview/OverviewScreen.h"
 #include "Screens/Reports/ReportsScreen.h"
 #include "UI/ActivationRefreshModifier.h"

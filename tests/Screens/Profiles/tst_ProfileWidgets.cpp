@@ -1,5 +1,5 @@
 #include "Screens/Profiles/DotGrid.h"
-#include "Screens/Profiles/FlowLayout.h"
+#include "UI/FlowLayout.h"
 #include "Screens/Profiles/ProfileActivityChart.h"
 #include "Screens/Profiles/ShieldsBadgePreview.h"
 

@@ -1,4 +1,4 @@
-#include "Screens/Rankings/RankCell.h"
+#include "UI/RankCell.h"
 #include "Screens/Rankings/RankingFormat.h"
 
 #include <QFont>
@@ -82,11 +82,11 @@ private Q_SLOTS:
 
     void medalsForTheFirstThree()
     {
-        QVERIFY(RankingFormat::medalColor(1).has_value());
-        QCOMPARE(RankingFormat::medalColor(3)->light, QColor(0x9A5B24));
-        QCOMPARE(RankingFormat::medalColor(2)->dark, QColor(0xB3B8C2));
-        QCOMPARE(RankingFormat::medalColor(4), std::nullopt);
-        QCOMPARE(RankingFormat::medalColor(0), std::nullopt);
+        QVERIFY(RankCell::medalColor(1).has_value());
+        QCOMPARE(RankCell::medalColor(3)->light, QColor(0x9A5B24));
+        QCOMPARE(RankCell::medalColor(2)->dark, QColor(0xB3B8C2));
+        QCOMPARE(RankCell::medalColor(4), std::nullopt);
+        QCOMPARE(RankCell::medalColor(0), std::nullopt);
     }
 
     void rankCell()
