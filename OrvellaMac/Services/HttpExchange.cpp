@@ -49,7 +49,7 @@ bool isTransferFailure(QNetworkReply::NetworkError error)
 constexpr char requestsEndedProperty[] = "orvellaRequestsEnded";
 
 // Why an exchange was ended from here rather than by the server or the caller.
-enum class Overrun { None, HeaderDeadline, Deadline, BodyTooLarge };
+enum class Overrun { None, HeaderDeadline, Deadline, BodyTooLarge, HeadersTooLarge };
 
 void abortFor(QNetworkReply *reply, Overrun reason, const std::shared_ptr<Overrun> &overrun)
 {
@@ -59,6 +59,19 @@ void abortFor(QNetworkReply *reply, Overrun reason, const std::shared_ptr<Overru
     // Queued like the stop request's abort, so the coroutine never resumes inside a signal of
     // the reply it then releases.
     QMetaObject::invokeMethod(reply, [reply] { reply->abort(); }, Qt::QueuedConnection);
+}
+
+// The size of the answer's headers. An HTTP answer that came with none had them dropped by
+// Qt's parser for their size: every real answer carries at least its length or framing.
+qint64 headerBytes(const QNetworkReply &reply)
+{
+    const QList<QNetworkReply::RawHeaderPair> &pairs = reply.rawHeaderPairs();
+    if (pairs.isEmpty() && reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return std::numeric_limits<qint64>::max();
+    qint64 bytes = 0;
+    for (const QNetworkReply::RawHeaderPair &pair : pairs)
+        bytes += pair.first.size() + pair.second.size() + 4;
+    return bytes;
 }
 
 void enforceLimits(QNetworkReply *reply, const HttpLimits &limits, const std::shared_ptr<Overrun> &overrun)
@@ -76,7 +89,12 @@ void enforceLimits(QNetworkReply *reply, const HttpLimits &limits, const std::sh
     headerDeadline->start(limits.headerDeadline);
 
     const qint64 maxBody = limits.maxBodyBytes;
+    const qint64 maxHeaders = limits.maxHeaderBytes;
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [=] {
+        if (headerBytes(*reply) > maxHeaders) {
+            abortFor(reply, Overrun::HeadersTooLarge, overrun);
+            return;
+        }
         bool known = false;
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (known && announced > maxBody)
@@ -103,6 +121,9 @@ void throwForOverrun(Overrun overrun)
     case Overrun::BodyTooLarge:
         throw TransportError(QNetworkReply::UnknownContentError,
                              QCoreApplication::translate("HttpExchange", "The server's answer is too large."));
+    case Overrun::HeadersTooLarge:
+        throw TransportError(QNetworkReply::ProtocolFailure,
+                             QCoreApplication::translate("HttpExchange", "The headers of the server's answer are too large."));
     }
 }
 

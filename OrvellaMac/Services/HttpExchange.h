@@ -46,6 +46,10 @@ struct HttpLimits
     std::chrono::milliseconds headerDeadline{75'000};
     std::chrono::milliseconds deadline{180'000};
     qint64 maxBodyBytes = 32 * 1024 * 1024;
+    // Headers beyond this fail the exchange. Qt reads headers whole before it tells anything, and
+    // answers whose headers exceed what it keeps (about as much) arrive with none at all: such
+    // an answer fails the same way rather than waiting for a body it cannot delimit.
+    qint64 maxHeaderBytes = 256 * 1024;
 };
 
 // Sends the request and waits for the whole answer. A transfer that fails (no connection,

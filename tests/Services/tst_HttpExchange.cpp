@@ -159,6 +159,41 @@ private Q_SLOTS:
         QVERIFY(error);
         QCOMPARE(error->errorDescription(), text);
     }
+
+    // Headers larger than the cap end the exchange with a clear error, whether Qt keeps them
+    // or drops them for their size (it then waited for a body it could not delimit).
+    void oversizedHeaders_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<int>("lineLength");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("under the cap") << qint64(100 * 1024) << 2048 << false;
+        QTest::newRow("many lines over the cap") << qint64(400 * 1024) << 4096 << true;
+        QTest::newRow("one line over the cap") << qint64(600 * 1024) << 600 * 1024 << true;
+    }
+
+    void oversizedHeaders()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(int, lineLength);
+        QFETCH(bool, refused);
+        m_hostile->sendHeaderLines(bytes, lineLength);
+        HttpRequest request;
+        request.url = m_hostile->url(QStringLiteral("/api/v1/server-info"));
+        HttpLimits limits = testLimits();
+        limits.headerDeadline = 20s;
+        limits.deadline = 30s;
+        const auto outcome = runTask(sendHttpRequest(&m_manager, request, limits, {}));
+        QVERIFY(outcome.finished);
+        if (!refused) {
+            QVERIFY(!outcome.error);
+            QCOMPARE(outcome.value->body, QByteArray("ok"));
+            return;
+        }
+        const auto *error = errorAs<TransportError>(outcome.error);
+        QVERIFY(error);
+        QCOMPARE(error->errorDescription(), QStringLiteral("The headers of the server's answer are too large."));
+    }
 };
 
 } // namespace HttpExchangeTests

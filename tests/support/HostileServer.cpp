@@ -76,6 +76,13 @@ void HostileServer::sendHeaders(qint64 bytes)
     m_bytes = bytes;
 }
 
+void HostileServer::sendHeaderLines(qint64 bytes, int lineLength)
+{
+    m_behaviour = Behaviour::HeaderLines;
+    m_bytes = bytes;
+    m_lineLength = lineLength;
+}
+
 void HostileServer::cutShort(const QByteArray &body, qint64 announced)
 {
     m_behaviour = Behaviour::CutShort;
@@ -175,6 +182,13 @@ void HostileServer::respond(QTcpSocket *socket)
     case Behaviour::Headers:
         stream(socket, statusLine(200) + "X-Filler: ", m_bytes, 'h');
         return;
+    case Behaviour::HeaderLines: {
+        QByteArray head = statusLine(200);
+        for (qint64 sent = 0, line = 0; sent < m_bytes; sent += m_lineLength, ++line)
+            head += "X-Filler-" + QByteArray::number(line) + ": " + QByteArray(m_lineLength, 'h') + "\r\n";
+        socket->write(head + "Content-Length: 2\r\n\r\nok");
+        return;
+    }
     case Behaviour::CutShort: {
         QByteArray head = statusLine(200);
         head += m_bytes >= 0 ? "Content-Length: " + QByteArray::number(m_bytes) + "\r\n" : QByteArray("Connection: close\r\n");

@@ -40,6 +40,9 @@ public:
     void dripHeaders(std::chrono::milliseconds interval);
     void sendBody(qint64 bytes, bool announceLength);
     void sendHeaders(qint64 bytes);
+    // Sends header lines of `lineLength` bytes, about `bytes` in all, then ends the headers and
+    // sends a two-byte body.
+    void sendHeaderLines(qint64 bytes, int lineLength);
     // Sends the body and closes the connection: with a Content-Length of `announced` bytes when
     // it is not negative, else with none (a body only the connection's end delimits).
     void cutShort(const QByteArray &body, qint64 announced);
@@ -51,7 +54,7 @@ public:
     bool serveFile(const QString &behaviour, const QByteArray &body);
 
 private:
-    enum class Behaviour { Answer, Redirect, Drip, DripHeaders, Body, Headers, CutShort, Chunked };
+    enum class Behaviour { Answer, Redirect, Drip, DripHeaders, Body, Headers, HeaderLines, CutShort, Chunked };
 
     void accept();
     void readRequest(QTcpSocket *socket);
@@ -69,4 +72,5 @@ private:
     qint64 m_bytes = 0;
     bool m_announceLength = true;
     bool m_chunkedEnds = true;
+    int m_lineLength = 0;
 };
