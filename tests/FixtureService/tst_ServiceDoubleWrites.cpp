@@ -226,6 +226,7 @@ private Q_SLOTS:
         QTest::newRow("webhook") << "ToggleWebhookStatus" << QByteArray(R"({"id":999})");
         QTest::newRow("device") << "MuteDevice" << QByteArray(R"({"input":{"id":999,"mutedUntil":null}})");
         QTest::newRow("team") << "SetDefaultTeam" << QByteArray(R"({"teamId":999})");
+        QTest::newRow("invitation") << "InviteToTeam" << QByteArray(R"({"input":{"teamId":999,"email":"lee@example.com"}})");
         QTest::newRow("left team") << "FetchTeam" << QByteArray(R"({"id":999})");
     }
 
@@ -236,6 +237,13 @@ private Q_SLOTS:
         const QJsonObject answer = operation(mutation, variables);
         QVERIFY(answer.value(QStringLiteral("data")).isNull());
         QVERIFY(!answer.value(QStringLiteral("errors")).toArray().isEmpty());
+    }
+
+    void invitationIsForTheAddressGiven()
+    {
+        const QJsonObject answer = operation(QStringLiteral("InviteToTeam"), R"({"input":{"teamId":77,"email":"lee@example.com"}})");
+        QCOMPARE(at(answer, QStringLiteral("data.inviteToTeam.email")).toString(), QStringLiteral("lee@example.com"));
+        QCOMPARE(at(answer, QStringLiteral("data.inviteToTeam.status")).toString(), QStringLiteral("pending"));
     }
 
     // The demo account is the user every fixture describes, so that the screens can tell the

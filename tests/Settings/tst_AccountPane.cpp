@@ -78,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(form()->findChild<QLabel *>(QStringLiteral("passwordStatus"))->text(), QStringLiteral("Password is set"));
         const QJsonObject variables =
             fixture->service.requests(QStringLiteral("FetchUserIdentities")).last().json().value("variables").toObject();
-        QCOMPARE(variables, (QJsonObject{{"id", 1}, {"login", QJsonValue::Null}}));
+        QCOMPARE(variables, (QJsonObject{{"id", AuthEndpoints::demoUserId}, {"login", QJsonValue::Null}}));
         QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("account-loaded")));
     }
 

@@ -121,6 +121,8 @@ private Q_SLOTS:
 
     void createTeamGivesNoneWhenTheListLacksIt()
     {
+        // The double itself lists a team it created: this list is the one from before.
+        m_service->setOperationResponse("FetchMyTeams", m_service->fixture("FetchMyTeams"));
         const auto outcome = runTask(m_store->createTeam(QStringLiteral("Compiler Club"), {}));
         QVERIFY(!outcome.error);
         QVERIFY(!outcome.value->has_value());

@@ -4,7 +4,8 @@
 // team then joins FetchMyTeams). FetchTeam answers the teams FetchMyTeams lists: team 77 from
 // its fixture, team 81, whose members share no device, and a joined or created team in team 77's
 // shape; any other id fails. CreateTeam, SetDefaultTeam, LeaveTeam and UpdateTeamMemberSettings
-// change what FetchMyTeams and FetchTeam answer ("teams" state). FetchTeamInvitationByToken
+// change what FetchMyTeams and FetchTeam answer ("teams" state); InviteToTeam invites the address
+// it is given to one of those teams. FetchTeamInvitationByToken
 // answers a pending, an expired and an accepted invitation and fails for an unknown token.
 
 #include "BuiltInHandlers.h"
@@ -256,7 +257,10 @@ const ServiceDoubleHandlers::Registration fetchTeam(
 const ServiceDoubleHandlers::Registration createTeam(
     "CreateTeam", [](ServiceDouble::OperationCall &call) -> std::optional<QJsonObject> {
         const QJsonObject input = call.variables.value("input").toObject();
-        const qint64 id = kMyTeams.nextId(call.service, call.state);
+        // The first new team takes the id of the fixture's answer.
+        const qint64 fixtureId = call.service.fixture(call.operationName).value("data").toObject()
+                                     .value("createTeam").toObject().value("id").toInteger();
+        const qint64 id = qMax(fixtureId, kMyTeams.nextId(call.service, call.state));
         const QJsonObject team{{"__typename", "Team"},
                                {"id", id},
                                {"name", input.value("name").toString()},
@@ -293,6 +297,22 @@ const ServiceDoubleHandlers::Registration leaveTeam(
             return errorAnswer(QStringLiteral("Team not found"));
         kMyTeams.remove(call.state, id);
         return ServiceDoubleHandlers::dataAnswer("leaveTeam", true);
+    },
+    kStateKey);
+
+// An invitation to one of the user's teams, for the address it was given, open for a week.
+const ServiceDoubleHandlers::Registration inviteToTeam(
+    "InviteToTeam", [](ServiceDouble::OperationCall &call) -> std::optional<QJsonObject> {
+        const QJsonObject input = call.variables.value("input").toObject();
+        if (!myTeam(call.service, call.state, input.value("teamId").toInteger()))
+            return errorAnswer(QStringLiteral("Team not found"));
+        const qint64 id = call.state.value("lastInvitationId").toInteger(5200) + 1;
+        call.state.insert("lastInvitationId", id);
+        return ServiceDoubleHandlers::dataAnswer("inviteToTeam", QJsonObject{{"__typename", "TeamInvitation"},
+                                                                             {"id", id},
+                                                                             {"email", input.value("email").toString()},
+                                                                             {"status", "pending"},
+                                                                             {"expiresAt", nowSeconds() + 7 * kDay}});
     },
     kStateKey);
 
