@@ -1,48 +1,139 @@
 #include "DevicesTableModel.h"
 
-#include "UI/Formatters.h"
 #include "UI/TableCells.h"
 
 #include <QFont>
 
-DevicesTableModel::DevicesTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+namespace {
+
+using Row = DevicesTableRow;
+using Value = std::function<QVariant(const DeviceListItem &)>;
+
+// A device column: its text, and its typed cell where it has one. Section rows show their title
+// in the first column only.
+TableColumn<Row> deviceColumn(const char *id, const char *header, Value text, Value typed = {})
+{
+    TableColumn<Row> column{QString::fromLatin1(id), header, [text](const Row &row) {
+                                const auto *device = std::get_if<DeviceListItem>(&row);
+                                return device ? text(*device) : QVariant();
+                            }};
+    if (typed) {
+        column.role = [typed](const Row &row, int role) {
+            const auto *device = std::get_if<DeviceListItem>(&row);
+            return device && role == TableCells::TableCellRole ? typed(*device) : QVariant();
+        };
+    }
+    return column;
+}
+
+QVariant cell(TableCellValue value)
+{
+    return QVariant::fromValue(std::move(value));
+}
+
+} // namespace
+
+std::vector<TableColumn<DevicesTableRow>> DevicesTableModel::columns()
+{
+    std::vector<TableColumn<Row>> columns{
+        deviceColumn("device", QT_TRANSLATE_NOOP("DevicesTableModel", "Device"),
+                     [](const DeviceListItem &d) { return QVariant(d.displayName()); }),
+        deviceColumn("lastUsed", QT_TRANSLATE_NOOP("DevicesTableModel", "Last Use"),
+                     [](const DeviceListItem &d) { return QVariant(d.lastUsed); },
+                     [](const DeviceListItem &d) { return cell(TimestampCell{d.lastUsed}); }),
+        deviceColumn("lastIP", QT_TRANSLATE_NOOP("DevicesTableModel", "Last IP"),
+                     [](const DeviceListItem &d) { return QVariant(d.lastIP); },
+                     [](const DeviceListItem &d) { return cell(MonoTextCell{d.lastIP}); }),
+        deviceColumn("country", QT_TRANSLATE_NOOP("DevicesTableModel", "Country"),
+                     [](const DeviceListItem &d) { return QVariant(d.country); },
+                     [](const DeviceListItem &d) {
+                         return cell(CountryFlagCell{d.country.isEmpty() ? std::nullopt : std::optional(d.country)});
+                     }),
+        deviceColumn("cliVersion", QT_TRANSLATE_NOOP("DevicesTableModel", "CLI Version"),
+                     [](const DeviceListItem &d) { return QVariant(d.cliVersion); }),
+        deviceColumn("tags", QT_TRANSLATE_NOOP("DevicesTableModel", "Tags"),
+                     [](const DeviceListItem &d) { return QVariant(d.tagsText()); }),
+        deviceColumn("added", QT_TRANSLATE_NOOP("DevicesTableModel", "Added"),
+                     [](const DeviceListItem &d) { return QVariant(d.createdAt); },
+                     [](const DeviceListItem &d) { return cell(TimestampCell{d.createdAt}); }),
+    };
+    // A section's title stands in the first column, bold.
+    TableColumn<Row> &first = columns.front();
+    first.display = [device = first.display](const Row &row) {
+        if (const auto *section = std::get_if<DevicesTableSection>(&row))
+            return QVariant(section->title);
+        return device(row);
+    };
+    first.role = [](const Row &row, int role) -> QVariant {
+        const auto *device = std::get_if<DeviceListItem>(&row);
+        // The Device cell reads as one element whose value is the device's state.
+        if (device && role == Qt::AccessibleDescriptionRole)
+            return device->isActive ? tr("Active") : tr("Inactive");
+        if (!device && role == Qt::FontRole) {
+            QFont font;
+            font.setBold(true);
+            return font;
+        }
+        return {};
+    };
+    return columns;
+}
+
+DevicesTableModel::DevicesTableModel(QObject *parent) : VectorTableModel("DevicesTableModel", columns(), parent)
+{
+    setRowRole([this](const Row &row, int role) { return rowRole(row, role); });
+    setFlags([](const Row &row) {
+        return std::holds_alternative<DevicesTableSection>(row) ? Qt::ItemIsEnabled
+                                                                : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    });
+}
+
+QVariant DevicesTableModel::rowRole(const DevicesTableRow &row, int role) const
+{
+    const auto *device = std::get_if<DeviceListItem>(&row);
+    if (role == IsSectionRole)
+        return !device;
+    if (!device)
+        return {};
+    if (role == DeviceIdRole)
+        return device->id;
+    if (role == IsDeletingRole)
+        return m_deletingIds.contains(device->id);
+    return {};
+}
 
 void DevicesTableModel::setRows(std::vector<DeviceListItem> active, std::vector<DeviceListItem> inactive)
 {
-    beginResetModel();
-    m_rows.clear();
-    if (!active.empty()) {
-        m_rows.emplace_back(SectionTitle{tr("Active")});
-        for (DeviceListItem &item : active)
-            m_rows.emplace_back(std::move(item));
+    std::vector<Row> rows;
+    rows.reserve(active.size() + inactive.size() + 2);
+    for (auto *section : {&active, &inactive}) {
+        if (section->empty())
+            continue;
+        rows.emplace_back(DevicesTableSection{section == &active ? tr("Active") : tr("Inactive")});
+        for (DeviceListItem &item : *section)
+            rows.emplace_back(std::move(item));
     }
-    if (!inactive.empty()) {
-        m_rows.emplace_back(SectionTitle{tr("Inactive")});
-        for (DeviceListItem &item : inactive)
-            m_rows.emplace_back(std::move(item));
-    }
-    endResetModel();
+    setItems(std::move(rows));
 }
 
 const DeviceListItem *DevicesTableModel::device(int row) const
 {
-    if (row < 0 || size_t(row) >= m_rows.size())
-        return nullptr;
-    return std::get_if<DeviceListItem>(&m_rows[size_t(row)]);
+    const Row *shown = item(row);
+    return shown ? std::get_if<DeviceListItem>(shown) : nullptr;
 }
 
 std::optional<int> DevicesTableModel::rowOf(qint64 id) const
 {
-    for (size_t row = 0; row < m_rows.size(); ++row) {
-        if (const auto *item = std::get_if<DeviceListItem>(&m_rows[row]); item && item->id == id)
-            return int(row);
-    }
-    return std::nullopt;
+    return rowWhere([id](const Row &row) {
+        const auto *device = std::get_if<DeviceListItem>(&row);
+        return device && device->id == id;
+    });
 }
 
 bool DevicesTableModel::isSection(int row) const
 {
-    return row >= 0 && size_t(row) < m_rows.size() && std::holds_alternative<SectionTitle>(m_rows[size_t(row)]);
+    const Row *shown = item(row);
+    return shown && std::holds_alternative<DevicesTableSection>(*shown);
 }
 
 QStringList DevicesTableModel::columnIds()
@@ -56,111 +147,7 @@ void DevicesTableModel::setDeletingIds(const QSet<qint64> &ids)
     if (m_deletingIds == ids)
         return;
     m_deletingIds = ids;
-    if (!m_rows.empty())
-        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0));
-}
-
-int DevicesTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int DevicesTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : columnCountValue;
-}
-
-QVariant DevicesTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || size_t(index.row()) >= m_rows.size())
-        return {};
-    const Row &row = m_rows[size_t(index.row())];
-    if (const auto *section = std::get_if<SectionTitle>(&row)) {
-        if (role == IsSectionRole)
-            return true;
-        if (index.column() != 0)
-            return {};
-        if (role == Qt::DisplayRole)
-            return section->title;
-        if (role == Qt::FontRole) {
-            QFont font;
-            font.setBold(true);
-            return font;
-        }
-        return {};
-    }
-    const DeviceListItem &device = std::get<DeviceListItem>(row);
-    if (role == DeviceIdRole)
-        return device.id;
-    if (role == IsSectionRole)
-        return false;
-    if (role == IsDeletingRole)
-        return m_deletingIds.contains(device.id);
-    // The Device cell reads as one element whose value is the device's state.
-    if (role == Qt::AccessibleDescriptionRole && column(index.column()) == Column::device)
-        return device.isActive ? tr("Active") : tr("Inactive");
-    return deviceData(device, column(index.column()), role);
-}
-
-QVariant DevicesTableModel::deviceData(const DeviceListItem &device, Column column, int role) const
-{
-    if (role == TableCells::TableCellRole) {
-        switch (column) {
-        case Column::lastUsed:
-            return QVariant::fromValue(TableCellValue(TimestampCell{device.lastUsed}));
-        case Column::added:
-            return QVariant::fromValue(TableCellValue(TimestampCell{device.createdAt}));
-        case Column::lastIP:
-            return QVariant::fromValue(TableCellValue(MonoTextCell{device.lastIP}));
-        case Column::country:
-            return QVariant::fromValue(TableCellValue(
-                CountryFlagCell{device.country.isEmpty() ? std::nullopt : std::optional(device.country)}));
-        default:
-            return {};
-        }
-    }
-    if (role != Qt::DisplayRole)
-        return {};
-    switch (column) {
-    case Column::device:
-        return device.displayName();
-    case Column::lastUsed:
-        return device.lastUsed;
-    case Column::lastIP:
-        return device.lastIP;
-    case Column::country:
-        return device.country;
-    case Column::cliVersion:
-        return device.cliVersion;
-    case Column::tags:
-        return device.tagsText();
-    case Column::added:
-        return device.createdAt;
-    }
-    return {};
-}
-
-QVariant DevicesTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (column(section)) {
-    case Column::device: return tr("Device");
-    case Column::lastUsed: return tr("Last Use");
-    case Column::lastIP: return tr("Last IP");
-    case Column::country: return tr("Country");
-    case Column::cliVersion: return tr("CLI Version");
-    case Column::tags: return tr("Tags");
-    case Column::added: return tr("Added");
-    }
-    return {};
-}
-
-Qt::ItemFlags DevicesTableModel::flags(const QModelIndex &index) const
-{
-    if (isSection(index.row()))
-        return Qt::ItemIsEnabled;
-    return QAbstractTableModel::flags(index);
+    itemsChanged({IsDeletingRole});
 }
 
 #include "moc_DevicesTableModel.cpp"

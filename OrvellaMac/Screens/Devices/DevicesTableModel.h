@@ -2,7 +2,8 @@
 
 #include "Stores/Devices/DeviceListItem.h"
 
-#include <QAbstractTableModel>
+#include "UI/VectorTableModel.h"
+
 #include <QSet>
 #include <QStringList>
 
@@ -10,16 +11,22 @@
 #include <variant>
 #include <vector>
 
+// A row of the devices table: a section's title or a device.
+struct DevicesTableSection
+{
+    QString title;
+};
+using DevicesTableRow = std::variant<DevicesTableSection, DeviceListItem>;
+
 // The devices table's rows: an "Active" section with its rows, then an "Inactive" section with
 // its rows, each section only when it has rows. Section title rows are not selectable. The
 // Device and Tags columns are drawn by the table's delegate from the row's device.
-class DevicesTableModel : public QAbstractTableModel
+class DevicesTableModel : public VectorTableModel<DevicesTableRow>
 {
     Q_OBJECT
 
 public:
     enum class Column { device, lastUsed, lastIP, country, cliVersion, tags, added };
-    static constexpr int columnCountValue = 7;
     enum Role { DeviceIdRole = Qt::UserRole + 1, IsSectionRole, IsDeletingRole };
 
     explicit DevicesTableModel(QObject *parent = nullptr);
@@ -38,21 +45,9 @@ public:
     static QStringList columnIds();
     static Column column(int section) { return Column(section); }
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
-
 private:
-    struct SectionTitle
-    {
-        QString title;
-    };
-    using Row = std::variant<SectionTitle, DeviceListItem>;
+    static std::vector<TableColumn<DevicesTableRow>> columns();
+    QVariant rowRole(const DevicesTableRow &row, int role) const;
 
-    QVariant deviceData(const DeviceListItem &device, Column column, int role) const;
-
-    std::vector<Row> m_rows;
     QSet<qint64> m_deletingIds;
 };
