@@ -67,11 +67,15 @@ QCoro::Task<AuthCallbackData> WebAuthHandler::authenticate(AuthProvider provider
     auto attempt = std::make_shared<Attempt>();
     m_attempt = attempt;
     m_provider = provider;
-    if (!m_opener.openUrl(url)) {
+    // A browser that never opened leaves nothing to wait for: the attempt ends as cancelled,
+    // whether the opener knows that at once or later.
+    m_opener.openUrlThen(url, this, [this, attempt](bool opened) {
+        if (opened || m_attempt != attempt)
+            return;
         qCCritical(lcWebAuth, "Failed to start auth session");
         m_attempt.reset();
         finish(attempt, std::make_exception_ptr(WebAuthError(WebAuthError::Kind::Cancelled)), std::nullopt);
-    }
+    });
     if (!attempt->isFinished)
         co_await awaitSignal(attempt.get(), &Attempt::finished);
     if (attempt->error)

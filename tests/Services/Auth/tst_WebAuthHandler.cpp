@@ -1,5 +1,7 @@
 #include "LogCapture.h"
 #include "RecordingUrlOpener.h"
+#include "Platform/LinkLauncher.h"
+#include "Services/BrowserOpener.h"
 #include "Services/WebAuthHandler.h"
 #include "TaskRunner.h"
 
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void callbackCompletesAttempt();
     void newerAttemptCancelsOlder();
     void cancelFinishesCallerOnce();
+    void browserThatDoesNotOpenCancels_data();
     void browserThatDoesNotOpenCancels();
 };
 
@@ -159,13 +162,35 @@ void tst_WebAuthHandler::cancelFinishesCallerOnce()
     QVERIFY(!handler.complete(QUrl(QStringLiteral("orvella://auth/callback?token=a&refreshToken=b&uid=5"))));
 }
 
+void tst_WebAuthHandler::browserThatDoesNotOpenCancels_data()
+{
+    QTest::addColumn<bool>("reportedLater");
+    QTest::newRow("known at once") << false;
+    // xdg-open fails after it started: the sign-in ends then instead of waiting for ever.
+    QTest::newRow("reported later") << true;
+}
+
 void tst_WebAuthHandler::browserThatDoesNotOpenCancels()
 {
-    RecordingUrlOpener browser;
-    browser.opens = false;
-    WebAuthHandler handler(browser);
+    QFETCH(bool, reportedLater);
+    // A launcher whose outcomes arrive when the test hands them over.
+    struct LaterLauncher : LinkLauncher
+    {
+        void openInBrowser(const QUrl &, Outcome outcome) override { outcomes.append(std::move(outcome)); }
+        void openWithSystem(const QUrl &, Outcome outcome) override { outcomes.append(std::move(outcome)); }
+        QList<Outcome> outcomes;
+    } launcher;
+    BrowserOpener later(launcher);
+    RecordingUrlOpener atOnce;
+    atOnce.opens = false;
+    WebAuthHandler handler(reportedLater ? static_cast<UrlOpener &>(later) : atOnce);
     LogCapture log;
     auto outcome = startTask(handler.authenticate(AuthProvider::GitHub));
+    if (reportedLater) {
+        QTRY_COMPARE(launcher.outcomes.size(), 1);
+        QVERIFY(handler.isPending());
+        launcher.outcomes.first()(false);
+    }
     QTRY_VERIFY(outcome->finished);
     QCOMPARE(errorAs<WebAuthError>(outcome->error)->kind(), WebAuthError::Kind::Cancelled);
     QVERIFY(log.messages(QStringLiteral("WebAuth")).contains(QStringLiteral("Failed to start auth session")));
