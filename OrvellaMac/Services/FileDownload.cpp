@@ -102,8 +102,10 @@ void watch(QNetworkReply *reply, const std::shared_ptr<Progress> &progress, std:
 
 bool endedWhole(const QNetworkReply &reply, qint64 written)
 {
-    // The cache keeps only answers that arrived whole, without their framing headers.
-    if (reply.attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool())
+    // The cache keeps only answers that arrived whole, without their framing headers; an HTTP/2
+    // stream ends with its own end mark, and Qt fails one that breaks off before it.
+    if (reply.attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool()
+        || reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool())
         return true;
     bool known = false;
     const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);

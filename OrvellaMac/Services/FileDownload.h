@@ -48,9 +48,9 @@ private:
 };
 
 // Sends the request as a GET and writes a 2xx answer's body into `sink`; returns the bytes
-// written. The body counts as whole only when it is as long as its Content-Length, or came in
-// chunks and its last chunk arrived: a body ended only by the connection closing cannot be told
-// from one cut short, and fails as Incomplete. Throws Error, TransportError, or
+// written. The body counts as whole only when it is as long as its Content-Length, came in
+// chunks and its last chunk arrived, or ended its HTTP/2 stream: a body ended only by the
+// connection closing cannot be told from one cut short, and fails as Incomplete. Throws Error, TransportError, or
 // CancellationError on a stop request; after any throw the sink may hold part of a body.
 // The manager must outlive the call.
 QCoro::Task<qint64> toDevice(QNetworkAccessManager &manager, QNetworkRequest request, QIODevice &sink, Limits limits,
