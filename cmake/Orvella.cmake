@@ -91,6 +91,41 @@ function(orvella_skip_pch_for_moc target)
     TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
+# Publishes a library's folder at `link` in its include root. A folder that holds the folders of
+# other libraries (Stores/ holds every feature store) is published entry by entry without them, so
+# that "Stores/Commands/X.h" is found only through the root of the library that owns it: including
+# another feature's header compiles only where the library links that feature's library.
+function(orvella_publish_folder source_dir link)
+  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${source_dir}/*)
+  set(own_entries)
+  set(holds_libraries OFF)
+  foreach(entry ${entries})
+    if(IS_DIRECTORY ${entry} AND EXISTS ${entry}/CMakeLists.txt)
+      set(holds_libraries ON)
+    else()
+      list(APPEND own_entries ${entry})
+    endif()
+  endforeach()
+  if(NOT holds_libraries)
+    if(NOT IS_SYMLINK ${link})
+      file(CREATE_LINK ${source_dir} ${link} SYMBOLIC)
+    endif()
+    return()
+  endif()
+  # A build folder made before this rule links the whole folder; removing the link leaves the
+  # sources alone.
+  if(IS_SYMLINK ${link})
+    file(REMOVE ${link})
+  endif()
+  file(MAKE_DIRECTORY ${link})
+  foreach(entry ${own_entries})
+    get_filename_component(entry_name ${entry} NAME)
+    if(NOT IS_SYMLINK ${link}/${entry_name})
+      file(CREATE_LINK ${entry} ${link}/${entry_name} SYMBOLIC)
+    endif()
+  endforeach()
+endfunction()
+
 # orvella_add_library(NAME [WIDGETS] [INTERFACE] [FOLDERS dir...] [SOURCES ...] LIBS ...)
 # One library of one folder (or of the FOLDERS given, relative to the current source folder).
 # Its folders are published under their path from OrvellaMac/ ("Stores/Commands/X.h") through
@@ -108,9 +143,7 @@ function(orvella_add_library name)
     file(RELATIVE_PATH relative ${ORVELLA_SOURCE_ROOT} ${source_dir})
     get_filename_component(parent ${root}/${relative} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
-    if(NOT IS_SYMLINK ${root}/${relative})
-      file(CREATE_LINK ${source_dir} ${root}/${relative} SYMBOLIC)
-    endif()
+    orvella_publish_folder(${source_dir} ${root}/${relative})
   endforeach()
 
   if(ARG_INTERFACE)

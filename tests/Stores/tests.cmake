@@ -7,3 +7,5 @@ orvella_add_test(tst_StoreMutations SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_StoreM
 orvella_add_test(tst_LocalDay SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LocalDay.cpp LIBS orvella_stores LABEL Stores BATCH stores)
 orvella_add_test(tst_ActivityWindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityWindow.cpp LIBS orvella_stores LABEL Stores BATCH stores)
 orvella_add_test(tst_MacStoreRegistry SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MacStoreRegistry.cpp LIBS orvella_stores orvella_app_navigation LABEL Stores BATCH stores)
+# Compiled on its own: a batch would give it the include roots of every library its batch links.
+orvella_add_test(tst_IncludeRoots SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_IncludeRoots.cpp LIBS orvella_stores_dotfiles LABEL Stores)
