@@ -5,6 +5,7 @@
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
+#include "App/Model/SceneStorage.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceView.h"
 #include "Services/AuthService.h"
 #include "UI/Palette.h"
@@ -22,8 +23,10 @@ SessionWindowRoot::SessionWindowRoot(MacEnvironment &environment, SessionRef ses
     layout->setContentsMargins(0, 0, 0, 0);
     // Bound before the workspace looks its stores up, so they are made once, for this account.
     bindAccount();
+    // Kept under the session window's identifier, as the window names itself.
+    const SceneStorage scene(environment.defaults(), QStringLiteral("session-") + m_session.id);
     m_workspace = SessionWorkspaceScreens::create(environment, m_registry, m_session.id, SessionTab::summary,
-                                                  std::nullopt, {}, true);
+                                                  std::nullopt, {}, true, scene);
     layout->addWidget(m_workspace);
 
     AuthService &auth = environment.model().services().auth();

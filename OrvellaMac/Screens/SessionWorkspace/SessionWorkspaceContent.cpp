@@ -392,9 +392,8 @@ void SessionWorkspaceContent::ensureTimelineView()
     context.windowStorage = m_context.defaults;
     context.columnsKey = m_context.columnsKey;
     if (context.columnsKey.isEmpty()) {
-        const QString windowId = window()->objectName();
-        context.columnsKey = windowId.isEmpty() ? QStringLiteral("timeline.columns")
-                                                : QStringLiteral("windows/%1/timeline.columns").arg(windowId);
+        const QString key = QStringLiteral("timeline.columns");
+        context.columnsKey = m_context.scene ? m_context.scene->storedKey(key) : key;
     }
     context.resourceUsage = m_context.resourceUsage;
     context.pause = m_context.pause;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App/Model/SceneStorage.h"
+
 #include <QCoroTask>
 #include <QLocale>
 #include <QString>
@@ -44,8 +46,10 @@ struct SessionWorkspaceContext
     // The signed-in user's login, empty when there is none.
     std::function<QString()> login;
     UserDefaults *defaults = nullptr;
-    // Where the timeline keeps its columns; empty: "windows/<window>/timeline.columns" of the
-    // window that shows the workspace.
+    // The storage of the window that shows the workspace, where the timeline keeps its columns
+    // ("timeline.columns"); none: the one application-wide value.
+    std::optional<SceneStorage> scene;
+    // Overrides where the timeline keeps its columns (a test's own key).
     QString columnsKey;
     ResourceUsagePreference *resourceUsage = nullptr;
     QLocale locale;

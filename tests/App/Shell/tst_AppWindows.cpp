@@ -173,7 +173,8 @@ void tst_AppWindows::sessionWindowsPerReference()
 
     // The same session in the main window's registry is held by a store of its own.
     std::unique_ptr<SessionWorkspaceView> inMain(SessionWorkspaceScreens::create(
-        *m_environment, m_model->registry(), QStringLiteral("a"), SessionTab::summary, std::nullopt, {}, false));
+        *m_environment, m_model->registry(), QStringLiteral("a"), SessionTab::summary, std::nullopt, {}, false,
+        SceneStorage(m_environment->defaults(), QStringLiteral("main"))));
     QVERIFY(&inMain->content()->detailStore() != &workspace->content()->detailStore());
     QVERIFY(&inMain->content()->timelineStore() != &workspace->content()->timelineStore());
     QVERIFY(inMain->content()->openInNewWindowButton());

@@ -1,3 +1,4 @@
+#include "App/Model/SceneStorage.h"
 #include "Screens/SessionWorkspace/SessionCommandValues.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceContent.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceRules.h"
@@ -102,6 +103,7 @@ private:
         context.storedUserId = [] { return std::optional<qint64>(kUserId); };
         context.login = [] { return QStringLiteral("octo"); };
         context.defaults = &m_defaults->defaults();
+        context.scene = SceneStorage(m_defaults->defaults(), QStringLiteral("main"));
         context.locale = QLocale(QLocale::English, QLocale::UnitedStates);
         context.openWindow = [this](const QString &id) { m_openedWindows << id; };
         context.pause = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
@@ -376,7 +378,9 @@ private Q_SLOTS:
         waitForEvents(content);
         QTreeView *tree = content->timelineView()->tree();
         tree->header()->moveSection(tree->header()->visualIndex(5), 1);
-        const QString key = QStringLiteral("windows/%1/timeline.columns").arg(m_view->window()->objectName());
+        // In the storage of the window the workspace was given, whatever its widget is named.
+        const QString key = SceneStorage(m_defaults->defaults(), QStringLiteral("main")).storedKey(QStringLiteral("timeline.columns"));
+        QCOMPARE(key, QStringLiteral("windows/main/timeline.columns"));
         QTRY_VERIFY(m_defaults->defaults().contains(key));
         QVERIFY(!m_defaults->defaults().contains(QStringLiteral("timeline.columns")));
         QVERIFY(FocusedValues::of(m_view.get())->refreshAction().has_value());

@@ -158,7 +158,7 @@ QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Con
     }
     if (const auto *session = std::get_if<MacRoute::Session>(&route.value)) {
         return SessionWorkspaceScreens::create(environment, environment.model().registry(), session->id, session->tab,
-                                               session->focusPromptId, context.navigator, false);
+                                               session->focusPromptId, context.navigator, false, context.storage);
     }
     if (const auto *command = std::get_if<MacRoute::Command>(&route.value))
         return CommandsScreens::createDetailScreen(environment, context.navigator, command->id);

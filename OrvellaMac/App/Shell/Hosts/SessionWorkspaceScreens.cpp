@@ -56,10 +56,11 @@ SessionWorkspaceContext makeContext(MacEnvironment &environment, std::function<M
 
 SessionWorkspaceView *create(MacEnvironment &environment, MacStoreRegistry &registry, const QString &sessionId,
                              SessionTab tab, std::optional<QString> focusPromptId,
-                             std::function<MacNavigator()> navigator, bool isSessionWindow)
+                             std::function<MacNavigator()> navigator, bool isSessionWindow, const SceneStorage &scene)
 {
-    return new SessionWorkspaceView(registry, sessionId, tab, std::move(focusPromptId),
-                                    makeContext(environment, std::move(navigator), isSessionWindow));
+    SessionWorkspaceContext context = makeContext(environment, std::move(navigator), isSessionWindow);
+    context.scene = scene;
+    return new SessionWorkspaceView(registry, sessionId, tab, std::move(focusPromptId), std::move(context));
 }
 
 } // namespace SessionWorkspaceScreens

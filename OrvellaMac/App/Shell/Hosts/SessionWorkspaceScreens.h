@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Model/SceneStorage.h"
 #include "App/Navigation/SessionTab.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceView.h"
 
@@ -17,9 +18,9 @@ class MacStoreRegistry;
 namespace SessionWorkspaceScreens {
 
 // The workspace of a session over `registry`; `navigator` is empty in a session window, which
-// offers no "Open in New Window".
+// offers no "Open in New Window". `scene` is the storage of the window that shows it.
 SessionWorkspaceView *create(MacEnvironment &environment, MacStoreRegistry &registry, const QString &sessionId,
                              SessionTab tab, std::optional<QString> focusPromptId,
-                             std::function<MacNavigator()> navigator, bool isSessionWindow);
+                             std::function<MacNavigator()> navigator, bool isSessionWindow, const SceneStorage &scene);
 
 } // namespace SessionWorkspaceScreens
