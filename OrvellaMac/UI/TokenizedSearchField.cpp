@@ -3,7 +3,9 @@
 #include "StyledCellDelegate.h"
 #include "SymbolIcon.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,10 +34,16 @@ TokenizedSearchField::TokenizedSearchField(TokenizedSearchState state, QWidget *
     m_edit->installEventFilter(this);
     field->addWidget(m_edit, 1);
     column->addLayout(field);
+    // A popup of its own under the field, as a completion list, instead of a box that pushes the
+    // layout apart. The typing stays in the field: the popup hands it every key it gets.
     m_suggestionList = new QListWidget(this);
     m_suggestionList->setObjectName(QStringLiteral("searchSuggestions"));
+    m_suggestionList->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    m_suggestionList->setFocusPolicy(Qt::NoFocus);
+    m_suggestionList->setUniformItemSizes(true);
+    m_suggestionList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_suggestionList->installEventFilter(this);
     m_suggestionList->hide();
-    column->addWidget(m_suggestionList);
 
     connect(m_edit, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_state.text = text;
@@ -75,10 +83,21 @@ void TokenizedSearchField::setSuggestions(std::vector<SearchToken> suggestions)
         item->setData(Qt::UserRole, token.id());
         m_suggestionList->addItem(item);
     }
-    // As tall as its rows, up to six; more scroll.
-    const int rows = std::min<int>(int(m_suggestions.size()), 6);
-    m_suggestionList->setFixedHeight(rows * (m_suggestionList->fontMetrics().height() + 8) + 4);
-    m_suggestionList->setVisible(!m_suggestions.empty());
+    if (m_suggestions.empty() || !m_edit->isVisible())
+        m_suggestionList->hide();
+    else
+        showSuggestions();
+}
+
+void TokenizedSearchField::showSuggestions()
+{
+    // As tall as its rows, up to eight; more scroll. At least as wide as the field.
+    const int rows = std::min<int>(int(m_suggestions.size()), 8);
+    const int rowHeight = std::max(m_suggestionList->sizeHintForRow(0), m_suggestionList->fontMetrics().height() + 6);
+    m_suggestionList->resize(std::max(m_edit->width(), 240), rows * rowHeight + 2 * m_suggestionList->frameWidth());
+    m_suggestionList->move(m_edit->mapToGlobal(QPoint(0, m_edit->height() + 2)));
+    m_suggestionList->setCurrentRow(-1);
+    m_suggestionList->show();
 }
 
 QStringList TokenizedSearchField::tokenLabels() const
@@ -104,8 +123,11 @@ void TokenizedSearchField::chooseSuggestion(int row)
 {
     if (row < 0 || size_t(row) >= m_suggestions.size())
         return;
-    // A chosen suggestion is appended as it is, like the platform's token field does.
+    // A chosen suggestion is appended as it is, like the platform's token field does, and
+    // completes what was typed: the fragment that found it is no search text of its own.
     m_state.tokens.push_back(m_suggestions[size_t(row)]);
+    m_state.text.clear();
+    m_edit->clear();
     setSuggestions({});
     rebuildTokens();
     Q_EMIT stateChanged(m_state);
@@ -164,10 +186,51 @@ QWidget *TokenizedSearchField::tokenChip(const SearchToken &token)
     return chip;
 }
 
+bool TokenizedSearchField::navigateSuggestions(const QKeyEvent &key)
+{
+    if (!m_suggestionList->isVisible())
+        return false;
+    const int count = m_suggestionList->count();
+    const int current = m_suggestionList->currentRow();
+    switch (key.key()) {
+    case Qt::Key_Down:
+        m_suggestionList->setCurrentRow(current + 1 < count ? current + 1 : 0);
+        return true;
+    case Qt::Key_Up:
+        m_suggestionList->setCurrentRow(current > 0 ? current - 1 : count - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // With no suggestion picked, Return submits the text as usual.
+        if (current < 0)
+            return false;
+        chooseSuggestion(current);
+        return true;
+    case Qt::Key_Escape:
+        m_suggestionList->hide();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TokenizedSearchField::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_suggestionList->hide();
+}
+
 bool TokenizedSearchField::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_suggestionList && event->type() == QEvent::KeyPress) {
+        // The popup has the keyboard while it shows: the field keeps the typing and the choice.
+        QCoreApplication::sendEvent(m_edit, event);
+        return true;
+    }
     if (watched == m_edit && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (navigateSuggestions(*key))
+            return true;
         if (key->key() == Qt::Key_Backspace && m_edit->text().isEmpty() && m_state.removeLastToken()) {
             rebuildTokens();
             Q_EMIT stateChanged(m_state);

@@ -70,16 +70,68 @@ private Q_SLOTS:
         QCOMPARE(removeButtons().at(1)->accessibleName(), QStringLiteral("Remove program:git"));
     }
 
+    void chosenSuggestionIsAppended_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("mouse") << QStringLiteral("mouse");
+        QTest::newRow("keyboard") << QStringLiteral("keyboard");
+        QTest::newRow("keyboard in the popup") << QStringLiteral("popup keys");
+    }
+
+    // Picking "host:maya-mbp.local" after typing "maya" kept "maya" as free text beside the
+    // token, so the list searched for both and found nothing.
     void chosenSuggestionIsAppended()
+    {
+        QFETCH(QString, how);
+        TokenizedSearchField field(TokenizedSearchState{});
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QTest::keyClicks(field.lineEdit(), QStringLiteral("ma"));
+        field.setSuggestions({{SearchToken::Kind::Project, QStringLiteral("1f3c"), QStringLiteral("api-server")},
+                              {SearchToken::Kind::Host, QStringLiteral("maya-mbp.local"), std::nullopt}});
+        QListWidget *list = field.suggestionList();
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(1)->text(), QStringLiteral("host:maya-mbp.local"));
+        // A popup window of its own under the field, not a box inside it.
+        QVERIFY(list->isVisible());
+        QVERIFY(list->isWindow());
+        QVERIFY(list->geometry().top() >= field.lineEdit()->mapToGlobal(QPoint(0, field.lineEdit()->height())).y());
+        QCOMPARE(list->currentRow(), -1);
+        if (how == QLatin1String("mouse")) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        } else {
+            QWidget *target = how == QLatin1String("keyboard") ? static_cast<QWidget *>(field.lineEdit()) : list;
+            QTest::keyClick(target, Qt::Key_Down);
+            QTest::keyClick(target, Qt::Key_Down);
+            QCOMPARE(list->currentRow(), 1);
+            QTest::keyClick(target, Qt::Key_Up);
+            QTest::keyClick(target, Qt::Key_Down);
+            QTest::keyClick(target, Qt::Key_Return);
+        }
+        QCOMPARE(field.tokenLabels(), QStringList{QStringLiteral("host:maya-mbp.local")});
+        QCOMPARE(field.state().text, QString());
+        QCOMPARE(field.lineEdit()->text(), QString());
+        QVERIFY(list->isHidden());
+    }
+
+    // Typing reaches the field while the popup shows; Escape closes it and Return then submits.
+    void popupKeepsTheTypingInTheField()
     {
         TokenizedSearchField field(TokenizedSearchState{});
         field.show();
-        field.setSuggestions({{SearchToken::Kind::Project, QStringLiteral("1f3c"), QStringLiteral("api-server")}});
-        QCOMPARE(field.suggestionList()->count(), 1);
-        QCOMPARE(field.suggestionList()->item(0)->text(), QStringLiteral("project:api-server"));
-        Q_EMIT field.suggestionList()->itemClicked(field.suggestionList()->item(0));
-        QCOMPARE(field.state().tokens.front().id(), QStringLiteral("project:1f3c"));
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        int submitted = 0;
+        field.setSubmitAction([&submitted](TokenizedSearchState &) { ++submitted; });
+        QTest::keyClicks(field.lineEdit(), QStringLiteral("a"));
+        field.setSuggestions({{SearchToken::Kind::Host, QStringLiteral("alpha"), std::nullopt}});
+        QTest::keyClicks(field.suggestionList(), QStringLiteral("lp"));
+        QCOMPARE(field.lineEdit()->text(), QStringLiteral("alp"));
+        QTest::keyClick(field.lineEdit(), Qt::Key_Escape);
         QVERIFY(field.suggestionList()->isHidden());
+        QTest::keyClick(field.lineEdit(), Qt::Key_Return);
+        QCOMPARE(submitted, 1);
+        QVERIFY(field.state().tokens.empty());
+        QCOMPARE(field.state().text, QStringLiteral("alp"));
     }
 };
 

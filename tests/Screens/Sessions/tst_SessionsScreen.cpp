@@ -27,6 +27,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTableView>
 #include <QToolBar>
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void menusAndCopy();
     void timeRange();
     void suggestions();
+    void chosenSuggestionFiltersByItsTokenOnly_data();
+    void chosenSuggestionFiltersByItsTokenOnly();
     void selectionInspector();
     void emptyStates();
     void numbersAreRightAligned_data();
@@ -357,6 +360,42 @@ void tst_SessionsScreen::suggestions()
     QCOMPARE(m_screen->suggestions().size(), std::size_t(1));
     QCOMPARE(m_screen->suggestions().front().displayText(), QStringLiteral("project:payments-api"));
     QCOMPARE(m_test->requests("FetchCodingAgentSessions").size(), 1);
+}
+
+void tst_SessionsScreen::chosenSuggestionFiltersByItsTokenOnly_data()
+{
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("mouse") << true;
+    QTest::newRow("keyboard") << false;
+}
+
+// "maya" and the host suggestion used to search for the host and the prompt "maya": No Results.
+void tst_SessionsScreen::chosenSuggestionFiltersByItsTokenOnly()
+{
+    QFETCH(bool, byMouse);
+    show();
+    QLineEdit *edit = m_screen->searchField()->lineEdit();
+    QTest::keyClicks(edit, QStringLiteral("mbp"));
+    QListWidget *list = m_screen->searchField()->suggestionList();
+    QTRY_VERIFY(list->isVisible());
+    const auto offered = m_screen->suggestions();
+    const auto host = std::find_if(offered.begin(), offered.end(),
+                                   [](const SearchToken &token) { return token.kind == SearchToken::Kind::Host; });
+    QVERIFY(host != offered.end());
+    const int row = int(host - offered.begin());
+    if (byMouse) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    } else {
+        for (int i = 0; i <= row; ++i)
+            QTest::keyClick(edit, Qt::Key_Down);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    QCOMPARE(m_screen->searchField()->tokenLabels(), QStringList{host->displayText()});
+    QCOMPARE(edit->text(), QString());
+    QTRY_COMPARE(m_store->query().host, std::optional(host->value));
+    QVERIFY(m_store->query().prompt.isEmpty());
+    QTRY_VERIFY(!m_store->isApplyingQuery());
+    QVERIFY(lastFilter(*m_test).value(QStringLiteral("prompt")).toString().isEmpty());
 }
 
 void tst_SessionsScreen::selectionInspector()
