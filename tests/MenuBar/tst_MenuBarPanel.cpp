@@ -8,6 +8,7 @@
 #include "UI/Badges.h"
 
 #include "ServiceDouble.h"
+#include "ScreenshotAppearance.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -86,15 +87,6 @@ RecentSessionSummary session(const QString &id, std::optional<QString> project, 
     summary.costUsd = cost;
     summary.tokens = tokens;
     return summary;
-}
-
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 class FixedResourceUsage : public ResourceUsagePreference
@@ -469,18 +461,18 @@ void tst_MenuBarPanel::renderings()
     MenuBarContentView *panel = makePanel();
     panel->show();
     QApplication::processEvents();
-    saveScreenshot(panel, "menubar-signed-out");
+    Screenshots::save(panel, "menubar-signed-out");
     m_signedIn = true;
     panel->accountChanged();
     QTRY_VERIFY(panel->store().lastUpdated().has_value());
     QTRY_COMPARE(panel->findChild<MenuBarSessionsCard *>()->rows().size(), 5);
     QApplication::processEvents();
     panel->adjustSize();
-    saveScreenshot(panel, "menubar-signed-in");
+    Screenshots::save(panel, "menubar-signed-in");
     const QPalette light = QApplication::palette();
     QApplication::setPalette(darkPalette());
     QApplication::processEvents();
-    saveScreenshot(panel, "menubar-signed-in-dark");
+    Screenshots::save(panel, "menubar-signed-in-dark");
     QApplication::setPalette(light);
     QVERIFY(panel->findChild<MenuBarQuotaCard *>());
 }

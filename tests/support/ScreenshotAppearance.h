@@ -69,8 +69,10 @@ inline bool save(const QImage &image, const QString &name)
     return QDir().mkpath(folder) && image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+// Widgets made or added to a shown layout this turn are shown and laid out first.
 inline bool save(QWidget *widget, const QString &name)
 {
+    QCoreApplication::processEvents();
     return save(widget->grab().toImage(), name);
 }
 

@@ -18,6 +18,7 @@
 #include "TaskRunner.h"
 #include "TestDefaults.h"
 #include "HeaderWidths.h"
+#include "ScreenshotAppearance.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -40,16 +41,6 @@ namespace {
 constexpr qint64 userId = 1842;
 constexpr qint64 failedQueryId = 3300;
 constexpr qint64 missingQueryId = 3299;
-
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    QCoreApplication::processEvents(); // widgets made this turn are shown and laid out first
-    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
-}
 
 bool showsText(const QWidget *root, const QString &text)
 {
@@ -182,7 +173,7 @@ void tst_AiQueryHistoryScreen::pagesThroughTheHistory()
             items << action->objectName();
     }
     QCOMPARE(items, (QStringList{QStringLiteral("refreshAction"), QStringLiteral("inspectorToggle")}));
-    saveScreenshot(m_screen.get(), QStringLiteral("ai-query-history-first-page"));
+    Screenshots::save(m_screen.get(), QStringLiteral("ai-query-history-first-page"));
 
     const qint64 lastRow = m_store->history().state().value()->back().id;
     bar->loadMoreButton()->click();
@@ -326,7 +317,7 @@ void tst_AiQueryHistoryScreen::selectionInspectorAndCopies()
     QVERIFY(inspector->copyAnswerButton()->isEnabled());
     inspector->openDetailsButton()->click();
     QCOMPARE(m_opened, QList<qint64>({3310}));
-    saveScreenshot(m_screen.get(), QStringLiteral("ai-query-history-inspector"));
+    Screenshots::save(m_screen.get(), QStringLiteral("ai-query-history-inspector"));
 
     m_screen->selectRows({3310, 3309});
     QCOMPARE(qobject_cast<InspectorPlaceholder *>(m_screen->inspectorContent())->title(),
@@ -386,13 +377,13 @@ void tst_AiQueryHistoryScreen::detailOfAFailedCall()
     QCOMPARE(location->copyText, QStringLiteral("Berlin, DE"));
     const auto directory = std::find_if(rows.begin(), rows.end(), [](const auto &row) { return row.label == "Directory"; });
     QCOMPARE(directory->copyText, QStringLiteral("/Users/alice/src/app"));
-    saveScreenshot(&detail, QStringLiteral("ai-query-detail-failed"));
+    Screenshots::save(&detail, QStringLiteral("ai-query-detail-failed"));
 
     // The inspector of the same query shows the loaded detail at once.
     AiQueryInspector inspector(m_store->detail(failedQueryId), {});
     QVERIFY(!inspector.copyAnswerButton()->isEnabled());
     inspector.resize(320, 700);
-    saveScreenshot(&inspector, QStringLiteral("ai-query-inspector-failed"));
+    Screenshots::save(&inspector, QStringLiteral("ai-query-inspector-failed"));
 }
 
 void tst_AiQueryHistoryScreen::detailThatIsGone()
@@ -404,7 +395,7 @@ void tst_AiQueryHistoryScreen::detailThatIsGone()
     QTRY_VERIFY(showsText(&detail, QStringLiteral("Query Not Found")));
     QVERIFY(!detail.copyMenuButton()->isVisible());
     QCOMPARE(detail.subtitle(), QString());
-    saveScreenshot(&detail, QStringLiteral("ai-query-detail-not-found"));
+    Screenshots::save(&detail, QStringLiteral("ai-query-detail-not-found"));
 }
 
 void tst_AiQueryHistoryScreen::emptyHistoryExplainsTheCommand()
@@ -421,7 +412,7 @@ void tst_AiQueryHistoryScreen::emptyHistoryExplainsTheCommand()
     QCOMPARE(m_preferencesOpened, 1);
     m_screen->emptyView()->findChild<QToolButton *>(QStringLiteral("copyCommandButton"))->click();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("orvella q \"\""));
-    saveScreenshot(m_screen.get(), QStringLiteral("ai-query-history-empty"));
+    Screenshots::save(m_screen.get(), QStringLiteral("ai-query-history-empty"));
 }
 
 void tst_AiQueryHistoryScreen::withoutUserShowsTheErrorAndSendsNothing()
@@ -431,14 +422,14 @@ void tst_AiQueryHistoryScreen::withoutUserShowsTheErrorAndSendsNothing()
     QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Error);
     QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("No user information available.")));
     QVERIFY(m_double->requests(QStringLiteral("FetchAiQueryHistory")).isEmpty());
-    saveScreenshot(m_screen.get(), QStringLiteral("ai-query-history-error"));
+    Screenshots::save(m_screen.get(), QStringLiteral("ai-query-history-error"));
 
     AiQueryInspector inspector(m_store->detail(3310), {});
     inspector.resize(320, 600);
     inspector.show();
     QTRY_VERIFY(m_store->detail(3310).state().isError());
     QTRY_VERIFY(showsText(&inspector, QStringLiteral("Couldn't Load")));
-    saveScreenshot(&inspector, QStringLiteral("ai-query-inspector-error"));
+    Screenshots::save(&inspector, QStringLiteral("ai-query-inspector-error"));
 }
 
 } // namespace AiQueryHistoryScreenTests

@@ -30,6 +30,7 @@
 #include "UI/Palette.h"
 
 #include "TaskRunner.h"
+#include "ScreenshotAppearance.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -65,17 +66,6 @@ QStringList texts(const QWidget *root, const QString &name = {})
             result.append(label->text());
     }
     return result;
-}
-
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    // Widgets added to a shown layout are shown from the event loop.
-    QCoreApplication::processEvents();
-    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 QJsonObject sixTeams()
@@ -244,7 +234,7 @@ private Q_SLOTS:
         QVERIFY(texts(&screen, QStringLiteral("priceInterval")).contains(QStringLiteral("per year")));
         QCOMPARE(screen.findChild<PlanCardView *>(QStringLiteral("planCard_kestrove_yearly"))->featureTitles().size(), 14);
         QCOMPARE(screen.findChild<CapsuleBadge *>(QStringLiteral("savingBadge"))->title(), QStringLiteral("Save 25%"));
-        saveScreenshot(&screen, QStringLiteral("billing-compare-plans-free"));
+        Screenshots::save(&screen, QStringLiteral("billing-compare-plans-free"));
 
         screen.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton"))->click();
         QTRY_COMPARE(shell.links.browserLinks.size(), 1);
@@ -311,7 +301,7 @@ private Q_SLOTS:
                 QCOMPARE(card->width(), PlanCardsRow::narrowCardWidth);
             QVERIFY(row->horizontalScrollBar()->maximum() > 0);
         }
-        saveScreenshot(&screen, sideBySide ? QStringLiteral("billing-compare-plans-wide") : QStringLiteral("billing-compare-plans-narrow"));
+        Screenshots::save(&screen, sideBySide ? QStringLiteral("billing-compare-plans-wide") : QStringLiteral("billing-compare-plans-narrow"));
         QCOMPARE(PlanCardsRow::fitsSideBySide(932, {300, 300, 300}), true);
         QCOMPARE(PlanCardsRow::fitsSideBySide(931, {300, 300, 300}), false);
     }
@@ -338,7 +328,7 @@ private Q_SLOTS:
         QVERIFY(screen.findChild<PlanCardView *>(QStringLiteral("planCard_kestrove_monthly"))
                     ->findChild<QPushButton *>(QStringLiteral("currentPlanButton")));
         QVERIFY(!screen.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton")));
-        saveScreenshot(&screen, QStringLiteral("billing-compare-plans-paid"));
+        Screenshots::save(&screen, QStringLiteral("billing-compare-plans-paid"));
     }
 
     void accountPageShowsCreditsInformationAndTeams()
@@ -371,7 +361,7 @@ private Q_SLOTS:
         QTRY_COMPARE(screen.findChildren<QPushButton *>(QStringLiteral("teamRow")).size(), 4);
         const QStringList members = texts(&screen, QStringLiteral("teamMembers"));
         QCOMPARE(members.mid(0, 2), (QStringList{"0 members", "1 member"}));
-        saveScreenshot(&screen, QStringLiteral("billing-account-free"));
+        Screenshots::save(&screen, QStringLiteral("billing-account-free"));
 
         // A row selects its team and shows the Teams page.
         screen.findChildren<QPushButton *>(QStringLiteral("teamRow")).at(2)->click();
@@ -404,7 +394,7 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QPushButton *>(screen.findChild<QWidget *>(QStringLiteral("gitHubValue")))->text(),
                  QStringLiteral("github.com/mchen"));
         QTRY_VERIFY(!screen.findChildren<QPushButton *>(QStringLiteral("teamRow")).isEmpty());
-        saveScreenshot(&screen, QStringLiteral("billing-account-paid"));
+        Screenshots::save(&screen, QStringLiteral("billing-account-paid"));
     }
 
     void heroTexts()
@@ -457,7 +447,7 @@ private Q_SLOTS:
         QVERIFY(!screen.findChild<QWidget *>(QStringLiteral("waitingSection")));
         shell.model->accountStatus().billing().begin(BillingSync::Purchase::topUp);
         QTRY_VERIFY(screen.findChild<QPushButton *>(QStringLiteral("checkNowButton")));
-        saveScreenshot(&screen, paid ? QStringLiteral("billing-plan-paid") : QStringLiteral("billing-plan-free"));
+        Screenshots::save(&screen, paid ? QStringLiteral("billing-plan-paid") : QStringLiteral("billing-plan-free"));
     }
 
     void aPurchaseInTheBrowserEndsInTheUpgradeSheet()
@@ -516,7 +506,7 @@ private Q_SLOTS:
             QCOMPARE(card->y(), cards.first()->y());
         }
         QCOMPARE(redacted->accessibleName(), QStringLiteral("Loading"));
-        saveScreenshot(&screen, QStringLiteral("billing-account-loading"));
+        Screenshots::save(&screen, QStringLiteral("billing-account-loading"));
         QTRY_VERIFY(screen.findChild<QLabel *>(QStringLiteral("planName")));
         QVERIFY(!skeleton->isVisibleTo(&screen));
     }
@@ -731,7 +721,7 @@ private Q_SLOTS:
         QVERIFY(!features.contains(QStringLiteral("Everything in Free")));
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
-        saveScreenshot(&sheet, QStringLiteral("billing-upgrade-confirmed"));
+        Screenshots::save(&sheet, QStringLiteral("billing-upgrade-confirmed"));
         QTest::keyClick(&sheet, Qt::Key_Return);
         QVERIFY(!sheet.isVisible());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Stores/CodingAgent/CodingAgentStats.h"
+#include "ScreenshotAppearance.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -99,15 +100,6 @@ inline CodingAgentStats stats(const QJsonObject &codingAgentDetail, const QJsonV
                               const QJsonValue &codexUsage = QJsonValue(), const QJsonArray &languages = {})
 {
     return CodingAgentStats(CodingAgentStats::Answer(data(codingAgentDetail, anthropic, codexUsage, languages)), now);
-}
-
-inline void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace CodingAgentTestData

@@ -478,13 +478,13 @@ void tst_CodingAgentCards::renderings()
     QVERIFY(!loaded.detail.modelBreakdown().isEmpty());
     CodingAgentRateLimitsCard card(RateLimitSnapshot(loaded, now), [] {}, now);
     card.resize(760, 220);
-    saveScreenshot(&card, "codingagent-ratelimits-card");
+    Screenshots::save(&card, "codingagent-ratelimits-card");
     CodingAgentLanguageDonut donut(loaded.languageBreakdown);
     donut.resize(420, 200);
-    saveScreenshot(&donut, "codingagent-language-donut");
+    Screenshots::save(&donut, "codingagent-language-donut");
     CodingAgentModelBars bars(CodingAgentContent::sortedModels(loaded), 5);
     bars.resize(360, 240);
-    saveScreenshot(&bars, "codingagent-model-bars");
+    Screenshots::save(&bars, "codingagent-model-bars");
     QVERIFY(card.providers().size() == 2);
 }
 

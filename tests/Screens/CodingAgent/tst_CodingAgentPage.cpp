@@ -459,20 +459,20 @@ void tst_CodingAgentPage::renderings()
 {
     m_service->setFailure(agents, slowAnswer(), 1);
     showPage(1240);
-    saveScreenshot(m_window.get(), "codingagent-loading");
+    Screenshots::save(m_window.get(), "codingagent-loading");
     waitForDashboard();
     QTRY_VERIFY(m_page->content()->recentSessionsCard()->table());
     m_window->resize(1240, 2000);
     QApplication::processEvents();
-    saveScreenshot(m_window.get(), "codingagent-loaded-wide");
+    Screenshots::save(m_window.get(), "codingagent-loaded-wide");
     m_window->resize(720, 2400);
     QApplication::processEvents();
-    saveScreenshot(m_window.get(), "codingagent-loaded-narrow");
+    Screenshots::save(m_window.get(), "codingagent-loaded-narrow");
     const QPalette light = QApplication::palette();
     QApplication::setPalette(darkPalette());
     m_window->resize(1240, 2000);
     QApplication::processEvents();
-    saveScreenshot(m_window.get(), "codingagent-loaded-wide-dark");
+    Screenshots::save(m_window.get(), "codingagent-loaded-wide-dark");
     QApplication::setPalette(light);
     // A fresh client for each state: the cached answer would otherwise be shown again.
     const auto freshClient = [this] {
@@ -487,14 +487,14 @@ void tst_CodingAgentPage::renderings()
     m_service->setOperationResponse(agents, nothingToShow(m_service->fixture(agents)));
     showPage(900);
     QTRY_COMPARE(m_page->loadStateView()->stateKind(), PageStateKind::Empty);
-    saveScreenshot(m_window.get(), "codingagent-empty");
+    Screenshots::save(m_window.get(), "codingagent-empty");
     freshClient();
 
     m_service->clearOperationResponses();
     m_service->setFailure(agents, serverError(), 1);
     showPage(900);
     QTRY_COMPARE(m_page->loadStateView()->stateKind(), PageStateKind::Error);
-    saveScreenshot(m_window.get(), "codingagent-failed");
+    Screenshots::save(m_window.get(), "codingagent-failed");
 }
 
 } // namespace CodingAgentPageTests

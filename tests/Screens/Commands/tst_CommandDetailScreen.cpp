@@ -14,6 +14,7 @@
 #include "UI/KeyValueGrid.h"
 #include "UI/LoadStateView.h"
 #include "UI/ShareMenu.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,15 +68,6 @@ CommandDetail detail(const QJsonObject &overrides)
     for (auto it = overrides.begin(); it != overrides.end(); ++it)
         command.insert(it.key(), it.value());
     return CommandDetail(command);
-}
-
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace
@@ -147,7 +139,7 @@ void tst_CommandDetailScreen::showsALoadedCommandWithItsMap()
     screen->copyCommand();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("git log --oneline -20"));
     QCOMPARE(screen->webURL()->path(), QStringLiteral("/users/mchen/commands/918442"));
-    saveScreenshot(screen.get(), QStringLiteral("command-detail"));
+    Screenshots::save(screen.get(), QStringLiteral("command-detail"));
 }
 
 void tst_CommandDetailScreen::unknownCommandIsNotFound()
@@ -165,7 +157,7 @@ void tst_CommandDetailScreen::unknownCommandIsNotFound()
     QCOMPARE(screen->titleLabel()->text(), QStringLiteral("Command"));
     QCOMPARE(screen->webURL(), std::optional<QUrl>());
     QVERIFY(!screen->visibilityPicker()->isEnabled());
-    saveScreenshot(screen.get(), QStringLiteral("command-not-found"));
+    Screenshots::save(screen.get(), QStringLiteral("command-not-found"));
 }
 
 void tst_CommandDetailScreen::pickerChangesTheLevelAndReportsAFailure()

@@ -38,6 +38,7 @@
 #include <QTextEdit>
 
 #include "UI/CodeBlock.h"
+#include "ScreenshotAppearance.h"
 
 namespace CommandsScreenTests {
 
@@ -65,15 +66,6 @@ QStringList actionTexts(const QMenu &menu)
     for (const QAction *action : menu.actions())
         list.append(action->isSeparator() ? QStringLiteral("—") : action->text());
     return list;
-}
-
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace
@@ -153,7 +145,7 @@ void tst_CommandsScreen::loadsTheHistoryWithStripAndStatus()
     const QWidget *skeleton = loadState->findChild<QWidget *>(QStringLiteral("commandsSkeleton"));
     QVERIFY(skeleton);
     QVERIFY(loadState->currentView() && loadState->currentView()->isAncestorOf(skeleton));
-    saveScreenshot(m_window.get(), QStringLiteral("commands-loading"));
+    Screenshots::save(m_window.get(), QStringLiteral("commands-loading"));
     waitForRows();
     QCOMPARE(view->listArea()->currentIndex(), 0);
     QCOMPARE(view->table()->model()->rowCount(), 100);
@@ -173,7 +165,7 @@ void tst_CommandsScreen::loadsTheHistoryWithStripAndStatus()
                                      "vpn-gateway"}));
     view->table()->selectRow(0);
     QTRY_VERIFY(view->findChild<QWidget *>(QStringLiteral("commandHeader")));
-    saveScreenshot(m_window.get(), QStringLiteral("commands-loaded"));
+    Screenshots::save(m_window.get(), QStringLiteral("commands-loaded"));
 }
 
 void tst_CommandsScreen::typedTextIsAppliedOnceAfterThePause()
@@ -227,7 +219,7 @@ void tst_CommandsScreen::exitStatusMenuAppliesAtOnce()
     QCOMPARE(m_fixture.lastFilter().value("result").toArray(), (QJsonArray{0, 127}));
     QCOMPARE(view->searchField()->tokenLabels(), (QStringList{"status:success", "status:127"}));
     QTRY_VERIFY(view->subtitleLabel()->text().startsWith(QStringLiteral("Filtered · ")));
-    saveScreenshot(m_window.get(), QStringLiteral("commands-filtered"));
+    Screenshots::save(m_window.get(), QStringLiteral("commands-filtered"));
 }
 
 void tst_CommandsScreen::emptyHistoryOffersSetUp()
@@ -237,7 +229,7 @@ void tst_CommandsScreen::emptyHistoryOffersSetUp()
     QTRY_VERIFY(view->store().list().state().isEmpty());
     QWidget *page = view->listArea()->currentWidget();
     QVERIFY(texts(page).contains(QStringLiteral("No Commands Yet")));
-    saveScreenshot(m_window.get(), QStringLiteral("commands-empty"));
+    Screenshots::save(m_window.get(), QStringLiteral("commands-empty"));
     QPushButton *setUp = nullptr;
     for (auto *button : page->findChildren<QPushButton *>()) {
         if (button->text() == QStringLiteral("Set Up This Mac…"))
@@ -258,7 +250,7 @@ void tst_CommandsScreen::filteredEmptyOffersReset()
     QWidget *page = view->listArea()->currentWidget();
     QCOMPARE(page->objectName(), QStringLiteral("filteredEmptyState"));
     QVERIFY(texts(page).contains(QStringLiteral("No Results")));
-    saveScreenshot(m_window.get(), QStringLiteral("commands-filtered-empty"));
+    Screenshots::save(m_window.get(), QStringLiteral("commands-filtered-empty"));
     QPushButton *reset = nullptr;
     for (auto *button : page->findChildren<QPushButton *>()) {
         if (button->text() == QStringLiteral("Reset Filters"))
@@ -279,7 +271,7 @@ void tst_CommandsScreen::failedFirstPageShowsCouldntLoad()
     const QStringList shown = texts(view->listArea()->currentWidget());
     QVERIFY2(shown.contains(QStringLiteral("Couldn't Load")), qPrintable(shown.join(", ")));
     QVERIFY(shown.contains(QStringLiteral("Service unavailable")));
-    saveScreenshot(m_window.get(), QStringLiteral("commands-failed"));
+    Screenshots::save(m_window.get(), QStringLiteral("commands-failed"));
 }
 
 void tst_CommandsScreen::failedRefreshKeepsRowsUnderABanner()
@@ -503,7 +495,7 @@ void tst_CommandsScreen::defaultWindowSizeLayout()
     m_window->resize(1240 - 224, 820);
     waitForRows();
     QTRY_VERIFY(view->table()->isVisible());
-    saveScreenshot(m_window.get(), QStringLiteral("commands-default-size"));
+    Screenshots::save(m_window.get(), QStringLiteral("commands-default-size"));
     QCOMPARE(view->searchField()->lineEdit()->placeholderText(), QStringLiteral("Search commands"));
 
     // Where the columns do not all fit, each keeps its ideal width (the table scrolls sideways)

@@ -15,6 +15,7 @@
 #include "TaskRunner.h"
 #include "TestDefaults.h"
 #include "HeaderWidths.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,22 +61,11 @@ QJsonArray fiveHosts()
             host(12, "rpi", "Pi", "zz", false)};
 }
 
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    // Widgets made since the last event turn are laid out before the picture is taken.
-    QCoreApplication::processEvents();
-    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
-}
-
 // The same picture in the dark appearance as well, set application-wide as a desktop's dark
 // theme does.
 void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
 {
-    saveScreenshot(widget, name);
+    Screenshots::save(widget, name);
     const QPalette light = QApplication::palette();
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
@@ -87,7 +77,7 @@ void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
     dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
     dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
     QApplication::setPalette(dark);
-    saveScreenshot(widget, name + QStringLiteral("-dark"));
+    Screenshots::save(widget, name + QStringLiteral("-dark"));
     QApplication::setPalette(light);
 }
 
@@ -168,7 +158,7 @@ void tst_DevicesScreen::countsAllDevicesAboveAndShownRowsBelow()
     QVERIFY(m_screen->capsule());
     QCOMPARE(m_screen->capsule()->findChild<QLabel *>(QStringLiteral("countryFilterLabel"))->text(),
              QStringLiteral("Showing devices last used in 🇩🇪 DE"));
-    saveScreenshot(m_screen.get(), QStringLiteral("devices-filtered"));
+    Screenshots::save(m_screen.get(), QStringLiteral("devices-filtered"));
 
     m_screen->capsule()->findChild<QPushButton *>(QStringLiteral("countryFilterShowAll"))->click();
     QCOMPARE(m_screen->countryFilter(), std::nullopt);
@@ -296,7 +286,7 @@ void tst_DevicesScreen::deletionAsksThenSendsInOrder()
     QVERIFY(dialog);
     QCOMPARE(dialog->text(), QStringLiteral("Delete 3 Devices?"));
     QCOMPARE(dialog->informativeText(), QStringLiteral("The device is removed from Orvella. This action cannot be undone."));
-    saveScreenshot(dialog, QStringLiteral("devices-confirm-delete"));
+    Screenshots::save(dialog, QStringLiteral("devices-confirm-delete"));
     dialog->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
 
     QVERIFY(m_screen->selection().isEmpty()); // before the deletion has ended
@@ -323,7 +313,7 @@ void tst_DevicesScreen::failedDeletionShowsTheAlertAndRefreshes()
     QTRY_VERIFY(m_store->deletions().busyIds().isEmpty());
     QCOMPARE(m_double->requests(QStringLiteral("DeleteHost")).size(), 1);
     QCOMPARE(m_double->requests(QStringLiteral("FetchUserHosts")).size(), 2);
-    saveScreenshot(alert, QStringLiteral("devices-delete-failed"));
+    Screenshots::save(alert, QStringLiteral("devices-delete-failed"));
 
     alert->close();
     QTRY_COMPARE(m_store->deletions().error(), std::nullopt);
@@ -341,7 +331,7 @@ void tst_DevicesScreen::noMachinesShowsTheSetUpState()
         });
     };
     QTRY_VERIFY(showsNoDevices());
-    saveScreenshot(m_screen.get(), QStringLiteral("devices-empty"));
+    Screenshots::save(m_screen.get(), QStringLiteral("devices-empty"));
 }
 
 void tst_DevicesScreen::noKnownCountryShowsNoMap()
@@ -349,7 +339,7 @@ void tst_DevicesScreen::noKnownCountryShowsNoMap()
     show({host(1, "a", "", "", true), host(2, "b", "", "zz", false)});
     QVERIFY(!m_screen->mapBlock()->isVisible());
     QCOMPARE(m_screen->platter()->contentsMargins(), TablePlatter::outerPadding(TablePlatter::AllEdges));
-    saveScreenshot(m_screen.get(), QStringLiteral("devices-no-map"));
+    Screenshots::save(m_screen.get(), QStringLiteral("devices-no-map"));
 }
 
 void tst_DevicesScreen::failedLoadShowsTheError()
@@ -358,7 +348,7 @@ void tst_DevicesScreen::failedLoadShowsTheError()
     show(fiveHosts());
     QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Error);
     QVERIFY(m_double->requests(QStringLiteral("FetchUserHosts")).isEmpty());
-    saveScreenshot(m_screen.get(), QStringLiteral("devices-error"));
+    Screenshots::save(m_screen.get(), QStringLiteral("devices-error"));
 }
 
 } // namespace DevicesScreenTests

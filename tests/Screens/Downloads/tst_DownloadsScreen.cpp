@@ -12,6 +12,7 @@
 
 #include "ServiceDouble.h"
 #include "TestDefaults.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,21 +35,11 @@ namespace {
 constexpr qint64 userId = 1842;
 using Status = DownloadListItem::Status;
 
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    QCoreApplication::processEvents();
-    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
-}
-
 // The same picture in the dark appearance as well, set application-wide as a desktop's dark
 // theme does.
 void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
 {
-    saveScreenshot(widget, name);
+    Screenshots::save(widget, name);
     if (qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR").isEmpty())
         return;
     const QPalette light = QApplication::palette();
@@ -62,7 +53,7 @@ void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
     dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
     dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
     QApplication::setPalette(dark);
-    saveScreenshot(widget, name + QStringLiteral("-dark"));
+    Screenshots::save(widget, name + QStringLiteral("-dark"));
     QApplication::setPalette(light);
 }
 
@@ -346,7 +337,7 @@ void tst_DownloadsScreen::cancelStopsTheRowsDownload()
     QCOMPARE(cellIndex.data().toString(), QStringLiteral("Downloading…"));
     // The replaced Download cell goes with the deferred deletions.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    saveScreenshot(m_screen.get(), QStringLiteral("downloads-downloading"));
+    Screenshots::save(m_screen.get(), QStringLiteral("downloads-downloading"));
     cancel->click();
     // Well before the archive's answer: the download ends, and the row offers Download again.
     QTRY_VERIFY_WITH_TIMEOUT(m_store->downloadingIds().isEmpty(), 1000);
@@ -374,7 +365,7 @@ void tst_DownloadsScreen::failedDownloadShowsTheAlert()
     QCOMPARE(alert->windowTitle().isEmpty() ? alert->text() : alert->windowTitle(), QStringLiteral("Couldn't Download Export"));
     QVERIFY(alert->text().contains(QStringLiteral("Export archive not found"))
             || alert->informativeText().contains(QStringLiteral("Export archive not found")));
-    saveScreenshot(alert, QStringLiteral("downloads-failed"));
+    Screenshots::save(alert, QStringLiteral("downloads-failed"));
     QVERIFY(m_revealed.isEmpty());
     QVERIFY(QDir(m_folder->path()).isEmpty(QDir::Files | QDir::Hidden));
     alert->close();

@@ -17,6 +17,7 @@
 #include "UI/TableSupport.h"
 
 #include "TaskRunner.h"
+#include "ScreenshotAppearance.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -77,17 +78,6 @@ class NoSavePrompt : public InvoiceSavePrompt
 public:
     void ask(QWidget *, const QString &, Done done) override { done(std::nullopt); }
 };
-
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    // Widgets added to a shown layout are shown from the event loop.
-    QCoreApplication::processEvents();
-    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
-}
 
 } // namespace
 
@@ -152,7 +142,7 @@ private Q_SLOTS:
         QVERIFY(FocusedValues::of(&screen)->exportAction());
         QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("inspectorMonth"))->text(), QStringLiteral("December 2026"));
         QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("inspectorTotal"))->text(), QStringLiteral("$10,000.00"));
-        saveScreenshot(&screen, QStringLiteral("invoices-list"));
+        Screenshots::save(&screen, QStringLiteral("invoices-list"));
         // Two rows: the multiple-selection placeholder.
         table->selectionModel()->select(table->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTRY_VERIFY(screen.findChild<InspectorPlaceholder *>());
@@ -327,7 +317,7 @@ private Q_SLOTS:
         QCOMPARE(copied->data(QStringLiteral("application/pdf")), screen.shareFile()->data);
         QCOMPARE(copied->urls(), QList<QUrl>{QUrl::fromLocalFile(screen.shareFile()->path)});
         QVERIFY(screen.shareFile()->path.startsWith(VirtualInvoicesScreen::store(*shell.environment)->temporaryFolder()));
-        saveScreenshot(&screen, QStringLiteral("invoices-detail"));
+        Screenshots::save(&screen, QStringLiteral("invoices-detail"));
 
         // The same store serves an id it does not hold: no paper, no export.
         VirtualInvoiceDetailScreen missing(*shell.environment, 1, &m_prompt);
@@ -338,7 +328,7 @@ private Q_SLOTS:
         QVERIFY(missing.findChild<QToolButton *>(QStringLiteral("exportPDFButton"))->isHidden());
         // Both screens used the one list: a single request.
         QCOMPARE(shell.service.requests(QStringLiteral("FetchUserVirtualInvoices")).size(), 1);
-        saveScreenshot(&missing, QStringLiteral("invoices-not-found"));
+        Screenshots::save(&missing, QStringLiteral("invoices-not-found"));
     }
 };
 

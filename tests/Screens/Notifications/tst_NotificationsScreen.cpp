@@ -16,6 +16,7 @@
 
 #include "ServiceDouble.h"
 #include "ShellFixture.h"
+#include "ScreenshotAppearance.h"
 
 #include <QClipboard>
 #include <QApplication>
@@ -67,16 +68,6 @@ QJsonArray fiveDays()
             edge(5, "Welcome to Orvella", "", true, none, none)};
 }
 
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    QCoreApplication::processEvents();
-    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
-}
-
 QStringList menuTexts(QMenu *menu)
 {
     QStringList texts;
@@ -89,7 +80,7 @@ QStringList menuTexts(QMenu *menu)
 // theme does.
 void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
 {
-    saveScreenshot(widget, name);
+    Screenshots::save(widget, name);
     const QPalette light = QApplication::palette();
     QPalette dark;
     dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
@@ -101,7 +92,7 @@ void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
     dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
     dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
     QApplication::setPalette(dark);
-    saveScreenshot(widget, name + QStringLiteral("-dark"));
+    Screenshots::save(widget, name + QStringLiteral("-dark"));
     QApplication::setPalette(light);
 }
 
@@ -206,7 +197,7 @@ void tst_NotificationsScreen::loadingShowsTheSkeleton()
     auto *skeleton = m_content->loadState()->findChild<NotificationsSkeleton *>();
     QVERIFY(skeleton);
     QCOMPARE(skeleton->list()->model()->rowCount(), NotificationsSkeleton::rowCount);
-    saveScreenshot(m_content.get(), QStringLiteral("notifications-loading"));
+    Screenshots::save(m_content.get(), QStringLiteral("notifications-loading"));
     QTRY_COMPARE(m_content->loadState()->stateKind(), PageStateKind::Loaded);
 }
 
@@ -221,7 +212,7 @@ void tst_NotificationsScreen::failedFirstPageRetriesTheLoad()
     QVERIFY(error);
     QCOMPARE(error->title(), QStringLiteral("Couldn't Load"));
     QCOMPARE(error->description(), std::optional(QStringLiteral("Inbox unavailable")));
-    saveScreenshot(m_content.get(), QStringLiteral("notifications-error"));
+    Screenshots::save(m_content.get(), QStringLiteral("notifications-error"));
     const auto buttons = error->findChildren<QPushButton *>();
     const auto retry = std::find_if(buttons.begin(), buttons.end(),
                                     [](QPushButton *button) { return button->text() == QStringLiteral("Retry"); });
@@ -263,7 +254,7 @@ void tst_NotificationsScreen::emptyStatesFollowTheFilter()
     QCOMPARE(empty->description(), std::optional(message));
     QVERIFY(!m_content->markAllButton()->isEnabled());
     QVERIFY(m_content->readingPane()->showsPlaceholder());
-    saveScreenshot(m_content.get(), QStringLiteral("notifications-empty-") + QTest::currentDataTag());
+    Screenshots::save(m_content.get(), QStringLiteral("notifications-empty-") + QTest::currentDataTag());
 }
 
 void tst_NotificationsScreen::daySectionsTimesAndSubtitle()
@@ -407,7 +398,7 @@ void tst_NotificationsScreen::failedMarkShowsTheAlert()
     QVERIFY(alert->text().contains(QStringLiteral("Notification is locked"))
             || alert->informativeText().contains(QStringLiteral("Notification is locked")));
     QVERIFY(!item(1).isRead);
-    saveScreenshot(alert, QStringLiteral("notifications-mark-failed"));
+    Screenshots::save(alert, QStringLiteral("notifications-mark-failed"));
     alert->close();
     QTRY_COMPARE(m_store->mutationError(), std::nullopt);
 }
@@ -439,7 +430,7 @@ void tst_NotificationsScreen::pagingAndItsErrorBanner()
     TestSupport::runTask(m_store->resource().loadMore());
     QVERIFY(!m_content->loadMoreBanner()->isHidden());
     QVERIFY(!m_content->loadMoreBanner()->message().isEmpty());
-    saveScreenshot(m_content.get(), QStringLiteral("notifications-load-more-failed"));
+    Screenshots::save(m_content.get(), QStringLiteral("notifications-load-more-failed"));
 
     const auto buttons = m_content->loadMoreBanner()->findChildren<QPushButton *>();
     const auto retry = std::find_if(buttons.begin(), buttons.end(),

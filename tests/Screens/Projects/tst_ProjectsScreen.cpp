@@ -20,6 +20,7 @@
 #include "Core/UserDefaults.h"
 
 #include "TestDefaults.h"
+#include "ScreenshotAppearance.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -41,15 +42,6 @@ bool showsText(const QWidget *root, const QString &text)
     const auto labels = root->findChildren<QLabel *>();
     return std::any_of(labels.begin(), labels.end(),
                        [&](const QLabel *label) { return label->isVisibleTo(root) && label->text().contains(text); });
-}
-
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
 }
 
 } // namespace
@@ -137,7 +129,7 @@ void tst_ProjectsScreen::fillsThenLoadsAllOnHeaderClick()
     QVERIFY(showsText(&screen, QStringLiteral("Load all to sort by any column")));
     QVERIFY(screen.statusBar()->loadAllButton()->isVisibleTo(&screen));
     QCOMPARE(screen.subtitle(), QStringLiteral("800 projects"));
-    saveScreenshot(&screen, QStringLiteral("projects-filling"));
+    Screenshots::save(&screen, QStringLiteral("projects-filling"));
 
     // The rows keep the service's order until every page is there.
     const QString firstBefore = screen.visibleProjects().front().id;
@@ -153,7 +145,7 @@ void tst_ProjectsScreen::fillsThenLoadsAllOnHeaderClick()
     QCOMPARE(sorted.size(), std::size_t(800));
     QVERIFY(std::is_sorted(sorted.begin(), sorted.end(),
                            [](const auto &a, const auto &b) { return a.sessionCount < b.sessionCount; }));
-    saveScreenshot(&screen, QStringLiteral("projects-all-loaded"));
+    Screenshots::save(&screen, QStringLiteral("projects-all-loaded"));
 
     // The text filter folds case and keeps the loaded order's matches.
     QTest::keyClicks(screen.filterField(), QStringLiteral("  ORVELLA-desk"));
@@ -224,7 +216,7 @@ void tst_ProjectsScreen::detailScreen()
     QCOMPARE(screen.subtitle(), QStringLiteral("maya-mbp.local"));
     QVERIFY(screen.headerCard()->revealButton());
     QVERIFY(!screen.sessionsTable()->model()->section(SessionsTableModel::Column::project));
-    saveScreenshot(&screen, QStringLiteral("project-detail"));
+    Screenshots::save(&screen, QStringLiteral("project-detail"));
 
     screen.showInSessions();
     QCOMPARE(m_router->pendingSessionsFilter(), (SessionsFilterSeed{id, std::nullopt, std::nullopt}));

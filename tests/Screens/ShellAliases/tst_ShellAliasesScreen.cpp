@@ -14,6 +14,7 @@
 
 #include "ServiceDouble.h"
 #include "TestDefaults.h"
+#include "ScreenshotAppearance.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -34,21 +35,11 @@ namespace {
 
 constexpr qint64 userId = 1842;
 
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    QCoreApplication::processEvents();
-    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
-}
-
 // The same picture in the dark appearance as well, set application-wide as a desktop's dark
 // theme does.
 void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
 {
-    saveScreenshot(widget, name);
+    Screenshots::save(widget, name);
     if (qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR").isEmpty())
         return;
     const QPalette light = QApplication::palette();
@@ -62,7 +53,7 @@ void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
     dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
     dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
     QApplication::setPalette(dark);
-    saveScreenshot(widget, name + QStringLiteral("-dark"));
+    Screenshots::save(widget, name + QStringLiteral("-dark"));
     QApplication::setPalette(light);
 }
 
@@ -279,7 +270,7 @@ void tst_ShellAliasesScreen::disablesAfterConfirmation()
     auto *inspector = qobject_cast<ShellAliasInspector *>(m_screen->inspectorContent());
     inspector->disableButton()->click();
     QCOMPARE(m_screen->confirmation()->dialog()->text(), QStringLiteral("Disable “gp”?"));
-    saveScreenshot(m_screen->confirmation()->dialog(), QStringLiteral("shell-aliases-confirm-disable"));
+    Screenshots::save(m_screen->confirmation()->dialog(), QStringLiteral("shell-aliases-confirm-disable"));
     m_screen->confirmation()->dismiss();
 }
 
@@ -297,7 +288,7 @@ void tst_ShellAliasesScreen::failedDisableShowsTheAlertOnce()
     QTRY_VERIFY(m_store->disables().busyIds().isEmpty());
     QCOMPARE(m_double->requests(QStringLiteral("DisableShellAlias")).size(), 1);
     QCOMPARE(m_double->requests(QStringLiteral("FetchUserShellAliases")).size(), 2);
-    saveScreenshot(alert, QStringLiteral("shell-aliases-disable-failed"));
+    Screenshots::save(alert, QStringLiteral("shell-aliases-disable-failed"));
     alert->close();
     QTRY_COMPARE(m_store->disables().error(), std::nullopt);
     QTRY_VERIFY(!m_screen->errorAlert()->alert());

@@ -18,6 +18,7 @@
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,15 +35,6 @@
 namespace TeamScreensTests {
 
 namespace {
-
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
-}
 
 QPalette darkPalette()
 {
@@ -156,12 +148,12 @@ private Q_SLOTS:
         QCOMPARE(view->memberSummary(), std::optional<QString>(QStringLiteral("6 members · Last 30 days")));
         QVERIFY(view->mySharingSettings());
         QTRY_VERIFY(showsLabel(view.get(), QStringLiteral("7 team invitations waiting for your answer.")));
-        saveScreenshot(view.get(), QStringLiteral("team-view"));
+        Screenshots::save(view.get(), QStringLiteral("team-view"));
         const QPalette light = QApplication::palette();
         QApplication::setPalette(darkPalette());
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        saveScreenshot(view.get(), QStringLiteral("team-view-dark"));
+        Screenshots::save(view.get(), QStringLiteral("team-view-dark"));
         QApplication::setPalette(light);
 
         // A router selection outside the list shows the default team, not the remembered one.
@@ -173,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(view->windowTitle(), QStringLiteral("Night Owls"));
         view->detailView()->setPane(TeamDetailView::TablePane::devices);
         QVERIFY(showsLabel(view->detailView(), QStringLiteral("No Shared Devices")));
-        saveScreenshot(view.get(), QStringLiteral("team-view-no-devices"));
+        Screenshots::save(view.get(), QStringLiteral("team-view-no-devices"));
         view->detailView()->setPane(TeamDetailView::TablePane::members);
     }
 
@@ -209,7 +201,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view->emptyView()->isVisibleTo(view.get()));
         QCOMPARE(view->emptyView()->title(), QStringLiteral("No Team Yet"));
         QTRY_COMPARE(view->emptyView()->invitationsButton()->text(), QStringLiteral("View Invitations (2)"));
-        saveScreenshot(view.get(), QStringLiteral("team-view-empty"));
+        Screenshots::save(view.get(), QStringLiteral("team-view-empty"));
     }
 
     void sevenInvitationsFillTheBadgeAndFivePopoverRows()
@@ -222,7 +214,7 @@ private Q_SLOTS:
         invitations->togglePopover();
         QTRY_VERIFY(invitations->popover() && invitations->popover()->isVisible());
         QCOMPARE(invitations->popover()->rowCount(), 5);
-        saveScreenshot(invitations->popover(), QStringLiteral("team-invitations-popover"));
+        Screenshots::save(invitations->popover(), QStringLiteral("team-invitations-popover"));
         button(invitations->popover(), QStringLiteral("Show All…"))->click();
         QVERIFY(!invitations->popover()->isVisible());
         QCOMPARE(m_router->sheet(), std::optional<MacSheet>(MacSheet::invitations()));
@@ -234,7 +226,7 @@ private Q_SLOTS:
         sheet.show();
         QTRY_COMPARE(sheet.rowCount(), 7);
         QVERIFY(showsLabel(&sheet, QStringLiteral("Team Invitations")));
-        saveScreenshot(&sheet, QStringLiteral("team-invitations-sheet"));
+        Screenshots::save(&sheet, QStringLiteral("team-invitations-sheet"));
         InvitationRow *first = sheet.findChildren<InvitationRow *>().first();
         QCOMPARE(first->invitation().teamId, 90);
         first->acceptButton()->click();
@@ -270,7 +262,7 @@ private Q_SLOTS:
             QVERIFY(accept->isDefault());
         else if (shown == QLatin1String("Invitation No Longer Open"))
             QVERIFY(showsLabel(&sheet, QStringLiteral("This invitation to Frontend Collective can't be answered anymore. Ask for a new one.")));
-        saveScreenshot(&sheet, QStringLiteral("team-invite-sheet-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        Screenshots::save(&sheet, QStringLiteral("team-invite-sheet-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
     }
 
     void linkSheetAnswersWithTheLinksToken()
@@ -311,7 +303,7 @@ private Q_SLOTS:
         sheet.nameField()->setText(QStringLiteral("  Acme  "));
         sheet.sloganField()->setText(QStringLiteral("Build things"));
         QVERIFY(sheet.confirmButton()->isEnabled());
-        saveScreenshot(&sheet, QStringLiteral("team-create-sheet"));
+        Screenshots::save(&sheet, QStringLiteral("team-create-sheet"));
         sheet.confirmButton()->click();
         QTRY_VERIFY(visibleBox(QStringLiteral("errorAlert")));
         QCOMPARE(visibleBox(QStringLiteral("errorAlert"))->text(), QStringLiteral("Couldn't Create the Team"));
@@ -331,7 +323,7 @@ private Q_SLOTS:
         QVERIFY(invite.confirmButton()->isEnabled());
         invite.emailField()->setText(QStringLiteral("a b@c.co"));
         QVERIFY(!invite.confirmButton()->isEnabled());
-        saveScreenshot(&invite, QStringLiteral("team-invite-member-sheet"));
+        Screenshots::save(&invite, QStringLiteral("team-invite-member-sheet"));
 
         SharingSettingsSheet sharing(m_store, 77, TeamSharingSettings{true, false});
         QVERIFY(!sharing.confirmButton()->isEnabled());
@@ -341,7 +333,7 @@ private Q_SLOTS:
         QVERIFY(!sharing.confirmButton()->isEnabled());
         sharing.tokensSwitch()->click();
         sharing.show();
-        saveScreenshot(&sharing, QStringLiteral("team-sharing-sheet"));
+        Screenshots::save(&sharing, QStringLiteral("team-sharing-sheet"));
         sharing.confirmButton()->click();
         QTRY_VERIFY(!sharing.isVisible());
         const QJsonObject input = m_service->requests("UpdateTeamMemberSettings").first().json()
@@ -403,7 +395,7 @@ private Q_SLOTS:
         screen.show();
         QTRY_COMPARE(screen.table()->model()->rowCount(), 2);
         QVERIFY2(screen.subtitle().startsWith(QStringLiteral("2 teams")), qPrintable(screen.subtitle()));
-        saveScreenshot(&screen, QStringLiteral("team-all-teams"));
+        Screenshots::save(&screen, QStringLiteral("team-all-teams"));
 
         std::unique_ptr<QMenu> forDefault(screen.contextMenu({77}, nullptr));
         QCOMPARE(forDefault->actions().size(), 2);
@@ -434,7 +426,7 @@ private Q_SLOTS:
         QVERIFY(showsLabel(&screen, QStringLiteral("No Teams")));
         QVERIFY(screen.newTeamButton()->isEnabled());
         QVERIFY(!screen.subtitle().contains(QStringLiteral("team")));
-        saveScreenshot(&screen, QStringLiteral("team-all-teams-empty"));
+        Screenshots::save(&screen, QStringLiteral("team-all-teams-empty"));
     }
     void leavingTheSelectedTeamClearsTheSelection()
     {
@@ -505,7 +497,7 @@ private Q_SLOTS:
         QTRY_VERIFY(showsLabel(&sheet, QStringLiteral("No Pending Invitations")));
         QVERIFY(showsLabel(&sheet, QStringLiteral("When someone invites you to a team, it shows up here.")));
         QCOMPARE(sheet.rowCount(), 0);
-        saveScreenshot(&sheet, QStringLiteral("team-invitations-sheet-empty"));
+        Screenshots::save(&sheet, QStringLiteral("team-invitations-sheet-empty"));
     }
 
     void acceptingTheLastInvitationInThePopoverKeepsItOpen()
@@ -539,7 +531,7 @@ private Q_SLOTS:
         QVERIFY(!view->moreButton()->isVisibleTo(view.get()));
         QVERIFY(!view->inviteButton()->isVisibleTo(view.get()));
         QVERIFY(view->invitationsButton()->isVisibleTo(view.get()));
-        saveScreenshot(view.get(), QStringLiteral("team-view-loading"));
+        Screenshots::save(view.get(), QStringLiteral("team-view-loading"));
         m_service->setFailure("FetchTeam", ServiceDouble::Failure{0, {}, {}, {}, std::chrono::milliseconds(400)});
         QTRY_VERIFY(view->switcher());
         QVERIFY(view->moreButton()->isVisibleTo(view.get()));
@@ -547,7 +539,7 @@ private Q_SLOTS:
         QCOMPARE(view->windowTitle(), QStringLiteral("Platform Guild"));
         QVERIFY(!view->memberSummary());
         QVERIFY(view->findChild<TeamSkeleton *>()->isVisibleTo(view.get()));
-        saveScreenshot(view.get(), QStringLiteral("team-view-detail-loading"));
+        Screenshots::save(view.get(), QStringLiteral("team-view-detail-loading"));
         QTRY_VERIFY(view->detailView());
     }
 

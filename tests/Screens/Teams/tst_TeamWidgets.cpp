@@ -6,6 +6,7 @@
 #include "UI/QuotaViews.h"
 #include "UI/TableCells.h"
 #include "UI/VisualColors.h"
+#include "ScreenshotAppearance.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -42,15 +43,6 @@ TeamMemberRow member(qint64 id, const QString &name, bool sharesTokens, bool sha
 TeamDeviceRow device(qint64 id, const QString &host, const QString &alias, QStringList tags)
 {
     return TeamDeviceRow{id, host, alias, tags, QString(), std::nullopt, QStringLiteral("Maya Chen")};
-}
-
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
 }
 
 QWidget *cell(QTableView *table, int row, int column)
@@ -91,7 +83,7 @@ private Q_SLOTS:
         // Shared tokens show the compact whole count, without the fraction.
         const auto value = table.model()->index(0, int(C::tokens)).data(TableCells::TableCellRole).value<TableCellValue>();
         QCOMPARE(std::get<NumberCell>(value).value, 1234);
-        saveScreenshot(&table, QStringLiteral("team-members-table"));
+        Screenshots::save(&table, QStringLiteral("team-members-table"));
     }
 
     void quotaCells_data()
@@ -187,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("build-01"));
         std::unique_ptr<QMenu> two(table.contextMenu({11, 12}, nullptr));
         QVERIFY(two->isEmpty());
-        saveScreenshot(&table, QStringLiteral("team-devices-table"));
+        Screenshots::save(&table, QStringLiteral("team-devices-table"));
     }
 
     void sharingIconsReadAsOne_data()
