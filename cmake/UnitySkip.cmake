@@ -6,7 +6,6 @@
 # helper or list the file here.
 set(ORVELLA_UNITY_SKIP
   OrvellaMac/App/Navigation/SettingsPane.cpp
-  OrvellaMac/Screens/Prompts/PromptsSessionList.cpp
   OrvellaMac/Screens/SecurityLog/SecurityLogTableModel.cpp
   OrvellaMac/Screens/SignIn/WelcomeView.cpp
   OrvellaMac/Screens/TimelineInspector/SelectableTextBlock.cpp

@@ -9,6 +9,7 @@
 #include "UI/ContentUnavailableView.h"
 #include "UI/CopyButton.h"
 #include "UI/Formatters.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/VisualColors.h"
 
@@ -22,18 +23,6 @@
 
 namespace {
 
-QString shortTime(const QDateTime &moment, const QLocale &locale)
-{
-    return locale.toString(moment.toLocalTime().time(), locale.timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss")));
-}
-
-QLabel *plain(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QWidget *threadItem(int number, const PromptData &prompt, const QString &keyword, bool isLast, QWidget *parent)
 {
     auto *item = new QWidget(parent);
@@ -43,7 +32,7 @@ QWidget *threadItem(int number, const PromptData &prompt, const QString &keyword
     row->setSpacing(14);
     auto *gutter = new QVBoxLayout;
     gutter->setSpacing(6);
-    gutter->addWidget(plain(QStringLiteral("#%1").arg(number), item), 0, Qt::AlignHCenter);
+    gutter->addWidget(Labels::plain(QStringLiteral("#%1").arg(number), item), 0, Qt::AlignHCenter);
     if (!isLast) {
         auto *thread = new QFrame(item);
         thread->setFrameShape(QFrame::VLine);
@@ -57,9 +46,9 @@ QWidget *threadItem(int number, const PromptData &prompt, const QString &keyword
     body->setSpacing(6);
     auto *header = new QHBoxLayout;
     header->setSpacing(6);
-    header->addWidget(plain(shortTime(prompt.timestamp, item->locale()), item));
+    header->addWidget(Labels::plain(PromptsReadingPane::shortTime(prompt.timestamp, item->locale()), item));
     if (prompt.model && !prompt.model->isEmpty()) {
-        auto *badge = plain(modelDisplayName(*prompt.model), item);
+        auto *badge = Labels::plain(modelDisplayName(*prompt.model), item);
         badge->setObjectName(QStringLiteral("promptModel"));
         header->addWidget(badge);
     }
@@ -100,7 +89,7 @@ QString PromptsReadingPane::factsLine(const PromptsSessionData &session, const Q
     if (session.machineName && !session.machineName->isEmpty())
         parts << *session.machineName;
     const QDateTime start = session.startTime.toLocalTime();
-    parts << formatDateSkeleton(start, "MMMd", locale) + QStringLiteral(", ") + shortTime(start, locale);
+    parts << formatDateSkeleton(start, "MMMd", locale) + QStringLiteral(", ") + PromptsReadingPane::shortTime(start, locale);
     const qint64 count = qint64(session.prompts.size());
     parts << (count == 1 ? tr("%1 prompt").arg(count) : tr("%1 prompts").arg(count));
     return parts.join(QStringLiteral(" · "));
@@ -129,12 +118,12 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
                                          this));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
-    QLabel *title = plain(PromptsText::rowTitle(*session), this);
+    QLabel *title = Labels::plain(PromptsText::rowTitle(*session), this);
     title->setObjectName(QStringLiteral("readingTitle"));
     title->setWordWrap(true);
     title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     titles->addWidget(title);
-    QLabel *facts = plain(factsLine(*session, locale()), this);
+    QLabel *facts = Labels::plain(factsLine(*session, locale()), this);
     facts->setObjectName(QStringLiteral("readingFacts"));
     titles->addWidget(facts);
     header->addLayout(titles, 1);
@@ -167,7 +156,7 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
     items->setContentsMargins(24, 20, 24, 20);
     items->setSpacing(16);
     if (session->summaryDescription && !session->summaryDescription->isEmpty()) {
-        QLabel *description = plain(*session->summaryDescription, thread);
+        QLabel *description = Labels::plain(*session->summaryDescription, thread);
         description->setWordWrap(true);
         description->setTextInteractionFlags(Qt::TextSelectableByMouse);
         items->addWidget(description);
@@ -178,6 +167,11 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
     items->addStretch(1);
     scroll->setWidget(thread);
     column->addWidget(scroll, 1);
+}
+
+QString PromptsReadingPane::shortTime(const QDateTime &moment, const QLocale &locale)
+{
+    return locale.toString(moment.toLocalTime().time(), locale.timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss")));
 }
 
 #include "moc_PromptsReadingPane.cpp"

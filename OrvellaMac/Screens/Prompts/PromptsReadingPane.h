@@ -23,4 +23,6 @@ public:
 
     // "app · studio · Dec 13, 4:04 PM · 3 prompts".
     static QString factsLine(const PromptsSessionData &session, const QLocale &locale);
+    // "4:04 PM": the hour and minute of a prompt or session in the locale's short time.
+    static QString shortTime(const QDateTime &moment, const QLocale &locale);
 };

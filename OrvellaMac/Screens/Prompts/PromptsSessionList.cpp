@@ -1,6 +1,7 @@
 #include "PromptsSessionList.h"
 
 #include "KeywordHighlight.h"
+#include "PromptsReadingPane.h"
 
 #include "Platform/ResourceUsagePreference.h"
 #include "Stores/Prompts/PromptDayGrouping.h"
@@ -13,6 +14,7 @@
 #include "UI/ErrorBanner.h"
 #include "UI/FocusedValues.h"
 #include "UI/Formatters.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/TableSupport.h"
 #include "UI/VisualColors.h"
@@ -35,18 +37,6 @@ constexpr int sessionIdRole = Qt::UserRole + 1;
 QString countText(qint64 count, const char *singular, const char *plural)
 {
     return QCoreApplication::translate("PromptsSessionList", count == 1 ? singular : plural).arg(count);
-}
-
-QString shortTime(const QDateTime &moment, const QLocale &locale)
-{
-    return locale.toString(moment.toLocalTime().time(), locale.timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss")));
-}
-
-QLabel *plain(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 DualColor iconTint(const PromptsIconStyle &style)
@@ -79,7 +69,7 @@ QWidget *sessionRow(const PromptsSessionData &session, const QString &keyword, c
     bold.setWeight(QFont::DemiBold);
     title->setFont(bold);
     titleLine->addWidget(title, 1);
-    titleLine->addWidget(plain(shortTime(session.startTime, locale), row));
+    titleLine->addWidget(Labels::plain(PromptsReadingPane::shortTime(session.startTime, locale), row));
     column->addLayout(titleLine);
 
     auto *contextLine = new QHBoxLayout;
@@ -87,9 +77,9 @@ QWidget *sessionRow(const PromptsSessionData &session, const QString &keyword, c
     contextLine->setSpacing(6);
     const QString context = PromptsText::contextLine(session);
     if (!context.isEmpty())
-        contextLine->addWidget(plain(context, row));
+        contextLine->addWidget(Labels::plain(context, row));
     contextLine->addStretch(1);
-    contextLine->addWidget(plain(formatGroupedInteger(qint64(session.prompts.size()), locale), row));
+    contextLine->addWidget(Labels::plain(formatGroupedInteger(qint64(session.prompts.size()), locale), row));
     column->addLayout(contextLine);
 
     if (const auto preview = PromptsText::previewText(session, keyword); preview && !preview->isEmpty()) {
@@ -113,16 +103,16 @@ QWidget *dayHeader(const PromptDayBucket &bucket)
     auto *line = new QHBoxLayout(header);
     line->setContentsMargins(6, 10, 6, 2);
     line->setSpacing(8);
-    QLabel *label = plain(bucket.label, header);
+    QLabel *label = Labels::plain(bucket.label, header);
     label->setObjectName(QStringLiteral("promptDayLabel"));
     QFont bold = label->font();
     bold.setWeight(QFont::DemiBold);
     label->setFont(bold);
     line->addWidget(label);
     if (!bucket.when.isEmpty() && bucket.when != bucket.label)
-        line->addWidget(plain(bucket.when, header));
+        line->addWidget(Labels::plain(bucket.when, header));
     line->addStretch(1);
-    line->addWidget(plain(countText(qint64(bucket.sessions.size()), "%1 session", "%1 sessions") + QStringLiteral(" · ")
+    line->addWidget(Labels::plain(countText(qint64(bucket.sessions.size()), "%1 session", "%1 sessions") + QStringLiteral(" · ")
                               + countText(bucket.promptCount(), "%1 prompt", "%1 prompts"),
                           header));
     return header;
@@ -144,9 +134,9 @@ PromptsSessionList::PromptsSessionList(PromptsStore &store, PromptsContext conte
     auto *stripLine = new QHBoxLayout(strip);
     stripLine->setContentsMargins(16, 14, 16, 14);
     stripLine->setSpacing(18);
-    m_sessionsFigure = plain(QString(), strip);
+    m_sessionsFigure = Labels::plain(QString(), strip);
     m_sessionsFigure->setObjectName(QStringLiteral("promptsSessionsFigure"));
-    m_promptsFigure = plain(QString(), strip);
+    m_promptsFigure = Labels::plain(QString(), strip);
     m_promptsFigure->setObjectName(QStringLiteral("promptsPromptsFigure"));
     stripLine->addWidget(m_sessionsFigure);
     stripLine->addWidget(m_promptsFigure);

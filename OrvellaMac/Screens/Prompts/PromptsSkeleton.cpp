@@ -8,7 +8,7 @@
 
 namespace {
 
-QLabel *line(const QString &text, qreal scale, bool bold, QWidget *parent)
+QLabel *skeletonLine(const QString &text, qreal scale, bool bold, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -27,13 +27,13 @@ QWidget *sessionColumn()
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(14);
-    layout->addWidget(line(PromptsSkeleton::tr("Sessions 120 · Prompts 840"), 1.0, true, column));
+    layout->addWidget(skeletonLine(PromptsSkeleton::tr("Sessions 120 · Prompts 840"), 1.0, true, column));
     for (int i = 0; i < 7; ++i) {
         auto *entry = new QVBoxLayout;
         entry->setSpacing(4);
-        entry->addWidget(line(PromptsSkeleton::tr("A session title goes here"), 1.0, true, column));
-        entry->addWidget(line(PromptsSkeleton::tr("project · machine"), 0.85, false, column));
-        entry->addWidget(line(PromptsSkeleton::tr("The first prompt of the session, previewed over two lines of text."),
+        entry->addWidget(skeletonLine(PromptsSkeleton::tr("A session title goes here"), 1.0, true, column));
+        entry->addWidget(skeletonLine(PromptsSkeleton::tr("project · machine"), 0.85, false, column));
+        entry->addWidget(skeletonLine(PromptsSkeleton::tr("The first prompt of the session, previewed over two lines of text."),
                               0.95, false, column));
         layout->addLayout(entry);
     }
@@ -48,12 +48,12 @@ QWidget *readingColumn()
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(12);
-    layout->addWidget(line(PromptsSkeleton::tr("A session title goes here"), 1.3, false, column));
+    layout->addWidget(skeletonLine(PromptsSkeleton::tr("A session title goes here"), 1.3, false, column));
     for (int i = 0; i < 4; ++i) {
         auto *bubble = new CardSurface(14, column);
         auto *inside = new QVBoxLayout(bubble);
         inside->setContentsMargins(12, 12, 12, 12);
-        auto *text = line(PromptsSkeleton::tr("A prompt sent to the coding agent, shown as a message bubble in the thread."),
+        auto *text = skeletonLine(PromptsSkeleton::tr("A prompt sent to the coding agent, shown as a message bubble in the thread."),
                           1.0, false, bubble);
         text->setWordWrap(true);
         inside->addWidget(text);
