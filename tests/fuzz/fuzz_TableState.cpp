@@ -1,55 +1,27 @@
 // Saved table state: a "<screen>.columns" value as read back from the settings, which the user
-// (or another version) may have edited. A value that decodes writes back to itself, and applying
-// it to a table's header keeps every one of the table's columns.
-#include "Core/UserDefaults.h"
+// (or another version) may have edited. A value that decodes names each column once, by a
+// non-empty id, with a width a header can take, and writes back to itself.
 #include "UI/TableSupport.h"
-
-#include <QApplication>
-#include <QHeaderView>
-#include <QStandardItemModel>
-#include <QTableView>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-const QStringList columnIds{QStringLiteral("name"), QStringLiteral("host"), QStringLiteral("time"),
-                            QStringLiteral("tokens"), QStringLiteral("cost")};
-
-QApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "fuzz_TableState";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
-} // namespace
+#include <set>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    application();
-    static QTemporaryDir folder;
-    static UserDefaults defaults(folder.filePath(QStringLiteral("defaults.ini")));
     const QString raw = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const std::optional<ColumnCustomizationStorage> storage = ColumnCustomizationStorage::fromRawValue(raw);
     if (!storage)
         return 0;
+    std::set<QString> ids;
+    for (const ColumnState &column : storage->customization.columns) {
+        if (column.id.isEmpty() || !ids.insert(column.id).second)
+            std::abort();
+        if (column.width && (*column.width < 1 || *column.width > 100000))
+            std::abort();
+    }
     const auto again = ColumnCustomizationStorage::fromRawValue(storage->rawValue());
     if (!again || again->customization != storage->customization)
-        std::abort();
-    QStandardItemModel model(3, int(columnIds.size()));
-    QTableView view;
-    view.setModel(&model);
-    auto *binder = new ColumnStateBinder(view.horizontalHeader(), columnIds, defaults, QStringLiteral("fuzz.columns"));
-    binder->apply(storage->customization);
-    if (binder->capture().columns.size() != std::size_t(columnIds.size()))
         std::abort();
     return 0;
 }
