@@ -2,6 +2,7 @@
 
 #include "ProjectInspector.h"
 #include "ProjectSessionsDelegate.h"
+#include "ProjectsSkeleton.h"
 #include "ProjectsStatusBar.h"
 #include "ProjectsTableModel.h"
 
@@ -104,7 +105,7 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     m_noResults->hide();
 
     auto *platter = new TablePlatter(m_view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom);
-    m_loadState = new LoadStateView(EmptyStatePreset::signedOut(), platter);
+    m_loadState = new LoadStateView(EmptyStatePreset::signedOut(), platter, new ProjectsSkeleton);
     m_loadState->followState(&store.projects());
     QPointer<ProjectsStore> guard(&store);
     m_loadState->setRetry([guard]() -> QCoro::Task<> {

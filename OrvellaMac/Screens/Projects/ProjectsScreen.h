@@ -43,6 +43,7 @@ public:
     QTableView *tableView() const { return m_view; }
     QLineEdit *filterField() const { return m_filter; }
     ProjectsStatusBar *statusBar() const { return m_statusBar; }
+    ProjectsTableModel *tableModel() const { return m_model; }
     LoadStateView *loadStateView() const { return m_loadState; }
     ScreenHeader *header() const { return m_header; }
     QWidget *inspectorContent() const;

@@ -5,6 +5,7 @@
 #include "Screens/Projects/ProjectDetailScreen.h"
 #include "Screens/Projects/ProjectInspector.h"
 #include "Screens/Projects/ProjectsScreen.h"
+#include "Screens/Projects/ProjectsSkeleton.h"
 #include "Screens/Projects/ProjectsStatusBar.h"
 #include "Screens/Projects/ProjectsTableModel.h"
 #include "Stores/Projects/ProjectDetailStore.h"
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void fillsThenLoadsAllOnHeaderClick();
     void menusNavigationAndReveal();
     void inspectorShowsFiveRecentSessions();
+    void loadingShowsTheProjectsSkeleton();
     void detailScreen();
     void detailToolbarSharesAndRefreshes();
     void projectNotFound();
@@ -196,9 +198,41 @@ void tst_ProjectsScreen::inspectorShowsFiveRecentSessions()
     QTRY_COMPARE(screen.inspectorContent()->findChildren<QToolButton *>(QStringLiteral("recentSessionRow")).size(), 5);
     auto *inspector = qobject_cast<ProjectInspector *>(screen.inspectorContent());
     QVERIFY(inspector->revealButton());
+    // The active span was cut after its first date ("Nov 16, 2026 –"): the row shows both.
+    const ProjectEdgeData &first = *screen.tableModel()->item(0);
+    const QString span = projectActiveSpanText(first.startTime, first.endTime, inspector->locale());
+    QLabel *spanLabel = nullptr;
+    for (QLabel *label : inspector->findChildren<QLabel *>()) {
+        if (label->text() == span)
+            spanLabel = label;
+    }
+    QVERIFY(spanLabel);
+    QTRY_VERIFY(spanLabel->isVisible());
+    const int needed = spanLabel->wordWrap() ? spanLabel->heightForWidth(spanLabel->contentsRect().width())
+                                             : spanLabel->sizeHint().height();
+    QVERIFY2(spanLabel->height() >= needed && (spanLabel->wordWrap()
+                                               || spanLabel->width() >= spanLabel->fontMetrics().horizontalAdvance(span)),
+             qPrintable(QStringLiteral("%1 in %2x%3").arg(span).arg(spanLabel->width()).arg(spanLabel->height())));
+    Screenshots::save(&screen, QStringLiteral("projects-inspector"));
     screen.tableView()->selectRow(1);
     QTRY_VERIFY(qobject_cast<ProjectInspector *>(screen.inspectorContent()));
     QVERIFY(!qobject_cast<ProjectInspector *>(screen.inspectorContent())->revealButton());
+}
+
+void tst_ProjectsScreen::loadingShowsTheProjectsSkeleton()
+{
+    ServiceDouble::Failure slow;
+    slow.delay = std::chrono::milliseconds(3000);
+    m_test->double_->setFailure(QStringLiteral("FetchCodingAgentProjects"), slow, 1);
+    ProjectsStore store(*m_test->service, SessionsTestService::userId);
+    ProjectsScreenContent screen(store, context());
+    screen.resize(1200, 700);
+    screen.show();
+    QTRY_VERIFY(store.projects().state().isLoading());
+    QCOMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loading);
+    // The screen's own rows, not the generic placeholder.
+    QVERIFY(screen.loadStateView()->currentView()->findChild<ProjectsSkeleton *>());
+    Screenshots::save(&screen, QStringLiteral("projects-loading"));
 }
 
 void tst_ProjectsScreen::detailScreen()

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+// The projects table's loading placeholder: rows in the shape of a project row, drawn redacted
+// by the load-state view that owns it.
+class ProjectsSkeleton : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ProjectsSkeleton(QWidget *parent = nullptr);
+};
