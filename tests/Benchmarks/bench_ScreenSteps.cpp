@@ -199,8 +199,9 @@ void commandsSteps(int rows)
     report(refresh);
 }
 
-// The fixture session's events again and again, each round of them a minute later with its own
-// prompts and calls, so the session grows by whole turns.
+// The fixture session's events (five minutes of them) again and again, each round ten minutes
+// after the one before with its own prompts and calls, so the session grows by whole turns in
+// timeline order, as the service sends them.
 class TimelineAnswers
 {
 public:
@@ -218,7 +219,7 @@ public:
             QJsonObject edge = m_template.at(i % m_template.size()).toObject();
             edge.insert(QStringLiteral("id"), 90000000 + i);
             const QDateTime time = QDateTime::fromString(edge[QStringLiteral("timestamp")].toString(), Qt::ISODateWithMs);
-            edge.insert(QStringLiteral("timestamp"), time.addSecs(60 * round).toString(Qt::ISODateWithMs));
+            edge.insert(QStringLiteral("timestamp"), time.addSecs(600 * round).toString(Qt::ISODateWithMs));
             for (const char *key : {"promptId", "callId"}) {
                 const QJsonValue value = edge.value(QLatin1StringView(key));
                 if (value.isString())
