@@ -12,40 +12,6 @@ namespace {
 
 using Column = SessionsTableModel::Column;
 
-QString columnId(Column column)
-{
-    switch (column) {
-    case Column::agent: return QStringLiteral("agent");
-    case Column::title: return QStringLiteral("title");
-    case Column::project: return QStringLiteral("project");
-    case Column::machine: return QStringLiteral("machine");
-    case Column::terminal: return QStringLiteral("terminal");
-    case Column::started: return QStringLiteral("started");
-    case Column::duration: return QStringLiteral("duration");
-    case Column::events: return QStringLiteral("events");
-    case Column::tokens: return QStringLiteral("tokens");
-    case Column::cost: return QStringLiteral("cost");
-    }
-    return {};
-}
-
-QString columnTitle(Column column)
-{
-    switch (column) {
-    case Column::agent: return {};
-    case Column::title: return SessionsTableModel::tr("Title");
-    case Column::project: return SessionsTableModel::tr("Project");
-    case Column::machine: return SessionsTableModel::tr("Machine");
-    case Column::terminal: return SessionsTableModel::tr("Terminal");
-    case Column::started: return SessionsTableModel::tr("Started");
-    case Column::duration: return SessionsTableModel::tr("Duration");
-    case Column::events: return SessionsTableModel::tr("Events");
-    case Column::tokens: return SessionsTableModel::tr("Tokens");
-    case Column::cost: return SessionsTableModel::tr("Cost");
-    }
-    return {};
-}
-
 bool isNumeric(Column column)
 {
     return column == Column::duration || column == Column::events || column == Column::tokens || column == Column::cost;
@@ -56,32 +22,121 @@ qint64 roundedTokens(double tokens)
     return integerClamped<qint64>(std::round(tokens));
 }
 
+using Row = SessionEdgeData;
+
+QVariant cell(TableCellValue value)
+{
+    return QVariant::fromValue(std::move(value));
+}
+
+// A column whose cell draws `value` in place of the display text.
+template<typename Value>
+std::function<QVariant(const Row &, int)> drawn(Value value)
+{
+    return [value](const Row &row, int role) { return role == TableCells::TableCellRole ? cell(value(row)) : QVariant(); };
+}
+
+std::optional<AgentBrand> brand(const Row &row)
+{
+    return row.clientType ? AgentBrands::fromClientType(*row.clientType) : std::nullopt;
+}
+
+// Tooltips are plain text: the view escapes them before showing them.
+TableColumn<Row> describe(Column column)
+{
+    constexpr Qt::Alignment numeric = Qt::AlignRight | Qt::AlignVCenter;
+    switch (column) {
+    case Column::agent:
+        return {QStringLiteral("agent"), "", {}, {}, {},
+                [](const Row &row) { return brand(row) ? QVariant(AgentBrands::displayName(*brand(row))) : QVariant(); },
+                drawn([](const Row &row) { return TableCellValue(AgentCell{brand(row), std::nullopt}); })};
+    case Column::title:
+        return {QStringLiteral("title"), QT_TRANSLATE_NOOP("SessionsTableModel", "Title"),
+                [](const Row &row) { return QVariant(row.displayTitle()); }, {}, {},
+                [](const Row &row) { return QVariant(row.summaryDescription.value_or(row.displayTitle())); }};
+    case Column::project:
+        return {QStringLiteral("project"), QT_TRANSLATE_NOOP("SessionsTableModel", "Project"),
+                [](const Row &row) { return QVariant(row.projectName().value_or(QStringLiteral("—"))); }, {}, {},
+                [](const Row &row) { return QVariant(row.projectPath.value_or(QString())); }};
+    case Column::machine:
+        return {QStringLiteral("machine"), QT_TRANSLATE_NOOP("SessionsTableModel", "Machine"),
+                [](const Row &row) { return QVariant(row.machineDisplayName().value_or(QStringLiteral("—"))); }, {}, {},
+                [](const Row &row) { return QVariant(row.machineName.value_or(QString())); }};
+    case Column::terminal:
+        return {QStringLiteral("terminal"), QT_TRANSLATE_NOOP("SessionsTableModel", "Terminal"),
+                [](const Row &row) { return QVariant(terminalDisplayName(row.terminalType)); }};
+    case Column::started:
+        return {QStringLiteral("started"), QT_TRANSLATE_NOOP("SessionsTableModel", "Started"),
+                [](const Row &row) {
+                    return QVariant(TableCells::present(TimestampCell{row.startTime}, QDateTime::currentDateTime()).text);
+                },
+                {}, {}, {},
+                drawn([](const Row &row) { return TableCellValue(TimestampCell{row.startTime, TimestampCell::Style::DateTime}); })};
+    case Column::duration:
+        return {QStringLiteral("duration"), QT_TRANSLATE_NOOP("SessionsTableModel", "Duration"),
+                [](const Row &row) { return QVariant(formatCompactDuration(row.durationSeconds())); }, numeric, {}, {},
+                drawn([](const Row &row) { return TableCellValue(DurationCell{row.durationSeconds()}); })};
+    case Column::events:
+        return {QStringLiteral("events"), QT_TRANSLATE_NOOP("SessionsTableModel", "Events"),
+                [](const Row &row) { return QVariant(formatGroupedInteger(row.eventCount)); }, numeric, {}, {},
+                drawn([](const Row &row) { return TableCellValue(NumberCell{row.eventCount, false}); })};
+    case Column::tokens:
+        return {QStringLiteral("tokens"), QT_TRANSLATE_NOOP("SessionsTableModel", "Tokens"),
+                [](const Row &row) { return QVariant(formatCompactCount(roundedTokens(row.totalTokens))); }, numeric, {}, {},
+                drawn([](const Row &row) { return TableCellValue(NumberCell{roundedTokens(row.totalTokens), true}); })};
+    case Column::cost:
+        return {QStringLiteral("cost"), QT_TRANSLATE_NOOP("SessionsTableModel", "Cost"),
+                [](const Row &row) { return QVariant(formatCostCentsUSD(row.totalCost)); }, numeric, {}, {},
+                drawn([](const Row &row) { return TableCellValue(CostCell{row.totalCost}); })};
+    }
+    return {};
+}
+
+std::vector<Column> shownColumns(bool showsProjectColumn)
+{
+    std::vector<Column> columns{Column::agent, Column::title};
+    if (showsProjectColumn)
+        columns.push_back(Column::project);
+    columns.insert(columns.end(), {Column::machine, Column::terminal, Column::started, Column::duration, Column::events,
+                                   Column::tokens, Column::cost});
+    return columns;
+}
+
+std::vector<TableColumn<Row>> columnTable(const std::vector<Column> &columns)
+{
+    std::vector<TableColumn<Row>> table;
+    for (Column column : columns)
+        table.push_back(describe(column));
+    return table;
+}
+
 } // namespace
 
-SessionsTableModel::SessionsTableModel(bool showsProjectColumn, QObject *parent) : QAbstractTableModel(parent)
+SessionsTableModel::SessionsTableModel(bool showsProjectColumn, QObject *parent)
+    : VectorTableModel("SessionsTableModel", columnTable(shownColumns(showsProjectColumn)), parent)
+    , m_columns(shownColumns(showsProjectColumn))
 {
-    m_columns = {Column::agent, Column::title};
-    if (showsProjectColumn)
-        m_columns.push_back(Column::project);
-    m_columns.insert(m_columns.end(), {Column::machine, Column::terminal, Column::started, Column::duration,
-                                       Column::events, Column::tokens, Column::cost});
+    setRowRole([](const SessionEdgeData &row, int role) -> QVariant {
+        if (role == SessionIdRole)
+            return row.sessionId;
+        if (role == RowIdRole)
+            return row.id;
+        return {};
+    });
 }
 
 void SessionsTableModel::setRows(std::vector<SessionEdgeData> rows)
 {
-    const std::size_t old = m_rows.size();
-    const bool extends = !m_rows.empty() && rows.size() > old && std::equal(m_rows.begin(), m_rows.end(), rows.begin());
+    const std::vector<SessionEdgeData> &shown = items();
+    const bool extends = !shown.empty() && rows.size() > shown.size() && std::equal(shown.begin(), shown.end(), rows.begin());
     if (extends) {
-        beginInsertRows({}, int(old), int(rows.size()) - 1);
-        m_rows = std::move(rows);
-        endInsertRows();
+        const auto first = rows.begin() + std::ptrdiff_t(shown.size());
+        appendItems(std::vector<SessionEdgeData>(std::make_move_iterator(first), std::make_move_iterator(rows.end())));
         return;
     }
-    if (rows == m_rows)
+    if (rows == shown)
         return;
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
+    setItems(std::move(rows));
 }
 
 std::optional<int> SessionsTableModel::section(Column column) const
@@ -91,14 +146,6 @@ std::optional<int> SessionsTableModel::section(Column column) const
             return int(i);
     }
     return std::nullopt;
-}
-
-QStringList SessionsTableModel::columnIds() const
-{
-    QStringList ids;
-    for (Column column : m_columns)
-        ids << columnId(column);
-    return ids;
 }
 
 bool SessionsTableModel::isHiddenByDefault(Column column)
@@ -128,95 +175,13 @@ std::optional<Column> SessionsTableModel::columnFor(SessionsQuery::SortField fie
     return std::nullopt;
 }
 
-int SessionsTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int SessionsTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_columns.size());
-}
-
-QVariant SessionsTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
-        return {};
-    const SessionEdgeData &row = m_rows.at(std::size_t(index.row()));
-    const Column column = m_columns.at(std::size_t(index.column()));
-    switch (role) {
-    case SessionIdRole:
-        return row.sessionId;
-    case RowIdRole:
-        return row.id;
-    case Qt::DisplayRole:
-        return displayData(row, column);
-    case Qt::ToolTipRole:
-        return toolTipData(row, column);
-    case Qt::TextAlignmentRole:
-        return isNumeric(column) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
-    case TableCells::TableCellRole:
-        switch (column) {
-        case Column::agent:
-            return QVariant::fromValue(TableCellValue(
-                AgentCell{row.clientType ? AgentBrands::fromClientType(*row.clientType) : std::nullopt, std::nullopt}));
-        case Column::started:
-            return QVariant::fromValue(TableCellValue(TimestampCell{row.startTime, TimestampCell::Style::DateTime}));
-        case Column::duration:
-            return QVariant::fromValue(TableCellValue(DurationCell{row.durationSeconds()}));
-        case Column::events:
-            return QVariant::fromValue(TableCellValue(NumberCell{row.eventCount, false}));
-        case Column::tokens:
-            return QVariant::fromValue(TableCellValue(NumberCell{roundedTokens(row.totalTokens), true}));
-        case Column::cost:
-            return QVariant::fromValue(TableCellValue(CostCell{row.totalCost}));
-        default:
-            return {};
-        }
-    default:
-        return {};
-    }
-}
-
-QVariant SessionsTableModel::displayData(const SessionEdgeData &row, Column column) const
-{
-    switch (column) {
-    case Column::title: return row.displayTitle();
-    case Column::project: return row.projectName().value_or(QStringLiteral("—"));
-    case Column::machine: return row.machineDisplayName().value_or(QStringLiteral("—"));
-    case Column::terminal: return terminalDisplayName(row.terminalType);
-    case Column::started: return TableCells::present(TimestampCell{row.startTime}, QDateTime::currentDateTime()).text;
-    case Column::duration: return formatCompactDuration(row.durationSeconds());
-    case Column::events: return formatGroupedInteger(row.eventCount);
-    case Column::tokens: return formatCompactCount(roundedTokens(row.totalTokens));
-    case Column::cost: return formatCostCentsUSD(row.totalCost);
-    case Column::agent: return {};
-    }
-    return {};
-}
-
-QVariant SessionsTableModel::toolTipData(const SessionEdgeData &row, Column column) const
-{
-    // Plain text: the view escapes tooltips before showing them.
-    switch (column) {
-    case Column::agent:
-        if (const auto brand = row.clientType ? AgentBrands::fromClientType(*row.clientType) : std::nullopt)
-            return AgentBrands::displayName(*brand);
-        return {};
-    case Column::title: return row.summaryDescription.value_or(row.displayTitle());
-    case Column::project: return row.projectPath.value_or(QString());
-    case Column::machine: return row.machineName.value_or(QString());
-    default: return {};
-    }
-}
-
 QVariant SessionsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= int(m_columns.size()))
         return {};
     const Column column = m_columns.at(std::size_t(section));
     if (role == Qt::DisplayRole)
-        return columnTitle(column);
+        return VectorTableModel::headerData(section, orientation, role);
     if (role == Qt::DecorationRole && column == Column::agent)
         return SymbolIcon::icon(QStringLiteral("sparkles"));
     if (role == Qt::AccessibleTextRole && column == Column::agent)

@@ -3,15 +3,14 @@
 #include "Stores/Sessions/SessionEdgeData.h"
 #include "Stores/Sessions/SessionsQuery.h"
 
-#include <QAbstractTableModel>
-#include <QStringList>
+#include "UI/VectorTableModel.h"
 
 #include <optional>
 #include <vector>
 
 // The loaded rows of a sessions list as table columns, in the store's order (the service
 // sorts). Appended pages become inserted rows so the selection survives paging.
-class SessionsTableModel : public QAbstractTableModel
+class SessionsTableModel : public VectorTableModel<SessionEdgeData>
 {
     Q_OBJECT
 
@@ -23,26 +22,18 @@ public:
 
     // The rows to show; a list that extends the current one is appended, anything else resets.
     void setRows(std::vector<SessionEdgeData> rows);
-    const std::vector<SessionEdgeData> &rows() const { return m_rows; }
+    const std::vector<SessionEdgeData> &rows() const { return items(); }
 
     Column column(int section) const { return m_columns.at(std::size_t(section)); }
     std::optional<int> section(Column column) const;
-    // The customisation ids of the columns, by section.
-    QStringList columnIds() const;
     // Hidden until the user shows them.
     static bool isHiddenByDefault(Column column);
     static std::optional<SessionsQuery::SortField> sortField(Column column);
     static std::optional<Column> columnFor(SessionsQuery::SortField field);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
+    // The agent column's header is its symbol, named "Agent" for accessibility.
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QVariant displayData(const SessionEdgeData &row, Column column) const;
-    QVariant toolTipData(const SessionEdgeData &row, Column column) const;
-
     std::vector<Column> m_columns;
-    std::vector<SessionEdgeData> m_rows;
 };

@@ -20,6 +20,7 @@
 #include "ScreenshotAppearance.h"
 #include "TestDefaults.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -106,6 +107,7 @@ private:
     std::unique_ptr<MacRouter> m_router;
     std::unique_ptr<SessionsStore> m_store;
     std::unique_ptr<SessionsScreenContent> m_screen;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
     QList<std::pair<QString, SessionTab>> m_opened;
     QStringList m_windows;
     Qt::KeyboardModifiers m_modifiers = Qt::NoModifier;
@@ -124,6 +126,7 @@ void tst_SessionsScreen::init()
 
 void tst_SessionsScreen::cleanup()
 {
+    m_tester.reset();
     m_screen.reset();
     m_store.reset();
     m_router.reset();
@@ -144,6 +147,7 @@ void tst_SessionsScreen::show(bool waitForLoad)
     context.openWindow = [this](const QString &id) { m_windows.append(id); };
     context.modifiers = [this] { return m_modifiers; };
     m_screen = std::make_unique<SessionsScreenContent>(*m_store, *m_router, context);
+    m_tester = std::make_unique<QAbstractItemModelTester>(m_screen->table()->model());
     m_screen->resize(1100, 700);
     m_screen->show();
     if (waitForLoad)
