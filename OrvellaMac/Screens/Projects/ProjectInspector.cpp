@@ -4,12 +4,14 @@
 #include "App/Navigation/MacRouter.h"
 #include "Stores/Projects/ProjectDetailStore.h"
 #include "Stores/Sessions/SessionTitles.h"
+#include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
 #include "UI/InspectorPane.h"
 #include "UI/KeyValueGrid.h"
 #include "UI/Palette.h"
+#include "UI/PlainToolTip.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableCells.h"
 #include "UI/VisualColors.h"
@@ -90,8 +92,10 @@ void RecentProjectSessions::rebuild()
         }
         auto *texts = new QVBoxLayout;
         texts->setSpacing(1);
-        auto *title = new QLabel(session.displayTitle(), row);
-        title->setTextFormat(Qt::PlainText);
+        // A long title ends in an ellipsis instead of being cut mid-word; the tooltip has it whole.
+        auto *title = new ElidedLabel(session.displayTitle(), Qt::ElideRight, row);
+        title->setObjectName(QStringLiteral("recentSessionTitle"));
+        title->setToolTip(plainToolTip(session.displayTitle()));
         texts->addWidget(title);
         auto *when = new QLabel(TableCells::present(TimestampCell{session.startTime}, QDateTime::currentDateTime()).text, row);
         when->setTextFormat(Qt::PlainText);

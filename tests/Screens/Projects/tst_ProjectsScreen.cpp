@@ -11,6 +11,7 @@
 #include "Stores/Projects/ProjectDetailStore.h"
 #include "Stores/Sessions/ProjectIdentifier.h"
 #include "Platform/UrlOpener.h"
+#include "UI/Badges.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
@@ -213,6 +214,12 @@ void tst_ProjectsScreen::inspectorShowsFiveRecentSessions()
     QVERIFY2(spanLabel->height() >= needed && (spanLabel->wordWrap()
                                                || spanLabel->width() >= spanLabel->fontMetrics().horizontalAdvance(span)),
              qPrintable(QStringLiteral("%1 in %2x%3").arg(span).arg(spanLabel->width()).arg(spanLabel->height())));
+    // Recent session titles too long for the column end in an ellipsis, not mid-word.
+    const auto titles = inspector->findChildren<ElidedLabel *>(QStringLiteral("recentSessionTitle"));
+    QCOMPARE(titles.size(), 5);
+    for (const ElidedLabel *title : titles)
+        QVERIFY2(title->text() == title->fullText() || title->text().endsWith(QChar(0x2026)), qPrintable(title->text()));
+    QVERIFY(std::any_of(titles.begin(), titles.end(), [](const ElidedLabel *title) { return title->text() != title->fullText(); }));
     Screenshots::save(&screen, QStringLiteral("projects-inspector"));
     screen.tableView()->selectRow(1);
     QTRY_VERIFY(qobject_cast<ProjectInspector *>(screen.inspectorContent()));
