@@ -11,7 +11,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
+#include "UI/ScreenHeader.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 
@@ -53,10 +53,8 @@ DotfilesScreen::DotfilesScreen(DotfilesStore &store, Context context, QWidget *p
 {
     setObjectName(QStringLiteral("dotfilesScreen"));
     setWindowTitle(tr("Dotfiles"));
-    m_subtitle = new QLabel;
-    m_subtitle->setObjectName(QStringLiteral("dotfilesSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
-    m_subtitle->setContentsMargins(20, 10, 20, 4);
+    m_header = new ScreenHeader(tr("Dotfiles"));
+    m_header->subtitleLabel()->setObjectName(QStringLiteral("dotfilesSubtitle"));
 
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Dotfiles Synced"), QStringLiteral("doc.on.doc")),
                                     buildContentPage());
@@ -68,20 +66,29 @@ DotfilesScreen::DotfilesScreen(DotfilesStore &store, Context context, QWidget *p
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_subtitle);
+    layout->addWidget(m_header);
     layout->addWidget(m_pages, 1);
 
-    RefreshCommandModifier::attach(this, &m_store.outline());
-    if (m_context.storage)
-        ActivationRefreshModifier::attach(this, &m_store.outline(), *m_context.storage, m_context.resourceUsage);
     DotfilesStore::Outline &outline = m_store.outline();
+    m_header->setRefresh(RefreshCommandModifier::attach(this, &outline));
+    // The counts show only while an outline is loaded.
+    m_header->followRefreshStatus(&outline, [this]() -> std::optional<QString> {
+        if (const DotfilesOutline *loaded = m_store.loaded())
+            return DotfilesOutlineView::countsText(*loaded);
+        return std::nullopt;
+    });
+    if (m_context.storage)
+        ActivationRefreshModifier::attach(this, &outline, *m_context.storage, m_context.resourceUsage);
     connect(&outline, &LoadableResourceBase::stateChanged, this, &DotfilesScreen::syncState);
-    connect(&outline, &LoadableResourceBase::isRefreshingChanged, this, &DotfilesScreen::syncSubtitle);
-    connect(&outline, &LoadableResourceBase::lastUpdatedChanged, this, &DotfilesScreen::syncSubtitle);
     syncState();
 }
 
 DotfilesScreen::~DotfilesScreen() = default;
+
+QLabel *DotfilesScreen::subtitleLabel() const
+{
+    return m_header->subtitleLabel();
+}
 
 QWidget *DotfilesScreen::buildContentPage()
 {
@@ -100,8 +107,8 @@ QWidget *DotfilesScreen::buildContentPage()
     header->setSectionsMovable(true);
     // The name column takes the width the others leave (and can still be resized by hand).
     new ColumnWidths(header, {{160, 240}, {50, 60}, {70, 90}}, int(Column::name));
-    if (m_context.storage)
-        new ColumnStateBinder(header, DotfilesOutlineModel::columnIds(), *m_context.storage, QLatin1String(columnsKey));
+    if (m_context.scene)
+        new ColumnStateBinder(header, DotfilesOutlineModel::columnIds(), *m_context.scene, QString::fromLatin1(columnsKey));
     connect(m_view, &QTreeView::customContextMenuRequested, this, [this](const QPoint &position) {
         const QModelIndex clicked = m_view->indexAt(position);
         const DotfileOutlineRow *row = m_model->row(clicked.siblingAtColumn(0));
@@ -160,15 +167,7 @@ void DotfilesScreen::syncState()
         m_statusBar->setSummary(DotfilesOutlineView::countsText(*outline));
         m_statusBar->setDetail(formatFileByteCount(DotfilesOutlineView::totalSize(*outline)));
     }
-    syncSubtitle();
-}
-
-void DotfilesScreen::syncSubtitle()
-{
-    std::optional<QString> counts;
-    if (const DotfilesOutline *outline = m_store.loaded())
-        counts = DotfilesOutlineView::countsText(*outline);
-    m_subtitle->setText(RefreshStatus::subtitle(counts, m_store.outline().lastUpdated(), m_store.outline().isRefreshing()));
+    m_header->syncRefreshStatus();
 }
 
 QSet<QString> DotfilesScreen::selection() const

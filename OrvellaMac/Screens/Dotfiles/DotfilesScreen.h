@@ -2,10 +2,13 @@
 
 #include "DotfilesOutlineModel.h"
 
+#include "App/Model/SceneStorage.h"
 #include "Stores/Dotfiles/DotfilesStore.h"
 
 #include <QSet>
 #include <QWidget>
+
+#include <optional>
 
 class ContentUnavailableView;
 class LoadStateView;
@@ -14,6 +17,7 @@ class QMenu;
 class QStackedWidget;
 class QTreeView;
 class ResourceUsagePreference;
+class ScreenHeader;
 class TableStatusBar;
 class UserDefaults;
 
@@ -27,8 +31,10 @@ class DotfilesScreen : public QWidget
 public:
     struct Context
     {
-        UserDefaults *storage = nullptr; // "dotfiles.columns", the activation refresh
+        UserDefaults *storage = nullptr; // the activation refresh
         ResourceUsagePreference *resourceUsage = nullptr;
+        // The window's "dotfiles.columns" (none: not kept).
+        std::optional<SceneStorage> scene;
     };
 
     DotfilesScreen(DotfilesStore &store, Context context, QWidget *parent = nullptr);
@@ -43,7 +49,8 @@ public:
 
     QTreeView *treeView() const { return m_view; }
     DotfilesOutlineModel *model() const { return m_model; }
-    QLabel *subtitleLabel() const { return m_subtitle; }
+    ScreenHeader *header() const { return m_header; }
+    QLabel *subtitleLabel() const;
     TableStatusBar *statusBar() const { return m_statusBar; }
     ContentUnavailableView *emptyView() const { return m_emptyView; }
     LoadStateView *loadStateView() const { return m_loadState; }
@@ -56,13 +63,12 @@ private:
     QWidget *buildContentPage();
     QWidget *buildEmptyView();
     void syncState();
-    void syncSubtitle();
 
     DotfilesStore &m_store;
     Context m_context;
     bool m_loadedOnce = false;
 
-    QLabel *m_subtitle = nullptr;
+    ScreenHeader *m_header = nullptr;
     DotfilesOutlineModel *m_model = nullptr;
     QTreeView *m_view = nullptr;
     TableStatusBar *m_statusBar = nullptr;

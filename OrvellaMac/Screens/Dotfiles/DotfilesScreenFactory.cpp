@@ -5,6 +5,7 @@
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
+#include "App/Model/SceneStorage.h"
 #include "Services/KeychainService.h"
 #include "Services/NetworkService.h"
 
@@ -17,11 +18,11 @@ std::function<DotfilesStore *()> makeStore(MacEnvironment &environment)
     return [services] { return new DotfilesStore(services->network(), services->keychain().getUserId()); };
 }
 
-std::function<QWidget *(DotfilesStore &)> content(MacEnvironment &environment)
+std::function<QWidget *(DotfilesStore &)> content(MacEnvironment &environment, const SceneStorage &scene)
 {
     MacEnvironment *env = &environment;
-    return [env](DotfilesStore &store) -> QWidget * {
-        return new DotfilesScreen(store, DotfilesScreen::Context{&env->defaults(), env->resourceUsage()});
+    return [env, scene](DotfilesStore &store) -> QWidget * {
+        return new DotfilesScreen(store, DotfilesScreen::Context{&env->defaults(), env->resourceUsage(), scene});
     };
 }
 

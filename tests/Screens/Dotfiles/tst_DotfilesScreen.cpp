@@ -1,11 +1,14 @@
 #include "Screens/Dotfiles/DotfilesScreen.h"
 
+#include "App/Model/SceneStorage.h"
 #include "Services/NetworkService.h"
 #include "UI/Badges.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/LoadStateView.h"
+#include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 
+#include "ScreenshotAppearance.h"
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
@@ -16,7 +19,9 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QMenu>
+#include <QHeaderView>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeView>
 
 namespace DotfilesScreenTests {
@@ -25,36 +30,14 @@ namespace {
 
 constexpr qint64 userId = 1842;
 
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    QCoreApplication::processEvents();
-    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
-}
-
 // The same picture in the dark appearance as well, set application-wide as a desktop's dark
 // theme does.
 void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
 {
-    saveScreenshot(widget, name);
-    if (qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR").isEmpty())
-        return;
-    const QPalette light = QApplication::palette();
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-    dark.setColor(QPalette::AlternateBase, QColor(0x1A, 0x1A, 0x1A));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
-    QApplication::setPalette(dark);
-    saveScreenshot(widget, name + QStringLiteral("-dark"));
-    QApplication::setPalette(light);
+    Screenshots::save(widget, name);
+    setScreenshotAppearance(true);
+    Screenshots::save(widget, name + QStringLiteral("-dark"));
+    setScreenshotAppearance(false);
 }
 
 QJsonObject file(const QString &path, qint64 size)
@@ -94,12 +77,14 @@ private Q_SLOTS:
     void cleanup();
 
     void outlineWithServiceCounts();
+    void headerHasTitleAndRefresh();
+    void columnsAreKeptPerWindow();
     void menusCopyPathsAndPushCommand();
     void nothingSyncedShowsThePushCommand();
     void failedLoadShowsTheError();
 
 private:
-    void show();
+    void show(std::optional<SceneStorage> scene = std::nullopt);
 
     std::unique_ptr<ServiceDouble> m_double;
     std::unique_ptr<NetworkService> m_network;
@@ -132,9 +117,10 @@ void tst_DotfilesScreen::cleanup()
     m_double.reset();
 }
 
-void tst_DotfilesScreen::show()
+void tst_DotfilesScreen::show(std::optional<SceneStorage> scene)
 {
-    m_screen = std::make_unique<DotfilesScreen>(*m_store, DotfilesScreen::Context{&m_defaults->defaults(), nullptr});
+    m_screen = std::make_unique<DotfilesScreen>(*m_store,
+                                                DotfilesScreen::Context{&m_defaults->defaults(), nullptr, std::move(scene)});
     m_screen->resize(1000, 700);
     m_screen->show();
     QTRY_VERIFY(!m_store->outline().state().isLoading());
@@ -156,6 +142,37 @@ void tst_DotfilesScreen::outlineWithServiceCounts()
     QVERIFY(!m_screen->treeView()->isExpanded(model->index(0, 0)));
     m_screen->treeView()->expandAll();
     saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("dotfiles-loaded"));
+}
+
+void tst_DotfilesScreen::headerHasTitleAndRefresh()
+{
+    show();
+    QCOMPARE(m_screen->header()->title(), QStringLiteral("Dotfiles"));
+    QStringList items;
+    for (QAction *action : m_screen->header()->toolbar()->actions()) {
+        if (action->isVisible() && !action->isSeparator())
+            items.append(action->text());
+    }
+    QCOMPARE(items, QStringList{QStringLiteral("Refresh")});
+    QVERIFY(m_screen->subtitleLabel()->isVisible());
+}
+
+// Each window keeps its own column layout under "dotfiles.columns".
+void tst_DotfilesScreen::columnsAreKeptPerWindow()
+{
+    const int size = int(DotfilesOutlineModel::Column::size);
+    const SceneStorage first(m_defaults->defaults(), QStringLiteral("main"));
+    const SceneStorage second(m_defaults->defaults(), QStringLiteral("main-2"));
+    show(first);
+    m_screen->treeView()->header()->moveSection(m_screen->treeView()->header()->visualIndex(size), 0);
+    QTRY_VERIFY(first.layoutValue(QStringLiteral("dotfiles.columns")).startsWith(QStringLiteral("{\"columns\":[{\"id\":\"size\"")));
+    m_screen.reset();
+
+    show(second);
+    QCOMPARE(m_screen->treeView()->header()->visualIndex(size), size);
+    m_screen.reset();
+    show(first);
+    QCOMPARE(m_screen->treeView()->header()->visualIndex(size), 0);
 }
 
 void tst_DotfilesScreen::menusCopyPathsAndPushCommand()

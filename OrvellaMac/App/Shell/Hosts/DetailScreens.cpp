@@ -131,7 +131,8 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
             [&environment](TeamsStore &store) { return TeamScreens::makeTeamView(store, environment); });
     case MacSidebarItem::dotfiles:
         return new StoreHost<DotfilesStore>(environment.model().registry(), QString::fromLatin1(DotfilesStore::registryKey),
-                                            DotfilesScreens::makeStore(environment), DotfilesScreens::content(environment));
+                                            DotfilesScreens::makeStore(environment),
+                                            DotfilesScreens::content(environment, context.storage));
     case MacSidebarItem::downloads:
         return new StoreHost<DownloadsStore>(environment.model().registry(), QString::fromLatin1(DownloadsStore::registryKey),
                                              DownloadsScreens::makeStore(environment), DownloadsScreens::content(environment));
