@@ -29,7 +29,6 @@
 #include "ScreenshotAppearance.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,22 +50,6 @@ class NoOpener : public UrlOpener
 public:
     bool openUrl(const QUrl &) override { return true; }
 };
-
-QPalette appearance(bool dark)
-{
-    QPalette palette = QApplication::style()->standardPalette();
-    if (!dark)
-        return palette;
-    const QColor window(0x0B0E14), base(0x121722), text(0xE6E8EC);
-    for (auto role : {QPalette::Window, QPalette::Button})
-        palette.setColor(role, window);
-    for (auto role : {QPalette::Base, QPalette::AlternateBase})
-        palette.setColor(role, base);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, text);
-    palette.setColor(QPalette::PlaceholderText, QColor(0x7B8494));
-    return palette;
-}
 
 QWidget *loadState(PageStateKind kind)
 {
@@ -396,7 +379,7 @@ private Q_SLOTS:
         const QString name = component.left(component.lastIndexOf(QLatin1Char('-')));
         // Application-wide, as the desktop switches it, so that views which pick colours when
         // they are built see the appearance too.
-        QApplication::setPalette(appearance(dark));
+        setScreenshotAppearance(dark);
         LoadableResource<QString> resource(QStringLiteral("String"), {}, [](FetchPolicy, std::stop_token) -> QCoro::Task<std::optional<QString>> {
             co_return QStringLiteral("value");
         });
@@ -463,11 +446,7 @@ private Q_SLOTS:
 
         QVERIFY(drawsBesidesBackground(image));
 
-        const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR", QDir::tempPath() + QStringLiteral("/screenshots"));
-        QVERIFY(QDir().mkpath(directory));
-        const QString path = directory + QStringLiteral("/kit-") + component + QStringLiteral(".png");
-        QVERIFY(image.save(path));
-        QVERIFY(QFileInfo(path).size() > 0);
+        QVERIFY(Screenshots::save(image, QStringLiteral("kit-") + component));
     }
 };
 
