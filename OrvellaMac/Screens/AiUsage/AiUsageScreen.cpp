@@ -17,10 +17,10 @@
 #include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
 #include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
+#include "UI/ScreenHeader.h"
+#include "Stores/Billing/BillingValues.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -33,29 +33,11 @@ AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *pare
 {
     setObjectName(QStringLiteral("aiUsageScreen"));
     setWindowTitle(tr("AI Usage & Credits"));
-    auto *title = new QLabel(tr("AI Usage & Credits"));
-    title->setObjectName(QStringLiteral("screenTitle"));
-    title->setTextFormat(Qt::PlainText);
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    titleFont.setWeight(QFont::DemiBold);
-    title->setFont(titleFont);
-    m_subtitle = new QLabel;
-    m_subtitle->setObjectName(QStringLiteral("aiUsageSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
+    m_header = new ScreenHeader(tr("AI Usage & Credits"), this);
     m_navigator = new PeriodNavigator(store.period(), 8);
     m_navigator->setObjectName(QStringLiteral("aiUsagePeriodNavigator"));
     m_navigator->setClock([&store] { return store.now(); }, store.zone());
-
-    auto *header = new QWidget;
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(20, 10, 20, 4);
-    auto *titles = new QVBoxLayout;
-    titles->addWidget(title);
-    titles->addWidget(m_subtitle);
-    headerLayout->addLayout(titles, 1);
-    headerLayout->addWidget(m_navigator, 0, Qt::AlignCenter);
-    headerLayout->addStretch(1);
+    m_header->addToolWidget(m_navigator);
 
     auto *contentHost = new QWidget;
     m_contentLayout = new QVBoxLayout(contentHost);
@@ -70,7 +52,7 @@ AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *pare
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(header);
+    layout->addWidget(m_header);
     layout->addWidget(m_loadState, 1);
 
     auto perform = [guarded]() -> QCoro::Task<> {
@@ -78,6 +60,7 @@ AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *pare
             co_await guarded->resource().refresh();
     };
     m_refresh = new RefreshCommandModifier(this, perform);
+    m_header->setRefresh(m_refresh);
     if (m_context.storage)
         m_activation = new ActivationRefreshModifier(this, *m_context.storage, m_context.resourceUsage, perform);
 
@@ -94,7 +77,11 @@ AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *pare
         // Each check of the purchase watch may have changed the balance.
         connect(&billing, &BillingSync::lastSyncChanged, this, &AiUsageScreen::refresh);
         connect(&billing, &BillingSync::creditsAddedChanged, this, &AiUsageScreen::syncContent);
-        connect(m_context.status, &AccountStatusController::profileChanged, this, &AiUsageScreen::syncContent);
+        connect(m_context.status, &AccountStatusController::profileChanged, this, [this] {
+            bindProfile();
+            syncContent();
+        });
+        bindProfile();
     }
     if (m_context.checkout) {
         connect(m_context.checkout, &CheckoutCoordinator::isWorkingChanged, this, [this] {
@@ -113,15 +100,15 @@ void AiUsageScreen::bindResource()
     disconnect(m_resourceUpdated);
     m_loadState->followState(&resource);
     m_resourceState = connect(&resource, &LoadableResourceBase::stateChanged, this, &AiUsageScreen::syncContent);
-    m_resourceRefreshing = connect(&resource, &LoadableResourceBase::isRefreshingChanged, this, &AiUsageScreen::syncSubtitle);
-    m_resourceUpdated = connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this, &AiUsageScreen::syncSubtitle);
+    m_resourceRefreshing = connect(&resource, &LoadableResourceBase::isRefreshingChanged, this, &AiUsageScreen::syncRefreshState);
+    m_resourceUpdated = connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this, &AiUsageScreen::syncRefreshState);
+    m_header->followRefreshStatus(&resource);
     syncContent();
 }
 
-void AiUsageScreen::syncSubtitle()
+void AiUsageScreen::syncRefreshState()
 {
     const AiUsageStore::Usage &resource = m_store.resource();
-    m_subtitle->setText(RefreshStatus::subtitle(std::nullopt, resource.lastUpdated(), resource.isRefreshing()));
     m_refresh->setIsRefreshing(resource.isRefreshing());
     m_refresh->setLastUpdated(resource.lastUpdated());
     if (m_activation)
@@ -145,7 +132,7 @@ QString AiUsageScreen::dailyCardSubtitle() const
 
 void AiUsageScreen::syncContent()
 {
-    syncSubtitle();
+    syncRefreshState();
     delete m_content;
     const AiUsageData *data = m_store.resource().state().value();
     if (!data)
@@ -163,7 +150,8 @@ void AiUsageScreen::syncContent()
     }
 
     CheckoutCoordinator *checkout = m_context.checkout;
-    m_creditsCard = new AiCreditsCard(data->balance, nextReset(), [checkout] {
+    m_shownReset = nextReset();
+    m_creditsCard = new AiCreditsCard(data->balance, m_shownReset, [checkout] {
         if (!checkout)
             return;
         const std::optional<QUrl> fallback =
@@ -221,13 +209,55 @@ void AiUsageScreen::refresh()
     });
 }
 
+// The profile is what Plan & Billing and the purchase watch read; when it was read after this
+// page's data and holds another balance, or a check of the watch came later, the page is behind.
+bool AiUsageScreen::isBehindAccount() const
+{
+    const AiUsageStore::Usage &resource = m_store.resource();
+    const AiUsageData *data = resource.state().value();
+    if (!m_context.status || !data || resource.isRefreshing() || !resource.lastUpdated())
+        return false;
+    const QDateTime loaded = *resource.lastUpdated();
+    if (const std::optional<QDateTime> checked = m_context.status->billing().lastSync(); checked && *checked > loaded)
+        return true;
+    const auto &profile = m_context.status->profile();
+    const ProfileSummary *summary = profile.state().value();
+    if (!summary || !profile.lastUpdated() || *profile.lastUpdated() <= loaded)
+        return false;
+    const CreditBalance balance = creditBalanceOf(summary->user);
+    return AiCreditBalance{balance.monthlyQuota, balance.monthlyUsed, balance.bonusBalance} != data->balance;
+}
+
+void AiUsageScreen::bindProfile()
+{
+    for (const auto &connection : std::as_const(m_profileConnections))
+        disconnect(connection);
+    LoadableResourceBase *profile = &m_context.status->profile();
+    // The value is in place before the time of the load is.
+    m_profileConnections = {
+        connect(profile, &LoadableResourceBase::stateChanged, this, &AiUsageScreen::followAccountBalance),
+        connect(profile, &LoadableResourceBase::lastUpdatedChanged, this, &AiUsageScreen::followAccountBalance),
+    };
+}
+
+void AiUsageScreen::followAccountBalance()
+{
+    if (isVisible() && isBehindAccount())
+        refresh();
+    else if (nextReset() != m_shownReset)
+        syncContent();
+}
+
 void AiUsageScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_shownOnce)
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        load();
         return;
-    m_shownOnce = true;
-    load();
+    }
+    if (isBehindAccount())
+        refresh();
 }
 
 #include "moc_AiUsageScreen.cpp"

@@ -13,7 +13,7 @@ class ActivationRefreshModifier;
 class CheckoutCoordinator;
 class LoadStateView;
 class PeriodNavigator;
-class QLabel;
+class ScreenHeader;
 class QVBoxLayout;
 class RefreshCommandModifier;
 class ResourceUsagePreference;
@@ -21,7 +21,9 @@ class UserDefaults;
 
 // The "AI Usage & Credits" page: one month at a time, chosen with the period navigator, with
 // the credits card, the daily credits chart and the recent calls. Refreshes after each check of
-// the purchase watch and shows the credits-added banner. Built by the store host for "aiUsage".
+// the purchase watch and shows the credits-added banner; a balance the account's profile already
+// shows as changed (a purchase seen elsewhere) is fetched again. Built by the store host for
+// "aiUsage".
 class AiUsageScreen : public QWidget
 {
     Q_OBJECT
@@ -37,7 +39,7 @@ public:
 
     AiUsageScreen(AiUsageStore &store, Context context, QWidget *parent = nullptr);
 
-    QLabel *subtitleLabel() const { return m_subtitle; }
+    ScreenHeader *header() const { return m_header; }
     PeriodNavigator *periodNavigator() const { return m_navigator; }
     LoadStateView *loadStateView() const { return m_loadState; }
     AiCreditsCard *creditsCard() const { return m_creditsCard; }
@@ -53,14 +55,17 @@ protected:
 private:
     void bindResource();
     void syncContent();
-    void syncSubtitle();
+    void syncRefreshState();
     void load();
     void refresh();
+    void bindProfile();
+    void followAccountBalance();
+    bool isBehindAccount() const;
     std::optional<QDateTime> nextReset() const;
 
     AiUsageStore &m_store;
     Context m_context;
-    QLabel *m_subtitle;
+    ScreenHeader *m_header;
     PeriodNavigator *m_navigator;
     LoadStateView *m_loadState;
     QVBoxLayout *m_contentLayout;
@@ -74,5 +79,7 @@ private:
     QMetaObject::Connection m_resourceState;
     QMetaObject::Connection m_resourceRefreshing;
     QMetaObject::Connection m_resourceUpdated;
+    QList<QMetaObject::Connection> m_profileConnections;
+    std::optional<QDateTime> m_shownReset;
     bool m_shownOnce = false;
 };

@@ -111,12 +111,31 @@ DailyBarChartModel::DayScale DailyBarChartModel::dayScale() const
     return {first, first.daysTo(last) + 1};
 }
 
+bool DailyBarChartModel::holdsWholeValues() const
+{
+    return std::all_of(stacks.begin(), stacks.end(), [](const DailyStack &stack) {
+        return std::all_of(stack.segments.begin(), stack.segments.end(),
+                           [](const auto &segment) { return segment.value == std::floor(segment.value); });
+    });
+}
+
 ValueAxis DailyBarChartModel::valueScale() const
 {
     double maximum = showsAverageRule() ? *average : 0;
     for (const DailyStack &stack : stacks)
         maximum = std::max(maximum, stack.total());
-    return format == ChartValueFormat::duration ? ValueAxis::fittingDuration(maximum) : ValueAxis::fitting(maximum);
+    switch (format) {
+    case ChartValueFormat::duration:
+        return ValueAxis::fittingDuration(maximum);
+    case ChartValueFormat::tokens:
+    case ChartValueFormat::count:
+        return ValueAxis::fittingWhole(maximum);
+    case ChartValueFormat::credits:
+        return holdsWholeValues() ? ValueAxis::fittingWhole(maximum) : ValueAxis::fitting(maximum);
+    case ChartValueFormat::currency:
+        break;
+    }
+    return ValueAxis::fitting(maximum);
 }
 
 DailyBarChartModel DailyBarChartModel::tokensByDay(const QList<DailyTokenData> &data, bool isCompact)

@@ -67,6 +67,8 @@ struct DailyBarChartModel
 
     // The value axis, tall enough for every day and the average rule.
     ValueAxis valueScale() const;
+    // Whether every part of every day is a whole number, so its axis steps in whole units.
+    bool holdsWholeValues() const;
 
     static DailyBarChartModel tokensByDay(const QList<DailyTokenData> &data, bool isCompact);
     static DailyBarChartModel costByDay(const QList<DailyCostData> &data, bool isCompact);

@@ -1,5 +1,6 @@
 #include "UI/Charts/ValueAxis.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -44,6 +45,16 @@ ValueAxis ValueAxis::fitting(double maximum)
 {
     maximum = usableMaximum(maximum);
     return axisWithStep(maximum, niceStep(maximum / 4.0));
+}
+
+ValueAxis ValueAxis::fittingWhole(double maximum)
+{
+    maximum = usableMaximum(maximum);
+    double step = std::max(1.0, niceStep(maximum / 4.0));
+    // 2.5 is the one nice step that is not whole; 2 still gives at most five intervals.
+    if (step != std::floor(step))
+        step = std::floor(step);
+    return axisWithStep(maximum, step);
 }
 
 ValueAxis ValueAxis::fittingDuration(double maximumSeconds)

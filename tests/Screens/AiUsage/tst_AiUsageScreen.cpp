@@ -1,11 +1,19 @@
+#include "../Billing/BillingShell.h"
+
 #include "Screens/AiUsage/AiUsageScreen.h"
+#include "Screens/AiUsage/AiUsageScreenFactory.h"
+#include "Stores/AccountStatus/AccountStatusController.h"
+#include "UI/ScreenHeader.h"
 #include "Services/NetworkService.h"
 #include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
 
 #include "UI/Badges.h"
 
+#include "ScreenshotAppearance.h"
 #include "ServiceDouble.h"
+#include "TaskRunner.h"
+#include "ScreenshotAppearance.h"
 
 #include <QDir>
 #include <QLabel>
@@ -21,16 +29,6 @@ namespace {
 
 constexpr qint64 userId = 1842;
 const QTimeZone berlin("Europe/Berlin");
-
-void saveScreenshot(QWidget *widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    QCoreApplication::processEvents(); // widgets made this turn are shown and laid out first
-    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
-}
 
 bool showsText(const QWidget *root, const QString &text)
 {
@@ -56,6 +54,9 @@ private Q_SLOTS:
     void creditsAndDailyCardsShareTheRow_data();
     void creditsAndDailyCardsShareTheRow();
     void withoutAccountShowsNoData();
+    void headerShowsTitleRefreshAndStatus();
+    void followsABalanceTheProfileAlreadyShows_data();
+    void followsABalanceTheProfileAlreadyShows();
 
 private:
     void show(std::optional<qint64> account, QDateTime now);
@@ -109,7 +110,7 @@ void tst_AiUsageScreen::monthWithoutCalls()
     QCOMPARE(m_screen->dailyCardSubtitle(), QStringLiteral("June 2025"));
     QVERIFY(!m_screen->recentCallsCard()->table());
     QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("No AI calls this month.")));
-    saveScreenshot(m_screen.get(), QStringLiteral("ai-usage-no-calls"));
+    Screenshots::save(m_screen.get(), QStringLiteral("ai-usage-no-calls"));
 }
 
 void tst_AiUsageScreen::monthWithCalls()
@@ -138,9 +139,9 @@ void tst_AiUsageScreen::monthWithCalls()
             QVERIFY(outcome->toolTip().isEmpty());
     }
     QCOMPARE(outcomes.count(QStringLiteral("Failed")), 1);
-    saveScreenshot(m_screen.get(), QStringLiteral("ai-usage-month"));
-    saveScreenshot(m_screen->creditsCard(), QStringLiteral("ai-credits-card"));
-    saveScreenshot(m_screen->recentCallsCard(), QStringLiteral("recent-ai-calls-card"));
+    Screenshots::save(m_screen.get(), QStringLiteral("ai-usage-month"));
+    Screenshots::save(m_screen->creditsCard(), QStringLiteral("ai-credits-card"));
+    Screenshots::save(m_screen->recentCallsCard(), QStringLiteral("recent-ai-calls-card"));
 }
 
 void tst_AiUsageScreen::steppingBackLoadsTheEarlierMonth()
@@ -187,7 +188,7 @@ void tst_AiUsageScreen::creditsAndDailyCardsShareTheRow()
         QVERIFY(right.top() >= left.bottom() + 16);
         QVERIFY(m_screen->chart()->height() >= 190);
     }
-    saveScreenshot(m_screen.get(), QStringLiteral("ai-usage-") + QLatin1String(sideBySide ? "wide" : "narrow"));
+    Screenshots::save(m_screen.get(), QStringLiteral("ai-usage-") + QLatin1String(sideBySide ? "wide" : "narrow"));
 }
 
 void tst_AiUsageScreen::withoutAccountShowsNoData()
@@ -196,7 +197,68 @@ void tst_AiUsageScreen::withoutAccountShowsNoData()
     QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Empty);
     QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("No Data")));
     QVERIFY(m_double->requests(QStringLiteral("FetchUserAiUsage")).isEmpty());
-    saveScreenshot(m_screen.get(), QStringLiteral("ai-usage-no-data"));
+    Screenshots::save(m_screen.get(), QStringLiteral("ai-usage-no-data"));
+}
+
+void tst_AiUsageScreen::headerShowsTitleRefreshAndStatus()
+{
+    show(userId, QDateTime(QDate(2026, 12, 14), QTime(10, 30), berlin));
+    ScreenHeader *header = m_screen->header();
+    QCOMPARE(header->title(), QStringLiteral("AI Usage & Credits"));
+    QTRY_VERIFY(header->subtitleLabel()->text().startsWith(QStringLiteral("Updated")));
+    QVERIFY(header->toolbar()->isAncestorOf(m_screen->periodNavigator()));
+    QStringList tools;
+    for (const QAction *action : header->toolbar()->actions()) {
+        if (action->isVisible() && !action->isSeparator() && !action->text().isEmpty())
+            tools.append(action->text());
+    }
+    QVERIFY2(tools.contains(QStringLiteral("Refresh")), qPrintable(tools.join(u',')));
+}
+
+void tst_AiUsageScreen::followsABalanceTheProfileAlreadyShows_data()
+{
+    QTest::addColumn<double>("profileBonus");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<int>("usageRequests");
+    // The usage fixture holds 500 credits a month, 47.2 used and 50 bonus.
+    QTest::newRow("same balance, shown again") << 50.0 << false << 1;
+    QTest::newRow("a purchase, shown again") << 150.0 << false << 2;
+    QTest::newRow("a purchase while shown") << 150.0 << true << 2;
+}
+
+// A purchase the profile already showed (Plan & Billing's Refresh, the activation refetch)
+// left the page on its old balance, since only the purchase watch's checks refreshed it.
+void tst_AiUsageScreen::followsABalanceTheProfileAlreadyShows()
+{
+    QFETCH(double, profileBonus);
+    QFETCH(bool, visible);
+    QFETCH(int, usageRequests);
+    const auto profile = [](double bonus) {
+        return BillingShell::profile(std::nullopt, QStringLiteral("maya@example.com"),
+                                     {{"monthlyQuota", 500.0}, {"monthlyUsed", 47.2}, {"bonusBalance", bonus}});
+    };
+    BillingShell shell(profile(50));
+    AccountStatusController &status = shell.model->accountStatus();
+    QVERIFY(TestSupport::runTask(status.ensureProfile()).finished);
+    m_store.reset(AiUsageScreens::makeStore(*shell.environment)());
+    std::unique_ptr<QWidget> screen(AiUsageScreens::content(*shell.environment)(*m_store));
+    screen->show();
+    const auto requests = [&shell] { return int(shell.service.requests(QStringLiteral("FetchUserAiUsage")).size()); };
+    QTRY_VERIFY(m_store->resource().state().hasValue());
+    QCOMPARE(requests(), 1);
+    if (!visible)
+        screen->hide();
+    shell.service.setOperationResponse(QStringLiteral("FetchUserProfile"),
+                                       QJsonObject{{"data", QJsonObject{{"fetchUser", profile(profileBonus)}}}});
+    QVERIFY(TestSupport::runTask(status.refresh()).finished);
+    screen->show();
+    QTRY_COMPARE(requests(), usageRequests);
+    QTRY_VERIFY(!m_store->resource().isRefreshing());
+    // Settled: showing the page again asks nothing more.
+    screen->hide();
+    screen->show();
+    QCoreApplication::processEvents();
+    QCOMPARE(requests(), usageRequests);
 }
 
 } // namespace AiUsageScreenTests

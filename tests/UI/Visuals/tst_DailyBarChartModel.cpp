@@ -136,23 +136,38 @@ void tst_DailyBarChartModel::hoverFromPointerPosition()
 
 void tst_DailyBarChartModel::valueScale_data()
 {
-    QTest::addColumn<double>("largest");
-    QTest::addColumn<double>("top");
-    QTest::addColumn<int>("tickCount");
-    QTest::newRow("empty reads 0 to 1") << 0.0 << 1.0 << 5;
-    QTest::newRow("1500 tokens") << 1500.0 << 1500.0 << 4;
-    QTest::newRow("cents") << 0.07 << 0.08 << 5;
-    QTest::newRow("hours of seconds") << 7300.0 << 8000.0 << 5;
+    QTest::addColumn<ChartValueFormat>("format");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::newRow("empty reads 0 to 1") << ChartValueFormat::count << QList<double>{0} << QList<double>{0, 1};
+    QTest::newRow("1500 tokens") << ChartValueFormat::tokens << QList<double>{1500} << QList<double>{0, 500, 1000, 1500};
+    QTest::newRow("cents") << ChartValueFormat::currency << QList<double>{0.07}
+                           << QList<double>{0, 0.02, 0.04, 0.06, 0.08};
+    QTest::newRow("thousands of calls") << ChartValueFormat::count << QList<double>{7300}
+                                        << QList<double>{0, 2000, 4000, 6000, 8000};
+    // Whole units never show a tick between two whole values (0/0.25/0.5/0.75/1 read as
+    // 0/0.2/0.5/0.8/1 credits).
+    QTest::newRow("one whole credit") << ChartValueFormat::credits << QList<double>{1, 0} << QList<double>{0, 1};
+    QTest::newRow("three whole credits") << ChartValueFormat::credits << QList<double>{3, 2}
+                                         << QList<double>{0, 1, 2, 3};
+    QTest::newRow("ten calls, no steps of 2.5") << ChartValueFormat::count << QList<double>{10}
+                                                << QList<double>{0, 2, 4, 6, 8, 10};
+    QTest::newRow("fractional credits keep fractions") << ChartValueFormat::credits << QList<double>{0.5, 0.8}
+                                                       << QList<double>{0, 0.2, 0.4, 0.6, 0.8};
 }
 
 void tst_DailyBarChartModel::valueScale()
 {
-    QFETCH(double, largest);
-    DailyBarChartModel model {QStringLiteral("x"), {{day(3), {{QStringLiteral("A"), largest}}, {}}}, {}, ChartValueFormat::count, {}, false};
+    QFETCH(ChartValueFormat, format);
+    QFETCH(QList<double>, values);
+    QFETCH(QList<double>, ticks);
+    DailyBarChartModel model {QStringLiteral("x"), {}, {}, format, {}, false};
+    for (int index = 0; index < values.size(); ++index)
+        model.stacks.append({day(3 + index), {{QStringLiteral("A"), values.at(index)}}, {}});
     const auto scale = model.valueScale();
-    QTEST(scale.top, "top");
-    QTEST(int(scale.ticks.size()), "tickCount");
-    QCOMPARE(scale.ticks.first(), 0.0);
+    QCOMPARE(scale.ticks.size(), ticks.size());
+    for (int index = 0; index < ticks.size(); ++index)
+        QVERIFY2(qFuzzyCompare(1 + scale.ticks.at(index), 1 + ticks.at(index)), qPrintable(QString::number(scale.ticks.at(index))));
     QVERIFY(qFuzzyCompare(scale.ticks.last(), scale.top));
     QCOMPARE(scale.y(0, 200), 200.0);
     QCOMPARE(scale.y(scale.top, 200), 0.0);
