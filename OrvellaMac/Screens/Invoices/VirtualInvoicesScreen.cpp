@@ -19,23 +19,21 @@
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/FocusedValues.h"
-#include "UI/InspectorPlaceholder.h"
-#include "UI/InspectorToggle.h"
+#include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
+#include "UI/ScreenHeader.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableSupport.h"
 #include "UI/VisualColors.h"
 
-#include <QHBoxLayout>
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -62,10 +60,15 @@ public:
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
+        // Only the cell's panel (selection, hover) comes from the style: handing the style the
+        // option with its text would paint "75 · 25" a second time, under the bar.
         QStyleOptionViewItem background(option);
         initStyleOption(&background, index);
         background.text.clear();
-        QStyledItemDelegate::paint(painter, background, QModelIndex());
+        background.features &= ~QStyleOptionViewItem::HasDisplay;
+        const QWidget *view = option.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, view);
         const QRectF cell = QRectF(option.rect).adjusted(6, 0, -6, 0);
         const QRectF text(cell.right() - 52, cell.top(), 52, cell.height());
         const QRectF bar(cell.left(), cell.center().y() - 3, std::max(cell.width() - 62, 0.0), 6);
@@ -106,7 +109,7 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, SceneS
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildToolbar());
+    m_header = new ScreenHeader(tr("Virtual Invoices"), this);
 
     m_model = new VirtualInvoicesTableModel(this);
     m_table = new QTableView;
@@ -139,16 +142,11 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, SceneS
         EmptyStatePreset::custom(tr("No Invoices Yet"), QStringLiteral("doc.text"),
                                  tr("Invoices are generated at the end of each month from your tracked activity.")),
         tableColumn);
-    m_inspectorHost = new QWidget;
-    m_inspectorHost->setObjectName(QStringLiteral("inspectorHost"));
-    m_inspectorHost->setLayout(new QVBoxLayout);
-    m_inspectorHost->layout()->setContentsMargins(0, 0, 0, 0);
-    m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_splitter->addWidget(m_loadState);
-    m_splitter->addWidget(m_inspectorHost);
-    m_splitter->setStretchFactor(0, 1);
-    m_splitter->setCollapsible(0, false);
-    layout->addWidget(m_splitter, 1);
+    m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_scene, this);
+    m_split->column()->setObjectName(QStringLiteral("inspectorHost"));
+    buildToolbar();
+    layout->addWidget(m_header);
+    layout->addWidget(m_split, 1);
 
     m_exporter = new InvoicePDFExporter(this, *prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
 
@@ -165,7 +163,6 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, SceneS
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VirtualInvoicesScreen::syncSelection);
     connect(&environment.model().registry(), &MacStoreRegistry::generationChanged, this, &VirtualInvoicesScreen::bindStore);
 
-    setShowsInspector(m_scene.layoutFlag(QString::fromLatin1(inspectorKey), true));
     bindStore();
 }
 
@@ -195,29 +192,9 @@ QString VirtualInvoicesScreen::statusSummary(qsizetype rows, qint64 total)
     return monthCountText(rows);
 }
 
-QWidget *VirtualInvoicesScreen::buildToolbar()
+void VirtualInvoicesScreen::buildToolbar()
 {
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("virtualInvoicesToolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(20, 10, 12, 8);
-    auto *titles = new QVBoxLayout;
-    titles->setSpacing(0);
-    auto *title = new QLabel(tr("Virtual Invoices"), bar);
-    title->setObjectName(QStringLiteral("screenTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    titleFont.setWeight(QFont::DemiBold);
-    title->setFont(titleFont);
-    titles->addWidget(title);
-    m_subtitle = new QLabel(bar);
-    m_subtitle->setObjectName(QStringLiteral("screenSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
-    titles->addWidget(m_subtitle);
-    row->addLayout(titles);
-    row->addStretch(1);
-
-    m_exportButton = new QToolButton(bar);
+    m_exportButton = new QToolButton(m_header);
     m_exportButton->setObjectName(QStringLiteral("exportPDFButton"));
     m_exportButton->setText(tr("Export PDF\u2026"));
     m_exportButton->setIcon(SymbolIcon::icon(QStringLiteral("arrow.down.doc")));
@@ -228,27 +205,14 @@ QWidget *VirtualInvoicesScreen::buildToolbar()
             .toHtmlEscaped());
     m_exportButton->setEnabled(false);
     connect(m_exportButton, &QToolButton::clicked, this, &VirtualInvoicesScreen::exportSelected);
-    row->addWidget(m_exportButton);
+    m_header->addToolWidget(m_exportButton);
 
     QPointer<VirtualInvoicesScreen> self(this);
-    auto *refresh = new RefreshCommandModifier(this, [self]() -> QCoro::Task<> {
+    m_header->setRefresh(new RefreshCommandModifier(this, [self]() -> QCoro::Task<> {
         if (self && self->m_store)
             co_await self->m_store->invoices().refresh();
-    });
-    auto *refreshButton = new QToolButton(bar);
-    refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    refreshButton->setDefaultAction(refresh->action());
-    row->addWidget(refreshButton);
-
-    m_inspectorToggle = new InspectorToggle(this);
-    m_inspectorToggle->setAvailable(true);
-    m_inspectorToggle->publishTo(this);
-    connect(m_inspectorToggle, &QAction::toggled, this, &VirtualInvoicesScreen::setShowsInspector);
-    auto *toggle = new QToolButton(bar);
-    toggle->setObjectName(QStringLiteral("inspectorToggle"));
-    toggle->setDefaultAction(m_inspectorToggle);
-    row->addWidget(toggle);
-    return bar;
+    }));
+    m_header->setInspectorToggle(m_split->toggle());
 }
 
 void VirtualInvoicesScreen::bindStore()
@@ -301,8 +265,7 @@ void VirtualInvoicesScreen::syncRows()
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     const std::optional<QString> leading = list ? std::optional(monthCountText(list->total)) : std::nullopt;
-    m_subtitle->setText(RefreshStatus::subtitle(leading, invoices.lastUpdated(), invoices.isRefreshing()));
-    m_subtitle->setVisible(!m_subtitle->text().isEmpty());
+    m_header->setSubtitle(RefreshStatus::subtitle(leading, invoices.lastUpdated(), invoices.isRefreshing()));
     m_statusBar->setSummary(list ? statusSummary(qsizetype(list->rows.size()), list->total) : QString());
     syncSelection();
 }
@@ -327,26 +290,18 @@ void VirtualInvoicesScreen::syncSelection()
     } else {
         FocusedValues::of(this)->withdrawExportAction(this);
     }
-    if (m_inspector) {
-        m_inspector->hide();
-        m_inspector->deleteLater();
+    if (!row) {
+        m_split->showPlaceholder(m_table->selectionModel()->selectedRows().size() > 1,
+                                 tr("Select a month to see its compensation and activity breakdown."));
+        return;
     }
-    QWidget *inspector;
-    if (row) {
-        auto *invoiceInspector = new VirtualInvoiceInspector(*row, m_inspectorHost);
-        const qint64 id = row->id();
-        const VirtualInvoiceListItem exported = *row;
-        connect(invoiceInspector, &VirtualInvoiceInspector::openInvoiceRequested, this, [this, id] { openInvoice(id); });
-        connect(invoiceInspector, &VirtualInvoiceInspector::exportPDFRequested, this,
-                [this, exported] { m_exporter->exportInvoice(exported); });
-        inspector = invoiceInspector;
-    } else {
-        inspector = InspectorPlaceholder::selection(
-            m_table->selectionModel()->selectedRows().size() > 1,
-            tr("Select a month to see its compensation and activity breakdown."), m_inspectorHost);
-    }
-    m_inspector = inspector;
-    m_inspectorHost->layout()->addWidget(inspector);
+    auto *inspector = new VirtualInvoiceInspector(*row);
+    const qint64 id = row->id();
+    const VirtualInvoiceListItem exported = *row;
+    connect(inspector, &VirtualInvoiceInspector::openInvoiceRequested, this, [this, id] { openInvoice(id); });
+    connect(inspector, &VirtualInvoiceInspector::exportPDFRequested, this,
+            [this, exported] { m_exporter->exportInvoice(exported); });
+    m_split->setInspector(inspector);
 }
 
 void VirtualInvoicesScreen::exportSelected()
@@ -355,14 +310,14 @@ void VirtualInvoicesScreen::exportSelected()
         m_exporter->exportInvoice(*row);
 }
 
+bool VirtualInvoicesScreen::showsInspector() const
+{
+    return m_split->isInspectorPresented();
+}
+
 void VirtualInvoicesScreen::setShowsInspector(bool shows)
 {
-    m_showsInspector = shows;
-    m_inspectorHost->setVisible(shows);
-    if (m_inspectorToggle->isChecked() != shows)
-        m_inspectorToggle->setChecked(shows);
-    m_inspectorToggle->setPresented(shows);
-    m_scene.setLayoutFlag(QString::fromLatin1(inspectorKey), shows);
+    m_split->setInspectorPresented(shows);
 }
 
 void VirtualInvoicesScreen::openInvoice(qint64 id)
@@ -397,7 +352,7 @@ bool VirtualInvoicesScreen::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_table && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space) {
-            setShowsInspector(!m_showsInspector);
+            setShowsInspector(!showsInspector());
             return true;
         }
         if (key->key() == Qt::Key_Escape) {

@@ -10,13 +10,12 @@
 
 class ActivationRefreshModifier;
 class FileDialogSavePrompt;
-class InspectorToggle;
+class InspectorSplitView;
 class InvoicePDFExporter;
 class InvoiceSavePrompt;
 class LoadStateView;
 class MacEnvironment;
-class QLabel;
-class QSplitter;
+class ScreenHeader;
 class QTableView;
 class QToolButton;
 class TableStatusBar;
@@ -49,7 +48,7 @@ public:
     // The selected row: exactly one selected id that a loaded row has.
     std::optional<VirtualInvoiceListItem> selectedRow() const;
     void exportSelected();
-    bool showsInspector() const { return m_showsInspector; }
+    bool showsInspector() const;
     void setShowsInspector(bool shows);
     InvoicePDFExporter *exporter() const { return m_exporter; }
     ActivationRefreshModifier *activationRefresh() const { return m_activation; }
@@ -64,24 +63,20 @@ private:
     void syncSelection();
     void openInvoice(qint64 id);
     void showContextMenu(const QPoint &position);
-    QWidget *buildToolbar();
+    void buildToolbar();
 
     MacEnvironment &m_environment;
     SceneStorage m_scene;
     std::unique_ptr<FileDialogSavePrompt> m_ownPrompt;
     std::shared_ptr<VirtualInvoicesStore> m_store;
-    QLabel *m_subtitle;
-    QToolButton *m_exportButton;
-    InspectorToggle *m_inspectorToggle;
+    ScreenHeader *m_header;
+    QToolButton *m_exportButton = nullptr;
     VirtualInvoicesTableModel *m_model;
     QTableView *m_table;
     TableStatusBar *m_statusBar;
     LoadStateView *m_loadState;
-    QSplitter *m_splitter;
-    QWidget *m_inspectorHost;
-    QPointer<QWidget> m_inspector;
+    InspectorSplitView *m_split;
     InvoicePDFExporter *m_exporter;
     ActivationRefreshModifier *m_activation;
-    bool m_showsInspector = true;
     QList<QMetaObject::Connection> m_storeConnections;
 };

@@ -29,6 +29,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPaintEngine>
 #include <QDir>
 #include <QLabel>
 #include <QTableView>
@@ -72,6 +73,53 @@ QJsonObject invoicesAnswer(int count, qint64 total)
                                                                                              {"nodes", nodes},
                                                                                              {"total", total}}}}}}}};
 }
+
+// A paint device that keeps the texts drawn on it, each time it is drawn.
+class TextRecordingEngine : public QPaintEngine
+{
+public:
+    TextRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawTextItem(const QPointF &, const QTextItem &item) override { texts.append(item.text()); }
+    Type type() const override { return QPaintEngine::User; }
+
+    QStringList texts;
+};
+
+class TextRecordingDevice : public QPaintDevice
+{
+public:
+    explicit TextRecordingDevice(QSize size) : m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QStringList texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 96;
+        }
+    }
+
+private:
+    QSize m_size;
+    mutable TextRecordingEngine m_engine;
+};
 
 class NoSavePrompt : public InvoiceSavePrompt
 {
@@ -155,6 +203,30 @@ private Q_SLOTS:
         QVERIFY(!screen.showsInspector());
     }
 
+    // The split cell painted its "90 · 10" twice: beside the bar and, through the style, under it.
+    void splitCellPaintsItsTextOnce()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(3, 3));
+        VirtualInvoicesScreen screen(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
+        screen.resize(1200, 500);
+        screen.show();
+        auto *table = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"));
+        QTRY_COMPARE(table->model()->rowCount(), 3);
+        table->selectRow(1); // the selected row's panel is painted by the style too
+        const QModelIndex split = table->model()->index(1, VirtualInvoicesTableModel::split);
+        const QString text = split.data().toString();
+        QCOMPARE(text, QStringLiteral("90 \u00B7 10"));
+        TextRecordingDevice device(table->viewport()->size());
+        table->viewport()->render(&device, {}, table->visualRect(split));
+        QCOMPARE(device.texts().count(text), 1);
+        for (const bool dark : {false, true}) {
+            setScreenshotAppearance(dark);
+            QVERIFY(Screenshots::save(table, QStringLiteral("invoices-split-cell-") + QLatin1String(dark ? "dark" : "light")));
+        }
+        setScreenshotAppearance(false);
+    }
+
     void contextMenuOffersOneInvoice_data()
     {
         QTest::addColumn<QList<int>>("selected");
@@ -184,7 +256,11 @@ private Q_SLOTS:
         const QPoint position = clickedRow >= 0 ? table->visualRect(table->model()->index(clickedRow, 0)).center()
                                                 : QPoint(10, table->viewport()->height() - 5);
         Q_EMIT table->customContextMenuRequested(position);
-        auto *menu = screen.findChild<QMenu *>();
+        QMenu *menu = nullptr;
+        for (QMenu *shown : screen.findChildren<QMenu *>()) {
+            if (shown->isVisible())
+                menu = shown;
+        }
         QCOMPARE(menu != nullptr, !items.isEmpty());
         if (!menu)
             return;
