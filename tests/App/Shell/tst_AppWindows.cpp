@@ -56,6 +56,7 @@ private Q_SLOTS:
     void screenValuesReachTheMenus();
     void inspectorCommandFlipsTheScreensToggle();
     void windowTitleFollowsTheScreen();
+    void twoWindowsKeepTheirOwnInspector_data();
     void twoWindowsKeepTheirOwnInspector();
 
 private:
@@ -332,28 +333,41 @@ void tst_AppWindows::windowTitleFollowsTheScreen()
     QTRY_COMPARE(main->windowTitle(), QStringLiteral("Projects — Orvella"));
 }
 
-// Each main window keeps its own screens' state: hiding the devices inspector in one window
+// Each main window keeps its own screens' state: hiding a screen's inspector in one window
 // leaves the other's, and is restored for that window only.
+void tst_AppWindows::twoWindowsKeepTheirOwnInspector_data()
+{
+    QTest::addColumn<MacSidebarItem>("item");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("devices") << MacSidebarItem::devices << QStringLiteral("devicesScreen") << QStringLiteral("devices.inspector");
+    QTest::newRow("sessions") << MacSidebarItem::sessions << QStringLiteral("sessionsScreen")
+                              << QStringLiteral("sessions.inspector");
+    QTest::newRow("AI query history") << MacSidebarItem::aiQueryHistory << QStringLiteral("aiQueryHistoryScreen")
+                                      << QStringLiteral("aiQueryHistory.inspector");
+}
+
 void tst_AppWindows::twoWindowsKeepTheirOwnInspector()
 {
+    QFETCH(MacSidebarItem, item);
+    QFETCH(QString, screen);
+    QFETCH(QString, key);
     m_windows->navigator().showMainWindow();
     QTRY_VERIFY(m_windows->isReady());
     m_windows->openMainWindow();
     QWidget *first = topLevel(QStringLiteral("main"));
     QTRY_VERIFY(topLevel(QStringLiteral("main-2")));
     QWidget *second = topLevel(QStringLiteral("main-2"));
-    m_model->router().setSelection(MacSidebarItem::devices);
-    auto split = [](QWidget *window) -> InspectorSplitView * {
-        auto *screen = window->findChild<QWidget *>(QStringLiteral("devicesScreen"));
-        return screen ? screen->findChild<InspectorSplitView *>() : nullptr;
+    m_model->router().setSelection(item);
+    auto split = [&screen](QWidget *window) -> InspectorSplitView * {
+        auto *shown = window->findChild<QWidget *>(screen);
+        return shown ? shown->findChild<InspectorSplitView *>() : nullptr;
     };
     QTRY_VERIFY(split(first) && split(second));
     split(first)->setInspectorPresented(false);
     QVERIFY(split(second)->isInspectorPresented());
-    QCOMPARE(SceneStorage(m_defaults->defaults(), QStringLiteral("main")).layoutFlag(QStringLiteral("devices.inspector"), true),
-             false);
-    QCOMPARE(SceneStorage(m_defaults->defaults(), QStringLiteral("main-2")).layoutFlag(QStringLiteral("devices.inspector"), true),
-             true);
+    QCOMPARE(SceneStorage(m_defaults->defaults(), QStringLiteral("main")).layoutFlag(key, true), false);
+    QCOMPARE(SceneStorage(m_defaults->defaults(), QStringLiteral("main-2")).layoutFlag(key, true), true);
 }
 
 QTEST_MAIN(tst_AppWindows)
