@@ -75,9 +75,10 @@ CommandsTable::CommandsTable(ResourceUsagePreference *resourceUsage, LoadMore lo
 
 CommandsTable::~CommandsTable()
 {
-    // The scroll bars report changes while the view is torn down; the sentinel must not look
-    // at a half-destroyed view.
+    // The scroll bars and the header report changes while the view is torn down; neither the
+    // sentinel nor the column fitting may look at a half-destroyed view.
     delete m_sentinel;
+    disconnect(horizontalHeader(), nullptr, this, nullptr);
 }
 
 void CommandsTable::bindColumns(UserDefaults &storage, const QString &key)
