@@ -12,6 +12,7 @@
 #include "UI/Labels.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
+#include "UI/ScreenHeader.h"
 #include "UI/VisualColors.h"
 
 #include <QHBoxLayout>
@@ -34,14 +35,8 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
 {
     setObjectName(QStringLiteral("aiQueryDetailScreen"));
     setWindowTitle(tr("AI Query"));
-    auto *title = Labels::plain(tr("AI Query"));
-    title->setObjectName(QStringLiteral("screenTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    titleFont.setWeight(QFont::DemiBold);
-    title->setFont(titleFont);
-    m_subtitle = Labels::plain({});
-    m_subtitle->setObjectName(QStringLiteral("aiQueryDetailSubtitle"));
+    m_header = new ScreenHeader(tr("AI Query"), this);
+    m_header->subtitleLabel()->setObjectName(QStringLiteral("aiQueryDetailSubtitle"));
     m_copyMenu = new QToolButton;
     m_copyMenu->setObjectName(QStringLiteral("aiQueryCopyMenu"));
     m_copyMenu->setText(tr("Copy"));
@@ -50,14 +45,13 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
     m_copyMenu->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_copyMenu->setPopupMode(QToolButton::InstantPopup);
 
-    auto *header = new QWidget;
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setContentsMargins(20, 10, 20, 4);
-    auto *titles = new QVBoxLayout;
-    titles->addWidget(title);
-    titles->addWidget(m_subtitle);
-    headerLayout->addLayout(titles, 1);
-    headerLayout->addWidget(m_copyMenu, 0, Qt::AlignTop);
+    // The toolbar shows or hides its items through their actions: the button hides inside a
+    // holder of its own instead.
+    auto *copyHolder = new QWidget;
+    auto *holderLayout = new QHBoxLayout(copyHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->addWidget(m_copyMenu);
+    m_header->addToolWidget(copyHolder);
 
     auto *contentHost = new QWidget;
     m_contentLayout = new QVBoxLayout(contentHost);
@@ -75,7 +69,7 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(header);
+    layout->addWidget(m_header);
     layout->addWidget(m_loadState, 1);
 
     // Only this query is reloaded, not the history.
@@ -83,12 +77,18 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
         if (detail)
             co_await detail->refresh();
     });
+    m_header->setRefresh(refresh);
     connect(m_detail, &LoadableResourceBase::isRefreshingChanged, this, [this, refresh] {
         refresh->setIsRefreshing(m_detail && m_detail->isRefreshing());
-        m_subtitle->setText(subtitle());
+        m_header->setSubtitle(subtitle());
     });
     connect(m_detail, &LoadableResourceBase::stateChanged, this, &AiQueryDetailScreen::sync);
     sync();
+}
+
+QLabel *AiQueryDetailScreen::subtitleLabel() const
+{
+    return m_header->subtitleLabel();
 }
 
 QString AiQueryDetailScreen::subtitle() const
@@ -104,7 +104,7 @@ QString AiQueryDetailScreen::subtitle() const
 
 void AiQueryDetailScreen::sync()
 {
-    m_subtitle->setText(subtitle());
+    m_header->setSubtitle(subtitle());
     const AiQueryHistoryItem *item = m_detail ? m_detail->state().value() : nullptr;
     m_copyMenu->setVisible(item != nullptr);
     delete m_content;

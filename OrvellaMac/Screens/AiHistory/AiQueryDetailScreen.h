@@ -9,6 +9,7 @@ class LoadStateView;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
+class ScreenHeader;
 
 // One AI query in full: the model and outcome, the prompt, the answer and the context it was
 // made in, with a Copy menu and Refresh. Shows the store's detail resource of the query, which
@@ -22,7 +23,8 @@ public:
 
     // "Updating…" while refreshing, the query's date once loaded, else empty.
     QString subtitle() const;
-    QLabel *subtitleLabel() const { return m_subtitle; }
+    QLabel *subtitleLabel() const;
+    ScreenHeader *header() const { return m_header; }
     LoadStateView *loadStateView() const { return m_loadState; }
     // The toolbar's "Copy" menu button; hidden unless the query is loaded.
     QToolButton *copyMenuButton() const { return m_copyMenu; }
@@ -38,7 +40,7 @@ private:
     void buildCopyMenu(const AiQueryHistoryItem &item);
 
     QPointer<AiQueryHistoryStore::Detail> m_detail;
-    QLabel *m_subtitle;
+    ScreenHeader *m_header;
     QToolButton *m_copyMenu;
     LoadStateView *m_loadState;
     QVBoxLayout *m_contentLayout;

@@ -395,6 +395,11 @@ void tst_AiQueryHistoryScreen::detailThatIsGone()
     QTRY_VERIFY(showsText(&detail, QStringLiteral("Query Not Found")));
     QVERIFY(!detail.copyMenuButton()->isVisible());
     QCOMPARE(detail.subtitle(), QString());
+    QCOMPARE(detail.header()->title(), QStringLiteral("AI Query"));
+    const QList<QAction *> actions = detail.header()->toolbar()->actions();
+    QVERIFY(std::any_of(actions.cbegin(), actions.cend(), [](const QAction *action) {
+        return action->isVisible() && action->objectName() == QLatin1String("refreshAction");
+    }));
     Screenshots::save(&detail, QStringLiteral("ai-query-detail-not-found"));
 }
 
