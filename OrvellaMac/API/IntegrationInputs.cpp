@@ -68,9 +68,9 @@ std::optional<InputOpenToken> newTokenInput(const QString &name, const QString &
 
 InputOpenToken setupTokenInput(const QString &computerName)
 {
-    const QString machine = computerName.trimmed().isEmpty() ? QStringLiteral("Mac") : computerName;
-    return InputOpenToken{QStringLiteral("Orvella for Mac · ") + machine,
-                          QStringLiteral("Created by the Orvella Mac app during setup"), {}};
+    const QString machine = computerName.trimmed().isEmpty() ? QStringLiteral("Computer") : computerName;
+    return InputOpenToken{QStringLiteral("Orvella for Linux · ") + machine,
+                          QStringLiteral("Created by the Orvella Linux app during setup"), {}};
 }
 
 UpdateUserPreferenceInput preferenceInput(const PreferenceValues &values, std::optional<PreferenceField> changed)

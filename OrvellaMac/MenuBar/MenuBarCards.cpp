@@ -231,7 +231,7 @@ MenuBarCommandsCard::MenuBarCommandsCard(const QList<RecentCommandSummary> &comm
 }
 
 MenuBarDaemonCard::MenuBarDaemonCard(const MenuBarDaemonStatus &status, std::function<void()> onFix, QWidget *parent)
-    : MenuBarSection(tr("This Mac"), QMargins(12, 10, 12, 10), nullptr, parent)
+    : MenuBarSection(tr("This Computer"), QMargins(12, 10, 12, 10), nullptr, parent)
 {
     setObjectName(QStringLiteral("menuBarDaemonCard"));
     auto *row = new QHBoxLayout;

@@ -76,7 +76,7 @@ private:
     QList<QAbstractButton *> m_rows;
 };
 
-// "This Mac": whether the daemon answers, with "Fix…" when it does not.
+// "This Computer": whether the daemon answers, with "Fix…" when it does not.
 class MenuBarDaemonCard : public MenuBarSection
 {
     Q_OBJECT

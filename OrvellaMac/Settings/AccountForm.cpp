@@ -14,6 +14,7 @@
 #include "Services/AvatarImageSession.h"
 #include "Stores/LinkedAccounts/AccountPassword.h"
 #include "Stores/LinkedAccounts/LinkedAccountsStore.h"
+#include "UI/DestructiveConfirmation.h"
 #include "UI/BusyIndicator.h"
 #include "UI/DestructiveButton.h"
 #include "UI/DetachedTask.h"
@@ -68,6 +69,8 @@ QMessageBox *confirmation(QWidget *parent, QMessageBox::Icon icon, const QString
     // Messages carry the user's address: never interpreted as rich text.
     for (QLabel *label : box->findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
+    if (icon == QMessageBox::Warning)
+        DestructiveConfirmation::shape(box);
     return box;
 }
 
@@ -343,7 +346,7 @@ QWidget *AccountForm::buildSecuritySection()
     layout->addStretch(1);
     auto *signOut = new QPushButton(tr("Sign Out…"), row);
     signOut->setObjectName(QStringLiteral("signOut"));
-    signOut->setToolTip(tr("Signs Orvella out on this Mac."));
+    signOut->setToolTip(tr("Signs Orvella out on this computer."));
     connect(signOut, &QPushButton::clicked, this, &AccountForm::confirmSignOut);
     layout->addWidget(signOut);
     section->addRow(row);
@@ -412,7 +415,7 @@ void AccountForm::openDeletionSheet(const QString &login)
 
 void AccountForm::confirmPasskeyDeletion(const PasskeyItem &passkey)
 {
-    QMessageBox *box = confirmation(this, QMessageBox::Critical, tr("Delete This Passkey?"),
+    QMessageBox *box = confirmation(this, QMessageBox::Warning, tr("Delete This Passkey?"),
                                     tr("You won't be able to sign in with it anymore. This can't be undone."));
     box->setObjectName(QStringLiteral("deletePasskeyConfirmation"));
     QPushButton *remove = box->addButton(tr("Delete"), QMessageBox::DestructiveRole);
@@ -453,7 +456,7 @@ QCoro::Task<> AccountForm::sendPasswordReset(LinkedAccountsStore *store, QPointe
 void AccountForm::confirmSignOut()
 {
     QMessageBox *box = confirmation(this, QMessageBox::Question, tr("Sign out of Orvella?"),
-                                    tr("You'll need to sign in again to see your data on this Mac."));
+                                    tr("You'll need to sign in again to see your data on this computer."));
     box->setObjectName(QStringLiteral("signOutConfirmation"));
     QPushButton *signOutButton = box->addButton(tr("Sign Out"), QMessageBox::DestructiveRole);
     box->addButton(QMessageBox::Cancel);

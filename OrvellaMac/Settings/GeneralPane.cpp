@@ -12,6 +12,7 @@
 #include "Services/AvatarImageSession.h"
 #include "Services/ServerInfoClient.h"
 #include "Stores/StoreError.h"
+#include "UI/DestructiveConfirmation.h"
 #include "UI/ErrorAlert.h"
 #include "UI/FormActionRow.h"
 #include "UI/Labels.h"
@@ -171,7 +172,7 @@ QWidget *GeneralPane::buildStorageSection()
     clear->setObjectName(QStringLiteral("clearCache"));
     connect(clear, &QPushButton::clicked, this, &GeneralPane::confirmClearCache);
     row->addWidget(clear);
-    section->addRow(new FormActionRow(tr("Cached Data"), tr("Server responses and avatars saved on this Mac."),
+    section->addRow(new FormActionRow(tr("Cached Data"), tr("Server responses and avatars saved on this computer."),
                                       accessory));
     return section;
 }
@@ -189,7 +190,7 @@ QWidget *GeneralPane::buildAboutSection()
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto *name = Labels::plain(tr("Orvella for Mac"), about);
+    auto *name = Labels::plain(tr("Orvella for Linux"), about);
     QFont headline = name->font();
     headline.setBold(true);
     name->setFont(headline);
@@ -306,7 +307,7 @@ void GeneralPane::setOpenAtLogin(bool open)
 
 void GeneralPane::confirmClearCache()
 {
-    auto *dialog = new QMessageBox(QMessageBox::Critical, tr("Clear Cache?"), tr("Clear Cache?"), QMessageBox::NoButton,
+    auto *dialog = new QMessageBox(QMessageBox::Warning, tr("Clear Cache?"), tr("Clear Cache?"), QMessageBox::NoButton,
                                    this);
     dialog->setObjectName(QStringLiteral("clearCacheConfirmation"));
     dialog->setWindowModality(Qt::WindowModal);
@@ -315,7 +316,12 @@ void GeneralPane::confirmClearCache()
     dialog->setInformativeText(
         tr("Responses and avatars are removed and loaded again as needed. Your account data isn't affected."));
     QPushButton *clear = dialog->addButton(tr("Clear Cache"), QMessageBox::DestructiveRole);
-    dialog->addButton(QMessageBox::Cancel);
+    clear->setObjectName(QStringLiteral("destructiveButton"));
+    // Return must not clear the cache: Cancel is the default.
+    QPushButton *cancel = dialog->addButton(QMessageBox::Cancel);
+    dialog->setDefaultButton(cancel);
+    dialog->setEscapeButton(cancel);
+    DestructiveConfirmation::shape(dialog);
     connect(clear, &QPushButton::clicked, this, &GeneralPane::clearCaches);
     dialog->open();
 }

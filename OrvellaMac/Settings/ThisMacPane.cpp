@@ -215,13 +215,13 @@ void ThisMacPane::refreshBanner()
         m_banner = new SettingsBanner(
             Palette::color(skipped ? Palette::warning : Palette::danger, palette), QStringLiteral("exclamationmark.triangle.fill"),
             skipped ? tr("Setup isn't finished") : tr("The daemon isn't running"),
-            skipped ? tr("Install the CLI to track your shell and AI coding on this Mac. Run Full Setup does it all.")
+            skipped ? tr("Install the CLI to track your shell and AI coding on this computer. Run Full Setup does it all.")
                     : tr("Nothing is synced until it runs again. Restart it, or run the full setup."));
         m_banner->setObjectName(QStringLiteral("thisMacProblemBanner"));
     } else if (ready) {
         QLabel *checkedLabel = checked.isEmpty() ? nullptr : plain(checked, nullptr, QStringLiteral("thisMacCheckedAt"));
         m_banner = new SettingsBanner(Palette::color(Palette::success, palette), std::nullopt,
-                                      tr("Everything on this Mac is set up and sending data."), std::nullopt, checkedLabel);
+                                      tr("Everything on this computer is set up and sending data."), std::nullopt, checkedLabel);
         m_banner->setObjectName(QStringLiteral("thisMacReadyBanner"));
     }
     if (m_banner)

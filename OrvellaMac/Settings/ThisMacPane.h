@@ -18,7 +18,7 @@ class QVBoxLayout;
 class SetupLogConsole;
 class SetupStepRail;
 
-// The Settings window's "This Mac" tab: the command-line tool, the daemon, agent tracking, the
+// The Settings window's "This Computer" tab: the command-line tool, the daemon, agent tracking, the
 // full set-up with its log, diagnostics and the manual commands, all read from the one
 // LocalSetupService. The form is built once; each change of the service updates the rows in
 // place, so the scroll position, a selection and a copy button's feedback survive it. While

@@ -54,7 +54,7 @@ std::optional<QString> EmptyStateView::descriptionFor(const EmptyStatePreset &pr
 void EmptyStateView::addActions(const EmptyStatePreset &preset)
 {
     if (std::holds_alternative<EmptyStatePreset::SetupNeeded>(preset.value)) {
-        auto *setUp = new QPushButton(tr("Set Up This Mac…"), this);
+        auto *setUp = new QPushButton(tr("Set Up This Computer…"), this);
         setUp->setObjectName(QStringLiteral("setUpThisMacButton"));
         connect(setUp, &QPushButton::clicked, this, &EmptyStateView::setUpThisMacRequested);
         addAction(setUp);

@@ -9,7 +9,7 @@
 // One of the four empty states a screen can show.
 struct EmptyStatePreset
 {
-    // The Mac is not set up yet: "Set Up This Mac…" and "Open Docs".
+    // The Mac is not set up yet: "Set Up This Computer…" and "Open Docs".
     struct SetupNeeded { QString title; QString message; };
     // The search and filters match nothing: "Reset Filters" calls reset.
     struct Filtered { std::function<void()> reset; };
@@ -29,7 +29,7 @@ struct EmptyStatePreset
 
 // The empty state of a screen, filled from its preset. Navigation is the application's: the
 // set-up and docs actions are announced as signals, which the main window connects to the
-// Settings window's This Mac pane and to the browser.
+// Settings window's This Computer pane and to the browser.
 class EmptyStateView : public ContentUnavailableView
 {
     Q_OBJECT

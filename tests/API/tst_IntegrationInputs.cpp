@@ -64,8 +64,8 @@ private Q_SLOTS:
         QCOMPARE(newTokenInput(QStringLiteral("x"), QString(), 2, late), std::nullopt);
 
         QCOMPARE(json(setupTokenInput(QString())),
-                 QByteArray(R"({"description":"Created by the Orvella Mac app during setup","name":"Orvella for Mac · Mac"})"));
-        QCOMPARE(setupTokenInput(QStringLiteral("atlas")).name, QStringLiteral("Orvella for Mac · atlas"));
+                 QByteArray(R"({"description":"Created by the Orvella Linux app during setup","name":"Orvella for Linux · Computer"})"));
+        QCOMPARE(setupTokenInput(QStringLiteral("atlas")).name, QStringLiteral("Orvella for Linux · atlas"));
     }
 
     void preferences_data()

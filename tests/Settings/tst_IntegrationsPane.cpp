@@ -1,5 +1,6 @@
 #include "Settings/IntegrationsPane.h"
 
+#include "ScreenshotAppearance.h"
 #include "SettingsFixture.h"
 #include "Settings/ApiTokenRevealSheet.h"
 #include "Settings/ApiTokensTable.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QTableView>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,6 +194,15 @@ private Q_SLOTS:
         form()->webhooksBar()->addButton()->click();
         auto *sheet = qobject_cast<NewWebhookSheet *>(form()->sheet());
         QVERIFY(sheet);
+        QTRY_VERIFY(sheet->isVisible());
+        // The fields once kept their size hint (about 110 px) beside a stretching label.
+        for (QWidget *field : {static_cast<QWidget *>(sheet->nameField()), static_cast<QWidget *>(sheet->urlField())})
+            QVERIFY2(field->width() >= sheet->width() / 2, qPrintable(QString::number(field->width())));
+        for (const bool dark : {false, true}) {
+            setScreenshotAppearance(dark);
+            QVERIFY(Screenshots::save(sheet, QStringLiteral("integrations-new-webhook-") + QLatin1String(dark ? "dark" : "light")));
+        }
+        setScreenshotAppearance(false);
         QVERIFY(!sheet->confirmButton()->isEnabled());
         QVERIFY(sheet->urlFooter()->text().startsWith(QStringLiteral("Orvella sends a POST request")));
         sheet->nameField()->setText(QStringLiteral("  Alerts "));
@@ -297,6 +308,17 @@ private Q_SLOTS:
         } else {
             QCOMPARE(sheet->deliveriesStatus()->summaryLabel()->text(), summary);
             QCOMPARE(sheet->deliveriesTable()->model()->rowCount(), 50);
+            // The splitter once left the list about two rows.
+            QTableView *table = sheet->deliveriesTable();
+            QTRY_VERIFY(table->isVisible());
+            QVERIFY2(table->viewport()->height()
+                         >= WebhookDetailsSheet::minimumShownDeliveries * table->verticalHeader()->defaultSectionSize(),
+                     qPrintable(QString::number(table->viewport()->height())));
+            for (const bool dark : {false, true}) {
+                setScreenshotAppearance(dark);
+                QVERIFY(Screenshots::save(sheet, QStringLiteral("integrations-webhook-deliveries-") + QLatin1String(dark ? "dark" : "light")));
+            }
+            setScreenshotAppearance(false);
             // The first delivery is selected and its bodies shown.
             QVERIFY(sheet->selectedDeliveryId().has_value());
             QVERIFY(sheet->findChild<QWidget *>(QStringLiteral("requestBody")));

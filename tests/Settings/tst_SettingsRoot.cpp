@@ -41,7 +41,7 @@ private Q_SLOTS:
         QStringList titles;
         for (int i = 0; i < root->count(); ++i)
             titles.append(root->tabText(i));
-        QCOMPARE(titles, QStringList({"General", "Account", "Preferences", "Notifications", "Integrations", "This Mac"}));
+        QCOMPARE(titles, QStringList({"General", "Account", "Preferences", "Notifications", "Integrations", "This Computer"}));
         SettingsRouter &router = fixture->model->settingsRouter();
         root->setCurrentIndex(4);
         QCOMPARE(router.pane(), SettingsPane::integrations);

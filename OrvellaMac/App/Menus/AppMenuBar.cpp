@@ -152,7 +152,7 @@ void AppMenuBar::showMainWindow()
 void AppMenuBar::buildApplicationMenu()
 {
     QMenu *menu = m_menus.value(QStringLiteral("application"));
-    addAction(menu, QStringLiteral("setUpThisMac"), tr("Set Up This Mac…"),
+    addAction(menu, QStringLiteral("setUpThisMac"), tr("Set Up This Computer…"),
               [this] { CommandNavigation{m_model, m_windows}.navigator().openSettings(SettingsPane::thisMac); });
     menu->addSeparator();
     addAction(menu, QStringLiteral("settings"), tr("Settings…"),

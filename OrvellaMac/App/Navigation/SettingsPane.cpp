@@ -19,7 +19,7 @@ constexpr std::array<PaneRow, 7> rows{{
     {"preferences", QT_TRANSLATE_NOOP("SettingsPane", "Preferences"), "slider.horizontal.3"},
     {"notifications", QT_TRANSLATE_NOOP("SettingsPane", "Notifications"), "bell"},
     {"integrations", QT_TRANSLATE_NOOP("SettingsPane", "Integrations"), "link"},
-    {"thisMac", QT_TRANSLATE_NOOP("SettingsPane", "This Mac"), "desktopcomputer"},
+    {"thisMac", QT_TRANSLATE_NOOP("SettingsPane", "This Computer"), "desktopcomputer"},
     {"advanced", QT_TRANSLATE_NOOP("SettingsPane", "Advanced"), "hammer"},
 }};
 

@@ -28,7 +28,7 @@ void SignOutConfirmation::sync()
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setTextFormat(Qt::PlainText);
     dialog->setText(tr("Sign out of Orvella?"));
-    dialog->setInformativeText(tr("You'll need to sign in again to see your data on this Mac."));
+    dialog->setInformativeText(tr("You'll need to sign in again to see your data on this computer."));
     QPushButton *signOut = dialog->addButton(tr("Sign Out"), QMessageBox::DestructiveRole);
     signOut->setObjectName(QStringLiteral("signOutButton"));
     dialog->addButton(QMessageBox::Cancel);

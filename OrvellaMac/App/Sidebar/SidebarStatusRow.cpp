@@ -36,7 +36,7 @@ SidebarStatusRow::SidebarStatusRow(LocalSetupService &localSetup, std::function<
     setObjectName(QStringLiteral("sidebarStatusRow"));
     m_row->setObjectName(QStringLiteral("sidebarStatusButton"));
     m_row->setFlat(true);
-    m_row->setToolTip(tr("Open Settings › This Mac"));
+    m_row->setToolTip(tr("Open Settings › This Computer"));
     m_title->setObjectName(QStringLiteral("sidebarStatusTitle"));
     m_action->setObjectName(QStringLiteral("sidebarStatusAction"));
     // The callout size: one point under the body text.

@@ -14,7 +14,7 @@ class QPushButton;
 class QVBoxLayout;
 
 // A one-line notice in the sidebar when the local set-up needs attention (set-up skipped, the
-// daemon stopped); a click opens Settings › This Mac. Shows nothing while nothing is wrong, but
+// daemon stopped); a click opens Settings › This Computer. Shows nothing while nothing is wrong, but
 // stays in place: whenever its window becomes active it asks for a fresh daemon status once the
 // last one is `pingInterval` seconds old. Owned by the sidebar.
 class SidebarStatusRow : public QWidget

@@ -360,7 +360,7 @@ QWidget *PlanBillingScreen::manageSection(const ProfileSummary &profile, bool pa
     rows->addWidget(new FormActionRow(tr("AI Credit Pack"), tr("%1 credits for $%2 (reference price).").arg(500).arg(6),
                                       topUp, section));
     addFooter(section, {tr("Purchases are completed on %1 in your browser. Orvella updates when you come back.").arg(domain),
-                        tr("Subscribed on iPhone? Manage it in System Settings \u203A Apple Account \u203A Subscriptions.")});
+                        tr("Subscribed on iPhone? Manage it in the Settings app on that iPhone.")});
     return section;
 }
 

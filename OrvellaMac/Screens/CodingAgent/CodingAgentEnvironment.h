@@ -16,7 +16,7 @@ struct CodingAgentEnvironment
     MacRouter &router;
     UserDefaults &defaults;
     ResourceUsagePreference *resourceUsage = nullptr;
-    // "Set Up This Mac…" of the empty state: Settings › This Mac.
+    // "Set Up This Computer…" of the empty state: Settings › This Computer.
     std::function<void()> openSetUp;
     // "Open Docs" of the empty state.
     std::function<void()> openDocs;

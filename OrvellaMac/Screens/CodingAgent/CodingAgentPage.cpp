@@ -47,7 +47,7 @@ CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment
     m_loadState = new LoadStateView(
         EmptyStatePreset::setupNeeded(
             tr("No coding agent data"),
-            tr("Set up Claude Code or Codex tracking on this Mac to see tokens, cost and models here.")),
+            tr("Set up Claude Code or Codex tracking on this computer to see tokens, cost and models here.")),
         contentHost, new InsightsSkeleton(9), this);
     connect(m_loadState, &LoadStateView::setUpThisMacRequested, this, [this] {
         if (m_environment.openSetUp)

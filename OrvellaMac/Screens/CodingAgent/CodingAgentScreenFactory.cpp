@@ -29,7 +29,7 @@ std::function<QWidget *(CodingAgentStore &)> content(MacEnvironment &environment
     MacEnvironment *env = &environment;
     return [env, navigator](CodingAgentStore &store) -> QWidget * {
         // The set-up assistant exists only while the launch gate holds the window, so the empty
-        // state's "Set Up This Mac…" opens Settings › This Mac, as the application menu does.
+        // state's "Set Up This Computer…" opens Settings › This Computer, as the application menu does.
         return new CodingAgentPage(store, CodingAgentEnvironment{
                                               env->model().router(),
                                               env->defaults(),

@@ -28,7 +28,7 @@ struct CommandsEnvironment
     // The signed-in user's login; empty when unknown.
     std::function<QString()> login;
     ResourceUsagePreference *resourceUsage = nullptr;
-    // "Set Up This Mac…" of the empty history: Settings › This Mac.
+    // "Set Up This Computer…" of the empty history: Settings › This Computer.
     std::function<void()> openSetUp;
     // "Open Docs" of the empty history.
     std::function<void()> openDocs;

@@ -70,7 +70,7 @@ SetupAssistantView::SetupAssistantView(LocalSetupService &setup, AuthService &au
     , m_openLink(std::move(openLink))
 {
     setObjectName(QStringLiteral("setupAssistant"));
-    setWindowTitle(tr("Set Up This Mac"));
+    setWindowTitle(tr("Set Up This Computer"));
     setFixedWidth(820);
     setMinimumHeight(440);
     setMaximumHeight(560);
@@ -126,7 +126,7 @@ QWidget *SetupAssistantView::buildSidebar()
     auto *layout = new QVBoxLayout(sidebar);
     layout->setContentsMargins(18, 24, 18, 24);
     layout->setSpacing(6);
-    auto *heading = Labels::wrapping(Labels::plain(tr("Set Up This Mac"), sidebar, "setupSidebarTitle"));
+    auto *heading = Labels::wrapping(Labels::plain(tr("Set Up This Computer"), sidebar, "setupSidebarTitle"));
     heading->setFont(adjusted(heading->font(), 0, QFont::DemiBold));
     heading->setContentsMargins(8, 0, 8, 12);
     layout->addWidget(heading);
@@ -394,7 +394,7 @@ void SetupAssistantView::refreshNotices()
     }
     SetupAnimations::setPresented(m_notice, notice.has_value());
     SetupAnimations::setPresented(m_browserNotice, m_setup.handshakeURL().has_value());
-    m_browserText->setText(tr("Approve this Mac on %1, then come back here.").arg(m_setup.webBaseUrl().host()));
+    m_browserText->setText(tr("Approve this computer on %1, then come back here.").arg(m_setup.webBaseUrl().host()));
 }
 
 void SetupAssistantView::refreshLog()

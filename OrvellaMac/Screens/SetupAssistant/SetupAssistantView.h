@@ -18,7 +18,7 @@ class SetupLogConsole;
 class SetupNoticeBox;
 class SetupStepRail;
 
-// The "Set Up This Mac" assistant: the main window's whole content while the local set-up's
+// The "Set Up This Computer" assistant: the main window's whole content while the local set-up's
 // gate is blocked, drawn as a floating card. It derives everything it shows from
 // LocalSetupService on each change (its only own state is whether Details and the Terminal
 // commands are shown) and runs the check, the full set-up and "Skip for Now" through the

@@ -36,7 +36,7 @@ private:
 };
 
 // The vertical list of the four set-up steps with their glyph, title and one-line detail, as
-// the set-up assistant's sidebar and the This Mac pane show it. It only shows the items it is
+// the set-up assistant's sidebar and the This Computer pane show it. It only shows the items it is
 // given; rows stay in place across updates (so a selection in a detail survives), and a row is
 // rebuilt only when the steps themselves change.
 class SetupStepRail : public QWidget

@@ -62,7 +62,7 @@ ShellAliasImportSheet::ShellAliasImportSheet(std::function<void()> setUpThisMac,
     title->setFont(font);
 
     auto *note = Labels::secondary(Labels::wrapping(Labels::plain(tr("Commands that were already tracked aren't converted to aliases."))));
-    m_setUp = new QPushButton(tr("Set Up This Mac…"));
+    m_setUp = new QPushButton(tr("Set Up This Computer…"));
     m_setUp->setObjectName(QStringLiteral("setUpThisMacButton"));
     connect(m_setUp, &QPushButton::clicked, this, [setUpThisMac = std::move(setUpThisMac)] {
         if (setUpThisMac)

@@ -7,14 +7,14 @@
 class QPushButton;
 
 // The sheet that tells the user which command-line tool commands import their aliases, each
-// with a copy button, and offers the Settings window's This Mac pane. It runs nothing and
+// with a copy button, and offers the Settings window's This Computer pane. It runs nothing and
 // checks nothing. Presented window-modal by the aliases screen, which owns it.
 class ShellAliasImportSheet : public SheetDialog
 {
     Q_OBJECT
 
 public:
-    // `setUpThisMac` opens the Settings window on This Mac; the sheet stays open.
+    // `setUpThisMac` opens the Settings window on This Computer; the sheet stays open.
     explicit ShellAliasImportSheet(std::function<void()> setUpThisMac, QWidget *parent = nullptr);
 
     QPushButton *setUpButton() const { return m_setUp; }

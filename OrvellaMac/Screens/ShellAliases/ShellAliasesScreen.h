@@ -43,7 +43,7 @@ public:
         ResourceUsagePreference *resourceUsage = nullptr;
         // The window's "shellAliases.inspector" and "shellAliases.columns" (none: not kept).
         std::optional<SceneStorage> scene;
-        std::function<void()> setUpThisMac; // the Settings window on This Mac
+        std::function<void()> setUpThisMac; // the Settings window on This Computer
     };
 
     ShellAliasesScreen(ShellAliasesStore &store, Context context, QWidget *parent = nullptr);

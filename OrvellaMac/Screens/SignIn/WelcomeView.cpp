@@ -187,7 +187,7 @@ void WelcomeView::buildHeader(QWidget *column)
     features->setContentsMargins(0, 0, 0, 0);
     features->setSpacing(10);
     const std::pair<AdaptiveColor, QString> rows[] = {
-        {Palette::accentBlue, tr("Every shell command, on every Mac you use")},
+        {Palette::accentBlue, tr("Every shell command, on every computer you use")},
         {Palette::accentAmber, tr("Claude Code and Codex sessions, tokens and cost")},
         {Palette::accentEmerald, tr("Coding time in VS Code, JetBrains and Neovim")},
     };

@@ -33,7 +33,7 @@ QString LocalSetupFailure::message() const
     case Kind::cliMissingAfterInstall:
         return tr("The installer finished, but the orvella command wasn't found.");
     case Kind::cliMissing:
-        return tr("The orvella command isn't installed on this Mac.");
+        return tr("The orvella command isn't installed on this computer.");
     case Kind::accountNotConnected:
         return tr("The CLI isn't connected to your account yet.");
     case Kind::trackingNotInstalled:

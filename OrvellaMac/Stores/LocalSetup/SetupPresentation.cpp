@@ -52,7 +52,7 @@ QString pendingText(StepID id, bool isSignedIn)
     case StepID::cli:
         return tr("Runs the official install script");
     case StepID::account:
-        return isSignedIn ? tr("Creates a token for this Mac") : tr("Approve this Mac in your browser");
+        return isSignedIn ? tr("Creates a token for this computer") : tr("Approve this computer in your browser");
     case StepID::aiCoding:
         return tr("Claude Code and Codex");
     case StepID::daemon:
@@ -80,7 +80,7 @@ QString title(const LocalSetupService &setup)
         return tr("Something went wrong");
     if (setup.isInstalling())
         return tr("Working…");
-    return tr("Let's set up this Mac");
+    return tr("Let's set up this computer");
 }
 
 QString subtitle(const LocalSetupService &setup)
@@ -136,7 +136,7 @@ std::optional<Notice> statusNotice(const LocalSetupService &setup)
         return Notice{QStringLiteral("ellipsis.circle"), NoticeTint::accent, runningText(running->id), {}};
     if (setup.steps().empty() && !setup.didFinish()) {
         const QString problem = setup.report().cli ? tr("The CLI is installed, but its background daemon isn't running.")
-                                                   : tr("The Orvella CLI isn't on this Mac yet.");
+                                                   : tr("The Orvella CLI isn't on this computer yet.");
         return Notice{QStringLiteral("exclamationmark.circle.fill"), NoticeTint::warning, problem, {}};
     }
     return std::nullopt;
@@ -247,7 +247,7 @@ QString diagnosticsText(const LocalSetup::Report &report, const QString &version
         daemon = QStringLiteral("not responding (") + stopped->reason + QLatin1Char(')');
     }
     const auto onOff = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
-    return QStringList{QStringLiteral("Orvella for Mac %1 (%2)").arg(orUnknown(version), orUnknown(build)),
+    return QStringList{QStringLiteral("Orvella for Linux %1 (%2)").arg(orUnknown(version), orUnknown(build)),
                        system,
                        QStringLiteral("CLI: ") + cli,
                        QStringLiteral("Account connected: ") + (report.isAccountConnected ? QStringLiteral("yes") : QStringLiteral("no")),

@@ -20,7 +20,9 @@
 #include "UI/InspectorSplitView.h"
 #include "UI/InspectorToggle.h"
 #include "App/Model/SceneStorage.h"
+#include "App/Navigation/FilterSeeds.h"
 #include "App/Navigation/MacRouter.h"
+#include "UI/TokenizedSearchField.h"
 
 #include "AppTestDoubles.h"
 #include "TestDefaults.h"
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void screenValuesReachTheMenus();
     void inspectorCommandFlipsTheScreensToggle();
     void windowTitleFollowsTheScreen();
+    void showSessionsFiltersAnAlreadyBuiltSessionsScreen();
     void twoWindowsKeepTheirOwnInspector_data();
     void twoWindowsKeepTheirOwnInspector();
 
@@ -207,7 +210,7 @@ void tst_AppWindows::settingsWindowFollowsRouter()
     for (int i = 0; i < tabs->count(); ++i)
         titles << tabs->tabText(i);
     QCOMPARE(titles, (QStringList{QStringLiteral("General"), QStringLiteral("Account"), QStringLiteral("Preferences"),
-                                  QStringLiteral("Notifications"), QStringLiteral("Integrations"), QStringLiteral("This Mac")}));
+                                  QStringLiteral("Notifications"), QStringLiteral("Integrations"), QStringLiteral("This Computer")}));
     QCOMPARE(tabs->currentIndex(), 4);
     tabs->setCurrentIndex(1);
     QCOMPARE(m_model->settingsRouter().pane(), SettingsPane::account);
@@ -233,7 +236,7 @@ void tst_AppWindows::signOutConfirmation()
     QMessageBox *dialog = dialogs.first();
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->text(), QStringLiteral("Sign out of Orvella?"));
-    QCOMPARE(dialog->informativeText(), QStringLiteral("You'll need to sign in again to see your data on this Mac."));
+    QCOMPARE(dialog->informativeText(), QStringLiteral("You'll need to sign in again to see your data on this computer."));
 
     if (confirm)
         dialog->findChild<QPushButton *>(QStringLiteral("signOutButton"))->click();
@@ -331,6 +334,31 @@ void tst_AppWindows::windowTitleFollowsTheScreen()
     // The devices screen stays built behind; its title does not come back with it hidden.
     m_model->router().setSelection(MacSidebarItem::projects);
     QTRY_COMPARE(main->windowTitle(), QStringLiteral("Projects — Orvella"));
+    m_model->router().setSelection(MacSidebarItem::sessions);
+    QTRY_COMPARE(main->windowTitle(), QStringLiteral("Sessions — Orvella"));
+    m_model->router().setSelection(MacSidebarItem::prompts);
+    QTRY_COMPARE(main->windowTitle(), QStringLiteral("Prompts — Orvella"));
+    m_model->router().setSelection(MacSidebarItem::aiQueryHistory);
+    QTRY_COMPARE(main->windowTitle(), QStringLiteral("AI Query History — Orvella"));
+}
+
+// "Show Sessions" in Projects after the sessions screen was shown once in the window: the
+// screen is built already and only becomes current again, and must still take the filter.
+void tst_AppWindows::showSessionsFiltersAnAlreadyBuiltSessionsScreen()
+{
+    m_windows->navigator().showMainWindow();
+    QTRY_VERIFY(m_windows->isReady());
+    QWidget *main = topLevel(QStringLiteral("main"));
+    m_model->router().setSelection(MacSidebarItem::sessions);
+    QTRY_VERIFY(main->findChild<TokenizedSearchField *>(QStringLiteral("sessionsSearch")));
+    auto *search = main->findChild<TokenizedSearchField *>(QStringLiteral("sessionsSearch"));
+    m_model->router().setSelection(MacSidebarItem::projects);
+    QTRY_VERIFY(!search->isVisible());
+    m_model->router().setPendingSessionsFilter(SessionsFilterSeed{std::nullopt, QStringLiteral("devbox-01"), std::nullopt});
+    m_model->router().navigate(MacSidebarItem::sessions, {});
+    QTRY_VERIFY(search->isVisible());
+    QCOMPARE(search->tokenLabels(), QStringList{QStringLiteral("host:devbox-01")});
+    QCOMPARE(m_model->router().pendingSessionsFilter(), std::nullopt);
 }
 
 // Each main window keeps its own screens' state: hiding a screen's inspector in one window

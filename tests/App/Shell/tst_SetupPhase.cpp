@@ -18,7 +18,7 @@ namespace SetupPhaseTests {
 using Status = DaemonStatusClient::Status;
 
 // The set-up phase inside the real main window: its menus, and the way from "Skip for Now"
-// through the sidebar's status row to the This Mac pane.
+// through the sidebar's status row to the This Computer pane.
 class tst_SetupPhase : public QObject
 {
     Q_OBJECT

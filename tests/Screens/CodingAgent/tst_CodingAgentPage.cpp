@@ -330,8 +330,8 @@ void tst_CodingAgentPage::nothingToShowOffersSetUp()
     QTRY_COMPARE(m_page->loadStateView()->stateKind(), PageStateKind::Empty);
     const QStringList texts = visibleTexts(m_page);
     QVERIFY(texts.contains("No coding agent data"));
-    QVERIFY(texts.contains("Set up Claude Code or Codex tracking on this Mac to see tokens, cost and models here."));
-    QAbstractButton *setUp = buttonWithText(m_page, "Set Up This Mac…");
+    QVERIFY(texts.contains("Set up Claude Code or Codex tracking on this computer to see tokens, cost and models here."));
+    QAbstractButton *setUp = buttonWithText(m_page, "Set Up This Computer…");
     QVERIFY(setUp);
     setUp->click();
     QCOMPARE(m_setUpRequests, 1);

@@ -232,11 +232,11 @@ void tst_CommandsScreen::emptyHistoryOffersSetUp()
     Screenshots::save(m_window.get(), QStringLiteral("commands-empty"));
     QPushButton *setUp = nullptr;
     for (auto *button : page->findChildren<QPushButton *>()) {
-        if (button->text() == QStringLiteral("Set Up This Mac…"))
+        if (button->text() == QStringLiteral("Set Up This Computer…"))
             setUp = button;
     }
     QVERIFY(setUp);
-    // The set-up assistant exists only while the launch gate is closed: Settings › This Mac opens.
+    // The set-up assistant exists only while the launch gate is closed: Settings › This Computer opens.
     setUp->click();
     QCOMPARE(m_fixture.setUpRequests, 1);
 }

@@ -95,7 +95,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("cli");
         QTest::addColumn<QString>("notice");
         QTest::addColumn<QString>("primary");
-        QTest::newRow("no tool") << false << QStringLiteral("The Orvella CLI isn't on this Mac yet.") << QStringLiteral("Install & Start");
+        QTest::newRow("no tool") << false << QStringLiteral("The Orvella CLI isn't on this computer yet.") << QStringLiteral("Install & Start");
         QTest::newRow("daemon not running") << true << QStringLiteral("The CLI is installed, but its background daemon isn't running.")
                                             << QStringLiteral("Start Daemon");
     }
@@ -109,7 +109,7 @@ private Q_SLOTS:
         m_daemon = Status::stopped(QStringLiteral("connect() failed: Connection refused"));
         QVERIFY(TestSupport::runTask(setup().check()).finished);
         auto view = makeView();
-        QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Let's set up this Mac"));
+        QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Let's set up this computer"));
         saveScreenshot(*view, QStringLiteral("setup-assistant-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         QCOMPARE(child<QWidget>(*view, "setupHeroBadge")->property("badge").toString(), QStringLiteral("attention"));
         QCOMPARE(text(*view, "setupNoticeTitle"), notice);
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(child<QWidget>(*view, "setupBrowserNotice")->isVisible(), 10000);
         // The status notice fades out as the browser notice comes in.
         QTRY_VERIFY(!child<QWidget>(*view, "setupStatusNotice")->isVisible());
-        QCOMPARE(text(*view, "setupBrowserDetail"), QStringLiteral("Approve this Mac on orvella.example, then come back here."));
+        QCOMPARE(text(*view, "setupBrowserDetail"), QStringLiteral("Approve this computer on orvella.example, then come back here."));
         const QWidget *account = view->findChild<QWidget *>(QStringLiteral("setupStep-account"));
         QCOMPARE(account->findChild<QLabel *>(QStringLiteral("setupStepDetail"))->text(),
                  QStringLiteral("Waiting for approval in your browser…"));
@@ -212,7 +212,7 @@ private Q_SLOTS:
         QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://orvella.example/cli/integration?code=X"))});
         child<QPushButton>(*view, "setupCancel")->click();
         QTRY_VERIFY_WITH_TIMEOUT(!setup().isInstalling(), 5000);
-        QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Let's set up this Mac"));
+        QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Let's set up this computer"));
         QCOMPARE(setup().log().last(), QStringLiteral("Cancelled."));
     }
 

@@ -77,7 +77,7 @@ void tst_WelcomeView::showsItsTexts()
     QCOMPARE(child<QLabel>(QStringLiteral("welcomeTitle"))->text(), QStringLiteral("Welcome to Orvella"));
     QCOMPARE(child<QLabel>(QStringLiteral("welcomePitch"))->text(),
              QStringLiteral("See where your time goes in the terminal, with AI agents and in your editor."));
-    QCOMPARE(child<QLabel>(QStringLiteral("featureRow1"))->text(), QStringLiteral("Every shell command, on every Mac you use"));
+    QCOMPARE(child<QLabel>(QStringLiteral("featureRow1"))->text(), QStringLiteral("Every shell command, on every computer you use"));
     QCOMPARE(child<QLabel>(QStringLiteral("featureRow2"))->text(), QStringLiteral("Claude Code and Codex sessions, tokens and cost"));
     QCOMPARE(child<QLabel>(QStringLiteral("featureRow3"))->text(), QStringLiteral("Coding time in VS Code, JetBrains and Neovim"));
     QCOMPARE(button(QStringLiteral("provider.github"))->text(), QStringLiteral("Continue with GitHub"));

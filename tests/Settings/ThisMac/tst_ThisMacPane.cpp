@@ -36,7 +36,7 @@ void saveScreenshot(QWidget &widget, const QString &name)
 }
 } // namespace
 
-// The This Mac pane over a set-up service whose probes and daemon are doubles.
+// The This Computer pane over a set-up service whose probes and daemon are doubles.
 class tst_ThisMacPane : public QObject
 {
     Q_OBJECT
@@ -142,7 +142,7 @@ private Q_SLOTS:
         auto pane = makePane();
         const QStringList lines = pane->diagnostics().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 8);
-        QVERIFY(lines.at(0).startsWith(QStringLiteral("Orvella for Mac ")));
+        QVERIFY(lines.at(0).startsWith(QStringLiteral("Orvella for Linux ")));
         QCOMPARE(lines.at(1), QSysInfo::prettyProductName());
         QCOMPARE(lines.mid(2), QStringList({QStringLiteral("CLI: unknown version at ") + m_cli->path,
                                             QStringLiteral("Account connected: no"),

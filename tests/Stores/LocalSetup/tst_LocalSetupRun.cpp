@@ -126,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(m_double->listen(0));
         m_double->setOperationResponse(QStringLiteral("CreateOpenToken"),
                                        QJsonObject{{"data", QJsonObject{{"createOpenToken", QJsonObject{
-                                           {"__typename", "OpenToken"}, {"id", 9}, {"name", "Orvella for Mac · Studio"},
+                                           {"__typename", "OpenToken"}, {"id", 9}, {"name", "Orvella for Linux · Studio"},
                                            {"token", "secret-cli-token"}, {"description", ""}, {"expireAt", QJsonValue()},
                                            {"countries", QJsonArray()}, {"lastUsedCliVersion", ""}, {"lastUsedAt", 0},
                                            {"createdAt", 0}}}}}});
@@ -178,8 +178,8 @@ private Q_SLOTS:
         const auto tokenRequests = m_double->requests(QStringLiteral("CreateOpenToken"));
         QCOMPARE(tokenRequests.size(), 1);
         QCOMPARE(tokenRequests.first().json().value(QStringLiteral("variables")).toObject(),
-                 (QJsonObject{{"args", QJsonObject{{"name", "Orvella for Mac · Studio"},
-                                                   {"description", "Created by the Orvella Mac app during setup"}}}}));
+                 (QJsonObject{{"args", QJsonObject{{"name", "Orvella for Linux · Studio"},
+                                                   {"description", "Created by the Orvella Linux app during setup"}}}}));
         QVERIFY(m_service->report().daemon.isRunning());
         QVERIFY(capture.messages(QStringLiteral("LocalSetup")).contains(QStringLiteral("Local setup finished")));
     }

@@ -24,21 +24,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<QStringList>("details");
         QTest::newRow("nothing, signed in") << QString() << QString() << 0 << true
-                                            << QStringList{"Not installed", "Creates a token for this Mac", "Claude Code and Codex", "Not checked yet"};
+                                            << QStringList{"Not installed", "Creates a token for this computer", "Claude Code and Codex", "Not checked yet"};
         QTest::newRow("nothing, signed out") << QString() << QString() << 2 << false
-                                             << QStringList{"Not installed", "Approve this Mac in your browser", "Claude Code and Codex", "Not running"};
+                                             << QStringList{"Not installed", "Approve this computer in your browser", "Claude Code and Codex", "Not running"};
         QTest::newRow("in the home") << QStringLiteral("HOME/.orvella/bin/orvella") << QStringLiteral("1.4.0") << 1 << true
-                                     << QStringList{"Installed · v1.4.0 · ~/.orvella/bin", "Creates a token for this Mac",
+                                     << QStringList{"Installed · v1.4.0 · ~/.orvella/bin", "Creates a token for this computer",
                                                     "Claude Code and Codex", "Running · v2 · up 5m · 3 ms"};
         QTest::newRow("outside, no version") << QStringLiteral("/usr/local/bin/orvella") << QString() << 1 << true
-                                             << QStringList{"Installed · /usr/local/bin", "Creates a token for this Mac",
+                                             << QStringList{"Installed · /usr/local/bin", "Creates a token for this computer",
                                                             "Claude Code and Codex", "Running · v2 · up 5m · 3 ms"};
         // A folder that happens to be named HOME is a folder like any other.
         QTest::newRow("outside, under a folder named HOME") << QStringLiteral("/opt/HOME/bin/orvella") << QStringLiteral("2.0") << 2 << false
-                                                            << QStringList{"Installed · v2.0 · /opt/HOME/bin", "Approve this Mac in your browser",
+                                                            << QStringList{"Installed · v2.0 · /opt/HOME/bin", "Approve this computer in your browser",
                                                                            "Claude Code and Codex", "Not running"};
         QTest::newRow("in the home, under a folder named HOME") << QStringLiteral("HOME/HOME/bin/orvella") << QStringLiteral("2.0") << 2 << true
-                                                                << QStringList{"Installed · v2.0 · ~/HOME/bin", "Creates a token for this Mac",
+                                                                << QStringList{"Installed · v2.0 · ~/HOME/bin", "Creates a token for this computer",
                                                                                "Claude Code and Codex", "Not running"};
     }
     void railFromTheReport()
