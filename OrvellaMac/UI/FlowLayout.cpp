@@ -89,10 +89,12 @@ QSize FlowLayout::sizeHint() const
 
 QSize FlowLayout::minimumSize() const
 {
-    double widest = 0;
+    // The height follows the width through heightForWidth; a minimum height of one item per row
+    // would hold the whole page at that height, leaving blank space under the rows.
+    QSizeF largest;
     for (const QSizeF &size : itemSizes())
-        widest = std::max(widest, size.width());
-    return QSize(int(std::ceil(widest)), heightForWidth(int(std::ceil(widest))));
+        largest = largest.expandedTo(size);
+    return QSize(int(std::ceil(largest.width())), int(std::ceil(largest.height())));
 }
 
 int FlowLayout::heightForWidth(int width) const

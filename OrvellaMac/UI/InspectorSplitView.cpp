@@ -4,6 +4,7 @@
 #include "InspectorPlaceholder.h"
 #include "InspectorToggle.h"
 
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -33,7 +34,7 @@ InspectorSplitView::InspectorSplitView(QWidget *content, QString key, std::optio
 
     if (m_storage)
         m_presented = m_storage->layoutFlag(m_key, true);
-    m_column->setVisible(m_presented);
+    syncColumn();
     m_toggle->setAvailable(true);
     m_toggle->setPresented(m_presented);
     m_toggle->publishTo(this);
@@ -43,14 +44,53 @@ InspectorSplitView::InspectorSplitView(QWidget *content, QString key, std::optio
 
 void InspectorSplitView::setInspectorPresented(bool presented)
 {
-    if (m_presented == presented)
+    if (m_presented == presented || !m_available)
         return;
     m_presented = presented;
-    m_column->setVisible(presented);
+    syncColumn();
     m_toggle->setPresented(presented);
     if (m_storage)
         m_storage->setLayoutFlag(m_key, presented);
     Q_EMIT inspectorPresentedChanged(presented);
+}
+
+void InspectorSplitView::setInspectorAvailable(bool available)
+{
+    if (m_available == available)
+        return;
+    m_available = available;
+    m_toggle->setAvailable(available);
+    syncColumn();
+}
+
+void InspectorSplitView::setContentMinimumWidth(int width)
+{
+    m_contentMinimumWidth = width;
+    syncColumn();
+}
+
+bool InspectorSplitView::isColumnShown() const
+{
+    return m_presented && m_available && hasRoomForColumn();
+}
+
+bool InspectorSplitView::hasRoomForColumn() const
+{
+    // Before the first layout the width is not known yet: the column counts as fitting.
+    if (m_contentMinimumWidth <= 0 || !testAttribute(Qt::WA_Resized))
+        return true;
+    return width() >= m_contentMinimumWidth + m_splitter->handleWidth() + InspectorWidth::kMinimum;
+}
+
+void InspectorSplitView::syncColumn()
+{
+    m_column->setVisible(isColumnShown());
+}
+
+void InspectorSplitView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    syncColumn();
 }
 
 void InspectorSplitView::setInspector(QWidget *inspector)

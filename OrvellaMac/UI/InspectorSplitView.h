@@ -14,8 +14,9 @@ class QVBoxLayout;
 // A screen's content beside its inspector column, with the toggle that shows and hides the
 // column, offered to the window's View menu. The column keeps the inspector widths every
 // screen shares; whether it is shown is kept per window under the screen's "<screen>.inspector"
-// key. While the screen has nothing to inspect it shows the "No Selection" state. Owned by the
-// screen, which puts the toggle in its header.
+// key. While the screen has nothing to inspect it shows the "No Selection" state. Where the view is
+// too narrow for the content's minimum width beside the column, the column steps aside first (the
+// choice stays). Owned by the screen, which puts the toggle in its header.
 class InspectorSplitView : public QWidget
 {
     Q_OBJECT
@@ -30,7 +31,16 @@ public:
     InspectorToggle *toggle() const { return m_toggle; }
 
     bool isInspectorPresented() const { return m_presented; }
+    // Ignored while the inspector is unavailable, so that choice is never written then.
     void setInspectorPresented(bool presented);
+    // A screen whose current content has no inspector hides the column and the toggle; the
+    // stored choice applies again once it is available.
+    bool isInspectorAvailable() const { return m_available; }
+    void setInspectorAvailable(bool available);
+    // The width the content needs; below it plus the column's minimum the column is not shown.
+    void setContentMinimumWidth(int width);
+    // Whether the column is on screen: presented, available and with room for it.
+    bool isColumnShown() const;
 
     // Replaces what the column shows; the previous inspector is deleted.
     void setInspector(QWidget *inspector);
@@ -41,7 +51,13 @@ public:
 Q_SIGNALS:
     void inspectorPresentedChanged(bool presented);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    bool hasRoomForColumn() const;
+    void syncColumn();
+
     QWidget *m_content;
     QString m_key;
     std::optional<SceneStorage> m_storage;
@@ -51,4 +67,6 @@ private:
     InspectorToggle *m_toggle;
     QPointer<QWidget> m_inspector;
     bool m_presented = true;
+    bool m_available = true;
+    int m_contentMinimumWidth = 0;
 };

@@ -75,6 +75,50 @@ private Q_SLOTS:
         QVERIFY(values->inspectorAction());
     }
 
+    void columnStepsAsideForTheContent_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("shown");
+        // 500 for the content, the splitter's handle and the column's minimum of 260.
+        QTest::newRow("wide") << 900 << true;
+        QTest::newRow("narrow") << 600 << false;
+    }
+
+    // The content keeps its minimum width; the column gives way without changing the choice.
+    void columnStepsAsideForTheContent()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, shown);
+        InspectorSplitView split(new QLabel, key, std::nullopt);
+        split.setContentMinimumWidth(500);
+        split.resize(width, 400);
+        split.show();
+        QCOMPARE(split.column()->isVisible(), shown);
+        QCOMPARE(split.isColumnShown(), shown);
+        QVERIFY(split.isInspectorPresented());
+        QVERIFY(split.toggle()->isChecked());
+        split.resize(1000, 400);
+        QVERIFY(split.column()->isVisible());
+    }
+
+    // While unavailable the column and its toggle are hidden and nothing writes the choice.
+    void unavailableKeepsTheStoredChoice()
+    {
+        TestDefaults defaults;
+        const SceneStorage main(defaults.defaults(), QStringLiteral("main"));
+        InspectorSplitView split(new QLabel, key, main);
+        split.show();
+        split.setInspectorAvailable(false);
+        QVERIFY(!split.column()->isVisible());
+        QVERIFY(!split.toggle()->isVisible());
+        split.setInspectorPresented(false);
+        QVERIFY(split.isInspectorPresented());
+        QVERIFY(main.layoutFlag(key, true));
+        split.setInspectorAvailable(true);
+        QVERIFY(split.column()->isVisible());
+        QVERIFY(split.toggle()->isVisible());
+    }
+
     void placeholderReplacesTheInspector()
     {
         InspectorSplitView split(new QLabel, key, std::nullopt);

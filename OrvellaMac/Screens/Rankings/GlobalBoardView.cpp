@@ -102,8 +102,10 @@ GlobalBoardView::GlobalBoardView(const GlobalBoard &board, QWidget *parent) : QW
     auto *scroll = new DashboardScroll(1120, this);
     const QString window = tr("Last %1 days, UTC").arg(board.days);
     auto card = [&](const QString &title, QWidget *content) {
-        scroll->addSection(new DashboardCard(
-            DashboardCard::Header{title, std::nullopt, window, SectionHeader::Style::Title, nullptr}, content));
+        auto *section = new DashboardCard(
+            DashboardCard::Header{title, std::nullopt, window, SectionHeader::Style::Title, nullptr}, content);
+        scroll->addSection(section);
+        return section;
     };
     const QString commands = tr("Top Commands");
     const QString models = tr("Top Models");
@@ -111,7 +113,12 @@ GlobalBoardView::GlobalBoardView(const GlobalBoard &board, QWidget *parent) : QW
     card(commands, seriesCard(commands, board.commands, scroll->column()));
     card(models, seriesCard(models, board.models, scroll->column()));
     card(agents, seriesCard(agents, board.agents, scroll->column()));
-    card(tr("What Developers Ask"), wordCloud(board.words, scroll->column()));
+    DashboardCard *words = card(tr("What Developers Ask"), wordCloud(board.words, scroll->column()));
+    // The cloud's height follows the width it wraps at; a card capped at its one-line size hint
+    // would cut the other lines and leave their height blank under the page.
+    QSizePolicy policy = words->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Preferred);
+    words->setSizePolicy(policy);
     column->addWidget(scroll);
 }
 

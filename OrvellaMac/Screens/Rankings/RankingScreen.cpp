@@ -6,7 +6,6 @@
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/MacSheet.h"
 #include "Core/ServiceConfiguration.h"
-#include "UI/CurrentResourceRefresh.h"
 #include "Services/AvatarImageSession.h"
 #include "Services/NetworkService.h"
 #include "Stores/MacStoreRegistry.h"
@@ -36,7 +35,7 @@ RankingStore *makeStore(MacEnvironment &environment)
     return new RankingStore(RankingLoader(environment.model().services().network()));
 }
 
-RankingView *makeView(RankingStore &store, MacEnvironment &environment)
+RankingView *makeView(RankingStore &store, MacEnvironment &environment, const SceneStorage &scene)
 {
     MacRouter &router = environment.model().router();
     RankingInspector::Context inspector{
@@ -44,12 +43,8 @@ RankingView *makeView(RankingStore &store, MacEnvironment &environment)
         [&router](const QString &login) { router.setSheet(MacSheet::publicProfile(login)); },
         [&environment](const QString &login) { return profileStore(environment, login); }};
     const std::optional<qint64> userId = environment.model().services().keychain().getUserId();
-    auto *view = new RankingView(store, router, RankingView::Context{inspector, userId, &environment.defaults()});
-    auto *refresh = new CurrentResourceRefresh(
-        view, [view]() -> LoadableResourceBase * { return &view->resource(); }, environment.defaults(),
-        environment.resourceUsage());
-    QObject::connect(&router, &MacRouter::rankingCategoryChanged, refresh, &CurrentResourceRefresh::rebind);
-    return view;
+    return new RankingView(store, router,
+                           RankingView::Context{inspector, userId, &environment.defaults(), environment.resourceUsage(), scene});
 }
 
 } // namespace RankingScreen

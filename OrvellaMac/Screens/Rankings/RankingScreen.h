@@ -10,7 +10,8 @@ class MacEnvironment;
 namespace RankingScreen {
 
 RankingStore *makeStore(MacEnvironment &environment);
-RankingView *makeView(RankingStore &store, MacEnvironment &environment);
+// `scene` is the window's storage, where the view keeps its inspector's visibility.
+RankingView *makeView(RankingStore &store, MacEnvironment &environment, const SceneStorage &scene);
 
 // The context a profile view gets in this window.
 ProfileViewContext profileContext(MacEnvironment &environment);

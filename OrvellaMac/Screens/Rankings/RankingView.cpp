@@ -5,22 +5,24 @@
 #include "GlobalBoardView.h"
 
 #include "App/Navigation/MacRouter.h"
-#include "Core/UserDefaults.h"
 #include "UI/ChoiceChips.h"
 #include "UI/DetachedTask.h"
-#include "UI/InspectorPane.h"
+#include "UI/CurrentResourceRefresh.h"
+#include "UI/InspectorSplitView.h"
+#include "UI/InspectorToggle.h"
 #include "UI/Labels.h"
 #include "UI/LoadStateView.h"
 #include "UI/Palette.h"
+#include "UI/ScreenHeader.h"
 #include "UI/SegmentButton.h"
 #include "UI/ShareMenu.h"
+#include "UI/SymbolIcon.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -37,13 +39,11 @@ RankingView::RankingView(RankingStore &store, MacRouter &router, Context context
     : QWidget(parent), m_store(store), m_router(router), m_context(std::move(context))
 {
     setObjectName(QStringLiteral("rankingView"));
-    if (m_context.storage)
-        m_showsInspector = m_context.storage->boolValue(QString::fromLatin1(inspectorKey), true);
-
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(buildToolbar());
+    m_header = new ScreenHeader(tr("Ranking"), this);
+    column->addWidget(m_header);
 
     m_chipRow = new QWidget(this);
     m_chipRow->setObjectName(QStringLiteral("rankingChipRow"));
@@ -52,78 +52,57 @@ RankingView::RankingView(RankingStore &store, MacRouter &router, Context context
     m_chipLayout->setContentsMargins(28, 10, 28, 0);
     column->addWidget(m_chipRow);
 
-    m_splitter = new QSplitter(Qt::Horizontal, this);
     m_contentHost = new QWidget;
     m_contentLayout = new QVBoxLayout(m_contentHost);
     m_contentLayout->setContentsMargins(0, 0, 0, 0);
     m_loadState = new LoadStateView(
         EmptyStatePreset::custom(tr("No Rankings Yet"), QStringLiteral("trophy"),
                                  tr("Rankings update daily from the last 30 days of activity.")),
-        m_contentHost, new RankingSkeleton, m_splitter);
-    m_splitter->addWidget(m_loadState);
-    m_inspectorColumn = new QWidget;
-    m_inspectorColumn->setObjectName(QStringLiteral("rankingInspectorColumn"));
-    m_inspectorLayout = new QVBoxLayout(m_inspectorColumn);
-    m_inspectorLayout->setContentsMargins(0, 0, 0, 0);
-    InspectorWidth::apply(m_inspectorColumn);
-    m_splitter->addWidget(m_inspectorColumn);
-    m_splitter->setStretchFactor(0, 1);
-    m_splitter->setCollapsible(0, false);
-    column->addWidget(m_splitter, 1);
+        m_contentHost, new RankingSkeleton);
+    m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_context.scene, this);
+    m_split->column()->setObjectName(QStringLiteral("rankingInspectorColumn"));
+    column->addWidget(m_split, 1);
     column->addWidget(buildFooter());
+    buildToolbar();
 
     connect(&m_router, &MacRouter::rankingCategoryChanged, this, &RankingView::categoryChanged);
     categoryChanged();
 }
 
-QWidget *RankingView::buildToolbar()
+void RankingView::buildToolbar()
 {
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("rankingToolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(28, 10, 28, 6);
-    row->setSpacing(8);
-    auto *title = Labels::plain(tr("Ranking"), bar);
-    QFont titleFont = title->font();
-    titleFont.setWeight(QFont::DemiBold);
-    title->setFont(titleFont);
-    row->addWidget(title);
-    row->addStretch();
-    auto *group = new QButtonGroup(bar);
+    auto *scopes = new QWidget(m_header);
+    scopes->setObjectName(QStringLiteral("rankingScopePicker"));
+    scopes->setAccessibleName(tr("Ranking"));
+    auto *row = new QHBoxLayout(scopes);
+    row->setContentsMargins(0, 0, 8, 0);
+    row->setSpacing(0);
+    auto *group = new QButtonGroup(scopes);
     for (RankingSection section : RankingCategories::allSections) {
-        auto *button = new SegmentButton(RankingCategories::sectionTitle(section), bar);
+        auto *button = new SegmentButton(RankingCategories::sectionTitle(section), scopes);
         button->setObjectName(QStringLiteral("scope-") + RankingCategories::sectionTitle(section).toLower());
         group->addButton(button);
         connect(button, &QToolButton::clicked, this, [this, section] { pickSection(section); });
         row->addWidget(button);
         m_scopeButtons.push_back(button);
     }
-    row->addStretch();
-    m_jumpToMe = new QToolButton(bar);
-    m_jumpToMe->setObjectName(QStringLiteral("jumpToMeButton"));
-    m_jumpToMe->setText(tr("Jump to Me"));
+    m_header->addToolWidget(scopes);
+
+    m_jumpToMe = new QAction(SymbolIcon::icon(QStringLiteral("person.crop.circle.badge.checkmark")), tr("Jump to Me"), this);
+    m_jumpToMe->setObjectName(QStringLiteral("jumpToMeAction"));
     m_jumpToMe->setToolTip(tr("Select your row"));
-    connect(m_jumpToMe, &QToolButton::clicked, this, &RankingView::jumpToMe);
-    row->addWidget(m_jumpToMe);
-    auto *refresh = new QToolButton(bar);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    refresh->setText(tr("Refresh"));
-    connect(refresh, &QToolButton::clicked, this, [this] {
-        startDetached([resource = QPointer<LoadableResourceBase>(&resource())]() -> QCoro::Task<> {
-            if (resource)
-                co_await resource->refresh();
-        });
-    });
-    row->addWidget(refresh);
-    m_share = new ShareMenu(*m_context.inspector.profile.opener, m_context.inspector.siteHost, bar);
-    row->addWidget(m_share);
-    m_inspectorToggle = new QToolButton(bar);
-    m_inspectorToggle->setObjectName(QStringLiteral("inspectorToggle"));
-    m_inspectorToggle->setText(tr("Inspector"));
-    m_inspectorToggle->setCheckable(true);
-    connect(m_inspectorToggle, &QToolButton::toggled, this, [this](bool on) { setShowsInspector(on); });
-    row->addWidget(m_inspectorToggle);
-    return bar;
+    connect(m_jumpToMe, &QAction::triggered, this, &RankingView::jumpToMe);
+    m_header->addToolAction(m_jumpToMe);
+
+    m_share = new ShareMenu(*m_context.inspector.profile.opener, m_context.inspector.siteHost, m_header);
+    m_header->setShareMenu(m_share);
+    if (m_context.storage) {
+        m_refresh = new CurrentResourceRefresh(
+            this, [this]() -> LoadableResourceBase * { return &resource(); }, *m_context.storage,
+            m_context.resourceUsage);
+        m_header->setRefresh(m_refresh->command());
+    }
+    m_header->setInspectorToggle(m_split->toggle());
 }
 
 QWidget *RankingView::buildFooter()
@@ -243,26 +222,34 @@ void RankingView::pickSection(RankingSection section)
         updateChrome();
 }
 
+bool RankingView::showsInspector() const
+{
+    return m_split->isInspectorPresented();
+}
+
 void RankingView::setShowsInspector(bool shows)
 {
-    // The stored choice never changes while the global board (which has no inspector) is shown.
-    if (category() == RankingCategory::global || m_showsInspector == shows)
-        return;
-    m_showsInspector = shows;
-    if (m_context.storage)
-        m_context.storage->setValue(QString::fromLatin1(inspectorKey), shows);
-    updateChrome();
+    // The split view writes nothing while the global board (which has no inspector) is shown.
+    m_split->setInspectorPresented(shows);
 }
 
 bool RankingView::isInspectorPresented() const
 {
-    return m_showsInspector && category() != RankingCategory::global;
+    return m_split->isInspectorPresented() && m_split->isInspectorAvailable();
+}
+
+InspectorToggle *RankingView::inspectorToggle() const
+{
+    return m_split->toggle();
 }
 
 void RankingView::categoryChanged()
 {
     m_selection.reset();
     bindResource();
+    if (m_refresh)
+        m_refresh->rebind();
+    m_header->followRefreshStatus(&resource(), [] { return std::optional(tr("Last 30 days")); });
     rebuildChips();
     rebuildContent();
     rebuildInspector();
@@ -349,6 +336,8 @@ void RankingView::rebuildContent()
     // A layout only shows a widget added to a visible parent from a queued call; until then the
     // new content would be missing from a rendering or a test taken in the same turn.
     m_content->show();
+    // The podium's three cards and the value column keep their width: the inspector gives way.
+    m_split->setContentMinimumWidth(m_boards ? m_boards->minimumSizeHint().width() : 0);
 }
 
 void RankingView::rebuildInspector()
@@ -356,8 +345,8 @@ void RankingView::rebuildInspector()
     if (m_inspector)
         m_inspector->deleteLater();
     m_inspector = new RankingInspector(RankingSelections::inspectedRow(boards(), m_selection),
-                                       RankingCategories::metric(category()), m_context.inspector, m_inspectorColumn);
-    m_inspectorLayout->addWidget(m_inspector);
+                                       RankingCategories::metric(category()), m_context.inspector);
+    m_split->setInspector(m_inspector);
 }
 
 QAbstractButton *RankingView::scopeButton(RankingSection section) const
@@ -372,12 +361,7 @@ void RankingView::updateChrome()
     scopeButton(RankingCategories::section(shown))->setChecked(true);
     m_chipRow->setVisible(!global);
     m_jumpToMe->setVisible(myRowSelection().has_value());
-    m_inspectorToggle->setVisible(!global);
-    {
-        const QSignalBlocker blocker(m_inspectorToggle);
-        m_inspectorToggle->setChecked(m_showsInspector);
-    }
-    m_inspectorColumn->setVisible(isInspectorPresented());
+    m_split->setInspectorAvailable(!global);
     m_share->setWebUrl(RankingCategories::webURL(shown));
     m_footerNote->setText(global ? tr("Updated hourly from the last 30 days. Days are UTC.")
                                  : tr("Rankings update daily based on the last 30 days."));

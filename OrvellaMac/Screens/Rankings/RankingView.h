@@ -2,6 +2,7 @@
 
 #include "RankingInspector.h"
 
+#include "App/Model/SceneStorage.h"
 #include "Stores/Rankings/RankingSelection.h"
 #include "Stores/Rankings/RankingStore.h"
 
@@ -12,22 +13,28 @@
 #include <memory>
 
 class ChoiceChips;
+class CurrentResourceRefresh;
+class InspectorSplitView;
+class InspectorToggle;
 class LoadStateView;
 class MacRouter;
 class QAbstractButton;
+class QAction;
 class QLabel;
 class QScrollArea;
-class QSplitter;
 class QToolButton;
 class QVBoxLayout;
 class RankingBoardsLayout;
+class ResourceUsagePreference;
+class ScreenHeader;
 class ShareMenu;
 class UserDefaults;
 
-// The ranking screen: the scope picker and category chips over the boards (or the global
-// board) of the router's category, an inspector column for the selected row, "Jump to Me", the
-// share menu, and a footer with the about popover. The category lives in the router; the
-// selection and scroll requests belong to the view.
+// The ranking screen: its header (title, refresh status, the scope picker, "Jump to Me", the
+// share menu, Refresh and the inspector toggle), the category chips over the boards (or the
+// global board) of the router's category, an inspector column for the selected row, and a
+// footer with the about popover. The category lives in the router; the selection and scroll
+// requests belong to the view.
 class RankingView : public QWidget
 {
     Q_OBJECT
@@ -39,7 +46,9 @@ public:
     {
         RankingInspector::Context inspector;
         std::optional<qint64> currentUserId;   // read from the keychain when the screen is made
-        UserDefaults *storage = nullptr;       // "ranking.inspector"
+        UserDefaults *storage = nullptr;       // the activation refresh (none: no Refresh)
+        ResourceUsagePreference *resourceUsage = nullptr;
+        std::optional<SceneStorage> scene;     // the window's "ranking.inspector" (none: not kept)
     };
 
     RankingView(RankingStore &store, MacRouter &router, Context context, QWidget *parent = nullptr);
@@ -53,13 +62,16 @@ public:
     std::optional<RankingSelection> myRowSelection() const;
     void jumpToMe();
     void pickSection(RankingSection section);
-    bool showsInspector() const { return m_showsInspector; }
+    bool showsInspector() const;
     void setShowsInspector(bool shows);
     bool isInspectorPresented() const;
 
+    ScreenHeader *header() const { return m_header; }
+    InspectorSplitView *splitView() const { return m_split; }
+    CurrentResourceRefresh *refresh() const { return m_refresh; }
     ChoiceChips *chips() const { return m_chips; }
-    QToolButton *jumpToMeButton() const { return m_jumpToMe; }
-    QToolButton *inspectorToggle() const { return m_inspectorToggle; }
+    QAction *jumpToMeAction() const { return m_jumpToMe; }
+    InspectorToggle *inspectorToggle() const;
     QAbstractButton *scopeButton(RankingSection section) const;
     QLabel *footerNote() const { return m_footerNote; }
     LoadStateView *loadStateView() const { return m_loadState; }
@@ -73,7 +85,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *buildToolbar();
+    void buildToolbar();
     QWidget *buildFooter();
     void categoryChanged();
     void rebuildChips();
@@ -86,26 +98,24 @@ private:
     RankingStore &m_store;
     MacRouter &m_router;
     Context m_context;
-    bool m_showsInspector = true;
     std::optional<RankingSelection> m_selection;
     int m_scrollRequest = 0;
 
+    ScreenHeader *m_header = nullptr;
     std::vector<QAbstractButton *> m_scopeButtons;
-    QToolButton *m_jumpToMe = nullptr;
-    QToolButton *m_inspectorToggle = nullptr;
+    QAction *m_jumpToMe = nullptr;
     ShareMenu *m_share = nullptr;
+    CurrentResourceRefresh *m_refresh = nullptr;
     QWidget *m_chipRow = nullptr;
     QVBoxLayout *m_chipLayout = nullptr;
     ChoiceChips *m_chips = nullptr;
-    QSplitter *m_splitter = nullptr;
+    InspectorSplitView *m_split = nullptr;
     LoadStateView *m_loadState = nullptr;
     QWidget *m_contentHost = nullptr;
     QVBoxLayout *m_contentLayout = nullptr;
     QPointer<QWidget> m_content;
     QScrollArea *m_boardsScroll = nullptr;
     RankingBoardsLayout *m_boards = nullptr;
-    QWidget *m_inspectorColumn = nullptr;
-    QVBoxLayout *m_inspectorLayout = nullptr;
     QPointer<RankingInspector> m_inspector;
     QLabel *m_footerNote = nullptr;
     QToolButton *m_aboutButton = nullptr;

@@ -1,5 +1,7 @@
 #include "RankingData.h"
 
+#include <algorithm>
+
 QString RankingRow::login() const
 {
     const auto *user = std::get_if<User>(&kind);
@@ -45,4 +47,13 @@ std::vector<RankingBoard> RankingData::boards(RankingCategory category) const
     if (const auto *teamAi = std::get_if<TeamAIUsageRanking>(&value))
         return single(RankingMetric::aiUsage, teamAi->rows);
     return {};
+}
+
+bool RankingData::isEmpty() const
+{
+    if (const GlobalBoard *global = globalBoard())
+        return global->commands.empty() && global->models.empty() && global->agents.empty() && global->words.empty();
+    // The metric does not matter here: any category gives the same rows.
+    const std::vector<RankingBoard> all = boards(RankingCategory::commands);
+    return std::all_of(all.begin(), all.end(), [](const RankingBoard &board) { return board.rows.empty(); });
 }

@@ -111,6 +111,8 @@ struct RankingData
     // Claude Code and then the Codex board of a dual ranking, none for the global board.
     std::vector<RankingBoard> boards(RankingCategory category) const;
     const GlobalBoard *globalBoard() const { return std::get_if<GlobalBoard>(&value); }
+    // No row on any board (or nothing on the global board): the service has no rankings yet.
+    bool isEmpty() const;
 
     bool operator==(const RankingData &) const = default;
 };

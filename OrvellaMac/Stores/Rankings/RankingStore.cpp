@@ -11,7 +11,7 @@ RankingStore::Resource &RankingStore::resource(RankingCategory category)
         // The loader is a member, so it outlives every fetch its resources start.
         const RankingLoader *loader = &m_loader;
         slot = std::make_unique<Resource>(
-            QStringLiteral("RankingData"), nullptr,
+            QStringLiteral("RankingData"), [](const RankingData &data) { return data.isEmpty(); },
             [loader, category](FetchPolicy policy, std::stop_token stop) -> QCoro::Task<std::optional<RankingData>> {
                 co_return co_await loader->fetch(category, policy, stop);
             },

@@ -99,13 +99,11 @@ private Q_SLOTS:
             changeKey = [reports] { reports->periodNavigator()->previous(); };
             states = [reports] { return reports->loadStateView(); };
         } else {
-            auto *ranking = new RankingView(*rankingStore, *m_fixture.router, m_fixture.rankingContext());
+            RankingView::Context context = m_fixture.rankingContext();
+            context.resourceUsage = &m_resourceUsage;
+            auto *ranking = new RankingView(*rankingStore, *m_fixture.router, context);
             widget.reset(ranking);
-            refresh = new CurrentResourceRefresh(
-                ranking, [ranking]() -> LoadableResourceBase * { return &ranking->resource(); },
-                m_fixture.defaults->defaults(), &m_resourceUsage);
-            connect(m_fixture.router.get(), &MacRouter::rankingCategoryChanged, refresh,
-                    &CurrentResourceRefresh::rebind);
+            refresh = ranking->refresh();
             changeKey = [this] { m_fixture.router->setRankingCategory(RankingCategory::aiUsage); };
             states = [ranking] { return ranking->loadStateView(); };
         }

@@ -43,6 +43,9 @@ private Q_SLOTS:
         QCOMPARE(children[1]->geometry(), QRect(52, 0, 40, 20));
         QCOMPARE(children[2]->geometry(), QRect(0, 28, 40, 16));
         QCOMPARE(flow->heightForWidth(100), 44);
+        // The minimum is the largest item: the height comes from the width, not from one item
+        // per row (which left a page's height of blank space under a word cloud).
+        QCOMPARE(flow->minimumSize(), QSize(40, 20));
     }
 
     void dotGrid()

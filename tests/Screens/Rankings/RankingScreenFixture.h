@@ -2,6 +2,7 @@
 
 #include "TestDefaults.h"
 
+#include "App/Model/SceneStorage.h"
 #include "App/Navigation/MacRouter.h"
 #include "Core/UserDefaults.h"
 #include "Platform/UrlOpener.h"
@@ -79,8 +80,11 @@ struct RankingScreenFixture
         RankingInspector::Context inspector{profileContext(), QStringLiteral("orvella.dev"),
                                             [this](const QString &login) { openedProfiles << login; },
                                             [this](const QString &login) { return profileStore(login); }};
-        return RankingView::Context{inspector, userId, &defaults->defaults()};
+        return RankingView::Context{inspector, userId, &defaults->defaults(), nullptr, scene()};
     }
+
+    // The storage of the one window these screens are shown in.
+    SceneStorage scene() { return SceneStorage(defaults->defaults(), QStringLiteral("main")); }
 
     std::shared_ptr<RankingStore> rankingStore()
     {

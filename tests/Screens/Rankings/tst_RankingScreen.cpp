@@ -9,17 +9,27 @@
 #include "UI/Charts/DailyBarChart.h"
 #include "UI/ChoiceChips.h"
 #include "UI/DashboardCard.h"
+#include "UI/CurrentResourceRefresh.h"
+#include "UI/FocusedValues.h"
+#include "UI/InspectorSplitView.h"
+#include "UI/InspectorToggle.h"
 #include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/ScreenHeader.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 class tst_RankingScreen : public QObject
@@ -142,6 +152,102 @@ private Q_SLOTS:
         RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-loaded"));
     }
 
+    // The header holds the scope picker, "Jump to Me", the share menu, Refresh and the inspector
+    // toggle in that order, and View › Show Inspector acts on the column.
+    void headerCarriesTheScreensToolbar()
+    {
+        show();
+        QTRY_VERIFY(loaded());
+        QCOMPARE(m_view->header()->title(), QStringLiteral("Ranking"));
+        QVERIFY(m_view->header()->subtitleLabel()->text().startsWith(QStringLiteral("Last 30 days · Updated ")));
+        QStringList items;
+        for (QAction *action : m_view->header()->toolbar()->actions()) {
+            if (!action->isSeparator())
+                items << (action->objectName().isEmpty()
+                              ? m_view->header()->toolbar()->widgetForAction(action)->objectName()
+                              : action->objectName());
+        }
+        QCOMPARE(items, (QStringList{"rankingScopePicker", "jumpToMeAction", "shareMenu", "refreshAction",
+                                     "inspectorToggle"}));
+
+        FocusedValues *values = FocusedValues::of(m_view.get());
+        QVERIFY(values->inspectorAction());
+        values->inspectorAction()->toggle();
+        QVERIFY(!m_view->splitView()->column()->isVisible());
+        QVERIFY(!m_fixture.scene().layoutFlag(RankingView::inspectorKey, true));
+        values->inspectorAction()->toggle();
+        QVERIFY(m_view->splitView()->column()->isVisible());
+    }
+
+    // Each window keeps its own choice.
+    void inspectorIsKeptPerWindow()
+    {
+        show();
+        RankingView::Context second = m_fixture.rankingContext();
+        second.scene = SceneStorage(m_fixture.defaults->defaults(), QStringLiteral("main-2"));
+        RankingView other(*m_store, *m_fixture.router, second);
+        m_view->setShowsInspector(false);
+        QVERIFY(other.showsInspector());
+        RankingView reopened(*m_store, *m_fixture.router, m_fixture.rankingContext());
+        QVERIFY(!reopened.showsInspector());
+    }
+
+    // An answer without rows is the empty state, not a table of headers alone.
+    void emptyAnswerShowsNoRankingsYet()
+    {
+        m_fixture.service->setOperationResponse(
+            QStringLiteral("FetchRanking"),
+            QJsonObject{{"data", QJsonObject{{"ranking", QJsonObject{{"__typename", "Rankings"}, {"count", 0},
+                                                                       {"edges", QJsonArray{}}}}}}});
+        show();
+        QTRY_COMPARE(m_view->loadStateView()->stateKind(), PageStateKind::Empty);
+        QVERIFY(!m_view->boardsLayout());
+        QStringList texts;
+        for (QLabel *label : m_view->loadStateView()->findChildren<QLabel *>()) {
+            if (label->isVisible())
+                texts << label->text();
+        }
+        QVERIFY2(texts.contains(QStringLiteral("No Rankings Yet")), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(texts.contains(QStringLiteral("Rankings update daily from the last 30 days of activity.")));
+    }
+
+    // At the main window's smallest detail width the podium's cards and the value column stay
+    // whole: the inspector steps aside, and returns when there is room.
+    void narrowWindowKeepsTheBoardWhole()
+    {
+        show();
+        QTRY_VERIFY(loaded());
+        m_view->resize(660, 600);
+        QTRY_VERIFY(!m_view->splitView()->column()->isVisible());
+        QVERIFY(m_view->showsInspector());
+        RankingBoardsLayout *boards = m_view->boardsLayout();
+        const QWidget *viewport = boards->parentWidget();
+        QTRY_VERIFY(viewport->width() >= boards->minimumSizeHint().width());
+        auto *area = qobject_cast<QScrollArea *>(viewport->parentWidget());
+        QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+        // The toolbar keeps Refresh and the inspector toggle on screen, not in its overflow menu.
+        QToolBar *toolbar = m_view->header()->toolbar();
+        for (QAction *action : {m_view->refresh()->command()->action(), static_cast<QAction *>(m_view->inspectorToggle())}) {
+            const QWidget *button = toolbar->widgetForAction(action);
+            QVERIFY2(button && button->isVisible(), qPrintable(action->objectName()));
+        }
+        for (QWidget *card : boards->podium()->cards()) {
+            const QRect onViewport(card->mapTo(viewport, QPoint(0, 0)), card->size());
+            QVERIFY2(viewport->rect().contains(onViewport.topRight()),
+                     qPrintable(QStringLiteral("%1 %2,%3 %4x%5 in %6x%7 of %8")
+                                    .arg(card->objectName()).arg(onViewport.x()).arg(onViewport.y())
+                                    .arg(onViewport.width()).arg(onViewport.height()).arg(viewport->width())
+                                    .arg(viewport->height()).arg(m_view->width())));
+        }
+        RankingTable *table = boards->boardViews().front()->table();
+        const int last = table->model()->columnCount() - 1;
+        QVERIFY(table->horizontalHeader()->sectionViewportPosition(last) + table->horizontalHeader()->sectionSize(last)
+                <= table->viewport()->width());
+        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-narrow"));
+        m_view->resize(1100, 760);
+        QTRY_VERIFY(m_view->splitView()->column()->isVisible());
+    }
+
     void loadingShowsOneBoardsSkeleton()
     {
         ServiceDouble::Failure slow;
@@ -182,14 +288,16 @@ private Q_SLOTS:
 
     void globalBoardHidesThePersonalChrome()
     {
-        m_fixture.defaults->defaults().setValue(RankingView::inspectorKey, true);
+        m_fixture.scene().setLayoutFlag(RankingView::inspectorKey, true);
         show();
         m_view->scopeButton(RankingSection::global)->click();
         QCOMPARE(m_fixture.router->rankingCategory(), RankingCategory::global);
         QVERIFY(!m_view->chips());
-        QVERIFY(m_view->inspectorToggle()->isHidden());
-        QVERIFY(m_view->jumpToMeButton()->isHidden());
+        QVERIFY(!m_view->inspectorToggle()->isVisible());
+        QVERIFY(!m_view->jumpToMeAction()->isVisible());
         QVERIFY(!m_view->isInspectorPresented());
+        QVERIFY(!m_view->splitView()->column()->isVisible());
+        QCOMPARE(FocusedValues::of(m_view.get())->inspectorAction(), std::nullopt);
         QCOMPARE(m_view->footerNote()->text(), QStringLiteral("Updated hourly from the last 30 days. Days are UTC."));
         m_view->setShowsInspector(false); // as a collapsed column would
         QTRY_VERIFY(loaded());
@@ -197,8 +305,29 @@ private Q_SLOTS:
         RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-global"));
 
         m_view->scopeButton(RankingSection::personal)->click();
-        QVERIFY(m_fixture.defaults->defaults().boolValue(RankingView::inspectorKey, false));
+        QVERIFY(m_fixture.scene().layoutFlag(RankingView::inspectorKey, false));
         QVERIFY(m_view->isInspectorPresented());
+        QVERIFY(m_view->splitView()->column()->isVisible());
+    }
+
+    // The page ends under its last card (the word cloud): no window's height of blank space.
+    void globalBoardEndsAtItsLastCard()
+    {
+        showGlobalBoard();
+        QTRY_VERIFY(loaded());
+        auto *scroll = m_view->findChild<GlobalBoardView *>()->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QWidget *words = scroll->widget()->findChild<QWidget *>(QStringLiteral("globalWords"));
+        QVERIFY(words);
+        QTRY_VERIFY(scroll->widget()->height() > scroll->viewport()->height());
+        // Every word is shown: none is laid out below the cloud's height.
+        for (QLabel *word : words->findChildren<QLabel *>())
+            QVERIFY2(words->rect().contains(word->geometry()), qPrintable(word->text()));
+        const int lastBottom = words->mapTo(scroll->widget(), QPoint(0, words->height())).y();
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-global-end"));
+        QVERIFY2(scroll->widget()->height() - lastBottom < 80,
+                 qPrintable(QStringLiteral("%1 below %2").arg(scroll->widget()->height()).arg(lastBottom)));
     }
 
     void globalBoardDrawsTheDailyChartsOfTheAnswer_data()
@@ -300,8 +429,8 @@ private Q_SLOTS:
         const QList<ServiceDouble::RecordedRequest> requests = m_fixture.requests("FetchCCTokenRanking");
         QCOMPARE(requests.size(), 2);
         QVERIFY(m_view->boards().at(0).rows != m_view->boards().at(1).rows);
-        QVERIFY(m_view->jumpToMeButton()->isVisible());
-        m_view->jumpToMeButton()->click();
+        QVERIFY(m_view->jumpToMeAction()->isVisible());
+        m_view->jumpToMeAction()->trigger();
         QCOMPARE(m_view->selection(), std::optional(RankingSelection{"claude", 1842}));
         QCOMPARE(m_view->scrollRequest(), 1);
         QCOMPARE(m_view->boardsLayout()->boardViews().at(0)->table()->selectedRowId(), std::optional<qint64>(1842));
@@ -322,7 +451,7 @@ private Q_SLOTS:
         m_fixture.router->setRankingCategory(RankingCategory::teamAiUsage);
         show();
         QTRY_VERIFY(loaded());
-        QVERIFY(m_view->jumpToMeButton()->isHidden());
+        QVERIFY(!m_view->jumpToMeAction()->isVisible());
         const RankingBoard board = m_view->boards().front();
         m_view->setSelection(RankingSelection{board.id(), board.rows.front().id});
         QCOMPARE(m_view->inspector()->presentation(), RankingInspector::Presentation::team);

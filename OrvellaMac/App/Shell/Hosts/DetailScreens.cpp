@@ -118,7 +118,9 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
         return new StoreHost<RankingStore>(
             environment.model().registry(), QString::fromLatin1(RankingStore::registryKey),
             [&environment] { return RankingScreen::makeStore(environment); },
-            [&environment](RankingStore &store) { return RankingScreen::makeView(store, environment); });
+            [&environment, scene = context.storage](RankingStore &store) {
+                return RankingScreen::makeView(store, environment, scene);
+            });
     case MacSidebarItem::badges:
         return new StoreHost<BadgesStore>(
             environment.model().registry(), QString::fromLatin1(BadgesStore::registryKey),
