@@ -15,7 +15,7 @@
 #include "UI/ErrorBanner.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
+#include "UI/ScreenHeader.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
@@ -96,10 +96,10 @@ DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildTopBar());
+    buildScreenHeader();
+    layout->addWidget(m_screenHeader);
     layout->addWidget(m_pages, 1);
 
-    RefreshCommandModifier::attach(this, &m_store.downloads());
     if (m_context.storage)
         ActivationRefreshModifier::attach(this, &m_store.downloads(), *m_context.storage, m_context.resourceUsage);
     m_errorAlert = new StoreErrorAlert(
@@ -112,9 +112,7 @@ DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget
 
     DownloadsStore::Downloads &downloads = m_store.downloads();
     connect(&downloads, &LoadableResourceBase::stateChanged, this, &DownloadsScreen::syncState);
-    connect(&downloads, &LoadableResourceBase::isRefreshingChanged, this, &DownloadsScreen::syncSubtitle);
-    connect(&downloads, &LoadableResourceBase::lastUpdatedChanged, this, &DownloadsScreen::syncSubtitle);
-    connect(&downloads, &PagedResourceBase::totalCountChanged, this, &DownloadsScreen::syncSubtitle);
+    connect(&downloads, &PagedResourceBase::totalCountChanged, m_screenHeader, &ScreenHeader::syncRefreshStatus);
     connect(&downloads, &PagedResourceBase::totalCountChanged, this, &DownloadsScreen::syncStatusBar);
     connect(&downloads, &PagedResourceBase::isLoadingMoreChanged, this, &DownloadsScreen::syncStatusBar);
     connect(&downloads, &PagedResourceBase::nextCursorChanged, this, &DownloadsScreen::syncStatusBar);
@@ -131,22 +129,29 @@ DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget
 
 DownloadsScreen::~DownloadsScreen() = default;
 
-QWidget *DownloadsScreen::buildTopBar()
+QLabel *DownloadsScreen::subtitleLabel() const
 {
-    auto *bar = new QWidget;
-    auto *layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(20, 10, 20, 4);
-    m_subtitle = new QLabel;
-    m_subtitle->setObjectName(QStringLiteral("downloadsSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
+    return m_screenHeader->subtitleLabel();
+}
+
+void DownloadsScreen::buildScreenHeader()
+{
+    m_screenHeader = new ScreenHeader(tr("Downloads"));
+    m_screenHeader->subtitleLabel()->setObjectName(QStringLiteral("downloadsSubtitle"));
     m_requestButton = new QPushButton(tr("Request Export…"));
     m_requestButton->setObjectName(QStringLiteral("requestExportButton"));
     m_requestButton->setToolTip(tr("Request an Export on %1").arg(m_context.webSite.host()).toHtmlEscaped());
     m_requestButton->setEnabled(requestURL().has_value());
     connect(m_requestButton, &QPushButton::clicked, this, &DownloadsScreen::openRequestPage);
-    layout->addWidget(m_subtitle, 1);
-    layout->addWidget(m_requestButton);
-    return bar;
+    m_screenHeader->addToolWidget(m_requestButton);
+    DownloadsStore::Downloads &downloads = m_store.downloads();
+    m_screenHeader->setRefresh(RefreshCommandModifier::attach(this, &downloads));
+    // The count shows only while the list knows its total.
+    m_screenHeader->followRefreshStatus(&downloads, [this]() -> std::optional<QString> {
+        if (const auto total = m_store.downloads().totalCount())
+            return DownloadsPresentation::countText(*total);
+        return std::nullopt;
+    });
 }
 
 QWidget *DownloadsScreen::buildContentPage()
@@ -168,8 +173,8 @@ QWidget *DownloadsScreen::buildContentPage()
     // The range column takes the width the others leave.
     new ColumnWidths(header, {{130, 160}, {100, 140}, {90, 110}, {70, 90}, {130, 160}, {64, 80}, {90, 110}},
                      int(Column::range));
-    if (m_context.storage)
-        new ColumnStateBinder(header, DownloadsTableModel::columnIds(), *m_context.storage, QLatin1String(columnsKey));
+    if (m_context.scene)
+        new ColumnStateBinder(header, DownloadsTableModel::columnIds(), *m_context.scene, QString::fromLatin1(columnsKey));
     connect(m_view, &QTableView::customContextMenuRequested, this, [this](const QPoint &position) {
         const QModelIndex clicked = m_view->indexAt(position);
         const DownloadListItem *row = clicked.isValid() ? m_model->item(clicked.row()) : nullptr;
@@ -273,7 +278,7 @@ void DownloadsScreen::syncRows()
     syncDownloadButtons();
     syncStatusBar();
     syncBanner();
-    syncSubtitle();
+    m_screenHeader->syncRefreshStatus();
 }
 
 void DownloadsScreen::syncDownloadButtons()
@@ -387,15 +392,6 @@ void DownloadsScreen::syncBanner()
     }
     if (m_banner)
         m_bannerSlot->addWidget(m_banner);
-}
-
-void DownloadsScreen::syncSubtitle()
-{
-    std::optional<QString> count;
-    if (const auto total = m_store.downloads().totalCount())
-        count = DownloadsPresentation::countText(*total);
-    m_subtitle->setText(
-        RefreshStatus::subtitle(count, m_store.downloads().lastUpdated(), m_store.downloads().isRefreshing()));
 }
 
 QList<qint64> DownloadsScreen::selection() const

@@ -2,6 +2,7 @@
 
 #include "DownloadsTableModel.h"
 
+#include "App/Model/SceneStorage.h"
 #include "Stores/Downloads/DownloadsStore.h"
 #include "UI/ErrorBanner.h"
 
@@ -22,6 +23,7 @@ class QStackedWidget;
 class QTableView;
 class QVBoxLayout;
 class ResourceUsagePreference;
+class ScreenHeader;
 class StoreErrorAlert;
 class TableStatusBar;
 class UrlOpener;
@@ -38,8 +40,10 @@ class DownloadsScreen : public QWidget
 public:
     struct Context
     {
-        UserDefaults *storage = nullptr; // "downloads.columns", the activation refresh
+        UserDefaults *storage = nullptr; // the activation refresh
         ResourceUsagePreference *resourceUsage = nullptr;
+        // The window's "downloads.columns" (none: not kept).
+        std::optional<SceneStorage> scene;
         UrlOpener *opener = nullptr;
         QUrl webSite;                                    // the service's web site
         std::function<QString()> login;                  // the signed-in user's login, empty when unknown
@@ -62,7 +66,8 @@ public:
 
     QTableView *tableView() const { return m_view; }
     DownloadsTableModel *model() const { return m_model; }
-    QLabel *subtitleLabel() const { return m_subtitle; }
+    ScreenHeader *screenHeader() const { return m_screenHeader; }
+    QLabel *subtitleLabel() const;
     TableStatusBar *statusBar() const { return m_statusBar; }
     ErrorBanner *banner() const { return m_banner; }
     ContentUnavailableView *emptyView() const { return m_emptyView; }
@@ -76,7 +81,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *buildTopBar();
+    void buildScreenHeader();
     QWidget *buildContentPage();
     QWidget *buildEmptyView();
     void syncState();
@@ -88,7 +93,6 @@ private:
     QWidget *cancelCell(qint64 id);
     void syncStatusBar();
     void syncBanner();
-    void syncSubtitle();
     void openRequestPage();
     const DownloadListItem *loadedRow(qint64 id) const;
 
@@ -96,7 +100,7 @@ private:
     Context m_context;
     bool m_loadedOnce = false;
 
-    QLabel *m_subtitle = nullptr;
+    ScreenHeader *m_screenHeader = nullptr;
     QPushButton *m_requestButton = nullptr;
     QPushButton *m_emptyRequestButton = nullptr;
     QWidget *m_header = nullptr;

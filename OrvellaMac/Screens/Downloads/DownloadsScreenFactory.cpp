@@ -8,6 +8,7 @@
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
+#include "App/Model/SceneStorage.h"
 #include "Services/AuthService.h"
 #include "Services/KeychainService.h"
 #include "Services/NetworkService.h"
@@ -28,14 +29,15 @@ std::function<DownloadsStore *()> makeStore(MacEnvironment &environment)
     };
 }
 
-std::function<QWidget *(DownloadsStore &)> content(MacEnvironment &environment)
+std::function<QWidget *(DownloadsStore &)> content(MacEnvironment &environment, const SceneStorage &scene)
 {
     MacEnvironment *env = &environment;
-    return [env](DownloadsStore &store) -> QWidget * {
+    return [env, scene](DownloadsStore &store) -> QWidget * {
         AppServices *services = &env->model().services();
         DownloadsScreen::Context context;
         context.storage = &env->defaults();
         context.resourceUsage = env->resourceUsage();
+        context.scene = scene;
         context.opener = &services->browser();
         context.webSite = WebLinks::webSiteBaseURL();
         context.login = [services] {

@@ -1,6 +1,7 @@
 #include "Screens/Downloads/DownloadsPresentation.h"
 #include "Screens/Downloads/DownloadsScreen.h"
 
+#include "App/Model/SceneStorage.h"
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
 #include "Platform/UrlOpener.h"
@@ -8,6 +9,7 @@
 #include "UI/ContentUnavailableView.h"
 #include "UI/ErrorAlert.h"
 #include "UI/ErrorBanner.h"
+#include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 
 #include "ServiceDouble.h"
@@ -25,7 +27,9 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QHeaderView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace DownloadsScreenTests {
@@ -105,6 +109,7 @@ private Q_SLOTS:
     void summary_data();
     void summary();
     void countsAndLoadsMore();
+    void headerAndColumnsPerWindow();
     void lastRowLoadsTheNextPage();
     void reducedResourceUseLeavesPagingToTheButton();
     void expiredRowOffersOnlyItsLink();
@@ -117,7 +122,7 @@ private Q_SLOTS:
 
 private:
     void show(std::function<QString()> login = [] { return QStringLiteral("maya"); },
-              ResourceUsagePreference *resourceUsage = nullptr);
+              ResourceUsagePreference *resourceUsage = nullptr, std::optional<SceneStorage> scene = std::nullopt);
     int rowOfStatus(const QString &title) const;
 
     std::unique_ptr<ServiceDouble> m_double;
@@ -156,10 +161,12 @@ void tst_DownloadsScreen::cleanup()
     m_folder.reset();
 }
 
-void tst_DownloadsScreen::show(std::function<QString()> login, ResourceUsagePreference *resourceUsage)
+void tst_DownloadsScreen::show(std::function<QString()> login, ResourceUsagePreference *resourceUsage,
+                               std::optional<SceneStorage> scene)
 {
     DownloadsScreen::Context context;
     context.resourceUsage = resourceUsage;
+    context.scene = std::move(scene);
     context.storage = &m_defaults->defaults();
     context.opener = &m_opener;
     context.webSite = QUrl(QStringLiteral("https://orvella.dev"));
@@ -243,6 +250,37 @@ void tst_DownloadsScreen::countsAndLoadsMore()
     QTRY_COMPARE(m_screen->model()->rowCount(), 100);
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("100 of 120 exports loaded"));
     QVERIFY(m_screen->tableView()->isColumnHidden(int(DownloadsTableModel::Column::version)));
+}
+
+// The header carries the title, Request Export… before Refresh; each window keeps its own
+// "downloads.columns".
+void tst_DownloadsScreen::headerAndColumnsPerWindow()
+{
+    const SceneStorage first(m_defaults->defaults(), QStringLiteral("main"));
+    const SceneStorage second(m_defaults->defaults(), QStringLiteral("main-2"));
+    show([] { return QStringLiteral("maya"); }, nullptr, first);
+    QCOMPARE(m_screen->screenHeader()->title(), QStringLiteral("Downloads"));
+    QToolBar *toolbar = m_screen->screenHeader()->toolbar();
+    QStringList items;
+    for (QAction *action : toolbar->actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        QWidget *widget = toolbar->widgetForAction(action);
+        auto *button = qobject_cast<QPushButton *>(widget);
+        items.append(button ? button->text() : action->text());
+    }
+    QCOMPARE(items, (QStringList{QStringLiteral("Request Export…"), QStringLiteral("Refresh")}));
+
+    const int size = int(DownloadsTableModel::Column::size);
+    QHeaderView *header = m_screen->tableView()->horizontalHeader();
+    header->moveSection(header->visualIndex(size), 0);
+    QTRY_VERIFY(first.layoutValue(QStringLiteral("downloads.columns")).startsWith(QStringLiteral("{\"columns\":[{\"id\":\"size\"")));
+    m_screen.reset();
+    show([] { return QStringLiteral("maya"); }, nullptr, second);
+    QCOMPARE(m_screen->tableView()->horizontalHeader()->visualIndex(size), size);
+    m_screen.reset();
+    show([] { return QStringLiteral("maya"); }, nullptr, first);
+    QCOMPARE(m_screen->tableView()->horizontalHeader()->visualIndex(size), 0);
 }
 
 void tst_DownloadsScreen::lastRowLoadsTheNextPage()

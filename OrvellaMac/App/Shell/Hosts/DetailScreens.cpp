@@ -137,7 +137,8 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
                                             DotfilesScreens::content(environment, context.storage));
     case MacSidebarItem::downloads:
         return new StoreHost<DownloadsStore>(environment.model().registry(), QString::fromLatin1(DownloadsStore::registryKey),
-                                             DownloadsScreens::makeStore(environment), DownloadsScreens::content(environment));
+                                             DownloadsScreens::makeStore(environment),
+                                             DownloadsScreens::content(environment, context.storage));
     case MacSidebarItem::shellAliases:
         return new StoreHost<ShellAliasesStore>(environment.model().registry(),
                                                 QString::fromLatin1(ShellAliasesStore::registryKey),
