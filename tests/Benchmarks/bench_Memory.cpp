@@ -98,8 +98,7 @@ int measureLoaded(const QUrl &serviceUrl)
 {
     NetworkService network([] { return std::optional<QString>(QStringLiteral("tok")); }, serviceUrl);
     OverviewStore overviewStore(1842, network);
-    // Held as the commands store holds its list; the table copies it, as the commands screen
-    // has it do.
+    // Held once, as the commands store holds its list and the table shows it where it is.
     std::vector<CommandListItem> list = makeRows(10000, 10000000);
 
     QMainWindow window;
@@ -118,7 +117,7 @@ int measureLoaded(const QUrl &serviceUrl)
 
     auto *table = new CommandsTable(nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; });
     detail->addWidget(table);
-    table->setRows(list);
+    table->setList(&list);
     detail->setCurrentWidget(table);
     settle();
 
@@ -146,8 +145,9 @@ int measureLoaded(const QUrl &serviceUrl)
 
     qint64 first = 0;
     for (int refresh = 1; refresh <= 10; ++refresh) {
-        list = makeRows(10000, 10000000 + refresh * 10000);
-        table->setRows(list);
+        // A refresh: the new list replaces the old one, which the table stops showing.
+        std::vector<CommandListItem> replaced = std::exchange(list, makeRows(10000, 10000000 + refresh * 10000));
+        table->setList(&list);
         settle();
         if (refresh == 1)
             first = statusKiB("VmRSS");
