@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -172,19 +171,8 @@ QWidget *SessionTimelineView::buildHeader()
     });
     const auto shortcut = [](int number) { return CommandShortcuts::shownText(CommandShortcuts::timelineFilter(number)); };
     m_chips->setToolTip(tr("Event Categories (%1–%2)").arg(shortcut(1), shortcut(5)).toHtmlEscaped());
-    auto *strip = new QScrollArea(header);
-    strip->setObjectName(QStringLiteral("timelineChipStrip"));
-    strip->setFrameShape(QFrame::NoFrame);
-    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setWidgetResizable(false);
-    strip->setWidget(m_chips);
-    strip->setFixedHeight(m_chips->sizeHint().height());
-    strip->setMinimumWidth(120);
-    strip->viewport()->setAutoFillBackground(false);
-    m_chips->setAutoFillBackground(false);
-    m_chips->adjustSize();
-    row->addWidget(strip, 1);
+    m_chips->setParent(header);
+    row->addWidget(m_chips, 1);
     row->addSpacing(8);
 
     m_search = new QLineEdit(header);
@@ -251,8 +239,10 @@ QWidget *SessionTimelineView::buildTableRegion()
     m_tree->installEventFilter(this);
     QHeaderView *header = m_tree->header();
     header->setSectionsMovable(true);
-    header->setSectionHidden(TimelineTreeModel::Model, true);
     new ColumnWidths(header, columnWidths(), TimelineTreeModel::Summary);
+    // Hidden only once the widths turned the stretched last section off: a header that stretches
+    // a section keeps a hidden section's width in its layout, an unlabeled gap before Duration.
+    header->setSectionHidden(TimelineTreeModel::Model, true);
     if (m_context.windowStorage)
         m_columns = new ColumnStateBinder(header, TimelineTreeModel::columnIds(), *m_context.windowStorage,
                                           m_context.columnsKey);

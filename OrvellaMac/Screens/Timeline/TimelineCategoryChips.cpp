@@ -3,11 +3,11 @@
 #include "TimelineTone.h"
 
 #include "Core/Formatters.h"
+#include "UI/FlowLayout.h"
 #include "UI/Palette.h"
 #include "UI/VisualColors.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,6 +16,7 @@ namespace {
 constexpr int chipHeight = 26;
 constexpr int chipPadding = 11;
 constexpr int labelSpacing = 6;
+constexpr int chipSpacing = 6;
 
 } // namespace
 
@@ -99,9 +100,9 @@ TimelineCategoryChips::TimelineCategoryChips(Setter setter, QLocale countLocale,
     : QWidget(parent), m_setter(std::move(setter)), m_countLocale(std::move(countLocale))
 {
     setObjectName(QStringLiteral("timelineCategoryChips"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    // The row wraps where the header is too narrow for it: a chip is never cut or squeezed, and
+    // a chip whose count or weight changes takes its new width at once.
+    auto *row = new FlowLayout(chipSpacing, chipSpacing, this);
     for (TimelineCategory category : allTimelineCategories) {
         auto *chip = new TintedChip(category, this);
         m_chips[std::size_t(category)] = chip;
@@ -117,7 +118,9 @@ TimelineCategoryChips::TimelineCategoryChips(Setter setter, QLocale countLocale,
                 m_setter(next);
         });
     }
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     refresh();
 }
 

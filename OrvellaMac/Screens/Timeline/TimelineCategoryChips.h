@@ -38,8 +38,9 @@ private:
 };
 
 // The five category chips of the timeline's header, in the categories' order, each with its
-// title and its count in the loaded timeline (always shown, 0 included). A click flips only its
-// own category and hands the whole new set to the setter.
+// title and its count in the loaded timeline (always shown, 0 included), wrapping onto further
+// rows where the width runs out. A click flips only its own category and hands the whole new set
+// to the setter.
 class TimelineCategoryChips : public QWidget
 {
     Q_OBJECT

@@ -13,6 +13,8 @@
 #include "UI/LoadStateView.h"
 #include "UI/TableSupport.h"
 
+#include "HeaderWidths.h"
+#include "ScreenshotAppearance.h"
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
@@ -131,27 +133,11 @@ private:
 
     void saveRendering(const QString &name)
     {
-        const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-        if (directory.isEmpty())
-            return;
-        QDir().mkpath(directory);
         for (const bool dark : {false, true}) {
-            QPalette palette = QApplication::style()->standardPalette();
-            if (dark) {
-                palette.setColor(QPalette::Window, QColor(0x1E1E1E));
-                palette.setColor(QPalette::Base, QColor(0x161616));
-                palette.setColor(QPalette::AlternateBase, QColor(0x202020));
-                palette.setColor(QPalette::Text, Qt::white);
-                palette.setColor(QPalette::WindowText, Qt::white);
-                palette.setColor(QPalette::Button, QColor(0x2A2A2A));
-                palette.setColor(QPalette::ButtonText, Qt::white);
-            }
-            m_view->setPalette(palette);
-            QCoreApplication::processEvents();
-            const QString file = QStringLiteral("timeline-%1-%2.png").arg(name, dark ? u"dark" : u"light");
-            QVERIFY(m_view->grab().save(QDir(directory).filePath(file)));
+            setScreenshotAppearance(dark);
+            QVERIFY(Screenshots::save(m_view.get(), QStringLiteral("timeline-%1-%2").arg(name, dark ? u"dark" : u"light")));
         }
-        m_view->setPalette(QPalette());
+        QApplication::setPalette(QApplication::style()->standardPalette());
     }
 
 private Q_SLOTS:
@@ -196,6 +182,48 @@ private Q_SLOTS:
                  (QStringList{"Status", "Time", "Event", "Summary", "Duration", "Tokens", "Cost"}));
     }
 
+    void columnsTakeTheirWidthsAndSummaryTheRest_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("roomForAll");
+        QTest::newRow("default") << 1100 << true;
+        QTest::newRow("session window") << 860 << true;
+        QTest::newRow("narrow") << 440 << false;
+    }
+
+    void columnsTakeTheirWidthsAndSummaryTheRest()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, roomForAll);
+        makeView(kLongSession);
+        m_view->resize(width, 600);
+        QTreeView *tree = m_view->tree();
+        QHeaderView *header = tree->header();
+        QTRY_COMPARE(tree->width(), std::max(width, m_view->minimumSizeHint().width()));
+        // The hidden Model column held its place as a gap the header drew without a title.
+        QCOMPARE(header->length(), shownSectionsWidth(header));
+        int previousEnd = 0;
+        for (int visual = 0; visual < header->count(); ++visual) {
+            const int logical = header->logicalIndex(visual);
+            if (header->isSectionHidden(logical))
+                continue;
+            QCOMPARE(header->sectionViewportPosition(logical), previousEnd);
+            previousEnd += header->sectionSize(logical);
+        }
+        if (!roomForAll) {
+            QCOMPARE(header->sectionSize(TimelineTreeModel::Summary), 160);
+            return;
+        }
+        QCOMPARE(header->length(), tree->viewport()->width());
+        const QList<std::pair<int, int>> ideals{{TimelineTreeModel::Time, 118}, {TimelineTreeModel::Event, 150},
+                                                {TimelineTreeModel::Duration, 70}, {TimelineTreeModel::Tokens, 70},
+                                                {TimelineTreeModel::Cost, 70}, {TimelineTreeModel::Status, 48}};
+        for (const auto &[column, ideal] : ideals)
+            QCOMPARE(header->sectionSize(column), ideal);
+        QVERIFY(header->sectionSize(TimelineTreeModel::Summary) >= 280);
+        QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+    }
+
     void chipsFlipTheirCategory()
     {
         makeView(kLongSession);
@@ -220,6 +248,34 @@ private Q_SLOTS:
         chips.setCounts({{TimelineCategory::Tools, 1234}});
         QCOMPARE(chips.chip(TimelineCategory::Tools)->countText(), QStringLiteral("1,234"));
         QCOMPARE(chips.chip(TimelineCategory::Api)->countText(), QStringLiteral("0"));
+    }
+
+    void chipsShowTheirWholeText_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("default") << 1100;
+        // The timeline's share of a session window at its minimum size, inspector shown.
+        QTest::newRow("narrow") << 440;
+    }
+
+    void chipsShowTheirWholeText()
+    {
+        QFETCH(int, width);
+        makeView(kLongSession);
+        m_view->resize(width, 600);
+        QTest::mouseClick(m_view->chips()->chip(TimelineCategory::System), Qt::LeftButton);
+        // Counts that grow after the chips were laid out, on chips that are on: a chip kept its
+        // first width and drew "Prompts 17" as "Prompts 1", and the last chip was cut at the edge.
+        m_view->chips()->setCounts({{TimelineCategory::Prompts, 17000}, {TimelineCategory::Tools, 1234},
+                                    {TimelineCategory::Api, 88}, {TimelineCategory::Errors, 5},
+                                    {TimelineCategory::System, 123456}});
+        for (TimelineCategory category : allTimelineCategories) {
+            TintedChip *chip = m_view->chips()->chip(category);
+            QVERIFY(chip->isChecked());
+            QTRY_VERIFY2(chip->width() >= chip->sizeHint().width(), qPrintable(chip->text()));
+            QTRY_COMPARE(chip->visibleRegion().boundingRect(), chip->rect());
+        }
+        saveRendering(QStringLiteral("chips-%1").arg(width));
     }
 
     void offsetsPersistAndChangeTheTimeColumn()
