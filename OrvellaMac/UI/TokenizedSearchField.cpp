@@ -35,8 +35,9 @@ TokenizedSearchField::TokenizedSearchField(TokenizedSearchState state, QWidget *
     field->addWidget(m_edit, 1);
     column->addLayout(field);
     // A popup of its own under the field, as a completion list, instead of a box that pushes the
-    // layout apart. The typing stays in the field: the popup hands it every key it gets.
-    m_suggestionList = new QListWidget(this);
+    // layout apart. The typing stays in the field: the popup hands it every key it gets, and as
+    // the text field's own popup it leaves the field's editing state alone while it shows.
+    m_suggestionList = new QListWidget(m_edit);
     m_suggestionList->setObjectName(QStringLiteral("searchSuggestions"));
     m_suggestionList->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     m_suggestionList->setFocusPolicy(Qt::NoFocus);
