@@ -9,6 +9,7 @@
 #include "UI/AgentBrand.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
+#include "UI/FlowLayout.h"
 #include "UI/VisualColors.h"
 
 #include "Core/Formatters.h"
@@ -158,9 +159,9 @@ QWidget *SessionHeaderStrip::buildMetrics(const SessionDetailData &session)
 {
     auto *metrics = new QWidget(this);
     metrics->setObjectName(QStringLiteral("headerMetrics"));
-    auto *row = new QHBoxLayout(metrics);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(28);
+    // The figures wrap onto a second row where the strip is too narrow for them (a session
+    // window at its minimum size), rather than being squeezed until their digits are cut.
+    auto *row = new FlowLayout(28, 12, metrics);
     QFont valueFont = SummaryFonts::scaled(font(), 18, QFont::DemiBold);
 
     const auto addMetric = [&](const char *name, const QString &label, QWidget *value, const QString &valueText,
@@ -169,7 +170,7 @@ QWidget *SessionHeaderStrip::buildMetrics(const SessionDetailData &session)
         metric->setObjectName(QString::fromLatin1(name));
         if (!toolTip.isEmpty())
             metric->setToolTip(plainToolTip(toolTip));
-        row->addWidget(metric, 0, Qt::AlignTop);
+        row->addWidget(metric);
     };
     const auto plainValue = [&](const QString &text) {
         QLabel *label = SummaryLabels::plain(text, metrics);

@@ -24,7 +24,8 @@ private:
 
 // The card above both tabs of a session workspace: agent glyph, title, directory, time range,
 // agent and entrypoint capsules, the archived badge, and five headline metrics. One row from
-// 960 points on, the metrics under the title below that (and before the first measurement).
+// 960 points on, the metrics under the title below that (and before the first measurement),
+// wrapping where even that row is too narrow for them.
 // The workspace owns it and builds it anew for each loaded session value.
 class SessionHeaderStrip : public CardSurface
 {

@@ -13,6 +13,8 @@
 #include "UI/Badges.h"
 #include "UI/CopyButton.h"
 
+#include "ScreenshotAppearance.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -75,6 +77,8 @@ private Q_SLOTS:
     void headerFigures();
     void headerToolsAndCapsules();
     void headerBreakpoint();
+    void headerMetricsNeverCut_data();
+    void headerMetricsNeverCut();
     void headerTitleLines_data();
     void headerTitleLines();
     void infoGridRows_data();
@@ -192,6 +196,44 @@ void tst_SessionSummaryCards::headerBreakpoint()
     QTRY_VERIFY(strip.isWide());
     // Side by side: the metrics start at the trailing side, level with the title block.
     QTRY_VERIFY(metrics->mapTo(&strip, QPoint()).x() > strip.width() / 2);
+}
+
+void tst_SessionSummaryCards::headerMetricsNeverCut_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("session window at its minimum") << 680;
+    QTest::newRow("narrower still") << 360;
+}
+
+void tst_SessionSummaryCards::headerMetricsNeverCut()
+{
+    QFETCH(int, width);
+    SessionDetailData data = baseSession();
+    data.duration = 3 * 3600 + 25 * 60;
+    data.totalTokens = 12345678;
+    data.totalCost = 1234.56;
+    data.successfulToolCalls = 1284;
+    data.failedToolCalls = 317;
+    data.linesAdded = 64210;
+    data.linesRemoved = 18455;
+    data.projectPath = QStringLiteral("/home/dev/src/a-rather-long-project-folder/with/more/parts");
+    // The width the workspace gives the strip, whatever the strip would like.
+    QWidget page;
+    auto *strip = new SessionHeaderStrip(data, &page);
+    page.resize(width, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    strip->setGeometry(0, 0, width, strip->heightForWidth(width));
+    // At the session window's minimum the strip cut the lines metric's value to "+6" for +64.
+    for (QLabel *label : strip->findChild<QWidget *>("headerMetrics")->findChildren<QLabel *>()) {
+        QTRY_VERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        QCOMPARE(label->visibleRegion().boundingRect(), label->rect());
+    }
+    for (bool dark : {false, true}) {
+        setScreenshotAppearance(dark);
+        QVERIFY(Screenshots::save(strip, QStringLiteral("session-header-%1-%2").arg(width).arg(dark ? "dark" : "light")));
+    }
+    QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
 void tst_SessionSummaryCards::headerTitleLines_data()
