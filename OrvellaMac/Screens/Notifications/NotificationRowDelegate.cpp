@@ -111,6 +111,10 @@ void NotificationRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         painter->drawText(rect, Qt::AlignCenter, tr("Loading more…"));
         break;
     case NotificationListModel::RowKind::notification: {
+        if (m_redacted) {
+            paintRedacted(*painter, option);
+            break;
+        }
         QStyleOptionViewItem background = option;
         initStyleOption(&background, index);
         background.text.clear();
@@ -163,6 +167,29 @@ void NotificationRowDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     }
     }
     painter->restore();
+}
+
+// Blocks in the placeholder tone, drawn without antialiasing so the skeleton holds that one
+// colour over its background.
+void NotificationRowDelegate::paintRedacted(QPainter &painter, const QStyleOptionViewItem &option) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Palette::trackFill.resolved(option.palette));
+    const QRect rect = option.rect;
+    const int top = rect.top() + verticalPadding;
+    const int x = rect.left() + horizontalPadding + dotSize + gap;
+    painter.drawRect(QRect(x, top, tileSize, tileSize));
+    const int textLeft = x + tileSize + gap;
+    const int width = std::max(0, rect.right() - horizontalPadding - textLeft);
+    const QFontMetrics title(titleFont(option.font, false));
+    const QFontMetrics body(smallerFont(option.font, -0.5));
+    const int barHeight = std::max(4, body.height() - 6);
+    painter.drawRect(QRect(textLeft, top + (title.height() - barHeight) / 2, width * 5 / 10, barHeight));
+    const int bodyTop = top + title.height() + 3;
+    painter.drawRect(QRect(textLeft, bodyTop + (body.lineSpacing() - barHeight) / 2, width * 9 / 10, barHeight));
+    painter.drawRect(QRect(textLeft, bodyTop + body.lineSpacing() + (body.lineSpacing() - barHeight) / 2,
+                           width * 6 / 10, barHeight));
 }
 
 #include "moc_NotificationRowDelegate.cpp"

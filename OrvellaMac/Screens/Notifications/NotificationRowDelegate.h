@@ -14,6 +14,16 @@ public:
 
     explicit NotificationRowDelegate(QObject *parent = nullptr);
 
+    // Draws each notification as neutral blocks where its tile, title and text lines are, for
+    // the loading skeleton: no placeholder text is ever read.
+    bool isRedacted() const { return m_redacted; }
+    void setRedacted(bool redacted) { m_redacted = redacted; }
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    void paintRedacted(QPainter &painter, const QStyleOptionViewItem &option) const;
+
+    bool m_redacted = false;
 };

@@ -9,17 +9,18 @@
 NotificationsSkeleton::NotificationsSkeleton(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("notificationsSkeleton"));
+    // The rows only give the list its shape: the delegate draws them as blocks.
     NotificationItem placeholder;
     placeholder.id = 0;
-    placeholder.title = tr("Placeholder notification title");
-    placeholder.content = tr("Placeholder content for a notification that is still loading.");
     placeholder.kind = NotificationItem::Kind::info;
     placeholder.isRead = true;
     auto *model = new NotificationListModel(this);
     model->setPlainItems(std::vector<NotificationItem>(rowCount, placeholder));
     m_list = new QListView;
     m_list->setModel(model);
-    m_list->setItemDelegate(new NotificationRowDelegate(m_list));
+    auto *delegate = new NotificationRowDelegate(m_list);
+    delegate->setRedacted(true);
+    m_list->setItemDelegate(delegate);
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);

@@ -4,8 +4,8 @@
 
 class QListView;
 
-// The inbox's loading placeholder: six rows of one read placeholder notification without a
-// date, drawn by the list's own delegate (and redacted by the load-state view).
+// The inbox's loading placeholder: six rows in the shape of a read notification without a
+// date, drawn by the list's own delegate as redacted blocks.
 class NotificationsSkeleton : public QWidget
 {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "Screens/Notifications/NotificationsContent.h"
 #include "Screens/Notifications/NotificationsScreen.h"
 #include "Screens/Notifications/NotificationsSkeleton.h"
+#include "Stores/Notifications/NotificationDwell.h"
 #include "Stores/Notifications/NotificationsStore.h"
 
 #include "App/Navigation/MacRouter.h"
@@ -81,19 +82,38 @@ QStringList menuTexts(QMenu *menu)
 void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
 {
     Screenshots::save(widget, name);
-    const QPalette light = QApplication::palette();
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-    dark.setColor(QPalette::AlternateBase, QColor(0x1A, 0x1A, 0x1A));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
-    QApplication::setPalette(dark);
+    setScreenshotAppearance(true);
     Screenshots::save(widget, name + QStringLiteral("-dark"));
-    QApplication::setPalette(light);
+    setScreenshotAppearance(false);
+}
+
+// The dwell's wait, ended by the test.
+class ManualDwellTimer : public DwellTimer
+{
+public:
+    void start(std::chrono::milliseconds, std::function<void()> fire) override { m_fire = std::move(fire); }
+    void stop() override { m_fire = {}; }
+    bool fire()
+    {
+        auto fire = std::exchange(m_fire, {});
+        if (fire)
+            fire();
+        return bool(fire);
+    }
+
+private:
+    std::function<void()> m_fire;
+};
+
+// The colours of a rendering.
+QSet<QRgb> coloursOf(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    }
+    return colours;
 }
 
 } // namespace
@@ -116,6 +136,7 @@ private Q_SLOTS:
     void filtersReloadAndLabelTheMenu();
     void rowMenus();
     void readingPaneAndOpening();
+    void openingAfterTheDwellMarksOnce();
     void failedMarkShowsTheAlert();
     void markAllNeedsSomethingUnread();
     void pagingAndItsErrorBanner();
@@ -130,6 +151,8 @@ private:
     std::unique_ptr<ShellFixture> m_shell;
     std::unique_ptr<NotificationsStore> m_store;
     std::unique_ptr<NotificationsContent> m_content;
+    ManualDwellTimer *m_dwellTimer = nullptr; // owned by the content's dwell, when a test sets it
+    std::unique_ptr<ManualDwellTimer> m_nextDwellTimer;
 };
 
 void tst_NotificationsScreen::init()
@@ -164,6 +187,10 @@ void tst_NotificationsScreen::show(const std::optional<QJsonObject> &body, bool 
     context.openURL = [shell](const QUrl &url) { shell->environment->openURL(url); };
     context.now = [] { return now; };
     context.zone = QTimeZone::utc();
+    if (m_nextDwellTimer) {
+        m_dwellTimer = m_nextDwellTimer.get();
+        context.dwellTimer = std::move(m_nextDwellTimer);
+    }
     m_content = std::make_unique<NotificationsContent>(*m_store, std::move(context));
     m_content->resize(1100, 700);
     m_content->show();
@@ -197,6 +224,9 @@ void tst_NotificationsScreen::loadingShowsTheSkeleton()
     auto *skeleton = m_content->loadState()->findChild<NotificationsSkeleton *>();
     QVERIFY(skeleton);
     QCOMPARE(skeleton->list()->model()->rowCount(), NotificationsSkeleton::rowCount);
+    // Redacted rows: blocks of one tone over the background, no placeholder sentence in glyphs.
+    const QSet<QRgb> colours = coloursOf(skeleton->list()->viewport()->grab().toImage());
+    QCOMPARE(colours.size(), 2);
     Screenshots::save(m_content.get(), QStringLiteral("notifications-loading"));
     QTRY_COMPARE(m_content->loadState()->stateKind(), PageStateKind::Loaded);
 }
@@ -382,6 +412,34 @@ void tst_NotificationsScreen::readingPaneAndOpening()
     QVERIFY(!focused->notificationActions());
     m_content->show();
     QVERIFY(focused->notificationActions());
+}
+
+// A notification the dwell already marked read is not marked again when it is opened.
+void tst_NotificationsScreen::openingAfterTheDwellMarksOnce()
+{
+    m_nextDwellTimer = std::make_unique<ManualDwellTimer>();
+    // The service accepts every mark (its own list does not hold these ids).
+    m_double->setOperationResponse(QStringLiteral("MarkNotificationAsRead"), QJsonObject{{"data", QJsonObject{
+        {"markNotificationAsRead", QJsonObject{{"__typename", "Notification"}, {"id", 3}, {"type", "SUCCESS"},
+                                               {"title", "Weekly report ready"}, {"content", "Weekly report ready in full."},
+                                               {"read", true}, {"readAt", "2026-12-14T12:00:00Z"},
+                                               {"createdAt", "2026-03-02T08:00:00Z"}}}}}});
+    show(answer(fiveDays(), 2));
+    m_store->setSelection(3);
+    QVERIFY(m_dwellTimer->fire());
+    QVERIFY(item(3).isRead);
+    QTRY_COMPARE(m_double->requests(QStringLiteral("MarkNotificationAsRead")).size(), 1);
+
+    m_content->readingPane()->actionButton()->click();
+    QCOMPARE(m_shell->model->router().selection(), MacSidebarItem::reports);
+    // A mark of another notification, sent after the opening, is the next one the service sees.
+    TestSupport::runTask(m_store->markRead(1));
+    QTRY_COMPARE(m_double->requests(QStringLiteral("MarkNotificationAsRead")).size(), 2);
+    QList<qint64> marked;
+    for (const auto &request : m_double->requests(QStringLiteral("MarkNotificationAsRead")))
+        marked.append(request.json().value(QStringLiteral("variables")).toObject().value(QStringLiteral("id")).toInteger());
+    std::sort(marked.begin(), marked.end());
+    QCOMPARE(marked, (QList<qint64>{1, 3}));
 }
 
 void tst_NotificationsScreen::failedMarkShowsTheAlert()
