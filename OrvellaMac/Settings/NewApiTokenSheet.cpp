@@ -49,9 +49,11 @@ NewApiTokenSheet::NewApiTokenSheet(ApiTokensStore &store, std::function<void(con
     secretRow->setContentsMargins(0, 0, 0, 0);
     auto *lock = new QLabel(secret);
     lock->setPixmap(SymbolIcon::pixmap(QStringLiteral("lock"), 12, palette().color(QPalette::PlaceholderText)));
-    secretRow->addWidget(lock);
     auto *secretText = new QLabel(tr("Keep tokens secret: never share one or commit it to source control."), secret);
+    secretText->setObjectName(QStringLiteral("tokenSecretNote"));
     secretText->setForegroundRole(QPalette::PlaceholderText);
+    secretText->setWordWrap(true);
+    secretRow->addWidget(lock, 0, Qt::AlignTop);
     secretRow->addWidget(secretText, 1);
     column->addWidget(secret);
 

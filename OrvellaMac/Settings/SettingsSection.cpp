@@ -70,8 +70,11 @@ QWidget *SettingsSection::addLabeledRow(const QString &label, QWidget *control)
     layout->setContentsMargins(0, 2, 0, 2);
     auto *text = new QLabel(label, row);
     text->setTextFormat(Qt::PlainText);
-    layout->addWidget(text, 1);
-    layout->addWidget(control, 0, Qt::AlignVCenter);
+    // A control that grows (a text field) takes the row's width beside its label; any other
+    // sits at the trailing edge.
+    const bool grows = control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+    layout->addWidget(text, grows ? 0 : 1);
+    layout->addWidget(control, grows ? 1 : 0, Qt::AlignVCenter);
     addRow(row);
     return row;
 }

@@ -20,6 +20,8 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
+
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -162,7 +164,8 @@ WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId,
     setWindowModality(Qt::WindowModal);
     setWindowTitle(tr("Webhook"));
     setMinimumSize(720, 520);
-    resize(820, 640);
+    // Tall enough for the summary, a few deliveries and the selected one's bodies.
+    resize(820, 760);
     m_model = new WebhookDeliveriesModel(m_clock, this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
@@ -350,6 +353,13 @@ QWidget *WebhookDetailsSheet::buildDeliveries(const WebhookDetail &detail)
         // The time column takes the width the others leave.
         new ColumnWidths(table->horizontalHeader(), {{120, 150}, {70, 90}, {56, 70}, {64, 80}, {50, 60}, {70, 90}},
                          WebhookDeliveriesModel::Time);
+        // The splitter gave the list what the delivery pane left, about two rows: it keeps room
+        // for a few rows of its own.
+        const int shownRows = std::min(int(detail.deliveries.size()), minimumShownDeliveries);
+        const int rowHeight = std::max(table->verticalHeader()->defaultSectionSize(),
+                                       table->itemDelegate()->sizeHint(QStyleOptionViewItem(), m_model->index(0, 0)).height());
+        table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + shownRows * rowHeight
+                                + 2 * table->frameWidth());
         column->addWidget(table, 1);
         m_status = new TableStatusBar(pane);
         m_status->setObjectName(QStringLiteral("deliveriesStatus"));
@@ -365,6 +375,7 @@ QWidget *WebhookDetailsSheet::buildDeliveries(const WebhookDetail &detail)
             showSelectedDelivery();
         });
         split->addWidget(pane);
+        split->setStretchFactor(0, 1);
     }
     m_deliveryPane = new QStackedWidget(split);
     m_deliveryPane->setObjectName(QStringLiteral("deliveryPane"));

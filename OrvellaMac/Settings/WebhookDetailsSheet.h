@@ -63,6 +63,9 @@ class WebhookDetailsSheet : public SheetDialog
     Q_OBJECT
 
 public:
+    // Rows of the deliveries list kept in view however the splitter is moved.
+    static constexpr int minimumShownDeliveries = 5;
+
     WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId, WebhookDeliveriesModel::Clock clock = {},
                         QWidget *parent = nullptr);
 

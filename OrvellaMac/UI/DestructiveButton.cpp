@@ -4,7 +4,24 @@
 
 #include <QEvent>
 
-DestructiveButton::DestructiveButton(const QString &title, QWidget *parent) : QPushButton(title, parent)
+namespace {
+
+QColor blended(const QColor &under, const QColor &over, double amount)
+{
+    return QColor::fromRgbF(float(under.redF() + (over.redF() - under.redF()) * amount),
+                            float(under.greenF() + (over.greenF() - under.greenF()) * amount),
+                            float(under.blueF() + (over.blueF() - under.blueF()) * amount));
+}
+
+} // namespace
+
+DestructiveButton::DestructiveButton(const QString &title, QWidget *parent)
+    : DestructiveButton(title, Emphasis::plain, parent)
+{
+}
+
+DestructiveButton::DestructiveButton(const QString &title, Emphasis emphasis, QWidget *parent)
+    : QPushButton(title, parent), m_emphasis(emphasis)
 {
     tint();
 }
@@ -24,11 +41,17 @@ void DestructiveButton::tint()
     // opacity disabled titles have, so it reads as unavailable in both appearances.
     QColor disabled = danger;
     disabled.setAlphaF(0.35f);
+    // The wash is mixed into the window's colour: an opaque face reads the same in every style.
+    const QColor face = m_emphasis == Emphasis::soft ? blended(colors.color(QPalette::Window), danger, 0.14)
+                                                     : colors.color(QPalette::Active, QPalette::Button);
     if (colors.color(QPalette::Active, QPalette::ButtonText) == danger
-        && colors.color(QPalette::Disabled, QPalette::ButtonText) == disabled)
+        && colors.color(QPalette::Disabled, QPalette::ButtonText) == disabled
+        && colors.color(QPalette::Active, QPalette::Button) == face)
         return;
-    for (const auto group : {QPalette::Active, QPalette::Inactive})
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         colors.setColor(group, QPalette::ButtonText, danger);
+        colors.setColor(group, QPalette::Button, face);
+    }
     colors.setColor(QPalette::Disabled, QPalette::ButtonText, disabled);
     setPalette(colors);
 }

@@ -1,5 +1,6 @@
 #include "DestructiveConfirmation.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,7 +18,6 @@ void DestructiveConfirmation::present(const QString &title, const QString &actio
     box->setObjectName(QStringLiteral("destructiveConfirmation"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
-    box->setIcon(QMessageBox::Critical);
     box->setWindowTitle(title);
     box->setText(title);
     if (message)
@@ -31,7 +31,19 @@ void DestructiveConfirmation::present(const QString &title, const QString &actio
     connect(destroy, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
     connect(box, &QMessageBox::finished, this, [this] { Q_EMIT closed(); });
     m_dialog = box;
+    // Last: setting a text lays the box out anew.
+    shape(box);
     box->open();
+}
+
+void DestructiveConfirmation::shape(QMessageBox *box)
+{
+    box->setIcon(QMessageBox::Warning);
+    // QMessageBox sizes itself to its texts and ignores a minimum width of its own; a spacer
+    // across its grid's last row is what widens it.
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(minimumTextWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
 }
 
 void DestructiveConfirmation::dismiss()

@@ -10,7 +10,7 @@
 #include <QMessageBox>
 class QWidget;
 
-// Asks before an action that destroys data: a critical dialog with the caller's title, an
+// Asks before an action that destroys data: a warning dialog with the caller's title, an
 // optional message, a destructive button and "Cancel". The action captures its pending item
 // when presented, so closing the dialog never takes the item away from it. Owned by the screen.
 class DestructiveConfirmation : public QObject
@@ -25,6 +25,11 @@ public:
     // The pending item went away elsewhere: closes the dialog without running the action.
     void dismiss();
     bool isPresented() const { return m_dialog; }
+    // What every confirmation of a destructive action shares: the warning icon (the error icon
+    // is for what already failed) and a width that keeps its sentences on a few lines. Called
+    // once its texts are set, since setting one lays the box out anew.
+    static void shape(QMessageBox *box);
+    static constexpr int minimumTextWidth = 360;
     QMessageBox *dialog() const { return m_dialog; }
 
 Q_SIGNALS:

@@ -2,6 +2,7 @@
 #include "Settings/NewApiTokenSheet.h"
 
 #include "LogCapture.h"
+#include "ScreenshotAppearance.h"
 #include "Stores/ScriptedGraphQLClient.h"
 
 #include "Stores/Integrations/ApiTokensStore.h"
@@ -53,6 +54,16 @@ private Q_SLOTS:
         NewApiTokenSheet sheet(*store, [&created](const QString &token) { created = token; });
         sheet.show();
         QCOMPARE(sheet.lifetimePicker()->currentText(), QStringLiteral("30 days"));
+        // The footnote was cut at "source control": the whole sentence shows.
+        auto *note = sheet.findChild<QLabel *>(QStringLiteral("tokenSecretNote"));
+        QTRY_VERIFY(note->isVisible() && note->width() > 0);
+        QVERIFY(note->width() >= note->fontMetrics().horizontalAdvance(note->text())
+                || (note->wordWrap() && note->height() >= note->heightForWidth(note->width())));
+        for (const bool dark : {false, true}) {
+            setScreenshotAppearance(dark);
+            QVERIFY(Screenshots::save(&sheet, QStringLiteral("integrations-new-token-") + QLatin1String(dark ? "dark" : "light")));
+        }
+        setScreenshotAppearance(false);
         QVERIFY(!sheet.confirmButton()->isEnabled());
         sheet.nameField()->setText(QStringLiteral(" \n "));
         QVERIFY(!sheet.confirmButton()->isEnabled());

@@ -144,6 +144,14 @@ private Q_SLOTS:
         QMessageBox *confirmation = openMessageBox();
         QVERIFY(confirmation);
         QCOMPARE(confirmation->text(), QStringLiteral("Clear Cache?"));
+        QCOMPARE(confirmation->icon(), QMessageBox::Warning);
+        // Return does not clear: the destructive button is not the default.
+        QTest::keyClick(confirmation, Qt::Key_Return);
+        QTRY_VERIFY(!openMessageBox());
+        QCOMPARE(registry.generation(), generation);
+        pane->findChild<QPushButton *>(QStringLiteral("clearCache"))->click();
+        confirmation = openMessageBox();
+        QVERIFY(confirmation);
         buttonTitled(confirmation, QStringLiteral("Clear Cache"))->click();
         QTRY_VERIFY(pane->findChild<QWidget *>(QStringLiteral("clearedMark"))->isVisible());
         QCOMPARE(registry.generation(), generation + 1);

@@ -311,9 +311,9 @@ private Q_SLOTS:
             // The splitter once left the list about two rows.
             QTableView *table = sheet->deliveriesTable();
             QTRY_VERIFY(table->isVisible());
-            QVERIFY2(table->viewport()->height()
-                         >= WebhookDetailsSheet::minimumShownDeliveries * table->verticalHeader()->defaultSectionSize(),
-                     qPrintable(QString::number(table->viewport()->height())));
+            // What shows of it, not its own height: the splitter overlaps panes it cannot fit.
+            const int shown = table->viewport()->visibleRegion().boundingRect().height();
+            QVERIFY2(shown >= WebhookDetailsSheet::minimumShownDeliveries * table->rowHeight(0), qPrintable(QString::number(shown)));
             for (const bool dark : {false, true}) {
                 setScreenshotAppearance(dark);
                 QVERIFY(Screenshots::save(sheet, QStringLiteral("integrations-webhook-deliveries-") + QLatin1String(dark ? "dark" : "light")));

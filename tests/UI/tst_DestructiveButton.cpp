@@ -66,6 +66,31 @@ private Q_SLOTS:
         QVERIFY(Screenshots::save(image, QStringLiteral("kit-destructive-") + (dark ? QStringLiteral("dark") : QStringLiteral("light"))));
     }
 
+    void softFaceIsAFaintWashOfRed_data() { disabledReadsAsDisabled_data(); }
+
+    void softFaceIsAFaintWashOfRed()
+    {
+        QFETCH(bool, dark);
+        setScreenshotAppearance(dark);
+        QWidget row;
+        row.setAutoFillBackground(true);
+        auto *layout = new QHBoxLayout(&row);
+        auto *plain = new DestructiveButton(QStringLiteral("Delete Account…"), &row);
+        auto *soft = new DestructiveButton(QStringLiteral("Sign Out…"), DestructiveButton::Emphasis::soft, &row);
+        layout->addWidget(plain);
+        layout->addWidget(soft);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        const QColor window = row.palette().color(QPalette::Window);
+        const QColor face = soft->palette().color(QPalette::Active, QPalette::Button);
+        // Redder than the window, yet close to it: a wash, not a filled red button.
+        QVERIFY(face.red() - face.green() > window.red() - window.green());
+        QVERIFY(qAbs(face.lightness() - window.lightness()) < 40);
+        QCOMPARE(soft->palette().color(QPalette::Active, QPalette::ButtonText),
+                 plain->palette().color(QPalette::Active, QPalette::ButtonText));
+        QVERIFY(Screenshots::save(&row, QStringLiteral("kit-destructive-soft-") + (dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+    }
+
     void followsTheAppearance()
     {
         setScreenshotAppearance(false);

@@ -91,7 +91,10 @@ private Q_SLOTS:
                              [&ran, pending] { ran.append(pending); });
         QMessageBox *box = openBox("destructiveConfirmation");
         QVERIFY(box);
-        QCOMPARE(box->icon(), QMessageBox::Critical);
+        // A question before an action warns; the error icon is for what already failed. The box
+        // was once as narrow as its title, its sentence broken into many short lines.
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QVERIFY(box->width() >= DestructiveConfirmation::minimumTextWidth);
         QCOMPARE(box->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->text(), QStringLiteral("Revoke"));
         box->findChild<QPushButton *>(button)->click();
         QCOMPARE(ran.size(), actions);

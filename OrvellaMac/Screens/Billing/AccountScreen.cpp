@@ -32,6 +32,7 @@
 #include "UI/ChevronLinkButton.h"
 #include "UI/DashboardCard.h"
 #include "UI/DashboardScroll.h"
+#include "UI/DestructiveButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/InsightsCardPair.h"
@@ -294,11 +295,8 @@ QScrollArea *AccountScreen::buildPage(const ProfileSummary &profile)
     auto *signOutLayout = new QHBoxLayout(signOutRow);
     signOutLayout->setContentsMargins(0, 4, 0, 0);
     signOutLayout->addStretch(1);
-    auto *signOut = new QPushButton(tr("Sign Out\u2026"), signOutRow);
+    auto *signOut = new DestructiveButton(tr("Sign Out\u2026"), DestructiveButton::Emphasis::soft, signOutRow);
     signOut->setObjectName(QStringLiteral("signOutButton"));
-    QPalette palette = signOut->palette();
-    palette.setColor(QPalette::ButtonText, Palette::color(Palette::danger, palette));
-    signOut->setPalette(palette);
     MacAppModel *model = &m_environment.model();
     connect(signOut, &QPushButton::clicked, this, [model] { model->setIsConfirmingSignOut(true); });
     signOutLayout->addWidget(signOut);

@@ -3,6 +3,7 @@
 #include "Screens/Billing/AccountHeroCard.h"
 #include "Screens/Billing/AccountInformation.h"
 #include "Screens/Billing/AccountScreen.h"
+#include "UI/DestructiveButton.h"
 #include "Screens/Billing/AccountSkeleton.h"
 #include "Screens/Billing/AccountTeamsCard.h"
 #include "Screens/Billing/BillingTexts.h"
@@ -362,6 +363,10 @@ private Q_SLOTS:
         const QStringList members = texts(&screen, QStringLiteral("teamMembers"));
         QCOMPARE(members.mid(0, 2), (QStringList{"0 members", "1 member"}));
         Screenshots::save(&screen, QStringLiteral("billing-account-free"));
+        // "Sign Out…" in the soft destructive form: a red title on a faint red face.
+        auto *signOut = qobject_cast<DestructiveButton *>(screen.findChild<QPushButton *>(QStringLiteral("signOutButton")));
+        QVERIFY(signOut);
+        QCOMPARE(signOut->emphasis(), DestructiveButton::Emphasis::soft);
 
         // A row selects its team and shows the Teams page.
         screen.findChildren<QPushButton *>(QStringLiteral("teamRow")).at(2)->click();
