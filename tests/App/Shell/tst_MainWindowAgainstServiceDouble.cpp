@@ -1,73 +1,12 @@
-#include "App/Shell/AppWindows.h"
-#include "Services/AvatarImageSession.h"
-#include "App/Model/MacAppModel.h"
-#include "App/Model/MacEnvironment.h"
-#include "App/Shell/MainWindow.h"
 #include "App/Shell/MainWindowRoot.h"
-#include "RecordingLinkLauncher.h"
 #include "App/Sidebar/SidebarView.h"
-#include "Screens/SignIn/EmailSignInSheet.h"
 #include "Screens/SignIn/WelcomeView.h"
-#include "Services/AuthService.h"
-#include "Services/MemoryKeychainBackend.h"
 
-#include "AppTestDoubles.h"
-#include "AuthEndpoints.h"
+#include "DoubleAppFixture.h"
 #include "LogCapture.h"
-#include "ServiceDouble.h"
-#include "TaskRunner.h"
-#include "TestDefaults.h"
+#include "ScreenshotAppearance.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// The application over the double, signed out, with its main window open on the welcome screen.
-struct SignedOutApp
-{
-    SignedOutApp()
-    {
-        AuthEndpoints::registerOn(service);
-        listening = service.listen(0);
-        qputenv("ORVELLA_API_BASE_URL", service.baseUrl().toString().toUtf8());
-        model = std::make_unique<MacAppModel>(AppPlatform{keychain, links, dock, defaults.defaults()}, routers.forModel());
-        useReadyLocalSetup(model->localSetup());
-        avatars = std::make_unique<AvatarImageSession>(cache.path());
-        environment = std::make_unique<MacEnvironment>(*model, defaults.defaults(), *avatars);
-        windows = std::make_unique<AppWindows>(*environment);
-        windows->openMainWindow();
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String("main"))
-                main = qobject_cast<MainWindow *>(w);
-        }
-    }
-
-    auto signIn()
-    {
-        return TestSupport::runTask(model->services().auth().signInWithPassword(
-            QLatin1String(AuthEndpoints::demoEmail), QLatin1String(AuthEndpoints::demoPassword)));
-    }
-
-    ServiceDouble service;
-    bool listening = false;
-    QTemporaryDir cache;
-    TestDefaults defaults;
-    MemoryKeychainBackend keychain;
-    RecordingLinkLauncher links;
-    RecordingDockBadge dock;
-    TestRouters routers;
-    std::unique_ptr<MacAppModel> model;
-    std::unique_ptr<AvatarImageSession> avatars;
-    std::unique_ptr<MacEnvironment> environment;
-    std::unique_ptr<AppWindows> windows;
-    MainWindow *main = nullptr;
-};
-
-} // namespace
 
 // The whole main window over real HTTP: welcome screen, sign-in with the demo account, the ready
 // window with its sidebar, and links received while running or while signed out.
@@ -82,7 +21,7 @@ private Q_SLOTS:
 
 void tst_MainWindowAgainstServiceDouble::signInReachesTheReadyWindowAndLinksNavigate()
 {
-    SignedOutApp app;
+    DoubleAppFixture app;
     QVERIFY(app.listening);
     MainWindow *main = app.main;
     QVERIFY(main);
@@ -96,7 +35,7 @@ void tst_MainWindowAgainstServiceDouble::signInReachesTheReadyWindowAndLinksNavi
     QTRY_COMPARE(main->root()->phase(), MainWindowRoot::Phase::ready);
     QVERIFY(main->findChild<SidebarView *>());
     QTRY_COMPARE(app.model->router().selection(), MacSidebarItem::overview);
-    QCOMPARE(main->windowTitle(), QStringLiteral("Orvella"));
+    QTRY_COMPARE(main->windowTitle(), QStringLiteral("Overview — Orvella"));
 
     app.windows->handleLink(QUrl(QStringLiteral("orvella://open/users/demo/commands/42")));
     QCOMPARE(app.model->router().selection(), MacSidebarItem::commands);
@@ -109,16 +48,14 @@ void tst_MainWindowAgainstServiceDouble::signInReachesTheReadyWindowAndLinksNavi
     QVERIFY2(log.messages(QStringLiteral("MainWindowRoot")).contains(QStringLiteral("Ignoring a orvella URL for nowhere.example")),
              qPrintable(log.messages(QStringLiteral("MainWindowRoot")).join(u'|')));
 
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (!directory.isEmpty() && QDir().mkpath(directory))
-        QVERIFY(main->grab().save(QDir(directory).filePath(QStringLiteral("main-ready-signed-in.png"))));
+    QVERIFY(Screenshots::save(main, QStringLiteral("main-ready-signed-in")));
 }
 
 // The sign-in resets the account's navigation; a link parked before it must survive that reset
 // rather than be opened first and then overwritten by the reset.
 void tst_MainWindowAgainstServiceDouble::linkReceivedOnTheWelcomeScreenOpensAfterTheAccountReset()
 {
-    SignedOutApp app;
+    DoubleAppFixture app;
     QVERIFY(app.listening);
     QVERIFY(app.main);
     QTRY_COMPARE(app.main->root()->phase(), MainWindowRoot::Phase::signIn);

@@ -1,0 +1,308 @@
+#include "App/Menus/AppMenuBar.h"
+#include "App/Model/SceneStorage.h"
+#include "App/Navigation/MacRouter.h"
+#include "App/Shell/MainWindowRoot.h"
+#include "App/Sidebar/SidebarView.h"
+#include "UI/InspectorSplitView.h"
+#include "UI/InspectorToggle.h"
+#include "UI/ScreenHeader.h"
+#include "UI/TableSupport.h"
+
+#include "DoubleAppFixture.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace {
+
+template<typename T>
+QList<T *> shownChildren(QWidget *window)
+{
+    QList<T *> shown;
+    for (T *child : window->findChildren<T *>()) {
+        if (child->isVisible())
+            shown.append(child);
+    }
+    return shown;
+}
+
+// The header of the screen in front: the one header shown in the window, else none.
+ScreenHeader *shownHeader(QWidget *window)
+{
+    const QList<ScreenHeader *> shown = shownChildren<ScreenHeader>(window);
+    return shown.size() == 1 ? shown.first() : nullptr;
+}
+
+QAction *shownRefresh(ScreenHeader *header)
+{
+    for (QAction *action : header->toolbar()->actions()) {
+        if (action->isVisible() && action->text() == QLatin1String("Refresh"))
+            return action;
+    }
+    return nullptr;
+}
+
+InspectorToggle *shownToggle(ScreenHeader *header)
+{
+    for (QAction *action : header->toolbar()->actions()) {
+        if (auto *toggle = qobject_cast<InspectorToggle *>(action); toggle && toggle->isVisible())
+            return toggle;
+    }
+    return nullptr;
+}
+
+InspectorSplitView *splitOf(QWidget *window, const InspectorToggle *toggle)
+{
+    for (InspectorSplitView *split : window->findChildren<InspectorSplitView *>()) {
+        if (split->toggle() == toggle)
+            return split;
+    }
+    return nullptr;
+}
+
+// The table whose columns the screen in front keeps: the one shown header with a binder.
+ColumnStateBinder *shownColumns(QWidget *window)
+{
+    QList<ColumnStateBinder *> bound;
+    for (QHeaderView *header : shownChildren<QHeaderView>(window)) {
+        if (auto *binder = header->findChild<ColumnStateBinder *>(QString(), Qt::FindDirectChildrenOnly))
+            bound.append(binder);
+    }
+    return bound.size() == 1 ? bound.first() : nullptr;
+}
+
+std::optional<ColumnCustomization> storedColumns(UserDefaults &defaults, const QString &window, const QString &key)
+{
+    const auto stored = ColumnCustomizationStorage::fromRawValue(SceneStorage(defaults, window).layoutValue(key));
+    if (!stored)
+        return std::nullopt;
+    return stored->customization;
+}
+
+} // namespace
+
+// The main window over the service double, signed in as the demo account (an administrator with
+// two teams): every sidebar screen heads itself with its title and its toolbar, and each window
+// keeps its own screens' layout.
+class tst_MainWindowScreens : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void everySidebarScreenHasItsTitleAndToolbar_data();
+    void everySidebarScreenHasItsTitleAndToolbar();
+    void twoWindowsKeepTheirOwnLayout_data();
+    void twoWindowsKeepTheirOwnLayout();
+
+private:
+    void showFromSidebar(MacSidebarItem item);
+    QWidget *secondWindow();
+
+    std::unique_ptr<DoubleAppFixture> m_app;
+    QPointer<QWidget> m_second;
+};
+
+void tst_MainWindowScreens::initTestCase()
+{
+    m_app = std::make_unique<DoubleAppFixture>();
+    QVERIFY(m_app->listening);
+    QVERIFY(m_app->main);
+    QTRY_COMPARE(m_app->main->root()->phase(), MainWindowRoot::Phase::signIn);
+    const auto signIn = m_app->signIn();
+    QVERIFY(signIn.finished);
+    QVERIFY(!signIn.error);
+    QTRY_COMPARE(m_app->main->root()->phase(), MainWindowRoot::Phase::ready);
+    // Wide enough for every screen's content beside its inspector.
+    m_app->main->resize(1600, 960);
+}
+
+void tst_MainWindowScreens::cleanupTestCase()
+{
+    m_app.reset();
+}
+
+// As a click on the item's row: the footer's Account has no row, its chip selects it.
+void tst_MainWindowScreens::showFromSidebar(MacSidebarItem item)
+{
+    auto *sidebar = m_app->main->findChild<SidebarView *>();
+    QVERIFY(sidebar);
+    if (MacSidebarItems::section(item) == MacSidebarSection::footer) {
+        m_app->model->router().setSelection(item);
+        return;
+    }
+    // The admin section appears once the account's status has loaded.
+    QTRY_VERIFY(sidebar->rowOf(item));
+    sidebar->list()->setCurrentItem(sidebar->rowOf(item));
+    QCOMPARE(m_app->model->router().selection(), item);
+}
+
+QWidget *tst_MainWindowScreens::secondWindow()
+{
+    if (!m_second) {
+        m_app->windows->openMainWindow();
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("main-2"))
+                m_second = w;
+        }
+    }
+    if (m_second)
+        m_second->resize(1600, 960);
+    return m_second;
+}
+
+void tst_MainWindowScreens::everySidebarScreenHasItsTitleAndToolbar_data()
+{
+    QTest::addColumn<MacSidebarItem>("item");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("inspector");
+    const auto row = [](MacSidebarItem item, const char *title, bool inspector) {
+        QTest::newRow(qPrintable(MacSidebarItems::rawValue(item))) << item << QString::fromUtf8(title) << inspector;
+    };
+    row(MacSidebarItem::overview, "Overview", false);
+    row(MacSidebarItem::codingAgent, "Coding Agent", false);
+    row(MacSidebarItem::sessions, "Sessions", true);
+    row(MacSidebarItem::projects, "Projects", true);
+    row(MacSidebarItem::prompts, "Prompts", false);
+    row(MacSidebarItem::codingActivity, "Coding Activity", false);
+    row(MacSidebarItem::commands, "Commands", true);
+    row(MacSidebarItem::reports, "Reports", false);
+    row(MacSidebarItem::ranking, "Ranking", true);
+    row(MacSidebarItem::team, "Platform Guild", false); // the demo account's default team
+    row(MacSidebarItem::notifications, "Notifications", false);
+    row(MacSidebarItem::aiUsage, "AI Usage & Credits", false);
+    row(MacSidebarItem::aiQueryHistory, "AI Query History", true);
+    row(MacSidebarItem::shellAliases, "Shell Aliases", true);
+    row(MacSidebarItem::dotfiles, "Dotfiles", false);
+    row(MacSidebarItem::devices, "Devices", true);
+    row(MacSidebarItem::badges, "Badges", false);
+    row(MacSidebarItem::downloads, "Downloads", false);
+    row(MacSidebarItem::virtualInvoices, "Virtual Invoices", true);
+    row(MacSidebarItem::siteConfiguration, "Site Configuration", false);
+    row(MacSidebarItem::featureFlags, "Feature Flags", false);
+    row(MacSidebarItem::account, "Account", false);
+}
+
+// Title, window title, Refresh and the inspector toggle of each screen, and View › Show
+// Inspector showing and hiding the inspector where there is one and offered nowhere else.
+void tst_MainWindowScreens::everySidebarScreenHasItsTitleAndToolbar()
+{
+    QFETCH(MacSidebarItem, item);
+    QFETCH(QString, title);
+    QFETCH(bool, inspector);
+    MainWindow *main = m_app->main;
+    showFromSidebar(item);
+    QTRY_COMPARE(main->windowTitle(), title + QStringLiteral(" — Orvella"));
+    ScreenHeader *header = shownHeader(main);
+    QVERIFY2(header, "the screen shows no header of its own");
+    QCOMPARE(header->title(), title);
+    QVERIFY(header->titleLabel()->isVisible());
+
+    QAction *refresh = shownRefresh(header);
+    QVERIFY2(refresh, "no Refresh in the toolbar");
+    QVERIFY(header->toolbar()->widgetForAction(refresh)->isVisible());
+
+    InspectorToggle *toggle = shownToggle(header);
+    QCOMPARE(toggle != nullptr, inspector);
+    QAction *command = main->menus()->action(QStringLiteral("toggleInspector"));
+    QVERIFY(command);
+    main->menus()->refresh();
+    QCOMPARE(command->isEnabled(), inspector);
+    if (!inspector)
+        return;
+
+    QVERIFY(header->toolbar()->widgetForAction(toggle)->isVisible());
+    InspectorSplitView *split = splitOf(main, toggle);
+    QVERIFY2(split, "the toggle belongs to no inspector split view");
+    const bool shown = split->isColumnShown();
+    QCOMPARE(split->column()->isVisible(), shown);
+    QCOMPARE(command->text(), shown ? QStringLiteral("Hide Inspector") : QStringLiteral("Show Inspector"));
+    for (const bool expected : {!shown, shown}) {
+        command->trigger();
+        QCOMPARE(split->isInspectorPresented(), expected);
+        QCOMPARE(toggle->isChecked(), expected);
+        QTRY_COMPARE(split->column()->isVisible(), expected);
+        main->menus()->refresh();
+        QCOMPARE(command->text(), expected ? QStringLiteral("Hide Inspector") : QStringLiteral("Show Inspector"));
+    }
+}
+
+void tst_MainWindowScreens::twoWindowsKeepTheirOwnLayout_data()
+{
+    QTest::addColumn<MacSidebarItem>("item");
+    QTest::addColumn<MacRoutePath>("path");
+    QTest::addColumn<QString>("screen"); // the prefix of its stored keys
+    QTest::addColumn<bool>("columns");
+    QTest::newRow("sessions") << MacSidebarItem::sessions << MacRoutePath{} << QStringLiteral("sessions") << true;
+    QTest::newRow("projects") << MacSidebarItem::projects << MacRoutePath{} << QStringLiteral("projects") << true;
+    QTest::newRow("commands") << MacSidebarItem::commands << MacRoutePath{} << QStringLiteral("commands") << true;
+    QTest::newRow("ranking") << MacSidebarItem::ranking << MacRoutePath{} << QStringLiteral("ranking") << false;
+    QTest::newRow("AI query history") << MacSidebarItem::aiQueryHistory << MacRoutePath{}
+                                      << QStringLiteral("aiQueryHistory") << true;
+    QTest::newRow("shell aliases") << MacSidebarItem::shellAliases << MacRoutePath{} << QStringLiteral("shellAliases")
+                                   << true;
+    QTest::newRow("devices") << MacSidebarItem::devices << MacRoutePath{} << QStringLiteral("devices") << true;
+    QTest::newRow("virtual invoices") << MacSidebarItem::virtualInvoices << MacRoutePath{}
+                                      << QStringLiteral("virtualInvoices") << true;
+    QTest::newRow("security log") << MacSidebarItem::account << MacRoutePath{MacRoute::auditLog()}
+                                  << QStringLiteral("securityLog") << true;
+}
+
+// Hiding a screen's inspector and moving a column in one main window leaves the other window's
+// screen and stored layout as they were.
+void tst_MainWindowScreens::twoWindowsKeepTheirOwnLayout()
+{
+    QFETCH(MacSidebarItem, item);
+    QFETCH(MacRoutePath, path);
+    QFETCH(QString, screen);
+    QFETCH(bool, columns);
+    QWidget *first = m_app->main;
+    QWidget *second = secondWindow();
+    QVERIFY(second);
+    m_app->model->router().navigate(item, path);
+    UserDefaults &defaults = m_app->environment->defaults();
+
+    auto shownSplit = [](QWidget *window) -> InspectorSplitView * {
+        const QList<InspectorSplitView *> shown = shownChildren<InspectorSplitView>(window);
+        return shown.size() == 1 ? shown.first() : nullptr;
+    };
+    QTRY_VERIFY2(shownSplit(first) && shownSplit(second), "the screen shows no inspector split view in both windows");
+    InspectorSplitView *split = shownSplit(first);
+    QVERIFY(split->isInspectorPresented());
+    QVERIFY(shownSplit(second)->isInspectorPresented());
+    split->toggle()->trigger();
+    QVERIFY(!split->isInspectorPresented());
+    QVERIFY(shownSplit(second)->isInspectorPresented());
+    const QString inspectorKey = screen + QStringLiteral(".inspector");
+    QCOMPARE(SceneStorage(defaults, QStringLiteral("main")).layoutFlag(inspectorKey, true), false);
+    QCOMPARE(SceneStorage(defaults, QStringLiteral("main-2")).layoutFlag(inspectorKey, true), true);
+    split->toggle()->trigger(); // as it was, for the rows after this one
+    QVERIFY(split->isInspectorPresented());
+    if (!columns)
+        return;
+
+    QTRY_VERIFY2(shownColumns(first) && shownColumns(second), "the screen keeps no column layout in both windows");
+    ColumnStateBinder *mine = shownColumns(first);
+    ColumnStateBinder *theirs = shownColumns(second);
+    const ColumnCustomization before = theirs->capture();
+    QCOMPARE(mine->capture(), before);
+    auto *header = qobject_cast<QHeaderView *>(mine->parent());
+    header->moveSection(0, 1);
+    const ColumnCustomization moved = mine->capture();
+    QVERIFY(moved != before);
+    QCOMPARE(theirs->capture(), before);
+    const QString columnsKey = screen + QStringLiteral(".columns");
+    QTRY_COMPARE(storedColumns(defaults, QStringLiteral("main"), columnsKey), std::optional(moved));
+    const auto stored = storedColumns(defaults, QStringLiteral("main-2"), columnsKey);
+    QVERIFY(!stored || *stored == before);
+    header->moveSection(1, 0);
+}
+
+QTEST_MAIN(tst_MainWindowScreens)
+#include "tst_MainWindowScreens.moc"
