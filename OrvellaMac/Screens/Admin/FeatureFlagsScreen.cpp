@@ -18,12 +18,14 @@
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
+#include "UI/ScreenHeader.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableSupport.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -77,24 +79,15 @@ FeatureFlagsPage::~FeatureFlagsPage()
         m_sheet->deleteLater();
 }
 
+QLabel *FeatureFlagsPage::subtitle() const
+{
+    return m_header->subtitleLabel();
+}
+
 QWidget *FeatureFlagsPage::buildToolbar()
 {
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("featureFlagsToolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(20, 10, 20, 6);
-    auto *titles = new QVBoxLayout;
-    auto *title = new QLabel(tr("Feature Flags"), bar);
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    title->setFont(font);
-    titles->addWidget(title);
-    m_subtitle = new QLabel(bar);
-    m_subtitle->setObjectName(QStringLiteral("featureFlagsSubtitle"));
-    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
-    titles->addWidget(m_subtitle);
-    row->addLayout(titles, 1);
+    m_header = new ScreenHeader(tr("Feature Flags"), this);
+    QWidget *bar = m_header;
     m_showArchived = new QToolButton(bar);
     m_showArchived->setObjectName(QStringLiteral("showArchived"));
     m_showArchived->setText(tr("Show Archived"));
@@ -107,17 +100,15 @@ QWidget *FeatureFlagsPage::buildToolbar()
         if (m_gate->isAdmin())
             m_store.lists().setKey(on);
     });
-    row->addWidget(m_showArchived);
-    m_refreshButton = new QToolButton(bar);
-    m_refreshButton->setObjectName(QStringLiteral("refresh"));
-    m_refreshButton->setDefaultAction(m_refresh->action());
-    row->addWidget(m_refreshButton);
+    m_header->addToolWidget(m_showArchived);
+    m_header->setRefresh(m_refresh);
+    m_refreshButton = qobject_cast<QToolButton *>(m_header->toolbar()->widgetForAction(m_refresh->action()));
     m_newFlag = new QPushButton(SymbolIcon::icon(QStringLiteral("plus")), tr("New Flag"), bar);
     m_newFlag->setObjectName(QStringLiteral("newFlag"));
     m_newFlag->setToolTip(tr("New Flag"));
     connect(m_newFlag, &QPushButton::clicked, this, [this] { edit(FeatureFlagDraft{}); });
-    row->addWidget(m_newFlag);
-    return bar;
+    m_header->addToolWidget(m_newFlag);
+    return m_header;
 }
 
 void FeatureFlagsPage::bindList()
@@ -156,7 +147,7 @@ void FeatureFlagsPage::syncSubtitle()
     const auto *flags = list.state().value();
     const std::optional<QString> count =
         flags ? std::optional(tr("%1 flags").arg(QLocale().toString(qint64(flags->size())))) : std::nullopt;
-    m_subtitle->setText(RefreshStatus::subtitle(count, list.lastUpdated(), list.isRefreshing()));
+    m_header->setSubtitle(RefreshStatus::subtitle(count, list.lastUpdated(), list.isRefreshing()));
 }
 
 void FeatureFlagsPage::syncAccess()

@@ -22,6 +22,7 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 class RefreshCommandModifier;
+class ScreenHeader;
 class SceneStorage;
 class StoreErrorAlert;
 
@@ -46,7 +47,7 @@ public:
     QToolButton *showArchivedToggle() const { return m_showArchived; }
     QPushButton *newFlagButton() const { return m_newFlag; }
     QToolButton *refreshButton() const { return m_refreshButton; }
-    QLabel *subtitle() const { return m_subtitle; }
+    QLabel *subtitle() const;
     FeatureFlagEditSheet *editSheet() const { return m_sheet; }
     DestructiveConfirmation *confirmation() const { return m_confirmation; }
 
@@ -68,7 +69,7 @@ private:
     AdminGate *m_gate;
     LoadStateView *m_loadState;
     FeatureFlagsTable *m_table;
-    QLabel *m_subtitle = nullptr;
+    ScreenHeader *m_header = nullptr;
     QToolButton *m_showArchived = nullptr;
     QPushButton *m_newFlag = nullptr;
     QToolButton *m_refreshButton = nullptr;

@@ -14,6 +14,7 @@
 #include "UI/Palette.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
+#include "UI/ScreenHeader.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -72,24 +74,15 @@ SiteConfigurationPage::SiteConfigurationPage(SiteConfigurationStore &store, MacE
 
 SiteConfigurationPage::~SiteConfigurationPage() = default;
 
+QLabel *SiteConfigurationPage::subtitle() const
+{
+    return m_header->subtitleLabel();
+}
+
 QWidget *SiteConfigurationPage::buildToolbar()
 {
-    auto *bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("siteConfigurationToolbar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(20, 10, 20, 6);
-    auto *titles = new QVBoxLayout;
-    auto *title = new QLabel(tr("Site Configuration"), bar);
-    QFont font = title->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.2);
-    title->setFont(font);
-    titles->addWidget(title);
-    m_subtitle = new QLabel(bar);
-    m_subtitle->setObjectName(QStringLiteral("siteConfigurationSubtitle"));
-    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
-    titles->addWidget(m_subtitle);
-    row->addLayout(titles, 1);
+    m_header = new ScreenHeader(tr("Site Configuration"), this);
+    QWidget *bar = m_header;
     m_revert = new QPushButton(tr("Revert"), bar);
     m_revert->setObjectName(QStringLiteral("revert"));
     m_revert->setToolTip(tr("Revert to the saved configuration"));
@@ -97,7 +90,7 @@ QWidget *SiteConfigurationPage::buildToolbar()
         if (m_gate->isAdmin())
             m_store.revert();
     });
-    row->addWidget(m_revert);
+    m_header->addToolWidget(m_revert);
     m_save = new QPushButton(tr("Save"), bar);
     m_save->setObjectName(QStringLiteral("save"));
     m_save->setDefault(true);
@@ -106,12 +99,10 @@ QWidget *SiteConfigurationPage::buildToolbar()
     auto *shortcut = new QShortcut(QKeySequence::Save, this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, this, &SiteConfigurationPage::save);
-    row->addWidget(m_save);
-    m_refreshButton = new QToolButton(bar);
-    m_refreshButton->setObjectName(QStringLiteral("refresh"));
-    m_refreshButton->setDefaultAction(m_refresh->action());
-    row->addWidget(m_refreshButton);
-    return bar;
+    m_header->addToolWidget(m_save);
+    m_header->setRefresh(m_refresh);
+    m_refreshButton = qobject_cast<QToolButton *>(m_header->toolbar()->widgetForAction(m_refresh->action()));
+    return m_header;
 }
 
 QWidget *SiteConfigurationPage::buildForm()
@@ -231,7 +222,7 @@ void SiteConfigurationPage::syncForm()
     m_status->setStyleSheet(statusStyle);
     const std::optional<QString> leading =
         m_store.hasUnsavedChanges() ? std::optional(tr("Unsaved Changes")) : std::nullopt;
-    m_subtitle->setText(RefreshStatus::subtitle(leading, m_store.resource().lastUpdated(), m_store.resource().isRefreshing()));
+    m_header->setSubtitle(RefreshStatus::subtitle(leading, m_store.resource().lastUpdated(), m_store.resource().isRefreshing()));
     m_refresh->setIsRefreshing(m_store.resource().isRefreshing());
     m_refresh->setLastUpdated(m_store.resource().lastUpdated());
     syncControls();

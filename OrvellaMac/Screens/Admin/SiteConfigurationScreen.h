@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class RefreshCommandModifier;
+class ScreenHeader;
 class StoreErrorAlert;
 
 // The site configuration page over its store: the AI switch and model id edited as a draft,
@@ -38,7 +39,7 @@ public:
     QLineEdit *modelField() const { return m_model; }
     QLabel *updatedLabel() const { return m_updated; }
     QLabel *statusLine() const { return m_status; }
-    QLabel *subtitle() const { return m_subtitle; }
+    QLabel *subtitle() const;
     QPushButton *revertButton() const { return m_revert; }
     QPushButton *saveButton() const { return m_save; }
     QToolButton *refreshButton() const { return m_refreshButton; }
@@ -63,7 +64,7 @@ private:
     QLineEdit *m_model = nullptr;
     QLabel *m_updated = nullptr;
     QLabel *m_status = nullptr;
-    QLabel *m_subtitle = nullptr;
+    ScreenHeader *m_header = nullptr;
     QPushButton *m_revert = nullptr;
     QPushButton *m_save = nullptr;
     QToolButton *m_refreshButton = nullptr;

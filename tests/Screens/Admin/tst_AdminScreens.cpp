@@ -1,4 +1,5 @@
 #include "App/Model/SceneStorage.h"
+#include "UI/ScreenHeader.h"
 #include "Screens/Admin/AdminGate.h"
 #include "Screens/Admin/FeatureFlagEditSheet.h"
 #include "Screens/Admin/FeatureFlagsScreen.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace AdminScreensTests {
@@ -149,6 +151,14 @@ private Q_SLOTS:
         QCOMPARE(flags->page()->newFlagButton()->isEnabled(), controls);
         QCOMPARE(flags->page()->showArchivedToggle()->isEnabled(), controls);
         QCOMPARE(flags->page()->refreshButton()->isEnabled(), controls);
+        // Both pages head with the kit's header: their title and Refresh in its toolbar.
+        for (QWidget *page : {static_cast<QWidget *>(flags->page()), static_cast<QWidget *>(site->page())}) {
+            auto *header = page->findChild<ScreenHeader *>();
+            QVERIFY(header);
+            QCOMPARE(header->title(), page->windowTitle());
+        }
+        QVERIFY(flags->page()->findChild<ScreenHeader *>()->toolbar()->isAncestorOf(flags->page()->refreshButton()));
+        QVERIFY(site->page()->findChild<ScreenHeader *>()->toolbar()->isAncestorOf(site->page()->refreshButton()));
         QVERIFY(!site->page()->saveButton()->isEnabled());
         QCOMPARE(site->page()->enabledSwitch()->isEnabled(), controls);
         // A refused page takes no edit: a non-administrator's New Flag opens nothing.
