@@ -6,7 +6,7 @@
 
 FilterMenu::FilterMenu(const QString &title, const QString &systemImage, QStringList options, QStringList labels,
                        QWidget *parent)
-    : QToolButton(parent)
+    : MenuToolButton(parent)
     , m_title(title)
     , m_systemImage(systemImage)
     , m_options(std::move(options))
@@ -65,7 +65,7 @@ void FilterMenu::rebuildMenu()
 }
 
 RangePicker::RangePicker(QList<int> options, int days, QWidget *parent)
-    : QToolButton(parent)
+    : MenuToolButton(parent)
     , m_options(std::move(options))
     , m_days(days)
     , m_menu(new QMenu(this))

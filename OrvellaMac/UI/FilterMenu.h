@@ -2,13 +2,13 @@
 
 #include <QSet>
 #include <QStringList>
-#include <QToolButton>
+#include "MenuToolButton.h"
 
 class QMenu;
 
 // A multi-select option menu: one toggle per option and, while anything is selected, "Clear".
 // Its button reads "<title> (<count>)" with a tinted icon while options are selected.
-class FilterMenu : public QToolButton
+class FilterMenu : public MenuToolButton
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ private:
 };
 
 // A day-range menu: "Last N Days" (or "Last Year" for 365) with a checkmark on the bound count.
-class RangePicker : public QToolButton
+class RangePicker : public MenuToolButton
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #include "HairlineStatGrid.h"
 
 #include "AlgorithmLayout.h"
+#include "Badges.h"
+#include "Labels.h"
 #include "Palette.h"
 #include "StretchingRowsLayout.h"
 #include "SymbolIcon.h"
@@ -8,21 +10,21 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
-namespace {
-
-class StatCell : public QWidget
+// One figure: its label, its value and an optional detail line, each on one line.
+class HairlineStatCell : public QWidget
 {
 public:
-    StatCell(const HairlineStat &stat, double valueSize, QWidget *parent)
+    HairlineStatCell(const HairlineStat &stat, double valueSize, QWidget *parent)
         : QWidget(parent)
     {
         setObjectName(QStringLiteral("hairlineStat"));
-        setToolTip(stat.help.value_or(stat.label));
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(20, 18, 20, 18);
-        layout->setSpacing(4);
+        setToolTip(stat.help.value_or(stat.label).toHtmlEscaped());
+        m_layout = new QVBoxLayout(this);
+        m_layout->setContentsMargins(20, 18, 20, 18);
+        m_layout->setSpacing(4);
         auto *labelLine = new QHBoxLayout;
         labelLine->setSpacing(6);
         if (stat.dot) {
@@ -30,24 +32,40 @@ public:
             dot->setPixmap(SymbolIcon::dot(*stat.dot, 6));
             labelLine->addWidget(dot);
         }
-        auto *label = new QLabel(stat.label, this);
+        auto *label = new ElidedLabel(stat.label, Qt::ElideRight, this);
+        label->setObjectName(QStringLiteral("statLabel"));
         label->setForegroundRole(QPalette::PlaceholderText);
-        labelLine->addWidget(label);
-        labelLine->addStretch(1);
-        layout->addLayout(labelLine);
-        auto *value = new QLabel(stat.value, this);
+        labelLine->addWidget(label, 1);
+        m_layout->addLayout(labelLine);
+        auto *value = new ElidedLabel(stat.value, Qt::ElideRight, this);
         value->setObjectName(QStringLiteral("statValue"));
-        value->setTextFormat(Qt::PlainText);
         QFont font = value->font();
         font.setPointSizeF(valueSize * 0.75);
         font.setWeight(QFont::DemiBold);
         value->setFont(font);
-        layout->addWidget(value);
-        layout->addStretch(1);
+        m_layout->addWidget(value);
+        if (stat.detail) {
+            auto *detail = new ElidedLabel(*stat.detail, Qt::ElideRight, this);
+            detail->setObjectName(QStringLiteral("statDetail"));
+            Labels::useSecondaryColour(detail);
+            m_detail = detail;
+            m_layout->addWidget(detail);
+        }
+        m_layout->addStretch(1);
     }
-};
 
-} // namespace
+    void setDetailWidget(QWidget *widget)
+    {
+        delete m_detail;
+        m_detail = widget;
+        widget->setParent(this);
+        m_layout->insertWidget(2, widget, 0, Qt::AlignLeft);
+    }
+
+private:
+    QVBoxLayout *m_layout;
+    QPointer<QWidget> m_detail;
+};
 
 HairlineStatGrid::HairlineStatGrid(const std::vector<HairlineStat> &stats, int maxColumns, double minimumCellWidth,
                                    double valueSize, QWidget *parent)
@@ -55,8 +73,16 @@ HairlineStatGrid::HairlineStatGrid(const std::vector<HairlineStat> &stats, int m
 {
     setObjectName(QStringLiteral("hairlineStatGrid"));
     auto *layout = new AlgorithmLayout(std::make_unique<StretchingRowsLayout>(maxColumns, minimumCellWidth, 1), this);
-    for (const HairlineStat &stat : stats)
-        layout->addWidget(new StatCell(stat, valueSize, this));
+    for (const HairlineStat &stat : stats) {
+        m_cells.push_back(new HairlineStatCell(stat, valueSize, this));
+        layout->addWidget(m_cells.back());
+    }
+}
+
+void HairlineStatGrid::setDetailWidget(int index, QWidget *widget)
+{
+    if (index >= 0 && size_t(index) < m_cells.size())
+        m_cells[size_t(index)]->setDetailWidget(widget);
 }
 
 #include "moc_HairlineStatGrid.cpp"

@@ -1,6 +1,7 @@
 #include "PeriodNavigator.h"
 
 #include "FocusedValues.h"
+#include "MenuToolButton.h"
 #include "SymbolIcon.h"
 
 #include <QEvent>
@@ -24,9 +25,8 @@ PeriodNavigator::PeriodNavigator(ReportPeriod period, int recentCount, QWidget *
     m_back->setObjectName(QStringLiteral("previousPeriodButton"));
     m_back->setText(tr("Previous"));
     m_back->setIcon(SymbolIcon::icon(QStringLiteral("chevron.left")));
-    m_periodButton = new QToolButton(this);
+    m_periodButton = new MenuToolButton(this);
     m_periodButton->setObjectName(QStringLiteral("periodMenuButton"));
-    m_periodButton->setPopupMode(QToolButton::InstantPopup);
     m_menu = new QMenu(m_periodButton);
     m_periodButton->setMenu(m_menu);
     m_forward = new QToolButton(this);
@@ -113,8 +113,32 @@ void PeriodNavigator::update()
     m_forward->setEnabled(canGoForward());
     m_periodButton->setText(m_period.title(m_locale));
     m_periodButton->setToolTip(m_period.dateRangeText());
+    steadyPeriodWidth();
     if (isVisible())
         publish();
+}
+
+void PeriodNavigator::steadyPeriodWidth()
+{
+    // As wide as the widest week or month title of the year, so that stepping or switching
+    // between weeks and months does not move the controls beside the navigator.
+    const QFontMetrics metrics(m_periodButton->font());
+    const QString shown = m_periodButton->text();
+    QString widest = shown;
+    const auto consider = [&](const ReportPeriod &period) {
+        const QString title = period.title(m_locale);
+        if (metrics.horizontalAdvance(title) > metrics.horizontalAdvance(widest))
+            widest = title;
+    };
+    for (int number = 1; number <= 53; ++number) {
+        consider(ReportPeriod::week(m_period.year, number));
+        if (number <= 12)
+            consider(ReportPeriod::month(m_period.year, number));
+    }
+    m_periodButton->setText(widest);
+    const int width = m_periodButton->sizeHint().width();
+    m_periodButton->setText(shown);
+    m_periodButton->setFixedWidth(width);
 }
 
 void PeriodNavigator::publish()

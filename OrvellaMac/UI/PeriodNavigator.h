@@ -48,6 +48,7 @@ protected:
 private:
     ReportPeriod current() const;
     void update();
+    void steadyPeriodWidth();
     void publish();
 
     ReportPeriod m_period;

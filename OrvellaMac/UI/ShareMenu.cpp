@@ -10,7 +10,7 @@
 #include <QMenu>
 
 ShareMenu::ShareMenu(UrlOpener &opener, QString siteHost, QWidget *parent)
-    : QToolButton(parent)
+    : MenuToolButton(parent)
     , m_opener(opener)
     , m_siteHost(std::move(siteHost))
     , m_menu(new QMenu(this))
@@ -82,7 +82,7 @@ bool ShareMenu::event(QEvent *event)
         publish();
     else if (event->type() == QEvent::Hide)
         FocusedValues::of(this)->withdrawCopyLinkAction(this);
-    return QToolButton::event(event);
+    return MenuToolButton::event(event);
 }
 
 #include "moc_ShareMenu.cpp"

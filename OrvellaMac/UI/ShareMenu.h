@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QPointer>
-#include <QToolButton>
+#include "MenuToolButton.h"
 #include <QUrl>
 
 #include <optional>
@@ -12,7 +12,7 @@ class UrlOpener;
 // The toolbar menu that copies or opens the web page of the item a screen shows, followed by
 // the screen's own items, and that publishes the page's link for the Edit menu's "Copy Link".
 // On Linux there is no system share sheet: the menu copies the link and opens it in the browser.
-class ShareMenu : public QToolButton
+class ShareMenu : public MenuToolButton
 {
     Q_OBJECT
 

@@ -41,6 +41,20 @@ private Q_SLOTS:
     void init() { m_window = std::make_unique<QWidget>(); }
     void cleanup() { m_window.reset(); }
 
+    // The controls beside the navigator stay put: the period's button is as wide for every week
+    // and month title of the year.
+    void periodButtonKeepsItsWidth()
+    {
+        PeriodNavigator *navigator = make(ReportPeriod::week(2026, 1), 0);
+        const int width = navigator->periodButton()->width();
+        QVERIFY(width >= navigator->periodButton()->fontMetrics().horizontalAdvance(QStringLiteral("September 2026")));
+        for (const ReportPeriod &period : {ReportPeriod::month(2026, 9), ReportPeriod::week(2026, 50),
+                                           ReportPeriod::month(2026, 5)}) {
+            navigator->setPeriod(period);
+            QCOMPARE(navigator->periodButton()->width(), width);
+        }
+    }
+
     void currentWeekStopsForward()
     {
         PeriodNavigator *navigator = make(ReportPeriod::week(2026, 11), 3);

@@ -5,7 +5,9 @@
 #include "UI/Charts/DailyBarChart.h"
 #include "UI/DashboardCard.h"
 #include "UI/DurationBarRows.h"
+#include "UI/Badges.h"
 #include "UI/Formatters.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/StatGridCard.h"
 
@@ -37,6 +39,31 @@ QWidget *breakdown(const List &entries, QWidget *parent)
                                         entry.percentage() / 100.0, std::nullopt});
     }
     return new DurationBarRows(items, 120, 6, Palette::accentBlue.resolved(Appearance::Light), parent);
+}
+
+// One program of the list: the whole row is the button, the name at its leading edge and the
+// count at its trailing edge, so the rows line up as one list.
+QPushButton *commandRow(const QString &program, qint64 count, QWidget *parent)
+{
+    auto *row = new QPushButton(parent);
+    row->setObjectName(QStringLiteral("topCommand-") + program);
+    row->setFlat(true);
+    row->setAccessibleName(program + QStringLiteral(", ") + formatGroupedInteger(count));
+    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *line = new QHBoxLayout(row);
+    line->setContentsMargins(8, 5, 8, 5);
+    line->setSpacing(12);
+    auto *name = new ElidedLabel(program, Qt::ElideMiddle, row);
+    name->setObjectName(QStringLiteral("commandName"));
+    Labels::monospaced(name);
+    auto *value = Labels::secondary(Labels::plain(formatGroupedInteger(count), row, QStringLiteral("commandCount")));
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel *label : {static_cast<QLabel *>(name), value}) {
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        line->addWidget(label, label == name ? 1 : 0);
+    }
+    row->setMinimumHeight(line->sizeHint().height());
+    return row;
 }
 
 } // namespace
@@ -112,22 +139,16 @@ QWidget *topCommandsCard(const std::vector<std::pair<QString, qint64>> &commands
     list->setObjectName(QStringLiteral("topCommandsList"));
     auto *layout = new QVBoxLayout(list);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    if (commands.empty()) {
-        auto *none = new QLabel(tr("No commands in the last 7 days."), list);
-        none->setTextFormat(Qt::PlainText);
-        layout->addWidget(none);
-    }
+    layout->setSpacing(0);
+    if (commands.empty())
+        layout->addWidget(Labels::plain(tr("No commands in the last 7 days."), list));
     for (const auto &[program, count] : commands) {
-        auto *row = new QPushButton(list);
-        row->setObjectName(QStringLiteral("topCommand-") + program);
-        row->setFlat(true);
-        row->setText(program + QStringLiteral("  ·  ") + formatGroupedInteger(count));
+        auto *row = commandRow(program, count, list);
         QObject::connect(row, &QPushButton::clicked, list, [openProgram, program = program] {
             if (openProgram)
                 openProgram(program);
         });
-        layout->addWidget(row, 0, Qt::AlignLeft);
+        layout->addWidget(row);
     }
     return card(tr("Top Commands"), list);
 }

@@ -1,7 +1,5 @@
 #include "ActivityScreens.h"
 
-#include "UI/CurrentResourceRefresh.h"
-
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
@@ -10,7 +8,6 @@
 #include "App/Navigation/MacSidebarItem.h"
 #include "Services/NetworkService.h"
 #include "UI/ActivationRefreshModifier.h"
-#include "UI/RefreshCommandModifier.h"
 
 namespace ActivityScreens {
 
@@ -34,7 +31,6 @@ OverviewStore *makeOverviewStore(MacEnvironment &environment)
 OverviewScreen *makeOverviewScreen(OverviewStore &store, MacEnvironment &environment)
 {
     auto *screen = new OverviewScreen(store, openProgram(environment));
-    RefreshCommandModifier::attach(screen, &store.overview());
     ActivationRefreshModifier::attach(screen, &store.overview(), environment.defaults(), environment.resourceUsage());
     return screen;
 }
@@ -47,9 +43,7 @@ CodingActivityStore *makeCodingActivityStore(MacEnvironment &environment)
 
 CodingActivityScreen *makeCodingActivityScreen(CodingActivityStore &store, MacEnvironment &environment)
 {
-    auto *screen = new CodingActivityScreen(store);
-    CurrentResourceRefresh::follow(screen, store.ranges(), environment.defaults(), environment.resourceUsage());
-    return screen;
+    return new CodingActivityScreen(store, &environment.defaults(), environment.resourceUsage());
 }
 
 } // namespace ActivityScreens

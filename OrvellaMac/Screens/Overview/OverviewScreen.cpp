@@ -2,28 +2,19 @@
 
 #include "ActivityCards.h"
 
+#include "UI/CurrentResourceRefresh.h"
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"
 #include "UI/FilterMenu.h"
 #include "UI/Formatters.h"
 #include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/ScreenHeader.h"
 #include "UI/StatGridCard.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *title(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    return label;
-}
 
 void loadDetached(LoadableResourceBase &resource)
 {
@@ -41,11 +32,11 @@ OverviewScreen::OverviewScreen(OverviewStore &store, OpenProgram openProgram, QW
     setObjectName(QStringLiteral("overviewScreen"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(28, 10, 28, 6);
-    bar->addWidget(title(tr("Overview"), this));
-    bar->addStretch();
-    column->addLayout(bar);
+    column->setSpacing(0);
+    m_header = new ScreenHeader(tr("Overview"), this);
+    m_header->setRefresh(RefreshCommandModifier::attach(this, &m_store.overview()));
+    m_header->followRefreshStatus(&m_store.overview());
+    column->addWidget(m_header);
     m_host = new QWidget(this);
     m_hostLayout = new QVBoxLayout(m_host);
     m_hostLayout->setContentsMargins(0, 0, 0, 0);
@@ -93,20 +84,23 @@ void OverviewScreen::showEvent(QShowEvent *event)
     loadDetached(m_store.overview());
 }
 
-CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, QWidget *parent)
+CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, UserDefaults *storage,
+                                           ResourceUsagePreference *resourceUsage, QWidget *parent)
     : QWidget(parent), m_store(store)
 {
     setObjectName(QStringLiteral("codingActivityScreen"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(28, 10, 28, 6);
-    bar->addWidget(title(tr("Coding Activity"), this));
-    bar->addStretch();
-    m_range = new RangePicker({7, 30, 90}, m_store.ranges().key(), this);
+    column->setSpacing(0);
+    m_header = new ScreenHeader(tr("Coding Activity"), this);
+    m_range = new RangePicker({7, 30, 90}, m_store.ranges().key(), m_header);
     m_range->setObjectName(QStringLiteral("rangePicker"));
-    bar->addWidget(m_range);
-    column->addLayout(bar);
+    m_header->addToolWidget(m_range);
+    if (storage) {
+        m_refresh = CurrentResourceRefresh::follow(this, m_store.ranges(), *storage, resourceUsage);
+        m_header->setRefresh(m_refresh->command());
+    }
+    column->addWidget(m_header);
     m_host = new QWidget(this);
     m_hostLayout = new QVBoxLayout(m_host);
     m_hostLayout->setContentsMargins(0, 0, 0, 0);
@@ -127,6 +121,7 @@ void CodingActivityScreen::bind()
     auto &resource = m_store.ranges().current();
     m_loadState->setResource(&resource);
     m_stateConnection = connect(&resource, &LoadableResourceBase::stateChanged, this, &CodingActivityScreen::sync);
+    m_header->followRefreshStatus(&resource);
     sync();
 }
 

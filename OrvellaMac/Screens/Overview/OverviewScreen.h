@@ -7,13 +7,18 @@
 
 #include <functional>
 
+class CurrentResourceRefresh;
 class LoadStateView;
 class QVBoxLayout;
 class RangePicker;
+class ResourceUsagePreference;
+class ScreenHeader;
+class UserDefaults;
 
-// The overview dashboard: coding time, sessions and streaks of the last 30 days, the daily
-// coding time, the most used programs (each opens the commands list filtered to it), the
-// coding agents' tokens and cost, and the editor activity.
+// The overview dashboard under its header (title, refresh status, Refresh): coding time,
+// sessions and streaks of the last 30 days, the daily coding time, the most used programs
+// (each opens the commands list filtered to it), the coding agents' tokens and cost, and the
+// editor activity.
 class OverviewScreen : public QWidget
 {
     Q_OBJECT
@@ -23,6 +28,7 @@ public:
 
     OverviewScreen(OverviewStore &store, OpenProgram openProgram, QWidget *parent = nullptr);
 
+    ScreenHeader *header() const { return m_header; }
     LoadStateView *loadStateView() const { return m_loadState; }
 
 protected:
@@ -33,20 +39,26 @@ private:
 
     OverviewStore &m_store;
     OpenProgram m_openProgram;
+    ScreenHeader *m_header;
     LoadStateView *m_loadState;
     QWidget *m_host;
     QVBoxLayout *m_hostLayout;
     QPointer<QWidget> m_content;
 };
 
-// The editor coding activity over the range the user picks (30 days at first).
+// The editor coding activity over the range the user picks (30 days at first), under its header
+// (title, refresh status, the range picker and Refresh).
 class CodingActivityScreen : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CodingActivityScreen(CodingActivityStore &store, QWidget *parent = nullptr);
+    // Without `storage` (the activation refresh's setting) there is no Refresh.
+    explicit CodingActivityScreen(CodingActivityStore &store, UserDefaults *storage = nullptr,
+                                  ResourceUsagePreference *resourceUsage = nullptr, QWidget *parent = nullptr);
 
+    ScreenHeader *header() const { return m_header; }
+    CurrentResourceRefresh *refresh() const { return m_refresh; }
     LoadStateView *loadStateView() const { return m_loadState; }
     RangePicker *rangePicker() const { return m_range; }
 
@@ -59,6 +71,8 @@ private:
     void load();
 
     CodingActivityStore &m_store;
+    ScreenHeader *m_header;
+    CurrentResourceRefresh *m_refresh = nullptr;
     RangePicker *m_range;
     LoadStateView *m_loadState;
     QWidget *m_host;

@@ -9,8 +9,10 @@
 #include "UI/CopyButton.h"
 #include "UI/DashboardCard.h"
 #include "UI/Labels.h"
+#include "UI/LinkButton.h"
 #include "UI/Palette.h"
 #include "UI/SegmentButton.h"
+#include "UI/SymbolIcon.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -25,6 +27,25 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// A note on the warning tint's faint fill in a rounded rectangle.
+class WarningNote : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor fill = Palette::color(Palette::warning, palette());
+        fill.setAlphaF(0.14f);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 10, 10);
+        painter.fillPath(shape, fill);
+    }
+};
 
 QLabel *caption(const QString &text, QWidget *parent)
 {
@@ -138,6 +159,11 @@ void BadgeEmbedCard::rebuild()
     DashboardCard::Header header{tr("Embed a Badge"), std::nullopt, EmbedBadges::subtitle(m_store.embed().kind),
                                  SectionHeader::Style::Title, accessory};
     m_card = new DashboardCard(header, buildBody(), false, this);
+    // The wrapping note, snippet and badge row take the height their width needs; a card capped
+    // at its size hint would squeeze them and leave that height blank above the card.
+    QSizePolicy policy = m_card->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Preferred);
+    m_card->setSizePolicy(policy);
     m_layout->addWidget(m_card);
 }
 
@@ -223,23 +249,28 @@ QWidget *BadgeEmbedCard::buildPickers(QWidget *parent)
 
 QWidget *BadgeEmbedCard::buildHiddenCostNote(QWidget *parent)
 {
-    auto *note = new QFrame(parent);
+    auto *note = new WarningNote(parent);
     note->setObjectName(QStringLiteral("hiddenCostNote"));
     auto *row = new QHBoxLayout(note);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(8);
+    auto *symbol = new QLabel(note);
+    symbol->setObjectName(QStringLiteral("hiddenCostSymbol"));
+    symbol->setPixmap(SymbolIcon::icon(QStringLiteral("eye.slash"), Palette::color(Palette::warning, palette()))
+                          .pixmap(16, 16));
+    row->addWidget(symbol, 0, Qt::AlignTop);
     auto *text = Labels::plain(tr("Your AI cost is hidden from others, so this badge shows tokens only."), note);
     text->setWordWrap(true);
     row->addWidget(text, 1);
     if (const std::optional<QUrl> url = WebLinks::userWebURL(m_data.user.login(), QStringLiteral("settings/preference"))) {
-        auto *manage = new QPushButton(tr("Manage Visibility"), note);
+        auto *manage = new LinkButton(tr("Manage Visibility"), note);
         manage->setObjectName(QStringLiteral("manageVisibilityButton"));
-        manage->setFlat(true);
         connect(manage, &QPushButton::clicked, this, [opener = m_context.opener, link = *url] {
             if (opener)
                 opener->openUrl(link);
         });
-        row->addWidget(manage);
+        row->addSpacing(8);
+        row->addWidget(manage, 0, Qt::AlignTop);
     }
     return note;
 }

@@ -7,7 +7,10 @@
 #include "UI/Formatters.h"
 #include "UI/HairlineStatGrid.h"
 #include "UI/Labels.h"
+#include "UI/LinkButton.h"
 #include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
 #include "UI/UserAvatarView.h"
 
@@ -25,21 +28,16 @@ BadgesScreen::BadgesScreen(BadgesStore &store, Context context, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *toolbar = new QHBoxLayout;
-    toolbar->setContentsMargins(28, 10, 28, 6);
-    auto *title = Labels::plain(tr("Badges"), this);
-    QFont titleFont = title->font();
-    titleFont.setWeight(QFont::DemiBold);
-    title->setFont(titleFont);
-    toolbar->addWidget(title);
-    toolbar->addStretch();
-    m_copyLink = new QPushButton(tr("Copy Profile Link"), this);
+    m_header = new ScreenHeader(tr("Badges"), this);
+    m_copyLink = new QPushButton(tr("Copy Profile Link"), m_header);
     m_copyLink->setObjectName(QStringLiteral("copyProfileLinkButton"));
     connect(m_copyLink, &QPushButton::clicked, this, &BadgesScreen::copyProfileLink);
-    toolbar->addWidget(m_copyLink);
-    m_share = new ShareMenu(*m_context.opener, m_context.siteHost, this);
-    toolbar->addWidget(m_share);
-    column->addLayout(toolbar);
+    m_header->addToolWidget(m_copyLink);
+    m_share = new ShareMenu(*m_context.opener, m_context.siteHost, m_header);
+    m_header->setShareMenu(m_share);
+    m_header->setRefresh(RefreshCommandModifier::attach(this, &m_store.badges()));
+    m_header->followRefreshStatus(&m_store.badges());
+    column->addWidget(m_header);
 
     m_contentHost = new QWidget(this);
     m_contentLayout = new QVBoxLayout(m_contentHost);
@@ -83,10 +81,19 @@ void BadgesScreen::sync()
 QWidget *BadgesScreen::buildContent(const BadgesData &data)
 {
     auto *scroll = new DashboardScroll(1120, m_contentHost);
+    scroll->addSection(buildHeader(data, scroll->column()));
+    scroll->addSection(buildStatsCard(data, scroll->column()));
+    scroll->addSection(new BadgeEmbedCard(m_store, data,
+                                          BadgeEmbedCard::Context{m_context.opener, m_context.apiBaseURL, m_context.siteHost},
+                                          scroll->column()));
+    return scroll;
+}
+
+QWidget *BadgesScreen::buildHeader(const BadgesData &data, QWidget *parent)
+{
     const QString login = data.user.login();
     const QString name = data.user.name().isEmpty() ? login : data.user.name();
-
-    auto *header = new QWidget(scroll->column());
+    auto *header = new QWidget(parent);
     header->setObjectName(QStringLiteral("badgesHeader"));
     auto *headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(4, 0, 4, 4);
@@ -112,42 +119,36 @@ QWidget *BadgesScreen::buildContent(const BadgesData &data)
     titles->addWidget(subtitle);
     headerRow->addLayout(titles);
     headerRow->addStretch();
-    scroll->addSection(header);
+    return header;
+}
 
+QWidget *BadgesScreen::buildStatsCard(const BadgesData &data, QWidget *parent)
+{
     const auto badge = data.user.badgeData();
     const std::optional<QString> top = data.topCommandIfPresent();
+    const bool ranked = badge.rank() >= 1;
     std::vector<HairlineStat> stats{
-        {tr("Top Command"), top.value_or(QStringLiteral("—")), {}, {}},
-        {tr("Commands Run"), formatGroupedInteger(badge.commandCount(), locale()), {}, tr("All Time")},
+        {tr("Top Command"), top.value_or(QStringLiteral("—")), {}, {}, {}},
+        {tr("Commands Run"), formatGroupedInteger(badge.commandCount(), locale()), {}, {}, tr("All Time")},
         {tr("Global Rank"),
-         badge.rank() < 1 ? QStringLiteral("—") : QStringLiteral("#") + formatGroupedInteger(badge.rank(), locale()),
-         {}, badge.rank() < 1 ? tr("Not ranked yet") : QString()},
-        {tr("Ranking Pool"), formatGroupedInteger(badge.totalRankedUsers(), locale()), {}, tr("Ranked users")},
+         ranked ? QStringLiteral("#") + formatGroupedInteger(badge.rank(), locale()) : QStringLiteral("—"), {}, {},
+         ranked ? std::nullopt : std::optional(tr("Not ranked yet"))},
+        {tr("Ranking Pool"), formatGroupedInteger(badge.totalRankedUsers(), locale()), {}, {}, tr("Ranked users")},
     };
-    auto *statsCard = new QWidget(scroll->column());
-    statsCard->setObjectName(QStringLiteral("badgeStatsCard"));
-    auto *statsColumn = new QVBoxLayout(statsCard);
-    statsColumn->setContentsMargins(0, 0, 0, 0);
-    auto *grid = new HairlineStatGrid(stats, 4, 180, 24, statsCard);
+    auto *grid = new HairlineStatGrid(stats, 4, 180, 24, parent);
     grid->setObjectName(QStringLiteral("badgeStatsGrid"));
     grid->setCardShape(14);
-    statsColumn->addWidget(grid);
-    if (badge.rank() >= 1) {
-        auto *openRanking = new QPushButton(tr("Open Ranking"), statsCard);
+    if (ranked) {
+        // The link takes the detail line's place in the Global Rank cell.
+        auto *openRanking = new LinkButton(tr("Open Ranking"), grid);
         openRanking->setObjectName(QStringLiteral("openRankingButton"));
-        openRanking->setFlat(true);
         connect(openRanking, &QPushButton::clicked, this, [open = m_context.openRanking] {
             if (open)
                 open();
         });
-        statsColumn->addWidget(openRanking, 0, Qt::AlignRight);
+        grid->setDetailWidget(2, openRanking);
     }
-    scroll->addSection(statsCard);
-
-    scroll->addSection(new BadgeEmbedCard(m_store, data,
-                                          BadgeEmbedCard::Context{m_context.opener, m_context.apiBaseURL, m_context.siteHost},
-                                          scroll->column()));
-    return scroll;
+    return grid;
 }
 
 void BadgesScreen::showEvent(QShowEvent *event)

@@ -12,11 +12,13 @@ class LoadStateView;
 class QNetworkAccessManager;
 class QPushButton;
 class QVBoxLayout;
+class ScreenHeader;
 class ShareMenu;
 
-// The badges page: the user's avatar and "Your Badges", the statistics card (top command,
-// commands run, global rank, ranking pool) and the embed card, over the account's badges
-// store; "Copy Profile Link" and the share menu for the user's public profile.
+// The badges page under its header (title, refresh status, "Copy Profile Link", the share menu
+// for the user's public profile and Refresh): the user's avatar and "Your Badges", the
+// statistics card (top command, commands run, global rank with "Open Ranking", ranking pool)
+// and the embed card, over the account's badges store.
 class BadgesScreen : public QWidget
 {
     Q_OBJECT
@@ -35,6 +37,7 @@ public:
     BadgesScreen(BadgesStore &store, Context context, QWidget *parent = nullptr);
 
     BadgesStore &store() const { return m_store; }
+    ScreenHeader *header() const { return m_header; }
     LoadStateView *loadStateView() const { return m_loadState; }
     QPushButton *copyProfileLinkButton() const { return m_copyLink; }
     ShareMenu *shareMenu() const { return m_share; }
@@ -47,9 +50,12 @@ protected:
 private:
     void sync();
     QWidget *buildContent(const BadgesData &data);
+    QWidget *buildHeader(const BadgesData &data, QWidget *parent);
+    QWidget *buildStatsCard(const BadgesData &data, QWidget *parent);
 
     BadgesStore &m_store;
     Context m_context;
+    ScreenHeader *m_header;
     LoadStateView *m_loadState;
     QWidget *m_contentHost;
     QVBoxLayout *m_contentLayout;

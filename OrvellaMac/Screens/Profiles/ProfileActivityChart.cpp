@@ -11,6 +11,7 @@
 namespace {
 constexpr double kAxisHeight = 18;
 constexpr double kAnnotationHeight = 16;
+constexpr int kAxisFontSize = 11;
 } // namespace
 
 ProfileActivityChart::ProfileActivityChart(std::vector<ProfileDailyCount> days, QWidget *parent)
@@ -21,6 +22,7 @@ ProfileActivityChart::ProfileActivityChart(std::vector<ProfileDailyCount> days, 
     setAccessibleName(tr("Commands per day, last 7 days"));
     setAccessibleDescription(accessibilityValue());
     setMinimumHeight(80);
+    setMinimumWidth(7 * 20);
 }
 
 void ProfileActivityChart::setHoveredDate(std::optional<QDate> date)
@@ -74,6 +76,26 @@ QRectF ProfileActivityChart::barRect(int index) const
     return QRectF(plot.left() + slot * index + inset, plot.bottom() - barHeight, slot - 2 * inset, barHeight);
 }
 
+QRectF ProfileActivityChart::axisRect(int index) const
+{
+    const QRectF plot = plotRect();
+    const double slot = m_days.empty() ? plot.width() : plot.width() / double(m_days.size());
+    return QRectF(plot.left() + slot * index, height() - kAxisHeight, slot, kAxisHeight);
+}
+
+QString ProfileActivityChart::axisLabel(const QDate &date, double width) const
+{
+    QFont axisFont = font();
+    axisFont.setPixelSize(kAxisFontSize);
+    const QFontMetricsF metrics(axisFont);
+    // The abbreviated weekday where it fits its day's slot, else the narrow one ("M"), so that
+    // neighbouring labels never run into each other.
+    const QString name = locale().dayName(date.dayOfWeek(), QLocale::ShortFormat);
+    if (metrics.horizontalAdvance(name) <= width - 2)
+        return name;
+    return locale().dayName(date.dayOfWeek(), QLocale::NarrowFormat);
+}
+
 void ProfileActivityChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -83,7 +105,7 @@ void ProfileActivityChart::paintEvent(QPaintEvent *)
     faded.setAlphaF(0.45f);
     const std::optional<QDate> highlighted = highlightedDate();
     QFont axisFont = font();
-    axisFont.setPixelSize(11);
+    axisFont.setPixelSize(kAxisFontSize);
     for (int i = 0; i < int(m_days.size()); ++i) {
         const ProfileDailyCount &day = m_days[size_t(i)];
         const QRectF bar = barRect(i);
@@ -92,8 +114,8 @@ void ProfileActivityChart::paintEvent(QPaintEvent *)
         painter.fillPath(path, day.date.date() == highlighted ? blue : faded);
         painter.setFont(axisFont);
         painter.setPen(Palette::color(Palette::mutedText, palette()));
-        const QRectF axis(bar.left() - 8, height() - kAxisHeight, bar.width() + 16, kAxisHeight);
-        painter.drawText(axis, Qt::AlignCenter, locale().dayName(day.date.date().dayOfWeek(), QLocale::ShortFormat));
+        const QRectF axis = axisRect(i);
+        painter.drawText(axis, Qt::AlignCenter, axisLabel(day.date.date(), axis.width()));
         if (m_hovered && day.date.date() == *m_hovered) {
             painter.setPen(palette().color(QPalette::Text));
             painter.drawText(QRectF(bar.left() - 20, bar.top() - kAnnotationHeight - 2, bar.width() + 40, kAnnotationHeight),

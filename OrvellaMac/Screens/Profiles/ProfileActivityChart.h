@@ -24,6 +24,9 @@ public:
     std::optional<QDate> highlightedDate() const;
     // "Monday: 312, Tuesday: 288, …".
     QString accessibilityValue() const;
+    // Where a day's weekday is written under its bar, and what fits there.
+    QRectF axisRect(int index) const;
+    QString axisLabel(const QDate &date, double width) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

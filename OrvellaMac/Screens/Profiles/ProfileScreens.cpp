@@ -10,7 +10,6 @@
 #include "Services/NetworkService.h"
 #include "Stores/MacStoreRegistry.h"
 #include "UI/ActivationRefreshModifier.h"
-#include "UI/RefreshCommandModifier.h"
 
 namespace ProfileScreens {
 
@@ -39,7 +38,6 @@ BadgesScreen *makeBadgesScreen(BadgesStore &store, MacEnvironment &environment)
                                       router.navigate(MacSidebarItem::ranking, {});
                                   }};
     auto *screen = new BadgesScreen(store, std::move(context));
-    RefreshCommandModifier::attach(screen, &store.badges());
     ActivationRefreshModifier::attach(screen, &store.badges(), environment.defaults(), environment.resourceUsage());
     return screen;
 }

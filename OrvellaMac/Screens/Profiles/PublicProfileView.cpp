@@ -197,6 +197,9 @@ PublicProfileContent::PublicProfileContent(const PublicProfile &profile, PublicP
         grid->setVerticalSpacing(16);
         grid->addWidget(commands, 0, 0, Qt::AlignTop);
         grid->addWidget(activity, 0, 1, Qt::AlignTop);
+        // The two sections share the row, so the chart has room for its seven days.
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
         column->addLayout(grid);
     } else {
         column->addWidget(commands);

@@ -4,12 +4,14 @@
 
 #include "UI/Charts/DonutChart.h"
 #include "UI/Charts/HourlyActivityChart.h"
+#include "UI/CurrentResourceRefresh.h"
 #include "UI/DashboardCard.h"
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
 #include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
+#include "UI/ScreenHeader.h"
 #include "UI/SegmentButton.h"
 #include "UI/ShareMenu.h"
 #include "UI/StatGridCard.h"
@@ -56,36 +58,18 @@ ReportsScreen::ReportsScreen(ReportsStore &store, Context context, QWidget *pare
     setObjectName(QStringLiteral("reportsScreen"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(28, 10, 28, 6);
-    auto *title = new QLabel(tr("Reports"), this);
-    QFont font = title->font();
-    font.setWeight(QFont::DemiBold);
-    title->setFont(font);
-    bar->addWidget(title);
-    bar->addStretch();
-    auto *kinds = new QButtonGroup(this);
-    m_week = new SegmentButton(tr("Week"), this);
-    m_week->setObjectName(QStringLiteral("weekButton"));
-    m_month = new SegmentButton(tr("Month"), this);
-    m_month->setObjectName(QStringLiteral("monthButton"));
-    for (QToolButton *button : {m_week, m_month}) {
-        kinds->addButton(button);
-        bar->addWidget(button);
-    }
-    connect(m_week, &QToolButton::clicked, this, [this] { chooseKind(ReportPeriod::Kind::Week); });
-    connect(m_month, &QToolButton::clicked, this, [this] { chooseKind(ReportPeriod::Kind::Month); });
-    m_navigator = new PeriodNavigator(m_context.period(), 12, this);
-    connect(m_navigator, &PeriodNavigator::periodChanged, this, [this](const ReportPeriod &period) {
-        m_context.setPeriod(period);
-        periodChanged();
-    });
-    bar->addWidget(m_navigator);
+    column->setSpacing(0);
+    m_header = new ScreenHeader(tr("Reports"), this);
+    m_header->addToolWidget(buildPeriodControls());
     if (m_context.opener) {
-        m_share = new ShareMenu(*m_context.opener, m_context.siteHost, this);
-        bar->addWidget(m_share);
+        m_share = new ShareMenu(*m_context.opener, m_context.siteHost, m_header);
+        m_header->setShareMenu(m_share);
     }
-    column->addLayout(bar);
+    if (m_context.storage) {
+        m_refresh = CurrentResourceRefresh::follow(this, m_store.reports(), *m_context.storage, m_context.resourceUsage);
+        m_header->setRefresh(m_refresh->command());
+    }
+    column->addWidget(m_header);
 
     m_host = new QWidget(this);
     m_hostLayout = new QVBoxLayout(m_host);
@@ -94,6 +78,34 @@ ReportsScreen::ReportsScreen(ReportsStore &store, Context context, QWidget *pare
                                     nullptr, this);
     column->addWidget(m_loadState, 1);
     periodChanged();
+}
+
+QWidget *ReportsScreen::buildPeriodControls()
+{
+    auto *controls = new QWidget(m_header);
+    controls->setObjectName(QStringLiteral("reportsPeriodControls"));
+    auto *row = new QHBoxLayout(controls);
+    row->setContentsMargins(0, 0, 8, 0);
+    row->setSpacing(0);
+    auto *kinds = new QButtonGroup(controls);
+    m_week = new SegmentButton(tr("Week"), controls);
+    m_week->setObjectName(QStringLiteral("weekButton"));
+    m_month = new SegmentButton(tr("Month"), controls);
+    m_month->setObjectName(QStringLiteral("monthButton"));
+    for (QToolButton *button : {m_week, m_month}) {
+        kinds->addButton(button);
+        row->addWidget(button);
+    }
+    row->addSpacing(12);
+    connect(m_week, &QToolButton::clicked, this, [this] { chooseKind(ReportPeriod::Kind::Week); });
+    connect(m_month, &QToolButton::clicked, this, [this] { chooseKind(ReportPeriod::Kind::Month); });
+    m_navigator = new PeriodNavigator(m_context.period(), 12, controls);
+    connect(m_navigator, &PeriodNavigator::periodChanged, this, [this](const ReportPeriod &period) {
+        m_context.setPeriod(period);
+        periodChanged();
+    });
+    row->addWidget(m_navigator);
+    return controls;
 }
 
 QToolButton *ReportsScreen::kindButton(ReportPeriod::Kind kind) const
@@ -138,6 +150,7 @@ void ReportsScreen::bind()
     auto &resource = m_store.reports().current();
     m_loadState->setResource(&resource);
     m_stateConnection = connect(&resource, &LoadableResourceBase::stateChanged, this, &ReportsScreen::sync);
+    m_header->followRefreshStatus(&resource, [period = *m_shown] { return std::optional(period.dateRangeText()); });
     sync();
 }
 

@@ -9,16 +9,21 @@
 
 #include <functional>
 
+class CurrentResourceRefresh;
 class LoadStateView;
 class PeriodNavigator;
 class QToolButton;
+class ResourceUsagePreference;
+class ScreenHeader;
 class ShareMenu;
 class UrlOpener;
+class UserDefaults;
 class QVBoxLayout;
 
-// Weekly and monthly reports: a week or month choice and the period navigator over the report
-// of the shown period (summary, totals, hourly commands, top commands, terminals, the sessions
-// with the most tokens). The period is the router's; each period's report is kept.
+// Weekly and monthly reports: the header (title, the period's dates with the refresh status, a
+// week or month choice, the period navigator, the share menu and Refresh) over the report of the
+// shown period (summary, totals, hourly commands, top commands, terminals, the sessions with the
+// most tokens). The period is the router's; each period's report is kept.
 class ReportsScreen : public QWidget
 {
     Q_OBJECT
@@ -33,10 +38,14 @@ public:
         UrlOpener *opener = nullptr;                                // without one there is no share menu
         QString siteHost;                                           // "Open on <host>"
         std::function<std::optional<QUrl>(const ReportPeriod &)> webURL; // the period's report page
+        UserDefaults *storage = nullptr;                            // the activation refresh (none: no Refresh)
+        ResourceUsagePreference *resourceUsage = nullptr;
     };
 
     ReportsScreen(ReportsStore &store, Context context, QWidget *parent = nullptr);
 
+    ScreenHeader *header() const { return m_header; }
+    CurrentResourceRefresh *refresh() const { return m_refresh; }
     LoadStateView *loadStateView() const { return m_loadState; }
     PeriodNavigator *periodNavigator() const { return m_navigator; }
     QToolButton *kindButton(ReportPeriod::Kind kind) const;
@@ -49,6 +58,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QWidget *buildPeriodControls();
     void bind();
     void sync();
     void load();
@@ -56,6 +66,8 @@ private:
 
     ReportsStore &m_store;
     Context m_context;
+    ScreenHeader *m_header;
+    CurrentResourceRefresh *m_refresh = nullptr;
     QToolButton *m_week;
     QToolButton *m_month;
     PeriodNavigator *m_navigator;

@@ -1,7 +1,6 @@
 #include "ReportsScreens.h"
 
 #include "Screens/Overview/ActivityScreens.h"
-#include "UI/CurrentResourceRefresh.h"
 
 #include "Stores/WebLinks.h"
 #include "App/Model/AppServices.h"
@@ -31,10 +30,10 @@ ReportsScreen *makeScreen(ReportsStore &store, MacEnvironment &environment,
                                    [auth](const ReportPeriod &period) {
                                        return WebLinks::reportWebURL(
                                            auth->currentUser() ? auth->currentUser()->login : QString(), period);
-                                   }};
+                                   },
+                                   &environment.defaults(), environment.resourceUsage()};
     auto *screen = new ReportsScreen(store, std::move(context));
     QObject::connect(&router, &MacRouter::reportPeriodChanged, screen, &ReportsScreen::periodChanged);
-    CurrentResourceRefresh::follow(screen, store.reports(), environment.defaults(), environment.resourceUsage());
     return screen;
 }
 

@@ -45,7 +45,9 @@ ReportsTopSessionsCard::ReportsTopSessionsCard(std::vector<Session> sessions,
     m_open->setObjectName(QStringLiteral("openInNewWindowButton"));
     m_open->setEnabled(false);
     column->addWidget(m_open, 0, Qt::AlignRight);
-    connect(m_list, &QListWidget::currentRowChanged, this, [this] {
+    // The selection, not the current row: the first row is current before anything is chosen,
+    // so choosing it changes no current row.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
         const std::optional<Session> session = selectedSession();
         m_open->setEnabled(session.has_value());
         // The window's menus ("Open in New Window", the Session menu) act on it too.
@@ -61,8 +63,9 @@ ReportsTopSessionsCard::ReportsTopSessionsCard(std::vector<Session> sessions,
 
 std::optional<ReportsTopSessionsCard::Session> ReportsTopSessionsCard::selectedSession() const
 {
-    const int row = m_list->currentRow();
-    if (row < 0 || row >= int(m_sessions.size()) || m_list->selectedItems().isEmpty())
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    const int row = selected.isEmpty() ? -1 : m_list->row(selected.front());
+    if (row < 0 || row >= int(m_sessions.size()))
         return std::nullopt;
     return m_sessions[size_t(row)];
 }

@@ -7,12 +7,16 @@
 #include "UI/FocusedValues.h"
 #include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
+#include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
 
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 class tst_ActivityScreens : public QObject
@@ -68,6 +72,34 @@ private Q_SLOTS:
         shoot(&screen, screen.loadStateView(), QStringLiteral("overview"));
     }
 
+    // The rows line up as one list: the same left edge and width, names at the start and counts
+    // at the end of each row.
+    void topCommandsFormAnAlignedList()
+    {
+        OverviewStore store(1842, *m_fixture.network);
+        OverviewScreen screen(store, {});
+        screen.resize(1100, 900);
+        screen.show();
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
+        QCOMPARE(screen.header()->title(), QStringLiteral("Overview"));
+        QVERIFY(screen.header()->subtitleLabel()->text().startsWith(QStringLiteral("Updated ")));
+        QTRY_VERIFY(screen.findChild<QWidget *>(QStringLiteral("topCommandsList")));
+        QWidget *list = screen.findChild<QWidget *>(QStringLiteral("topCommandsList"));
+        QTRY_VERIFY(list->width() > 400);
+        const QList<QPushButton *> rows = list->findChildren<QPushButton *>(QRegularExpression("^topCommand-"));
+        QVERIFY(rows.size() > 2);
+        std::optional<int> countRight;
+        for (QPushButton *row : rows) {
+            QCOMPARE(row->x(), 0);
+            QCOMPARE(row->width(), list->width());
+            QLabel *count = row->findChild<QLabel *>(QStringLiteral("commandCount"));
+            const int right = count->mapTo(list, count->rect().topRight()).x();
+            QCOMPARE(right, countRight.value_or(right));
+            countRight = right;
+            QVERIFY(right > list->width() - 40);
+        }
+    }
+
     void overviewShowsTheErrorState()
     {
         m_fixture.service->setFailure("FetchActivityOverview", ServiceDouble::Failure{500, "{}"});
@@ -113,10 +145,14 @@ private Q_SLOTS:
         QCOMPARE(filterOf(0).value("range").toObject(),
                  (QJsonObject{{"startDate", "2026-12-07"}, {"endDate", "2026-12-13"}}));
 
-        // A selected top session can open in its own window.
+        // A selected top session can open in its own window. The first row is already current
+        // (as once the list has had focus), so only the selection can tell that it was chosen.
         QTRY_VERIFY(screen.topSessionsCard());
+        QListWidget *list = screen.topSessionsCard()->list();
+        list->selectionModel()->setCurrentIndex(list->model()->index(0, 0), QItemSelectionModel::NoUpdate);
         QVERIFY(!screen.topSessionsCard()->openInNewWindowButton()->isEnabled());
-        screen.topSessionsCard()->list()->setCurrentRow(0);
+        QVERIFY(!FocusedValues::of(&screen)->selectedSession());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         QVERIFY(screen.topSessionsCard()->openInNewWindowButton()->isEnabled());
         const std::optional<SelectedSessionValue> published = FocusedValues::of(&screen)->selectedSession();
         QVERIFY(published.has_value());
@@ -136,6 +172,40 @@ private Q_SLOTS:
                  (QJsonObject{{"type", "monthly"}, {"number", 11}, {"year", 2026}}));
         QCOMPARE(filterOf(2).value("range").toObject(),
                  (QJsonObject{{"startDate", "2026-11-01"}, {"endDate", "2026-11-30"}}));
+    }
+
+    // Title, the period's dates with the refresh status, then the period controls, the share
+    // menu and Refresh in that order.
+    void reportsHeaderCarriesThePeriodControls()
+    {
+        ReportsStore store(1842, *m_fixture.network, m_period);
+        ReportsScreen::Context context = reportsContext();
+        context.opener = &m_fixture.opener;
+        context.storage = &m_fixture.defaults->defaults();
+        ReportsScreen screen(store, std::move(context));
+        screen.resize(1000, 700);
+        screen.show();
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
+        QCOMPARE(screen.header()->title(), QStringLiteral("Reports"));
+        QCOMPARE(screen.header()->subtitleLabel()->text().section(QStringLiteral(" · "), 0, 0),
+                 ReportPeriod::week(2026, 50).dateRangeText());
+        QStringList items;
+        QToolBar *toolbar = screen.header()->toolbar();
+        for (QAction *action : toolbar->actions()) {
+            if (!action->isSeparator())
+                items << (action->objectName().isEmpty() ? toolbar->widgetForAction(action)->objectName()
+                                                         : action->objectName());
+        }
+        QCOMPARE(items, (QStringList{"reportsPeriodControls", "shareMenu", "refreshAction"}));
+        // Stepping to a month of another title width leaves every control where it was.
+        QWidget *share = screen.shareMenu();
+        const int shareX = share->mapTo(&screen, QPoint(0, 0)).x();
+        const int navigatorX = screen.periodNavigator()->mapTo(&screen, QPoint(0, 0)).x();
+        screen.kindButton(ReportPeriod::Kind::Month)->click();
+        screen.periodNavigator()->previous();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(share->mapTo(&screen, QPoint(0, 0)).x(), shareX);
+        QCOMPARE(screen.periodNavigator()->mapTo(&screen, QPoint(0, 0)).x(), navigatorX);
     }
 
     void reportsWithoutReportAndOnFailure()
@@ -174,6 +244,7 @@ private Q_SLOTS:
         context.siteHost = QStringLiteral("orvella.dev");
         context.webURL = [login](const ReportPeriod &period) { return WebLinks::reportWebURL(login, period); };
         ReportsScreen screen(store, std::move(context));
+        screen.resize(1000, 700);
         screen.show();
         ShareMenu *share = screen.shareMenu();
         QVERIFY(share);

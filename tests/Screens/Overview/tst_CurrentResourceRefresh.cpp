@@ -83,19 +83,19 @@ private Q_SLOTS:
         std::function<LoadStateView *()> states;
         CurrentResourceRefresh *refresh = nullptr;
         if (screen == QLatin1String("codingActivity")) {
-            auto *coding = new CodingActivityScreen(codingStore);
+            auto *coding = new CodingActivityScreen(codingStore, &m_fixture.defaults->defaults(), &m_resourceUsage);
             widget.reset(coding);
-            refresh = CurrentResourceRefresh::follow(coding, codingStore.ranges(), m_fixture.defaults->defaults(),
-                                                     &m_resourceUsage);
+            refresh = coding->refresh();
             changeKey = [coding] { Q_EMIT coding->rangePicker()->daysChanged(7); };
             states = [coding] { return coding->loadStateView(); };
         } else if (screen == QLatin1String("reports")) {
-            auto *reports = new ReportsScreen(
-                reportsStore, ReportsScreen::Context{[this] { return m_period; },
-                                                     [this](const ReportPeriod &p) { m_period = p; }, {}, {}});
+            ReportsScreen::Context context{[this] { return m_period; }, [this](const ReportPeriod &p) { m_period = p; },
+                                           {}, {}};
+            context.storage = &m_fixture.defaults->defaults();
+            context.resourceUsage = &m_resourceUsage;
+            auto *reports = new ReportsScreen(reportsStore, std::move(context));
             widget.reset(reports);
-            refresh = CurrentResourceRefresh::follow(reports, reportsStore.reports(), m_fixture.defaults->defaults(),
-                                                     &m_resourceUsage);
+            refresh = reports->refresh();
             changeKey = [reports] { reports->periodNavigator()->previous(); };
             states = [reports] { return reports->loadStateView(); };
         } else {

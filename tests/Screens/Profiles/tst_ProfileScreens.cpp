@@ -1,10 +1,16 @@
 #include "../Rankings/RankingScreenFixture.h"
 
+#include "ScreenshotAppearance.h"
+
 #include "Screens/Profiles/BadgesScreen.h"
+#include "Screens/Profiles/ProfileActivityChart.h"
 #include "Screens/Profiles/PublicProfileSheet.h"
 #include "Screens/Profiles/PublicProfileSkeleton.h"
+#include "UI/Badges.h"
 #include "UI/ContentUnavailableView.h"
+#include "UI/LinkButton.h"
 #include "UI/LoadStateView.h"
+#include "UI/ScreenHeader.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -42,6 +48,16 @@ private:
     }
 
     QLabel *label(QWidget *root, const char *name) { return root->findChild<QLabel *>(QLatin1String(name)); }
+
+    // Lets rebuilt content and its layouts take their final geometry before it is looked at.
+    static void settle()
+    {
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+    }
 
 private Q_SLOTS:
     void init() { QVERIFY(m_fixture.start()); }
@@ -175,6 +191,89 @@ private Q_SLOTS:
         RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("badges-github"));
         screen.loadStateView()->setState(PageStateKind::Empty);
         RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("badges-empty"));
+    }
+
+    void appearances_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // The header, the stats card's detail lines as text, "Open Ranking" in the Global Rank cell,
+    // the hidden-cost note on its warning tint with a link-styled "Manage Visibility"; nothing
+    // cut, in light and dark.
+    void badgesRender_data() { appearances_data(); }
+    void badgesRender()
+    {
+        QFETCH(bool, dark);
+        setScreenshotAppearance(dark);
+        auto store = badgesStore();
+        store->setEmbed(EmbedBadgeSelection{EmbedBadgeKind::githubUsage, EmbedBadgeFormat::markdown, std::nullopt});
+        BadgesScreen screen(*store, badgesContext());
+        screen.resize(1000, 900);
+        screen.show();
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
+        QCOMPARE(screen.header()->title(), QStringLiteral("Badges"));
+        QTRY_VERIFY(screen.header()->subtitleLabel()->text().startsWith(QStringLiteral("Updated ")));
+        QTRY_VERIFY(screen.findChild<QWidget *>(QStringLiteral("hiddenCostNote")));
+        settle();
+
+        QStringList details;
+        for (QLabel *detail : screen.findChildren<QLabel *>(QStringLiteral("statDetail")))
+            details << detail->text();
+        QCOMPARE(details, (QStringList{"All Time", "Ranked users"}));
+        for (ElidedLabel *label : screen.findChildren<ElidedLabel *>())
+            QCOMPARE(label->text(), label->fullText());
+        auto *grid = screen.findChild<QWidget *>(QStringLiteral("badgeStatsGrid"));
+        auto *openRanking = grid->findChild<QPushButton *>(QStringLiteral("openRankingButton"));
+        QVERIFY(qobject_cast<LinkButton *>(openRanking));
+        QCOMPARE(openRanking->parentWidget()->findChild<QLabel *>(QStringLiteral("statLabel"))->text(),
+                 QStringLiteral("Global Rank"));
+        m_fixture.router->setRankingCategory(RankingCategory::cost);
+        openRanking->click();
+        QCOMPARE(m_fixture.router->rankingCategory(), RankingCategory::commands);
+
+        auto *note = screen.findChild<QWidget *>(QStringLiteral("hiddenCostNote"));
+        QVERIFY(qobject_cast<LinkButton *>(note->findChild<QPushButton *>(QStringLiteral("manageVisibilityButton"))));
+        const QImage image = note->grab().toImage();
+        const QColor card = image.pixelColor(0, 0);
+        const QColor tint = image.pixelColor(image.width() / 2, 2);
+        QVERIFY2(tint != card && tint.red() > tint.blue(), qPrintable(tint.name()));
+        Screenshots::save(&screen, QStringLiteral("badges-") + (dark ? "dark" : "light"));
+        QApplication::setPalette(screenshotPalette(false));
+    }
+
+    // The sheet's stat labels end in an ellipsis where they do not fit, and the Daily Activity
+    // chart has the height and the width for seven weekday labels side by side.
+    void profileSheetRenders_data() { appearances_data(); }
+    void profileSheetRenders()
+    {
+        QFETCH(bool, dark);
+        setScreenshotAppearance(dark);
+        auto sheet = openSheet(QStringLiteral("pnatarajan"));
+        QTRY_VERIFY(sheet->profileView()->contentWidget());
+        settle();
+        for (QLabel *label : sheet->findChildren<QLabel *>(QStringLiteral("statLabel"))) {
+            auto *elided = qobject_cast<ElidedLabel *>(label);
+            QVERIFY(elided);
+            QVERIFY2(elided->text() == elided->fullText() || elided->text().endsWith(QChar(0x2026)),
+                     qPrintable(elided->text()));
+            QVERIFY(QFontMetrics(elided->font()).horizontalAdvance(elided->text()) <= elided->contentsRect().width());
+        }
+        auto *chart = sheet->findChild<ProfileActivityChart *>();
+        QVERIFY(chart);
+        QVERIFY(chart->height() >= 120);
+        QCOMPARE(chart->days().size(), size_t(7));
+        QFont axisFont = chart->font();
+        axisFont.setPixelSize(11);
+        for (int day = 0; day < 7; ++day) {
+            const QRectF slot = chart->axisRect(day);
+            const QString text = chart->axisLabel(chart->days()[size_t(day)].date.date(), slot.width());
+            QVERIFY2(QFontMetricsF(axisFont).horizontalAdvance(text) <= slot.width(), qPrintable(text));
+        }
+        Screenshots::save(sheet.get(), QStringLiteral("profile-sheet-") + (dark ? "dark" : "light"));
+        QApplication::setPalette(screenshotPalette(false));
     }
 
     void badgesWithoutUserIdSendNothing()
