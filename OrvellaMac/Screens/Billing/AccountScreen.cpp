@@ -46,7 +46,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -137,10 +136,7 @@ AccountScreen::AccountScreen(MacEnvironment &environment, std::function<MacNavig
         co_await std::move(profile);
         co_await std::move(teamLoad);
     });
-    auto *refreshButton = new QToolButton(m_header);
-    refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    refreshButton->setDefaultAction(refresh->action());
-    m_header->addToolWidget(refreshButton);
+    m_header->setRefresh(refresh);
 
     m_contentHost = new QWidget(this);
     m_contentLayout = new QVBoxLayout(m_contentHost);

@@ -117,10 +117,7 @@ PlanBillingScreen::PlanBillingScreen(MacEnvironment &environment, QWidget *paren
     layout->addWidget(m_header);
     AccountStatusController *status = &environment.model().accountStatus();
     auto *refresh = new RefreshCommandModifier(this, [status]() -> QCoro::Task<> { co_await status->refresh(); });
-    auto *refreshButton = new QToolButton(m_header);
-    refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    refreshButton->setDefaultAction(refresh->action());
-    m_header->addToolWidget(refreshButton);
+    m_header->setRefresh(refresh);
 
     m_contentHost = new QWidget(this);
     m_contentLayout = new QVBoxLayout(m_contentHost);
