@@ -14,8 +14,8 @@
 #include "RecordingLinkLauncher.h"
 #include "ServiceDouble.h"
 #include "TestDefaults.h"
+#include "ScreenshotAppearance.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -76,14 +76,8 @@ struct SettingsFixture
             loginItem, passkeys});
     }
 
-    // Saves the widget's picture under the screenshot folder, when the test run names one.
-    static bool screenshot(QWidget *widget, const QString &name)
-    {
-        const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-        if (directory.isEmpty())
-            return true;
-        return QDir().mkpath(directory) && widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
-    }
+    // Saves the widget's picture under the test screenshots' folder.
+    static bool screenshot(QWidget *widget, const QString &name) { return Screenshots::save(widget, name); }
 
     ServiceDouble service;
     QTemporaryDir cache;

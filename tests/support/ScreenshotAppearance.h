@@ -76,4 +76,15 @@ inline bool save(QWidget *widget, const QString &name)
     return save(widget->grab().toImage(), name);
 }
 
+// The rendering in the light appearance as <name>, then in the dark one as <name>-dark; the
+// light appearance is in force again afterwards.
+inline bool saveLightAndDark(QWidget *widget, const QString &name)
+{
+    const bool light = save(widget, name);
+    setScreenshotAppearance(true);
+    const bool dark = save(widget, name + QStringLiteral("-dark"));
+    setScreenshotAppearance(false);
+    return light && dark;
+}
+
 } // namespace Screenshots

@@ -61,26 +61,6 @@ QJsonArray fiveHosts()
             host(12, "rpi", "Pi", "zz", false)};
 }
 
-// The same picture in the dark appearance as well, set application-wide as a desktop's dark
-// theme does.
-void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
-{
-    Screenshots::save(widget, name);
-    const QPalette light = QApplication::palette();
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-    dark.setColor(QPalette::AlternateBase, QColor(0x1A, 0x1A, 0x1A));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
-    QApplication::setPalette(dark);
-    Screenshots::save(widget, name + QStringLiteral("-dark"));
-    QApplication::setPalette(light);
-}
-
 } // namespace
 
 class tst_DevicesScreen : public QObject
@@ -150,7 +130,7 @@ void tst_DevicesScreen::countsAllDevicesAboveAndShownRowsBelow()
     QCOMPARE(m_screen->subtitleLabel()->text().section(QStringLiteral(" · Updated"), 0, 0),
              QStringLiteral("5 devices · 3 active"));
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("5 devices · 3 active"));
-    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("devices-loaded"));
+    QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("devices-loaded")));
 
     m_screen->setCountryFilter(QStringLiteral("de"));
     QVERIFY(m_screen->subtitleLabel()->text().startsWith(QStringLiteral("5 devices · 3 active")));
@@ -230,7 +210,7 @@ void tst_DevicesScreen::inspectorFollowsTheSelection()
     auto *inspector = qobject_cast<DeviceInspector *>(m_screen->inspectorContent());
     QVERIFY(inspector);
     QCOMPARE(inspector->row().hostname, QStringLiteral("devbox-01"));
-    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("devices-inspector"));
+    QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("devices-inspector")));
 
     m_screen->setSelection({7, 9});
     auto *multiple = qobject_cast<InspectorPlaceholder *>(m_screen->inspectorContent());

@@ -10,10 +10,10 @@
 #include "UI/InspectorPane.h"
 
 #include "TestDefaults.h"
+#include "ScreenshotAppearance.h"
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -55,14 +55,9 @@ QStringList menuTexts(QMenu *menu)
 
 void saveScreenshot(QWidget *widget, const QString &name)
 {
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
     widget->resize(320, 560);
     widget->show();
-    QCoreApplication::processEvents();
-    widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+    QVERIFY(Screenshots::save(widget, name));
 }
 
 QStringList names(const std::vector<DeviceListItem> &rows)

@@ -30,16 +30,6 @@ namespace {
 
 constexpr qint64 userId = 1842;
 
-// The same picture in the dark appearance as well, set application-wide as a desktop's dark
-// theme does.
-void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
-{
-    Screenshots::save(widget, name);
-    setScreenshotAppearance(true);
-    Screenshots::save(widget, name + QStringLiteral("-dark"));
-    setScreenshotAppearance(false);
-}
-
 QJsonObject file(const QString &path, qint64 size)
 {
     return QJsonObject{{"__typename", "LatestDotfileFile"}, {"path", path}, {"app", "x"},
@@ -141,7 +131,7 @@ void tst_DotfilesScreen::outlineWithServiceCounts()
     QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("1 KB"));
     QVERIFY(!m_screen->treeView()->isExpanded(model->index(0, 0)));
     m_screen->treeView()->expandAll();
-    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("dotfiles-loaded"));
+    QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("dotfiles-loaded")));
 }
 
 void tst_DotfilesScreen::headerHasTitleAndRefresh()
@@ -215,7 +205,7 @@ void tst_DotfilesScreen::nothingSyncedShowsThePushCommand()
     QVERIFY(std::any_of(commands.begin(), commands.end(),
                         [](ElidedLabel *label) { return label->fullText() == QStringLiteral("orvella dotfiles push"); }));
     QVERIFY(!m_screen->findChild<QWidget *>(QStringLiteral("dotfilesHeader"))->isVisible());
-    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("dotfiles-empty"));
+    QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("dotfiles-empty")));
 }
 
 void tst_DotfilesScreen::failedLoadShowsTheError()
@@ -225,7 +215,7 @@ void tst_DotfilesScreen::failedLoadShowsTheError()
     m_double->setFailure(QStringLiteral("FetchUserDotfiles"), failure);
     show();
     QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Error);
-    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("dotfiles-error"));
+    QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("dotfiles-error")));
 }
 
 } // namespace DotfilesScreenTests

@@ -39,28 +39,6 @@ namespace {
 constexpr qint64 userId = 1842;
 using Status = DownloadListItem::Status;
 
-// The same picture in the dark appearance as well, set application-wide as a desktop's dark
-// theme does.
-void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
-{
-    Screenshots::save(widget, name);
-    if (qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR").isEmpty())
-        return;
-    const QPalette light = QApplication::palette();
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-    dark.setColor(QPalette::AlternateBase, QColor(0x1A, 0x1A, 0x1A));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
-    QApplication::setPalette(dark);
-    Screenshots::save(widget, name + QStringLiteral("-dark"));
-    QApplication::setPalette(light);
-}
-
 class RecordingOpener : public UrlOpener
 {
 public:
@@ -245,7 +223,7 @@ void tst_DownloadsScreen::countsAndLoadsMore()
     QVERIFY(m_screen->subtitleLabel()->text().startsWith(QStringLiteral("120 exports")));
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("50 of 120 exports loaded"));
     QVERIFY(m_screen->statusBar()->loadMoreButton()->isVisible());
-    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("downloads-loaded"));
+    QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("downloads-loaded")));
     m_screen->statusBar()->loadMoreButton()->click();
     QTRY_COMPARE(m_screen->model()->rowCount(), 100);
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("100 of 120 exports loaded"));
@@ -430,7 +408,7 @@ void tst_DownloadsScreen::noExportsShowsTheEmptyState()
     show();
     QVERIFY(m_screen->emptyView()->isVisible());
     QCOMPARE(m_screen->emptyView()->title(), QStringLiteral("No Downloads"));
-    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("downloads-empty"));
+    QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("downloads-empty")));
     m_screen->emptyView()->findChild<QPushButton *>(QStringLiteral("emptyRequestExportButton"))->click();
     QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(QStringLiteral("https://orvella.dev/users/maya/settings/downloads"))});
 }
@@ -443,7 +421,7 @@ void tst_DownloadsScreen::refreshErrorComesBeforeLoadMoreError()
     QCOMPARE(m_screen->banner()->message(), QStringLiteral("Next page failed"));
     m_store->downloads().setRefreshError(StoreError(QStringLiteral("Refresh failed")));
     QTRY_COMPARE(m_screen->banner()->message(), QStringLiteral("Refresh failed"));
-    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("downloads-banner"));
+    QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("downloads-banner")));
     // Dismissing from the banner itself brings up the load-more error.
     auto *dismiss = m_screen->banner()->findChild<QToolButton *>();
     QVERIFY(dismiss);

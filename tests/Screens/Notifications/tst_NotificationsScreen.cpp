@@ -77,16 +77,6 @@ QStringList menuTexts(QMenu *menu)
     return texts;
 }
 
-// The same picture in the dark appearance as well, set application-wide as a desktop's dark
-// theme does.
-void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
-{
-    Screenshots::save(widget, name);
-    setScreenshotAppearance(true);
-    Screenshots::save(widget, name + QStringLiteral("-dark"));
-    setScreenshotAppearance(false);
-}
-
 // The dwell's wait, ended by the test.
 class ManualDwellTimer : public DwellTimer
 {
@@ -309,7 +299,7 @@ void tst_NotificationsScreen::daySectionsTimesAndSubtitle()
     QVERIFY(m_content->subtitleLabel()->text().startsWith(QStringLiteral("2 unread · Updated ")));
     QVERIFY(m_content->markAllButton()->isEnabled());
     QVERIFY(m_content->readingPane()->showsPlaceholder());
-    saveScreenshotLightAndDark(m_content.get(), QStringLiteral("notifications-loaded"));
+    QVERIFY(Screenshots::saveLightAndDark(m_content.get(), QStringLiteral("notifications-loaded")));
 
     // The count is the account's, not the rows': nothing unread leaves only the refresh status.
     m_shell->model->accountStatus().setUnreadNotificationCount(0);
@@ -380,7 +370,7 @@ void tst_NotificationsScreen::readingPaneAndOpening()
     QCOMPARE(pane->actionButton()->property("systemImage").toString(), QStringLiteral("arrow.forward.circle"));
     QVERIFY(!pane->markReadButton()->isEnabled());
     QVERIFY(!focused->notificationActions()->markSelectedRead);
-    saveScreenshotLightAndDark(m_content.get(), QStringLiteral("notifications-reading"));
+    QVERIFY(Screenshots::saveLightAndDark(m_content.get(), QStringLiteral("notifications-reading")));
 
     m_store->setSelection(5);
     QCOMPARE(pane->metaLabel()->text(), QStringLiteral("Info"));

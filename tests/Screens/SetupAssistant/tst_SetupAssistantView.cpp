@@ -6,10 +6,10 @@
 #include "Stores/LocalSetup/LocalSetupFixture.h"
 
 #include "Stores/LocalSetup/LocalSetupService.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,18 +20,6 @@
 namespace SetupAssistantViewTests {
 
 using Status = DaemonStatusClient::Status;
-
-namespace {
-// Saves the widget's picture under the screenshot folder, when the test run names one.
-void saveScreenshot(QWidget &widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    QVERIFY(widget.grab().save(QDir(directory).filePath(name + QStringLiteral(".png"))));
-}
-} // namespace
 
 // The assistant's screen states, from a set-up service whose probes and daemon are doubles.
 class tst_SetupAssistantView : public QObject
@@ -110,7 +98,7 @@ private Q_SLOTS:
         QVERIFY(TestSupport::runTask(setup().check()).finished);
         auto view = makeView();
         QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Let's set up this computer"));
-        saveScreenshot(*view, QStringLiteral("setup-assistant-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        QVERIFY(Screenshots::save(view.get(), QStringLiteral("setup-assistant-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
         QCOMPARE(child<QWidget>(*view, "setupHeroBadge")->property("badge").toString(), QStringLiteral("attention"));
         QCOMPARE(text(*view, "setupNoticeTitle"), notice);
         QCOMPARE(child<QPushButton>(*view, "setupPrimary")->text(), QString(primary).replace(QStringLiteral("&"), QStringLiteral("&&")));
@@ -133,7 +121,7 @@ private Q_SLOTS:
         child<QPushButton>(*view, "setupPrimary")->click();
         QVERIFY(setup().isInstalling());
         QCOMPARE(text(*view, "setupTitle"), QStringLiteral("Working…"));
-        saveScreenshot(*view, QStringLiteral("setup-assistant-working"));
+        QVERIFY(Screenshots::save(view.get(), QStringLiteral("setup-assistant-working")));
         QVERIFY(child<QPushButton>(*view, "setupCancel")->isVisible());
         QVERIFY(!child<QPushButton>(*view, "setupSkip")->isEnabled());
         QCOMPARE(child<QPushButton>(*view, "setupPrimary")->text(), QStringLiteral("Setting Up…"));
@@ -146,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(child<QPushButton>(*view, "setupPrimary")->text(), QStringLiteral("Try Again"));
         QVERIFY(view->showsLog());
         QVERIFY(child<QWidget>(*view, "setupLogConsole")->isVisible());
-        saveScreenshot(*view, QStringLiteral("setup-assistant-failed"));
+        QVERIFY(Screenshots::save(view.get(), QStringLiteral("setup-assistant-failed")));
         QCOMPARE(view->logText(), QStringLiteral("$ curl -fsSL http://127.0.0.1:9/i | bash"));
         // Collapsed by the user, it stays collapsed.
         child<QPushButton>(*view, "setupDetailsToggle")->click();
@@ -207,7 +195,7 @@ private Q_SLOTS:
         const QWidget *account = view->findChild<QWidget *>(QStringLiteral("setupStep-account"));
         QCOMPARE(account->findChild<QLabel *>(QStringLiteral("setupStepDetail"))->text(),
                  QStringLiteral("Waiting for approval in your browser…"));
-        saveScreenshot(*view, QStringLiteral("setup-assistant-browser"));
+        QVERIFY(Screenshots::save(view.get(), QStringLiteral("setup-assistant-browser")));
         child<QPushButton>(*view, "setupOpenPage")->click();
         QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://orvella.example/cli/integration?code=X"))});
         child<QPushButton>(*view, "setupCancel")->click();

@@ -35,28 +35,6 @@ namespace {
 
 constexpr qint64 userId = 1842;
 
-// The same picture in the dark appearance as well, set application-wide as a desktop's dark
-// theme does.
-void saveScreenshotLightAndDark(QWidget *widget, const QString &name)
-{
-    Screenshots::save(widget, name);
-    if (qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR").isEmpty())
-        return;
-    const QPalette light = QApplication::palette();
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-    dark.setColor(QPalette::AlternateBase, QColor(0x1A, 0x1A, 0x1A));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
-    QApplication::setPalette(dark);
-    Screenshots::save(widget, name + QStringLiteral("-dark"));
-    QApplication::setPalette(light);
-}
-
 QStringList menuTitles(QMenu *menu)
 {
     QStringList titles;
@@ -160,7 +138,7 @@ void tst_ShellAliasesScreen::countsTheWindowAndTheServiceTotal()
     QVERIFY(m_screen->table()->isColumnHidden(int(ShellAliasSort::Column::type)));
     QVERIFY(m_screen->table()->isColumnHidden(int(ShellAliasSort::Column::cliVersion)));
     QVERIFY(!m_screen->table()->isColumnHidden(int(ShellAliasSort::Column::status)));
-    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-loaded"));
+    QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-loaded")));
 }
 
 void tst_ShellAliasesScreen::searchOverlayAndKeys()
@@ -182,7 +160,7 @@ void tst_ShellAliasesScreen::searchOverlayAndKeys()
     QVERIFY(overlay);
     QCOMPARE(overlay->title(), QStringLiteral("No Results for “zzz”"));
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("0 of 100 aliases · %1 active").arg(activeCount()));
-    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-no-results"));
+    QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-no-results")));
 
     table->setFocus();
     QTest::keyClick(table, Qt::Key_Escape);
@@ -213,7 +191,7 @@ void tst_ShellAliasesScreen::inspectorFollowsTheSelection()
     QVERIFY(!inspector->disableButton());
     inspector->copyDefinitionButton()->click();
     QCOMPARE(QGuiApplication::clipboard()->text(), inspector->row().definition());
-    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-inspector-inactive"));
+    QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-inspector-inactive")));
 
     // A selected alias that the search hides stays in the inspector.
     m_screen->setSelection({740});
@@ -222,7 +200,7 @@ void tst_ShellAliasesScreen::inspectorFollowsTheSelection()
     QVERIFY(inspector);
     QCOMPARE(inspector->row().key, QStringLiteral("gs"));
     QVERIFY(inspector->disableButton() && inspector->disableButton()->isEnabled());
-    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-inspector"));
+    QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-inspector")));
 }
 
 void tst_ShellAliasesScreen::contextMenuAndCopy()
@@ -333,7 +311,7 @@ void tst_ShellAliasesScreen::emptyListOffersTheImportSheet()
     show();
     QVERIFY(m_screen->emptyView()->isVisible());
     QCOMPARE(m_screen->emptyView()->title(), QStringLiteral("No Shell Aliases"));
-    saveScreenshotLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-empty"));
+    QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-empty")));
     m_screen->emptyView()->findChild<QPushButton *>(QStringLiteral("emptyImportButton"))->click();
     ShellAliasImportSheet *sheet = m_screen->importSheet();
     QVERIFY(sheet);
@@ -350,7 +328,7 @@ void tst_ShellAliasesScreen::emptyListOffersTheImportSheet()
         copied.append(QGuiApplication::clipboard()->text());
     }
     QCOMPARE(copied, expected);
-    saveScreenshotLightAndDark(sheet, QStringLiteral("shell-aliases-import-sheet"));
+    QVERIFY(Screenshots::saveLightAndDark(sheet, QStringLiteral("shell-aliases-import-sheet")));
 
     sheet->setUpButton()->click();
     QCOMPARE(m_setUpRequests, 1);

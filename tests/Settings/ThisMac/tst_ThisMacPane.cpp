@@ -8,9 +8,9 @@
 #include "UI/Palette.h"
 
 #include "Stores/LocalSetup/LocalSetupService.h"
+#include "ScreenshotAppearance.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,18 +23,6 @@ namespace ThisMacPaneTests {
 
 using namespace std::chrono_literals;
 using Status = DaemonStatusClient::Status;
-
-namespace {
-// Saves the widget's picture under the screenshot folder, when the test run names one.
-void saveScreenshot(QWidget &widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    QVERIFY(widget.grab().save(QDir(directory).filePath(name + QStringLiteral(".png"))));
-}
-} // namespace
 
 // The This Computer pane over a set-up service whose probes and daemon are doubles.
 class tst_ThisMacPane : public QObject
@@ -111,7 +99,7 @@ private Q_SLOTS:
         TestSupport::drainPostedEvents();
         QCOMPARE(text(*pane, "thisMacToolStatus"), QStringLiteral("Installed"));
         pane->resize(680, 700);
-        saveScreenshot(*pane, running ? QStringLiteral("this-mac-running") : QStringLiteral("this-mac-stopped"));
+        QVERIFY(Screenshots::save(pane.get(), running ? QStringLiteral("this-mac-running") : QStringLiteral("this-mac-stopped")));
         QCOMPARE(text(*pane, "thisMacToolVersion"), QStringLiteral("—"));
         QCOMPARE(text(*pane, "thisMacToolLocation"), QStringLiteral("~/.orvella/bin/orvella"));
         QCOMPARE(text(*pane, "thisMacSocket"), QStringLiteral("/tmp/orvella.sock"));
@@ -248,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(cli->findChild<SetupStepGlyph *>()->status(), SetupStepGlyph::Status::failed);
         QVERIFY(cli->findChild<QLabel *>(QStringLiteral("setupStepDetail"))->text().startsWith(QStringLiteral("Something went wrong")));
         pane->resize(680, 700);
-        saveScreenshot(*pane, QStringLiteral("this-mac-setup-failed"));
+        QVERIFY(Screenshots::save(pane.get(), QStringLiteral("this-mac-setup-failed")));
     }
 
     // A failed repair shows under its own row only, and the log's "Copy Log" copies its lines.
