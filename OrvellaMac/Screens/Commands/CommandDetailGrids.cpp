@@ -5,10 +5,10 @@
 #include "UI/Badges.h"
 #include "UI/Formatters.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/Labels.h"
 #include "UI/TableCells.h"
 #include "UI/VisualColors.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QTimeZone>
 #include <QVBoxLayout>
@@ -20,16 +20,6 @@ namespace {
 QDateTime fromMilliseconds(double milliseconds)
 {
     return QDateTime::fromMSecsSinceEpoch(integerClamped<qint64>(milliseconds), Qt::UTC).toLocalTime();
-}
-
-QLabel *plainLabel(const QString &text, bool monospaced, QWidget *parent = nullptr)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    if (monospaced)
-        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    return label;
 }
 
 QString shortDateTime(const QDateTime &date)
@@ -57,8 +47,9 @@ KeyValueGrid *execution(const CommandDetail &command, QWidget *parent)
     grid->setObjectName(QStringLiteral("executionGrid"));
     const QDateTime started = fromMilliseconds(command.time());
     const QDateTime ended = fromMilliseconds(command.endTime());
-    grid->addRow(QObject::tr("Started"), plainLabel(longDateTime(started), false), shortDateTime(started));
-    grid->addRow(QObject::tr("Ended"), plainLabel(longDateTime(ended), false), shortDateTime(ended));
+    grid->addRow(QObject::tr("Started"), Labels::selectable(Labels::plain(longDateTime(started))),
+                 shortDateTime(started));
+    grid->addRow(QObject::tr("Ended"), Labels::selectable(Labels::plain(longDateTime(ended))), shortDateTime(ended));
     const QString duration = formatCommandDuration(CommandDetailValues::runTimeSeconds(command));
     grid->addTextRow(QObject::tr("Duration"), duration, duration);
     const QString shell = shellDisplayName(command.shell());
@@ -85,9 +76,9 @@ KeyValueGrid *machine(const CommandDetail &command, QWidget *parent)
     auto *hostStack = new QVBoxLayout(hostValue);
     hostStack->setContentsMargins(0, 0, 0, 0);
     hostStack->setSpacing(2);
-    hostStack->addWidget(plainLabel(CommandDetailValues::hostDisplayName(command), false));
+    hostStack->addWidget(Labels::selectable(Labels::plain(CommandDetailValues::hostDisplayName(command))));
     if (!host.alias().isEmpty() && host.alias() != host.hostname()) {
-        QLabel *hostname = plainLabel(host.hostname(), true);
+        QLabel *hostname = Labels::monospaced(Labels::selectable(Labels::plain(host.hostname())));
         QFont font = hostname->font();
         font.setPointSizeF(font.pointSizeF() * 0.85);
         hostname->setFont(font);
@@ -96,14 +87,16 @@ KeyValueGrid *machine(const CommandDetail &command, QWidget *parent)
         hostStack->addWidget(hostname);
     }
     grid->addRow(QObject::tr("Host"), hostValue, host.hostname());
-    grid->addRow(QObject::tr("User"), plainLabel(command.username(), true), command.username());
+    grid->addRow(QObject::tr("User"), Labels::monospaced(Labels::selectable(Labels::plain(command.username()))),
+                 command.username());
     const QString os = osText(command.os(), command.osVersion());
     grid->addTextRow(QObject::tr("OS"), os, os);
     if (!command.cliVersion().isEmpty())
-        grid->addRow(QObject::tr("CLI Version"), plainLabel(command.cliVersion(), true), command.cliVersion());
+        grid->addRow(QObject::tr("CLI Version"),
+                     Labels::monospaced(Labels::selectable(Labels::plain(command.cliVersion()))), command.cliVersion());
     if (command.bundleId() > 0) {
         const QString bundle = QString::asprintf("%.0f", command.bundleId());
-        grid->addRow(QObject::tr("Bundle ID"), plainLabel(bundle, true), bundle);
+        grid->addRow(QObject::tr("Bundle ID"), Labels::monospaced(Labels::selectable(Labels::plain(bundle))), bundle);
     }
     return grid;
 }
@@ -112,18 +105,19 @@ KeyValueGrid *location(const CommandLocation &location, QWidget *parent)
 {
     auto *grid = new KeyValueGrid(parent);
     grid->setObjectName(QStringLiteral("locationGrid"));
-    grid->addRow(QObject::tr("IP Address"), plainLabel(location.ip, true), location.ip);
+    grid->addRow(QObject::tr("IP Address"), Labels::monospaced(Labels::selectable(Labels::plain(location.ip))),
+                 location.ip);
     if (const auto place = location.placeSummary()) {
         auto *value = new QWidget;
         auto *row = new QHBoxLayout(value);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(4);
         if (location.countryCode) {
-            QLabel *flag = plainLabel(countryFlagEmoji(*location.countryCode), false);
+            QLabel *flag = Labels::selectable(Labels::plain(countryFlagEmoji(*location.countryCode)));
             flag->setAccessibleName(QString());
             row->addWidget(flag);
         }
-        row->addWidget(plainLabel(*place, false));
+        row->addWidget(Labels::selectable(Labels::plain(*place)));
         row->addStretch();
         grid->addRow(QObject::tr("Location"), value, *place);
     }
@@ -156,7 +150,8 @@ KeyValueGrid *metadata(const Metadata &metadata, QWidget *parent)
     if (const auto lastAccessed = metadata.lastAccessed(); lastAccessed && *lastAccessed > 0) {
         const QDateTime date = QDateTime::fromSecsSinceEpoch(integerClamped<qint64>(*lastAccessed), Qt::UTC).toLocalTime();
         const QDateTime now = QDateTime::currentDateTime();
-        QLabel *value = plainLabel(TableCells::timestampText(date, TimestampCell::Style::DateTime, now, QLocale()), false);
+        QLabel *value = Labels::selectable(
+            Labels::plain(TableCells::timestampText(date, TimestampCell::Style::DateTime, now, QLocale())));
         value->setToolTip(formatRelativeDate(date));
         grid->addRow(QObject::tr("Last Accessed"), value);
     }

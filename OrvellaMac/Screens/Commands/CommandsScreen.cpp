@@ -3,33 +3,35 @@
 #include "CommandsView.h"
 
 #include "Stores/Commands/CommandsStore.h"
-#include "Stores/MacStoreRegistry.h"
 
-#include <QVBoxLayout>
+namespace {
 
-CommandsScreen::CommandsScreen(CommandsEnvironment environment, QWidget *parent)
-    : QWidget(parent)
-    , m_environment(std::move(environment))
+// The view holds its store as shared (its tasks keep only a weak reference), so the host hands
+// it the registry's pointer rather than the store alone.
+StoreHostBase::Build build(CommandsEnvironment environment, std::optional<SceneStorage> scene)
 {
-    setObjectName(QStringLiteral("commandsScreen"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    connect(&m_environment.registry, &MacStoreRegistry::generationChanged, this, &CommandsScreen::rebuild);
-    rebuild();
+    return [environment = std::move(environment), scene = std::move(scene)](std::shared_ptr<void> &keepAlive) -> QWidget * {
+        GraphQLClient *client = &environment.client;
+        // The user id is read when the registry makes the store for the account.
+        const std::optional<qint64> userId = environment.userId ? environment.userId() : std::nullopt;
+        std::shared_ptr<CommandsStore> store = environment.registry.store<CommandsStore>(
+            QString::fromLatin1(CommandsStore::registryKey), [client, userId] { return new CommandsStore(*client, userId); });
+        keepAlive = store;
+        return new CommandsView(environment, std::move(store), scene);
+    };
 }
 
-void CommandsScreen::rebuild()
+} // namespace
+
+CommandsScreen::CommandsScreen(CommandsEnvironment environment, std::optional<SceneStorage> scene, QWidget *parent)
+    : StoreHostBase(environment.registry, build(environment, std::move(scene)), parent)
 {
-    if (m_view) {
-        m_view->setParent(nullptr);
-        m_view->deleteLater();
-    }
-    GraphQLClient &client = m_environment.client;
-    const std::optional<qint64> userId = m_environment.userId ? m_environment.userId() : std::nullopt;
-    std::shared_ptr<CommandsStore> store = m_environment.registry.store<CommandsStore>(
-        QString::fromLatin1(CommandsStore::registryKey), [&client, userId] { return new CommandsStore(client, userId); });
-    m_view = new CommandsView(m_environment, std::move(store), this);
-    layout()->addWidget(m_view);
+    setObjectName(QStringLiteral("commandsScreen"));
+}
+
+CommandsView *CommandsScreen::view() const
+{
+    return qobject_cast<CommandsView *>(content());
 }
 
 #include "moc_CommandsScreen.cpp"

@@ -1,27 +1,24 @@
 #pragma once
 
 #include "CommandsEnvironment.h"
-#include "CommandsView.h"
 
-#include <QPointer>
-#include <QWidget>
+#include "App/Model/SceneStorage.h"
+#include "UI/StoreHost.h"
 
+#include <optional>
 
-// The screen of the Commands sidebar item: finds the account's commands store in the registry
-// ("commands") and shows the command history over it, built anew whenever the registry drops
-// its stores (another account), so no view state outlives its store.
-class CommandsScreen : public QWidget
+class CommandsView;
+
+// The screen of the Commands sidebar item: the command history over the account's commands
+// store ("commands"), built anew by the store host whenever the registry drops its stores
+// (another account), so no view state outlives its store.
+class CommandsScreen : public StoreHostBase
 {
     Q_OBJECT
 
 public:
-    explicit CommandsScreen(CommandsEnvironment environment, QWidget *parent = nullptr);
+    // `scene` is the window's storage, where the view keeps its columns and inspector (none: not kept).
+    CommandsScreen(CommandsEnvironment environment, std::optional<SceneStorage> scene, QWidget *parent = nullptr);
 
-    CommandsView *view() const { return m_view; }
-
-private:
-    void rebuild();
-
-    CommandsEnvironment m_environment;
-    QPointer<CommandsView> m_view;
+    CommandsView *view() const;
 };

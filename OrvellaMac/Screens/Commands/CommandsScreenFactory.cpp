@@ -38,9 +38,9 @@ CommandsEnvironment environment(MacEnvironment &environment, std::function<MacNa
     };
 }
 
-QWidget *createScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator)
+QWidget *createScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, const SceneStorage &scene)
 {
-    return new CommandsScreen(CommandsScreens::environment(environment, std::move(navigator)));
+    return new CommandsScreen(CommandsScreens::environment(environment, std::move(navigator)), scene);
 }
 
 QWidget *createDetailScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, qint64 commandId)

@@ -6,6 +6,7 @@
 
 class MacEnvironment;
 class MacNavigator;
+class SceneStorage;
 class QWidget;
 
 // How the main window builds the command history's screens: the environment they take from the
@@ -13,7 +14,8 @@ class QWidget;
 namespace CommandsScreens {
 
 CommandsEnvironment environment(MacEnvironment &environment, std::function<MacNavigator()> navigator);
-QWidget *createScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator);
+// `scene` is the window's storage, where the screen keeps its columns and inspector.
+QWidget *createScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, const SceneStorage &scene);
 QWidget *createDetailScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, qint64 commandId);
 
 } // namespace CommandsScreens

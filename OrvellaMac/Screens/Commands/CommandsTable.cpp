@@ -81,7 +81,7 @@ CommandsTable::~CommandsTable()
     disconnect(horizontalHeader(), nullptr, this, nullptr);
 }
 
-void CommandsTable::bindColumns(UserDefaults &storage, const QString &key)
+void CommandsTable::bindColumns(const SceneStorage &storage, const QString &key)
 {
     if (m_binder)
         return;

@@ -13,7 +13,7 @@
 class ColumnStateBinder;
 class LoadMoreSentinel;
 class ResourceUsagePreference;
-class UserDefaults;
+class SceneStorage;
 
 // Paints the commands table's cells: the kit's typed cells, and the exit-status dot of the
 // Status column (white on an emphasised selected row, else green for 0 and red otherwise).
@@ -47,8 +47,8 @@ public:
     CommandsTable(ResourceUsagePreference *resourceUsage, LoadMore loadMore, QWidget *parent = nullptr);
     ~CommandsTable() override;
 
-    // Restores the columns kept under `key` and keeps them there from now on.
-    void bindColumns(UserDefaults &storage, const QString &key);
+    // Restores the columns the window keeps under `key` and keeps them there from now on.
+    void bindColumns(const SceneStorage &storage, const QString &key);
 
     CommandsTableModel &tableModel() const { return *m_model; }
     ColumnStateBinder *columnBinder() const { return m_binder; }

@@ -24,11 +24,11 @@
 #include "UI/FocusedValues.h"
 #include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"
-#include "UI/InspectorToggle.h"
+#include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/PresentedError.h"
 #include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
+#include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 #include "UI/TokenizedSearchField.h"
 
@@ -39,9 +39,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSplitter>
 #include <QStackedWidget>
-#include <QToolBar>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -94,11 +92,12 @@ QCoro::Task<> runVisibilityChanges(MacStoreRegistry &registry, GraphQLClient &cl
 } // namespace
 
 CommandsView::CommandsView(const CommandsEnvironment &environment, std::shared_ptr<CommandsStore> store,
-                           QWidget *parent)
+                           std::optional<SceneStorage> scene, QWidget *parent)
     : QWidget(parent)
     , m_environment(environment)
     , m_store(std::move(store))
     , m_search(CommandSearch::searchState(m_store->query()))
+    , m_scene(std::move(scene))
 {
     setObjectName(QStringLiteral("commandsView"));
     m_debounce.setSingleShot(true);
@@ -108,61 +107,42 @@ CommandsView::CommandsView(const CommandsEnvironment &environment, std::shared_p
             applyQuery(*std::exchange(m_pendingQuery, std::nullopt));
     });
 
-    auto *title = new QLabel(tr("Commands"), this);
-    title->setObjectName(QStringLiteral("screenTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    m_subtitle = new QLabel(this);
-    m_subtitle->setObjectName(QStringLiteral("screenSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
-    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
-
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(20, 12, 20, 4);
-    auto *titles = new QVBoxLayout;
-    titles->setSpacing(0);
-    titles->addWidget(title);
-    titles->addWidget(m_subtitle);
-    header->addLayout(titles);
-    header->addStretch();
-    header->addWidget(buildToolbar());
-
-    auto *main = new QWidget(this);
+    auto *main = new QWidget;
     m_mainColumn = new QVBoxLayout(main);
     m_mainColumn->setContentsMargins(0, 0, 0, 0);
     m_mainColumn->setSpacing(0);
     m_mainColumn->addWidget(buildListArea(), 1);
 
-    m_inspectorColumn = new QWidget(this);
-    m_inspectorColumn->setObjectName(QStringLiteral("commandsInspectorColumn"));
-    m_inspectorLayout = new QVBoxLayout(m_inspectorColumn);
+    m_split = new InspectorSplitView(main, QString::fromLatin1(kInspectorKey), m_scene);
+    m_split->column()->setObjectName(QStringLiteral("commandsInspectorColumn"));
+    // One holder for the column keeps the command's inspector across selections.
+    auto *holder = new QWidget;
+    holder->setObjectName(QStringLiteral("commandsInspectorHolder"));
+    m_inspectorLayout = new QVBoxLayout(holder);
     m_inspectorLayout->setContentsMargins(0, 0, 0, 0);
-    InspectorWidth::apply(m_inspectorColumn);
+    m_split->setInspector(holder);
 
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(main);
-    splitter->addWidget(m_inspectorColumn);
-    splitter->setStretchFactor(0, 1);
-    splitter->setChildrenCollapsible(false);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addLayout(header);
-    layout->addWidget(splitter, 1);
-
+    m_header = new ScreenHeader(tr("Commands"));
+    buildToolItems();
     m_refresh = new RefreshCommandModifier(this, [store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
         if (auto alive = store.lock())
             co_await alive->refresh();
     });
-    m_toolbar->addAction(m_refresh->action());
+    m_header->setRefresh(m_refresh);
+    m_header->setInspectorToggle(m_split->toggle());
     m_activationRefresh = new ActivationRefreshModifier(
         this, m_environment.defaults, m_environment.resourceUsage, [store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
             if (auto alive = store.lock())
                 co_await alive->refresh();
         });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addWidget(m_split, 1);
+    if (m_scene)
+        m_table->bindColumns(*m_scene, QString::fromLatin1(kColumnsKey));
 
     connect(m_store.get(), &CommandsStore::listChanged, this, &CommandsView::bindList);
     connect(m_store.get(), &CommandsStore::queryChanged, this, &CommandsView::syncSubtitle);
@@ -186,19 +166,15 @@ CommandsView::~CommandsView()
     disconnect(m_table, nullptr, this, nullptr);
 }
 
-QWidget *CommandsView::buildToolbar()
+void CommandsView::buildToolItems()
 {
-    auto *toolbar = new QToolBar(this);
-    m_toolbar = toolbar;
-    toolbar->setObjectName(QStringLiteral("commandsToolbar"));
-    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_searchField = new TokenizedSearchField(m_search, toolbar);
+    m_searchField = new TokenizedSearchField(m_search);
     m_searchField->setMinimumWidth(240);
     m_searchField->lineEdit()->setPlaceholderText(tr("Search commands"));
     connect(m_searchField, &TokenizedSearchField::stateChanged, this, &CommandsView::searchEdited);
-    toolbar->addWidget(m_searchField);
+    m_header->addToolWidget(m_searchField);
 
-    m_menuBox = new QWidget(toolbar);
+    m_menuBox = new QWidget;
     auto *menus = new QHBoxLayout(m_menuBox);
     menus->setContentsMargins(0, 0, 0, 0);
     QStringList shellLabels;
@@ -221,13 +197,7 @@ QWidget *CommandsView::buildToolbar()
             [this](const QSet<QString> &values) { writeMenuSelection(SearchToken::Kind::Shell, values); });
     connect(m_statusMenu, &FilterMenu::selectionChanged, this,
             [this](const QSet<QString> &values) { writeMenuSelection(SearchToken::Kind::Status, values); });
-    toolbar->addWidget(m_menuBox);
-
-    m_inspectorToggle = new InspectorToggle(this);
-    m_inspectorToggle->setPresented(m_showsInspector);
-    connect(m_inspectorToggle, &QAction::toggled, this, &CommandsView::setShowsInspector);
-    toolbar->addAction(m_inspectorToggle);
-    return toolbar;
+    m_header->addToolWidget(m_menuBox);
 }
 
 QWidget *CommandsView::buildListArea()
@@ -284,7 +254,7 @@ QWidget *CommandsView::buildListArea()
             openDetail(ids.first());
     });
     connect(m_table, &CommandsTable::copyRequested, this, &CommandsView::copySelection);
-    connect(m_table, &CommandsTable::spacePressed, this, [this] { setShowsInspector(!m_showsInspector); });
+    connect(m_table, &CommandsTable::spacePressed, this, [this] { setShowsInspector(!showsInspector()); });
     connect(m_table, &CommandsTable::contextMenuRequestedForIds, this,
             [this](const QList<qint64> &ids, const QPoint &position) {
                 auto *menu = new QMenu(this);
@@ -330,9 +300,19 @@ QList<qint64> CommandsView::selection() const
     return m_table->selectedIds();
 }
 
-QString CommandsView::sceneKey(const QString &key) const
+bool CommandsView::showsInspector() const
 {
-    return QStringLiteral("windows/%1/%2").arg(m_sceneIdentifier, key);
+    return m_split->isInspectorPresented();
+}
+
+QLabel *CommandsView::subtitleLabel() const
+{
+    return m_header->subtitleLabel();
+}
+
+QWidget *CommandsView::inspectorColumn() const
+{
+    return m_split->column();
 }
 
 void CommandsView::showEvent(QShowEvent *event)
@@ -346,15 +326,6 @@ void CommandsView::showEvent(QShowEvent *event)
 
 void CommandsView::firstShow()
 {
-    // Layout choices are kept per window, so they are read once the window is known.
-    const QString windowName = window() ? window()->objectName() : QString();
-    m_sceneIdentifier = windowName.isEmpty() ? QStringLiteral("main") : windowName;
-    m_showsInspector = m_environment.defaults.boolValue(sceneKey(QString::fromLatin1(kInspectorKey)), true);
-    m_inspectorToggle->setPresented(m_showsInspector);
-    m_inspectorColumn->setVisible(m_showsInspector);
-    m_inspectorToggle->publishTo(this);
-    m_table->bindColumns(m_environment.defaults, sceneKey(QString::fromLatin1(kColumnsKey)));
-
     takePendingFilter();
     scheduleQuery();
     startDetached([store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
@@ -378,6 +349,11 @@ void CommandsView::bindList()
     connect(&list, &LoadableResourceBase::isRefreshingChanged, context, [this] { syncSubtitle(); });
     connect(&list, &LoadableResourceBase::lastUpdatedChanged, context, [this] { syncSubtitle(); });
     m_loadState->followState(&list);
+    m_header->followRefreshStatus(&list, [this]() -> std::optional<QString> {
+        if (m_store->query().isEmpty())
+            return std::nullopt;
+        return tr("Filtered");
+    });
     QPointer<CommandsStore::List> weakList(&list);
     m_loadState->setRetry([weakList]() -> QCoro::Task<> {
         if (weakList)
@@ -435,9 +411,7 @@ void CommandsView::syncStatusBar()
 void CommandsView::syncSubtitle()
 {
     const CommandsStore::List &list = m_store->list();
-    const std::optional<QString> leading =
-        m_store->query().isEmpty() ? std::nullopt : std::optional<QString>(tr("Filtered"));
-    m_subtitle->setText(RefreshStatus::subtitle(leading, list.lastUpdated(), list.isRefreshing()));
+    m_header->syncRefreshStatus();
     m_refresh->setIsRefreshing(list.isRefreshing());
     m_refresh->setLastUpdated(list.lastUpdated());
     m_activationRefresh->setLastUpdated(list.lastUpdated());
@@ -596,7 +570,7 @@ void CommandsView::syncInspector()
         return;
     }
     const qint64 id = ids.first();
-    if (m_inspector && m_inspector->isVisibleTo(m_inspectorColumn) && m_inspectedId == id)
+    if (m_inspector && m_inspector->isVisibleTo(m_split->column()) && m_inspectedId == id)
         return;
     m_inspectedId = id;
     GraphQLClient &client = m_environment.client;
@@ -605,7 +579,7 @@ void CommandsView::syncInspector()
     if (!m_inspector) {
         m_inspector = new CommandInspector(CommandsEnvironment::siteHost(),
                                            [opener = &m_environment.opener](const QUrl &url) { opener->openUrl(url); },
-                                           m_inspectorColumn);
+                                           m_inspectorLayout->parentWidget());
         m_inspectorLayout->addWidget(m_inspector);
     }
     m_inspector->showCommand(*store, m_environment.commandWebURL(id), [this, id] { openDetail(id); });
@@ -648,11 +622,7 @@ void CommandsView::syncCopyLink()
 
 void CommandsView::setShowsInspector(bool shows)
 {
-    m_showsInspector = shows;
-    m_inspectorColumn->setVisible(shows);
-    m_inspectorToggle->setPresented(shows);
-    if (m_shown)
-        m_environment.defaults.setValue(sceneKey(QString::fromLatin1(kInspectorKey)), shows);
+    m_split->setInspectorPresented(shows);
 }
 
 void CommandsView::copySelection()

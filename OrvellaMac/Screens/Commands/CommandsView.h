@@ -2,6 +2,7 @@
 
 #include "CommandsEnvironment.h"
 
+#include "App/Model/SceneStorage.h"
 #include "Stores/Commands/CommandDetail.h"
 #include "Stores/Commands/CommandsQuery.h"
 #include "UI/TokenizedSearchState.h"
@@ -20,23 +21,24 @@ class CommandsStore;
 class CommandsTable;
 class ErrorBanner;
 class FilterMenu;
-class InspectorToggle;
+class InspectorSplitView;
 class LoadStateView;
 class QLabel;
 class QMenu;
 class QStackedWidget;
-class QToolBar;
 class QVBoxLayout;
 class RefreshCommandModifier;
+class ScreenHeader;
 class TableStatusBar;
 class TokenizedSearchField;
 class TopCommandsStrip;
 struct CommandsFilterSeed;
 
 // The command history of the main window: the top-commands strip over the commands table with
-// its banners and status line, the inspector of the selected command, and a toolbar with the
-// search field, the Hosts, Shells and Exit Status menus, the inspector toggle and Refresh. It
-// owns the view state (search, selection, layout choices) over the store the screen hands it.
+// its banners and status line, the inspector of the selected command, and a header whose
+// toolbar holds the search field, the Hosts, Shells and Exit Status menus, Refresh and the
+// inspector toggle. It owns the view state (search, selection, layout choices) over the store
+// the screen hands it; the window's storage keeps its columns and inspector.
 class CommandsView : public QWidget
 {
     Q_OBJECT
@@ -45,22 +47,25 @@ public:
     // Typed text waits this long before it is applied.
     static constexpr int kSearchDebounceMs = 350;
 
+    // Without `scene` the columns and the inspector's visibility are not kept.
     CommandsView(const CommandsEnvironment &environment, std::shared_ptr<CommandsStore> store,
-                 QWidget *parent = nullptr);
+                 std::optional<SceneStorage> scene, QWidget *parent = nullptr);
     ~CommandsView() override;
 
     CommandsStore &store() const { return *m_store; }
     const TokenizedSearchState &search() const { return m_search; }
     QList<qint64> selection() const;
-    bool showsInspector() const { return m_showsInspector; }
+    bool showsInspector() const;
 
     // The pause before typed text is applied; tests fire it by hand.
     QTimer &searchDebounce() { return m_debounce; }
     TokenizedSearchField *searchField() const { return m_searchField; }
     CommandsTable *table() const { return m_table; }
-    QLabel *subtitleLabel() const { return m_subtitle; }
+    ScreenHeader *header() const { return m_header; }
+    QLabel *subtitleLabel() const;
     FilterMenu *filterMenu(SearchToken::Kind kind) const;
-    QWidget *inspectorColumn() const { return m_inspectorColumn; }
+    QWidget *inspectorColumn() const;
+    InspectorSplitView *splitView() const { return m_split; }
     QStackedWidget *listArea() const { return m_listArea; }
     TableStatusBar *statusBar() const { return m_statusBar; }
 
@@ -86,7 +91,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *buildToolbar();
+    void buildToolItems();
     QWidget *buildListArea();
     void firstShow();
     void bindList();
@@ -107,24 +112,21 @@ private:
     void takePendingFilter();
     void openDetail(qint64 id);
     void showVisibilityError(const QString &message);
-    QString sceneKey(const QString &key) const;
 
     CommandsEnvironment m_environment;
     std::shared_ptr<CommandsStore> m_store;
     TokenizedSearchState m_search;
     std::optional<CommandsQuery> m_pendingQuery;
     QTimer m_debounce;
-    bool m_showsInspector = true;
+    std::optional<SceneStorage> m_scene;
     bool m_shown = false;
-    QString m_sceneIdentifier;
 
-    QLabel *m_subtitle = nullptr;
+    ScreenHeader *m_header = nullptr;
     TokenizedSearchField *m_searchField = nullptr;
     QWidget *m_menuBox = nullptr;
     FilterMenu *m_hostsMenu = nullptr;
     FilterMenu *m_shellsMenu = nullptr;
     FilterMenu *m_statusMenu = nullptr;
-    InspectorToggle *m_inspectorToggle = nullptr;
     RefreshCommandModifier *m_refresh = nullptr;
     ActivationRefreshModifier *m_activationRefresh = nullptr;
     TopCommandsStrip *m_strip = nullptr;
@@ -137,7 +139,8 @@ private:
     QWidget *m_tablePage = nullptr;
     QWidget *m_filteredPage = nullptr;
     LoadStateView *m_loadState = nullptr;
-    QWidget *m_inspectorColumn = nullptr;
+    InspectorSplitView *m_split = nullptr;
+    // What the inspector column shows: the command's inspector or the placeholder.
     QVBoxLayout *m_inspectorLayout = nullptr;
     std::optional<qint64> m_inspectedId;
     // Made for the first single selection, then handed each selected command.
@@ -145,6 +148,5 @@ private:
     QPointer<QWidget> m_inspectorPlaceholder;
     QString m_placeholderTitle;
     std::shared_ptr<CommandDetailStore> m_inspectedStore;
-    QToolBar *m_toolbar = nullptr;
     QPointer<QObject> m_listContext;
 };

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int horizontalPadding = 12;
@@ -22,8 +21,6 @@ SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint
     : QFrame(parent), m_text(std::move(text)), m_tint(tint)
 {
     setObjectName(QStringLiteral("selectableTextBlock"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
@@ -40,7 +37,6 @@ SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint
     m_label->setContextMenuPolicy(Qt::NoContextMenu);
     m_scroll->setWidget(m_label);
     m_scroll->widget()->setAutoFillBackground(false);
-    layout->addWidget(m_scroll);
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
@@ -49,8 +45,13 @@ SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint
         connect(menu->addAction(tr("Copy")), &QAction::triggered, this, [text = m_text] { copyStringToPasteboard(text); });
         menu->popup(mapToGlobal(position));
     });
+    // The height follows the width the layout gives: a height fixed at one width, set while
+    // resizing, left the scroll area at an earlier height and scrolled a text that fitted.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setMaximumHeight(maximumHeight);
     applyTint();
-    fitHeight();
 }
 
 void SelectableTextBlock::paintEvent(QPaintEvent *)
@@ -66,7 +67,9 @@ void SelectableTextBlock::paintEvent(QPaintEvent *)
 void SelectableTextBlock::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    fitHeight();
+    // Placed by hand: a layout here would answer the parent's question about the height for a
+    // width in place of heightForWidth.
+    m_scroll->setGeometry(rect().adjusted(1, 1, -1, -1));
 }
 
 void SelectableTextBlock::changeEvent(QEvent *event)
@@ -76,11 +79,22 @@ void SelectableTextBlock::changeEvent(QEvent *event)
         applyTint();
 }
 
-void SelectableTextBlock::fitHeight()
+int SelectableTextBlock::heightForWidth(int width) const
 {
-    const int width = qMax(80, this->width() - 2);
-    const int needed = m_label->heightForWidth(width) + 2;
-    setFixedHeight(qMin(maximumHeight, qMax(needed, 2 * verticalPadding + fontMetrics().height() + 2)));
+    const int needed = m_label->heightForWidth(qMax(80, width - 2)) + 2;
+    return qMin(maximumHeight, qMax(needed, 2 * verticalPadding + fontMetrics().height() + 2));
+}
+
+QSize SelectableTextBlock::sizeHint() const
+{
+    // A column's width: the inspector stretches the block across its own.
+    const int width = fontMetrics().averageCharWidth() * 30;
+    return {width, heightForWidth(this->width() > 0 ? this->width() : width)};
+}
+
+QSize SelectableTextBlock::minimumSizeHint() const
+{
+    return {80, 2 * verticalPadding + fontMetrics().height() + 2};
 }
 
 void SelectableTextBlock::applyTint()

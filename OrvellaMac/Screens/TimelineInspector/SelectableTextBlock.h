@@ -22,13 +22,18 @@ public:
     QLabel *label() const { return m_label; }
     QScrollArea *scrollArea() const { return m_scroll; }
 
+    // As tall as the text wrapped at `width`, between one line and maximumHeight.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    void fitHeight();
     void applyTint();
 
     QString m_text;

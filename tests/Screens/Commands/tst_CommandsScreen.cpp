@@ -6,6 +6,7 @@
 #include "Screens/Commands/CommandsView.h"
 #include "Screens/Commands/TopCommandsStrip.h"
 
+#include "App/Model/SceneStorage.h"
 #include "App/Navigation/FilterSeeds.h"
 #include "Core/UserDefaults.h"
 #include "App/Navigation/MacRoute.h"
@@ -15,7 +16,10 @@
 #include "UI/FilterMenu.h"
 #include "UI/FocusedValues.h"
 #include "UI/InspectorPane.h"
+#include "UI/InspectorSplitView.h"
+#include "UI/InspectorToggle.h"
 #include "UI/LoadStateView.h"
+#include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 #include "UI/TokenizedSearchField.h"
 
@@ -36,6 +40,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include "UI/CodeBlock.h"
 #include "ScreenshotAppearance.h"
@@ -94,6 +99,8 @@ private Q_SLOTS:
     void markupShowsVerbatim();
     void selectionDrivesTheInspector();
     void defaultWindowSizeLayout();
+    void headerCarriesTitleAndToolbar();
+    void eachWindowKeepsItsOwnLayout();
 
 private:
     CommandsView *showScreen();
@@ -123,7 +130,8 @@ CommandsView *tst_CommandsScreen::showScreen()
     m_window->setObjectName(QStringLiteral("main"));
     m_window->resize(1240, 820);
     auto *layout = new QVBoxLayout(m_window.get());
-    m_screen = new CommandsScreen(m_fixture.environment(), m_window.get());
+    m_screen = new CommandsScreen(m_fixture.environment(), SceneStorage(m_fixture.defaults->defaults(), QStringLiteral("main")),
+                                  m_window.get());
     layout->addWidget(m_screen);
     m_window->show();
     return m_screen->view();
@@ -524,6 +532,77 @@ void tst_CommandsScreen::defaultWindowSizeLayout()
     const int total = splitter->sizes().at(0) + splitter->sizes().at(1);
     splitter->setSizes({total - 100, 100});
     QTRY_COMPARE(view->inspectorColumn()->width(), InspectorWidth::kMinimum);
+}
+
+void tst_CommandsScreen::headerCarriesTitleAndToolbar()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    ScreenHeader *header = view->header();
+    QCOMPARE(header->title(), QStringLiteral("Commands"));
+    QVERIFY(header->subtitleLabel()->isVisible());
+    QCOMPARE(header->subtitleLabel()->textFormat(), Qt::PlainText);
+    // The screen's own items, then Refresh, then the inspector toggle.
+    QToolBar *toolbar = header->toolbar();
+    QStringList order;
+    for (QAction *action : toolbar->actions()) {
+        if (!action->isVisible())
+            continue;
+        QWidget *widget = toolbar->widgetForAction(action);
+        if (widget == view->searchField())
+            order.append(QStringLiteral("search"));
+        else if (widget && widget->isAncestorOf(view->filterMenu(SearchToken::Kind::Shell)))
+            order.append(QStringLiteral("menus"));
+        else
+            order.append(action->objectName());
+    }
+    QCOMPARE(order, (QStringList{"search", "menus", "refreshAction", "inspectorToggle"}));
+    auto *toggle = qobject_cast<InspectorToggle *>(toolbar->actions().last());
+    QVERIFY(toggle);
+    toggle->trigger();
+    QVERIFY(!view->showsInspector());
+    QVERIFY(!view->inspectorColumn()->isVisible());
+}
+
+void tst_CommandsScreen::eachWindowKeepsItsOwnLayout()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    QWidget second;
+    second.resize(1240, 820);
+    auto *layout = new QVBoxLayout(&second);
+    auto *other = new CommandsScreen(m_fixture.environment(),
+                                     SceneStorage(m_fixture.defaults->defaults(), QStringLiteral("second")), &second);
+    layout->addWidget(other);
+    second.show();
+
+    view->setShowsInspector(false);
+    QHeaderView *header = view->table()->horizontalHeader();
+    header->setSectionHidden(CommandsTableModel::Status, true);
+    auto storedStatusHidden = [this] {
+        const auto stored = ColumnCustomizationStorage::fromRawValue(
+            m_fixture.defaults->defaults().stringValue(QStringLiteral("windows/main/commands.columns")));
+        if (!stored)
+            return false;
+        for (const ColumnState &column : stored->customization.columns) {
+            if (column.id == QStringLiteral("status"))
+                return !column.visible;
+        }
+        return false;
+    };
+    QTRY_VERIFY(storedStatusHidden());
+    QVERIFY(other->view()->showsInspector());
+    QVERIFY(!other->view()->table()->horizontalHeader()->isSectionHidden(CommandsTableModel::Status));
+    QVERIFY(!m_fixture.defaults->defaults().contains(QStringLiteral("windows/second/commands.inspector")));
+
+    // The window's screen made again (another account, a new launch) takes the window's choices.
+    QWidget again;
+    auto *againLayout = new QVBoxLayout(&again);
+    auto *restored = new CommandsScreen(m_fixture.environment(),
+                                        SceneStorage(m_fixture.defaults->defaults(), QStringLiteral("main")), &again);
+    againLayout->addWidget(restored);
+    QVERIFY(!restored->view()->showsInspector());
+    QVERIFY(restored->view()->table()->horizontalHeader()->isSectionHidden(CommandsTableModel::Status));
 }
 
 } // namespace CommandsScreenTests

@@ -4,6 +4,7 @@
 #include "Screens/Commands/CommandsTable.h"
 #include "Screens/Commands/TopCommandsStrip.h"
 
+#include "App/Model/SceneStorage.h"
 #include "Core/UserDefaults.h"
 #include "Stores/PagedResource.h"
 #include "UI/TableCells.h"
@@ -397,7 +398,7 @@ void tst_CommandsTable::commandColumnCannotBeHidden()
                                     {QStringLiteral("user"), true, 90}};
     defaults.defaults().setValue(QStringLiteral("windows/main/commands.columns"), stored.rawValue());
     CommandsTable table(nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; });
-    table.bindColumns(defaults.defaults(), QStringLiteral("windows/main/commands.columns"));
+    table.bindColumns(SceneStorage(defaults.defaults(), QStringLiteral("main")), QStringLiteral("commands.columns"));
     QVERIFY(!table.horizontalHeader()->isSectionHidden(CommandsTableModel::Command));
     QVERIFY(!table.horizontalHeader()->isSectionHidden(CommandsTableModel::User));
     QCOMPARE(table.horizontalHeader()->sectionSize(CommandsTableModel::User), 90);

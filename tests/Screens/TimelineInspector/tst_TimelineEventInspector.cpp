@@ -13,6 +13,9 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QToolButton>
 #include <QtTest>
 
@@ -193,21 +196,68 @@ private Q_SLOTS:
         menu->close();
     }
 
+    void promptBlockTakesTheHeightItNeeds_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("a few lines") << 6;
+        QTest::newRow("a paragraph") << 1;
+        QTest::newRow("longer than the cap") << 60;
+    }
+
+    // The turn inspector's prompt in a column of the inspector's width: the whole text up to
+    // 280 points, and a scroll bar only beyond that.
+    void promptBlockTakesTheHeightItNeeds()
+    {
+        QFETCH(int, lines);
+        QStringList text;
+        for (int line = 0; line < lines; ++line)
+            text << QStringLiteral("Line %1 of the prompt, long enough to wrap once or twice in a narrow "
+                                   "inspector column of about three hundred points.").arg(line + 1);
+        TimelineTurn turn;
+        turn.id = QStringLiteral("turn-1");
+        turn.number = 1;
+        turn.startedAt = origin();
+        TimelineEvent prompt = makeEvent(QStringLiteral("prompt-1"), AgentEventKind::UserPrompt);
+        prompt.prompt = text.join(QLatin1Char('\n'));
+        turn.prompt = prompt;
+        TimelineEventInspector inspector(kUS);
+        inspector.resize(320, 900);
+        inspector.setRow(TimelineRow::turn({turn, {}, false}), origin());
+        inspector.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&inspector));
+        auto *block = inspector.findChild<SelectableTextBlock *>();
+        QVERIFY(block);
+        QTRY_VERIFY(block->label()->width() > 0);
+        const int needed = block->label()->heightForWidth(block->scrollArea()->viewport()->width()) + 2;
+        if (needed <= SelectableTextBlock::maximumHeight) {
+            QTRY_COMPARE(block->height(), needed);
+            QCOMPARE(block->scrollArea()->verticalScrollBar()->maximum(), 0);
+        } else {
+            QTRY_COMPARE(block->height(), SelectableTextBlock::maximumHeight);
+            QVERIFY(block->scrollArea()->verticalScrollBar()->maximum() > 0);
+        }
+    }
+
     void textBlockHeight()
     {
-        SelectableTextBlock shortBlock(QStringLiteral("one\ntwo\nthree"), InspectorTexts::Tone::Primary);
-        shortBlock.resize(300, 100);
-        shortBlock.show();
-        QVERIFY(shortBlock.height() < SelectableTextBlock::maximumHeight);
-        QVERIFY(shortBlock.height() >= shortBlock.fontMetrics().lineSpacing() * 3 + 20);
+        // In a column as the inspector places them: the column's layout gives each its height.
+        QWidget column;
+        auto *layout = new QVBoxLayout(&column);
+        auto *shortBlock = new SelectableTextBlock(QStringLiteral("one\ntwo\nthree"), InspectorTexts::Tone::Primary);
+        layout->addWidget(shortBlock);
         QStringList lines;
         for (int i = 0; i < 200; ++i)
             lines << QStringLiteral("line %1").arg(i);
-        SelectableTextBlock longBlock(lines.join(QLatin1Char('\n')), InspectorTexts::Tone::Failure);
-        longBlock.resize(300, 100);
-        longBlock.show();
-        QCOMPARE(longBlock.height(), SelectableTextBlock::maximumHeight);
-        QCOMPARE(longBlock.label()->textFormat(), Qt::PlainText);
+        auto *longBlock = new SelectableTextBlock(lines.join(QLatin1Char('\n')), InspectorTexts::Tone::Failure);
+        layout->addWidget(longBlock);
+        layout->addStretch(1);
+        column.resize(300, 900);
+        column.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&column));
+        QTRY_VERIFY(shortBlock->height() < SelectableTextBlock::maximumHeight);
+        QVERIFY(shortBlock->height() >= shortBlock->fontMetrics().lineSpacing() * 3 + 20);
+        QCOMPARE(longBlock->height(), SelectableTextBlock::maximumHeight);
+        QCOMPARE(longBlock->label()->textFormat(), Qt::PlainText);
     }
 };
 

@@ -78,7 +78,7 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
                                                CodingAgentScreens::makeStore(environment),
                                                CodingAgentScreens::content(environment, context.navigator));
     case MacSidebarItem::commands:
-        return CommandsScreens::createScreen(environment, context.navigator);
+        return CommandsScreens::createScreen(environment, context.navigator, context.storage);
     case MacSidebarItem::virtualInvoices:
         return new VirtualInvoicesScreen(environment, context.storage);
     case MacSidebarItem::sessions:
