@@ -102,21 +102,6 @@ public:
 };
 
 
-// The dark appearance, set application-wide as a desktop's dark theme does.
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
-    dark.setColor(QPalette::Link, QColor(0x6C, 0xA8, 0xFF));
-    return dark;
-}
-
 } // namespace
 
 class tst_MenuBarPanel : public QObject
@@ -470,7 +455,7 @@ void tst_MenuBarPanel::renderings()
     panel->adjustSize();
     Screenshots::save(panel, "menubar-signed-in");
     const QPalette light = QApplication::palette();
-    QApplication::setPalette(darkPalette());
+    QApplication::setPalette(screenshotPalette(true));
     QApplication::processEvents();
     Screenshots::save(panel, "menubar-signed-in-dark");
     QApplication::setPalette(light);

@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include "TaskRunner.h"
+#include "ScreenshotAppearance.h"
 #include <QTabBar>
 #include <QApplication>
 #include <QTest>
@@ -75,21 +76,11 @@ private Q_SLOTS:
         QVERIFY(window->height() < height + tabBarHeight + 40);
         QVERIFY(SettingsFixture::screenshot(window.get(), QStringLiteral("settings-") + root->currentWidget()->objectName()));
         // The same pane in the dark appearance, set application-wide as a desktop's dark theme does.
-        const QPalette light = QApplication::palette();
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
-        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-        dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-        dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-        dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
-        dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-        dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
-        dark.setColor(QPalette::Link, QColor(0x6C, 0xA8, 0xFF));
-        QApplication::setPalette(dark);
+        setScreenshotAppearance(true);
         QCoreApplication::processEvents();
         QVERIFY(SettingsFixture::screenshot(window.get(), QStringLiteral("settings-") + root->currentWidget()->objectName()
                                                               + QStringLiteral("-dark")));
-        QApplication::setPalette(light);
+        setScreenshotAppearance(false);
     }
 
     void gateFollowsSignInAndSignOut()

@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "TaskRunner.h"
+#include "ScreenshotAppearance.h"
 
 using StringResource = LoadableResource<QString>;
 
@@ -98,10 +99,6 @@ private Q_SLOTS:
     // after the appearance switches while the view is shown.
     void retryIsFilledWithTheAccent()
     {
-        const QPalette light = QApplication::style()->standardPalette();
-        QPalette dark = light;
-        dark.setColor(QPalette::Window, QColor(0x1E1E1E));
-        dark.setColor(QPalette::WindowText, QColor(0xEEEEEE));
         m_view->setRetry([] () -> QCoro::Task<> { co_return; });
         m_view->setState(PageStateKind::Error, QStringLiteral("x"));
         m_view->resize(600, 400);
@@ -109,7 +106,7 @@ private Q_SLOTS:
         auto *retry = m_view->currentView()->findChild<QPushButton *>(QStringLiteral("retryButton"));
         auto *copy = m_view->currentView()->findChild<QPushButton *>(QStringLiteral("copyErrorButton"));
         for (const bool isDark : {true, false}) {
-            QApplication::setPalette(isDark ? dark : light);
+            setScreenshotAppearance(isDark);
             QCoreApplication::processEvents();
             const QColor accent = VisualColors::accent().resolved(isDark);
             const QImage image = retry->grab().toImage();

@@ -13,9 +13,9 @@
 #include "Services/AuthService.h"
 
 #include "ShellFixture.h"
+#include "ScreenshotAppearance.h"
 #include "TaskRunner.h"
 
-#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrlQuery>
@@ -365,22 +365,17 @@ void tst_MainWindowRoot::emailMissingAlertOpensTheProfileSettings()
 
 void tst_MainWindowRoot::screenshots()
 {
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        QSKIP("ORVELLA_SCREENSHOT_DIR is not set");
-    QVERIFY(QDir().mkpath(directory));
-    const auto save = [&directory](QWidget &widget, const QString &name) {
+    const auto save = [](QWidget &widget, const QString &name) {
         widget.resize(1240, 820);
-        QCoreApplication::processEvents(); // lay out at the new size before grabbing
-        QVERIFY(widget.grab().save(QDir(directory).filePath(name)));
+        QVERIFY(Screenshots::save(&widget, name));
     };
     {
         ShellFixture shell(false);
         auto root = makeRoot(shell);
-        save(*root, QStringLiteral("main-launching.png"));
+        save(*root, QStringLiteral("main-launching"));
         root->show();
         QTRY_COMPARE(shownPhase(*root), QStringLiteral("signIn"));
-        save(*root, QStringLiteral("main-sign-in.png"));
+        save(*root, QStringLiteral("main-sign-in"));
     }
     {
         ShellFixture shell(true);
@@ -389,7 +384,7 @@ void tst_MainWindowRoot::screenshots()
         auto root = makeRoot(shell);
         root->show();
         QTRY_COMPARE(shownPhase(*root), QStringLiteral("ready"));
-        save(*root, QStringLiteral("main-ready.png"));
+        save(*root, QStringLiteral("main-ready"));
     }
 }
 

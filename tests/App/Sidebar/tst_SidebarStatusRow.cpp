@@ -4,9 +4,9 @@
 #include "ShellFixture.h"
 
 #include "UI/VisualColors.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -159,13 +159,6 @@ private Q_SLOTS:
     }
 
     // Kept for looking at, where the build asks for screenshots.
-    static void saveRendering(QWidget &row, const QString &appearance)
-    {
-        const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-        if (!directory.isEmpty() && QDir().mkpath(directory))
-            row.grab().save(QDir(directory).filePath(QStringLiteral("sidebar-status-row-%1.png").arg(appearance)));
-    }
-
     void activationQueriesAStaleDaemonOnce()
     {
         QWidget window;
@@ -235,19 +228,15 @@ private Q_SLOTS:
         row.resize(224, row.sizeHint().height());
         row.setAutoFillBackground(true);
         row.show();
-        saveRendering(row, QStringLiteral("light"));
+        QVERIFY(Screenshots::save(&row, QStringLiteral("sidebar-status-row-light")));
         const auto *action = row.findChild<QLabel *>(QStringLiteral("sidebarStatusAction"));
-        const QPalette light = QApplication::palette();
         QCOMPARE(action->palette().color(action->foregroundRole()), VisualColors::accent().resolved(false));
 
-        QPalette dark = light;
-        dark.setColor(QPalette::Window, QColor(0x1E1E1E));
-        dark.setColor(QPalette::WindowText, QColor(0xEEEEEE));
-        QApplication::setPalette(dark);
+        setScreenshotAppearance(true);
         QCoreApplication::processEvents();
         QCOMPARE(action->palette().color(action->foregroundRole()), VisualColors::accent().resolved(true));
-        saveRendering(row, QStringLiteral("dark"));
-        QApplication::setPalette(light);
+        QVERIFY(Screenshots::save(&row, QStringLiteral("sidebar-status-row-dark")));
+        setScreenshotAppearance(false);
         QCoreApplication::processEvents();
         QCOMPARE(action->palette().color(action->foregroundRole()), VisualColors::accent().resolved(false));
     }

@@ -20,6 +20,7 @@
 #include "TestDefaults.h"
 
 #include "UI/RefreshStatus.h"
+#include "ScreenshotAppearance.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -113,21 +114,6 @@ QJsonObject nothingToShow(const QJsonObject &fixture)
     dataObject.insert("fetchUser", user);
     body.insert("data", dataObject);
     return body;
-}
-
-// The dark appearance, set application-wide as a desktop's dark theme does.
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
-    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
-    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    dark.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
-    dark.setColor(QPalette::Link, QColor(0x6C, 0xA8, 0xFF));
-    return dark;
 }
 
 } // namespace
@@ -469,7 +455,7 @@ void tst_CodingAgentPage::renderings()
     QApplication::processEvents();
     Screenshots::save(m_window.get(), "codingagent-loaded-narrow");
     const QPalette light = QApplication::palette();
-    QApplication::setPalette(darkPalette());
+    QApplication::setPalette(screenshotPalette(true));
     m_window->resize(1240, 2000);
     QApplication::processEvents();
     Screenshots::save(m_window.get(), "codingagent-loaded-wide-dark");

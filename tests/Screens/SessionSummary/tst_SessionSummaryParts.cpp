@@ -12,10 +12,10 @@
 
 #include "ServiceDouble.h"
 #include "TestDefaults.h"
+#include "ScreenshotAppearance.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QMenu>
@@ -124,27 +124,7 @@ SessionWorkspaceContext tst_SessionSummaryParts::context()
 
 void tst_SessionSummaryParts::saveRendering(const QString &name)
 {
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return;
-    QDir().mkpath(directory);
-    for (const bool dark : {false, true}) {
-        QPalette palette = QApplication::style()->standardPalette();
-        if (dark) {
-            palette.setColor(QPalette::Window, QColor(0x1E1E1E));
-            palette.setColor(QPalette::Base, QColor(0x161616));
-            palette.setColor(QPalette::Text, Qt::white);
-            palette.setColor(QPalette::WindowText, Qt::white);
-            palette.setColor(QPalette::Button, QColor(0x2A2A2A));
-            palette.setColor(QPalette::ButtonText, Qt::white);
-            palette.setColor(QPalette::PlaceholderText, QColor(0x9A9A9A));
-        }
-        QApplication::setPalette(palette);
-        QCoreApplication::processEvents();
-        const QString file = QStringLiteral("session-summary-%1-%2.png").arg(name, dark ? u"dark" : u"light");
-        QVERIFY(m_view->grab().save(QDir(directory).filePath(file)));
-    }
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QVERIFY(Screenshots::saveLightAndDark(m_view.get(), QStringLiteral("session-summary-") + name));
 }
 
 void tst_SessionSummaryParts::sharingFollowsTheDetail()

@@ -11,6 +11,7 @@
 #include "UI/InsightsSkeleton.h"
 #include "UI/QuotaViews.h"
 #include "UI/UserAvatarView.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,19 +45,6 @@ using Factory = std::function<QWidget *()>;
 QDateTime day(int d)
 {
     return QDate(2025, 3, d).startOfDay();
-}
-
-QPalette darkPalette()
-{
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x1E));
-    palette.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
-    palette.setColor(QPalette::Base, QColor(0x12, 0x12, 0x12));
-    palette.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
-    palette.setColor(QPalette::Button, QColor(0x2A, 0x2A, 0x2A));
-    palette.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
-    palette.setColor(QPalette::PlaceholderText, QColor(0x99, 0x99, 0x99));
-    return palette;
 }
 
 void hover(QWidget *widget, QPointF point)
@@ -328,7 +316,7 @@ void tst_VisualScreenshots::render()
     for (const bool dark : {false, true}) {
         // Application-wide, as the desktop switches it, so that views which pick colours when
         // they are built see the appearance too.
-        QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        QApplication::setPalette(dark ? screenshotPalette(true) : QApplication::style()->standardPalette());
         std::unique_ptr<QWidget> widget(factory());
         widget->setAutoFillBackground(true);
         const QString path = m_directory.filePath(QStringLiteral("%1-%2.png").arg(QString::fromLatin1(QTest::currentDataTag()),
