@@ -1,5 +1,6 @@
 #include "AllTeamsScreen.h"
 
+#include "AllTeamsTableModel.h"
 #include "TeamSheets.h"
 
 #include "App/Navigation/MacRouter.h"
@@ -9,7 +10,7 @@
 #include "UI/ErrorAlert.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
+#include "UI/ScreenHeader.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableCells.h"
@@ -24,60 +25,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
-
-void AllTeamsTableModel::setTeams(std::vector<TeamListItem> teams)
-{
-    beginResetModel();
-    m_teams = std::move(teams);
-    endResetModel();
-}
-
-int AllTeamsTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_teams.size());
-}
-
-int AllTeamsTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 4;
-}
-
-QVariant AllTeamsTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const TeamListItem &team = m_teams[size_t(index.row())];
-    if (role == RowIdRole)
-        return team.id;
-    switch (Column(index.column())) {
-    case Column::name:
-        return role == Qt::AccessibleTextRole ? QVariant(team.name) : QVariant();
-    case Column::members:
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-        if (role == TableCells::TableCellRole)
-            return QVariant::fromValue(TableCellValue(NumberCell{team.memberCount, false}));
-        return role == Qt::DisplayRole ? QVariant(QLocale().toString(team.memberCount)) : QVariant();
-    case Column::created:
-        if (role == TableCells::TableCellRole)
-            return QVariant::fromValue(TableCellValue(TimestampCell{team.createdAt, TimestampCell::Style::Date}));
-        return {};
-    case Column::isDefault:
-        return {};
-    }
-    return {};
-}
-
-QVariant AllTeamsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    static const char *const titles[] = {QT_TR_NOOP("Name"), QT_TR_NOOP("Members"), QT_TR_NOOP("Created"),
-                                         QT_TR_NOOP("Default")};
-    return section >= 0 && section < 4 ? tr(titles[section]) : QVariant();
-}
 
 namespace {
 
@@ -120,23 +68,16 @@ AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &rou
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto *toolbar = new QHBoxLayout;
-    toolbar->setContentsMargins(20, 8, 20, 4);
-    m_subtitle = new QLabel;
-    m_subtitle->setObjectName(QStringLiteral("allTeamsSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
-    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
-    toolbar->addWidget(m_subtitle, 1);
-    m_refresh = RefreshCommandModifier::attach(this, &m_store->teams());
-    auto *refresh = new QToolButton;
-    refresh->setDefaultAction(m_refresh->action());
-    toolbar->addWidget(refresh);
+    m_header = new ScreenHeader(tr("All Teams"));
+    m_header->subtitleLabel()->setObjectName(QStringLiteral("allTeamsSubtitle"));
     m_newTeam = new QPushButton(SymbolIcon::icon(QStringLiteral("plus")), tr("New Team…"));
     m_newTeam->setObjectName(QStringLiteral("newTeamButton"));
     m_newTeam->setToolTip(tr("New Team"));
     connect(m_newTeam, &QPushButton::clicked, this, &AllTeamsScreen::openCreateSheet);
-    toolbar->addWidget(m_newTeam);
-    layout->addLayout(toolbar);
+    m_header->addToolWidget(m_newTeam);
+    m_refresh = RefreshCommandModifier::attach(this, &m_store->teams());
+    m_header->setRefresh(m_refresh);
+    layout->addWidget(m_header);
 
     m_model = new AllTeamsTableModel(this);
     m_table = new QTableView;
@@ -166,27 +107,33 @@ AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &rou
     layout->addWidget(m_loadState, 1);
 
     connect(&m_store->teams(), &LoadableResourceBase::stateChanged, this, &AllTeamsScreen::reload);
-    connect(&m_store->teams(), &LoadableResourceBase::isRefreshingChanged, this,
-            [this] { m_subtitle->setText(subtitle()); });
+    // The count leads only while the list is loaded.
+    m_header->followRefreshStatus(&m_store->teams(), [this]() -> std::optional<QString> {
+        const auto *teams = m_store->teams().state().value();
+        if (!teams)
+            return std::nullopt;
+        const qint64 n = qint64(teams->size());
+        return n == 1 ? tr("%1 team").arg(n) : tr("%1 teams").arg(n);
+    });
     reload();
+}
+
+QLabel *AllTeamsScreen::subtitleLabel() const
+{
+    return m_header->subtitleLabel();
 }
 
 QString AllTeamsScreen::subtitle() const
 {
-    std::optional<QString> count;
-    if (const auto *teams = m_store->teams().state().value()) {
-        const qint64 n = qint64(teams->size());
-        count = n == 1 ? tr("%1 team").arg(n) : tr("%1 teams").arg(n);
-    }
-    return RefreshStatus::subtitle(count, m_store->teams().lastUpdated(), m_store->teams().isRefreshing());
+    return m_header->subtitleLabel()->text();
 }
 
 void AllTeamsScreen::reload()
 {
     const auto *teams = m_store->teams().state().value();
-    m_model->setTeams(teams ? *teams : std::vector<TeamListItem>{});
+    m_model->setItems(teams ? *teams : std::vector<TeamListItem>{});
     for (int r = 0; r < m_model->rowCount(); ++r) {
-        const TeamListItem &team = m_model->teams()[size_t(r)];
+        const TeamListItem &team = *m_model->item(r);
         m_table->setRowHeight(r, team.slogan.isEmpty() ? 32 : 44);
         m_table->setIndexWidget(m_model->index(r, int(AllTeamsTableModel::Column::name)), nameCell(team, m_images));
         if (team.isDefault) {
@@ -198,7 +145,7 @@ void AllTeamsScreen::reload()
             m_table->setIndexWidget(m_model->index(r, int(AllTeamsTableModel::Column::isDefault)), holder);
         }
     }
-    m_subtitle->setText(subtitle());
+    m_header->syncRefreshStatus();
 }
 
 QList<qint64> AllTeamsScreen::selectedIds() const
@@ -215,7 +162,7 @@ QMenu *AllTeamsScreen::contextMenu(const QList<qint64> &ids, QWidget *parent)
     menu->setObjectName(QStringLiteral("allTeamsMenu"));
     if (ids.size() != 1)
         return menu;
-    const auto &teams = m_model->teams();
+    const auto &teams = m_model->items();
     const auto team = std::find_if(teams.cbegin(), teams.cend(), [&](const TeamListItem &t) { return t.id == ids.first(); });
     if (team == teams.cend())
         return menu;

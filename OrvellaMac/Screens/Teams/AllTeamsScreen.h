@@ -2,12 +2,12 @@
 
 #include "Stores/Teams/TeamsStore.h"
 
-#include <QAbstractTableModel>
 #include <QTableView>
 #include <QWidget>
 
 #include <memory>
 
+class AllTeamsTableModel;
 class LoadStateView;
 class MacRouter;
 class QLabel;
@@ -15,28 +15,7 @@ class QMenu;
 class QNetworkAccessManager;
 class QPushButton;
 class RefreshCommandModifier;
-
-// The user's teams as table rows in the service's order.
-class AllTeamsTableModel : public QAbstractTableModel
-{
-    Q_OBJECT
-
-public:
-    enum class Column { name, members, created, isDefault };
-    enum Role { RowIdRole = Qt::UserRole + 1 };
-
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void setTeams(std::vector<TeamListItem> teams);
-    const std::vector<TeamListItem> &teams() const { return m_teams; }
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    std::vector<TeamListItem> m_teams;
-};
+class ScreenHeader;
 
 // The pushed screen of every team of the user: open one, make one the default, start a new one.
 // Set as default runs to its end even when the screen has been left.
@@ -50,7 +29,8 @@ public:
 
     QTableView *table() const { return m_table; }
     LoadStateView *loadStateView() const { return m_loadState; }
-    QLabel *subtitleLabel() const { return m_subtitle; }
+    ScreenHeader *header() const { return m_header; }
+    QLabel *subtitleLabel() const;
     QPushButton *newTeamButton() const { return m_newTeam; }
     RefreshCommandModifier *refreshCommand() const { return m_refresh; }
     QString subtitle() const;
@@ -74,7 +54,7 @@ private:
     AllTeamsTableModel *m_model;
     QTableView *m_table;
     LoadStateView *m_loadState;
-    QLabel *m_subtitle;
+    ScreenHeader *m_header;
     QPushButton *m_newTeam;
     RefreshCommandModifier *m_refresh;
 };

@@ -6,6 +6,7 @@
 #include "UI/BusyIndicator.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Labels.h"
 #include "UI/UserAvatarView.h"
 
 #include <QHBoxLayout>
@@ -16,19 +17,44 @@
 
 namespace {
 
-QLabel *oneLine(const QString &text, const char *name, bool secondary)
+QLabel *secondaryStyle(QLabel *label)
+{
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    label->setFont(small);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+ElidedLabel *oneLine(const QString &text, const char *name, bool secondary)
 {
     // Cut to one line, so the buttons keep their room in the popover's narrow rows.
     auto *label = new ElidedLabel(text, Qt::ElideRight);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    if (secondary) {
-        QFont small = label->font();
-        small.setPointSizeF(small.pointSizeF() * 0.85);
-        label->setFont(small);
-        label->setForegroundRole(QPalette::PlaceholderText);
-    }
+    if (secondary)
+        secondaryStyle(label);
     return label;
+}
+
+// "Invited by <name> · expires <date>": only the inviter's name gives way, so the date always
+// reads whole.
+QLayout *invitedByLine(const TeamInvitationItem &invitation)
+{
+    auto *line = new QHBoxLayout;
+    line->setSpacing(0);
+    ElidedLabel *inviter = oneLine(InvitationRow::tr("Invited by %1").arg(invitation.inviterName), "invitationInviter", true);
+    // As wide as its whole text at most, so the date follows the name instead of the row's end.
+    inviter->setMaximumWidth(inviter->fontMetrics().horizontalAdvance(inviter->fullText())
+                             + inviter->contentsMargins().left() + inviter->contentsMargins().right() + 1);
+    line->addWidget(inviter, 1);
+    const QString date = QLocale().toString(invitation.expiresAt.toLocalTime().date(), QLocale::ShortFormat);
+    QLabel *expiry = secondaryStyle(Labels::plain(InvitationRow::tr(" · expires %1").arg(date), nullptr,
+                                                  QStringLiteral("invitationExpiry")));
+    expiry->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    line->addWidget(expiry);
+    line->addStretch(0);
+    return line;
 }
 
 QCoro::Task<> answer(std::shared_ptr<TeamsStore> store, QString token, bool accept, qint64 teamId,
@@ -73,9 +99,7 @@ InvitationRow::InvitationRow(std::shared_ptr<TeamsStore> store, TeamInvitationIt
     headline.setWeight(QFont::DemiBold);
     name->setFont(headline);
     column->addWidget(name);
-    const QString expires = QLocale().toString(m_invitation.expiresAt.toLocalTime().date(), QLocale::ShortFormat);
-    column->addWidget(oneLine(tr("Invited by %1 · expires %2").arg(m_invitation.inviterName, expires),
-                              "invitationInviter", true));
+    column->addLayout(invitedByLine(m_invitation));
     if (!isCompact && !m_invitation.teamSlogan.isEmpty())
         column->addWidget(oneLine(m_invitation.teamSlogan, "invitationSlogan", true));
     row->addLayout(column, 1);

@@ -1,4 +1,5 @@
 #include "Screens/Teams/AllTeamsScreen.h"
+#include "Screens/Teams/AllTeamsTableModel.h"
 #include "Screens/Teams/InvitationRow.h"
 #include "Screens/Teams/InvitationsSheet.h"
 #include "Screens/Teams/TeamInviteSheet.h"
@@ -13,6 +14,7 @@
 #include "UI/BusyIndicator.h"
 #include "UI/DestructiveConfirmation.h"
 #include "UI/LoadStateView.h"
+#include "UI/ScreenHeader.h"
 #include "Services/NetworkService.h"
 
 #include "ServiceDouble.h"
@@ -20,6 +22,7 @@
 #include "TestDefaults.h"
 #include "ScreenshotAppearance.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -31,6 +34,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 
 namespace TeamScreensTests {
 
@@ -391,10 +395,24 @@ private Q_SLOTS:
     {
         m_router->navigate(MacSidebarItem::team, {MacRoute::allTeams()});
         AllTeamsScreen screen(m_store, *m_router);
+        QAbstractItemModelTester tester(screen.table()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         screen.resize(900, 500);
         screen.show();
         QTRY_COMPARE(screen.table()->model()->rowCount(), 2);
         QVERIFY2(screen.subtitle().startsWith(QStringLiteral("2 teams")), qPrintable(screen.subtitle()));
+        QCOMPARE(screen.header()->title(), QStringLiteral("All Teams"));
+        QStringList items;
+        for (QAction *action : screen.header()->toolbar()->actions()) {
+            if (!action->isVisible() || action->isSeparator())
+                continue;
+            auto *button = qobject_cast<QPushButton *>(screen.header()->toolbar()->widgetForAction(action));
+            items.append(button ? button->text() : action->text());
+        }
+        QCOMPARE(items, (QStringList{QStringLiteral("New Team…"), QStringLiteral("Refresh")}));
+        // The year shows also for a team made this year.
+        const QModelIndex created = screen.table()->model()->index(0, int(AllTeamsTableModel::Column::created));
+        const QDateTime createdAt = m_store->teams().state().value()->front().createdAt;
+        QCOMPARE(created.data().toString(), AllTeamsTableModel::createdText(createdAt));
         Screenshots::save(&screen, QStringLiteral("team-all-teams"));
 
         std::unique_ptr<QMenu> forDefault(screen.contextMenu({77}, nullptr));
@@ -463,6 +481,53 @@ private Q_SLOTS:
         m_router->setSelectedTeamId(81);
         QTRY_VERIFY(view->detailView());
         QCOMPARE(view->detailView()->pane(), TeamDetailView::TablePane::devices);
+    }
+
+    void createdShowsTheYear()
+    {
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QDateTime thisYear(QDate::currentDate(), QTime(12, 0));
+        QCOMPARE(AllTeamsTableModel::createdText(thisYear, english),
+                 english.toString(thisYear.date(), QStringLiteral("MMM d")) + QStringLiteral(", ")
+                     + QString::number(thisYear.date().year()));
+        QCOMPARE(AllTeamsTableModel::createdText(QDateTime(QDate(2025, 3, 2), QTime(12, 0)), english),
+                 QStringLiteral("Mar 2, 2025"));
+    }
+
+    // A long inviter's name gives way; "expires <date>" always reads whole, in the popover's
+    // compact rows as in the sheet's.
+    void invitationRowsKeepTheirExpiry_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<int>("width");
+        QTest::newRow("sheet") << false << 460;
+        QTest::newRow("popover") << true << 380;
+    }
+
+    void invitationRowsKeepTheirExpiry()
+    {
+        QFETCH(bool, compact);
+        QFETCH(int, width);
+        runTaskOrFail(m_store->invitations().loadIfNeeded());
+        TeamInvitationItem invitation = m_store->pendingInvitations().front();
+        invitation.inviterName = QStringLiteral("Maximiliane Alexandra von Hohenberg-Castellanos");
+        InvitationRow row(m_store, invitation, compact, {});
+        row.resize(width, row.sizeHint().height());
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QCOMPARE(row.width(), width);
+        auto *expiry = row.findChild<QLabel *>(QStringLiteral("invitationExpiry"));
+        QVERIFY(expiry);
+        QVERIFY(expiry->text().startsWith(QStringLiteral(" · expires ")));
+        QVERIFY(expiry->width() >= expiry->fontMetrics().horizontalAdvance(expiry->text()));
+        QVERIFY(expiry->geometry().right() <= row.findChild<QPushButton *>(QStringLiteral("declineButton"))->geometry().left());
+        const QString name = QStringLiteral("team-invitation-row-") + QString::fromLatin1(QTest::currentDataTag());
+        Screenshots::save(&row, name);
+        setScreenshotAppearance(true);
+        Screenshots::save(&row, name + QStringLiteral("-dark"));
+        setScreenshotAppearance(false);
+        auto *inviter = row.findChild<QLabel *>(QStringLiteral("invitationInviter"));
+        QVERIFY(inviter->text().endsWith(QStringLiteral("…")));
     }
 
     void rowsAnswerAndReportTheirFailures()
