@@ -129,10 +129,10 @@ void tst_AppWindows::mainWindowAndLinksRouteToIt()
     QVERIFY(!m_model->router().pendingDestination());
     QCOMPARE(m_model->router().selection(), MacSidebarItem::sessions);
     // While the session's workspace is in front, the window carries its title ("Session" until
-    // the detail loads); another screen gives the window its own title back.
+    // the detail loads); another screen gives the window that screen's title.
     QTRY_COMPARE(main->windowTitle(), QStringLiteral("Session"));
     m_model->router().setSelection(MacSidebarItem::overview);
-    QTRY_COMPARE(main->windowTitle(), QStringLiteral("Orvella"));
+    QTRY_COMPARE(main->windowTitle(), QStringLiteral("Overview — Orvella"));
 
     m_windows->navigator().showMainWindow(); // a visible main window is fronted, not duplicated
     QVERIFY(!topLevel(QStringLiteral("main-2")));
@@ -373,6 +373,7 @@ void tst_AppWindows::twoWindowsKeepTheirOwnInspector_data()
                               << QStringLiteral("sessions.inspector");
     QTest::newRow("AI query history") << MacSidebarItem::aiQueryHistory << QStringLiteral("aiQueryHistoryScreen")
                                       << QStringLiteral("aiQueryHistory.inspector");
+    QTest::newRow("ranking") << MacSidebarItem::ranking << QStringLiteral("rankingView") << QStringLiteral("ranking.inspector");
 }
 
 void tst_AppWindows::twoWindowsKeepTheirOwnInspector()
