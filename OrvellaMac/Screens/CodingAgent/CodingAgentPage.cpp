@@ -7,10 +7,8 @@
 #include "UI/InsightsSkeleton.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
+#include "UI/ScreenHeader.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment environment, QWidget *parent)
@@ -19,27 +17,10 @@ CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment
     setObjectName(QStringLiteral("codingAgentPage"));
     setWindowTitle(tr("Coding Agent"));
 
-    auto *title = new QLabel(tr("Coding Agent"), this);
-    title->setObjectName(QStringLiteral("screenTitle"));
-    title->setTextFormat(Qt::PlainText);
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    titleFont.setWeight(QFont::DemiBold);
-    title->setFont(titleFont);
-    m_subtitle = new QLabel(this);
-    m_subtitle->setObjectName(QStringLiteral("codingAgentSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
-    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
-    m_range = new InsightsRangePicker(m_store.stats().key(), this);
+    m_header = new ScreenHeader(tr("Coding Agent"), this);
+    m_range = new InsightsRangePicker(m_store.stats().key(), m_header);
     m_range->setObjectName(QStringLiteral("codingAgentRangePicker"));
-
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(28, 10, 28, 4);
-    auto *titles = new QVBoxLayout;
-    titles->addWidget(title);
-    titles->addWidget(m_subtitle);
-    header->addLayout(titles, 1);
-    header->addWidget(m_range, 0, Qt::AlignVCenter);
+    m_header->addToolWidget(m_range);
 
     auto *contentHost = new QWidget(this);
     m_contentLayout = new QVBoxLayout(contentHost);
@@ -61,7 +42,7 @@ CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addLayout(header);
+    layout->addWidget(m_header);
     layout->addWidget(m_loadState, 1);
 
     QPointer<CodingAgentStore> guarded(&m_store);
@@ -70,6 +51,7 @@ CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment
             co_await guarded->refresh();
     };
     m_refresh = new RefreshCommandModifier(this, perform);
+    m_header->setRefresh(m_refresh);
     m_activation = new ActivationRefreshModifier(this, m_environment.defaults, m_environment.resourceUsage, perform);
     m_activation->setClock([this] { return now(); });
 
@@ -81,6 +63,11 @@ CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment
         loadCurrentRange();
     });
     bindResource();
+}
+
+QLabel *CodingAgentPage::subtitleLabel() const
+{
+    return m_header->subtitleLabel();
 }
 
 QDateTime CodingAgentPage::now() const
@@ -99,6 +86,10 @@ void CodingAgentPage::bindResource()
                                      &CodingAgentPage::syncStatus);
     m_updatedConnection = connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this,
                                   &CodingAgentPage::syncStatus);
+    // The subtitle follows the resource of the range shown, after the range's own text.
+    m_header->followRefreshStatus(&resource, [this]() -> std::optional<QString> {
+        return tr("Last %1 days").arg(m_store.stats().key());
+    });
     syncContent();
     m_loadState->setResource(&resource);
     QPointer<CodingAgentStore::Stats::Resource> weak(&resource);
@@ -111,8 +102,6 @@ void CodingAgentPage::bindResource()
 void CodingAgentPage::syncStatus()
 {
     const CodingAgentStore::Stats::Resource &resource = m_store.stats().current();
-    m_subtitle->setText(RefreshStatus::subtitle(tr("Last %1 days").arg(m_store.stats().key()), resource.lastUpdated(),
-                                                resource.isRefreshing()));
     m_refresh->setIsRefreshing(resource.isRefreshing());
     m_refresh->setLastUpdated(resource.lastUpdated());
     m_activation->setLastUpdated(resource.lastUpdated());

@@ -14,10 +14,11 @@ class LoadStateView;
 class QLabel;
 class QVBoxLayout;
 class RefreshCommandModifier;
+class ScreenHeader;
 
-// The coding-agent dashboard over its store: the range picker (which writes the store's range),
-// the subtitle with the range and the refresh status, the range's load state and, once loaded,
-// the dashboard. Refresh and the refresh on activation reload the range and the recent sessions;
+// The coding-agent dashboard over its store: the kit's header with the title, the range picker
+// (which writes the store's range) and Refresh, and the subtitle with the range and the refresh
+// status; the range's load state and, once loaded, the dashboard. Refresh and the refresh on activation reload the range and the recent sessions;
 // each showing loads the range and the sessions when they are not loaded yet.
 class CodingAgentPage : public QWidget
 {
@@ -27,7 +28,8 @@ public:
     CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment environment, QWidget *parent = nullptr);
 
     CodingAgentStore &store() const { return m_store; }
-    QLabel *subtitleLabel() const { return m_subtitle; }
+    ScreenHeader *header() const { return m_header; }
+    QLabel *subtitleLabel() const;
     InsightsRangePicker *rangePicker() const { return m_range; }
     LoadStateView *loadStateView() const { return m_loadState; }
     RefreshCommandModifier *refreshCommand() const { return m_refresh; }
@@ -47,7 +49,7 @@ private:
 
     CodingAgentStore &m_store;
     CodingAgentEnvironment m_environment;
-    QLabel *m_subtitle;
+    ScreenHeader *m_header;
     InsightsRangePicker *m_range;
     LoadStateView *m_loadState;
     QVBoxLayout *m_contentLayout;
