@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QLineEdit>
@@ -23,14 +22,6 @@
 namespace {
 
 const QString secret = QStringLiteral("orv_live_7Qx2mN4pL9sK1vB8");
-
-bool screenshot(QWidget *widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return true;
-    return QDir().mkpath(directory) && widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
-}
 
 } // namespace
 
@@ -71,7 +62,7 @@ private Q_SLOTS:
         sheet.descriptionField()->setText(QStringLiteral("   "));
         sheet.lifetimePicker()->setCurrentIndex(3);
         QCOMPARE(sheet.lifetimePicker()->currentText(), QStringLiteral("1 year"));
-        QVERIFY(screenshot(&sheet, QStringLiteral("integrations-new-token")));
+        QVERIFY(Screenshots::save(&sheet, QStringLiteral("integrations-new-token")));
         sheet.confirmButton()->click();
         QTRY_COMPARE(created, secret);
         const QJsonObject args{{"name", "CI"}, {"description", ""}, {"expireAt", 1767225600 + 365 * 86400}};
@@ -93,7 +84,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&reveal));
         QCOMPARE(reveal.tokenLabel()->text(), secret);
         QCOMPARE(reveal.tokenLabel()->accessibleName(), QStringLiteral("New API token"));
-        QVERIFY(screenshot(&reveal, QStringLiteral("integrations-reveal-token")));
+        QVERIFY(Screenshots::save(&reveal, QStringLiteral("integrations-reveal-token")));
         QApplication::clipboard()->clear();
         reveal.copyButton()->click();
         const QMimeData *copied = QApplication::clipboard()->mimeData();

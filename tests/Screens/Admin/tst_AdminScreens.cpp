@@ -24,10 +24,10 @@
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
+#include "ScreenshotAppearance.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,14 +41,6 @@
 namespace AdminScreensTests {
 
 namespace {
-
-bool screenshot(QWidget *widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return true;
-    return QDir().mkpath(directory) && widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
-}
 
 QMessageBox *visibleMessageBox(const QString &objectName)
 {
@@ -166,8 +158,8 @@ private Q_SLOTS:
         QCOMPARE(flags->page()->editSheet() != nullptr, controls);
         if (flags->page()->editSheet())
             flags->page()->editSheet()->reject();
-        QVERIFY(screenshot(flags.get(), QStringLiteral("admin-flags-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
-        QVERIFY(screenshot(site.get(), QStringLiteral("admin-site-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+        QVERIFY(Screenshots::save(flags.get(), QStringLiteral("admin-flags-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+        QVERIFY(Screenshots::save(site.get(), QStringLiteral("admin-site-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
     }
 
     void flagsTableAndArchivedSwitch()
@@ -196,7 +188,7 @@ private Q_SLOTS:
         const QVariantList global = rows->index(row(1), FeatureFlagsTableModel::Scope).data(StyledCell::BadgesRole).toList();
         QCOMPARE(global.first().value<StyledCell::Badge>().title, QStringLiteral("All users"));
         QCOMPARE(rows->index(row(1), FeatureFlagsTableModel::Global).data().toString(), QStringLiteral("Yes"));
-        QVERIFY(screenshot(flags.get(), QStringLiteral("admin-flags-loaded")));
+        QVERIFY(Screenshots::save(flags.get(), QStringLiteral("admin-flags-loaded")));
 
         flags->page()->showArchivedToggle()->click();
         QTRY_COMPARE(table->flagsModel()->rowCount(), 5);
@@ -261,7 +253,7 @@ private Q_SLOTS:
         sheet->globalSwitch()->click();
         QCOMPARE(sheet->scopeFooter()->text(), QStringLiteral("The scope is ignored while the flag is global."));
         QVERIFY(sheet->confirmButton()->isEnabled());
-        QVERIFY(screenshot(sheet, QStringLiteral("admin-flag-edit-sheet")));
+        QVERIFY(Screenshots::save(sheet, QStringLiteral("admin-flag-edit-sheet")));
         sheet->confirmButton()->click();
         QTRY_COMPARE(service->requests(QStringLiteral("AdminCreateFeatureFlag")).size(), 1);
         QCOMPARE(service->requests(QStringLiteral("AdminCreateFeatureFlag")).first().json().value("variables").toObject()
@@ -309,7 +301,7 @@ private Q_SLOTS:
         } else {
             QTRY_COMPARE(page->statusLine()->text(), QStringLiteral("All changes saved."));
         }
-        QVERIFY(screenshot(site.get(), QStringLiteral("admin-site-") + QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(Screenshots::save(site.get(), QStringLiteral("admin-site-") + QString::fromLatin1(QTest::currentDataTag())));
         QCOMPARE(service->requests(QStringLiteral("UpdateSiteConfiguration")).size(), 1);
     }
 
@@ -322,7 +314,7 @@ private Q_SLOTS:
         showBoth();
         SiteConfigurationPage *page = site->page();
         QTRY_COMPARE(page->loadState()->stateKind(), PageStateKind::Error);
-        QVERIFY(screenshot(site.get(), QStringLiteral("admin-site-load-failed")));
+        QVERIFY(Screenshots::save(site.get(), QStringLiteral("admin-site-load-failed")));
         QPushButton *retry = nullptr;
         for (QPushButton *button : page->loadState()->findChildren<QPushButton *>()) {
             if (button->text() == QStringLiteral("Retry") && button->isVisible())

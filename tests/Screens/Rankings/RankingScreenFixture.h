@@ -13,7 +13,6 @@
 #include "ServiceDouble.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QWidget>
 
 #include <memory>
@@ -95,14 +94,5 @@ struct RankingScreenFixture
     QList<ServiceDouble::RecordedRequest> requests(const QString &operation) const
     {
         return service->requests(operation);
-    }
-
-    static void saveScreenshot(QWidget *widget, const QString &name)
-    {
-        const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-        if (directory.isEmpty())
-            return;
-        QDir().mkpath(directory);
-        widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
     }
 };

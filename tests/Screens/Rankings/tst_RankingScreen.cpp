@@ -16,6 +16,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
+#include "ScreenshotAppearance.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -95,20 +96,6 @@ private:
         }
         return QJsonObject{{"__typename", "GlobalSeriesBoard"}, {"series", list}};
     }
-    static QPalette appearance(bool dark)
-    {
-        QPalette palette = QApplication::style()->standardPalette();
-        if (!dark)
-            return palette;
-        for (auto role : {QPalette::Window, QPalette::Button})
-            palette.setColor(role, QColor(0x0B0E14));
-        for (auto role : {QPalette::Base, QPalette::AlternateBase})
-            palette.setColor(role, QColor(0x121722));
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(role, QColor(0xE6E8EC));
-        palette.setColor(QPalette::PlaceholderText, QColor(0x7B8494));
-        return palette;
-    }
 
     QStringList chipTitles() const
     {
@@ -128,7 +115,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        QApplication::setPalette(appearance(false));
+        setScreenshotAppearance(false);
         m_view.reset();
         m_store.reset();
         m_fixture.stop();
@@ -140,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(m_view->scopeButton(RankingSection::personal)->isChecked());
         QCOMPARE(chipTitles(), (QStringList{"AI Usage", "Commands", "Time", "Tokens", "Cost"}));
         QCOMPARE(m_view->chips()->selection().toInt(), int(RankingCategory::commands));
-        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-loading"));
+        QVERIFY(Screenshots::save(m_view.get(), QStringLiteral("ranking-loading")));
         QTRY_VERIFY(loaded());
         QCOMPARE(m_fixture.requests("FetchRanking").size(), 1);
         QCOMPARE(m_view->footerNote()->text(), QStringLiteral("Rankings update daily based on the last 30 days."));
@@ -149,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(m_view->boardsLayout()->podium()->cards().front()->row().rank, 2);
         QCOMPARE(m_view->boardsLayout()->boardViews().front()->table()->rankingModel()->rowCount(),
                  int(m_view->boards().front().rows.size()) - 3);
-        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-loaded"));
+        QVERIFY(Screenshots::save(m_view.get(), QStringLiteral("ranking-loaded")));
     }
 
     // The header holds the scope picker, "Jump to Me", the share menu, Refresh and the inspector
@@ -243,7 +230,7 @@ private Q_SLOTS:
         const int last = table->model()->columnCount() - 1;
         QVERIFY(table->horizontalHeader()->sectionViewportPosition(last) + table->horizontalHeader()->sectionSize(last)
                 <= table->viewport()->width());
-        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-narrow"));
+        QVERIFY(Screenshots::save(m_view.get(), QStringLiteral("ranking-narrow")));
         m_view->resize(1100, 760);
         QTRY_VERIFY(m_view->splitView()->column()->isVisible());
     }
@@ -302,7 +289,7 @@ private Q_SLOTS:
         m_view->setShowsInspector(false); // as a collapsed column would
         QTRY_VERIFY(loaded());
         QVERIFY(m_view->resource().state().value()->globalBoard());
-        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-global"));
+        QVERIFY(Screenshots::save(m_view.get(), QStringLiteral("ranking-global")));
 
         m_view->scopeButton(RankingSection::personal)->click();
         QVERIFY(m_fixture.scene().layoutFlag(RankingView::inspectorKey, false));
@@ -325,7 +312,7 @@ private Q_SLOTS:
             QVERIFY2(words->rect().contains(word->geometry()), qPrintable(word->text()));
         const int lastBottom = words->mapTo(scroll->widget(), QPoint(0, words->height())).y();
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-global-end"));
+        QVERIFY(Screenshots::save(m_view.get(), QStringLiteral("ranking-global-end")));
         QVERIFY2(scroll->widget()->height() - lastBottom < 80,
                  qPrintable(QStringLiteral("%1 below %2").arg(scroll->widget()->height()).arg(lastBottom)));
     }
@@ -392,7 +379,7 @@ private Q_SLOTS:
     void globalBoardRenders()
     {
         QFETCH(bool, dark);
-        QApplication::setPalette(appearance(dark));
+        setScreenshotAppearance(dark);
         showGlobalBoard();
         m_view->resize(1100, 1500);
         QTRY_VERIFY(loaded());
@@ -418,7 +405,7 @@ private Q_SLOTS:
         QMouseEvent move(QEvent::MouseMove, point, chart->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(chart, &move);
         QVERIFY(chart->readoutRect());
-        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-global-") + (dark ? "dark" : "light"));
+        QVERIFY(Screenshots::save(m_view.get(), QStringLiteral("ranking-global-") + (dark ? "dark" : "light")));
     }
 
     void jumpToMeSelectsTheClaudeCodeRow()
@@ -437,7 +424,7 @@ private Q_SLOTS:
         QCOMPARE(m_view->boardsLayout()->boardViews().at(1)->table()->selectedRowId(), std::nullopt);
         QCOMPARE(m_view->inspector()->presentation(), RankingInspector::Presentation::person);
         QTRY_COMPARE(m_fixture.requests("FetchPublicProfile").size(), 1);
-        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-dual-selected"));
+        QVERIFY(Screenshots::save(m_view.get(), QStringLiteral("ranking-dual-selected")));
 
         // Selecting in the Codex board moves the selection there.
         RankingTable *codex = m_view->boardsLayout()->boardViews().at(1)->table();
@@ -455,7 +442,7 @@ private Q_SLOTS:
         const RankingBoard board = m_view->boards().front();
         m_view->setSelection(RankingSelection{board.id(), board.rows.front().id});
         QCOMPARE(m_view->inspector()->presentation(), RankingInspector::Presentation::team);
-        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-team-inspector"));
+        QVERIFY(Screenshots::save(m_view.get(), QStringLiteral("ranking-team-inspector")));
     }
 
     void inspectorPlaceholders()
@@ -529,12 +516,12 @@ private Q_SLOTS:
         m_fixture.service->setFailure("FetchRanking", ServiceDouble::Failure{500, "{}"});
         show();
         QTRY_COMPARE(m_view->loadStateView()->stateKind(), PageStateKind::Error);
-        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-error"));
+        QVERIFY(Screenshots::save(m_view.get(), QStringLiteral("ranking-error")));
         QVERIFY(m_view->resource().state().errorMessage().size() > 0);
 
         // The preset the screen shows when the service has no rankings at all.
         m_view->loadStateView()->setState(PageStateKind::Empty);
-        RankingScreenFixture::saveScreenshot(m_view.get(), QStringLiteral("ranking-empty"));
+        QVERIFY(Screenshots::save(m_view.get(), QStringLiteral("ranking-empty")));
     }
 };
 

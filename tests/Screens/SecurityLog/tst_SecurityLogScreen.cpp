@@ -20,11 +20,11 @@
 #include "RecordingLinkLauncher.h"
 #include "ServiceDouble.h"
 #include "TestDefaults.h"
+#include "ScreenshotAppearance.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -37,14 +37,6 @@ namespace SecurityLogScreenTests {
 namespace {
 
 const QString operation = QStringLiteral("FetchUserAuditLogs");
-
-bool screenshot(QWidget *widget, const QString &name)
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        return true;
-    return QDir().mkpath(directory) && widget->grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
-}
 
 QJsonObject auditAnswer(const QJsonArray &edges, qint64 total)
 {
@@ -92,7 +84,7 @@ private Q_SLOTS:
         QPushButton *loadMore = content()->statusBar()->loadMoreButton();
         QVERIFY(loadMore->isVisibleTo(content()));
         QCOMPARE(loadMore->text(), QStringLiteral("Load More"));
-        QVERIFY(screenshot(screen.get(), QStringLiteral("security-log-first-page")));
+        QVERIFY(Screenshots::save(screen.get(), QStringLiteral("security-log-first-page")));
         loadMore->click();
         QTRY_COMPARE(content()->model()->rowCount(), 40);
         const QJsonObject second = service->requests(operation).last().json().value("variables").toObject();
@@ -129,7 +121,7 @@ private Q_SLOTS:
             QCOMPARE(empty->systemImage(), QStringLiteral("lock.shield"));
             QCOMPARE(empty->description(), std::optional<QString>(QStringLiteral("Sign-ins and account changes will appear here.")));
         }
-        QVERIFY(screenshot(screen.get(), QStringLiteral("security-log-") + QTest::currentDataTag()));
+        QVERIFY(Screenshots::save(screen.get(), QStringLiteral("security-log-") + QTest::currentDataTag()));
     }
 
     void loadingThenErrorWithRetry()
@@ -141,9 +133,9 @@ private Q_SLOTS:
         service->setFailure(operation, failure, 1);
         show();
         QCOMPARE(content()->loadState()->stateKind(), PageStateKind::Loading);
-        QVERIFY(screenshot(screen.get(), QStringLiteral("security-log-loading")));
+        QVERIFY(Screenshots::save(screen.get(), QStringLiteral("security-log-loading")));
         QTRY_COMPARE(content()->loadState()->stateKind(), PageStateKind::Error);
-        QVERIFY(screenshot(screen.get(), QStringLiteral("security-log-error")));
+        QVERIFY(Screenshots::save(screen.get(), QStringLiteral("security-log-error")));
         QPushButton *retry = nullptr;
         for (QPushButton *button : content()->loadState()->findChildren<QPushButton *>()) {
             if (button->text() == QLatin1String("Retry") && button->isVisibleTo(content()))
@@ -162,7 +154,7 @@ private Q_SLOTS:
         SecurityLogStore *store = storeOf();
         QCOMPARE(store->selection().size(), 1);
         QTRY_VERIFY(content()->inspector()->shownEntryId().has_value());
-        QVERIFY(screenshot(screen.get(), QStringLiteral("security-log-inspector")));
+        QVERIFY(Screenshots::save(screen.get(), QStringLiteral("security-log-inspector")));
         content()->categoryPicker()->segment(2)->click();
         QVERIFY(store->selection().isEmpty());
         QTRY_VERIFY(content()->model()->rowCount() > 0);

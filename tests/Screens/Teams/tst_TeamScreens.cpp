@@ -40,20 +40,6 @@ namespace TeamScreensTests {
 
 namespace {
 
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x1E1E1E));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x262626));
-    dark.setColor(QPalette::AlternateBase, QColor(0x2C2C2C));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(0x3A3A3A));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::PlaceholderText, QColor(0x9A9A9A));
-    return dark;
-}
-
 template<typename T>
 T *visibleTopLevel(const QString &objectName)
 {
@@ -153,12 +139,10 @@ private Q_SLOTS:
         QVERIFY(view->mySharingSettings());
         QTRY_VERIFY(showsLabel(view.get(), QStringLiteral("7 team invitations waiting for your answer.")));
         Screenshots::save(view.get(), QStringLiteral("team-view"));
-        const QPalette light = QApplication::palette();
-        QApplication::setPalette(darkPalette());
+        setScreenshotAppearance(true);
         QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        Screenshots::save(view.get(), QStringLiteral("team-view-dark"));
-        QApplication::setPalette(light);
+        QVERIFY(Screenshots::save(view.get(), QStringLiteral("team-view-dark")));
+        setScreenshotAppearance(false);
 
         // A router selection outside the list shows the default team, not the remembered one.
         m_defaults->defaults().setValue(TeamView::lastTeamIdKey, 81);
