@@ -5,64 +5,59 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+namespace {
+
+using Row = RecentSessionSummary;
+
+// A column whose cell the delegate draws from `value` in place of the display text.
+template<typename Value>
+std::function<QVariant(const Row &, int)> drawn(Value value)
+{
+    return [value](const Row &row, int role) {
+        return role == TableCells::TableCellRole ? value(row) : QVariant();
+    };
+}
+
+QVariant cell(TableCellValue value)
+{
+    return QVariant::fromValue(std::move(value));
+}
+
+} // namespace
+
+std::vector<TableColumn<RecentSessionSummary>> RecentSessionsTableModel::columns()
+{
+    constexpr Qt::Alignment numeric = Qt::AlignRight | Qt::AlignVCenter;
+    return {
+        {QStringLiteral("session"), QT_TRANSLATE_NOOP("RecentSessionsTableModel", "Session"), {}, {}, {},
+         [](const Row &row) { return QVariant(row.title); },
+         drawn([](const Row &row) { return cell(AgentCell{row.agent, row.title}); })},
+        {QStringLiteral("project"), QT_TRANSLATE_NOOP("RecentSessionsTableModel", "Project"),
+         [](const Row &row) { return QVariant(row.projectName.value_or(QStringLiteral("—"))); }, {}, {}, {},
+         [](const Row &row, int role) {
+             // A session without a project shows a dash in the placeholder colour.
+             return role == Qt::ForegroundRole && !row.projectName
+                        ? QVariant(QGuiApplication::palette().color(QPalette::PlaceholderText))
+                        : QVariant();
+         }},
+        {QStringLiteral("started"), QT_TRANSLATE_NOOP("RecentSessionsTableModel", "Started"), {}, {},
+         [](const Row &row) { return row.startTime ? QVariant(*row.startTime) : QVariant(); }, {},
+         drawn([](const Row &row) {
+             return row.startTime ? cell(TimestampCell{row.startTime, TimestampCell::Style::DateTime}) : QVariant();
+         })},
+        {QStringLiteral("tokens"), QT_TRANSLATE_NOOP("RecentSessionsTableModel", "Tokens"), {}, numeric,
+         [](const Row &row) { return QVariant(row.tokens); }, {},
+         drawn([](const Row &row) { return cell(NumberCell{row.tokens, true}); })},
+        {QStringLiteral("cost"), QT_TRANSLATE_NOOP("RecentSessionsTableModel", "Cost"), {}, numeric,
+         [](const Row &row) { return QVariant(row.costUsd); }, {},
+         drawn([](const Row &row) { return cell(CostCell{row.costUsd}); })},
+    };
+}
+
 RecentSessionsTableModel::RecentSessionsTableModel(std::vector<RecentSessionSummary> sessions, QObject *parent)
-    : QAbstractTableModel(parent), m_sessions(std::move(sessions))
+    : VectorTableModel("RecentSessionsTableModel", columns(), parent)
 {
-}
-
-int RecentSessionsTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_sessions.size());
-}
-
-int RecentSessionsTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : columnCount_;
-}
-
-QVariant RecentSessionsTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
-        return {};
-    const RecentSessionSummary &row = m_sessions[size_t(index.row())];
-    const auto column = Column(index.column());
-    if (role == Qt::ToolTipRole && column == session)
-        return row.title;
-    if (role == Qt::TextAlignmentRole && (column == tokens || column == cost))
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    if (column == project) {
-        if (role == Qt::DisplayRole)
-            return row.projectName.value_or(QStringLiteral("—"));
-        if (role == Qt::ForegroundRole && !row.projectName)
-            return QGuiApplication::palette().color(QPalette::PlaceholderText);
-        return {};
-    }
-    if (role != TableCells::TableCellRole)
-        return {};
-    switch (column) {
-    case session: return QVariant::fromValue(TableCellValue(AgentCell{row.agent, row.title}));
-    case started:
-        if (!row.startTime)
-            return {};
-        return QVariant::fromValue(TableCellValue(TimestampCell{row.startTime, TimestampCell::Style::DateTime}));
-    case tokens: return QVariant::fromValue(TableCellValue(NumberCell{row.tokens, true}));
-    case cost: return QVariant::fromValue(TableCellValue(CostCell{row.costUsd}));
-    default: return {};
-    }
-}
-
-QVariant RecentSessionsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (Column(section)) {
-    case session: return tr("Session");
-    case project: return tr("Project");
-    case started: return tr("Started");
-    case tokens: return tr("Tokens");
-    case cost: return tr("Cost");
-    default: return {};
-    }
+    setItems(std::move(sessions));
 }
 
 #include "moc_RecentSessionsTableModel.cpp"

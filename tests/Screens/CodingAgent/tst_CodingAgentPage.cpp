@@ -3,6 +3,7 @@
 #include "Screens/CodingAgent/CodingAgentContent.h"
 #include "Screens/CodingAgent/CodingAgentPage.h"
 #include "Screens/CodingAgent/CodingAgentRecentSessionsCard.h"
+#include "Screens/CodingAgent/RecentSessionsTableModel.h"
 
 #include "App/Navigation/MacRoute.h"
 #include "App/Navigation/MacRouter.h"
@@ -23,6 +24,7 @@
 #include "ScreenshotAppearance.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -408,7 +410,14 @@ void tst_CodingAgentPage::sessionsCardTableAndActions()
     CodingAgentRecentSessionsCard *card = m_page->content()->recentSessionsCard();
     QTRY_VERIFY(card->table());
     QTableView *table = card->table();
+    QAbstractItemModelTester tester(table->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(table->model()->rowCount(), 4);
+    QCOMPARE(table->model()->headerData(3, Qt::Horizontal).toString(), "Tokens");
+    QCOMPARE(table->model()->index(0, 3).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    auto *model = qobject_cast<RecentSessionsTableModel *>(table->model());
+    QVERIFY(model);
+    QVERIFY(!model->sessions().front().title.isEmpty());
+    QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole).toString(), model->sessions().front().title);
     QCOMPARE(table->height(), 25 * 4 + 38);
     QCOMPARE(table->model()->index(0, 1).data().toString(), "—");
     QVERIFY(table->model()->index(1, 1).data().toString() != "—");
