@@ -1,5 +1,6 @@
 #include "HairlineStatGrid.h"
 
+#include "PlainToolTip.h"
 #include "AlgorithmLayout.h"
 #include "Badges.h"
 #include "Labels.h"
@@ -21,7 +22,7 @@ public:
         : QWidget(parent)
     {
         setObjectName(QStringLiteral("hairlineStat"));
-        setToolTip(stat.help.value_or(stat.label).toHtmlEscaped());
+        setToolTip(plainToolTip(stat.help.value_or(stat.label)));
         m_layout = new QVBoxLayout(this);
         m_layout->setContentsMargins(20, 18, 20, 18);
         m_layout->setSpacing(4);

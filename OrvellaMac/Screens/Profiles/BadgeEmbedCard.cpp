@@ -1,6 +1,7 @@
 #include "BadgeEmbedCard.h"
 
 #include "DotGrid.h"
+#include "UI/PlainToolTip.h"
 #include "UI/FlowLayout.h"
 #include "ShieldsBadgePreview.h"
 
@@ -368,7 +369,7 @@ QWidget *BadgeEmbedCard::buildMoreBadges(QWidget *parent)
     for (EmbedBadgeKind kind : EmbedBadges::otherKinds(m_store.embed().kind)) {
         auto *button = new BadgeKindButton(EmbedBadgePreview::make(kind, m_data.user, std::nullopt, m_data.costPublic), more);
         button->setObjectName(QStringLiteral("moreBadge-") + EmbedBadges::rawValue(kind));
-        button->setToolTip(EmbedBadges::title(kind).toHtmlEscaped());
+        button->setToolTip(plainToolTip(EmbedBadges::title(kind)));
         button->setAccessibleName(EmbedBadges::title(kind));
         connect(button, &QAbstractButton::clicked, this, [this, kind] { select(kind); });
         flow->addWidget(button);

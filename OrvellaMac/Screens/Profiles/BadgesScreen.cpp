@@ -1,6 +1,7 @@
 #include "BadgesScreen.h"
 
 #include "Stores/WebLinks.h"
+#include "UI/PlainToolTip.h"
 #include "UI/CopyButton.h"
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"
@@ -104,7 +105,7 @@ QWidget *BadgesScreen::buildHeader(const BadgesData &data, QWidget *parent)
                                                                                               : std::optional(avatar),
                                           56, name, header);
     avatarView->setKestrove(m_context.isPaid);
-    avatarView->setToolTip((name + QStringLiteral(" · @") + login).toHtmlEscaped());
+    avatarView->setToolTip(plainToolTip(name + QStringLiteral(" · @") + login));
     headerRow->addWidget(avatarView);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(3);

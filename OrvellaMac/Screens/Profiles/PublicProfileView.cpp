@@ -4,6 +4,7 @@
 #include "PublicProfileSkeleton.h"
 
 #include "Platform/UrlOpener.h"
+#include "UI/PlainToolTip.h"
 #include "UI/Badges.h"
 #include "UI/Charts/SmallCharts.h"
 #include "UI/ContentUnavailableView.h"
@@ -164,7 +165,7 @@ PublicProfileHeader::PublicProfileHeader(const PublicProfile &profile, double av
     if (const std::optional<QUrl> link = PublicProfiles::profileLinkURL(profile.url())) {
         auto *button = new QPushButton(tr("Profile"), this);
         button->setObjectName(QStringLiteral("profileLinkButton"));
-        button->setToolTip(link->toString(QUrl::FullyEncoded).toHtmlEscaped());
+        button->setToolTip(plainToolTip(link->toString(QUrl::FullyEncoded)));
         connect(button, &QPushButton::clicked, this, [opener = context.opener, url = *link] {
             if (opener)
                 opener->openUrl(url);

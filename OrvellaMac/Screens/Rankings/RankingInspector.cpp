@@ -4,6 +4,7 @@
 
 #include "Stores/WebLinks.h"
 #include "Platform/UrlOpener.h"
+#include "UI/PlainToolTip.h"
 #include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"
 #include "UI/KeyValueGrid.h"
@@ -82,7 +83,7 @@ QWidget *RankingInspector::personPane(const RankingRow &row)
         web->setObjectName(QStringLiteral("openOnWebButton"));
         web->setText(tr("Open on Web"));
         web->setAccessibleName(tr("Open on Web"));
-        web->setToolTip((tr("Open on ") + m_context.siteHost).toHtmlEscaped());
+        web->setToolTip(plainToolTip(tr("Open on ") + m_context.siteHost));
         connect(web, &QToolButton::clicked, this, [opener = m_context.profile.opener, link = *url] {
             if (opener)
                 opener->openUrl(link);

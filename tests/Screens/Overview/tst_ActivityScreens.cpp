@@ -1,12 +1,16 @@
 #include "../Rankings/RankingScreenFixture.h"
 
+#include "ScreenshotAppearance.h"
+
 #include "Screens/Overview/OverviewScreen.h"
 #include "Stores/WebLinks.h"
 #include "Screens/Reports/ReportsScreen.h"
+#include "UI/CurrentResourceRefresh.h"
 #include "UI/FilterMenu.h"
 #include "UI/FocusedValues.h"
 #include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
+#include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
 
@@ -38,9 +42,9 @@ private:
 
     static void shoot(QWidget *screen, LoadStateView *states, const QString &name)
     {
-        RankingScreenFixture::saveScreenshot(screen, name + QStringLiteral("-loaded"));
+        Screenshots::save(screen, name + QStringLiteral("-loaded"));
         states->setState(PageStateKind::Empty);
-        RankingScreenFixture::saveScreenshot(screen, name + QStringLiteral("-empty"));
+        Screenshots::save(screen, name + QStringLiteral("-empty"));
     }
 
 private Q_SLOTS:
@@ -60,7 +64,7 @@ private Q_SLOTS:
         OverviewScreen screen(store, [this](const QString &program) { m_programs << program; });
         screen.resize(1100, 900);
         screen.show();
-        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("overview-loading"));
+        Screenshots::save(&screen, QStringLiteral("overview-loading"));
         QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
         QCOMPARE(m_fixture.requests("FetchActivityOverview").first().json().value("variables").toObject(),
                  (QJsonObject{{"id", 1842}}));
@@ -107,16 +111,20 @@ private Q_SLOTS:
         OverviewScreen screen(store, {});
         screen.show();
         QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Error);
-        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("overview-error"));
+        Screenshots::save(&screen, QStringLiteral("overview-error"));
     }
 
     void codingActivityFollowsTheRangePicker()
     {
         CodingActivityStore store(1842, *m_fixture.network);
-        CodingActivityScreen screen(store);
+        CodingActivityScreen screen(store, &m_fixture.defaults->defaults());
         screen.resize(1100, 900);
         screen.show();
         QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
+        QCOMPARE(screen.header()->title(), QStringLiteral("Coding Activity"));
+        QVERIFY(screen.header()->subtitleLabel()->text().startsWith(QStringLiteral("Updated ")));
+        QVERIFY(screen.header()->isAncestorOf(screen.rangePicker()));
+        QVERIFY(screen.header()->toolbar()->actions().contains(screen.refresh()->command()->action()));
         QCOMPARE(m_fixture.requests("FetchActivityCodingActivity").size(), 1);
         screen.rangePicker()->setDays(7);
         Q_EMIT screen.rangePicker()->daysChanged(7);
@@ -126,7 +134,7 @@ private Q_SLOTS:
         m_fixture.service->setFailure("FetchActivityCodingActivity", ServiceDouble::Failure{500, "{}"});
         Q_EMIT screen.rangePicker()->daysChanged(90);
         QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Error);
-        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("coding-activity-error"));
+        Screenshots::save(&screen, QStringLiteral("coding-activity-error"));
     }
 
     void reportsSendThePeriodAndStep()
@@ -135,7 +143,7 @@ private Q_SLOTS:
         ReportsScreen screen(store, reportsContext());
         screen.resize(1100, 900);
         screen.show();
-        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("reports-loading"));
+        Screenshots::save(&screen, QStringLiteral("reports-loading"));
         QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
         auto filterOf = [this](int index) {
             return m_fixture.requests("FetchUserAggregatedRange").at(index).json().value("variables").toObject();
@@ -219,7 +227,7 @@ private Q_SLOTS:
         m_fixture.service->setFailure("FetchUserAggregatedRange", ServiceDouble::Failure{500, "{}"});
         screen.periodNavigator()->next();
         QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Error);
-        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("reports-error"));
+        Screenshots::save(&screen, QStringLiteral("reports-error"));
     }
 
     void reportsShareThePeriodsPage_data()

@@ -67,14 +67,14 @@ private Q_SLOTS:
     {
         auto sheet = openSheet(QStringLiteral("pnatarajan"));
         QCOMPARE(sheet->size(), QSize(560, 640));
-        RankingScreenFixture::saveScreenshot(sheet.get(), QStringLiteral("profile-sheet-loading"));
+        Screenshots::save(sheet.get(), QStringLiteral("profile-sheet-loading"));
         QTRY_VERIFY(sheet->profileView()->contentWidget());
         QCOMPARE(label(sheet.get(), "profileLogin")->text(), QStringLiteral("@pnatarajan"));
         QVERIFY(sheet->findChild<QPushButton *>(QStringLiteral("profileLinkButton")));
         QVERIFY(sheet->openOnWebButton());
-        RankingScreenFixture::saveScreenshot(sheet.get(), QStringLiteral("profile-sheet-loaded"));
+        Screenshots::save(sheet.get(), QStringLiteral("profile-sheet-loaded"));
         sheet->profileView()->loadStateView()->setState(PageStateKind::Empty);
-        RankingScreenFixture::saveScreenshot(sheet.get(), QStringLiteral("profile-sheet-empty"));
+        Screenshots::save(sheet.get(), QStringLiteral("profile-sheet-empty"));
         sheet->profileView()->loadStateView()->setState(PageStateKind::Loaded);
 
         // Closed and opened again: the registry's store answers without a new request.
@@ -116,7 +116,7 @@ private Q_SLOTS:
         for (QLabel *text : skeleton->findChildren<QLabel *>())
             showsName = showsName || text->text() == QStringLiteral("Placeholder Name");
         QCOMPARE(showsName, header);
-        RankingScreenFixture::saveScreenshot(&view, QStringLiteral("profile-%1-loading").arg(QTest::currentDataTag()));
+        Screenshots::save(&view, QStringLiteral("profile-%1-loading").arg(QTest::currentDataTag()));
         QTRY_VERIFY(view.contentWidget());
         QVERIFY(!skeleton->isVisible());
     }
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(state->title(), QStringLiteral("Private Profile"));
         QCOMPARE(state->description(), QStringLiteral("@QuietDev keeps their profile private."));
         QVERIFY(!state->findChild<QPushButton *>());
-        RankingScreenFixture::saveScreenshot(sheet.get(), QStringLiteral("profile-sheet-private"));
+        Screenshots::save(sheet.get(), QStringLiteral("profile-sheet-private"));
 
         sheet.reset();
         const LoadCoordinator &loads = m_fixture.profileStore(QStringLiteral("QuietDev"))->resource().coordinator();
@@ -148,7 +148,7 @@ private Q_SLOTS:
         auto sheet = openSheet(QStringLiteral("pnatarajan"));
         QTRY_COMPARE(sheet->profileView()->loadStateView()->stateKind(), PageStateKind::Error);
         QVERIFY(!sheet->profileView()->showsPrivateState());
-        RankingScreenFixture::saveScreenshot(sheet.get(), QStringLiteral("profile-sheet-error"));
+        Screenshots::save(sheet.get(), QStringLiteral("profile-sheet-error"));
     }
 
     void emptyLoginHasNoWebButton()
@@ -165,7 +165,7 @@ private Q_SLOTS:
         screen.resize(1000, 900);
         screen.show();
         QVERIFY(!screen.copyProfileLinkButton()->isEnabled());
-        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("badges-loading"));
+        Screenshots::save(&screen, QStringLiteral("badges-loading"));
         QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
         const QList<ServiceDouble::RecordedRequest> requests = m_fixture.requests("FetchUserBadges");
         QCOMPARE(requests.size(), 1);
@@ -173,7 +173,7 @@ private Q_SLOTS:
         QCOMPARE(requests.first().json().value("variables").toObject(), expected);
         QVERIFY(screen.copyProfileLinkButton()->isEnabled());
         QVERIFY(screen.profileURL()->path().endsWith(QStringLiteral("/users/mchen")));
-        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("badges-loaded"));
+        Screenshots::save(&screen, QStringLiteral("badges-loaded"));
 
         auto *snippet = screen.findChild<QLabel *>(QStringLiteral("snippetText"));
         QVERIFY(snippet->text().startsWith(QStringLiteral("![Orvella Total Commands](")));
@@ -188,9 +188,9 @@ private Q_SLOTS:
         QCOMPARE(scope->currentText(), QStringLiteral("desktop"));
         QCOMPARE(store->embed().scopeID, std::nullopt);
         QTRY_VERIFY(screen.findChild<QLabel *>(QStringLiteral("snippetText"))->text().contains("/badge/mchen/github/desktop"));
-        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("badges-github"));
+        Screenshots::save(&screen, QStringLiteral("badges-github"));
         screen.loadStateView()->setState(PageStateKind::Empty);
-        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("badges-empty"));
+        Screenshots::save(&screen, QStringLiteral("badges-empty"));
     }
 
     void appearances_data()
@@ -293,7 +293,7 @@ private Q_SLOTS:
             buttons << each->text();
         QVERIFY(buttons.contains(QStringLiteral("Retry")));
         QVERIFY(buttons.contains(QStringLiteral("Copy Error")));
-        RankingScreenFixture::saveScreenshot(&screen, QStringLiteral("badges-error"));
+        Screenshots::save(&screen, QStringLiteral("badges-error"));
     }
 };
 
