@@ -1,6 +1,7 @@
 #include "UI/HairlineStatGrid.h"
 #include "UI/Palette.h"
 #include "UI/StatGridCard.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -10,18 +11,6 @@
 namespace HairlineGroundTests {
 
 namespace {
-
-QPalette appearance(bool dark)
-{
-    QPalette palette = QApplication::style()->standardPalette();
-    if (!dark)
-        return palette;
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        palette.setColor(role, QColor(0x0B0E14));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, QColor(0xE6E8EC));
-    return palette;
-}
 
 // `top` (with its opacity) laid over the opaque `bottom`.
 QColor over(const QColor &top, const QColor &bottom)
@@ -63,7 +52,7 @@ class tst_HairlineGround : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+    void cleanup() { setScreenshotAppearance(false); }
 
     void hairlinesBetweenCellsAndRoundedCorners_data()
     {
@@ -85,7 +74,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(bool, dark);
         QFETCH(int, width);
-        QApplication::setPalette(appearance(dark));
+        setScreenshotAppearance(dark);
         QWidget window;
         window.setAutoFillBackground(true);
         auto *layout = new QVBoxLayout(&window);

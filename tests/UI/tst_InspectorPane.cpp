@@ -4,6 +4,7 @@
 #include "UI/KeyValueGrid.h"
 
 #include "UI/Palette.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,29 +18,12 @@
 
 namespace InspectorPaneTests {
 
-namespace {
-
-QPalette appearance(bool dark)
-{
-    QPalette palette = QApplication::style()->standardPalette();
-    if (!dark)
-        return palette;
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        palette.setColor(role, QColor(0x0B0E14));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, QColor(0xE6E8EC));
-    palette.setColor(QPalette::PlaceholderText, QColor(0x7B8494));
-    return palette;
-}
-
-} // namespace
-
 class tst_InspectorPane : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+    void cleanup() { setScreenshotAppearance(false); }
 
     void skeletonBarsStayInside_data()
     {
@@ -56,7 +40,7 @@ private Q_SLOTS:
     {
         QFETCH(int, width);
         QFETCH(bool, dark);
-        QApplication::setPalette(appearance(dark));
+        setScreenshotAppearance(dark);
         QWidget window;
         window.setAutoFillBackground(true);
         auto *layout = new QVBoxLayout(&window);
@@ -93,15 +77,15 @@ private Q_SLOTS:
     void sectionAndHeaderFollowAppearanceSwitch()
     {
         QFETCH(bool, startDark);
-        QApplication::setPalette(appearance(startDark));
+        setScreenshotAppearance(startDark);
         InspectorPane pane(new InspectorHeader(QStringLiteral("Refactor"), QStringLiteral("session 7f3a"), true, nullptr,
                                                new InspectorMetrics({{QStringLiteral("Turns"), QStringLiteral("14")}})));
         pane.addSection(new InspectorSection(QStringLiteral("Details"), new QLabel(QStringLiteral("value"))));
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
-        QApplication::setPalette(appearance(!startDark));
+        setScreenshotAppearance(!startDark);
         QCoreApplication::processEvents();
-        const QPalette now = appearance(!startDark);
+        const QPalette now = screenshotPalette(!startDark);
         auto *section = pane.findChild<QLabel *>(QStringLiteral("inspectorSectionTitle"));
         QCOMPARE(section->palette().color(QPalette::WindowText), Palette::mutedText.resolved(now));
         auto *title = pane.findChild<QLabel *>(QStringLiteral("inspectorTitle"));

@@ -6,7 +6,6 @@
 #include "UI/UserAvatarView.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -56,15 +55,6 @@ class tst_PresentationScreenshots : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-        if (directory.isEmpty())
-            QSKIP("ORVELLA_SCREENSHOT_DIR is not set");
-        QVERIFY(QDir().mkpath(directory));
-        m_directory = QDir(directory);
-    }
-
     void cleanup() { setScreenshotAppearance(false); }
 
     void render_data()
@@ -148,12 +138,8 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         const QImage image = shot->grab().toImage();
         QVERIFY(!image.isNull());
-        const QString path = m_directory.filePath(QStringLiteral("kit-%1.png").arg(QLatin1String(QTest::currentDataTag())));
-        QVERIFY2(image.save(path), qPrintable(path));
+        QVERIFY(Screenshots::save(image, QStringLiteral("kit-") + QLatin1String(QTest::currentDataTag())));
     }
-
-private:
-    QDir m_directory;
 };
 
 QTEST_MAIN(tst_PresentationScreenshots)

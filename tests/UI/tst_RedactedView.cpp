@@ -2,6 +2,7 @@
 #include "UI/LoadingPlaceholder.h"
 #include "UI/Palette.h"
 #include "UI/RedactedView.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,18 +12,6 @@
 namespace RedactedViewTests {
 
 namespace {
-
-QPalette appearance(bool dark)
-{
-    QPalette palette = QApplication::style()->standardPalette();
-    if (!dark)
-        return palette;
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        palette.setColor(role, QColor(0x0B0E14));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, QColor(0xE6E8EC));
-    return palette;
-}
 
 QColor over(const QColor &top, const QColor &bottom)
 {
@@ -45,7 +34,7 @@ class tst_RedactedView : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+    void cleanup() { setScreenshotAppearance(false); }
 
     void blocksAreRoundedInThePlaceholderTone_data()
     {
@@ -60,7 +49,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, dark);
         QFETCH(int, width);
-        QApplication::setPalette(appearance(dark));
+        setScreenshotAppearance(dark);
         RedactedView view(new LoadingPlaceholder);
         view.setAutoFillBackground(true);
         view.resize(width, 400);

@@ -2,9 +2,9 @@
 #include "Screens/Invoices/InvoicePdfPage.h"
 #include "Screens/Invoices/InvoicePdfRenderer.h"
 #include "Screens/Invoices/InvoiceSavePrompt.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QFile>
 #include <QJsonArray>
@@ -164,9 +164,6 @@ private Q_SLOTS:
 
     void pageRendersAsAnImage()
     {
-        const QString folder = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-        if (folder.isEmpty())
-            QSKIP("No screenshot folder");
         QImage image(596, 842, QImage::Format_ARGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -175,8 +172,7 @@ private Q_SLOTS:
                   VirtualInvoiceNode(marchInvoice(1)));
         painter.end();
         QCOMPARE(page.pageCount(), 1);
-        QDir().mkpath(folder);
-        QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("invoice-pdf-page.png"))));
+        QVERIFY(Screenshots::save(image, QStringLiteral("invoice-pdf-page")));
     }
 
     void sevenCareersPutTheTotalOnASecondPage()

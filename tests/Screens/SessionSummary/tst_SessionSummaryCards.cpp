@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -679,11 +678,7 @@ void tst_SessionSummaryCards::summaryLayout()
         QTRY_COMPARE(side->width(), 340);
     else
         QTRY_VERIFY(side->width() > 340 || width - 40 - 20 <= 340);
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (!directory.isEmpty()) {
-        QDir().mkpath(directory);
-        view.grab().save(QDir(directory).filePath(QStringLiteral("session-summary-%1.png").arg(width)));
-    }
+    QVERIFY(Screenshots::save(&view, QStringLiteral("session-summary-%1").arg(width)));
 }
 
 } // namespace SessionSummaryCardsTests

@@ -8,11 +8,11 @@
 
 #include "UI/CopyButton.h"
 #include "UI/ShareMenu.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
@@ -249,11 +249,7 @@ void tst_ShareableSessionImage::renderAtScaleTwo()
     // Without a screen of its own the scale is the primary screen's, 2 with none at all.
     QVERIFY(shareImageScale() >= 1);
 
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (!directory.isEmpty()) {
-        QDir().mkpath(directory);
-        decoded.save(QDir(directory).filePath(QStringLiteral("session-share-card.png")));
-    }
+    QVERIFY(Screenshots::save(decoded, QStringLiteral("session-share-card")));
 }
 
 void tst_ShareableSessionImage::sheetCarriesTheDoublesAvatar_data()
@@ -293,11 +289,8 @@ void tst_ShareableSessionImage::sheetCarriesTheDoublesAvatar()
     QVERIFY(sheet->findChild<QWidget *>("shareImageButton")->isVisibleTo(sheet));
     QVERIFY(sheet->findChild<QWidget *>("copyImageButton")->isEnabled());
 
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (!directory.isEmpty() && carriesPicture) {
-        QDir().mkpath(directory);
-        sheet->grab().save(QDir(directory).filePath(QStringLiteral("session-share-sheet.png")));
-    }
+    if (carriesPicture)
+        QVERIFY(Screenshots::save(sheet, QStringLiteral("session-share-sheet")));
     // Return is Done's key.
     QTest::keyClick(sheet, Qt::Key_Return);
     QTRY_VERIFY(!sheet->isVisible());

@@ -6,7 +6,6 @@
 #include "TestDefaults.h"
 #include "WelcomeViewMetaTypes.h"
 
-#include <QDir>
 #include <QLineEdit>
 
 // Renders the sign-in screens, light and dark, into PNG files to be looked at: the welcome
@@ -16,7 +15,6 @@ class tst_SignInScreenshots : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void cleanup();
     void welcome_data();
     void welcome();
@@ -25,18 +23,7 @@ private Q_SLOTS:
 
 private:
     void save(QWidget &widget, const QString &name);
-
-    QDir m_directory;
 };
-
-void tst_SignInScreenshots::initTestCase()
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        QSKIP("ORVELLA_SCREENSHOT_DIR is not set");
-    QVERIFY(QDir().mkpath(directory));
-    m_directory = QDir(directory);
-}
 
 void tst_SignInScreenshots::cleanup()
 {
@@ -48,8 +35,7 @@ void tst_SignInScreenshots::save(QWidget &widget, const QString &name)
     const QImage image = widget.grab().toImage();
     QCOMPARE(image.size(), widget.size());
     QVERIFY(drawsBesidesBackground(image));
-    const QString path = m_directory.filePath(name + QStringLiteral(".png"));
-    QVERIFY2(image.save(path), qPrintable(path));
+    QVERIFY(Screenshots::save(image, name));
 }
 
 void tst_SignInScreenshots::welcome_data()

@@ -1,4 +1,5 @@
 #include "UI/SymbolIcon.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -14,24 +15,12 @@ class tst_SymbolIconAppearance : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+    void cleanup() { setScreenshotAppearance(false); }
     void iconFollowsTheApplicationPalette_data();
     void iconFollowsTheApplicationPalette();
 };
 
 namespace {
-
-QPalette appearance(bool dark)
-{
-    QPalette palette = QApplication::style()->standardPalette();
-    const QColor window = dark ? QColor(0x0B0E14) : QColor(0xEEF0F4);
-    const QColor text = dark ? QColor(0xF0F0F0) : QColor(0x101010);
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        palette.setColor(role, window);
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, text);
-    return palette;
-}
 
 // The lightness of the icon's ink: the most extreme pixel away from the button's background.
 int inkLightness(const QImage &image, bool darkBackground)
@@ -62,7 +51,7 @@ void tst_SymbolIconAppearance::iconFollowsTheApplicationPalette()
     QFETCH(QString, symbol);
     QFETCH(bool, startDark);
 
-    QApplication::setPalette(appearance(startDark));
+    setScreenshotAppearance(startDark);
     QToolButton button;
     button.setAutoRaise(true);
     button.setAutoFillBackground(true);
@@ -73,7 +62,7 @@ void tst_SymbolIconAppearance::iconFollowsTheApplicationPalette()
     QVERIFY(QTest::qWaitForWindowExposed(&button));
 
     const QImage before = button.grab().toImage();
-    QApplication::setPalette(appearance(!startDark));
+    setScreenshotAppearance(!startDark);
     QCoreApplication::processEvents();
     const QImage after = button.grab().toImage();
 

@@ -14,7 +14,6 @@
 #include "ScreenshotAppearance.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QStyle>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -30,12 +29,8 @@ class tst_VisualScreenshots : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void render_data();
     void render();
-
-private:
-    QDir m_directory;
 };
 
 namespace {
@@ -280,15 +275,6 @@ QWidget *skeleton()
 
 } // namespace
 
-void tst_VisualScreenshots::initTestCase()
-{
-    const QString directory = qEnvironmentVariable("ORVELLA_SCREENSHOT_DIR");
-    if (directory.isEmpty())
-        QSKIP("ORVELLA_SCREENSHOT_DIR is not set");
-    QVERIFY(QDir().mkpath(directory));
-    m_directory = QDir(directory);
-}
-
 void tst_VisualScreenshots::render_data()
 {
     QTest::addColumn<Factory>("factory");
@@ -316,11 +302,10 @@ void tst_VisualScreenshots::render()
     for (const bool dark : {false, true}) {
         // Application-wide, as the desktop switches it, so that views which pick colours when
         // they are built see the appearance too.
-        QApplication::setPalette(dark ? screenshotPalette(true) : QApplication::style()->standardPalette());
+        setScreenshotAppearance(dark);
         std::unique_ptr<QWidget> widget(factory());
         widget->setAutoFillBackground(true);
-        const QString path = m_directory.filePath(QStringLiteral("%1-%2.png").arg(QString::fromLatin1(QTest::currentDataTag()),
-                                                                                 dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        const QString name = QString::fromLatin1(QTest::currentDataTag()) + (dark ? QStringLiteral("-dark") : QStringLiteral("-light"));
         // Shown (offscreen) so that layouts settle before the picture is taken.
         const QSize size = widget->size();
         widget->show();
@@ -329,7 +314,7 @@ void tst_VisualScreenshots::render()
         QCoreApplication::processEvents();
         const QImage image = widget->grab().toImage();
         QVERIFY(!image.isNull());
-        QVERIFY2(image.save(path), qPrintable(path));
+        QVERIFY(Screenshots::save(image, name));
     }
 }
 
