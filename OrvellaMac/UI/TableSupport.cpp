@@ -317,6 +317,17 @@ public:
             painter->fillRect(QRect(rect.right(), rect.top() + 5, 1, rect.height() - 10), line);
     }
 
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option);
+        if (element != PE_IndicatorHeaderArrow || !header) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        drawSortArrow(*header, painter);
+    }
+
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
                       const QString &text, QPalette::ColorRole textRole) const override
     {
@@ -325,6 +336,31 @@ public:
         if (textRole == QPalette::ButtonText)
             muted.setColor(QPalette::ButtonText, Palette::mutedText.resolved(palette));
         QProxyStyle::drawItemText(painter, rect, flags, muted, enabled, text, textRole);
+    }
+
+private:
+    // The arrow points the way the status lines write the order: up for ascending, down for
+    // descending. QHeaderView marks an ascending order as SortDown and a descending one as SortUp,
+    // which styles draw either way round (Fusion on Linux draws SortUp as an up arrow), so the
+    // arrow is drawn here rather than left to the style.
+    static void drawSortArrow(const QStyleOptionHeader &header, QPainter *painter)
+    {
+        if (header.sortIndicator == QStyleOptionHeader::None)
+            return;
+        const bool ascending = header.sortIndicator == QStyleOptionHeader::SortDown;
+        const QRectF box = QRectF(header.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QPointF centre = box.center();
+        const qreal half = std::min<qreal>(4, box.width() / 2);
+        const qreal rise = half * 0.6;
+        const qreal tip = ascending ? -rise : rise;
+        const QPointF points[3] = {{centre.x() - half, centre.y() - tip}, {centre.x() + half, centre.y() - tip},
+                                   {centre.x(), centre.y() + tip}};
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Palette::mutedText.resolved(header.palette));
+        painter->drawPolygon(points, 3);
+        painter->restore();
     }
 };
 

@@ -1,3 +1,4 @@
+#include "ScreenshotAppearance.h"
 #include "TestDefaults.h"
 
 #include "Core/UserDefaults.h"
@@ -20,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
+
+#include <map>
 
 namespace TableSupportTests {
 
@@ -354,6 +357,51 @@ private Q_SLOTS:
                 titleInNewColour = channelDistance(after.pixelColor(x, y), muted) <= 8;
         }
         QVERIFY(titleInNewColour);
+    }
+
+    void sortArrowPointsTheWayTheOrderReads_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<bool>("pointsDown");
+        QTest::newRow("ascending, light") << false << Qt::AscendingOrder << false;
+        QTest::newRow("descending, light") << false << Qt::DescendingOrder << true;
+        QTest::newRow("descending, dark") << true << Qt::DescendingOrder << true;
+    }
+
+    // The status lines write a descending order as "↓"; the header's arrow must point the same
+    // way (Fusion on Linux drew a descending order as an up arrow).
+    void sortArrowPointsTheWayTheOrderReads()
+    {
+        QFETCH(bool, dark);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(bool, pointsDown);
+        QApplication::setPalette(appearance(dark));
+        PlatterWindow table(QSize(420, 300));
+        // No titles: the only ink in the section is the arrow.
+        table.model->setHorizontalHeaderLabels({QString(), QString(), QString()});
+        QHeaderView *header = table.view->horizontalHeader();
+        header->setSortIndicatorShown(true);
+        header->setSortIndicator(1, order);
+        QVERIFY(QTest::qWaitForWindowExposed(&table.window));
+        const QImage image = header->grab().toImage();
+        const QColor ground = Palette::cardBackground.resolved(appearance(dark));
+        const int left = header->sectionViewportPosition(1) + 2;
+        const int right = left + header->sectionSize(1) - 5; // short of the hairline between sections
+        std::map<int, int> inkByRow;
+        for (int y = 0; y < image.height() - 2; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (channelDistance(image.pixelColor(x, y), ground) > 40)
+                    ++inkByRow[y];
+            }
+        }
+        QVERIFY2(inkByRow.size() >= 2, "no arrow drawn");
+        const int top = inkByRow.begin()->second;
+        const int bottom = inkByRow.rbegin()->second;
+        QVERIFY2(pointsDown ? top > bottom : bottom > top,
+                 qPrintable(QStringLiteral("top %1, bottom %2").arg(top).arg(bottom)));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-"));
+        Screenshots::save(header, QStringLiteral("table-sort-arrow-") + tag);
     }
 
     void columnsFillTheViewport_data()
