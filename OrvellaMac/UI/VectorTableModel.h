@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -88,6 +90,22 @@ public:
         beginResetModel();
         m_items = std::move(items);
         endResetModel();
+    }
+    // Shows `items`: a list that extends the shown one (`same` matches each shown item with the
+    // item in its place) appends its new rows, so a next page keeps the selection; anything else
+    // replaces the rows.
+    template<typename Same>
+    void setOrAppendItems(std::vector<Item> items, Same same)
+    {
+        const std::size_t shown = m_items.size();
+        const bool extends = shown > 0 && items.size() > shown
+                             && std::equal(m_items.begin(), m_items.end(), items.begin(), same);
+        if (!extends) {
+            setItems(std::move(items));
+            return;
+        }
+        const auto first = items.begin() + std::ptrdiff_t(shown);
+        appendItems(std::vector<Item>(std::make_move_iterator(first), std::make_move_iterator(items.end())));
     }
     void appendItems(std::vector<Item> items)
     {

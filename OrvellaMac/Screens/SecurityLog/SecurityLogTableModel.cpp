@@ -8,6 +8,8 @@
 
 namespace {
 
+using Entry = AuditLogEntry;
+
 const QString dash = QStringLiteral("\u2014");
 
 bool isTwoLetterCode(const std::optional<QString> &country)
@@ -15,9 +17,89 @@ bool isTwoLetterCode(const std::optional<QString> &country)
     return country && country->size() == 2 && country->at(0).isLetter() && country->at(1).isLetter();
 }
 
+QVariant cell(TableCellValue value)
+{
+    return QVariant::fromValue(std::move(value));
+}
+
+QVariant locationText(const Entry &entry)
+{
+    const auto location = entry.locationText();
+    if (!location)
+        return dash;
+    return isTwoLetterCode(entry.country) ? countryFlagEmoji(*entry.country) + QLatin1Char(' ') + *location : *location;
+}
+
+// The time as the delegate draws it; a time that does not parse is shown as the service wrote it.
+QVariant timeRole(const Entry &entry, int role)
+{
+    if (role != TableCells::TableCellRole)
+        return {};
+    const auto date = parseISO8601Date(entry.createdAt);
+    return date ? cell(TimestampCell{date, TimestampCell::Style::DateTime}) : QVariant();
+}
+
+QVariant actionRole(const Entry &entry, int role)
+{
+    if (role == Qt::DecorationRole)
+        return SymbolIcon::icon(entry.symbolName(), SecurityLogTableModel::tintColor(entry.tint()));
+    if (role == SecurityLogTableModel::SymbolRole)
+        return entry.symbolName();
+    return {};
+}
+
+QVariant statusRole(const Entry &entry, int role)
+{
+    if (role == Qt::AccessibleTextRole)
+        return entry.statusText();
+    if (role != Qt::DecorationRole)
+        return {};
+    return entry.isFailure()
+               ? SymbolIcon::icon(QStringLiteral("xmark.circle.fill"), SecurityLogTableModel::tintColor(AuditLogTint::Red))
+               : SymbolIcon::icon(QStringLiteral("checkmark.circle.fill"),
+                                  SecurityLogTableModel::tintColor(AuditLogTint::Green));
+}
+
 } // namespace
 
-SecurityLogTableModel::SecurityLogTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+// Tooltips that carry the service's text are escaped: the view shows tooltips as rich text.
+std::vector<TableColumn<AuditLogEntry>> SecurityLogTableModel::columns()
+{
+    return {
+        {QStringLiteral("time"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Time"),
+         [](const Entry &entry) {
+             return parseISO8601Date(entry.createdAt) ? QVariant() : QVariant(entry.createdAt);
+         },
+         {}, {}, {}, timeRole},
+        {QStringLiteral("action"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Action"),
+         [](const Entry &entry) { return QVariant(entry.title()); }, {}, {},
+         [](const Entry &entry) { return QVariant(entry.title().toHtmlEscaped()); }, actionRole},
+        {QStringLiteral("type"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Type"),
+         [](const Entry &entry) { return QVariant(auditLogCategoryText(entry.actionType)); }},
+        {QStringLiteral("status"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Status"),
+         [](const Entry &) { return QVariant(QString()); }, {}, {},
+         [](const Entry &entry) { return QVariant(entry.statusText()); }, statusRole},
+        {QStringLiteral("ip"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "IP Address"), {}, {},
+         [](const Entry &entry) { return QVariant(entry.ipAddress); }, {},
+         [](const Entry &entry, int role) {
+             return role == TableCells::TableCellRole
+                        ? cell(MonoTextCell{entry.ipAddress.isEmpty() ? dash : entry.ipAddress})
+                        : QVariant();
+         }},
+        {QStringLiteral("location"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Location"), locationText},
+        {QStringLiteral("method"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Method"),
+         [](const Entry &entry) { return QVariant(auditLogMethodText(entry.method)); }},
+        {QStringLiteral("device"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Device"),
+         [](const Entry &entry) { return QVariant(entry.deviceText().value_or(dash)); }, {}, {},
+         [](const Entry &entry) { return QVariant(entry.userAgent.value_or(QString()).toHtmlEscaped()); }},
+    };
+}
+
+SecurityLogTableModel::SecurityLogTableModel(QObject *parent)
+    : VectorTableModel("SecurityLogTableModel", columns(), parent)
+{
+    setRowRole([](const Entry &entry, int role) { return role == EntryIdRole ? QVariant(entry.id) : QVariant(); });
+}
 
 QStringList SecurityLogTableModel::columnIds()
 {
@@ -39,122 +121,12 @@ QColor SecurityLogTableModel::tintColor(AuditLogTint tint)
 
 void SecurityLogTableModel::setEntries(std::vector<AuditLogEntry> entries)
 {
-    const std::size_t old = m_entries.size();
-    bool extends = !entries.empty() && entries.size() > old;
-    for (std::size_t i = 0; extends && i < old; ++i)
-        extends = entries[i].id == m_entries[i].id;
-    if (extends && old > 0) {
-        beginInsertRows({}, int(old), int(entries.size()) - 1);
-        m_entries = std::move(entries);
-        endInsertRows();
-        return;
-    }
-    beginResetModel();
-    m_entries = std::move(entries);
-    endResetModel();
+    setOrAppendItems(std::move(entries), [](const Entry &shown, const Entry &next) { return shown.id == next.id; });
 }
 
 int SecurityLogTableModel::rowOfId(qint64 id) const
 {
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].id == id)
-            return int(i);
-    }
-    return -1;
-}
-
-int SecurityLogTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_entries.size());
-}
-
-int SecurityLogTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant SecurityLogTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
-    case Time: return tr("Time");
-    case Action: return tr("Action");
-    case Type: return tr("Type");
-    case Status: return tr("Status");
-    case IpAddress: return tr("IP Address");
-    case Location: return tr("Location");
-    case Method: return tr("Method");
-    case Device: return tr("Device");
-    }
-    return {};
-}
-
-QVariant SecurityLogTableModel::display(const AuditLogEntry &entry, int column) const
-{
-    switch (column) {
-    case Time: return parseISO8601Date(entry.createdAt) ? QVariant() : QVariant(entry.createdAt);
-    case Action: return entry.title();
-    case Type: return auditLogCategoryText(entry.actionType);
-    case Status: return QString();
-    case IpAddress: return QVariant();
-    case Location: {
-        const auto location = entry.locationText();
-        if (!location)
-            return dash;
-        return isTwoLetterCode(entry.country) ? countryFlagEmoji(*entry.country) + QLatin1Char(' ') + *location
-                                              : *location;
-    }
-    case Method: return auditLogMethodText(entry.method);
-    case Device: return entry.deviceText().value_or(dash);
-    }
-    return {};
-}
-
-QVariant SecurityLogTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const AuditLogEntry &entry = entryAt(index.row());
-    const int column = index.column();
-    switch (role) {
-    case Qt::DisplayRole:
-        return display(entry, column);
-    case TableCells::TableCellRole:
-        if (column == Time) {
-            if (const auto date = parseISO8601Date(entry.createdAt))
-                return QVariant::fromValue(TableCellValue(TimestampCell{date, TimestampCell::Style::DateTime}));
-        }
-        if (column == IpAddress)
-            return QVariant::fromValue(TableCellValue(MonoTextCell{entry.ipAddress.isEmpty() ? dash : entry.ipAddress}));
-        return {};
-    case Qt::DecorationRole:
-        if (column == Action)
-            return SymbolIcon::icon(entry.symbolName(), tintColor(entry.tint()));
-        if (column == Status) {
-            return entry.isFailure() ? SymbolIcon::icon(QStringLiteral("xmark.circle.fill"), tintColor(AuditLogTint::Red))
-                                     : SymbolIcon::icon(QStringLiteral("checkmark.circle.fill"),
-                                                        tintColor(AuditLogTint::Green));
-        }
-        return {};
-    case Qt::ToolTipRole:
-        if (column == Action)
-            return entry.title().toHtmlEscaped();
-        if (column == Status)
-            return entry.statusText();
-        if (column == Device)
-            return entry.userAgent.value_or(QString()).toHtmlEscaped();
-        return {};
-    case Qt::AccessibleTextRole:
-        if (column == Status)
-            return entry.statusText();
-        return {};
-    case EntryIdRole:
-        return entry.id;
-    case SymbolRole:
-        return column == Action ? QVariant(entry.symbolName()) : QVariant();
-    }
-    return {};
+    return rowWhere([id](const Entry &entry) { return entry.id == id; }).value_or(-1);
 }
 
 #include "moc_SecurityLogTableModel.cpp"

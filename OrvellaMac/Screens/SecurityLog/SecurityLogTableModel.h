@@ -2,7 +2,8 @@
 
 #include "Stores/SecurityLog/AuditLogEntry.h"
 
-#include <QAbstractTableModel>
+#include "UI/VectorTableModel.h"
+
 #include <QColor>
 #include <QStringList>
 
@@ -10,7 +11,8 @@
 
 // The security log's rows: one per loaded event, in the service's order, in eight columns.
 // A next page is appended (the selection survives); any other change of the list replaces it.
-class SecurityLogTableModel : public QAbstractTableModel
+// Owned by the security log's content.
+class SecurityLogTableModel : public VectorTableModel<AuditLogEntry>
 {
     Q_OBJECT
 
@@ -20,21 +22,16 @@ public:
 
     explicit SecurityLogTableModel(QObject *parent = nullptr);
 
+    // "time", "action", "type", "status", "ip", "location", "method", "device".
     static QStringList columnIds();
     static QColor tintColor(AuditLogTint tint);
 
     void setEntries(std::vector<AuditLogEntry> entries);
-    const std::vector<AuditLogEntry> &entries() const { return m_entries; }
-    const AuditLogEntry &entryAt(int row) const { return m_entries.at(std::size_t(row)); }
+    const std::vector<AuditLogEntry> &entries() const { return items(); }
+    const AuditLogEntry &entryAt(int row) const { return items().at(std::size_t(row)); }
+    // -1 when the entry is not loaded.
     int rowOfId(qint64 id) const;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
-    QVariant display(const AuditLogEntry &entry, int column) const;
-
-    std::vector<AuditLogEntry> m_entries;
+    static std::vector<TableColumn<AuditLogEntry>> columns();
 };
