@@ -150,7 +150,7 @@ void ReportsScreen::bind()
     auto &resource = m_store.reports().current();
     m_loadState->setResource(&resource);
     m_stateConnection = connect(&resource, &LoadableResourceBase::stateChanged, this, &ReportsScreen::sync);
-    m_header->followRefreshStatus(&resource, [period = *m_shown] { return std::optional(period.dateRangeText()); });
+    m_header->followRefreshStatus(&resource);
     sync();
 }
 

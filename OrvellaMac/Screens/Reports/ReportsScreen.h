@@ -20,8 +20,8 @@ class UrlOpener;
 class UserDefaults;
 class QVBoxLayout;
 
-// Weekly and monthly reports: the header (title, the period's dates with the refresh status, a
-// week or month choice, the period navigator, the share menu and Refresh) over the report of the
+// Weekly and monthly reports: the header (title, the refresh status, a week or month choice, the
+// period navigator, the share menu and Refresh) over the report of the
 // shown period (summary, totals, hourly commands, top commands, terminals, the sessions with the
 // most tokens). The period is the router's; each period's report is kept.
 class ReportsScreen : public QWidget

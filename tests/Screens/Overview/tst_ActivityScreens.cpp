@@ -182,8 +182,8 @@ private Q_SLOTS:
                  (QJsonObject{{"startDate", "2026-11-01"}, {"endDate", "2026-11-30"}}));
     }
 
-    // Title, the period's dates with the refresh status, then the period controls, the share
-    // menu and Refresh in that order.
+    // Title, the refresh status, then the period controls, the share menu and Refresh in that
+    // order.
     void reportsHeaderCarriesThePeriodControls()
     {
         ReportsStore store(1842, *m_fixture.network, m_period);
@@ -195,8 +195,7 @@ private Q_SLOTS:
         screen.show();
         QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
         QCOMPARE(screen.header()->title(), QStringLiteral("Reports"));
-        QCOMPARE(screen.header()->subtitleLabel()->text().section(QStringLiteral(" · "), 0, 0),
-                 ReportPeriod::week(2026, 50).dateRangeText());
+        QVERIFY(screen.header()->subtitleLabel()->text().startsWith(QStringLiteral("Updated ")));
         QStringList items;
         QToolBar *toolbar = screen.header()->toolbar();
         for (QAction *action : toolbar->actions()) {
@@ -205,6 +204,19 @@ private Q_SLOTS:
                                                          : action->objectName());
         }
         QCOMPARE(items, (QStringList{"reportsPeriodControls", "shareMenu", "refreshAction"}));
+        {
+            // At the smallest main window's detail width every item stays in the toolbar.
+            screen.resize(680, 700);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (QAction *action : toolbar->actions()) {
+                if (!action->isSeparator() && action->isVisible())
+                    QTRY_VERIFY2(toolbar->widgetForAction(action)->isVisible(),
+                                 qPrintable(toolbar->widgetForAction(action)->objectName()));
+            }
+            Screenshots::save(&screen, QStringLiteral("reports-narrow"));
+            screen.resize(1000, 700);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
         // Stepping to a month of another title width leaves every control where it was.
         QWidget *share = screen.shareMenu();
         const int shareX = share->mapTo(&screen, QPoint(0, 0)).x();
