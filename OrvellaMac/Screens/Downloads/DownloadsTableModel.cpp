@@ -9,20 +9,88 @@
 
 namespace {
 
+using Row = DownloadListItem;
+using Status = DownloadListItem::Status;
+
 const QString dash = QStringLiteral("—");
+
+enum Tone { primary, secondary, tertiary };
+
+// A column's tone (DownloadsTableModel::ToneRole) and, for figures, the fixed-width font.
+std::function<QVariant(const Row &, int)> toned(std::function<int(const Row &)> tone, bool monospaced = false)
+{
+    return [tone = std::move(tone), monospaced](const Row &row, int role) {
+        if (role == DownloadsTableModel::ToneRole)
+            return tone ? QVariant(tone(row)) : QVariant(int(primary));
+        if (role == Qt::FontRole && monospaced)
+            return QVariant(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        return QVariant();
+    };
+}
 
 } // namespace
 
-DownloadsTableModel::DownloadsTableModel(std::function<QDateTime()> clock, QObject *parent)
-    : QAbstractTableModel(parent), m_clock(std::move(clock))
+std::vector<TableColumn<DownloadListItem>> DownloadsTableModel::columns(const DownloadsTableModel *model)
 {
+    using Column = TableColumn<Row>;
+    Column requested{QStringLiteral("requested"), QT_TRANSLATE_NOOP("DownloadsTableModel", "Requested"),
+                     [](const Row &row) { return QVariant(row.requestedAt); }};
+    requested.role = [plain = toned({})](const Row &row, int role) {
+        return role == TableCells::TableCellRole ? QVariant::fromValue(TableCellValue(TimestampCell{row.requestedAt}))
+                                                 : plain(row, role);
+    };
+    // The status is drawn as a capsule: no display text.
+    Column status{QStringLiteral("status"), QT_TRANSLATE_NOOP("DownloadsTableModel", "Status"), {}, {}, {},
+                  [model](const Row &row) {
+                      const auto badge = DownloadsPresentation::statusBadge(row, model->now());
+                      return badge.help ? QVariant(badge.help->toHtmlEscaped()) : QVariant();
+                  }};
+    status.role = [model, plain = toned({})](const Row &row, int role) {
+        return role == BadgeTitleRole ? QVariant(DownloadsPresentation::statusBadge(row, model->now()).title)
+                                      : plain(row, role);
+    };
+    return {
+        requested,
+        {QStringLiteral("range"), QT_TRANSLATE_NOOP("DownloadsTableModel", "Range"),
+         [](const Row &row) { return QVariant(DownloadsPresentation::rangeText(row.range)); }, {}, {}, {}, toned({})},
+        status,
+        {QStringLiteral("size"), QT_TRANSLATE_NOOP("DownloadsTableModel", "Size"),
+         [](const Row &row) { return QVariant(DownloadsPresentation::sizeText(row).value_or(dash)); },
+         Qt::AlignRight | Qt::AlignVCenter, {}, {},
+         toned([](const Row &row) { return row.status == Status::success ? primary : tertiary; }, true)},
+        {QStringLiteral("expires"), QT_TRANSLATE_NOOP("DownloadsTableModel", "Expires"),
+         [model](const Row &row) {
+             if (row.status != Status::success)
+                 return QVariant(dash);
+             return QVariant(TableCells::timestampText(row.expiresAt(), TimestampCell::Style::DateTime, model->now(),
+                                                       QLocale()));
+         },
+         {}, {},
+         [model](const Row &row) {
+             return row.status == Status::success ? QVariant(formatRelativeDate(row.expiresAt(), model->now()))
+                                                  : QVariant();
+         },
+         toned(
+             [model](const Row &row) {
+                 if (row.status != Status::success)
+                     return int(tertiary);
+                 return row.isExpired(model->now()) ? int(secondary) : int(primary);
+             },
+             true)},
+        {QStringLiteral("version"), QT_TRANSLATE_NOOP("DownloadsTableModel", "Version"),
+         [](const Row &row) { return QVariant(row.version.isEmpty() ? dash : row.version); }, {}, {}, {},
+         toned([](const Row &row) { return row.version.isEmpty() ? tertiary : secondary; }, true)},
+        // The screen puts a button here when the export can be downloaded.
+        {QStringLiteral("download"), QT_TRANSLATE_NOOP("DownloadsTableModel", "Download"),
+         [model](const Row &row) { return model->isDownloading(row.id) ? QVariant(tr("Downloading…")) : QVariant(); },
+         {}, {}, {}, toned([](const Row &) { return int(secondary); })},
+    };
 }
 
-void DownloadsTableModel::setRows(std::vector<DownloadListItem> rows)
+DownloadsTableModel::DownloadsTableModel(std::function<QDateTime()> clock, QObject *parent)
+    : VectorTableModel("DownloadsTableModel", columns(this), parent), m_clock(std::move(clock))
 {
-    beginResetModel();
-    m_rows = std::move(rows);
-    endResetModel();
+    setRowRole([](const Row &row, int role) { return role == ExportIdRole ? QVariant(row.id) : QVariant(); });
 }
 
 void DownloadsTableModel::setDownloadingIds(QSet<qint64> ids)
@@ -30,137 +98,18 @@ void DownloadsTableModel::setDownloadingIds(QSet<qint64> ids)
     if (ids == m_downloadingIds)
         return;
     m_downloadingIds = std::move(ids);
-    if (!m_rows.empty())
-        Q_EMIT dataChanged(index(0, int(Column::download)), index(rowCount() - 1, int(Column::download)));
-}
-
-const DownloadListItem *DownloadsTableModel::item(int row) const
-{
-    return row >= 0 && std::size_t(row) < m_rows.size() ? &m_rows[std::size_t(row)] : nullptr;
+    itemsChanged({Qt::DisplayRole});
 }
 
 std::optional<int> DownloadsTableModel::rowOf(qint64 id) const
 {
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        if (m_rows[row].id == id)
-            return int(row);
-    }
-    return std::nullopt;
+    return rowWhere([id](const Row &row) { return row.id == id; });
 }
 
 QStringList DownloadsTableModel::columnIds()
 {
     return {QStringLiteral("requested"), QStringLiteral("range"),   QStringLiteral("status"),  QStringLiteral("size"),
             QStringLiteral("expires"),   QStringLiteral("version"), QStringLiteral("download")};
-}
-
-int DownloadsTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int DownloadsTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 7;
-}
-
-QVariant DownloadsTableModel::data(const QModelIndex &index, int role) const
-{
-    const DownloadListItem *row = index.isValid() ? item(index.row()) : nullptr;
-    if (!row)
-        return {};
-    const auto column = Column(index.column());
-    switch (role) {
-    case ExportIdRole:
-        return row->id;
-    case ToneRole:
-        return tone(*row, column);
-    case BadgeTitleRole:
-        return column == Column::status ? DownloadsPresentation::statusBadge(*row, now()).title : QVariant();
-    case TableCells::TableCellRole:
-        if (column == Column::requested)
-            return QVariant::fromValue(TableCellValue(TimestampCell{row->requestedAt}));
-        return {};
-    case Qt::DisplayRole:
-        return displayText(*row, column);
-    case Qt::ToolTipRole:
-        if (column == Column::status) {
-            const auto badge = DownloadsPresentation::statusBadge(*row, now());
-            return badge.help ? QVariant(badge.help->toHtmlEscaped()) : QVariant();
-        }
-        if (column == Column::expires && row->status == DownloadListItem::Status::success)
-            return formatRelativeDate(row->expiresAt(), now());
-        return {};
-    case Qt::TextAlignmentRole:
-        if (column == Column::size)
-            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-        return {};
-    case Qt::FontRole:
-        if (column == Column::size || column == Column::version || column == Column::expires)
-            return QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        return {};
-    default:
-        return {};
-    }
-}
-
-QVariant DownloadsTableModel::displayText(const DownloadListItem &row, Column column) const
-{
-    switch (column) {
-    case Column::requested:
-        return row.requestedAt;
-    case Column::range:
-        return DownloadsPresentation::rangeText(row.range);
-    case Column::status:
-        return QVariant(); // drawn as a capsule
-    case Column::size:
-        return DownloadsPresentation::sizeText(row).value_or(dash);
-    case Column::expires:
-        if (row.status != DownloadListItem::Status::success)
-            return dash;
-        return TableCells::timestampText(row.expiresAt(), TimestampCell::Style::DateTime, now(), QLocale());
-    case Column::version:
-        return row.version.isEmpty() ? dash : row.version;
-    case Column::download:
-        if (m_downloadingIds.contains(row.id))
-            return tr("Downloading…");
-        return QVariant(); // the screen puts a button here when the export can be downloaded
-    }
-    return {};
-}
-
-int DownloadsTableModel::tone(const DownloadListItem &row, Column column) const
-{
-    switch (column) {
-    case Column::size:
-        return row.status == DownloadListItem::Status::success ? 0 : 2;
-    case Column::expires:
-        if (row.status != DownloadListItem::Status::success)
-            return 2;
-        return row.isExpired(now()) ? 1 : 0;
-    case Column::version:
-        return row.version.isEmpty() ? 2 : 1;
-    case Column::download:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
-QVariant DownloadsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (Column(section)) {
-    case Column::requested: return tr("Requested");
-    case Column::range: return tr("Range");
-    case Column::status: return tr("Status");
-    case Column::size: return tr("Size");
-    case Column::expires: return tr("Expires");
-    case Column::version: return tr("Version");
-    case Column::download: return tr("Download");
-    }
-    return {};
 }
 
 #include "moc_DownloadsTableModel.cpp"

@@ -2,7 +2,8 @@
 
 #include "Stores/Downloads/DownloadListItem.h"
 
-#include <QAbstractTableModel>
+#include "UI/VectorTableModel.h"
+
 #include <QDateTime>
 #include <QSet>
 
@@ -13,7 +14,7 @@
 // The export jobs of the downloads table in the store's order; cells are worked out against
 // the clock's moment each time they are read, so a link turns "Expired" at the next redraw.
 // Owned by the downloads screen.
-class DownloadsTableModel : public QAbstractTableModel
+class DownloadsTableModel : public VectorTableModel<DownloadListItem>
 {
     Q_OBJECT
 
@@ -27,26 +28,20 @@ public:
 
     explicit DownloadsTableModel(std::function<QDateTime()> clock, QObject *parent = nullptr);
 
-    void setRows(std::vector<DownloadListItem> rows);
+    void setRows(std::vector<DownloadListItem> rows) { setItems(std::move(rows)); }
     void setDownloadingIds(QSet<qint64> ids);
-    const std::vector<DownloadListItem> &rows() const { return m_rows; }
-    const DownloadListItem *item(int row) const;
+    const std::vector<DownloadListItem> &rows() const { return items(); }
     std::optional<int> rowOf(qint64 id) const;
     bool isDownloading(qint64 id) const { return m_downloadingIds.contains(id); }
     QDateTime now() const { return m_clock(); }
 
+    // "requested", "range", "status", "size", "expires", "version", "download".
     static QStringList columnIds();
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
 private:
-    QVariant displayText(const DownloadListItem &row, Column column) const;
-    int tone(const DownloadListItem &row, Column column) const;
+    // The columns read the clock and the downloading ids through `model` once it is built.
+    static std::vector<TableColumn<DownloadListItem>> columns(const DownloadsTableModel *model);
 
     std::function<QDateTime()> m_clock;
-    std::vector<DownloadListItem> m_rows;
     QSet<qint64> m_downloadingIds;
 };

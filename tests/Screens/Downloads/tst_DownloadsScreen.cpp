@@ -16,6 +16,7 @@
 #include "TestDefaults.h"
 #include "ScreenshotAppearance.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -151,6 +152,8 @@ void tst_DownloadsScreen::show(std::function<QString()> login, ResourceUsagePref
     context.login = std::move(login);
     context.reveal = [this](const QString &path) { m_revealed.append(path); };
     m_screen = std::make_unique<DownloadsScreen>(*m_store, std::move(context));
+    new QAbstractItemModelTester(m_screen->model(), QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                 m_screen.get());
     m_screen->resize(1100, 720);
     m_screen->show();
     QTRY_VERIFY(!m_store->downloads().state().isLoading());
