@@ -12,9 +12,11 @@ StoreHostBase::StoreHostBase(MacStoreRegistry &registry, Build build, QWidget *p
 
 void StoreHostBase::rebuild()
 {
+    const bool replacing = m_content;
     if (m_content) {
         // The old content refers to its stores until it is gone.
         connect(m_content, &QObject::destroyed, this, [old = m_stores] { Q_UNUSED(old) });
+        m_content->hide();
         m_content->deleteLater();
     }
     std::shared_ptr<void> stores;
@@ -22,6 +24,8 @@ void StoreHostBase::rebuild()
     m_stores = std::move(stores);
     m_content = content;
     m_layout->addWidget(content);
+    if (replacing)
+        Q_EMIT contentReplaced();
 }
 
 #include "moc_StoreHost.cpp"

@@ -27,6 +27,10 @@ public:
 
     QWidget *content() const { return m_content; }
 
+Q_SIGNALS:
+    // A new content was built for new stores (not for the first one, made while constructing).
+    void contentReplaced();
+
 private:
     void rebuild();
 

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace StoreHostTests {
@@ -33,6 +34,7 @@ private Q_SLOTS:
                 built.append(store.number);
                 return new QLabel(QString::number(store.number));
             });
+        QSignalSpy replaced(&host, &StoreHostBase::contentReplaced);
         QPointer<QWidget> first = host.content();
         QCOMPARE(built, QList<int>{1});
         QPointer<NumberedStore> firstStore = registry.store<NumberedStore>(QStringLiteral("numbers"), [] {
@@ -41,6 +43,9 @@ private Q_SLOTS:
 
         registry.reset(2);
         QCOMPARE(built, (QList<int>{1, 2}));
+        QCOMPARE(replaced.size(), 1);
+        // The dropped content is out of sight at once, not beside the new one until it is deleted.
+        QVERIFY(first && !first->isVisibleTo(&host));
         QCOMPARE(qobject_cast<QLabel *>(host.content())->text(), QStringLiteral("2"));
         QTRY_VERIFY(!first);
         QTRY_VERIFY(!firstStore);

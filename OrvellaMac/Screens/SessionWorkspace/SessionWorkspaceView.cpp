@@ -7,52 +7,50 @@
 #include "Stores/Timeline/SessionTimelineStore.h"
 #include "UI/FocusedValues.h"
 
-#include <QVBoxLayout>
+
+namespace {
+
+StoreHostBase::Build build(MacStoreRegistry &registry, QString id, SessionTab tab, std::optional<QString> focusPromptId,
+                           SessionWorkspaceContext context)
+{
+    return [&registry, id = std::move(id), tab, focusPromptId = std::move(focusPromptId),
+            context = std::move(context)](std::shared_ptr<void> &keepAlive) -> QWidget * {
+        // The user id is read from the keychain when a store is made, not from the current user.
+        auto userId = [&context] { return context.storedUserId ? context.storedUserId() : std::nullopt; };
+        auto detail = registry.store<SessionDetailStore>(SessionDetailStore::registryKey(id), [&id, &context, &userId] {
+            return new SessionDetailStore(id, *context.client, userId());
+        });
+        auto timeline = registry.store<SessionTimelineStore>(SessionTimelineStore::registryKey(id), [&id, &context, &userId] {
+            return new SessionTimelineStore(*context.client, userId(), id);
+        });
+        keepAlive = std::make_shared<std::pair<std::shared_ptr<SessionDetailStore>, std::shared_ptr<SessionTimelineStore>>>(
+            detail, timeline);
+        return new SessionWorkspaceContent(std::move(detail), std::move(timeline), tab, focusPromptId, context);
+    };
+}
+
+} // namespace
 
 SessionWorkspaceView::SessionWorkspaceView(MacStoreRegistry &registry, QString sessionId, SessionTab tab,
                                            std::optional<QString> focusPromptId, SessionWorkspaceContext context,
                                            QWidget *parent)
-    : QWidget(parent)
-    , m_registry(registry)
+    : StoreHostBase(registry, build(registry, sessionId, tab, std::move(focusPromptId), std::move(context)), parent)
     , m_sessionId(std::move(sessionId))
-    , m_tab(tab)
-    , m_focusPromptId(std::move(focusPromptId))
-    , m_context(std::move(context))
-    , m_layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("sessionWorkspaceView"));
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    connect(&m_registry, &MacStoreRegistry::generationChanged, this, &SessionWorkspaceView::rebuild);
-    rebuild();
+    connect(this, &StoreHostBase::contentReplaced, this, &SessionWorkspaceView::followContent);
+    followContent();
 }
 
 SessionWorkspaceContent *SessionWorkspaceView::content() const
 {
-    return m_content;
+    return qobject_cast<SessionWorkspaceContent *>(StoreHostBase::content());
 }
 
-void SessionWorkspaceView::rebuild()
+void SessionWorkspaceView::followContent()
 {
-    if (m_content) {
-        m_content->hide();
-        m_content->setParent(nullptr);
-        m_content->deleteLater();
-    }
-    // The user id is read from the keychain when a store is made, not from the current user.
-    const SessionWorkspaceContext &context = m_context;
-    const QString id = m_sessionId;
-    std::shared_ptr<SessionDetailStore> detail =
-        m_registry.store<SessionDetailStore>(SessionDetailStore::registryKey(id), [&context, &id] {
-            return new SessionDetailStore(id, *context.client, context.storedUserId ? context.storedUserId() : std::nullopt);
-        });
-    std::shared_ptr<SessionTimelineStore> timeline =
-        m_registry.store<SessionTimelineStore>(SessionTimelineStore::registryKey(id), [&context, &id] {
-            return new SessionTimelineStore(*context.client, context.storedUserId ? context.storedUserId() : std::nullopt,
-                                            id);
-        });
-    m_content = new SessionWorkspaceContent(std::move(detail), std::move(timeline), m_tab, m_focusPromptId, m_context);
-    connect(m_content, &SessionWorkspaceContent::titleChanged, this, &SessionWorkspaceView::titleChanged);
-    m_layout->addWidget(m_content);
+    if (SessionWorkspaceContent *shown = content())
+        connect(shown, &SessionWorkspaceContent::titleChanged, this, &SessionWorkspaceView::titleChanged);
     Q_EMIT titleChanged();
 }
 

@@ -3,22 +3,19 @@
 #include "SessionWorkspaceContext.h"
 
 #include "App/Navigation/SessionTab.h"
+#include "UI/StoreHost.h"
 
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <optional>
 
-class MacStoreRegistry;
-class QVBoxLayout;
 class SessionWorkspaceContent;
 
-// The session workspace for one session id: finds (or makes) the session's detail store under
-// "session.<id>" and its timeline store under "timeline.<id>" in the window's registry and
-// shows a SessionWorkspaceContent for them, made anew whenever the registry is reset. It
-// offers the session to the menus' "Open in New Window" in every state.
-class SessionWorkspaceView : public QWidget
+// The session workspace for one session id: a store host over the session's detail store
+// ("session.<id>") and its timeline store ("timeline.<id>") in the window's registry, showing a
+// SessionWorkspaceContent for them, made anew whenever the registry is reset. It offers the
+// session to the menus' "Open in New Window" in every state.
+class SessionWorkspaceView : public StoreHostBase
 {
     Q_OBJECT
 
@@ -39,13 +36,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void rebuild();
+    void followContent();
 
-    MacStoreRegistry &m_registry;
     QString m_sessionId;
-    SessionTab m_tab;
-    std::optional<QString> m_focusPromptId;
-    SessionWorkspaceContext m_context;
-    QVBoxLayout *m_layout;
-    QPointer<SessionWorkspaceContent> m_content;
 };
