@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -162,40 +163,44 @@ void tst_MainWindowScreens::everySidebarScreenHasItsTitleAndToolbar_data()
     QTest::addColumn<MacSidebarItem>("item");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("inspector");
-    const auto row = [](MacSidebarItem item, const char *title, bool inspector) {
-        QTest::newRow(qPrintable(MacSidebarItems::rawValue(item))) << item << QString::fromUtf8(title) << inspector;
+    QTest::addColumn<bool>("refreshStatus"); // the subtitle tells when the screen's data was updated
+    const auto row = [](MacSidebarItem item, const char *title, bool inspector, bool refreshStatus) {
+        QTest::newRow(qPrintable(MacSidebarItems::rawValue(item)))
+            << item << QString::fromUtf8(title) << inspector << refreshStatus;
     };
-    row(MacSidebarItem::overview, "Overview", false);
-    row(MacSidebarItem::codingAgent, "Coding Agent", false);
-    row(MacSidebarItem::sessions, "Sessions", true);
-    row(MacSidebarItem::projects, "Projects", true);
-    row(MacSidebarItem::prompts, "Prompts", false);
-    row(MacSidebarItem::codingActivity, "Coding Activity", false);
-    row(MacSidebarItem::commands, "Commands", true);
-    row(MacSidebarItem::reports, "Reports", false);
-    row(MacSidebarItem::ranking, "Ranking", true);
-    row(MacSidebarItem::team, "Platform Guild", false); // the demo account's default team
-    row(MacSidebarItem::notifications, "Notifications", false);
-    row(MacSidebarItem::aiUsage, "AI Usage & Credits", false);
-    row(MacSidebarItem::aiQueryHistory, "AI Query History", true);
-    row(MacSidebarItem::shellAliases, "Shell Aliases", true);
-    row(MacSidebarItem::dotfiles, "Dotfiles", false);
-    row(MacSidebarItem::devices, "Devices", true);
-    row(MacSidebarItem::badges, "Badges", false);
-    row(MacSidebarItem::downloads, "Downloads", false);
-    row(MacSidebarItem::virtualInvoices, "Virtual Invoices", true);
-    row(MacSidebarItem::siteConfiguration, "Site Configuration", false);
-    row(MacSidebarItem::featureFlags, "Feature Flags", false);
-    row(MacSidebarItem::account, "Account", false);
+    row(MacSidebarItem::overview, "Overview", false, false);
+    row(MacSidebarItem::codingAgent, "Coding Agent", false, true);
+    row(MacSidebarItem::sessions, "Sessions", true, false);
+    row(MacSidebarItem::projects, "Projects", true, false);
+    row(MacSidebarItem::prompts, "Prompts", false, false);
+    row(MacSidebarItem::codingActivity, "Coding Activity", false, false);
+    row(MacSidebarItem::commands, "Commands", true, true);
+    row(MacSidebarItem::reports, "Reports", false, false);
+    row(MacSidebarItem::ranking, "Ranking", true, false);
+    row(MacSidebarItem::team, "Platform Guild", false, true); // the demo account's default team
+    row(MacSidebarItem::notifications, "Notifications", false, true);
+    row(MacSidebarItem::aiUsage, "AI Usage & Credits", false, true);
+    row(MacSidebarItem::aiQueryHistory, "AI Query History", true, true);
+    row(MacSidebarItem::shellAliases, "Shell Aliases", true, false);
+    row(MacSidebarItem::dotfiles, "Dotfiles", false, true);
+    row(MacSidebarItem::devices, "Devices", true, true);
+    row(MacSidebarItem::badges, "Badges", false, true);
+    row(MacSidebarItem::downloads, "Downloads", false, true);
+    row(MacSidebarItem::virtualInvoices, "Virtual Invoices", true, true);
+    row(MacSidebarItem::siteConfiguration, "Site Configuration", false, true);
+    row(MacSidebarItem::featureFlags, "Feature Flags", false, true);
+    row(MacSidebarItem::account, "Account", false, true);
 }
 
-// Title, window title, Refresh and the inspector toggle of each screen, and View › Show
-// Inspector showing and hiding the inspector where there is one and offered nowhere else.
+// Title, window title, the refresh status in the subtitle where the screen has one, Refresh and
+// the inspector toggle of each screen, and View › Show Inspector showing and hiding the inspector
+// where there is one and offered nowhere else.
 void tst_MainWindowScreens::everySidebarScreenHasItsTitleAndToolbar()
 {
     QFETCH(MacSidebarItem, item);
     QFETCH(QString, title);
     QFETCH(bool, inspector);
+    QFETCH(bool, refreshStatus);
     MainWindow *main = m_app->main;
     showFromSidebar(item);
     QTRY_COMPARE(main->windowTitle(), title + QStringLiteral(" — Orvella"));
@@ -203,6 +208,11 @@ void tst_MainWindowScreens::everySidebarScreenHasItsTitleAndToolbar()
     QVERIFY2(header, "the screen shows no header of its own");
     QCOMPARE(header->title(), title);
     QVERIFY(header->titleLabel()->isVisible());
+    if (refreshStatus) {
+        QTRY_VERIFY2(header->subtitleLabel()->isVisible()
+                         && header->subtitleLabel()->text().contains(QRegularExpression(QStringLiteral("Updat(ed|ing)"))),
+                     qPrintable(header->subtitleLabel()->text()));
+    }
 
     QAction *refresh = shownRefresh(header);
     QVERIFY2(refresh, "no Refresh in the toolbar");
