@@ -13,9 +13,91 @@
 
 using StyledCell::Tone;
 
-ApiTokensTableModel::ApiTokensTableModel(Clock clock, QObject *parent)
-    : QAbstractTableModel(parent), m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+namespace {
+
+using Token = ApiTokenItem;
+
+QString dateText(const QDateTime &value, const QDateTime &now)
 {
+    return TableCells::timestampText(value, TimestampCell::Style::Date, now, QLocale());
+}
+
+} // namespace
+
+std::vector<TableColumn<ApiTokenItem>> ApiTokensTableModel::columns(const ApiTokensTableModel *model)
+{
+    return {
+        {QStringLiteral("name"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Name"),
+         [](const Token &token) { return QVariant(token.name); }, {}, {}, {},
+         [model](const Token &token, int role) {
+             if (role == StyledCell::BadgesRole && model->isExpired(token))
+                 return QVariant(QVariantList{QVariant::fromValue(StyledCell::Badge{tr("Expired"), Tone::Danger, {}})});
+             return QVariant();
+         }},
+        {QStringLiteral("description"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Description"),
+         [](const Token &token) { return QVariant(token.description); }, {}, {},
+         [](const Token &token) { return QVariant(StyledCell::plainToolTip(token.description)); },
+         [](const Token &, int role) { return role == StyledCell::ToneRole ? QVariant(int(Tone::Secondary)) : QVariant(); }},
+        {QStringLiteral("created"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Created"),
+         [model](const Token &token) { return QVariant(dateText(token.createdAt, model->now())); }, {},
+         [](const Token &token) { return QVariant(token.createdAt); },
+         [model](const Token &token) { return QVariant(formatRelativeDate(token.createdAt, model->now())); },
+         [](const Token &, int role) { return role == StyledCell::MonospacedRole ? QVariant(true) : QVariant(); }},
+        {QStringLiteral("expires"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Expires"),
+         [model](const Token &token) {
+             return QVariant(token.expiresAt ? dateText(*token.expiresAt, model->now()) : tr("Never"));
+         },
+         {}, {},
+         [model](const Token &token) {
+             return token.expiresAt ? QVariant(formatRelativeDate(*token.expiresAt, model->now())) : QVariant();
+         },
+         [model](const Token &token, int role) {
+             if (role != StyledCell::ToneRole)
+                 return QVariant();
+             return QVariant(int(model->isExpired(token) ? Tone::Danger
+                                 : token.expiresAt       ? Tone::Primary
+                                                         : Tone::Tertiary));
+         }},
+        {QStringLiteral("lastUsed"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Last Used"),
+         [model](const Token &token) {
+             if (!token.lastUsedAt)
+                 return QVariant(tr("Never"));
+             QString text = dateText(*token.lastUsedAt, model->now());
+             if (!token.lastUsedCliVersion.isEmpty())
+                 text += QStringLiteral(" · v") + token.lastUsedCliVersion;
+             return QVariant(text);
+         },
+         {}, {},
+         [model](const Token &token) {
+             return token.lastUsedAt ? QVariant(formatRelativeDate(*token.lastUsedAt, model->now())) : QVariant();
+         },
+         [](const Token &token, int role) {
+             return role == StyledCell::ToneRole ? QVariant(int(token.lastUsedAt ? Tone::Primary : Tone::Tertiary))
+                                                 : QVariant();
+         }},
+        {QStringLiteral("countries"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Countries"),
+         [](const Token &token) {
+             QStringList flags;
+             for (const QString &code : token.countries)
+                 flags.append(countryFlagEmoji(code));
+             return QVariant(flags.join(QLatin1Char(' ')));
+         },
+         {}, {},
+         [](const Token &token) {
+             return token.countries.isEmpty()
+                        ? QVariant()
+                        : QVariant(StyledCell::plainToolTip(token.countries.join(QStringLiteral(", ")).toUpper()));
+         }},
+    };
+}
+
+ApiTokensTableModel::ApiTokensTableModel(Clock clock, QObject *parent)
+    : VectorTableModel("ApiTokensTableModel", columns(this), parent)
+    , m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+{
+    setRowRole([](const Token &token, int role) {
+        return role == SettingsTableView::IdRole ? QVariant(token.id) : QVariant();
+    });
 }
 
 QStringList ApiTokensTableModel::columnIds()
@@ -24,122 +106,15 @@ QStringList ApiTokensTableModel::columnIds()
             QStringLiteral("expires"), QStringLiteral("lastUsed"),    QStringLiteral("countries")};
 }
 
-void ApiTokensTableModel::setTokens(std::vector<ApiTokenItem> tokens)
-{
-    beginResetModel();
-    m_tokens = std::move(tokens);
-    endResetModel();
-}
-
 const ApiTokenItem *ApiTokensTableModel::token(qint64 id) const
 {
-    for (const ApiTokenItem &token : m_tokens) {
-        if (token.id == id)
-            return &token;
-    }
-    return nullptr;
+    const auto row = rowWhere([id](const Token &token) { return token.id == id; });
+    return row ? item(*row) : nullptr;
 }
 
 bool ApiTokensTableModel::isExpired(const ApiTokenItem &token) const
 {
     return token.expiresAt && *token.expiresAt <= m_clock();
-}
-
-int ApiTokensTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_tokens.size());
-}
-
-int ApiTokensTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant ApiTokensTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
-    case Name: return tr("Name");
-    case Description: return tr("Description");
-    case Created: return tr("Created");
-    case Expires: return tr("Expires");
-    case LastUsed: return tr("Last Used");
-    case Countries: return tr("Countries");
-    }
-    return {};
-}
-
-QVariant ApiTokensTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const ApiTokenItem &token = m_tokens[std::size_t(index.row())];
-    if (role == SettingsTableView::IdRole)
-        return token.id;
-    const QDateTime now = m_clock();
-    const bool expired = isExpired(token);
-    const auto date = [&now](const QDateTime &value) {
-        return TableCells::timestampText(value, TimestampCell::Style::Date, now, QLocale());
-    };
-    switch (index.column()) {
-    case Name:
-        if (role == Qt::DisplayRole)
-            return token.name;
-        if (role == StyledCell::BadgesRole && expired)
-            return QVariantList{QVariant::fromValue(StyledCell::Badge{tr("Expired"), Tone::Danger, {}})};
-        break;
-    case Description:
-        if (role == Qt::DisplayRole)
-            return token.description;
-        if (role == Qt::ToolTipRole)
-            return StyledCell::plainToolTip(token.description);
-        if (role == StyledCell::ToneRole)
-            return int(Tone::Secondary);
-        break;
-    case Created:
-        if (role == Qt::DisplayRole)
-            return date(token.createdAt);
-        if (role == Qt::ToolTipRole)
-            return formatRelativeDate(token.createdAt, now);
-        if (role == StyledCell::MonospacedRole)
-            return true;
-        break;
-    case Expires:
-        if (role == Qt::DisplayRole)
-            return token.expiresAt ? date(*token.expiresAt) : tr("Never");
-        if (role == Qt::ToolTipRole && token.expiresAt)
-            return formatRelativeDate(*token.expiresAt, now);
-        if (role == StyledCell::ToneRole)
-            return int(expired ? Tone::Danger : token.expiresAt ? Tone::Primary : Tone::Tertiary);
-        break;
-    case LastUsed:
-        if (role == Qt::DisplayRole) {
-            if (!token.lastUsedAt)
-                return tr("Never");
-            QString text = date(*token.lastUsedAt);
-            if (!token.lastUsedCliVersion.isEmpty())
-                text += QStringLiteral(" · v") + token.lastUsedCliVersion;
-            return text;
-        }
-        if (role == Qt::ToolTipRole && token.lastUsedAt)
-            return formatRelativeDate(*token.lastUsedAt, now);
-        if (role == StyledCell::ToneRole)
-            return int(token.lastUsedAt ? Tone::Primary : Tone::Tertiary);
-        break;
-    case Countries: {
-        if (role == Qt::DisplayRole) {
-            QStringList flags;
-            for (const QString &code : token.countries)
-                flags.append(countryFlagEmoji(code));
-            return flags.join(QLatin1Char(' '));
-        }
-        if (role == Qt::ToolTipRole && !token.countries.isEmpty())
-            return StyledCell::plainToolTip(token.countries.join(QStringLiteral(", ")).toUpper());
-        break;
-    }
-    }
-    return {};
 }
 
 ApiTokensTable::ApiTokensTable(UserDefaults &defaults, ApiTokensTableModel::Clock clock, QWidget *parent)

@@ -3,8 +3,8 @@
 #include "SettingsTable.h"
 
 #include "Stores/Integrations/ApiTokenItem.h"
+#include "UI/VectorTableModel.h"
 
-#include <QAbstractTableModel>
 #include <QDateTime>
 #include <QSet>
 
@@ -15,8 +15,8 @@ class UserDefaults;
 
 // The rows of the API tokens table: name with an "Expired" badge, description, created,
 // expires ("Never"), last use with the CLI version, and the countries' flags. A token is
-// expired once its expiry is not later than the clock's now.
-class ApiTokensTableModel : public QAbstractTableModel
+// expired once its expiry is not later than the clock's now. Owned by its table.
+class ApiTokensTableModel : public VectorTableModel<ApiTokenItem>
 {
     Q_OBJECT
 
@@ -26,20 +26,19 @@ public:
 
     explicit ApiTokensTableModel(Clock clock, QObject *parent = nullptr);
 
+    // "name", "description", "created", "expires", "lastUsed", "countries".
     static QStringList columnIds();
-    void setTokens(std::vector<ApiTokenItem> tokens);
-    const std::vector<ApiTokenItem> &tokens() const { return m_tokens; }
+    void setTokens(std::vector<ApiTokenItem> tokens) { setItems(std::move(tokens)); }
+    const std::vector<ApiTokenItem> &tokens() const { return items(); }
     const ApiTokenItem *token(qint64 id) const;
     bool isExpired(const ApiTokenItem &token) const;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QDateTime now() const { return m_clock(); }
 
 private:
+    // The columns read the clock through `model` once it is built.
+    static std::vector<TableColumn<ApiTokenItem>> columns(const ApiTokensTableModel *model);
+
     Clock m_clock;
-    std::vector<ApiTokenItem> m_tokens;
 };
 
 // The API tokens of Settings > Integrations: the table, its row menu ("Copy Name", "Revoke

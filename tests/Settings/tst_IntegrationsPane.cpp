@@ -22,6 +22,7 @@
 
 #include "TaskRunner.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
@@ -404,6 +405,9 @@ private:
         QTRY_VERIFY(form());
         QTRY_COMPARE(form()->tokensTable()->model()->rowCount(), 3);
         QTRY_COMPARE(form()->webhooksTable()->model()->rowCount(), 3);
+        for (QTableView *table : {static_cast<QTableView *>(form()->tokensTable()),
+                                  static_cast<QTableView *>(form()->webhooksTable())})
+            new QAbstractItemModelTester(table->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, table);
     }
     IntegrationsForm *form() const { return pane->findChild<IntegrationsForm *>(); }
 
