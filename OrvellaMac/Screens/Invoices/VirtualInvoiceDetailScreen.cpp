@@ -17,6 +17,7 @@
 #include "UI/FocusedValues.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
+#include "UI/StoreHost.h"
 #include "UI/SymbolIcon.h"
 
 #include <QClipboard>
@@ -29,9 +30,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environment, qint64 id, InvoiceSavePrompt *prompt,
-                                                       QWidget *parent)
-    : QWidget(parent), m_environment(environment), m_id(id)
+VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environment,
+                                                       std::shared_ptr<VirtualInvoicesStore> store, qint64 id,
+                                                       InvoiceSavePrompt *prompt, QWidget *parent)
+    : QWidget(parent), m_environment(environment), m_id(id), m_store(std::move(store))
 {
     setObjectName(QStringLiteral("virtualInvoiceDetailScreen"));
     if (!prompt) {
@@ -107,43 +109,36 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
     layout->addWidget(m_loadState, 1);
 
     m_exporter = new InvoicePDFExporter(this, *prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
-    connect(&environment.model().registry(), &MacStoreRegistry::generationChanged, this,
-            &VirtualInvoiceDetailScreen::bindStore);
     bindStore();
 }
 
-VirtualInvoiceDetailScreen::~VirtualInvoiceDetailScreen()
+VirtualInvoiceDetailScreen::~VirtualInvoiceDetailScreen() = default;
+
+QWidget *VirtualInvoiceDetailScreen::host(MacEnvironment &environment, qint64 id)
 {
-    for (const auto &connection : std::as_const(m_storeConnections))
-        disconnect(connection);
+    return new StoreHostBase(environment.model().registry(), [&environment, id](std::shared_ptr<void> &keepAlive) {
+        std::shared_ptr<VirtualInvoicesStore> store = VirtualInvoicesScreen::store(environment);
+        keepAlive = store;
+        return new VirtualInvoiceDetailScreen(environment, std::move(store), id);
+    });
 }
 
 void VirtualInvoiceDetailScreen::bindStore()
 {
-    std::shared_ptr<VirtualInvoicesStore> store = VirtualInvoicesScreen::store(m_environment);
-    if (store == m_store)
-        return;
-    for (const auto &connection : std::as_const(m_storeConnections))
-        disconnect(connection);
-    m_store = store;
-    LoadableResource<VirtualInvoicesList> &invoices = store->invoices();
+    LoadableResource<VirtualInvoicesList> &invoices = m_store->invoices();
     m_loadState->setResource(&invoices);
     QPointer<LoadableResourceBase> guard(&invoices);
     m_loadState->setRetry([guard]() -> QCoro::Task<> {
         if (guard)
             co_await guard->loadCached();
     });
-    m_storeConnections = {connect(&invoices, &LoadableResourceBase::stateChanged, this, &VirtualInvoiceDetailScreen::sync)};
-    m_shownId.reset();
+    connect(&invoices, &LoadableResourceBase::stateChanged, this, &VirtualInvoiceDetailScreen::sync);
     sync();
-    if (isVisible())
-        showEvent(nullptr);
 }
 
 void VirtualInvoiceDetailScreen::showEvent(QShowEvent *event)
 {
-    if (event)
-        QWidget::showEvent(event);
+    QWidget::showEvent(event);
     std::shared_ptr<VirtualInvoicesStore> store = m_store;
     startDetached([store]() -> QCoro::Task<> { co_await store->invoices().loadIfNeeded(); });
 }

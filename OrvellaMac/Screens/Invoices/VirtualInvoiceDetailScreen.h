@@ -21,15 +21,19 @@ class QVBoxLayout;
 class VirtualInvoicesStore;
 
 // One virtual invoice's own page: its paper, "Export PDF…" and a share menu for the PDF, found
-// by id in the list the invoices screen shares through the registry ("virtualInvoices").
+// by id in the list the invoices screen shares through the registry ("virtualInvoices"). Built
+// by its store host (host()), which makes it anew for the next account's store.
 class VirtualInvoiceDetailScreen : public QWidget
 {
     Q_OBJECT
 
 public:
-    VirtualInvoiceDetailScreen(MacEnvironment &environment, qint64 id, InvoiceSavePrompt *prompt = nullptr,
-                               QWidget *parent = nullptr);
+    VirtualInvoiceDetailScreen(MacEnvironment &environment, std::shared_ptr<VirtualInvoicesStore> store, qint64 id,
+                               InvoiceSavePrompt *prompt = nullptr, QWidget *parent = nullptr);
     ~VirtualInvoiceDetailScreen() override;
+
+    // The page in its store host, over the store of the registry's account.
+    static QWidget *host(MacEnvironment &environment, qint64 id);
 
     // The shown invoice: the loaded row with the screen's id.
     std::optional<VirtualInvoiceListItem> row() const;
@@ -61,5 +65,4 @@ private:
     std::optional<qint64> m_shownId;
     std::optional<InvoicePDFFile> m_shareFile;
     InvoicePDFExporter *m_exporter;
-    QList<QMetaObject::Connection> m_storeConnections;
 };

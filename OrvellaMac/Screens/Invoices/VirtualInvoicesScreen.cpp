@@ -24,6 +24,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
 #include "UI/ScreenHeader.h"
+#include "UI/StoreHost.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableSupport.h"
 #include "UI/VisualColors.h"
@@ -96,9 +97,9 @@ public:
 
 } // namespace
 
-VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, SceneStorage scene,
-                                             InvoiceSavePrompt *prompt, QWidget *parent)
-    : QWidget(parent), m_environment(environment), m_scene(std::move(scene))
+VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, std::shared_ptr<VirtualInvoicesStore> store,
+                                             SceneStorage scene, InvoiceSavePrompt *prompt, QWidget *parent)
+    : QWidget(parent), m_environment(environment), m_scene(std::move(scene)), m_store(std::move(store))
 {
     setObjectName(QStringLiteral("virtualInvoicesScreen"));
     setWindowTitle(tr("Virtual Invoices"));
@@ -161,22 +162,25 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, SceneS
     });
     connect(m_table, &QTableView::customContextMenuRequested, this, &VirtualInvoicesScreen::showContextMenu);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &VirtualInvoicesScreen::syncSelection);
-    connect(&environment.model().registry(), &MacStoreRegistry::generationChanged, this, &VirtualInvoicesScreen::bindStore);
-
     bindStore();
 }
 
-VirtualInvoicesScreen::~VirtualInvoicesScreen()
-{
-    for (const auto &connection : std::as_const(m_storeConnections))
-        disconnect(connection);
-}
+VirtualInvoicesScreen::~VirtualInvoicesScreen() = default;
 
 std::shared_ptr<VirtualInvoicesStore> VirtualInvoicesScreen::store(MacEnvironment &environment)
 {
     MacAppModel &model = environment.model();
     return model.registry().store<VirtualInvoicesStore>(QString::fromLatin1(VirtualInvoicesStore::registryKey), [&model] {
         return new VirtualInvoicesStore(model.services().keychain().getUserId(), model.services().network());
+    });
+}
+
+QWidget *VirtualInvoicesScreen::host(MacEnvironment &environment, SceneStorage scene)
+{
+    return new StoreHostBase(environment.model().registry(), [&environment, scene](std::shared_ptr<void> &keepAlive) {
+        std::shared_ptr<VirtualInvoicesStore> shown = store(environment);
+        keepAlive = shown;
+        return new VirtualInvoicesScreen(environment, std::move(shown), scene);
     });
 }
 
@@ -217,33 +221,22 @@ void VirtualInvoicesScreen::buildToolbar()
 
 void VirtualInvoicesScreen::bindStore()
 {
-    std::shared_ptr<VirtualInvoicesStore> store = VirtualInvoicesScreen::store(m_environment);
-    if (store == m_store)
-        return;
-    for (const auto &connection : std::as_const(m_storeConnections))
-        disconnect(connection);
-    m_store = store;
-    LoadableResource<VirtualInvoicesList> &invoices = store->invoices();
+    LoadableResource<VirtualInvoicesList> &invoices = m_store->invoices();
     m_loadState->setResource(&invoices);
     QPointer<LoadableResourceBase> guard(&invoices);
     m_loadState->setRetry([guard]() -> QCoro::Task<> {
         if (guard)
             co_await guard->loadCached();
     });
-    m_storeConnections = {
-        connect(&invoices, &LoadableResourceBase::stateChanged, this, &VirtualInvoicesScreen::syncRows),
-        connect(&invoices, &LoadableResourceBase::isRefreshingChanged, this, &VirtualInvoicesScreen::syncRows),
-        connect(&invoices, &LoadableResourceBase::lastUpdatedChanged, this, &VirtualInvoicesScreen::syncRows),
-    };
+    connect(&invoices, &LoadableResourceBase::stateChanged, this, &VirtualInvoicesScreen::syncRows);
+    connect(&invoices, &LoadableResourceBase::isRefreshingChanged, this, &VirtualInvoicesScreen::syncRows);
+    connect(&invoices, &LoadableResourceBase::lastUpdatedChanged, this, &VirtualInvoicesScreen::syncRows);
     syncRows();
-    if (isVisible())
-        showEvent(nullptr);
 }
 
 void VirtualInvoicesScreen::showEvent(QShowEvent *event)
 {
-    if (event)
-        QWidget::showEvent(event);
+    QWidget::showEvent(event);
     std::shared_ptr<VirtualInvoicesStore> store = m_store;
     startDetached([store]() -> QCoro::Task<> { co_await store->invoices().loadIfNeeded(); });
 }

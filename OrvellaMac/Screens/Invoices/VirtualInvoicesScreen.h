@@ -24,7 +24,8 @@ class VirtualInvoicesTableModel;
 
 // The monthly virtual invoices: a table of the last twelve months with a trailing inspector
 // for the selected month, PDF export of the selected invoice and the way to an invoice's own
-// page. Shares the registry's "virtualInvoices" store with the detail screen.
+// page. Shows the registry's "virtualInvoices" store, shared with the detail screen; built by its
+// store host (host()), which makes it anew for the next account's store.
 class VirtualInvoicesScreen : public QWidget
 {
     Q_OBJECT
@@ -35,12 +36,14 @@ public:
 
     // Without a prompt, the save dialog asks where to save.
     // `scene` is the window's storage, where the columns and the inspector's visibility are kept.
-    VirtualInvoicesScreen(MacEnvironment &environment, SceneStorage scene, InvoiceSavePrompt *prompt = nullptr,
-                          QWidget *parent = nullptr);
+    VirtualInvoicesScreen(MacEnvironment &environment, std::shared_ptr<VirtualInvoicesStore> store, SceneStorage scene,
+                          InvoiceSavePrompt *prompt = nullptr, QWidget *parent = nullptr);
     ~VirtualInvoicesScreen() override;
 
     // The store both invoice screens show, made for the registry's account.
     static std::shared_ptr<VirtualInvoicesStore> store(MacEnvironment &environment);
+    // The screen in its store host, over the store of the registry's account.
+    static QWidget *host(MacEnvironment &environment, SceneStorage scene);
     // "Last 12 of 20 months", or the month count of the rows.
     static QString statusSummary(qsizetype rows, qint64 total);
     static QString monthCountText(qint64 months);
@@ -78,5 +81,4 @@ private:
     InspectorSplitView *m_split;
     InvoicePDFExporter *m_exporter;
     ActivationRefreshModifier *m_activation;
-    QList<QMetaObject::Connection> m_storeConnections;
 };

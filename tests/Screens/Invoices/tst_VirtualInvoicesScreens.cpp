@@ -35,12 +35,18 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <ctime>
 
 namespace VirtualInvoicesScreensTests {
 
 namespace {
+
+std::shared_ptr<VirtualInvoicesStore> invoicesStore(BillingShell &shell)
+{
+    return VirtualInvoicesScreen::store(*shell.environment);
+}
 
 // The n-th of twelve monthly invoices, newest first, from December 2026 back.
 QJsonObject invoiceNode(int n, double work = 9000, double personal = 1000)
@@ -169,11 +175,30 @@ private Q_SLOTS:
         QVERIFY(ShareSegments::frames({{0, 0, {}}, {1, -1, {}}}, 100)[0] == std::nullopt);
     }
 
+    // Another account's store replaces the screens over the one before, on the list and the
+    // invoice's page alike.
+    void hostsShowTheNextAccountsStore()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(
+            VirtualInvoicesScreen::host(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main"))));
+        layout->addWidget(VirtualInvoiceDetailScreen::host(*shell.environment, 3300));
+        QPointer<VirtualInvoicesScreen> list = window.findChild<VirtualInvoicesScreen *>();
+        QPointer<VirtualInvoiceDetailScreen> page = window.findChild<VirtualInvoiceDetailScreen *>();
+        QVERIFY(list && page);
+        shell.model->registry().reset(1843);
+        QTRY_VERIFY(!list && !page);
+        QCOMPARE(window.findChildren<VirtualInvoicesScreen *>().size(), 1);
+        QCOMPARE(window.findChildren<VirtualInvoiceDetailScreen *>().size(), 1);
+    }
+
     void listShowsTwelveOfTwentyAndTheInspector()
     {
         BillingShell shell(BillingShell::profile(std::nullopt));
         shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(12, 20));
-        VirtualInvoicesScreen screen(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
+        VirtualInvoicesScreen screen(*shell.environment, invoicesStore(shell), SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
         screen.resize(1200, 700);
         screen.show();
         auto *table = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"));
@@ -208,7 +233,7 @@ private Q_SLOTS:
     {
         BillingShell shell(BillingShell::profile(std::nullopt));
         shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(3, 3));
-        VirtualInvoicesScreen screen(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
+        VirtualInvoicesScreen screen(*shell.environment, invoicesStore(shell), SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
         screen.resize(1200, 500);
         screen.show();
         auto *table = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"));
@@ -246,7 +271,7 @@ private Q_SLOTS:
         QFETCH(QStringList, items);
         BillingShell shell(BillingShell::profile(std::nullopt));
         shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(6, 6));
-        VirtualInvoicesScreen screen(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
+        VirtualInvoicesScreen screen(*shell.environment, invoicesStore(shell), SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
         screen.resize(1200, 900);
         screen.show();
         auto *table = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"));
@@ -279,7 +304,7 @@ private Q_SLOTS:
         BillingShell shell(BillingShell::profile(std::nullopt));
         shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(6, 6));
         {
-            VirtualInvoicesScreen screen(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
+            VirtualInvoicesScreen screen(*shell.environment, invoicesStore(shell), SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
             screen.show();
             auto *table = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"));
             QTRY_COMPARE(table->model()->rowCount(), 6);
@@ -290,9 +315,9 @@ private Q_SLOTS:
             QTest::keyClick(table, Qt::Key_Escape);
             QVERIFY(!screen.showsInspector());
         }
-        VirtualInvoicesScreen again(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
+        VirtualInvoicesScreen again(*shell.environment, invoicesStore(shell), SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
         QVERIFY(!again.showsInspector());
-        VirtualInvoicesScreen otherWindow(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("second")), &m_prompt);
+        VirtualInvoicesScreen otherWindow(*shell.environment, invoicesStore(shell), SceneStorage(shell.defaults.defaults(), QStringLiteral("second")), &m_prompt);
         QVERIFY(otherWindow.showsInspector());
     }
 
@@ -303,7 +328,7 @@ private Q_SLOTS:
         const int work = VirtualInvoicesTableModel::work;
         const int total = VirtualInvoicesTableModel::total;
         {
-            VirtualInvoicesScreen screen(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
+            VirtualInvoicesScreen screen(*shell.environment, invoicesStore(shell), SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
             screen.show();
             QHeaderView *header = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"))->horizontalHeader();
             QVERIFY(header->isSectionHidden(work));
@@ -313,12 +338,12 @@ private Q_SLOTS:
             QTRY_VERIFY(shell.environment->defaults().contains(
                 QStringLiteral("windows/main/%1").arg(QString::fromLatin1(VirtualInvoicesScreen::columnsKey))));
         }
-        VirtualInvoicesScreen again(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
+        VirtualInvoicesScreen again(*shell.environment, invoicesStore(shell), SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
         QHeaderView *header = again.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"))->horizontalHeader();
         QVERIFY(!header->isSectionHidden(work));
         QCOMPARE(header->sectionSize(total), 211);
         QCOMPARE(header->logicalIndex(0), total);
-        VirtualInvoicesScreen otherWindow(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("second")), &m_prompt);
+        VirtualInvoicesScreen otherWindow(*shell.environment, invoicesStore(shell), SceneStorage(shell.defaults.defaults(), QStringLiteral("second")), &m_prompt);
         QHeaderView *otherHeader = otherWindow.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"))->horizontalHeader();
         QVERIFY(otherHeader->isSectionHidden(work));
         QVERIFY(otherHeader->logicalIndex(0) != total);
@@ -330,7 +355,7 @@ private Q_SLOTS:
     {
         BillingShell shell(BillingShell::profile(std::nullopt));
         shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(6, 6));
-        VirtualInvoicesScreen screen(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
+        VirtualInvoicesScreen screen(*shell.environment, invoicesStore(shell), SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
         QDateTime now = QDateTime::currentDateTimeUtc();
         screen.activationRefresh()->setClock([&now] { return now; });
         QWidget otherWindow;
@@ -360,14 +385,14 @@ private Q_SLOTS:
     {
         BillingShell shell(BillingShell::profile(std::nullopt));
         shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(12, 20));
-        VirtualInvoiceDetailScreen screen(*shell.environment, 3300, &m_prompt);
+        VirtualInvoiceDetailScreen screen(*shell.environment, invoicesStore(shell), 3300, &m_prompt);
         screen.resize(900, 400);
         screen.show();
         QTRY_VERIFY(screen.findChild<QScrollArea *>(QStringLiteral("invoicePaperScroll")));
         QPointer<QScrollArea> before = screen.findChild<QScrollArea *>(QStringLiteral("invoicePaperScroll"));
         QTRY_VERIFY(before->verticalScrollBar()->maximum() > 150);
         before->verticalScrollBar()->setValue(150);
-        auto *store = VirtualInvoicesScreen::store(*shell.environment).get();
+        auto *store = invoicesStore(shell).get();
         QVERIFY(TestSupport::runTask(store->invoices().refresh()).finished);
         QTRY_VERIFY(!before);
         auto *after = screen.findChild<QScrollArea *>(QStringLiteral("invoicePaperScroll"));
@@ -379,7 +404,7 @@ private Q_SLOTS:
     {
         BillingShell shell(BillingShell::profile(std::nullopt));
         shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(12, 20));
-        VirtualInvoiceDetailScreen screen(*shell.environment, 3300, &m_prompt);
+        VirtualInvoiceDetailScreen screen(*shell.environment, invoicesStore(shell), 3300, &m_prompt);
         screen.resize(1000, 1400);
         screen.show();
         QTRY_VERIFY(screen.row());
@@ -392,11 +417,11 @@ private Q_SLOTS:
         const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(copied->data(QStringLiteral("application/pdf")), screen.shareFile()->data);
         QCOMPARE(copied->urls(), QList<QUrl>{QUrl::fromLocalFile(screen.shareFile()->path)});
-        QVERIFY(screen.shareFile()->path.startsWith(VirtualInvoicesScreen::store(*shell.environment)->temporaryFolder()));
+        QVERIFY(screen.shareFile()->path.startsWith(invoicesStore(shell)->temporaryFolder()));
         Screenshots::save(&screen, QStringLiteral("invoices-detail"));
 
         // The same store serves an id it does not hold: no paper, no export.
-        VirtualInvoiceDetailScreen missing(*shell.environment, 1, &m_prompt);
+        VirtualInvoiceDetailScreen missing(*shell.environment, invoicesStore(shell), 1, &m_prompt);
         missing.show();
         QTRY_VERIFY(missing.findChild<QWidget *>(QStringLiteral("invoiceNotFound")));
         QCOMPARE(missing.findChild<QLabel *>(QStringLiteral("screenTitle"))->text(), QStringLiteral("Virtual Invoice"));

@@ -80,7 +80,7 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
     case MacSidebarItem::commands:
         return CommandsScreens::createScreen(environment, context.navigator, context.storage);
     case MacSidebarItem::virtualInvoices:
-        return new VirtualInvoicesScreen(environment, context.storage);
+        return VirtualInvoicesScreen::host(environment, context.storage);
     case MacSidebarItem::sessions:
         return new StoreHost<SessionsStore>(environment.model().registry(), QString::fromLatin1(SessionsStore::registryKey),
                                             SessionsScreens::makeStore(environment),
@@ -171,7 +171,7 @@ QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Con
     if (std::holds_alternative<MacRoute::Billing>(route.value))
         return new PlanBillingScreen(environment);
     if (const auto *invoice = std::get_if<MacRoute::VirtualInvoice>(&route.value))
-        return new VirtualInvoiceDetailScreen(environment, invoice->id);
+        return VirtualInvoiceDetailScreen::host(environment, invoice->id);
     if (const auto *project = std::get_if<MacRoute::Project>(&route.value))
         return ProjectsScreens::createDetailScreen(environment, context.navigator, project->id, context.storage);
     if (std::holds_alternative<MacRoute::AllTeams>(route.value)) {
