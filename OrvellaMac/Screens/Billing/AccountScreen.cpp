@@ -8,6 +8,7 @@
 #include "CreditsViews.h"
 #include "UI/Labels.h"
 #include "UI/ScreenHeader.h"
+#include "UI/StoreHost.h"
 
 #include "Stores/WebLinks.h"
 #include "App/Model/MacAppModel.h"
@@ -115,8 +116,9 @@ protected:
 
 } // namespace
 
-AccountScreen::AccountScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, QWidget *parent)
-    : QWidget(parent), m_environment(environment), m_navigator(std::move(navigator))
+AccountScreen::AccountScreen(MacEnvironment &environment, std::shared_ptr<AccountTeamsResource> teams,
+                             std::function<MacNavigator()> navigator, QWidget *parent)
+    : QWidget(parent), m_environment(environment), m_navigator(std::move(navigator)), m_teams(std::move(teams))
 {
     setObjectName(QStringLiteral("accountScreen"));
     setWindowTitle(tr("Account"));
@@ -147,12 +149,21 @@ AccountScreen::AccountScreen(MacEnvironment &environment, std::function<MacNavig
 
     AccountStatusController &status = environment.model().accountStatus();
     connect(&status, &AccountStatusController::profileChanged, this, &AccountScreen::bind);
-    connect(&environment.model().registry(), &MacStoreRegistry::generationChanged, this, &AccountScreen::bind);
     connect(&status.billing(), &BillingSync::creditsAddedChanged, this, &AccountScreen::rebuildPage);
     bind();
 }
 
 AccountScreen::~AccountScreen() = default;
+
+QWidget *AccountScreen::host(MacEnvironment &environment, std::function<MacNavigator()> navigator)
+{
+    return new StoreHostBase(environment.model().registry(),
+                             [&environment, navigator = std::move(navigator)](std::shared_ptr<void> &keepAlive) {
+                                 std::shared_ptr<AccountTeamsResource> teams = teamsResource(environment);
+                                 keepAlive = teams;
+                                 return new AccountScreen(environment, std::move(teams), navigator);
+                             });
+}
 
 std::shared_ptr<AccountTeamsResource> AccountScreen::teamsResource(MacEnvironment &environment)
 {
@@ -182,7 +193,6 @@ void AccountScreen::bind()
 {
     for (const auto &connection : std::as_const(m_connections))
         disconnect(connection);
-    m_teams = teamsResource(m_environment);
     LoadableResource<ProfileSummary> &profile = m_environment.model().accountStatus().profile();
     m_loadState->setResource(&profile);
     QPointer<LoadableResourceBase> guard(&profile);

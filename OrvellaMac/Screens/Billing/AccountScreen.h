@@ -29,8 +29,13 @@ public:
     static constexpr int cardMinimumWidth = 300;
     static constexpr int cardSpacing = 16;
 
-    AccountScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, QWidget *parent = nullptr);
+    // `teams` is the registry's teams resource of the signed-in account.
+    AccountScreen(MacEnvironment &environment, std::shared_ptr<AccountTeamsResource> teams,
+                  std::function<MacNavigator()> navigator, QWidget *parent = nullptr);
     ~AccountScreen() override;
+
+    // The page in its store host, made anew over the next account's teams resource.
+    static QWidget *host(MacEnvironment &environment, std::function<MacNavigator()> navigator);
 
     // The teams resource the page shows: one per account in the registry.
     static std::shared_ptr<AccountTeamsResource> teamsResource(MacEnvironment &environment);

@@ -39,6 +39,7 @@
 #include <QMessageBox>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -342,7 +343,8 @@ private Q_SLOTS:
         profile.insert("url", "ftp://files.example.com/mchen");
         BillingShell shell(profile);
         shell.service.setOperationResponse(QStringLiteral("FetchMyTeams"), sixTeams());
-        AccountScreen screen(*shell.environment, [&shell] { return shell.navigator(); });
+        AccountScreen screen(*shell.environment, AccountScreen::teamsResource(*shell.environment),
+                             [&shell] { return shell.navigator(); });
         screen.resize(1200, 1000);
         screen.show();
         QTRY_VERIFY(screen.findChild<QLabel *>(QStringLiteral("creditsAvailable")));
@@ -382,12 +384,26 @@ private Q_SLOTS:
         QVERIFY(!shell.model->accountStatus().billing().creditsAdded());
     }
 
+    // Another account's teams resource gets an account page of its own instead of the page
+    // of the account before.
+    void accountHostShowsTheNextAccount()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        std::unique_ptr<QWidget> host(AccountScreen::host(*shell.environment, [&shell] { return shell.navigator(); }));
+        QPointer<AccountScreen> first = host->findChild<AccountScreen *>();
+        QVERIFY(first);
+        shell.model->registry().reset(1843);
+        QTRY_VERIFY(!first);
+        QCOMPARE(host->findChildren<AccountScreen *>().size(), 1);
+    }
+
     void paidAccountPage()
     {
         QJsonObject profile = BillingShell::profile(aYearAhead);
         profile.insert("isAdmin", true);
         BillingShell shell(profile);
-        AccountScreen screen(*shell.environment, [&shell] { return shell.navigator(); });
+        AccountScreen screen(*shell.environment, AccountScreen::teamsResource(*shell.environment),
+                             [&shell] { return shell.navigator(); });
         screen.resize(1200, 1000);
         screen.show();
         QTRY_VERIFY(screen.findChild<QLabel *>(QStringLiteral("planName")));
@@ -490,7 +506,8 @@ private Q_SLOTS:
             slow.delay = std::chrono::milliseconds(300);
             service.setFailure(QStringLiteral("FetchUserProfile"), slow, 1);
         });
-        AccountScreen screen(*shell.environment, [&shell] { return shell.navigator(); });
+        AccountScreen screen(*shell.environment, AccountScreen::teamsResource(*shell.environment),
+                             [&shell] { return shell.navigator(); });
         screen.resize(1200, 900);
         screen.show();
         QCoreApplication::processEvents();
@@ -525,7 +542,8 @@ private Q_SLOTS:
             unavailable.status = 503;
             service.setFailure(QStringLiteral("FetchCurrentUser"), unavailable);
         });
-        AccountScreen account(*shell.environment, [&shell] { return shell.navigator(); });
+        AccountScreen account(*shell.environment, AccountScreen::teamsResource(*shell.environment),
+                              [&shell] { return shell.navigator(); });
         PlanBillingScreen billing(*shell.environment);
         account.show();
         billing.show();
@@ -566,7 +584,8 @@ private Q_SLOTS:
                                          return ServiceDouble::Reply{200, "{\"data\":{\"url\":\"https://checkout.example.com/c/3\"}}"};
                                      });
         ComparePlansScreen plans(*shell.environment);
-        AccountScreen account(*shell.environment, [&shell] { return shell.navigator(); });
+        AccountScreen account(*shell.environment, AccountScreen::teamsResource(*shell.environment),
+                              [&shell] { return shell.navigator(); });
         plans.show();
         account.show();
         QTRY_VERIFY(plans.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton")));
@@ -594,7 +613,8 @@ private Q_SLOTS:
                                      [](const ServiceDouble::RecordedRequest &) {
                                          return ServiceDouble::Reply{200, "{\"data\":{\"url\":\"https://checkout.example.com/c/4?s=x\"}}"};
                                      });
-        AccountScreen account(*shell.environment, [&shell] { return shell.navigator(); });
+        AccountScreen account(*shell.environment, AccountScreen::teamsResource(*shell.environment),
+                              [&shell] { return shell.navigator(); });
         LinkFailureAlert::showFailuresOf(shell.model->services().browser(), &account, [&account] { return &account; });
         account.show();
         QTRY_VERIFY(account.findChild<QPushButton *>(QStringLiteral("topUpButton")));
@@ -628,7 +648,8 @@ private Q_SLOTS:
         QString pageName;
         std::function<void()> change;
         if (screen == QLatin1String("account")) {
-            widget = std::make_unique<AccountScreen>(*shell.environment, [&shell] { return shell.navigator(); });
+            widget = std::make_unique<AccountScreen>(*shell.environment, AccountScreen::teamsResource(*shell.environment),
+                                                     [&shell] { return shell.navigator(); });
             pageName = QStringLiteral("accountPage");
             change = [&billing] { billing.setCreditsAdded(500); };
         } else if (screen == QLatin1String("plans")) {
@@ -665,7 +686,8 @@ private Q_SLOTS:
         QFETCH(QString, button);
         BillingShell shell(BillingShell::profile(std::nullopt));
         shell.model->settingsRouter().setPane(SettingsPane::general);
-        AccountScreen screen(*shell.environment, [&shell] { return shell.navigator(); });
+        AccountScreen screen(*shell.environment, AccountScreen::teamsResource(*shell.environment),
+                             [&shell] { return shell.navigator(); });
         screen.resize(1200, 900);
         screen.show();
         QTRY_VERIFY(screen.findChild<QPushButton *>(button));

@@ -65,7 +65,7 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
                                          DevicesScreens::makeStore(environment),
                                          DevicesScreens::content(environment, context.storage));
     case MacSidebarItem::account:
-        return new AccountScreen(environment, context.navigator);
+        return AccountScreen::host(environment, context.navigator);
     case MacSidebarItem::featureFlags:
         return new FeatureFlagsScreen(environment, context.storage);
     case MacSidebarItem::siteConfiguration:
