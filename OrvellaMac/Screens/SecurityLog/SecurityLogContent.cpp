@@ -5,18 +5,17 @@
 
 #include "App/Model/MacEnvironment.h"
 #include "App/Model/SceneStorage.h"
-#include "UI/ScreenHeader.h"
 #include "Core/UserDefaults.h"
-#include "SegmentedPicker.h"
 #include "Stores/SecurityLog/SecurityLogStore.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/CopyButton.h"
+#include "UI/CurrentResourceRefresh.h"
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/ErrorBanner.h"
-#include "UI/InspectorToggle.h"
+#include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
-#include "UI/RefreshCommandModifier.h"
+#include "UI/ScreenHeader.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 
@@ -27,10 +26,8 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
-#include <QSplitter>
 #include <QTableView>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,7 +35,6 @@ namespace {
 constexpr auto inspectorKey = "securityLog.inspector";
 constexpr auto columnsKey = "securityLog.columns";
 
-// Ideal widths of the columns, in model order.
 // Minimum and starting widths in model order; the action column takes the width the others leave.
 std::vector<ColumnWidth> columnWidths()
 {
@@ -53,11 +49,6 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
 {
     setObjectName(QStringLiteral("securityLog"));
     setWindowTitle(tr("Security Log"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_refresh = new RefreshCommandModifier(this, [this]() -> QCoro::Task<> { co_await m_store.resource().refresh(); });
-    layout->addWidget(buildToolbar());
 
     m_model = new SecurityLogTableModel(this);
     m_table = new QTableView;
@@ -92,19 +83,25 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Security Events"), QStringLiteral("lock.shield"),
                                                              tr("Sign-ins and account changes will appear here.")),
                                     tableColumn);
+    m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_scene, this);
+    m_split->column()->setObjectName(QStringLiteral("securityLogInspectorColumn"));
+    // One inspector for the screen's life: it shows the selected event or its own empty state.
     m_inspector = new SecurityLogInspector;
-    m_splitter = new QSplitter(Qt::Horizontal, this);
-    m_splitter->addWidget(m_loadState);
-    m_splitter->addWidget(m_inspector);
-    m_splitter->setStretchFactor(0, 1);
-    m_splitter->setCollapsible(0, false);
-    layout->addWidget(m_splitter, 1);
+    m_split->setInspector(m_inspector);
+
+    m_refresh = new CurrentResourceRefresh(
+        this, [this]() -> LoadableResourceBase * { return &m_store.resource(); }, environment.defaults(),
+        environment.resourceUsage());
+    buildToolbar();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addWidget(m_split, 1);
 
     m_sentinel = new LoadMoreSentinel(m_table, environment.resourceUsage(), [this](std::stop_token stop) {
         return m_store.resource().loadMore(std::move(stop));
     });
-    m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(),
-                                                     [this]() -> QCoro::Task<> { co_await m_store.resource().refresh(); });
 
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         performPrimaryAction({m_model->data(index, SecurityLogTableModel::EntryIdRole).toLongLong()});
@@ -123,7 +120,6 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     });
     connect(&store, &SecurityLogStore::resourceChanged, this, &SecurityLogContent::bindResource);
 
-    setShowsInspector(m_scene.layoutFlag(QString::fromLatin1(inspectorKey), true));
     bindResource();
     const auto category = store.category();
     m_categories->setCurrentIndex(category ? int(*category) + 1 : 0);
@@ -135,7 +131,7 @@ SecurityLogContent::~SecurityLogContent()
         disconnect(connection);
 }
 
-QWidget *SecurityLogContent::buildToolbar()
+void SecurityLogContent::buildToolbar()
 {
     m_header = new ScreenHeader(tr("Security Log"), this);
     m_header->toolbar()->setObjectName(QStringLiteral("securityLogToolbar"));
@@ -148,29 +144,18 @@ QWidget *SecurityLogContent::buildToolbar()
         m_store.setCategory(index == 0 ? std::nullopt : std::optional(AuditLogCategories::all().at(index - 1)));
     });
     m_header->addToolWidget(m_categories);
-    auto *refresh = new QToolButton(m_header);
-    refresh->setObjectName(QStringLiteral("refresh"));
-    refresh->setDefaultAction(m_refresh->action());
-    m_header->addToolWidget(refresh);
-    m_inspectorToggle = new InspectorToggle(this);
-    m_inspectorToggle->setAvailable(true);
-    m_inspectorToggle->publishTo(this);
-    connect(m_inspectorToggle, &QAction::toggled, this, &SecurityLogContent::setShowsInspector);
-    m_header->setInspectorToggle(m_inspectorToggle);
-    return m_header;
+    m_header->setRefresh(m_refresh->command());
+    m_header->setInspectorToggle(m_split->toggle());
 }
 
 bool SecurityLogContent::showsInspector() const
 {
-    return m_inspector->isVisibleTo(const_cast<SecurityLogContent *>(this));
+    return m_split->isInspectorPresented();
 }
 
 void SecurityLogContent::setShowsInspector(bool shows)
 {
-    m_inspector->setVisible(shows);
-    if (m_inspectorToggle->isChecked() != shows)
-        m_inspectorToggle->setChecked(shows);
-    m_scene.setLayoutFlag(QString::fromLatin1(inspectorKey), shows);
+    m_split->setInspectorPresented(shows);
 }
 
 void SecurityLogContent::bindResource()
@@ -185,16 +170,8 @@ void SecurityLogContent::bindResource()
         connect(&resource, &PagedResourceBase::isLoadingMoreChanged, this, &SecurityLogContent::syncStatusBar),
         connect(&resource, &PagedResourceBase::nextCursorChanged, this, &SecurityLogContent::syncStatusBar),
         connect(&resource, &PagedResourceBase::loadMoreErrorChanged, this, &SecurityLogContent::syncStatusBar),
-        connect(&resource, &LoadableResourceBase::isRefreshingChanged, this,
-                [this, &resource] { m_refresh->setIsRefreshing(resource.isRefreshing()); }),
-        connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this, [this, &resource] {
-            m_refresh->setLastUpdated(resource.lastUpdated());
-            m_activation->setLastUpdated(resource.lastUpdated());
-        }),
     };
-    m_refresh->setIsRefreshing(resource.isRefreshing());
-    m_refresh->setLastUpdated(resource.lastUpdated());
-    m_activation->setLastUpdated(resource.lastUpdated());
+    m_refresh->rebind();
     m_header->followRefreshStatus(&resource);
     m_loadState->followState(&resource);
     QPointer<LoadableResourceBase> guard(&resource);
@@ -293,7 +270,7 @@ void SecurityLogContent::syncInspector()
 void SecurityLogContent::performPrimaryAction(const QSet<qint64> &ids)
 {
     m_store.setSelection(ids);
-    setShowsInspector(true);
+    m_split->setInspectorPresented(true);
 }
 
 void SecurityLogContent::copyEntries(const std::vector<AuditLogEntry> &entries)

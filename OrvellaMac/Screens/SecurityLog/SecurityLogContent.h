@@ -8,14 +8,12 @@
 #include <memory>
 #include <vector>
 
-class ActivationRefreshModifier;
-class InspectorToggle;
+class CurrentResourceRefresh;
+class InspectorSplitView;
 class ScreenHeader;
-class RefreshCommandModifier;
 class LoadMoreSentinel;
 class LoadStateView;
 class MacEnvironment;
-class QSplitter;
 class QTableView;
 class SecurityLogInspector;
 class SecurityLogStore;
@@ -40,6 +38,8 @@ public:
 
     QTableView *table() const { return m_table; }
     SecurityLogTableModel *model() const { return m_model; }
+    ScreenHeader *header() const { return m_header; }
+    InspectorSplitView *splitView() const { return m_split; }
     SegmentedPicker *categoryPicker() const { return m_categories; }
     TableStatusBar *statusBar() const { return m_statusBar; }
     LoadStateView *loadState() const { return m_loadState; }
@@ -61,7 +61,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *buildToolbar();
+    void buildToolbar();
     void bindResource();
     void load();
     void syncRows();
@@ -76,17 +76,15 @@ private:
     SceneStorage m_scene;
     ScreenHeader *m_header = nullptr;
     SegmentedPicker *m_categories = nullptr;
-    InspectorToggle *m_inspectorToggle = nullptr;
     LoadStateView *m_loadState;
     QTableView *m_table;
     SecurityLogTableModel *m_model;
     ErrorBanner *m_loadMoreBanner;
     TableStatusBar *m_statusBar;
-    QSplitter *m_splitter;
+    InspectorSplitView *m_split;
     SecurityLogInspector *m_inspector;
     LoadMoreSentinel *m_sentinel = nullptr;
-    RefreshCommandModifier *m_refresh = nullptr;
-    ActivationRefreshModifier *m_activation = nullptr;
+    CurrentResourceRefresh *m_refresh = nullptr;
     QList<QMetaObject::Connection> m_resourceConnections;
     bool m_syncingSelection = false;
 };

@@ -3,7 +3,6 @@
 #include "Screens/SecurityLog/SecurityLogInspector.h"
 #include "Screens/SecurityLog/SecurityLogScreen.h"
 #include "Screens/SecurityLog/SecurityLogTableModel.h"
-#include "Screens/SecurityLog/SegmentedPicker.h"
 
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
@@ -12,7 +11,12 @@
 #include "Services/MemoryKeychainBackend.h"
 #include "Stores/SecurityLog/SecurityLogStore.h"
 #include "UI/ContentUnavailableView.h"
+#include "UI/FocusedValues.h"
+#include "UI/InspectorSplitView.h"
+#include "UI/InspectorToggle.h"
 #include "UI/LoadStateView.h"
+#include "UI/ScreenHeader.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/TableSupport.h"
 
 #include "AppTestDoubles.h"
@@ -30,6 +34,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace SecurityLogScreenTests {
@@ -174,12 +179,55 @@ private Q_SLOTS:
         content()->table()->selectRow(1);
         const qint64 selected = content()->model()->entryAt(1).id;
         const qsizetype before = service->requests(operation).size();
-        content()->findChild<QToolButton *>(QStringLiteral("refresh"))->click();
+        auto *refresh = content()->findChild<QAction *>(QStringLiteral("refreshAction"));
+        QVERIFY(refresh);
+        qobject_cast<QToolButton *>(content()->header()->toolbar()->widgetForAction(refresh))->click();
         QTRY_VERIFY(service->requests(operation).size() > before);
         const QJsonObject variables = service->requests(operation).at(before).json().value("variables").toObject();
         QCOMPARE(variables.value("pagination").toObject().value("lastId").toInteger(), 536870912);
         QTRY_VERIFY(!storeOf()->resource().isRefreshing());
         QCOMPARE(storeOf()->selection(), QSet<qint64>({selected}));
+    }
+
+    // The View menu's command flips the inspector the header's toggle shows, and the choice is
+    // kept in the window's storage under the screen's key.
+    void viewMenuShowsAndHidesTheInspector()
+    {
+        show();
+        QTRY_COMPARE(content()->model()->rowCount(), 20);
+        InspectorSplitView *split = content()->splitView();
+        QVERIFY(split->column()->isVisible());
+        QCOMPARE(split->inspector(), static_cast<QWidget *>(content()->inspector()));
+        QVERIFY(content()->header()->toolbar()->actions().contains(split->toggle()));
+        const SceneStorage scene(defaults.defaults(), QStringLiteral("main"));
+        for (const bool presented : {false, true}) {
+            const auto command = FocusedValues::of(screen.get())->inspectorAction();
+            QVERIFY(command);
+            QCOMPARE(command->isPresented, !presented);
+            command->toggle();
+            QCOMPARE(split->isInspectorPresented(), presented);
+            QCOMPARE(split->column()->isVisible(), presented);
+            QCOMPARE(split->toggle()->isChecked(), presented);
+            QCOMPARE(scene.layoutFlag(QStringLiteral("securityLog.inspector"), true), presented);
+        }
+    }
+
+    // A hidden inspector stays hidden when the screen is made again in that window, until the
+    // primary action on a row shows it.
+    void hiddenInspectorIsKeptUntilThePrimaryAction()
+    {
+        show();
+        content()->splitView()->toggle()->trigger();
+        QVERIFY(!content()->splitView()->isInspectorPresented());
+        show();
+        QTRY_COMPARE(content()->model()->rowCount(), 20);
+        QVERIFY(!content()->splitView()->column()->isVisible());
+        QVERIFY(!FocusedValues::of(screen.get())->inspectorAction()->isPresented);
+        content()->table()->selectRow(4);
+        content()->table()->setFocus();
+        QTest::keyClick(content()->table(), Qt::Key_Return);
+        QVERIFY(content()->splitView()->column()->isVisible());
+        QCOMPARE(content()->inspector()->shownEntryId(), std::optional(content()->model()->entryAt(4).id));
     }
 
     void copyPutsOneRowsEightFields()

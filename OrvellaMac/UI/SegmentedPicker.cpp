@@ -1,6 +1,6 @@
 #include "SegmentedPicker.h"
 
-#include "UI/SegmentButton.h"
+#include "SegmentButton.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

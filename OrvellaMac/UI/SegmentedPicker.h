@@ -6,8 +6,9 @@
 class QButtonGroup;
 class QToolButton;
 
-// A row of mutually exclusive segments, one of which is always selected; the segmented
-// control of toolbars and forms. Choosing a segment emits currentIndexChanged.
+// A row of mutually exclusive segments (the kit's SegmentButton), one of which is always
+// selected; the segmented control of toolbars and forms. Choosing a segment emits
+// currentIndexChanged. Owned by its parent.
 class SegmentedPicker : public QWidget
 {
     Q_OBJECT
