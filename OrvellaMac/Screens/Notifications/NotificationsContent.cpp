@@ -10,21 +10,21 @@
 #include "App/Model/MacAppModel.h"
 #include "Core/DetachedTask.h"
 #include "Stores/Notifications/NotificationsStore.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/CardSurface.h"
 #include "UI/CopyButton.h"
+#include "UI/CurrentResourceRefresh.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/ErrorBanner.h"
 #include "UI/FocusedValues.h"
 #include "UI/LoadStateView.h"
-#include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
+#include "UI/MenuToolButton.h"
+#include "UI/ScreenHeader.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableSupport.h"
 
 #include <QActionGroup>
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -65,13 +65,12 @@ CardSurface *card(QWidget *content)
 NotificationsContent::NotificationsContent(NotificationsStore &store, Context context, QWidget *parent)
     : QWidget(parent), m_store(store), m_context(std::move(context))
 {
+    Q_ASSERT(m_context.defaults);
     setObjectName(QStringLiteral("notificationsContent"));
     setWindowTitle(tr("Notifications"));
-    m_refresh = new RefreshCommandModifier(this, [this]() -> QCoro::Task<> { co_await m_store.refresh(); });
-    if (m_context.defaults) {
-        m_activation = new ActivationRefreshModifier(this, *m_context.defaults, m_context.resourceUsage,
-                                                     [this]() -> QCoro::Task<> { co_await m_store.refresh(); });
-    }
+    m_refresh = new CurrentResourceRefresh(
+        this, [this]() -> LoadableResourceBase * { return &m_store.resource(); }, *m_context.defaults,
+        m_context.resourceUsage);
 
     m_pane = new NotificationReadingPane(
         m_context.webSite, [this](qint64 id) { markRead(id); }, [this](const NotificationItem &item) { open(item); });
@@ -85,10 +84,11 @@ NotificationsContent::NotificationsContent(NotificationsStore &store, Context co
     body->addWidget(listCard, 0);
     body->addWidget(card(m_pane), 1);
 
+    buildHeader();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildHeader());
+    layout->addWidget(m_header);
     layout->addLayout(body, 1);
 
     m_dwell = new NotificationDwell(m_store, std::move(m_context.dwellTimer), this);
@@ -108,7 +108,7 @@ NotificationsContent::NotificationsContent(NotificationsStore &store, Context co
     });
     if (m_context.model) {
         connect(m_context.model, &MacAppModel::sidebarBadgesChanged, this, [this] {
-            syncSubtitle();
+            syncRefreshStatus();
             publishActions();
         });
     }
@@ -123,52 +123,36 @@ NotificationsContent::~NotificationsContent()
         disconnect(connection);
 }
 
-QWidget *NotificationsContent::buildHeader()
+void NotificationsContent::buildHeader()
 {
-    auto *bar = new QWidget;
-    bar->setObjectName(QStringLiteral("notificationsHeader"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(20, 10, 20, 0);
-    auto *titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    auto *title = new QLabel(tr("Notifications"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() + 4);
-    titleFont.setWeight(QFont::DemiBold);
-    title->setFont(titleFont);
-    m_subtitle = new QLabel;
-    m_subtitle->setObjectName(QStringLiteral("notificationsSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
-    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
-    titles->addWidget(title);
-    titles->addWidget(m_subtitle);
-    row->addLayout(titles);
-    row->addStretch(1);
+    m_header = new ScreenHeader(tr("Notifications"), this);
+    m_header->subtitleLabel()->setObjectName(QStringLiteral("notificationsSubtitle"));
+    addFilterControls();
+    m_markAll = new QPushButton(tr("Mark All as Read"), m_header);
+    m_markAll->setObjectName(QStringLiteral("markAllRead"));
+    m_markAll->setToolTip(tr("Mark All as Read (%1)").arg(shortcutText("Alt+Shift+Ctrl+U")));
+    connect(m_markAll, &QPushButton::clicked, this, &NotificationsContent::markAllRead);
+    m_header->addToolWidget(m_markAll);
+    m_header->setRefresh(m_refresh->command());
+}
 
-    // "Show": All / Unread, one of the two always on.
-    auto *show = new QButtonGroup(bar);
-    m_all = new QToolButton;
-    m_all->setObjectName(QStringLiteral("showAll"));
-    m_all->setText(tr("All"));
-    m_unread = new QToolButton;
-    m_unread->setObjectName(QStringLiteral("showUnread"));
-    m_unread->setText(tr("Unread"));
-    for (QToolButton *button : {m_all, m_unread}) {
-        button->setCheckable(true);
-        button->setAccessibleDescription(tr("Show"));
-        show->addButton(button);
-        row->addWidget(button);
-    }
-    connect(m_unread, &QToolButton::toggled, this, [this](bool unreadOnly) {
+// "Show": All or Unread; then the menu of kinds.
+void NotificationsContent::addFilterControls()
+{
+    m_show = new SegmentedPicker(tr("Show"), {tr("All"), tr("Unread")}, m_header);
+    m_show->setObjectName(QStringLiteral("showPicker"));
+    m_show->segment(0)->setObjectName(QStringLiteral("showAll"));
+    m_show->segment(1)->setObjectName(QStringLiteral("showUnread"));
+    connect(m_show, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
         NotificationsFilter filter = m_store.filter();
-        filter.unreadOnly = unreadOnly;
+        filter.unreadOnly = index == 1;
         m_store.setFilter(filter);
     });
+    m_header->addToolWidget(m_show);
 
-    m_kindMenu = new QToolButton;
+    m_kindMenu = new MenuToolButton(m_header);
     m_kindMenu->setObjectName(QStringLiteral("kindFilter"));
     m_kindMenu->setToolTip(tr("Filter by Type"));
-    m_kindMenu->setPopupMode(QToolButton::InstantPopup);
     auto *menu = new QMenu(m_kindMenu);
     auto *kinds = new QActionGroup(menu);
     auto addKind = [this, menu, kinds](const QString &text, std::optional<NotificationItem::Kind> kind) {
@@ -190,19 +174,22 @@ QWidget *NotificationsContent::buildHeader()
     for (const auto kind : NotificationItem::allKinds)
         addKind(NotificationKindStyle::title(kind), kind);
     m_kindMenu->setMenu(menu);
-    row->addWidget(m_kindMenu);
+    m_header->addToolWidget(m_kindMenu);
+}
 
-    m_markAll = new QPushButton(tr("Mark All as Read"));
-    m_markAll->setObjectName(QStringLiteral("markAllRead"));
-    m_markAll->setToolTip(tr("Mark All as Read (%1)").arg(shortcutText("Alt+Shift+Ctrl+U")));
-    connect(m_markAll, &QPushButton::clicked, this, &NotificationsContent::markAllRead);
-    row->addWidget(m_markAll);
+QLabel *NotificationsContent::subtitleLabel() const
+{
+    return m_header->subtitleLabel();
+}
 
-    auto *refresh = new QToolButton;
-    refresh->setObjectName(QStringLiteral("refresh"));
-    refresh->setDefaultAction(m_refresh->action());
-    row->addWidget(refresh);
-    return bar;
+QToolButton *NotificationsContent::allButton() const
+{
+    return m_show->segment(0);
+}
+
+QToolButton *NotificationsContent::unreadButton() const
+{
+    return m_show->segment(1);
 }
 
 QWidget *NotificationsContent::buildListPanel()
@@ -259,9 +246,13 @@ void NotificationsContent::bindResource()
         connect(&resource, &PagedResourceBase::nextCursorChanged, this, &NotificationsContent::syncPaging),
         connect(&resource, &PagedResourceBase::isLoadingMoreChanged, this, &NotificationsContent::syncPaging),
         connect(&resource, &PagedResourceBase::loadMoreErrorChanged, this, &NotificationsContent::syncPaging),
-        connect(&resource, &LoadableResourceBase::isRefreshingChanged, this, &NotificationsContent::syncSubtitle),
-        connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this, &NotificationsContent::syncSubtitle),
     };
+    m_refresh->rebind();
+    // The application-wide unread count leads the refresh status; the rows shown do not count.
+    m_header->followRefreshStatus(&resource, [this]() -> std::optional<QString> {
+        const qint64 unread = m_store.unreadCount();
+        return unread >= 1 ? std::optional(tr("%n unread", nullptr, int(unread))) : std::nullopt;
+    });
     m_loadState->followState(&resource);
     // followState retries with the resource's refresh; the inbox retries with the store's load.
     QPointer<NotificationsStore> store(&m_store);
@@ -330,7 +321,7 @@ bool NotificationsContent::canMarkAllRead() const
 void NotificationsContent::syncFilterControls()
 {
     const NotificationsFilter &filter = m_store.filter();
-    (filter.unreadOnly ? m_unread : m_all)->setChecked(true);
+    m_show->setCurrentIndex(filter.unreadOnly ? 1 : 0);
     m_kindMenu->setText(filter.kind ? NotificationKindStyle::title(*filter.kind) : tr("All Types"));
     for (QAction *action : m_kindMenu->menu()->actions()) {
         if (action->isCheckable())
@@ -347,7 +338,7 @@ void NotificationsContent::syncRows()
     syncSelectionToView();
     syncSelected();
     syncPaging();
-    syncSubtitle();
+    syncRefreshStatus();
 }
 
 void NotificationsContent::syncPaging()
@@ -367,17 +358,9 @@ void NotificationsContent::syncPaging()
     m_sentinel->setLoadingEnabled(hasMore && !error && !resource.isLoadingMore());
 }
 
-void NotificationsContent::syncSubtitle()
+void NotificationsContent::syncRefreshStatus()
 {
-    const qint64 unread = m_store.unreadCount();
-    const std::optional<QString> leading = unread >= 1 ? std::optional(tr("%n unread", nullptr, int(unread)))
-                                                       : std::nullopt;
-    const NotificationsStore::Resource &resource = m_store.resource();
-    m_subtitle->setText(RefreshStatus::subtitle(leading, resource.lastUpdated(), resource.isRefreshing()));
-    m_refresh->setIsRefreshing(resource.isRefreshing());
-    m_refresh->setLastUpdated(resource.lastUpdated());
-    if (m_activation)
-        m_activation->setLastUpdated(resource.lastUpdated());
+    m_header->syncRefreshStatus();
     m_markAll->setEnabled(canMarkAllRead());
 }
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-class ActivationRefreshModifier;
+class CurrentResourceRefresh;
 class ErrorBanner;
 class LoadMoreSentinel;
 class LoadStateView;
@@ -27,8 +27,9 @@ class QListView;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class RefreshCommandModifier;
 class ResourceUsagePreference;
+class ScreenHeader;
+class SegmentedPicker;
 class StoreErrorAlert;
 class UserDefaults;
 
@@ -43,7 +44,7 @@ class NotificationsContent : public QWidget
 public:
     struct Context
     {
-        UserDefaults *defaults = nullptr; // the activation refresh's setting
+        UserDefaults *defaults = nullptr; // required: the activation refresh's setting
         ResourceUsagePreference *resourceUsage = nullptr;
         MacAppModel *model = nullptr;    // its badge counts change the subtitle and "Mark All as Read"
         QUrl webSite;
@@ -67,13 +68,15 @@ public:
     // The menu of a row; shown by a right click, which pauses the dwell while it is open.
     QMenu *contextMenu(const NotificationItem &item);
 
-    QLabel *subtitleLabel() const { return m_subtitle; }
+    ScreenHeader *header() const { return m_header; }
+    QLabel *subtitleLabel() const;
     QListView *listView() const { return m_list; }
     NotificationListModel *listModel() const { return m_model; }
     LoadStateView *loadState() const { return m_loadState; }
     NotificationReadingPane *readingPane() const { return m_pane; }
-    QToolButton *allButton() const { return m_all; }
-    QToolButton *unreadButton() const { return m_unread; }
+    SegmentedPicker *showPicker() const { return m_show; }
+    QToolButton *allButton() const;
+    QToolButton *unreadButton() const;
     QToolButton *kindMenuButton() const { return m_kindMenu; }
     QPushButton *markAllButton() const { return m_markAll; }
     ErrorBanner *loadMoreBanner() const { return m_loadMoreBanner; }
@@ -85,7 +88,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QWidget *buildHeader();
+    void buildHeader();
+    void addFilterControls();
     QWidget *buildListPanel();
     void bindResource();
     void load();
@@ -94,7 +98,7 @@ private:
     void syncFilterControls();
     void syncRows();
     void syncPaging();
-    void syncSubtitle();
+    void syncRefreshStatus();
     void syncSelectionToView();
     void syncSelectionFromView();
     void syncSelected();
@@ -103,9 +107,8 @@ private:
 
     NotificationsStore &m_store;
     Context m_context;
-    QLabel *m_subtitle = nullptr;
-    QToolButton *m_all = nullptr;
-    QToolButton *m_unread = nullptr;
+    ScreenHeader *m_header = nullptr;
+    SegmentedPicker *m_show = nullptr;
     QToolButton *m_kindMenu = nullptr;
     QPushButton *m_markAll = nullptr;
     QListView *m_list = nullptr;
@@ -114,8 +117,7 @@ private:
     ErrorBanner *m_loadMoreBanner = nullptr;
     NotificationReadingPane *m_pane = nullptr;
     LoadMoreSentinel *m_sentinel = nullptr;
-    RefreshCommandModifier *m_refresh = nullptr;
-    ActivationRefreshModifier *m_activation = nullptr;
+    CurrentResourceRefresh *m_refresh = nullptr;
     StoreErrorAlert *m_errorAlert = nullptr;
     NotificationDwell *m_dwell = nullptr;
     QList<QMetaObject::Connection> m_resourceConnections;

@@ -14,11 +14,14 @@
 #include "UI/ErrorBanner.h"
 #include "UI/FocusedValues.h"
 #include "UI/LoadStateView.h"
+#include "UI/ScreenHeader.h"
+#include "UI/SegmentedPicker.h"
 
 #include "ServiceDouble.h"
 #include "ShellFixture.h"
 #include "ScreenshotAppearance.h"
 
+#include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QApplication>
 #include <QDir>
@@ -30,6 +33,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace NotificationsScreenTests {
@@ -123,6 +127,7 @@ private Q_SLOTS:
     void emptyStatesFollowTheFilter_data();
     void emptyStatesFollowTheFilter();
     void daySectionsTimesAndSubtitle();
+    void headerHoldsTheFiltersMarkAllAndRefresh();
     void filtersReloadAndLabelTheMenu();
     void rowMenus();
     void readingPaneAndOpening();
@@ -182,6 +187,8 @@ void tst_NotificationsScreen::show(const std::optional<QJsonObject> &body, bool 
         context.dwellTimer = std::move(m_nextDwellTimer);
     }
     m_content = std::make_unique<NotificationsContent>(*m_store, std::move(context));
+    new QAbstractItemModelTester(m_content->listModel(), QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                 m_content.get());
     m_content->resize(1100, 700);
     m_content->show();
     if (waitForLoad)
@@ -213,6 +220,8 @@ void tst_NotificationsScreen::loadingShowsTheSkeleton()
     QCOMPARE(m_content->loadState()->stateKind(), PageStateKind::Loading);
     auto *skeleton = m_content->loadState()->findChild<NotificationsSkeleton *>();
     QVERIFY(skeleton);
+    new QAbstractItemModelTester(skeleton->list()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                 skeleton);
     QCOMPARE(skeleton->list()->model()->rowCount(), NotificationsSkeleton::rowCount);
     // Redacted rows: blocks of one tone over the background, no placeholder sentence in glyphs.
     const QSet<QRgb> colours = coloursOf(skeleton->list()->viewport()->grab().toImage());
@@ -304,6 +313,34 @@ void tst_NotificationsScreen::daySectionsTimesAndSubtitle()
     // The count is the account's, not the rows': nothing unread leaves only the refresh status.
     m_shell->model->accountStatus().setUnreadNotificationCount(0);
     QVERIFY(m_content->subtitleLabel()->text().startsWith(QStringLiteral("Updated ")));
+}
+
+// The screen's own items come first in the header's toolbar, in their order, then Refresh,
+// which asks for the first page again; the inbox has no inspector toggle.
+void tst_NotificationsScreen::headerHoldsTheFiltersMarkAllAndRefresh()
+{
+    show(answer(fiveDays(), 2));
+    ScreenHeader *header = m_content->header();
+    QCOMPARE(header->title(), QStringLiteral("Notifications"));
+    QList<QObject *> shown;
+    for (QAction *action : header->toolbar()->actions()) {
+        if (!action->isVisible())
+            continue;
+        QWidget *widget = header->toolbar()->widgetForAction(action);
+        shown.append(widget == m_content->showPicker() || widget == m_content->kindMenuButton()
+                             || widget == m_content->markAllButton()
+                         ? static_cast<QObject *>(widget)
+                         : action);
+    }
+    auto *refresh = m_content->findChild<QAction *>(QStringLiteral("refreshAction"));
+    QVERIFY(refresh);
+    QCOMPARE(shown, (QList<QObject *>{m_content->showPicker(), m_content->kindMenuButton(), m_content->markAllButton(),
+                                      refresh}));
+    QCOMPARE(m_content->showPicker()->accessibleName(), QStringLiteral("Show"));
+    refresh->trigger();
+    QTRY_COMPARE(m_double->requests(QStringLiteral("FetchUserNotifications")).size(), 2);
+    QTRY_VERIFY(!m_store->resource().isRefreshing());
+    QVERIFY(m_content->subtitleLabel()->text().startsWith(QStringLiteral("2 unread · Updated ")));
 }
 
 void tst_NotificationsScreen::filtersReloadAndLabelTheMenu()
