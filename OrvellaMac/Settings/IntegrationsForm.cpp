@@ -46,19 +46,14 @@ IntegrationsForm::IntegrationsForm(ApiTokensStore &tokens, WebhooksStore &webhoo
         co_await tokensRefresh;
         co_await webhooksRefresh;
     });
-    m_revokeAlert = std::make_unique<StoreErrorAlert>(
-        this, tr("Couldn't Revoke Token"), [&tokens] { return tokens.mutationError(); },
-        [&tokens] { tokens.setMutationError(std::nullopt); });
-    m_webhookAlert = std::make_unique<StoreErrorAlert>(
-        this, tr("Couldn't Update Webhook"), [&webhooks] { return webhooks.mutationError(); },
-        [&webhooks] { webhooks.setMutationError(std::nullopt); });
+    m_revokeAlert = std::make_unique<StoreErrorAlert>(this, tr("Couldn't Revoke Token"), tokens.revocations());
+    m_toggleAlert = std::make_unique<StoreErrorAlert>(this, tr("Couldn't Update Webhook"), webhooks.toggles());
+    m_deleteWebhookAlert = std::make_unique<StoreErrorAlert>(this, tr("Couldn't Update Webhook"), webhooks.deletions());
 
-    connect(&tokens, &ApiTokensStore::mutationErrorChanged, this, [this] { m_revokeAlert->sync(); });
-    connect(&webhooks, &WebhooksStore::mutationErrorChanged, this, [this] { m_webhookAlert->sync(); });
     connect(&tokens.tokens(), &LoadableResourceBase::stateChanged, this, &IntegrationsForm::syncTokens);
     connect(&webhooks.webhooks(), &LoadableResourceBase::stateChanged, this, &IntegrationsForm::syncWebhooks);
-    connect(&tokens, &ApiTokensStore::revokingIdsChanged, this, &IntegrationsForm::syncBars);
-    connect(&webhooks, &WebhooksStore::deletingIdsChanged, this, &IntegrationsForm::syncBars);
+    connect(&tokens.revocations(), &StoreMutations::busyIdsChanged, this, &IntegrationsForm::syncBars);
+    connect(&webhooks.deletions(), &StoreMutations::busyIdsChanged, this, &IntegrationsForm::syncBars);
     connect(&tokens.tokens(), &LoadableResourceBase::isRefreshingChanged, this, &IntegrationsForm::syncRefreshing);
     connect(&webhooks.webhooks(), &LoadableResourceBase::isRefreshingChanged, this, &IntegrationsForm::syncRefreshing);
     connect(m_tokensTable, &SettingsTableView::selectedIdChanged, this, &IntegrationsForm::syncBars);
@@ -229,13 +224,13 @@ void IntegrationsForm::syncWebhooks()
 
 void IntegrationsForm::syncBars()
 {
-    m_tokensTable->setRevokingIds(m_tokens.revokingIds());
+    m_tokensTable->setRevokingIds(m_tokens.revocations().busyIds());
     const QVariant token = m_tokensTable->selectedId();
     m_tokensBar->setCanRemove(token.isValid() && m_tokensTable->tokensModel()->token(token.toLongLong())
-                              && !m_tokens.revokingIds().contains(token.toLongLong()));
+                              && !m_tokens.revocations().isBusy(token.toLongLong()));
     const QVariant webhook = m_webhooksTable->selectedId();
     m_webhooksBar->setCanRemove(webhook.isValid() && m_webhooksTable->webhooksModel()->webhook(webhook.toLongLong())
-                                && !m_webhooks.deletingIds().contains(webhook.toLongLong()));
+                                && !m_webhooks.deletions().isBusy(webhook.toLongLong()));
     m_details->setEnabled(webhook.isValid());
 }
 

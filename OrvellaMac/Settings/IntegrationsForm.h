@@ -82,5 +82,6 @@ private:
     DestructiveConfirmation *m_confirmation;
     RefreshCommandModifier *m_refresh;
     std::unique_ptr<StoreErrorAlert> m_revokeAlert;
-    std::unique_ptr<StoreErrorAlert> m_webhookAlert;
+    std::unique_ptr<StoreErrorAlert> m_toggleAlert;
+    std::unique_ptr<StoreErrorAlert> m_deleteWebhookAlert;
 };

@@ -194,7 +194,7 @@ WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId,
 
     connect(&resource, &LoadableResourceBase::stateChanged, this, &WebhookDetailsSheet::rebuild);
     connect(&resource, &LoadableResourceBase::isRefreshingChanged, this, &WebhookDetailsSheet::syncControls);
-    connect(&store, &WebhooksStore::togglingIdsChanged, this, &WebhookDetailsSheet::syncControls);
+    connect(&store.toggles(), &StoreMutations::busyIdsChanged, this, &WebhookDetailsSheet::syncControls);
     rebuild();
 }
 
@@ -472,7 +472,7 @@ void WebhookDetailsSheet::showSelectedDelivery()
 void WebhookDetailsSheet::syncControls()
 {
     if (m_active)
-        m_active->setEnabled(!m_store.togglingIds().contains(m_webhookId));
+        m_active->setEnabled(!m_store.toggles().isBusy(m_webhookId));
     if (m_refresh)
         m_refresh->setEnabled(!m_store.detail(m_webhookId).isRefreshing());
 }

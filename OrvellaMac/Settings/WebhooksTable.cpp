@@ -24,9 +24,86 @@ QString webhookTimeoutText(qint64 seconds, bool fullUnit)
                         : QCoreApplication::translate("Webhooks", "%1 seconds").arg(QLocale().toString(seconds));
 }
 
-WebhooksTableModel::WebhooksTableModel(Clock clock, QObject *parent)
-    : QAbstractTableModel(parent), m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+namespace {
+
+using Webhook = WebhookItem;
+using Role = std::function<QVariant(const Webhook &, int)>;
+
+QVariant tone(Tone value)
 {
+    return int(value);
+}
+
+// A column of figures: right-aligned in the fixed-width font.
+Role monospaced()
+{
+    return [](const Webhook &, int role) { return role == StyledCell::MonospacedRole ? QVariant(true) : QVariant(); };
+}
+
+} // namespace
+
+std::vector<TableColumn<WebhookItem>> WebhooksTableModel::columns(const WebhooksTableModel *model)
+{
+    constexpr Qt::Alignment figures = Qt::AlignRight | Qt::AlignVCenter;
+    return {
+        // The switch: its state only, asked to change through toggleRequested.
+        {QStringLiteral("active"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Active"), {}, {}, {},
+         [](const Webhook &webhook) { return QVariant(webhook.isActive ? tr("Active") : tr("Paused")); },
+         [](const Webhook &webhook, int role) {
+             if (role == Qt::CheckStateRole)
+                 return QVariant(webhook.isActive ? Qt::Checked : Qt::Unchecked);
+             return role == Qt::AccessibleTextRole ? QVariant(tr("Active")) : QVariant();
+         }},
+        {QStringLiteral("name"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Name"),
+         [](const Webhook &webhook) { return QVariant(webhook.name); }, {}, {},
+         [](const Webhook &webhook) { return QVariant(StyledCell::plainToolTip(webhook.description)); },
+         [](const Webhook &webhook, int role) {
+             return role == StyledCell::ToneRole ? tone(webhook.isActive ? Tone::Primary : Tone::Secondary) : QVariant();
+         }},
+        {QStringLiteral("event"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Event"),
+         [](const Webhook &webhook) { return QVariant(webhook.eventName); }, {}, {}, {},
+         [](const Webhook &, int role) { return role == StyledCell::ToneRole ? tone(Tone::Secondary) : QVariant(); }},
+        {QStringLiteral("url"), QT_TRANSLATE_NOOP("WebhooksTableModel", "URL"),
+         [](const Webhook &webhook) { return QVariant(webhook.url); }, {}, {},
+         [](const Webhook &webhook) { return QVariant(StyledCell::plainToolTip(webhook.url)); },
+         [](const Webhook &, int role) {
+             if (role == StyledCell::ToneRole)
+                 return tone(Tone::Secondary);
+             if (role == StyledCell::MonospacedRole)
+                 return QVariant(true);
+             return role == StyledCell::ElideRole ? QVariant(int(Qt::ElideMiddle)) : QVariant();
+         }},
+        {QStringLiteral("verified"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Verified"),
+         [](const Webhook &webhook) { return QVariant(webhook.isVerified ? tr("Yes") : tr("No")); }, {}, {}, {},
+         [](const Webhook &webhook, int role) {
+             if (role == Qt::AccessibleTextRole)
+                 return QVariant(webhook.isVerified ? tr("Verified") : tr("Not verified"));
+             return role == StyledCell::ToneRole ? tone(webhook.isVerified ? Tone::Success : Tone::Secondary)
+                                                 : QVariant();
+         }},
+        {QStringLiteral("timeout"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Timeout"),
+         [](const Webhook &webhook) { return QVariant(webhookTimeoutText(webhook.timeoutSeconds, false)); }, figures,
+         [](const Webhook &webhook) { return QVariant(webhook.timeoutSeconds); }, {}, monospaced()},
+        {QStringLiteral("retries"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Retries"),
+         [](const Webhook &webhook) { return QVariant(QLocale().toString(webhook.retryCount)); }, figures,
+         [](const Webhook &webhook) { return QVariant(webhook.retryCount); }, {}, monospaced()},
+        {QStringLiteral("created"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Created"),
+         [model](const Webhook &webhook) {
+             return QVariant(
+                 TableCells::timestampText(webhook.createdAt, TimestampCell::Style::Date, model->now(), QLocale()));
+         },
+         {}, [](const Webhook &webhook) { return QVariant(webhook.createdAt); },
+         [model](const Webhook &webhook) { return QVariant(formatRelativeDate(webhook.createdAt, model->now())); }},
+    };
+}
+
+WebhooksTableModel::WebhooksTableModel(Clock clock, QObject *parent)
+    : VectorTableModel("WebhooksTableModel", columns(this), parent)
+    , m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+{
+    setRowRole([](const Webhook &webhook, int role) {
+        return role == SettingsTableView::IdRole ? QVariant(webhook.id) : QVariant();
+    });
 }
 
 QStringList WebhooksTableModel::columnIds()
@@ -36,62 +113,28 @@ QStringList WebhooksTableModel::columnIds()
             QStringLiteral("retries"),  QStringLiteral("created")};
 }
 
-void WebhooksTableModel::setWebhooks(std::vector<WebhookItem> webhooks)
-{
-    beginResetModel();
-    m_webhooks = std::move(webhooks);
-    endResetModel();
-}
-
 void WebhooksTableModel::setTogglingIds(const QSet<qint64> &ids)
 {
+    if (m_togglingIds == ids)
+        return;
     m_togglingIds = ids;
-    if (!m_webhooks.empty())
-        Q_EMIT dataChanged(index(0, Active), index(rowCount() - 1, Active));
+    // The switch of a webhook whose toggle runs is disabled.
+    itemsChanged();
 }
 
 const WebhookItem *WebhooksTableModel::webhook(qint64 id) const
 {
-    for (const WebhookItem &webhook : m_webhooks) {
-        if (webhook.id == id)
-            return &webhook;
-    }
-    return nullptr;
-}
-
-int WebhooksTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_webhooks.size());
-}
-
-int WebhooksTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant WebhooksTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
-    case Active: return tr("Active");
-    case Name: return tr("Name");
-    case Event: return tr("Event");
-    case Url: return tr("URL");
-    case Verified: return tr("Verified");
-    case Timeout: return tr("Timeout");
-    case Retries: return tr("Retries");
-    case Created: return tr("Created");
-    }
-    return {};
+    const auto row = rowWhere([id](const Webhook &webhook) { return webhook.id == id; });
+    return row ? item(*row) : nullptr;
 }
 
 Qt::ItemFlags WebhooksTableModel::flags(const QModelIndex &index) const
 {
-    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.column() == Active && index.row() < rowCount()) {
+    Qt::ItemFlags flags = VectorTableModel::flags(index);
+    const Webhook *row = index.isValid() ? item(index.row()) : nullptr;
+    if (row && index.column() == Active) {
         flags |= Qt::ItemIsUserCheckable;
-        if (m_togglingIds.contains(m_webhooks[std::size_t(index.row())].id))
+        if (m_togglingIds.contains(row->id))
             flags &= ~Qt::ItemIsEnabled;
     }
     return flags;
@@ -99,87 +142,12 @@ Qt::ItemFlags WebhooksTableModel::flags(const QModelIndex &index) const
 
 bool WebhooksTableModel::setData(const QModelIndex &index, const QVariant &, int role)
 {
-    if (role != Qt::CheckStateRole || index.column() != Active || index.row() >= rowCount())
+    const Webhook *row = index.isValid() ? item(index.row()) : nullptr;
+    if (role != Qt::CheckStateRole || index.column() != Active || !row)
         return false;
     // The switch follows the store: nothing changes here until the reloaded list arrives.
-    Q_EMIT toggleRequested(m_webhooks[std::size_t(index.row())].id);
+    Q_EMIT toggleRequested(row->id);
     return false;
-}
-
-QVariant WebhooksTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const WebhookItem &webhook = m_webhooks[std::size_t(index.row())];
-    if (role == SettingsTableView::IdRole)
-        return webhook.id;
-    switch (index.column()) {
-    case Active:
-        if (role == Qt::CheckStateRole)
-            return webhook.isActive ? Qt::Checked : Qt::Unchecked;
-        if (role == Qt::ToolTipRole)
-            return webhook.isActive ? tr("Active") : tr("Paused");
-        if (role == Qt::AccessibleTextRole)
-            return tr("Active");
-        break;
-    case Name:
-        if (role == Qt::DisplayRole)
-            return webhook.name;
-        if (role == Qt::ToolTipRole)
-            return StyledCell::plainToolTip(webhook.description);
-        if (role == StyledCell::ToneRole)
-            return int(webhook.isActive ? Tone::Primary : Tone::Secondary);
-        break;
-    case Event:
-        if (role == Qt::DisplayRole)
-            return webhook.eventName;
-        if (role == StyledCell::ToneRole)
-            return int(Tone::Secondary);
-        break;
-    case Url:
-        if (role == Qt::DisplayRole)
-            return webhook.url;
-        if (role == Qt::ToolTipRole)
-            return StyledCell::plainToolTip(webhook.url);
-        if (role == StyledCell::ToneRole)
-            return int(Tone::Secondary);
-        if (role == StyledCell::MonospacedRole)
-            return true;
-        if (role == StyledCell::ElideRole)
-            return int(Qt::ElideMiddle);
-        break;
-    case Verified:
-        if (role == Qt::DisplayRole)
-            return webhook.isVerified ? tr("Yes") : tr("No");
-        if (role == Qt::AccessibleTextRole)
-            return webhook.isVerified ? tr("Verified") : tr("Not verified");
-        if (role == StyledCell::ToneRole)
-            return int(webhook.isVerified ? Tone::Success : Tone::Secondary);
-        break;
-    case Timeout:
-        if (role == Qt::DisplayRole)
-            return webhookTimeoutText(webhook.timeoutSeconds, false);
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        if (role == StyledCell::MonospacedRole)
-            return true;
-        break;
-    case Retries:
-        if (role == Qt::DisplayRole)
-            return QLocale().toString(webhook.retryCount);
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        if (role == StyledCell::MonospacedRole)
-            return true;
-        break;
-    case Created:
-        if (role == Qt::DisplayRole)
-            return TableCells::timestampText(webhook.createdAt, TimestampCell::Style::Date, m_clock(), QLocale());
-        if (role == Qt::ToolTipRole)
-            return formatRelativeDate(webhook.createdAt, m_clock());
-        break;
-    }
-    return {};
 }
 
 WebhooksTable::WebhooksTable(WebhooksStore &store, UserDefaults &defaults, WebhooksTableModel::Clock clock,
@@ -196,8 +164,9 @@ WebhooksTable::WebhooksTable(WebhooksStore &store, UserDefaults &defaults, Webho
     header->setSectionResizeMode(WebhooksTableModel::Active, QHeaderView::Fixed);
     bindColumns(defaults, QString::fromLatin1(columnsKey), WebhooksTableModel::columnIds(),
                 {QStringLiteral("active"), QStringLiteral("name")}, {QStringLiteral("timeout"), QStringLiteral("created")});
-    m_model->setTogglingIds(store.togglingIds());
-    connect(&store, &WebhooksStore::togglingIdsChanged, this, [this] { m_model->setTogglingIds(m_store.togglingIds()); });
+    m_model->setTogglingIds(store.toggles().busyIds());
+    connect(&store.toggles(), &StoreMutations::busyIdsChanged, this,
+            [this] { m_model->setTogglingIds(m_store.toggles().busyIds()); });
     connect(m_model, &WebhooksTableModel::toggleRequested, this, &WebhooksTable::toggle);
     connect(this, &SettingsTableView::rowActivated, this, [this](const QVariant &id) {
         if (id.isValid())
@@ -233,7 +202,7 @@ QMenu *WebhooksTable::makeMenu(qint64 id)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     connect(menu->addAction(tr("Details…")), &QAction::triggered, this, [this, id] { Q_EMIT detailsRequested(id); });
     QAction *toggle = menu->addAction(webhook.isActive ? tr("Pause") : tr("Activate"));
-    toggle->setEnabled(!m_store.togglingIds().contains(id));
+    toggle->setEnabled(!m_store.toggles().isBusy(id));
     connect(toggle, &QAction::triggered, this, [this, id] { this->toggle(id); });
     connect(menu->addAction(tr("Copy URL")), &QAction::triggered, this, [url = webhook.url] {
         QApplication::clipboard()->clear();
@@ -241,7 +210,7 @@ QMenu *WebhooksTable::makeMenu(qint64 id)
     });
     menu->addSeparator();
     QAction *remove = menu->addAction(tr("Delete Webhook…"));
-    remove->setEnabled(!m_store.deletingIds().contains(id));
+    remove->setEnabled(!m_store.deletions().isBusy(id));
     connect(remove, &QAction::triggered, this, [this, webhook] { Q_EMIT deleteWebhookRequested(webhook); });
     return menu;
 }

@@ -3,8 +3,8 @@
 #include "SettingsTable.h"
 
 #include "Stores/Integrations/WebhookModel.h"
+#include "UI/VectorTableModel.h"
 
-#include <QAbstractTableModel>
 #include <QSet>
 
 #include <functional>
@@ -16,7 +16,7 @@ class WebhooksStore;
 // The rows of the webhooks table. The "Active" switch shows the store's value only: a click
 // asks for a toggle (toggleRequested) and changes nothing until the reloaded list says so; it
 // is disabled while the webhook's toggle runs.
-class WebhooksTableModel : public QAbstractTableModel
+class WebhooksTableModel : public VectorTableModel<WebhookItem>
 {
     Q_OBJECT
 
@@ -26,25 +26,25 @@ public:
 
     explicit WebhooksTableModel(Clock clock, QObject *parent = nullptr);
 
+    // "active", "name", "event", "url", "verified", "timeout", "retries", "created".
     static QStringList columnIds();
-    void setWebhooks(std::vector<WebhookItem> webhooks);
+    void setWebhooks(std::vector<WebhookItem> webhooks) { setItems(std::move(webhooks)); }
     void setTogglingIds(const QSet<qint64> &ids);
-    const std::vector<WebhookItem> &webhooks() const { return m_webhooks; }
+    const std::vector<WebhookItem> &webhooks() const { return items(); }
     const WebhookItem *webhook(qint64 id) const;
+    QDateTime now() const { return m_clock(); }
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 Q_SIGNALS:
     void toggleRequested(qint64 id);
 
 private:
+    // The columns read the clock through `model` once it is built.
+    static std::vector<TableColumn<WebhookItem>> columns(const WebhooksTableModel *model);
+
     Clock m_clock;
-    std::vector<WebhookItem> m_webhooks;
     QSet<qint64> m_togglingIds;
 };
 

@@ -78,14 +78,6 @@ ApiTokensStore::~ApiTokensStore()
     m_stop.request_stop();
 }
 
-void ApiTokensStore::setMutationError(const std::optional<StoreError> &error)
-{
-    if (m_mutationError == error)
-        return;
-    m_mutationError = error;
-    Q_EMIT mutationErrorChanged();
-}
-
 void ApiTokensStore::setIsCreating(bool creating)
 {
     if (m_isCreating == creating)
@@ -124,12 +116,11 @@ QCoro::Task<QString> ApiTokensStore::create(QString name, QString description, i
 
 QCoro::Task<> ApiTokensStore::revoke(ApiTokenItem token)
 {
-    if (m_revokingIds.contains(token.id))
+    const QList<qint64> batch = m_revocations.begin({token.id});
+    if (batch.isEmpty())
         co_return;
     QPointer<ApiTokensStore> self(this);
     const std::stop_token stop = m_stop.get_token();
-    m_revokingIds.insert(token.id);
-    Q_EMIT revokingIdsChanged();
     std::exception_ptr failure;
     try {
         OrvellaAPI::RevokeOpenTokenMutation mutation;
@@ -146,8 +137,7 @@ QCoro::Task<> ApiTokensStore::revoke(ApiTokenItem token)
         co_await m_tokens->refresh();
     if (!self)
         co_return;
-    m_revokingIds.remove(token.id);
-    Q_EMIT revokingIdsChanged();
+    m_revocations.finish(batch);
 }
 
 void ApiTokensStore::recordFailure(const std::exception_ptr &error, const char *action)
@@ -156,7 +146,7 @@ void ApiTokensStore::recordFailure(const std::exception_ptr &error, const char *
         return;
     const StoreError storeError = StoreError::fromError(error);
     qCCritical(lcApiTokensStore, "Failed to %s: %s", action, qUtf8Printable(Log::priv(storeError.message())));
-    setMutationError(storeError);
+    m_revocations.setError(storeError);
 }
 
 #include "moc_ApiTokensStore.cpp"

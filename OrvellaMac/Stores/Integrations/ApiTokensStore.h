@@ -5,11 +5,11 @@
 #include "Stores/FetchPolicy.h"
 #include "Stores/LoadableResource.h"
 #include "Stores/StoreError.h"
+#include "Stores/StoreMutations.h"
 
 #include <QCoroTask>
 #include <QDateTime>
 #include <QObject>
-#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -51,23 +51,21 @@ public:
 
     LoadableResource<Tokens> &tokens() { return *m_tokens; }
     bool isCreating() const { return m_isCreating; }
-    const QSet<qint64> &revokingIds() const { return m_revokingIds; }
-    const std::optional<StoreError> &mutationError() const { return m_mutationError; }
-    void setMutationError(const std::optional<StoreError> &error);
+    // The tokens being revoked and the last revocation's failure.
+    StoreMutations &revocations() { return m_revocations; }
+    const StoreMutations &revocations() const { return m_revocations; }
 
     // Creates a token that expires expireDays days from now and returns its secret value once
     // the list has been reloaded. Throws what the service or the client throws, and a
     // StoreError (generic text, nothing sent) when the expiry does not fit the service's
     // 32-bit seconds.
     QCoro::Task<QString> create(QString name, QString description, int expireDays);
-    // Never throws; a failure lands in mutationError. A second revoke of a token whose revoke
+    // Never throws; a failure lands in revocations(). A second revoke of a token whose revoke
     // still runs sends nothing.
     QCoro::Task<> revoke(ApiTokenItem token);
 
 Q_SIGNALS:
     void isCreatingChanged();
-    void revokingIdsChanged();
-    void mutationErrorChanged();
 
 private:
     void setIsCreating(bool creating);
@@ -78,7 +76,6 @@ private:
     Clock m_clock;
     std::unique_ptr<LoadableResource<Tokens>> m_tokens;
     bool m_isCreating = false;
-    QSet<qint64> m_revokingIds;
-    std::optional<StoreError> m_mutationError;
+    StoreMutations m_revocations;
     std::stop_source m_stop;
 };

@@ -87,14 +87,6 @@ WebhooksStore::~WebhooksStore()
     m_stop.request_stop();
 }
 
-void WebhooksStore::setMutationError(const std::optional<StoreError> &error)
-{
-    if (m_mutationError == error)
-        return;
-    m_mutationError = error;
-    Q_EMIT mutationErrorChanged();
-}
-
 void WebhooksStore::setIsCreating(bool creating)
 {
     if (m_isCreating == creating)
@@ -139,12 +131,11 @@ QCoro::Task<> WebhooksStore::create(WebhookDraft draft)
 
 QCoro::Task<> WebhooksStore::toggle(qint64 webhookId)
 {
-    if (m_togglingIds.contains(webhookId))
+    const QList<qint64> batch = m_toggles.begin({webhookId});
+    if (batch.isEmpty())
         co_return;
     QPointer<WebhooksStore> self(this);
     const std::stop_token stop = m_stop.get_token();
-    m_togglingIds.insert(webhookId);
-    Q_EMIT togglingIdsChanged();
     std::exception_ptr failure;
     try {
         co_await m_loader.toggleWebhook(int32OrThrow(webhookId), stop);
@@ -154,23 +145,21 @@ QCoro::Task<> WebhooksStore::toggle(qint64 webhookId)
     if (!self)
         co_return;
     if (failure)
-        recordFailure(failure, "toggle webhook");
+        recordFailure(failure, "toggle webhook", m_toggles);
     else
         co_await refreshAfterToggle(webhookId);
     if (!self)
         co_return;
-    m_togglingIds.remove(webhookId);
-    Q_EMIT togglingIdsChanged();
+    m_toggles.finish(batch);
 }
 
 QCoro::Task<bool> WebhooksStore::deleteWebhook(qint64 webhookId)
 {
-    if (m_deletingIds.contains(webhookId))
+    const QList<qint64> batch = m_deletions.begin({webhookId});
+    if (batch.isEmpty())
         co_return false;
     QPointer<WebhooksStore> self(this);
     const std::stop_token stop = m_stop.get_token();
-    m_deletingIds.insert(webhookId);
-    Q_EMIT deletingIdsChanged();
     std::exception_ptr failure;
     try {
         co_await m_loader.deleteWebhook(int32OrThrow(webhookId), stop);
@@ -180,7 +169,7 @@ QCoro::Task<bool> WebhooksStore::deleteWebhook(qint64 webhookId)
     if (!self)
         co_return false;
     if (failure) {
-        recordFailure(failure, "delete webhook");
+        recordFailure(failure, "delete webhook", m_deletions);
     } else {
         // Dropped later: a sheet may still be drawing from it.
         if (auto it = m_details.find(webhookId); it != m_details.end()) {
@@ -191,8 +180,7 @@ QCoro::Task<bool> WebhooksStore::deleteWebhook(qint64 webhookId)
         if (!self)
             co_return true;
     }
-    m_deletingIds.remove(webhookId);
-    Q_EMIT deletingIdsChanged();
+    m_deletions.finish(batch);
     co_return !failure;
 }
 
@@ -224,13 +212,13 @@ QCoro::Task<> WebhooksStore::refresh()
     }
 }
 
-void WebhooksStore::recordFailure(const std::exception_ptr &error, const char *action)
+void WebhooksStore::recordFailure(const std::exception_ptr &error, const char *action, StoreMutations &mutations)
 {
     if (isCancellationError(error))
         return;
     const StoreError storeError = StoreError::fromError(error);
     qCCritical(lcWebhooksStore, "Failed to %s: %s", action, qUtf8Printable(Log::priv(storeError.message())));
-    setMutationError(storeError);
+    mutations.setError(storeError);
 }
 
 #include "moc_WebhooksStore.cpp"

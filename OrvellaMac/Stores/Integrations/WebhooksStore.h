@@ -5,6 +5,7 @@
 #include "Stores/FetchPolicy.h"
 #include "Stores/LoadableResource.h"
 #include "Stores/StoreError.h"
+#include "Stores/StoreMutations.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -61,17 +62,19 @@ public:
 
     LoadableResource<WebhooksData> &webhooks() { return *m_webhooks; }
     bool isCreating() const { return m_isCreating; }
-    const QSet<qint64> &togglingIds() const { return m_togglingIds; }
-    const QSet<qint64> &deletingIds() const { return m_deletingIds; }
-    const std::optional<StoreError> &mutationError() const { return m_mutationError; }
-    void setMutationError(const std::optional<StoreError> &error);
+    // The webhooks being paused or activated, and the last toggle's failure.
+    StoreMutations &toggles() { return m_toggles; }
+    const StoreMutations &toggles() const { return m_toggles; }
+    // The webhooks being deleted, and the last deletion's failure.
+    StoreMutations &deletions() { return m_deletions; }
+    const StoreMutations &deletions() const { return m_deletions; }
 
     // The detail resource of a webhook, made on first request; starts no load.
     DetailResource &detail(qint64 webhookId);
 
     // Throws the creation's failure to the caller; the list is refreshed after a success.
     QCoro::Task<> create(WebhookDraft draft);
-    // Never throw; failures land in mutationError. A second call for an id whose toggle or
+    // Never throw; failures land in toggles() and deletions(). A second call for an id whose toggle or
     // deletion runs sends nothing (and a deletion answers false).
     QCoro::Task<> toggle(qint64 webhookId);
     QCoro::Task<bool> deleteWebhook(qint64 webhookId);
@@ -80,21 +83,17 @@ public:
 
 Q_SIGNALS:
     void isCreatingChanged();
-    void togglingIdsChanged();
-    void deletingIdsChanged();
-    void mutationErrorChanged();
 
 private:
     void setIsCreating(bool creating);
-    void recordFailure(const std::exception_ptr &error, const char *action);
+    void recordFailure(const std::exception_ptr &error, const char *action, StoreMutations &mutations);
     QCoro::Task<> refreshAfterToggle(qint64 webhookId);
 
     WebhooksLoader m_loader;
     std::unique_ptr<LoadableResource<WebhooksData>> m_webhooks;
     std::map<qint64, std::unique_ptr<DetailResource>> m_details;
     bool m_isCreating = false;
-    QSet<qint64> m_togglingIds;
-    QSet<qint64> m_deletingIds;
-    std::optional<StoreError> m_mutationError;
+    StoreMutations m_toggles;
+    StoreMutations m_deletions;
     std::stop_source m_stop;
 };

@@ -159,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(errorAs<StoreError>(outcome.error)->message(), QStringLiteral("Name taken"));
         QCOMPARE(client->names(), QStringList({createOperation}));
         QVERIFY(!store->isCreating());
-        QVERIFY(!store->mutationError());
+        QVERIFY(!store->revocations().error());
     }
 
     void secretReachesNoLogLine()
@@ -184,10 +184,10 @@ private Q_SLOTS:
         QVERIFY(second->finished);
         QCOMPARE(client->count(revokeOperation), 1);
         QCOMPARE(client->last(revokeOperation).variables(), (QJsonObject{{"id", 1}}));
-        QVERIFY(store->revokingIds().contains(1));
+        QVERIFY(store->revocations().busyIds().contains(1));
         client->release(client->last(revokeOperation));
         QTRY_VERIFY(first->finished);
-        QVERIFY(store->revokingIds().isEmpty());
+        QVERIFY(store->revocations().busyIds().isEmpty());
         QCOMPARE(client->last(listOperation).policy, std::optional(CachePolicy::NetworkOnly));
     }
 
@@ -198,22 +198,22 @@ private Q_SLOTS:
         LogCapture log;
         client->failNext(revokeOperation, StoreError(QStringLiteral("Token is in use")));
         runTask(store->revoke(token));
-        QCOMPARE(store->mutationError()->message(), QStringLiteral("Token is in use"));
+        QCOMPARE(store->revocations().error()->message(), QStringLiteral("Token is in use"));
         QCOMPARE(log.messages(QStringLiteral("ApiTokensStore")),
                  QStringList({QStringLiteral("Failed to revoke token: <private>")}));
         QCOMPARE(client->count(listOperation), 1); // not reloaded
-        QVERIFY(store->revokingIds().isEmpty());
+        QVERIFY(store->revocations().busyIds().isEmpty());
 
-        const StoreError earlier = *store->mutationError();
+        const StoreError earlier = *store->revocations().error();
         log.clear();
         client->failNext(revokeOperation, CancellationError());
         runTask(store->revoke(token));
-        QCOMPARE(store->mutationError(), std::optional(earlier));
+        QCOMPARE(store->revocations().error(), std::optional(earlier));
         QVERIFY(log.messages(QStringLiteral("ApiTokensStore")).isEmpty());
         // A successful revoke does not clear the earlier failure either.
         runTask(store->revoke(token));
-        QCOMPARE(store->mutationError(), std::optional(earlier));
-        QVERIFY(store->revokingIds().isEmpty());
+        QCOMPARE(store->revocations().error(), std::optional(earlier));
+        QVERIFY(store->revocations().busyIds().isEmpty());
     }
 
     void outOfRangeIdSendsNothing()
@@ -222,7 +222,7 @@ private Q_SLOTS:
         token.id = qint64(1) << 33;
         runTask(store->revoke(token));
         QCOMPARE(client->count(revokeOperation), 0);
-        QCOMPARE(store->mutationError()->message(), genericErrorMessage());
+        QCOMPARE(store->revocations().error()->message(), genericErrorMessage());
     }
 
 private:

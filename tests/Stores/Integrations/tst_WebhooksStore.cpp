@@ -86,10 +86,10 @@ private Q_SLOTS:
         QCOMPARE(client->count(toggleOperation), 1);
         client->release(client->last(toggleOperation));
         QTRY_COMPARE(client->count(listOperation), 1);
-        QVERIFY(store->togglingIds().contains(1));
+        QVERIFY(store->toggles().busyIds().contains(1));
         client->release(client->last(listOperation));
         QTRY_VERIFY(first->finished);
-        QVERIFY(store->togglingIds().isEmpty());
+        QVERIFY(store->toggles().busyIds().isEmpty());
         // Only the toggled webhook's loaded detail is refreshed.
         QCOMPARE(client->names(), QStringList({toggleOperation, listOperation, detailOperation}));
         QCOMPARE(client->last(detailOperation).variables().value("webhookId").toInt(), 1);
@@ -100,20 +100,20 @@ private Q_SLOTS:
         LogCapture log;
         client->failNext(toggleOperation, StoreError(QStringLiteral("Webhook not found")));
         runTask(store->toggle(2));
-        QCOMPARE(store->mutationError()->message(), QStringLiteral("Webhook not found"));
+        QCOMPARE(store->toggles().error()->message(), QStringLiteral("Webhook not found"));
         QCOMPARE(log.messages(QStringLiteral("WebhooksStore")),
                  QStringList({QStringLiteral("Failed to toggle webhook: <private>")}));
-        QVERIFY(store->togglingIds().isEmpty());
+        QVERIFY(store->toggles().busyIds().isEmpty());
         QCOMPARE(client->count(listOperation), 0);
 
-        const auto recorded = store->mutationError();
+        const auto recorded = store->toggles().error();
         client->failNext(createOperation, StoreError(QStringLiteral("URL refused")));
         WebhookDraft draft;
         draft.name = QStringLiteral("Deploy");
         draft.url = QStringLiteral("https://hooks.example.com");
         auto outcome = runTask(store->create(draft));
         QCOMPARE(errorAs<StoreError>(outcome.error)->message(), QStringLiteral("URL refused"));
-        QCOMPARE(store->mutationError(), recorded);
+        QCOMPARE(store->toggles().error(), recorded);
         QVERIFY(!store->isCreating());
     }
 
@@ -129,7 +129,7 @@ private Q_SLOTS:
         client->release(client->last(deleteOperation));
         QTRY_VERIFY(first->finished);
         QCOMPARE(*first->value, true);
-        QVERIFY(store->deletingIds().isEmpty());
+        QVERIFY(store->deletions().busyIds().isEmpty());
         QVERIFY(store->detail(1).state().isLoading()); // a new resource, nothing loaded
     }
 
