@@ -57,10 +57,7 @@ FeatureFlagsPage::FeatureFlagsPage(FeatureFlagsStore &store, MacEnvironment &env
     layout->addWidget(m_gate, 1);
 
     m_confirmation = new DestructiveConfirmation(this);
-    m_errorAlert = std::make_unique<StoreErrorAlert>(
-        this, tr("Couldn't Update Feature Flag"), [&store] { return store.mutationError(); },
-        [&store] { store.setMutationError(std::nullopt); });
-    connect(&store, &FeatureFlagsStore::mutationErrorChanged, this, [this] { m_errorAlert->sync(); });
+    m_errorAlert = std::make_unique<StoreErrorAlert>(this, tr("Couldn't Update Feature Flag"), store.changes());
     connect(&store.lists(), &KeyedResourceBase::keyChanged, this, [this] {
         bindList();
         loadIfAllowed();

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -38,11 +39,102 @@ QString scopeText(const FeatureFlagItem &flag)
     return ids.join(QStringLiteral(", "));
 }
 
+QVariant tone(Tone value)
+{
+    return int(value);
+}
+
+// A global flag shows an "All users" capsule, a scoped one its user ids, an empty scope "No users".
+QVariant scopeDisplay(const FeatureFlagItem &flag)
+{
+    if (flag.isGlobal)
+        return {};
+    return flag.scope.isEmpty() ? QVariant(QCoreApplication::translate("FeatureFlagsTableModel", "No users"))
+                                : QVariant(scopeText(flag));
+}
+
+QVariant scopeRole(const FeatureFlagItem &flag, int role)
+{
+    if (flag.isGlobal) {
+        if (role != StyledCell::BadgesRole)
+            return {};
+        return QVariantList{QVariant::fromValue(StyledCell::Badge{
+            QCoreApplication::translate("FeatureFlagsTableModel", "All users"), Tone::Secondary, {}})};
+    }
+    if (!flag.scope.isEmpty())
+        return role == StyledCell::MonospacedRole ? QVariant(true) : QVariant();
+    return role == StyledCell::ToneRole ? tone(Tone::Tertiary) : QVariant();
+}
+
 } // namespace
 
-FeatureFlagsTableModel::FeatureFlagsTableModel(Clock clock, QObject *parent)
-    : QAbstractTableModel(parent), m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+std::vector<TableColumn<FeatureFlagItem>> FeatureFlagsTableModel::columns(const FeatureFlagsTableModel *model)
 {
+    using Flag = FeatureFlagItem;
+    return {
+        {QStringLiteral("key"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Key"),
+         [](const Flag &flag) { return QVariant(flag.key); }, {}, {},
+         [](const Flag &flag) { return QVariant(StyledCell::plainToolTip(flag.key)); },
+         [](const Flag &flag, int role) {
+             if (role == StyledCell::MonospacedRole)
+                 return QVariant(true);
+             if (role == StyledCell::ElideRole)
+                 return QVariant(int(Qt::ElideMiddle));
+             return role == StyledCell::ToneRole ? tone(flag.archived || !flag.enabled ? Tone::Secondary : Tone::Primary)
+                                                 : QVariant();
+         }},
+        // The switch: the store's value only, asked to change through enabledChangeRequested.
+        {QStringLiteral("enabled"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Enabled"), {}, {}, {}, {},
+         [](const Flag &flag, int role) {
+             if (role == Qt::CheckStateRole)
+                 return QVariant(flag.enabled ? Qt::Checked : Qt::Unchecked);
+             return role == Qt::AccessibleTextRole ? QVariant(tr("Enabled")) : QVariant();
+         }},
+        {QStringLiteral("global"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Global"),
+         [](const Flag &flag) { return QVariant(flag.isGlobal ? tr("Yes") : tr("No")); }, {}, {}, {},
+         [](const Flag &, int role) { return role == StyledCell::ToneRole ? tone(Tone::Secondary) : QVariant(); }},
+        {QStringLiteral("scope"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Scope"), scopeDisplay, {}, {},
+         [](const Flag &flag) {
+             return !flag.isGlobal && !flag.scope.isEmpty() ? QVariant(StyledCell::plainToolTip(scopeText(flag)))
+                                                            : QVariant();
+         },
+         scopeRole},
+        {QStringLiteral("description"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Description"),
+         [](const Flag &flag) { return QVariant(flag.description); }, {}, {},
+         [](const Flag &flag) { return QVariant(StyledCell::plainToolTip(flag.description)); },
+         [](const Flag &, int role) { return role == StyledCell::ToneRole ? tone(Tone::Secondary) : QVariant(); }},
+        {QStringLiteral("updated"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Updated"),
+         [model](const Flag &flag) {
+             const auto date = parsedUpdate(flag.updatedAt);
+             return QVariant(date ? TableCells::timestampText(*date, TimestampCell::Style::DateTime, model->now(),
+                                                              QLocale())
+                                  : flag.updatedAt);
+         },
+         {}, [](const Flag &flag) { return QVariant(flag.updatedAt); },
+         [model](const Flag &flag) {
+             const auto date = parsedUpdate(flag.updatedAt);
+             return date ? QVariant(formatRelativeDate(*date, model->now())) : QVariant();
+         },
+         [](const Flag &flag, int role) {
+             return role == StyledCell::ToneRole
+                        ? tone(parsedUpdate(flag.updatedAt) ? Tone::Primary : Tone::Secondary)
+                        : QVariant();
+         }},
+        {QStringLiteral("archived"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Archived"), {}, {}, {}, {},
+         [](const Flag &flag, int role) {
+             if (role != StyledCell::BadgesRole || !flag.archived)
+                 return QVariant();
+             return QVariant(QVariantList{QVariant::fromValue(
+                 StyledCell::Badge{tr("Archived"), Tone::Secondary, QStringLiteral("archivebox")})});
+         }},
+    };
+}
+
+FeatureFlagsTableModel::FeatureFlagsTableModel(Clock clock, QObject *parent)
+    : VectorTableModel("FeatureFlagsTableModel", columns(this), parent)
+    , m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+{
+    setRowRole([](const FeatureFlagItem &flag, int role) { return role == IdRole ? QVariant(flag.id) : QVariant(); });
 }
 
 QStringList FeatureFlagsTableModel::columnIds()
@@ -52,62 +144,28 @@ QStringList FeatureFlagsTableModel::columnIds()
             QStringLiteral("archived")};
 }
 
-void FeatureFlagsTableModel::setFlags(std::vector<FeatureFlagItem> flags)
-{
-    beginResetModel();
-    m_flags = std::move(flags);
-    endResetModel();
-}
-
 void FeatureFlagsTableModel::setBusyIds(const QSet<qint64> &ids)
 {
+    if (m_busyIds == ids)
+        return;
     m_busyIds = ids;
-    if (!m_flags.empty())
-        Q_EMIT dataChanged(index(0, Enabled), index(rowCount() - 1, Enabled));
+    // The switch of a flag whose change runs is disabled.
+    itemsChanged();
 }
 
 const FeatureFlagItem *FeatureFlagsTableModel::flag(qint64 id) const
 {
-    for (const FeatureFlagItem &flag : m_flags) {
-        if (flag.id == id)
-            return &flag;
-    }
-    return nullptr;
-}
-
-int FeatureFlagsTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_flags.size());
-}
-
-int FeatureFlagsTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant FeatureFlagsTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
-    case Key: return tr("Key");
-    case Enabled: return tr("Enabled");
-    case Global: return tr("Global");
-    case Scope: return tr("Scope");
-    case Description: return tr("Description");
-    case Updated: return tr("Updated");
-    case Archived: return tr("Archived");
-    }
-    return {};
+    const auto row = rowWhere([id](const FeatureFlagItem &flag) { return flag.id == id; });
+    return row ? item(*row) : nullptr;
 }
 
 Qt::ItemFlags FeatureFlagsTableModel::flags(const QModelIndex &index) const
 {
-    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.column() == Enabled && index.row() < rowCount()) {
-        const FeatureFlagItem &flag = m_flags[std::size_t(index.row())];
+    Qt::ItemFlags flags = VectorTableModel::flags(index);
+    const FeatureFlagItem *row = index.isValid() ? item(index.row()) : nullptr;
+    if (row && index.column() == Enabled) {
         flags |= Qt::ItemIsUserCheckable;
-        if (flag.archived || m_busyIds.contains(flag.id))
+        if (row->archived || m_busyIds.contains(row->id))
             flags &= ~Qt::ItemIsEnabled;
     }
     return flags;
@@ -115,90 +173,12 @@ Qt::ItemFlags FeatureFlagsTableModel::flags(const QModelIndex &index) const
 
 bool FeatureFlagsTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::CheckStateRole || index.column() != Enabled || index.row() >= rowCount())
+    const FeatureFlagItem *row = index.isValid() ? item(index.row()) : nullptr;
+    if (role != Qt::CheckStateRole || index.column() != Enabled || !row)
         return false;
     // The store moves the row; the switch follows it.
-    Q_EMIT enabledChangeRequested(m_flags[std::size_t(index.row())], value.toInt() == Qt::Checked);
+    Q_EMIT enabledChangeRequested(*row, value.toInt() == Qt::Checked);
     return false;
-}
-
-QVariant FeatureFlagsTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const FeatureFlagItem &flag = m_flags[std::size_t(index.row())];
-    if (role == IdRole)
-        return flag.id;
-    switch (index.column()) {
-    case Key:
-        if (role == Qt::DisplayRole || role == SortRole)
-            return flag.key;
-        if (role == Qt::ToolTipRole)
-            return StyledCell::plainToolTip(flag.key);
-        if (role == StyledCell::MonospacedRole)
-            return true;
-        if (role == StyledCell::ElideRole)
-            return int(Qt::ElideMiddle);
-        if (role == StyledCell::ToneRole)
-            return int(flag.archived || !flag.enabled ? Tone::Secondary : Tone::Primary);
-        break;
-    case Enabled:
-        if (role == Qt::CheckStateRole)
-            return flag.enabled ? Qt::Checked : Qt::Unchecked;
-        if (role == Qt::AccessibleTextRole)
-            return tr("Enabled");
-        break;
-    case Global:
-        if (role == Qt::DisplayRole)
-            return flag.isGlobal ? tr("Yes") : tr("No");
-        if (role == StyledCell::ToneRole)
-            return int(Tone::Secondary);
-        break;
-    case Scope:
-        if (flag.isGlobal) {
-            if (role == StyledCell::BadgesRole)
-                return QVariantList{QVariant::fromValue(StyledCell::Badge{tr("All users"), Tone::Secondary, {}})};
-        } else if (!flag.scope.isEmpty()) {
-            if (role == Qt::DisplayRole)
-                return scopeText(flag);
-            if (role == Qt::ToolTipRole)
-                return StyledCell::plainToolTip(scopeText(flag));
-            if (role == StyledCell::MonospacedRole)
-                return true;
-        } else {
-            if (role == Qt::DisplayRole)
-                return tr("No users");
-            if (role == StyledCell::ToneRole)
-                return int(Tone::Tertiary);
-        }
-        break;
-    case Description:
-        if (role == Qt::DisplayRole || role == SortRole)
-            return flag.description;
-        if (role == Qt::ToolTipRole)
-            return StyledCell::plainToolTip(flag.description);
-        if (role == StyledCell::ToneRole)
-            return int(Tone::Secondary);
-        break;
-    case Updated: {
-        const auto date = parsedUpdate(flag.updatedAt);
-        if (role == SortRole)
-            return flag.updatedAt;
-        if (role == Qt::DisplayRole)
-            return date ? TableCells::timestampText(*date, TimestampCell::Style::DateTime, m_clock(), QLocale())
-                        : flag.updatedAt;
-        if (role == Qt::ToolTipRole && date)
-            return formatRelativeDate(*date, m_clock());
-        if (role == StyledCell::ToneRole)
-            return int(date ? Tone::Primary : Tone::Secondary);
-        break;
-    }
-    case Archived:
-        if (role == StyledCell::BadgesRole && flag.archived)
-            return QVariantList{QVariant::fromValue(StyledCell::Badge{tr("Archived"), Tone::Secondary, QStringLiteral("archivebox")})};
-        break;
-    }
-    return {};
 }
 
 FeatureFlagsSortModel::FeatureFlagsSortModel(QObject *parent) : QSortFilterProxyModel(parent)
@@ -259,7 +239,8 @@ FeatureFlagsTable::FeatureFlagsTable(FeatureFlagsStore &store, const SceneStorag
     layout->addWidget(m_status);
 
     connect(m_model, &FeatureFlagsTableModel::enabledChangeRequested, this, &FeatureFlagsTable::setEnabled);
-    connect(&store, &FeatureFlagsStore::busyFlagIdsChanged, this, [this] { m_model->setBusyIds(m_store.busyFlagIds()); });
+    connect(&store.changes(), &StoreMutations::busyIdsChanged, this,
+            [this] { m_model->setBusyIds(m_store.changes().busyIds()); });
     connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         if (const FeatureFlagItem *flag = m_model->flag(index.data(FeatureFlagsTableModel::IdRole).toLongLong()))
             Q_EMIT editRequested(*flag);
@@ -271,7 +252,7 @@ FeatureFlagsTable::FeatureFlagsTable(FeatureFlagsStore &store, const SceneStorag
         if (QMenu *menu = makeMenu(index.data(FeatureFlagsTableModel::IdRole).toLongLong()))
             menu->popup(m_view->viewport()->mapToGlobal(position));
     });
-    m_model->setBusyIds(store.busyFlagIds());
+    m_model->setBusyIds(store.changes().busyIds());
 }
 
 void FeatureFlagsTable::setFlags(std::vector<FeatureFlagItem> flags)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Stores/Admin/FeatureFlagItem.h"
+#include "UI/VectorTableModel.h"
 
-#include <QAbstractTableModel>
 #include <QCollator>
 #include <QSet>
 #include <QSortFilterProxyModel>
@@ -19,37 +19,36 @@ class SceneStorage;
 // The rows of the feature flags table in the page's order. The "Enabled" switch shows the
 // store's row only: a click asks for the change (enabledChangeRequested) and the store moves the
 // row; it is disabled for an archived flag and while the flag's change runs.
-class FeatureFlagsTableModel : public QAbstractTableModel
+class FeatureFlagsTableModel : public VectorTableModel<FeatureFlagItem>
 {
     Q_OBJECT
 
 public:
     enum Column { Key, Enabled, Global, Scope, Description, Updated, Archived, ColumnCount };
     static constexpr int IdRole = Qt::UserRole + 1;
-    static constexpr int SortRole = Qt::UserRole + 2;
     using Clock = std::function<QDateTime()>;
 
     explicit FeatureFlagsTableModel(Clock clock, QObject *parent = nullptr);
 
+    // "key", "enabled", "global", "scope", "description", "updated", "archived".
     static QStringList columnIds();
-    void setFlags(std::vector<FeatureFlagItem> flags);
+    void setFlags(std::vector<FeatureFlagItem> flags) { setItems(std::move(flags)); }
     void setBusyIds(const QSet<qint64> &ids);
-    const std::vector<FeatureFlagItem> &flags() const { return m_flags; }
+    const std::vector<FeatureFlagItem> &flags() const { return items(); }
     const FeatureFlagItem *flag(qint64 id) const;
+    QDateTime now() const { return m_clock(); }
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 Q_SIGNALS:
     void enabledChangeRequested(const FeatureFlagItem &flag, bool enabled);
 
 private:
+    // The columns read the clock through `model` once it is built.
+    static std::vector<TableColumn<FeatureFlagItem>> columns(const FeatureFlagsTableModel *model);
+
     Clock m_clock;
-    std::vector<FeatureFlagItem> m_flags;
     QSet<qint64> m_busyIds;
 };
 

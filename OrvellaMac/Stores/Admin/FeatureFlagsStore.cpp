@@ -76,14 +76,6 @@ FeatureFlagsStore::~FeatureFlagsStore()
     m_stop.request_stop();
 }
 
-void FeatureFlagsStore::setMutationError(const std::optional<StoreError> &error)
-{
-    if (m_mutationError == error)
-        return;
-    m_mutationError = error;
-    Q_EMIT mutationErrorChanged();
-}
-
 void FeatureFlagsStore::setSaveError(const std::optional<StoreError> &error)
 {
     if (m_saveError == error)
@@ -175,13 +167,12 @@ QCoro::Task<> FeatureFlagsStore::setArchived(FeatureFlagItem item, bool archived
 QCoro::Task<> FeatureFlagsStore::changeRow(FeatureFlagItem item, std::function<void(FeatureFlagItem &)> edit,
                                            Change send)
 {
-    if (m_busyFlagIds.contains(item.id))
+    const QList<qint64> batch = m_changes.begin({item.id});
+    if (batch.isEmpty())
         co_return;
     QPointer<FeatureFlagsStore> self(this);
     const std::stop_token stop = m_stop.get_token();
     const FeatureFlagsLoader loader = m_loader;
-    m_busyFlagIds.insert(item.id);
-    Q_EMIT busyFlagIdsChanged();
     updateRow(item.id, edit);
     std::exception_ptr failure;
     try {
@@ -195,13 +186,13 @@ QCoro::Task<> FeatureFlagsStore::changeRow(FeatureFlagItem item, std::function<v
     if (failure) {
         replaceRow(item.id, item);
         if (!isCancellationError(failure))
-            setMutationError(StoreError::fromError(failure));
+            m_changes.setError(StoreError::fromError(failure));
     } else {
         co_await reload();
         if (!self)
             co_return;
     }
-    clearBusy(item.id);
+    m_changes.finish(batch);
 }
 
 void FeatureFlagsStore::updateRow(qint64 id, const std::function<void(FeatureFlagItem &)> &change)
@@ -221,12 +212,6 @@ void FeatureFlagsStore::updateRow(qint64 id, const std::function<void(FeatureFla
 void FeatureFlagsStore::replaceRow(qint64 id, const FeatureFlagItem &item)
 {
     updateRow(id, [&item](FeatureFlagItem &row) { row = item; });
-}
-
-void FeatureFlagsStore::clearBusy(qint64 id)
-{
-    m_busyFlagIds.remove(id);
-    Q_EMIT busyFlagIdsChanged();
 }
 
 #include "moc_FeatureFlagsStore.cpp"

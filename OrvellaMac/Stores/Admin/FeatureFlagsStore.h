@@ -5,10 +5,10 @@
 #include "Stores/FetchPolicy.h"
 #include "Stores/KeyedResource.h"
 #include "Stores/StoreError.h"
+#include "Stores/StoreMutations.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -52,11 +52,11 @@ public:
 
     Lists &lists() { return *m_lists; }
     LoadableResource<Flags> &currentList() { return m_lists->current(); }
-    const std::optional<StoreError> &mutationError() const { return m_mutationError; }
-    void setMutationError(const std::optional<StoreError> &error);
     const std::optional<StoreError> &saveError() const { return m_saveError; }
     void setSaveError(const std::optional<StoreError> &error);
-    const QSet<qint64> &busyFlagIds() const { return m_busyFlagIds; }
+    // The flags whose switch or archiving is being sent, and the last such change's failure.
+    StoreMutations &changes() { return m_changes; }
+    const StoreMutations &changes() const { return m_changes; }
     bool isSaving() const { return m_isSaving; }
 
     // The current list, asked of the service.
@@ -67,19 +67,16 @@ public:
     // saved sends nothing. A failure lands in saveError.
     QCoro::Task<bool> save(FeatureFlagDraft draft);
     // Change the row at once, then ask the service; a refusal puts the row back as passed in
-    // and lands in mutationError. A change of a flag whose change still runs is dropped.
+    // and lands in changes(). A change of a flag whose change still runs is dropped.
     QCoro::Task<> setEnabled(FeatureFlagItem item, bool enabled);
     QCoro::Task<> setArchived(FeatureFlagItem item, bool archived);
 
     // Edits of the current list's loaded rows; nothing while it is not loaded.
     void updateRow(qint64 id, const std::function<void(FeatureFlagItem &)> &change);
     void replaceRow(qint64 id, const FeatureFlagItem &item);
-    void clearBusy(qint64 id);
 
 Q_SIGNALS:
-    void mutationErrorChanged();
     void saveErrorChanged();
-    void busyFlagIdsChanged();
     void isSavingChanged();
 
 private:
@@ -89,9 +86,8 @@ private:
 
     FeatureFlagsLoader m_loader;
     std::unique_ptr<Lists> m_lists;
-    std::optional<StoreError> m_mutationError;
     std::optional<StoreError> m_saveError;
-    QSet<qint64> m_busyFlagIds;
+    StoreMutations m_changes;
     bool m_isSaving = false;
     std::stop_source m_stop;
 };

@@ -26,6 +26,7 @@
 #include "TestDefaults.h"
 #include "ScreenshotAppearance.h"
 
+#include <QAbstractItemModelTester>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
@@ -168,6 +169,8 @@ private Q_SLOTS:
         showBoth();
         FeatureFlagsTable *table = flags->page()->table();
         QTRY_COMPARE(table->flagsModel()->rowCount(), 4);
+        QAbstractItemModelTester tester(table->flagsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester sortTester(table->sortModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(lastFlagsVariables(), (QJsonObject{{"includeArchived", false}}));
         QCOMPARE(table->statusBar()->summaryLabel()->text(), QStringLiteral("4 flags"));
         QVERIFY(flags->page()->subtitle()->text().startsWith(QStringLiteral("4 flags · ")));

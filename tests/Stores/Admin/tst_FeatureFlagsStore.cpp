@@ -166,8 +166,8 @@ private Q_SLOTS:
         const FeatureFlagItem item{qint64(1) << 40, "big", false, false, {}, false, {}, {}};
         runTask(store->setEnabled(item, true));
         QCOMPARE(client->count(updateOperation), 0);
-        QVERIFY(store->mutationError());
-        QVERIFY(store->busyFlagIds().isEmpty());
+        QVERIFY(store->changes().error());
+        QVERIFY(store->changes().busyIds().isEmpty());
     }
 
     void switchIsOptimisticAndSendsOnlyEnabled()
@@ -177,7 +177,7 @@ private Q_SLOTS:
         client->held.insert(updateOperation);
         auto first = startTask(store->setEnabled(alpha, true));
         QCOMPARE(enabledColumn(*store), (QList<bool>{true, true}));
-        QVERIFY(store->busyFlagIds().contains(1));
+        QVERIFY(store->changes().busyIds().contains(1));
         // A second change of the same flag while the first runs is dropped.
         runTask(store->setEnabled(alpha, false));
         QCOMPARE(client->count(updateOperation), 1);
@@ -186,7 +186,7 @@ private Q_SLOTS:
         client->answers.insert(fetchOperation, flagsAnswer({flag(1, "alpha", true), flag(2, "beta", true)}));
         client->release(client->last(updateOperation));
         QTRY_VERIFY(first->finished);
-        QVERIFY(store->busyFlagIds().isEmpty());
+        QVERIFY(store->changes().busyIds().isEmpty());
         QCOMPARE(enabledColumn(*store), (QList<bool>{true, true}));
     }
 
@@ -209,9 +209,9 @@ private Q_SLOTS:
             client->failNext(updateOperation, StoreError(QStringLiteral("Forbidden")));
         runTask(store->setEnabled(alpha, true));
         QCOMPARE(store->currentList().state().value()->front(), alpha);
-        QCOMPARE(store->mutationError().has_value(), !cancelled);
+        QCOMPARE(store->changes().error().has_value(), !cancelled);
         QCOMPARE(client->count(fetchOperation), loads);
-        QVERIFY(store->busyFlagIds().isEmpty());
+        QVERIFY(store->changes().busyIds().isEmpty());
     }
 
     void archiveReloadsTheOtherListOnlyWhenLoaded()
