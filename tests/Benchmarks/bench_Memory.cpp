@@ -20,6 +20,7 @@
 
 #include "TaskRunner.h"
 #include "TestDefaults.h"
+#include "WorkerReleases.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,7 +29,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStackedWidget>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <cstdio>
@@ -79,7 +79,8 @@ void settle()
 {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-    QThreadPool::globalInstance()->waitForDone();
+    // Dropped rows wait a moment before their worker frees them.
+    TestSupport::waitForWorkerReleases();
 }
 
 int measureBare()

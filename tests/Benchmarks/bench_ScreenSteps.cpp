@@ -9,6 +9,7 @@
 #include "TaskRunner.h"
 #include "ServiceDouble.h"
 #include "TestDefaults.h"
+#include "WorkerReleases.h"
 
 #include "App/Navigation/MacRouter.h"
 #include "Platform/UrlOpener.h"
@@ -18,11 +19,11 @@
 #include "Stores/Commands/CommandsStore.h"
 #include "Stores/MacStoreRegistry.h"
 #include "Stores/Timeline/SessionTimelineStore.h"
+#include "Stores/WorkerRelease.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -93,9 +94,19 @@ void benchmarkKeep(std::size_t value)
 
 void settle()
 {
-    // Lists replaced are freed on workers; a next step starts a round trip later.
-    QThreadPool::globalInstance()->waitForDone();
+    // Lists replaced are freed on workers a moment later; a next step starts once they are.
+    TestSupport::waitForWorkerReleases();
     QApplication::processEvents();
+}
+
+// A frame painted just after a replaced list has gone to its worker, while it is freed there.
+double frameWhileFreeing(const std::unique_ptr<QWidget> &window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < WorkerRelease::kDelay.count() + 2)
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+    return timed([&] { window->update(); }, window);
 }
 
 struct CommandsScreen
@@ -129,7 +140,7 @@ struct CommandsScreen
     {
         window = std::make_unique<QWidget>();
         window->resize(1016, 820);
-        view = new CommandsView(environment(), store, window.get());
+        view = new CommandsView(environment(), store, std::nullopt, window.get());
         view->resize(window->size());
         window->show();
     }
@@ -181,6 +192,8 @@ void commandsSteps(int rows)
 
     Figures search{"Commands: search applied over the loaded list", {}};
     Figures refresh{"Commands: refresh over the loaded list", {}};
+    Figures freeing{"Commands: a frame while the replaced list is freed", {}};
+    Figures steady{"Commands: a frame after the search, nothing being freed", {}};
     for (int run = 0; run < 5; ++run) {
         screen.store->apply(CommandsQuery());
         screen.loadList(rows);
@@ -188,7 +201,9 @@ void commandsSteps(int rows)
         CommandsQuery query;
         query.text = QStringLiteral("status %1").arg(run);
         search.ms.push_back(timed([&] { CommandsScreen::startTask(screen.store->apply(query)); }, screen.window));
+        freeing.ms.push_back(frameWhileFreeing(screen.window));
         settle();
+        steady.ms.push_back(frameWhileFreeing(screen.window));
         screen.store->apply(CommandsQuery());
         screen.loadList(rows);
         screen.client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(40000000, 100, 100);
@@ -197,6 +212,8 @@ void commandsSteps(int rows)
     }
     report(search);
     report(refresh);
+    report(freeing);
+    report(steady);
 }
 
 // The fixture session's events (five minutes of them) again and again, each round ten minutes

@@ -577,8 +577,13 @@ void tst_PagedResource::replacedLongListIsFreedOnAWorkerAfterItsAnnouncement()
     script.answer(1, Items::PageType{});
     QVERIFY(refresh->finished);
     QVERIFY(aliveWhileAnnounced);
+    // Nor is it freed while the GUI thread goes on to paint the new state: the worker's frees
+    // would have the GUI thread's next allocations merge the freed blocks.
+    QVERIFY(!watched.expired());
+    QVERIFY(WorkerRelease::isPending());
     QTRY_VERIFY(freedOn.load() != nullptr);
     QVERIFY(freedOn.load() != QThread::currentThread());
+    QTRY_VERIFY(!WorkerRelease::isPending());
 }
 
 void tst_PagedResource::nextPageComparesWithTheListShownNow_data()

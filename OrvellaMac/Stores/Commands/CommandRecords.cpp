@@ -1,6 +1,7 @@
 #include "CommandRecords.h"
 
 #include "Core/JsonNumber.h"
+#include "Core/SharedTexts.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -57,27 +58,33 @@ QString shellDisplayName(const OrvellaAPI::EnumValue<OrvellaAPI::Shell> &shell)
 
 CommandListItem CommandListItem::fromEdge(const Edge &edge)
 {
+    SharedTexts texts;
+    return fromEdge(edge, texts);
+}
+
+CommandListItem CommandListItem::fromEdge(const Edge &edge, SharedTexts &texts)
+{
     CommandListItem item;
     item.id = edge.id();
-    item.command = edge.command();
+    item.command = texts.shared(edge.command());
     const QString original = edge.originalCommand();
-    item.originalCommand = original == item.command ? QString() : original;
-    item.program = edge.mainCommand();
+    item.originalCommand = original == item.command ? QString() : texts.shared(original);
+    item.program = texts.shared(edge.mainCommand());
     const auto shell = edge.shell();
-    item.shellName = shell.rawValue();
+    item.shellName = texts.shared(shell.rawValue());
     item.shellDisplayName = ::shellDisplayName(shell);
     const auto host = edge.host();
-    item.hostname = host.hostname();
-    item.hostAlias = host.alias();
-    item.username = edge.username();
+    item.hostname = texts.shared(host.hostname());
+    item.hostAlias = texts.shared(host.alias());
+    item.username = texts.shared(edge.username());
     item.startedAt = fromMilliseconds(edge.time());
     item.endedAt = fromMilliseconds(edge.endTime());
     item.exitCode = edge.result();
-    item.os = edge.os();
-    item.osVersion = edge.osVersion();
-    item.country = edge.country();
-    item.terminal = edge.terminal();
-    item.multiplexer = edge.multiplexer();
+    item.os = texts.shared(edge.os());
+    item.osVersion = texts.shared(edge.osVersion());
+    item.country = texts.shared(edge.country());
+    item.terminal = texts.shared(edge.terminal());
+    item.multiplexer = texts.shared(edge.multiplexer());
     item.sessionId = edge.sessionId();
     return item;
 }

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class SharedTexts;
+
 // The value types of the command history: a row of the command list, where a command ran, a
 // program of the top-commands strip and a recent command of the tray panel. Plain values,
 // decoded from the service's answers and copied freely.
@@ -40,6 +42,8 @@ struct CommandListItem
     double sessionId = 0;
 
     static CommandListItem fromEdge(const Edge &edge);
+    // The same, its texts shared with the rows decoded before through `texts` where equal.
+    static CommandListItem fromEdge(const Edge &edge, SharedTexts &texts);
 
     // End minus start in seconds, 0 when the command ended before it started.
     double runTimeSeconds() const;

@@ -1,5 +1,6 @@
 #include "CommandsStore.h"
 
+#include "Core/SharedTexts.h"
 #include "Stores/StoreError.h"
 
 #include <QCoreApplication>
@@ -30,8 +31,9 @@ QCoro::Task<CommandsStore::List::PageType> fetchCommandsPage(CommandsLoader load
     CommandsStore::List::PageType page;
     const QList<CommandListItem::Edge> edges = commands.edges();
     page.items.reserve(edges.size());
+    SharedTexts texts;
     for (const auto &edge : edges)
-        page.items.push_back(CommandListItem::fromEdge(edge));
+        page.items.push_back(CommandListItem::fromEdge(edge, texts));
     page.totalCount = commands.count();
     // A full page may have a successor, which starts after its last row.
     if (page.items.size() >= size_t(CommandsStore::kPageSize))

@@ -1,3 +1,4 @@
+#include "Core/SharedTexts.h"
 #include "Stores/Commands/CommandDetail.h"
 #include "Stores/Commands/CommandRecords.h"
 #include "OptionalMetaTypes.h"
@@ -49,6 +50,7 @@ class tst_CommandRecords : public QObject
 
 private Q_SLOTS:
     void listItemFromEdge();
+    void listItemsDecodedTogetherShareTheirTexts();
     void listItemShell_data();
     void listItemShell();
     void listItemOriginalCommand_data();
@@ -79,6 +81,22 @@ void tst_CommandRecords::listItemFromEdge()
     QCOMPARE(item.exitCode, 127);
     QCOMPARE(item.sessionId, 1765697289757.4);
     QCOMPARE(item.multiplexer, QString());
+}
+
+void tst_CommandRecords::listItemsDecodedTogetherShareTheirTexts()
+{
+    // Without sharing, every text read from an answer is a copy of its own.
+    SharedTexts texts;
+    const CommandListItem first = CommandListItem::fromEdge(CommandListItem::Edge(edgeJson()), texts);
+    QJsonObject otherJson = edgeJson();
+    otherJson.insert(QStringLiteral("command"), QStringLiteral("git status"));
+    const CommandListItem second = CommandListItem::fromEdge(CommandListItem::Edge(otherJson), texts);
+    QCOMPARE(second.hostname, QStringLiteral("maya-mbp.local"));
+    QCOMPARE(second.hostname.constData(), first.hostname.constData());
+    QCOMPARE(second.terminal.constData(), first.terminal.constData());
+    QCOMPARE(second.program.constData(), first.program.constData());
+    QCOMPARE(second.command, QStringLiteral("git status"));
+    QCOMPARE(first.command, QStringLiteral("git log --oneline -20"));
 }
 
 void tst_CommandRecords::listItemShell_data()
