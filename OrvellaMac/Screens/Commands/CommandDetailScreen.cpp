@@ -14,15 +14,14 @@
 #include "UI/LoadStateView.h"
 #include "UI/LoadingPlaceholder.h"
 #include "UI/RefreshCommandModifier.h"
+#include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -83,44 +82,21 @@ CommandDetailScreen::CommandDetailScreen(CommandsEnvironment environment, qint64
     m_store = m_environment.registry.store<CommandDetailStore>(
         CommandDetailStore::registryKey(commandId), [&client, commandId] { return new CommandDetailStore(client, commandId); });
 
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("screenTitle"));
-    m_title->setTextFormat(Qt::PlainText);
-    QFont titleFont = m_title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
-    titleFont.setBold(true);
-    m_title->setFont(titleFont);
-    m_subtitle = new QLabel(this);
-    m_subtitle->setObjectName(QStringLiteral("screenSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
-    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
-
-    auto *toolbar = new QToolBar(this);
-    toolbar->setObjectName(QStringLiteral("commandDetailToolbar"));
-    m_picker = new CommandVisibilityPicker(*m_store, CommandVisibilityPicker::Style::Toolbar, toolbar);
-    toolbar->addWidget(m_picker);
-    m_share = new ShareMenu(m_environment.opener, CommandsEnvironment::siteHost(), toolbar);
+    m_header = new ScreenHeader(tr("Command"));
+    m_picker = new CommandVisibilityPicker(*m_store, CommandVisibilityPicker::Style::Toolbar);
+    m_header->addToolWidget(m_picker);
+    m_share = new ShareMenu(m_environment.opener, CommandsEnvironment::siteHost());
     m_share->setWebUrl(webURL());
+    m_header->setShareMenu(m_share);
     m_copyCommand = new QAction(tr("Copy Command"), this);
     m_copyCommand->setObjectName(QStringLiteral("copyCommandAction"));
     connect(m_copyCommand, &QAction::triggered, this, &CommandDetailScreen::copyCommand);
-    toolbar->addWidget(m_share);
     QPointer<CommandDetailStore> weak(m_store.get());
     m_refresh = new RefreshCommandModifier(this, [weak]() -> QCoro::Task<> {
         if (weak)
             co_await weak->resource().refresh();
     });
-    toolbar->addAction(m_refresh->action());
-
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(20, 12, 20, 4);
-    auto *titles = new QVBoxLayout;
-    titles->setSpacing(0);
-    titles->addWidget(m_title);
-    titles->addWidget(m_subtitle);
-    header->addLayout(titles);
-    header->addStretch();
-    header->addWidget(toolbar);
+    m_header->setRefresh(m_refresh);
 
     auto *contentBox = new QWidget;
     m_content = new QVBoxLayout(contentBox);
@@ -137,7 +113,7 @@ CommandDetailScreen::CommandDetailScreen(CommandsEnvironment environment, qint64
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addLayout(header);
+    layout->addWidget(m_header);
     layout->addWidget(m_loadState, 1);
 
     connect(&m_store->resource(), &LoadableResourceBase::stateChanged, this, [this] {
@@ -151,6 +127,16 @@ CommandDetailScreen::CommandDetailScreen(CommandsEnvironment environment, qint64
 }
 
 CommandDetailScreen::~CommandDetailScreen() = default;
+
+QLabel *CommandDetailScreen::titleLabel() const
+{
+    return m_header->titleLabel();
+}
+
+QLabel *CommandDetailScreen::subtitleLabel() const
+{
+    return m_header->subtitleLabel();
+}
 
 std::optional<QUrl> CommandDetailScreen::webURL() const
 {
@@ -179,11 +165,11 @@ void CommandDetailScreen::showEvent(QShowEvent *event)
 void CommandDetailScreen::sync()
 {
     const CommandDetail *command = m_store->resource().state().value();
-    m_title->setText(command ? command->mainCommand() : tr("Command"));
+    m_header->setTitle(command ? command->mainCommand() : tr("Command"));
     if (m_store->isUpdatingVisibility() || m_store->resource().isRefreshing())
-        m_subtitle->setText(tr("Updating…"));
+        m_header->setSubtitle(tr("Updating…"));
     else
-        m_subtitle->setText(command ? CommandHeader::startText(*command) : QString());
+        m_header->setSubtitle(command ? CommandHeader::startText(*command) : QString());
     m_refresh->setIsRefreshing(m_store->resource().isRefreshing());
     m_share->setExtraActions(command ? QList<QAction *>{m_copyCommand} : QList<QAction *>());
 }

@@ -15,6 +15,7 @@ class QAction;
 class QLabel;
 class QVBoxLayout;
 class RefreshCommandModifier;
+class ScreenHeader;
 class ShareMenu;
 
 // The cards of one loaded command: its header, then Execution and Machine, then Location (with
@@ -28,8 +29,9 @@ public:
 };
 
 // The detail page of one command, shown for its pushed route: the command's store from the
-// registry ("command.<id>", shared with the inspector and the list), its states, the title and
-// subtitle, and a toolbar with the visibility picker, the share menu and Refresh.
+// registry ("command.<id>", shared with the inspector and the list), its states, and the kit's
+// header with the title, the subtitle and a toolbar with the visibility picker, the share menu
+// and Refresh.
 class CommandDetailScreen : public QWidget
 {
     Q_OBJECT
@@ -39,8 +41,9 @@ public:
     ~CommandDetailScreen() override;
 
     CommandDetailStore &store() const { return *m_store; }
-    QLabel *titleLabel() const { return m_title; }
-    QLabel *subtitleLabel() const { return m_subtitle; }
+    ScreenHeader *header() const { return m_header; }
+    QLabel *titleLabel() const;
+    QLabel *subtitleLabel() const;
     ShareMenu *shareMenu() const { return m_share; }
     LoadStateView *loadStateView() const { return m_loadState; }
     CommandVisibilityPicker *visibilityPicker() const { return m_picker; }
@@ -58,8 +61,7 @@ private:
 
     CommandsEnvironment m_environment;
     std::shared_ptr<CommandDetailStore> m_store;
-    QLabel *m_title;
-    QLabel *m_subtitle;
+    ScreenHeader *m_header;
     CommandVisibilityPicker *m_picker;
     ShareMenu *m_share;
     QAction *m_copyCommand;

@@ -13,6 +13,8 @@
 #include "UI/ErrorAlert.h"
 #include "UI/KeyValueGrid.h"
 #include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
 #include "ScreenshotAppearance.h"
 
@@ -25,6 +27,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace CommandDetailScreenTests {
@@ -118,6 +121,20 @@ void tst_CommandDetailScreen::showsALoadedCommandWithItsMap()
     QTRY_VERIFY(screen->store().resource().state().hasValue());
     QCOMPARE(screen->titleLabel()->text(), QStringLiteral("git"));
     QVERIFY(screen->subtitleLabel()->text().contains(QStringLiteral("2026")));
+    // The kit's header: the picker, then the share menu, then Refresh.
+    QList<QObject *> toolItems;
+    QToolBar *toolbar = screen->header()->toolbar();
+    for (QAction *action : toolbar->actions()) {
+        if (!action->isVisible())
+            continue;
+        // Widgets stand for themselves; plain actions for the button the toolbar made for them.
+        auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(action));
+        if (button && button->defaultAction() == action)
+            toolItems.append(action);
+        else
+            toolItems.append(toolbar->widgetForAction(action));
+    }
+    QCOMPARE(toolItems, (QList<QObject *>{screen->visibilityPicker(), screen->shareMenu(), screen->refresh()->action()}));
     auto *map = screen->findChild<CommandLocationMap *>();
     QVERIFY(map);
     QCOMPARE(map->title(), QStringLiteral("Berlin, Berlin, Germany"));
