@@ -181,8 +181,11 @@ private Q_SLOTS:
         HttpRequest request;
         request.url = m_hostile->url(QStringLiteral("/api/v1/server-info"));
         HttpLimits limits = testLimits();
-        limits.headerDeadline = 20s;
-        limits.deadline = 30s;
+        // Qt reads headers a byte at a time: on a loaded machine even the small case takes
+        // seconds, so no limit but the cap may end it.
+        limits.transferTimeout = 30s;
+        limits.headerDeadline = 30s;
+        limits.deadline = 40s;
         const auto outcome = runTask(sendHttpRequest(&m_manager, request, limits, {}));
         QVERIFY(outcome.finished);
         if (!refused) {
