@@ -1,6 +1,8 @@
 #include "DurationBarRows.h"
 
 #include "UI/Charts/SmallCharts.h"
+#include "UI/Labels.h"
+#include "UI/PlainToolTip.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,16 +19,16 @@ DurationBarRows::DurationBarRows(const std::vector<DurationBarItem> &items, int 
     for (const DurationBarItem &item : items) {
         auto *row = new QWidget(this);
         row->setObjectName(QStringLiteral("durationBarRow"));
-        row->setToolTip(item.help.value_or(item.label));
+        row->setToolTip(plainToolTip(item.help.value_or(item.label)));
         auto *layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(12);
-        auto *label = new QLabel(row);
+        auto *label = Labels::plain(QString(), row);
         label->setFixedWidth(labelWidth);
         label->setText(label->fontMetrics().elidedText(item.label, Qt::ElideMiddle, labelWidth));
         layout->addWidget(label);
         layout->addWidget(new ShareBar(item.fraction, DualColor::fixed(color), barHeight, row), 1);
-        auto *value = new QLabel(item.valueText, row);
+        auto *value = Labels::plain(item.valueText, row);
         value->setMinimumWidth(64);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setForegroundRole(QPalette::PlaceholderText);

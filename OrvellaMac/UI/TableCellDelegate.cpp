@@ -169,9 +169,11 @@ bool TableCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, co
                                   const QModelIndex &index)
 {
     const QVariant data = index.data(TableCells::TableCellRole);
-    if (!event || event->type() != QEvent::ToolTip || !data.canConvert<TableCellValue>())
+    if (!event || event->type() != QEvent::ToolTip || (!data.canConvert<TableCellValue>() && !m_plainToolTips))
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    const QString toolTip = TableCells::present(data.value<TableCellValue>(), m_clock()).toolTip;
+    const QString toolTip = data.canConvert<TableCellValue>()
+        ? TableCells::present(data.value<TableCellValue>(), m_clock()).toolTip
+        : index.data(Qt::ToolTipRole).toString();
     if (toolTip.isEmpty())
         QToolTip::hideText();
     else

@@ -17,6 +17,9 @@ public:
 
     // The moment cells are drawn against (the year rule, relative tooltips); tests fix it.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    // Shows the model's own tooltips (Qt::ToolTipRole) as the plain text they are, for models
+    // that hand over service text unescaped.
+    void setPlainToolTips(bool plain) { m_plainToolTips = plain; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
@@ -24,4 +27,5 @@ public:
 
 private:
     std::function<QDateTime()> m_clock;
+    bool m_plainToolTips = false;
 };

@@ -1,5 +1,8 @@
 #include "UI/Charts/SmallCharts.h"
 #include "UI/DurationBarRows.h"
+#include "UI/PlainToolTip.h"
+
+#include <QLabel>
 
 #include <QTest>
 
@@ -28,17 +31,20 @@ private Q_SLOTS:
         QCOMPARE(bar->height(), 8);
     }
 
+    // A language name that looks like markup is shown as the text it is, in the label and the tooltip.
     void oneRowPerItemWithTooltip()
     {
         DurationBarRows empty({}, 120, 8, Qt::green);
         QVERIFY(empty.findChildren<QWidget *>(QStringLiteral("durationBarRow")).isEmpty());
-        DurationBarRows rows({{QStringLiteral("a"), QStringLiteral("Rust"), QStringLiteral("1h"), 0.5, std::nullopt},
+        DurationBarRows rows({{QStringLiteral("a"), QStringLiteral("<b>Rust</b>"), QStringLiteral("1h"), 0.5, std::nullopt},
                               {QStringLiteral("b"), QStringLiteral("Go"), QStringLiteral("2h"), 1, QStringLiteral("Go, 2 hours")}},
                              120, 8, Qt::green);
         const auto found = rows.findChildren<QWidget *>(QStringLiteral("durationBarRow"));
         QCOMPARE(found.size(), 2);
-        QCOMPARE(found.at(0)->toolTip(), QStringLiteral("Rust"));
-        QCOMPARE(found.at(1)->toolTip(), QStringLiteral("Go, 2 hours"));
+        QCOMPARE(found.at(0)->toolTip(), plainToolTip(QStringLiteral("<b>Rust</b>")));
+        QCOMPARE(found.at(1)->toolTip(), plainToolTip(QStringLiteral("Go, 2 hours")));
+        for (const QLabel *label : found.at(0)->findChildren<QLabel *>())
+            QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 };
 

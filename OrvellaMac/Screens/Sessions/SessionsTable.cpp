@@ -102,7 +102,9 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
     m_view = new QTableView;
     m_view->setObjectName(QStringLiteral("sessionsTableView"));
     m_view->setModel(m_model);
-    m_view->setItemDelegate(new TableCellDelegate(m_view));
+    auto *delegate = new TableCellDelegate(m_view);
+    delegate->setPlainToolTips(true);
+    m_view->setItemDelegate(delegate);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
