@@ -134,17 +134,14 @@ NotificationsForm::NotificationsForm(PreferencesStore &preferences, MobileDevice
         co_await devicesRefresh;
     });
     m_saveAlert = std::make_unique<StoreErrorAlert>(
-        this, tr("Couldn't Save Notification Settings"), [&preferences] { return preferences.mutationError(); },
-        [&preferences] { preferences.setMutationError(std::nullopt); });
-    m_devicesAlert = std::make_unique<StoreErrorAlert>(
-        this, tr("Couldn't Update Notifications"), [&devices] { return devices.mutationError(); },
-        [&devices] { devices.setMutationError(std::nullopt); });
+        this, tr("Couldn't Save Notification Settings"), [&preferences] { return preferences.saves().error(); },
+        [&preferences] { preferences.saves().setError(std::nullopt); });
+    m_devicesAlert = std::make_unique<StoreErrorAlert>(this, tr("Couldn't Update Notifications"), devices.changes());
     // The preferences store is shared with the Preferences tab: only the tab in front shows it.
-    connect(&preferences, &PreferencesStore::mutationErrorChanged, this, [this] {
+    connect(&preferences.saves(), &StoreMutations::errorChanged, this, [this] {
         if (isVisible())
             m_saveAlert->sync();
     });
-    connect(&devices, &MobileDevicesStore::mutationErrorChanged, this, [this] { m_devicesAlert->sync(); });
     connect(&preferences.preferences(), &LoadableResourceBase::stateChanged, this, &NotificationsForm::syncPreferences);
     connect(&devices.devices(), &LoadableResourceBase::stateChanged, this, &NotificationsForm::syncDevices);
     connect(&preferences.preferences(), &LoadableResourceBase::isRefreshingChanged, this, &NotificationsForm::syncRefreshing);

@@ -169,7 +169,7 @@ PairedPhonesTable::PairedPhonesTable(MobileDevicesStore &store, PairedPhonesMode
     new ColumnWidths(horizontalHeader(), {{110, 150}, {50, 60}, {64, 80}, {56, 70}, {130, 160}, {90, 110}},
                      PairedPhonesModel::Name);
     connect(m_model, &QAbstractItemModel::modelReset, this, &PairedPhonesTable::buildPickers);
-    connect(&store, &MobileDevicesStore::mutingDeviceIdsChanged, this, &PairedPhonesTable::syncPickers);
+    connect(&store.changes(), &StoreMutations::busyIdsChanged, this, &PairedPhonesTable::syncPickers);
     connect(this, &SettingsTableView::rowMenuRequested, this, [this](const QVariant &id, const QPoint &position) {
         if (QMenu *menu = makeMenu(id.toLongLong()))
             menu->popup(position);
@@ -210,7 +210,7 @@ void PairedPhonesTable::syncPickers()
             continue;
         const PairedDevice &device = m_model->devices()[std::size_t(row)];
         picker->setCurrentIndex(picker->findData(int(device.muteOption(m_model->now()))));
-        picker->setEnabled(!m_store.mutingDeviceIds().contains(device.id));
+        picker->setEnabled(!m_store.changes().isBusy(device.id));
         picker->setToolTip(index.data(Qt::ToolTipRole).toString());
     }
 }

@@ -109,10 +109,10 @@ PreferencesForm::PreferencesForm(PreferencesStore &store, QWidget *parent) : QWi
     layout->addWidget(m_loadState);
     m_refresh = RefreshCommandModifier::attach(this, &store.preferences());
     m_saveAlert = std::make_unique<StoreErrorAlert>(
-        this, tr("Couldn't Save Preferences"), [&store] { return store.mutationError(); },
-        [&store] { store.setMutationError(std::nullopt); });
+        this, tr("Couldn't Save Preferences"), [&store] { return store.saves().error(); },
+        [&store] { store.saves().setError(std::nullopt); });
     // The store is shared with the Notifications tab: only the tab in front shows its failure.
-    connect(&store, &PreferencesStore::mutationErrorChanged, this, [this] {
+    connect(&store.saves(), &StoreMutations::errorChanged, this, [this] {
         if (isVisible())
             m_saveAlert->sync();
     });

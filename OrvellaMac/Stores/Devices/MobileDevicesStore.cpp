@@ -53,29 +53,20 @@ QDateTime MobileDevicesStore::now() const
     return m_clock ? m_clock() : QDateTime::currentDateTime();
 }
 
-void MobileDevicesStore::setMutationError(const std::optional<StoreError> &error)
-{
-    if (m_mutationError == error)
-        return;
-    m_mutationError = error;
-    Q_EMIT mutationErrorChanged();
-}
-
 void MobileDevicesStore::reportFailure(const std::exception_ptr &failure, const char *action)
 {
     if (isCancellationError(failure))
         return;
     const StoreError error = StoreError::fromError(failure);
     qCCritical(lcMobileDevicesStore, "Failed to %s: %s", action, qUtf8Printable(error.message()));
-    setMutationError(error);
+    m_changes.setError(error);
 }
 
 QCoro::Task<> MobileDevicesStore::mute(PairedDevice device, MuteOption option)
 {
-    if (m_mutingDeviceIds.contains(device.id))
+    const QList<qint64> batch = m_changes.begin({device.id});
+    if (batch.isEmpty())
         co_return;
-    m_mutingDeviceIds.insert(device.id);
-    Q_EMIT mutingDeviceIdsChanged();
 
     QPointer<MobileDevicesStore> self(this);
     const std::stop_token stop = m_stop.get_token();
@@ -95,8 +86,7 @@ QCoro::Task<> MobileDevicesStore::mute(PairedDevice device, MuteOption option)
         co_await m_devices->refresh();
     if (!self)
         co_return;
-    m_mutingDeviceIds.remove(device.id);
-    Q_EMIT mutingDeviceIdsChanged();
+    m_changes.finish(batch);
 }
 
 QCoro::Task<> MobileDevicesStore::cancelAlert(ScheduledAlert alert)

@@ -5,6 +5,7 @@
 #include "PairedDevicesData.h"
 #include "Stores/LoadableResource.h"
 #include "Stores/StoreError.h"
+#include "Stores/StoreMutations.h"
 
 #include <QObject>
 #include <QSet>
@@ -35,22 +36,22 @@ public:
     ~MobileDevicesStore() override;
 
     Devices &devices() { return *m_devices; }
-    const QSet<qint64> &mutingDeviceIds() const { return m_mutingDeviceIds; }
+    // The phones whose mute is being sent, and the last failure of a mute or an alert's
+    // cancellation.
+    StoreMutations &changes() { return m_changes; }
+    const StoreMutations &changes() const { return m_changes; }
+    // Alerts are named by text ids, which the numeric busy ids of changes() cannot hold.
     const QSet<QString> &cancellingAlertIds() const { return m_cancellingAlertIds; }
-    const std::optional<StoreError> &mutationError() const { return m_mutationError; }
-    void setMutationError(const std::optional<StoreError> &error);
     QDateTime now() const;
 
     // Mutes the phone for the option's time (active unmutes), then reloads. A second request for
-    // the same phone while one runs is ignored. Never throws: failures land in mutationError.
+    // the same phone while one runs is ignored. Never throws: failures land in changes().
     QCoro::Task<> mute(PairedDevice device, MuteOption option);
     // Cancels the alert, then reloads. Never throws.
     QCoro::Task<> cancelAlert(ScheduledAlert alert);
 
 Q_SIGNALS:
-    void mutingDeviceIdsChanged();
     void cancellingAlertIdsChanged();
-    void mutationErrorChanged();
 
 private:
     // A cancellation stays silent; anything else is logged with the action and kept.
@@ -59,8 +60,7 @@ private:
     MobileDevicesLoader m_loader;
     Clock m_clock;
     std::unique_ptr<Devices> m_devices;
-    QSet<qint64> m_mutingDeviceIds;
+    StoreMutations m_changes;
     QSet<QString> m_cancellingAlertIds;
-    std::optional<StoreError> m_mutationError;
     std::stop_source m_stop;
 };

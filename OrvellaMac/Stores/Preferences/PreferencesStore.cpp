@@ -88,14 +88,6 @@ PreferencesStore::~PreferencesStore()
     m_stop.request_stop();
 }
 
-void PreferencesStore::setMutationError(const std::optional<StoreError> &error)
-{
-    if (m_mutationError == error)
-        return;
-    m_mutationError = error;
-    Q_EMIT mutationErrorChanged();
-}
-
 void PreferencesStore::beginSave()
 {
     ++m_pendingSaves;
@@ -196,7 +188,7 @@ void PreferencesStore::recordFailure(const std::exception_ptr &error)
         return;
     const StoreError storeError = StoreError::fromError(error);
     qCCritical(lcPreferencesStore, "Failed to save preferences: %s", qUtf8Printable(Log::priv(storeError.message())));
-    setMutationError(storeError);
+    m_saves.setError(storeError);
 }
 
 #include "moc_PreferencesStore.cpp"

@@ -5,6 +5,7 @@
 #include "Stores/FetchPolicy.h"
 #include "Stores/LoadableResource.h"
 #include "Stores/StoreError.h"
+#include "Stores/StoreMutations.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -52,8 +53,9 @@ public:
     LoadableResource<PreferencesData> &preferences() { return *m_preferences; }
     bool isSaving() const { return m_pendingSaves > 0; }
     std::optional<QDateTime> lastSaved() const { return m_lastSaved; }
-    const std::optional<StoreError> &mutationError() const { return m_mutationError; }
-    void setMutationError(const std::optional<StoreError> &error);
+    // The last save's failure (saves run by field, not by id).
+    StoreMutations &saves() { return m_saves; }
+    const StoreMutations &saves() const { return m_saves; }
 
     // Shows the new value of one of the eight preferences at once and saves only that field.
     // Nothing happens while nothing is loaded, when the value is already shown, or when the
@@ -65,7 +67,6 @@ public:
 Q_SIGNALS:
     void isSavingChanged();
     void lastSavedChanged();
-    void mutationErrorChanged();
 
 private:
     void beginSave();
@@ -79,6 +80,6 @@ private:
     std::unique_ptr<LoadableResource<PreferencesData>> m_preferences;
     int m_pendingSaves = 0;
     std::optional<QDateTime> m_lastSaved;
-    std::optional<StoreError> m_mutationError;
+    StoreMutations m_saves;
     std::stop_source m_stop;
 };

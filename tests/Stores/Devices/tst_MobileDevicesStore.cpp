@@ -198,7 +198,7 @@ void tst_MobileDevicesStore::muteSendsItsTimestampThenRefreshes()
     phone.id = 12;
 
     auto running = TestSupport::startTask(store.mute(phone, MuteOption(option)));
-    QCOMPARE(store.mutingDeviceIds(), QSet<qint64>({12}));
+    QCOMPARE(store.changes().busyIds(), QSet<qint64>({12}));
     runTask(store.mute(phone, MuteOption::untilEndOfToday)); // ignored while the first runs
     QCOMPARE(client.count(muteOp), 1);
     QCOMPARE(compact(client.last(muteOp).variables()), input);
@@ -207,7 +207,7 @@ void tst_MobileDevicesStore::muteSendsItsTimestampThenRefreshes()
     QTRY_VERIFY(running->finished);
     QCOMPARE(client.names(), QStringList({muteOp, devicesOp}));
     QCOMPARE(client.last(devicesOp).policy, std::optional(CachePolicy::NetworkOnly));
-    QVERIFY(store.mutingDeviceIds().isEmpty());
+    QVERIFY(store.changes().busyIds().isEmpty());
 }
 
 void tst_MobileDevicesStore::failedMuteIsReportedWithoutRefresh()
@@ -220,9 +220,9 @@ void tst_MobileDevicesStore::failedMuteIsReportedWithoutRefresh()
     phone.id = 12;
 
     runTask(store.mute(phone, MuteOption::permanently));
-    QCOMPARE(store.mutationError()->message(), QStringLiteral("Device not found"));
+    QCOMPARE(store.changes().error()->message(), QStringLiteral("Device not found"));
     QCOMPARE(client.count(devicesOp), 0);
-    QVERIFY(store.mutingDeviceIds().isEmpty());
+    QVERIFY(store.changes().busyIds().isEmpty());
     QCOMPARE(log.messages("MobileDevicesStore"), QStringList({"Failed to mute device: Device not found"}));
 }
 
@@ -236,9 +236,9 @@ void tst_MobileDevicesStore::cancelledMuteStaysSilent()
     phone.id = 12;
 
     runTask(store.mute(phone, MuteOption::untilEndOfToday));
-    QCOMPARE(store.mutationError(), std::nullopt);
+    QCOMPARE(store.changes().error(), std::nullopt);
     QVERIFY(log.messages("MobileDevicesStore").isEmpty());
-    QVERIFY(store.mutingDeviceIds().isEmpty());
+    QVERIFY(store.changes().busyIds().isEmpty());
 }
 
 void tst_MobileDevicesStore::cancelAlert()

@@ -122,7 +122,7 @@ private Q_SLOTS:
         runTask(store->update(PreferenceField::language, QStringLiteral("xx")));
         QCOMPARE(store->preferences().state().value()->values.language, QStringLiteral("ja"));
         QCOMPARE(language->selectedLanguage(), QStringLiteral("ja"));
-        QCOMPARE(store->mutationError()->message(), QStringLiteral("Unsupported language"));
+        QCOMPARE(store->saves().error()->message(), QStringLiteral("Unsupported language"));
         QCOMPARE(log.messages(QStringLiteral("PreferencesStore")),
                  QStringList({QStringLiteral("Failed to save preferences: <private>")}));
     }
@@ -156,7 +156,7 @@ private Q_SLOTS:
         client->failNext(updateOperation, CancellationError());
         runTask(store->update(PreferenceField::theme, EnumValue<ThemeType>(ThemeType::light)));
         QVERIFY(store->preferences().state().value()->values.theme == ThemeType::dark);
-        QVERIFY(!store->mutationError()); // a cancellation is taken back silently
+        QVERIFY(!store->saves().error()); // a cancellation is taken back silently
         QVERIFY(!store->lastSaved());
     }
 
