@@ -94,13 +94,10 @@ AccountForm::AccountForm(LinkedAccountsStore &store, SettingsContext &context, Q
     // The View menu's Refresh reloads the account past the cache while this tab is in front.
     RefreshCommandModifier::attach(this, &store.account());
 
-    m_errorAlert = std::make_unique<StoreErrorAlert>(
-        this, tr("Couldn't Update Your Account"), [&store] { return store.mutationError(); },
-        [&store] { store.setMutationError(std::nullopt); });
-    connect(&store, &LinkedAccountsStore::mutationErrorChanged, this, [this] { m_errorAlert->sync(); });
+    m_errorAlert = std::make_unique<StoreErrorAlert>(this, tr("Couldn't Update Your Account"), store.changes());
     connect(&store.account(), &LoadableResourceBase::stateChanged, this, &AccountForm::rebuild);
     connect(&store, &LinkedAccountsStore::isAddingPasskeyChanged, this, &AccountForm::updateBusyControls);
-    connect(&store, &LinkedAccountsStore::busyPasskeyIdsChanged, this, &AccountForm::updateBusyControls);
+    connect(&store.changes(), &StoreMutations::busyIdsChanged, this, &AccountForm::updateBusyControls);
     connect(&store, &LinkedAccountsStore::isSendingResetChanged, this, &AccountForm::updateBusyControls);
     AuthService &auth = context.environment.model().services().auth();
     connect(&auth, &AuthService::currentUserChanged, this, &AccountForm::rebuild);
@@ -379,7 +376,7 @@ void AccountForm::updateBusyControls()
     if (auto *forgot = m_form->findChild<QPushButton *>(QStringLiteral("forgotPassword")))
         forgot->setEnabled(!m_store.isSendingReset() && !forgot->property("emailMissing").toBool());
     for (QToolButton *actions : m_form->findChildren<QToolButton *>(QStringLiteral("passkeyActions")))
-        actions->setEnabled(!m_store.busyPasskeyIds().contains(actions->property("passkeyId").toLongLong()));
+        actions->setEnabled(!m_store.changes().isBusy(actions->property("passkeyId").toLongLong()));
 }
 
 void AccountForm::presentSheet(QDialog *sheet)

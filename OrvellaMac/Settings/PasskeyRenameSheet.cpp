@@ -20,7 +20,7 @@ PasskeyRenameSheet::PasskeyRenameSheet(LinkedAccountsStore &store, PasskeyItem p
     m_name->setObjectName(QStringLiteral("passkeyName"));
     fields->addRow(tr("Name"), m_name);
     connect(m_name, &QLineEdit::textChanged, this, &PasskeyRenameSheet::updateState);
-    connect(&m_store, &LinkedAccountsStore::busyPasskeyIdsChanged, this, &PasskeyRenameSheet::updateState);
+    connect(&m_store.changes(), &StoreMutations::busyIdsChanged, this, &PasskeyRenameSheet::updateState);
     updateState();
 }
 
@@ -28,7 +28,7 @@ void PasskeyRenameSheet::updateState()
 {
     const QString trimmed = m_name->text().trimmed();
     setCanConfirm(!trimmed.isEmpty() && trimmed != m_passkey.name);
-    setBusy(m_store.busyPasskeyIds().contains(m_passkey.id));
+    setBusy(m_store.changes().isBusy(m_passkey.id));
 }
 
 QCoro::Task<> PasskeyRenameSheet::rename()

@@ -115,29 +115,12 @@ LinkedAccountsStore::~LinkedAccountsStore()
     m_stop.request_stop();
 }
 
-void LinkedAccountsStore::setMutationError(const std::optional<StoreError> &error)
-{
-    if (m_mutationError == error)
-        return;
-    m_mutationError = error;
-    Q_EMIT mutationErrorChanged();
-}
-
 void LinkedAccountsStore::setFlag(bool &flag, bool value, void (LinkedAccountsStore::*changed)())
 {
     if (flag == value)
         return;
     flag = value;
     Q_EMIT(this->*changed)();
-}
-
-void LinkedAccountsStore::setBusy(qint64 passkeyId, bool busy)
-{
-    if (busy)
-        m_busyPasskeyIds.insert(passkeyId);
-    else
-        m_busyPasskeyIds.remove(passkeyId);
-    Q_EMIT busyPasskeyIdsChanged();
 }
 
 QCoro::Task<bool> LinkedAccountsStore::addPasskey(std::optional<QString> name)
@@ -174,7 +157,7 @@ QCoro::Task<> LinkedAccountsStore::renamePasskey(PasskeyItem passkey, QString na
         co_return;
     QPointer<LinkedAccountsStore> self(this);
     const std::stop_token stop = m_stop.get_token();
-    setBusy(passkey.id, true);
+    m_changes.begin({passkey.id});
     try {
         OrvellaAPI::RenamePasskeyMutation mutation;
         mutation.id = int32OrThrow(passkey.id);
@@ -182,23 +165,23 @@ QCoro::Task<> LinkedAccountsStore::renamePasskey(PasskeyItem passkey, QString na
         co_await m_client.perform(mutation, stop);
     } catch (...) {
         if (self)
-            setBusy(passkey.id, false);
+            m_changes.finish({passkey.id});
         throw;
     }
     if (!self)
         co_return;
     co_await m_account->refresh();
     if (self)
-        setBusy(passkey.id, false);
+        m_changes.finish({passkey.id});
 }
 
 QCoro::Task<> LinkedAccountsStore::deletePasskey(PasskeyItem passkey)
 {
-    if (m_busyPasskeyIds.contains(passkey.id))
+    if (m_changes.isBusy(passkey.id))
         co_return;
     QPointer<LinkedAccountsStore> self(this);
     const std::stop_token stop = m_stop.get_token();
-    setBusy(passkey.id, true);
+    m_changes.begin({passkey.id});
     std::exception_ptr failure;
     try {
         OrvellaAPI::DeletePasskeyMutation mutation;
@@ -214,7 +197,7 @@ QCoro::Task<> LinkedAccountsStore::deletePasskey(PasskeyItem passkey)
     else
         co_await m_account->refresh();
     if (self)
-        setBusy(passkey.id, false);
+        m_changes.finish({passkey.id});
 }
 
 QCoro::Task<> LinkedAccountsStore::changePassword(std::optional<QString> currentPassword, QString newPassword)
@@ -268,7 +251,7 @@ void LinkedAccountsStore::recordFailure(const std::exception_ptr &error, const c
         return;
     const StoreError storeError = StoreError::fromError(error);
     qCCritical(lcLinkedAccountsStore, "Failed to %s: %s", action, qUtf8Printable(Log::priv(storeError.message())));
-    setMutationError(storeError);
+    m_changes.setError(storeError);
 }
 
 #include "moc_LinkedAccountsStore.cpp"

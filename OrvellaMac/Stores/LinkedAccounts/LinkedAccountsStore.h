@@ -6,10 +6,10 @@
 #include "Stores/FetchPolicy.h"
 #include "Stores/LoadableResource.h"
 #include "Stores/StoreError.h"
+#include "Stores/StoreMutations.h"
 
 #include <QCoroTask>
 #include <QObject>
-#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -45,13 +45,13 @@ public:
 
     LoadableResource<AccountSignInData> &account() { return *m_account; }
     bool isAddingPasskey() const { return m_isAddingPasskey; }
-    const QSet<qint64> &busyPasskeyIds() const { return m_busyPasskeyIds; }
+    // The passkeys being renamed or deleted, and the last failure of any of the store's actions.
+    StoreMutations &changes() { return m_changes; }
+    const StoreMutations &changes() const { return m_changes; }
     bool isSendingReset() const { return m_isSendingReset; }
     bool isDeletingAccount() const { return m_isDeletingAccount; }
-    const std::optional<StoreError> &mutationError() const { return m_mutationError; }
-    void setMutationError(const std::optional<StoreError> &error);
 
-    // True when a passkey was registered; failures land in mutationError (a dismissed dialog
+    // True when a passkey was registered; failures land in changes() (a dismissed dialog
     // only logs). A second call while one runs answers false at once.
     QCoro::Task<bool> addPasskey(std::optional<QString> name = std::nullopt);
     // Throws its failure; a blank name or the current one sends nothing.
@@ -60,21 +60,18 @@ public:
     QCoro::Task<> deletePasskey(PasskeyItem passkey);
     // Throws its failure; reloads the account after a success.
     QCoro::Task<> changePassword(std::optional<QString> currentPassword, QString newPassword);
-    // True when the service accepted the request; failures land in mutationError.
+    // True when the service accepted the request; failures land in changes().
     QCoro::Task<bool> requestPasswordReset(QString email);
     // Throws its failure; nothing is reloaded.
     QCoro::Task<> deleteAccount(bool immediate);
 
 Q_SIGNALS:
     void isAddingPasskeyChanged();
-    void busyPasskeyIdsChanged();
     void isSendingResetChanged();
     void isDeletingAccountChanged();
-    void mutationErrorChanged();
 
 private:
     void setFlag(bool &flag, bool value, void (LinkedAccountsStore::*changed)());
-    void setBusy(qint64 passkeyId, bool busy);
     void recordFailure(const std::exception_ptr &error, const char *action);
 
     GraphQLClient &m_client;
@@ -82,9 +79,8 @@ private:
     LinkedAccountsLoader m_loader;
     std::unique_ptr<LoadableResource<AccountSignInData>> m_account;
     bool m_isAddingPasskey = false;
-    QSet<qint64> m_busyPasskeyIds;
+    StoreMutations m_changes;
     bool m_isSendingReset = false;
     bool m_isDeletingAccount = false;
-    std::optional<StoreError> m_mutationError;
     std::stop_source m_stop;
 };

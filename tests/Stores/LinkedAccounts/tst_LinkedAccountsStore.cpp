@@ -147,7 +147,7 @@ private Q_SLOTS:
         actions->nextFailure = std::make_exception_ptr(PasskeyError(PasskeyError::Kind::Cancelled));
         auto outcome = runTask(store->addPasskey(QStringLiteral("Work")));
         QCOMPARE(*outcome.value, false);
-        QVERIFY(!store->mutationError());
+        QVERIFY(!store->changes().error());
         QCOMPARE(log.messages(QStringLiteral("LinkedAccountsStore")),
                  QStringList({QStringLiteral("Passkey registration cancelled")}));
     }
@@ -173,7 +173,7 @@ private Q_SLOTS:
             QCOMPARE(client->names(), QStringList({"RenamePasskey", identitiesOperation}));
             QCOMPARE(client->last("RenamePasskey").variables(), sent);
         }
-        QVERIFY(store->busyPasskeyIds().isEmpty());
+        QVERIFY(store->changes().busyIds().isEmpty());
     }
 
     void twoQuickDeletesSendOneRequest()
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QCOMPARE(client->last("DeletePasskey").variables(), (QJsonObject{{"id", 11}}));
         client->release(client->last("DeletePasskey"));
         QTRY_VERIFY(first->finished);
-        QVERIFY(store->busyPasskeyIds().isEmpty());
+        QVERIFY(store->changes().busyIds().isEmpty());
     }
 
     void failedDeleteIsRecordedAndKeepsThePasskey()
@@ -196,12 +196,12 @@ private Q_SLOTS:
         client->failNext(QStringLiteral("DeletePasskey"), StoreError(QStringLiteral("Passkey in use")));
         const PasskeyItem passkey = store->account().state().value()->passkeys.front();
         runTask(store->deletePasskey(passkey));
-        QCOMPARE(store->mutationError()->message(), QStringLiteral("Passkey in use"));
+        QCOMPARE(store->changes().error()->message(), QStringLiteral("Passkey in use"));
         QCOMPARE(log.messages(QStringLiteral("LinkedAccountsStore")),
                  QStringList({QStringLiteral("Failed to delete passkey: <private>")}));
         QCOMPARE(client->count(identitiesOperation), 0);
         QCOMPARE(store->account().state().value()->passkeys.size(), 1u);
-        QVERIFY(store->busyPasskeyIds().isEmpty());
+        QVERIFY(store->changes().busyIds().isEmpty());
     }
 
     void passwordChangeReloadsBypassingTheCache()
@@ -220,7 +220,7 @@ private Q_SLOTS:
         actions->nextFailure = std::make_exception_ptr(StoreError(QStringLiteral("Current password is incorrect")));
         outcome = runTask(store->changePassword(QStringLiteral("x"), QStringLiteral("y")));
         QCOMPARE(errorAs<StoreError>(outcome.error)->message(), QStringLiteral("Current password is incorrect"));
-        QVERIFY(!store->mutationError());
+        QVERIFY(!store->changes().error());
     }
 
     void resetRequestOfflineIsRecorded()
@@ -229,18 +229,18 @@ private Q_SLOTS:
             std::make_exception_ptr(TransportError(QNetworkReply::HostNotFoundError, QStringLiteral("offline")));
         auto outcome = runTask(store->requestPasswordReset(QStringLiteral("ada@example.com")));
         QCOMPARE(*outcome.value, false);
-        QVERIFY(store->mutationError());
-        QCOMPARE(store->mutationError()->message(),
+        QVERIFY(store->changes().error());
+        QCOMPARE(store->changes().error()->message(),
                  userFacingErrorMessage(std::make_exception_ptr(
                      TransportError(QNetworkReply::HostNotFoundError, QStringLiteral("offline")))));
         QVERIFY(!store->isSendingReset());
         QCOMPARE(client->count(identitiesOperation), 0);
 
         actions->nextFailure = std::make_exception_ptr(CancellationError());
-        const auto before = store->mutationError();
+        const auto before = store->changes().error();
         outcome = runTask(store->requestPasswordReset(QStringLiteral("ada@example.com")));
         QCOMPARE(*outcome.value, false);
-        QCOMPARE(store->mutationError(), before);
+        QCOMPARE(store->changes().error(), before);
     }
 
     void deleteAccountAlwaysSendsImmediate()
