@@ -92,11 +92,8 @@ NotificationsContent::NotificationsContent(NotificationsStore &store, Context co
     layout->addLayout(body, 1);
 
     m_dwell = new NotificationDwell(m_store, std::move(m_context.dwellTimer), this);
-    m_errorAlert = new StoreErrorAlert(
-        this, tr("Couldn't Mark as Read"), [this] { return m_store.mutationError(); },
-        [this] { m_store.setMutationError(std::nullopt); });
+    m_errorAlert = new StoreErrorAlert(this, tr("Couldn't Mark as Read"), m_store.marks());
 
-    connect(&m_store, &NotificationsStore::mutationErrorChanged, m_errorAlert, &StoreErrorAlert::sync);
     connect(&m_store, &NotificationsStore::resourceChanged, this, &NotificationsContent::bindResource);
     connect(&m_store, &NotificationsStore::filterChanged, this, [this] {
         syncFilterControls();

@@ -14,11 +14,11 @@
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
+#include "UI/ScreenHeader.h"
 #include "UI/SymbolIcon.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -48,13 +48,11 @@ TeamView::TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildToolbar());
-    m_subtitle = new QLabel;
-    m_subtitle->setObjectName(QStringLiteral("teamSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
-    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
-    m_subtitle->setContentsMargins(28, 0, 28, 0);
-    layout->addWidget(m_subtitle);
+    m_header = new ScreenHeader(tr("Team"));
+    m_header->subtitleLabel()->setObjectName(QStringLiteral("teamSubtitle"));
+    m_header->addToolWidget(buildToolbar());
+    m_header->setRefresh(m_refresh);
+    layout->addWidget(m_header);
 
     m_pages = new QStackedWidget;
     m_teamHolder = new QStackedWidget;
@@ -94,23 +92,20 @@ TeamView::TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context
 
 TeamView::~TeamView() = default;
 
+// The page's own header items in one row: the toolbar shows or hides its items only through
+// their actions, while the switcher comes and goes and More and Invite Member… follow the team.
 QWidget *TeamView::buildToolbar()
 {
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("teamToolbar"));
     m_toolbarLayout = new QHBoxLayout(bar);
-    m_toolbarLayout->setContentsMargins(20, 8, 20, 4);
+    m_toolbarLayout->setContentsMargins(0, 0, 0, 0);
     m_toolbarLayout->setSpacing(8);
-    m_toolbarLayout->addStretch(1);
     QPointer<TeamView> self(this);
     m_invitations = new TeamInvitationsButton(
         m_store, [self](qint64 teamId) { if (self) self->m_router.setSelectedTeamId(teamId); },
         [self] { if (self) self->m_router.setSheet(MacSheet::invitations()); }, m_context.images);
     m_toolbarLayout->addWidget(m_invitations);
-    auto *refresh = new QToolButton;
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    refresh->setDefaultAction(m_refresh->action());
-    m_toolbarLayout->addWidget(refresh);
 
     m_more = new QToolButton;
     m_more->setObjectName(QStringLiteral("moreMenuButton"));
@@ -197,8 +192,10 @@ void TeamView::updatePage()
 void TeamView::updateTitles()
 {
     const std::optional<TeamListItem> team = currentTeam();
-    setWindowTitle(team ? team->name : tr("Team"));
-    m_subtitle->setText(subtitle());
+    const QString title = team ? team->name : tr("Team");
+    setWindowTitle(title);
+    m_header->setTitle(title);
+    m_header->setSubtitle(subtitle());
     m_refresh->setIsRefreshing(m_store->teams().isRefreshing() || m_store->invitations().isRefreshing()
                                || (currentDetail() && currentDetail()->isRefreshing()));
     Q_EMIT statusChanged();

@@ -16,12 +16,12 @@ class DestructiveConfirmation;
 class LoadStateView;
 class MacRouter;
 class QDialog;
-class QLabel;
 class QHBoxLayout;
 class QStackedWidget;
 class QToolButton;
 class QPushButton;
 class RefreshCommandModifier;
+class ScreenHeader;
 class TeamEmptyView;
 class UserDefaults;
 
@@ -64,6 +64,7 @@ public:
     void openInviteSheet();
     void openSharingSheet();
 
+    ScreenHeader *header() const { return m_header; }
     QToolButton *moreButton() const { return m_more; }
     QPushButton *inviteButton() const { return m_invite; }
     TeamInvitationsButton *invitationsButton() const { return m_invitations; }
@@ -99,7 +100,7 @@ private:
     std::shared_ptr<TeamsStore> m_store;
     MacRouter &m_router;
     Context m_context;
-    QLabel *m_subtitle;
+    ScreenHeader *m_header;
     QHBoxLayout *m_toolbarLayout;
     QPointer<TeamSwitcher> m_switcher;
     TeamInvitationsButton *m_invitations;

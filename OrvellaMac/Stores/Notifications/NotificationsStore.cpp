@@ -106,14 +106,6 @@ void NotificationsStore::setSelection(std::optional<qint64> id)
     Q_EMIT selectionChanged();
 }
 
-void NotificationsStore::setMutationError(const std::optional<StoreError> &error)
-{
-    if (m_mutationError == error)
-        return;
-    m_mutationError = error;
-    Q_EMIT mutationErrorChanged();
-}
-
 std::optional<NotificationItem> NotificationsStore::selectedItem() const
 {
     const auto *items = m_resource->state().value();
@@ -184,7 +176,7 @@ QCoro::Task<> NotificationsStore::performMarkRead(qint64 id)
     qCCritical(lcNotificationsStore, "Marking notification %lld read failed: %s", qlonglong(id),
                qUtf8Printable(error.message()));
     self->m_resource->setReadFlagForNotifications(QSet<qint64>{id}, false);
-    self->setMutationError(error);
+    self->m_marks.setError(error);
     if (self->m_badge)
         co_await self->m_badge->refreshBadges();
 }
@@ -224,7 +216,7 @@ QCoro::Task<> NotificationsStore::performMarkAllRead(QSet<qint64> ids, qint64 sh
         self->m_resource->setReadFlagForNotifications(ids, false);
     if (self->m_badge)
         self->m_badge->setUnreadNotificationCount(shownBefore);
-    self->setMutationError(error);
+    self->m_marks.setError(error);
 }
 
 #include "moc_NotificationsStore.cpp"

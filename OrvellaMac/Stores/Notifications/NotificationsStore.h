@@ -6,6 +6,7 @@
 #include "Stores/Page.h"
 #include "Stores/PagedResource.h"
 #include "Stores/StoreError.h"
+#include "Stores/StoreMutations.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -71,8 +72,9 @@ public:
     void setFilter(const Filter &filter);
     std::optional<qint64> selection() const { return m_selection; }
     void setSelection(std::optional<qint64> id);
-    const std::optional<StoreError> &mutationError() const { return m_mutationError; }
-    void setMutationError(const std::optional<StoreError> &error);
+    // The last failure of marking read (the marks are shown at once, so nothing waits on them).
+    StoreMutations &marks() { return m_marks; }
+    const StoreMutations &marks() const { return m_marks; }
     // Replaced (resourceChanged) when load() finds the filter changed.
     Resource &resource() const { return *m_resource; }
 
@@ -87,16 +89,15 @@ public:
     // Reloads the first page from the service. Never throws.
     QCoro::Task<> refresh();
     // Marks one loaded, unread notification read. Never throws; a failure puts the dot back,
-    // asks the service for the badge again and lands in mutationError.
+    // asks the service for the badge again and lands in marks().
     QCoro::Task<> markRead(qint64 id);
     // Marks everything read. Never throws; a failure puts back the dots and the badge shown
-    // before and lands in mutationError.
+    // before and lands in marks().
     QCoro::Task<> markAllRead();
 
 Q_SIGNALS:
     void filterChanged();
     void selectionChanged();
-    void mutationErrorChanged();
     void resourceChanged();
 
 private:
@@ -110,7 +111,7 @@ private:
     Filter m_filter;
     Filter m_loadedFilter;
     std::optional<qint64> m_selection;
-    std::optional<StoreError> m_mutationError;
+    StoreMutations m_marks;
     std::unique_ptr<Resource> m_resource;
 };
 

@@ -485,7 +485,7 @@ void tst_NotificationsScreen::failedMarkShowsTheAlert()
     QVERIFY(!item(1).isRead);
     Screenshots::save(alert, QStringLiteral("notifications-mark-failed"));
     alert->close();
-    QTRY_COMPARE(m_store->mutationError(), std::nullopt);
+    QTRY_COMPARE(m_store->marks().error(), std::nullopt);
 }
 
 void tst_NotificationsScreen::markAllNeedsSomethingUnread()

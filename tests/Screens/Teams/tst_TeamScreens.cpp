@@ -576,6 +576,7 @@ private Q_SLOTS:
         m_service->setFailure("FetchMyTeams", ServiceDouble::Failure{0, {}, {}, {}, std::chrono::milliseconds(400)});
         const auto view = makeView();
         QCOMPARE(view->windowTitle(), QStringLiteral("Team"));
+        QCOMPARE(view->header()->title(), QStringLiteral("Team"));
         QVERIFY(!view->switcher());
         QVERIFY(!view->moreButton()->isVisibleTo(view.get()));
         QVERIFY(!view->inviteButton()->isVisibleTo(view.get()));
@@ -586,7 +587,16 @@ private Q_SLOTS:
         QVERIFY(view->moreButton()->isVisibleTo(view.get()));
         // The list is there, the detail is not: the team's name and the skeleton, no member summary.
         QCOMPARE(view->windowTitle(), QStringLiteral("Platform Guild"));
+        QCOMPARE(view->header()->title(), QStringLiteral("Platform Guild"));
         QVERIFY(!view->memberSummary());
+        // The page's own items lead the header's toolbar; Refresh follows them.
+        QToolBar *toolbar = view->header()->toolbar();
+        QStringList shown;
+        for (QAction *action : toolbar->actions()) {
+            if (action->isVisible() && !action->isSeparator())
+                shown.append(action->text().isEmpty() ? toolbar->widgetForAction(action)->objectName() : action->text());
+        }
+        QCOMPARE(shown, (QStringList{QStringLiteral("teamToolbar"), QStringLiteral("Refresh")}));
         QVERIFY(view->findChild<TeamSkeleton *>()->isVisibleTo(view.get()));
         Screenshots::save(view.get(), QStringLiteral("team-view-detail-loading"));
         QTRY_VERIFY(view->detailView());

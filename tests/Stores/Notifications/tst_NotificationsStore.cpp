@@ -277,7 +277,7 @@ void tst_NotificationsStore::markReadIsOptimisticAndStaysInAnUnreadList()
     QCOMPARE(sentVariables(QStringLiteral("MarkNotificationAsRead")),
              QList<QJsonObject>({QJsonObject{{"id", id}}}));
     QCOMPARE(store->resource().state().value()->size(), size_t(46));
-    QCOMPARE(store->mutationError(), std::nullopt);
+    QCOMPARE(store->marks().error(), std::nullopt);
     QCOMPARE(m_badge.refreshes, 0);
 
     // Loaded again, the service no longer lists it as unread.
@@ -330,8 +330,8 @@ void tst_NotificationsStore::failedMarkReadAsksForTheBadgeAgain()
 
     TestSupport::runTask(store->markRead(id));
     QVERIFY(unreadIds(*store).contains(id));
-    QVERIFY(store->mutationError());
-    QCOMPARE(store->mutationError()->message(), QStringLiteral("Notification is locked"));
+    QVERIFY(store->marks().error());
+    QCOMPARE(store->marks().error()->message(), QStringLiteral("Notification is locked"));
     QCOMPARE(m_badge.refreshes, 1);
     QCOMPARE(m_badge.count, 45); // what the refresh brings; this fake brings nothing
     const QStringList lines = logs.messages(QStringLiteral("NotificationsStore"));
@@ -356,7 +356,7 @@ void tst_NotificationsStore::failedMarkAllReadRestoresDotsAndBadge()
     QTRY_VERIFY(task->finished);
     QCOMPARE(unreadIds(*store), unreadBefore);
     QCOMPARE(m_badge.count, 46);
-    QVERIFY(store->mutationError());
+    QVERIFY(store->marks().error());
     QCOMPARE(m_badge.refreshes, 0); // the earlier count comes back, nothing is asked
 
     // Accepted: everything stays read, nothing is reloaded.
@@ -399,7 +399,7 @@ void tst_NotificationsStore::markAllReadThroughTheStatusController()
     AccountStatusController &status = shell.model->accountStatus();
     status.setUnreadNotificationCount(6);
     NotificationsStore store(shell.client, 1, &status);
-    QSignalSpy errors(&store, &NotificationsStore::mutationErrorChanged);
+    QSignalSpy errors(&store.marks(), &StoreMutations::errorChanged);
     LogCapture logs;
 
     auto task = TestSupport::startTask(store.markAllRead());
@@ -411,7 +411,7 @@ void tst_NotificationsStore::markAllReadThroughTheStatusController()
     QVERIFY(!task->error);
 
     QCOMPARE(shell.model->sidebarBadges().unreadNotifications, badgeAfter);
-    QCOMPARE(store.mutationError().has_value(), !serviceAccepts);
+    QCOMPARE(store.marks().error().has_value(), !serviceAccepts);
     QCOMPARE(errors.count(), serviceAccepts ? 0 : 1);
     const QStringList lines = logs.messages(QStringLiteral("NotificationsStore"));
     QCOMPARE(lines.size(), serviceAccepts ? 0 : 1);
