@@ -56,107 +56,87 @@ StyledCell::Badge scheduledAlertBadge(const QString &state)
     return {words.join(QLatin1Char(' ')), Tone::Secondary, {}};
 }
 
-PairedPhonesModel::PairedPhonesModel(Clock clock, QObject *parent)
-    : QAbstractTableModel(parent), m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+namespace {
+
+// A role function that answers `role` only.
+template<typename Item, typename Value>
+std::function<QVariant(const Item &, int)> only(int role, Value value)
 {
+    return [role, value](const Item &item, int asked) { return asked == role ? QVariant(value(item)) : QVariant(); };
 }
 
-void PairedPhonesModel::setDevices(std::vector<PairedDevice> devices)
+QVariant tone(Tone value)
 {
-    beginResetModel();
-    m_devices = std::move(devices);
-    endResetModel();
+    return int(value);
+}
+
+} // namespace
+
+std::vector<TableColumn<PairedDevice>> PairedPhonesModel::columns(const PairedPhonesModel *model)
+{
+    using Device = PairedDevice;
+    const auto muted = [model](const Device &device) { return device.muteOption(model->now()) != MuteOption::active; };
+    return {
+        {QStringLiteral("name"), QT_TRANSLATE_NOOP("PairedPhonesModel", "Name"),
+         [](const Device &device) { return QVariant(device.name.isEmpty() ? tr("Unknown Device") : device.name); }, {},
+         {}, {},
+         only<Device>(StyledCell::SymbolRole, [](const Device &device) {
+             return device.platform.toLower() == QLatin1String("ios") ? QStringLiteral("iphone")
+                                                                      : QStringLiteral("candybarphone");
+         })},
+        {QStringLiteral("platform"), QT_TRANSLATE_NOOP("PairedPhonesModel", "Platform"),
+         [](const Device &device) { return QVariant(device.platform); }},
+        {QStringLiteral("appVersion"), QT_TRANSLATE_NOOP("PairedPhonesModel", "App Version"),
+         [](const Device &device) {
+             return QVariant(device.appVersion.isEmpty() ? QStringLiteral("—") : device.appVersion);
+         },
+         {}, {}, {}, only<Device>(StyledCell::MonospacedRole, [](const Device &) { return true; })},
+        {QStringLiteral("push"), QT_TRANSLATE_NOOP("PairedPhonesModel", "Push"),
+         [muted](const Device &device) {
+             return QVariant(muted(device) ? tr("Muted") : device.pushEnabled ? tr("On") : tr("Off"));
+         },
+         {}, {}, {},
+         [muted](const Device &device, int role) {
+             if (role == StyledCell::SymbolRole && (muted(device) || device.pushEnabled))
+                 return QVariant(muted(device) ? QStringLiteral("bell.slash.fill") : QStringLiteral("bell.fill"));
+             if (role == StyledCell::ToneRole)
+                 return tone(muted(device) ? Tone::Warning : device.pushEnabled ? Tone::Success : Tone::Secondary);
+             return QVariant();
+         }},
+        {QStringLiteral("mutedUntil"), QT_TRANSLATE_NOOP("PairedPhonesModel", "Muted Until"),
+         [model](const Device &device) { return QVariant(muteOptionText(device.muteOption(model->now()))); }, {}, {},
+         [model](const Device &device) {
+             const auto until = device.mutedUntilDate(model->now());
+             return QVariant(until ? tr("Muted until %1").arg(QLocale().toString(until->toLocalTime(), QLocale::ShortFormat))
+                                   : tr("Muted Until"));
+         }},
+        {QStringLiteral("lastSeen"), QT_TRANSLATE_NOOP("PairedPhonesModel", "Last Seen"),
+         [model](const Device &device) {
+             return QVariant(device.lastSeenAt ? TableCells::timestampText(*device.lastSeenAt, TimestampCell::Style::DateTime,
+                                                                           model->now(), QLocale())
+                                               : tr("Never"));
+         },
+         {}, {},
+         [model](const Device &device) {
+             return device.lastSeenAt ? QVariant(formatRelativeDate(*device.lastSeenAt, model->now())) : QVariant();
+         },
+         only<Device>(StyledCell::ToneRole, [](const Device &device) {
+             return int(device.lastSeenAt ? Tone::Primary : Tone::Tertiary);
+         })},
+    };
+}
+
+PairedPhonesModel::PairedPhonesModel(Clock clock, QObject *parent)
+    : VectorTableModel("PairedPhonesModel", columns(this), parent)
+    , m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+{
+    setRowRole(only<PairedDevice>(SettingsTableView::IdRole, [](const PairedDevice &device) { return device.id; }));
 }
 
 const PairedDevice *PairedPhonesModel::device(qint64 id) const
 {
-    for (const PairedDevice &device : m_devices) {
-        if (device.id == id)
-            return &device;
-    }
-    return nullptr;
-}
-
-int PairedPhonesModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_devices.size());
-}
-
-int PairedPhonesModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant PairedPhonesModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
-    case Name: return tr("Name");
-    case Platform: return tr("Platform");
-    case AppVersion: return tr("App Version");
-    case Push: return tr("Push");
-    case MutedUntil: return tr("Muted Until");
-    case LastSeen: return tr("Last Seen");
-    }
-    return {};
-}
-
-QVariant PairedPhonesModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const PairedDevice &device = m_devices[std::size_t(index.row())];
-    if (role == SettingsTableView::IdRole)
-        return device.id;
-    const QDateTime now = m_clock();
-    const MuteOption mute = device.muteOption(now);
-    switch (index.column()) {
-    case Name:
-        if (role == Qt::DisplayRole)
-            return device.name.isEmpty() ? tr("Unknown Device") : device.name;
-        if (role == StyledCell::SymbolRole)
-            return device.platform.toLower() == QLatin1String("ios") ? QStringLiteral("iphone") : QStringLiteral("candybarphone");
-        break;
-    case Platform:
-        if (role == Qt::DisplayRole)
-            return device.platform;
-        break;
-    case AppVersion:
-        if (role == Qt::DisplayRole)
-            return device.appVersion.isEmpty() ? QStringLiteral("—") : device.appVersion;
-        if (role == StyledCell::MonospacedRole)
-            return true;
-        break;
-    case Push:
-        if (role == Qt::DisplayRole)
-            return mute != MuteOption::active ? tr("Muted") : device.pushEnabled ? tr("On") : tr("Off");
-        if (role == StyledCell::SymbolRole && (mute != MuteOption::active || device.pushEnabled))
-            return mute != MuteOption::active ? QStringLiteral("bell.slash.fill") : QStringLiteral("bell.fill");
-        if (role == StyledCell::ToneRole)
-            return int(mute != MuteOption::active ? Tone::Warning : device.pushEnabled ? Tone::Success : Tone::Secondary);
-        break;
-    case MutedUntil:
-        if (role == Qt::DisplayRole)
-            return muteOptionText(mute);
-        if (role == Qt::ToolTipRole) {
-            const auto until = device.mutedUntilDate(now);
-            return until ? tr("Muted until %1").arg(QLocale().toString(until->toLocalTime(), QLocale::ShortFormat))
-                         : tr("Muted Until");
-        }
-        break;
-    case LastSeen:
-        if (role == Qt::DisplayRole)
-            return device.lastSeenAt
-                       ? TableCells::timestampText(*device.lastSeenAt, TimestampCell::Style::DateTime, now, QLocale())
-                       : tr("Never");
-        if (role == StyledCell::ToneRole)
-            return int(device.lastSeenAt ? Tone::Primary : Tone::Tertiary);
-        if (role == Qt::ToolTipRole && device.lastSeenAt)
-            return formatRelativeDate(*device.lastSeenAt, now);
-        break;
-    }
-    return {};
+    const auto row = rowWhere([id](const PairedDevice &device) { return device.id == id; });
+    return row ? item(*row) : nullptr;
 }
 
 PairedPhonesTable::PairedPhonesTable(MobileDevicesStore &store, PairedPhonesModel::Clock clock, QWidget *parent)
@@ -247,93 +227,49 @@ QMenu *PairedPhonesTable::makeMenu(qint64 id)
     return menu;
 }
 
-ScheduledAlertsModel::ScheduledAlertsModel(Clock clock, QObject *parent)
-    : QAbstractTableModel(parent), m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+std::vector<TableColumn<ScheduledAlert>> ScheduledAlertsModel::columns(const ScheduledAlertsModel *model)
 {
+    using Alert = ScheduledAlert;
+    return {
+        {QStringLiteral("type"), QT_TRANSLATE_NOOP("ScheduledAlertsModel", "Type"),
+         [](const Alert &) { return QVariant(tr("Claude Usage Reset")); }, {}, {}, {},
+         only<Alert>(StyledCell::BrandRole, [](const Alert &) { return int(AgentBrand::claude); })},
+        {QStringLiteral("resetType"), QT_TRANSLATE_NOOP("ScheduledAlertsModel", "Reset Type"),
+         [](const Alert &alert) { return QVariant(scheduledAlertResetTypeText(alert.resetType)); }},
+        {QStringLiteral("utilization"), QT_TRANSLATE_NOOP("ScheduledAlertsModel", "Utilization"),
+         [](const Alert &alert) { return QVariant(formatWholePercent(double(alert.utilization) / 100.0)); },
+         Qt::AlignRight | Qt::AlignVCenter, [](const Alert &alert) { return QVariant(alert.utilization); }, {},
+         only<Alert>(StyledCell::MonospacedRole, [](const Alert &) { return true; })},
+        {QStringLiteral("firesAt"), QT_TRANSLATE_NOOP("ScheduledAlertsModel", "Fires At"),
+         [model](const Alert &alert) {
+             return QVariant(alert.firesAt ? TableCells::timestampText(*alert.firesAt, TimestampCell::Style::DateTime,
+                                                                       model->now(), QLocale())
+                                           : QStringLiteral("—"));
+         },
+         {}, {}, {},
+         only<Alert>(StyledCell::ToneRole, [](const Alert &alert) {
+             return int(alert.firesAt ? Tone::Primary : Tone::Tertiary);
+         })},
+        {QStringLiteral("state"), QT_TRANSLATE_NOOP("ScheduledAlertsModel", "State"), {}, {}, {}, {},
+         [](const Alert &alert, int role) {
+             if (role == StyledCell::BadgesRole)
+                 return QVariant(QVariantList{QVariant::fromValue(scheduledAlertBadge(alert.state))});
+             return role == Qt::AccessibleTextRole ? QVariant(scheduledAlertBadge(alert.state).title) : QVariant();
+         }},
+    };
 }
 
-void ScheduledAlertsModel::setAlerts(std::vector<ScheduledAlert> alerts)
+ScheduledAlertsModel::ScheduledAlertsModel(Clock clock, QObject *parent)
+    : VectorTableModel("ScheduledAlertsModel", columns(this), parent)
+    , m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
 {
-    beginResetModel();
-    m_alerts = std::move(alerts);
-    endResetModel();
+    setRowRole(only<ScheduledAlert>(SettingsTableView::IdRole, [](const ScheduledAlert &alert) { return alert.id; }));
 }
 
 const ScheduledAlert *ScheduledAlertsModel::alert(const QString &id) const
 {
-    for (const ScheduledAlert &alert : m_alerts) {
-        if (alert.id == id)
-            return &alert;
-    }
-    return nullptr;
-}
-
-int ScheduledAlertsModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_alerts.size());
-}
-
-int ScheduledAlertsModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant ScheduledAlertsModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
-    case Type: return tr("Type");
-    case ResetType: return tr("Reset Type");
-    case Utilization: return tr("Utilization");
-    case FiresAt: return tr("Fires At");
-    case State: return tr("State");
-    }
-    return {};
-}
-
-QVariant ScheduledAlertsModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const ScheduledAlert &alert = m_alerts[std::size_t(index.row())];
-    if (role == SettingsTableView::IdRole)
-        return alert.id;
-    switch (index.column()) {
-    case Type:
-        if (role == Qt::DisplayRole)
-            return tr("Claude Usage Reset");
-        if (role == StyledCell::BrandRole)
-            return int(AgentBrand::claude);
-        break;
-    case ResetType:
-        if (role == Qt::DisplayRole)
-            return scheduledAlertResetTypeText(alert.resetType);
-        break;
-    case Utilization:
-        if (role == Qt::DisplayRole)
-            return formatWholePercent(double(alert.utilization) / 100.0);
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        if (role == StyledCell::MonospacedRole)
-            return true;
-        break;
-    case FiresAt:
-        if (role == Qt::DisplayRole)
-            return alert.firesAt ? TableCells::timestampText(*alert.firesAt, TimestampCell::Style::DateTime, m_clock(),
-                                                             QLocale())
-                                 : QStringLiteral("—");
-        if (role == StyledCell::ToneRole)
-            return int(alert.firesAt ? Tone::Primary : Tone::Tertiary);
-        break;
-    case State:
-        if (role == StyledCell::BadgesRole)
-            return QVariantList{QVariant::fromValue(scheduledAlertBadge(alert.state))};
-        if (role == Qt::AccessibleTextRole)
-            return scheduledAlertBadge(alert.state).title;
-        break;
-    }
-    return {};
+    const auto row = rowWhere([id](const ScheduledAlert &alert) { return alert.id == id; });
+    return row ? item(*row) : nullptr;
 }
 
 ScheduledAlertsTable::ScheduledAlertsTable(MobileDevicesStore &store, ScheduledAlertsModel::Clock clock,

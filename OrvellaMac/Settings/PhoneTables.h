@@ -4,8 +4,8 @@
 
 #include "Stores/Devices/PairedDevicesData.h"
 #include "UI/StyledCellDelegate.h"
+#include "UI/VectorTableModel.h"
 
-#include <QAbstractTableModel>
 #include <QSet>
 
 #include <functional>
@@ -24,7 +24,7 @@ StyledCell::Badge scheduledAlertBadge(const QString &state);
 // The phones paired for push notifications: name (with the phone's symbol), platform, app
 // version, push state, mute state and last seen. Mute states are read against the clock each
 // time a row is drawn, so a mute that has run out reads "Not Muted" without a reload.
-class PairedPhonesModel : public QAbstractTableModel
+class PairedPhonesModel : public VectorTableModel<PairedDevice>
 {
     Q_OBJECT
 
@@ -33,19 +33,16 @@ public:
     using Clock = std::function<QDateTime()>;
 
     explicit PairedPhonesModel(Clock clock, QObject *parent = nullptr);
-    void setDevices(std::vector<PairedDevice> devices);
-    const std::vector<PairedDevice> &devices() const { return m_devices; }
+    void setDevices(std::vector<PairedDevice> devices) { setItems(std::move(devices)); }
+    const std::vector<PairedDevice> &devices() const { return items(); }
     const PairedDevice *device(qint64 id) const;
     QDateTime now() const { return m_clock(); }
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
 private:
+    // The columns read the clock through `model` once it is built.
+    static std::vector<TableColumn<PairedDevice>> columns(const PairedPhonesModel *model);
+
     Clock m_clock;
-    std::vector<PairedDevice> m_devices;
 };
 
 // The paired phones' table with a mute picker in each row and the row menu "Mute" / "Unmute";
@@ -71,7 +68,7 @@ private:
 };
 
 // The scheduled quota-reset alerts: type, reset window, utilization, when it fires, state.
-class ScheduledAlertsModel : public QAbstractTableModel
+class ScheduledAlertsModel : public VectorTableModel<ScheduledAlert>
 {
     Q_OBJECT
 
@@ -80,17 +77,15 @@ public:
     using Clock = std::function<QDateTime()>;
 
     explicit ScheduledAlertsModel(Clock clock, QObject *parent = nullptr);
-    void setAlerts(std::vector<ScheduledAlert> alerts);
+    void setAlerts(std::vector<ScheduledAlert> alerts) { setItems(std::move(alerts)); }
     const ScheduledAlert *alert(const QString &id) const;
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QDateTime now() const { return m_clock(); }
 
 private:
+    // The columns read the clock through `model` once it is built.
+    static std::vector<TableColumn<ScheduledAlert>> columns(const ScheduledAlertsModel *model);
+
     Clock m_clock;
-    std::vector<ScheduledAlert> m_alerts;
 };
 
 // The alerts' table: its row menu "Cancel Alert…" and the Delete key hand an alert to the form,
