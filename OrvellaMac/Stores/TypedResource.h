@@ -66,8 +66,12 @@ private:
     static void release(PageState<Value> &&replaced)
     {
         if constexpr (requires(const Value &value) { value.size(); }) {
-            const Value *value = replaced.value();
-            if (value && value->size() >= WorkerRelease::kOnWorkerFrom)
+            Value *value = replaced.mutableValue();
+            if (!value || std::size_t(value->size()) < WorkerRelease::kOnWorkerFrom)
+                return;
+            if constexpr (requires { WorkerRelease::release(std::move(*value)); })
+                WorkerRelease::release(std::move(*value));
+            else
                 WorkerRelease::release(std::make_shared<PageState<Value>>(std::move(replaced)));
         }
     }

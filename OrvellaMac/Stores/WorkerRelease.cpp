@@ -1,6 +1,7 @@
 #include "WorkerRelease.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -14,14 +15,14 @@ namespace {
 
 std::atomic<int> pendingReleases{0};
 
-void freeOnWorker(std::shared_ptr<void> held)
+void freeOnWorker(std::function<bool()> freeSlice)
 {
-    // The task holds the only reference, so the value is freed inside it, on the worker.
-    QThreadPool::globalInstance()->start([held = std::move(held)]() mutable {
-        held.reset();
+    QThreadPool::globalInstance()->start([freeSlice = std::move(freeSlice)]() {
+        while (freeSlice())
+            QThread::msleep(WorkerRelease::kSlicePause.count());
 #if defined(__GLIBC__)
-        // Merges the freed blocks here, while the GUI thread is likely idle, rather than on its
-        // next allocation, and hands the wholly free pages back (a long list lies between other
+        // Merges the freed blocks the GUI thread has not met yet here rather than on its next
+        // allocation, and hands the wholly free pages back (a long list lies between other
         // allocations, so glibc would keep them).
         malloc_trim(0);
 #endif
@@ -31,14 +32,26 @@ void freeOnWorker(std::shared_ptr<void> held)
 
 } // namespace
 
-void WorkerRelease::release(std::shared_ptr<void> held)
+void WorkerRelease::releaseInSlices(std::function<bool()> freeSlice)
 {
     QCoreApplication *application = QCoreApplication::instance();
-    if (!application)
+    if (!application) {
+        while (freeSlice())
+            ;
         return;
+    }
     ++pendingReleases;
-    // A timer that never fires (the application quits first) drops the value with its lambda.
-    QTimer::singleShot(kDelay, application, [held = std::move(held)]() mutable { freeOnWorker(std::move(held)); });
+    // A timer that never fires (the application quits first) drops what is held with its lambda.
+    QTimer::singleShot(kDelay, application,
+                       [freeSlice = std::move(freeSlice)]() mutable { freeOnWorker(std::move(freeSlice)); });
+}
+
+void WorkerRelease::release(std::shared_ptr<void> held)
+{
+    releaseInSlices([held = std::move(held)]() mutable {
+        held.reset();
+        return false;
+    });
 }
 
 bool WorkerRelease::isPending()

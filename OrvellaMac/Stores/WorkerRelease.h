@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <vector>
 
 // Frees a replaced value away from the GUI thread. Resources hand their replaced state here once
 // views have been told of the new one; a list of 100,000 items costs the GUI thread no work per
@@ -14,14 +17,38 @@ namespace WorkerRelease {
 constexpr std::size_t kOnWorkerFrom = 2048;
 
 // How long a replaced value waits before the worker frees it. Freed blocks return to the heap
-// the GUI thread allocates from, and glibc merges them there before it reuses them, holding
-// that heap: while the GUI thread builds and paints the new state, that merging would stall it.
-// A moment later the frame is done and the worker frees and merges on its own.
+// the GUI thread allocates from, and glibc merges them on that heap's next allocations: while
+// the GUI thread builds and paints the new state, that merging would stall it. A moment later
+// the frame is done.
 constexpr std::chrono::milliseconds kDelay{150};
 
-// Drops `held` on a worker thread after kDelay, then hands the heap's wholly free pages back to
-// the system. Without an application (at exit) it is dropped where it is.
+// How many items the worker frees at a time, and its pause between: a frame painted while a
+// long list is freed only meets a slice's worth of freed blocks to merge.
+constexpr std::size_t kSliceItems = 2048;
+constexpr std::chrono::milliseconds kSlicePause{4};
+
+// Calls `freeSlice` on a worker thread after kDelay until it returns false, pausing kSlicePause
+// between calls, then merges what is left and hands the heap's wholly free pages back to the
+// system. Without an application (at exit) it is called until done where it is.
+void releaseInSlices(std::function<bool()> freeSlice);
+
+// Drops `held` that way in one slice.
 void release(std::shared_ptr<void> held);
+
+// Drops `items` that way, kSliceItems at a time from the back.
+template<typename Item>
+void release(std::vector<Item> &&items)
+{
+    auto held = std::make_shared<std::vector<Item>>(std::move(items));
+    releaseInSlices([held]() {
+        const std::size_t count = std::min(held->size(), kSliceItems);
+        held->erase(held->end() - std::ptrdiff_t(count), held->end());
+        if (!held->empty())
+            return true;
+        std::vector<Item>().swap(*held);
+        return false;
+    });
+}
 
 // Whether values handed over are still waiting or being freed: benchmarks wait for none.
 bool isPending();

@@ -127,7 +127,7 @@ void CommandsTableModel::showList(const std::vector<CommandListItem> *list)
 void CommandsTableModel::release(std::vector<CommandListItem> &&rows)
 {
     if (rows.size() >= WorkerRelease::kOnWorkerFrom)
-        WorkerRelease::release(std::make_shared<std::vector<CommandListItem>>(std::move(rows)));
+        WorkerRelease::release(std::move(rows));
 }
 
 int CommandsTableModel::shownCount(size_t size)
