@@ -532,6 +532,10 @@ void tst_CommandsScreen::defaultWindowSizeLayout()
     const int total = splitter->sizes().at(0) + splitter->sizes().at(1);
     splitter->setSizes({total - 100, 100});
     QTRY_COMPARE(view->inspectorColumn()->width(), InspectorWidth::kMinimum);
+
+    // The default size with a command in the inspector.
+    m_window->resize(1240 - 224, 820);
+    QVERIFY(Screenshots::saveLightAndDark(m_window.get(), QStringLiteral("commands-default-size-selected")));
 }
 
 void tst_CommandsScreen::headerCarriesTitleAndToolbar()
