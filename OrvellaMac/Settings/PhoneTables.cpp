@@ -65,11 +65,6 @@ std::function<QVariant(const Item &, int)> only(int role, Value value)
     return [role, value](const Item &item, int asked) { return asked == role ? QVariant(value(item)) : QVariant(); };
 }
 
-QVariant tone(Tone value)
-{
-    return int(value);
-}
-
 } // namespace
 
 std::vector<TableColumn<PairedDevice>> PairedPhonesModel::columns(const PairedPhonesModel *model)
@@ -100,7 +95,7 @@ std::vector<TableColumn<PairedDevice>> PairedPhonesModel::columns(const PairedPh
              if (role == StyledCell::SymbolRole && (muted(device) || device.pushEnabled))
                  return QVariant(muted(device) ? QStringLiteral("bell.slash.fill") : QStringLiteral("bell.fill"));
              if (role == StyledCell::ToneRole)
-                 return tone(muted(device) ? Tone::Warning : device.pushEnabled ? Tone::Success : Tone::Secondary);
+                 return StyledCell::toneValue(muted(device) ? Tone::Warning : device.pushEnabled ? Tone::Success : Tone::Secondary);
              return QVariant();
          }},
         {QStringLiteral("mutedUntil"), QT_TRANSLATE_NOOP("PairedPhonesModel", "Muted Until"),

@@ -70,90 +70,72 @@ QString webhookDurationText(std::chrono::milliseconds duration)
     return parts.join(QLatin1Char(' '));
 }
 
+namespace {
+
+using Delivery = WebhookDelivery;
+
+// Figures and the method are set in the fixed-width font, with `tone` where the column has one.
+std::function<QVariant(const Delivery &, int)> fixedWidth(std::function<Tone(const Delivery &)> tone = {})
+{
+    return [tone = std::move(tone)](const Delivery &delivery, int role) {
+        if (role == StyledCell::MonospacedRole)
+            return QVariant(true);
+        return role == StyledCell::ToneRole && tone ? QVariant(int(tone(delivery))) : QVariant();
+    };
+}
+
+} // namespace
+
+std::vector<TableColumn<WebhookDelivery>> WebhookDeliveriesModel::columns(const WebhookDeliveriesModel *model)
+{
+    constexpr Qt::Alignment figures = Qt::AlignRight | Qt::AlignVCenter;
+    return {
+        {QStringLiteral("time"), QT_TRANSLATE_NOOP("WebhookDeliveriesModel", "Time"),
+         [model](const Delivery &delivery) {
+             return QVariant(
+                 TableCells::timestampText(delivery.createdAt, TimestampCell::Style::DateTime, model->now(), QLocale()));
+         },
+         {}, [](const Delivery &delivery) { return QVariant(delivery.createdAt); },
+         [model](const Delivery &delivery) { return QVariant(formatRelativeDate(delivery.createdAt, model->now())); },
+         fixedWidth()},
+        {QStringLiteral("statusCode"), QT_TRANSLATE_NOOP("WebhookDeliveriesModel", "Status Code"),
+         [](const Delivery &delivery) {
+             return QVariant(delivery.responseStatusCode ? QString::number(*delivery.responseStatusCode)
+                                                         : QStringLiteral("—"));
+         },
+         figures, {}, {}, fixedWidth([](const Delivery &delivery) {
+             return delivery.responseStatusCode ? webhookStatusCodeTone(*delivery.responseStatusCode) : Tone::Tertiary;
+         })},
+        {QStringLiteral("method"), QT_TRANSLATE_NOOP("WebhookDeliveriesModel", "Method"),
+         [](const Delivery &delivery) { return QVariant(delivery.method); }, {}, {}, {}, fixedWidth()},
+        {QStringLiteral("duration"), QT_TRANSLATE_NOOP("WebhookDeliveriesModel", "Duration"),
+         [](const Delivery &delivery) {
+             return QVariant(delivery.duration ? webhookDurationText(*delivery.duration) : QStringLiteral("—"));
+         },
+         figures, {}, {},
+         fixedWidth([](const Delivery &delivery) { return delivery.duration ? Tone::Primary : Tone::Tertiary; })},
+        {QStringLiteral("retry"), QT_TRANSLATE_NOOP("WebhookDeliveriesModel", "Retry"), {}, {}, {}, {},
+         [](const Delivery &delivery, int role) {
+             if (role != StyledCell::BadgesRole || !delivery.isRetry)
+                 return QVariant();
+             return QVariant(QVariantList{QVariant::fromValue(StyledCell::Badge{tr("Retry"), Tone::Warning, {}})});
+         }},
+        {QStringLiteral("status"), QT_TRANSLATE_NOOP("WebhookDeliveriesModel", "Status"), {}, {}, {}, {},
+         [](const Delivery &delivery, int role) {
+             if (role == StyledCell::BadgesRole)
+                 return QVariant(QVariantList{QVariant::fromValue(webhookDeliveryBadge(delivery.status))});
+             return role == Qt::AccessibleTextRole ? QVariant(webhookDeliveryBadge(delivery.status).title) : QVariant();
+         }},
+    };
+}
+
 WebhookDeliveriesModel::WebhookDeliveriesModel(Clock clock, QObject *parent)
-    : QAbstractTableModel(parent), m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+    : VectorTableModel("WebhookDeliveriesModel", columns(this), parent)
+    , m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
 {
-}
-
-void WebhookDeliveriesModel::setDeliveries(std::vector<WebhookDelivery> deliveries)
-{
-    beginResetModel();
-    m_deliveries = std::move(deliveries);
-    endResetModel();
-}
-
-int WebhookDeliveriesModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_deliveries.size());
-}
-
-int WebhookDeliveriesModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant WebhookDeliveriesModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
-    case Time: return tr("Time");
-    case StatusCode: return tr("Status Code");
-    case Method: return tr("Method");
-    case Duration: return tr("Duration");
-    case Retry: return tr("Retry");
-    case Status: return tr("Status");
-    }
-    return {};
-}
-
-QVariant WebhookDeliveriesModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const WebhookDelivery &delivery = m_deliveries[std::size_t(index.row())];
-    if (role == SettingsTableView::IdRole)
-        return delivery.id;
-    const bool numeric = index.column() == StatusCode || index.column() == Duration;
-    if (role == Qt::TextAlignmentRole && numeric)
-        return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == StyledCell::MonospacedRole)
-        return index.column() != Retry && index.column() != Status;
-    switch (index.column()) {
-    case Time:
-        if (role == Qt::DisplayRole)
-            return TableCells::timestampText(delivery.createdAt, TimestampCell::Style::DateTime, m_clock(), QLocale());
-        if (role == Qt::ToolTipRole)
-            return formatRelativeDate(delivery.createdAt, m_clock());
-        break;
-    case StatusCode:
-        if (role == Qt::DisplayRole)
-            return delivery.responseStatusCode ? QString::number(*delivery.responseStatusCode) : QStringLiteral("—");
-        if (role == StyledCell::ToneRole)
-            return int(delivery.responseStatusCode ? webhookStatusCodeTone(*delivery.responseStatusCode) : Tone::Tertiary);
-        break;
-    case Method:
-        if (role == Qt::DisplayRole)
-            return delivery.method;
-        break;
-    case Duration:
-        if (role == Qt::DisplayRole)
-            return delivery.duration ? webhookDurationText(*delivery.duration) : QStringLiteral("—");
-        if (role == StyledCell::ToneRole)
-            return int(delivery.duration ? Tone::Primary : Tone::Tertiary);
-        break;
-    case Retry:
-        if (role == StyledCell::BadgesRole && delivery.isRetry)
-            return QVariantList{QVariant::fromValue(StyledCell::Badge{tr("Retry"), Tone::Warning, {}})};
-        break;
-    case Status:
-        if (role == StyledCell::BadgesRole)
-            return QVariantList{QVariant::fromValue(webhookDeliveryBadge(delivery.status))};
-        if (role == Qt::AccessibleTextRole)
-            return webhookDeliveryBadge(delivery.status).title;
-        break;
-    }
-    return {};
+    setRowRole([](const Delivery &delivery, int role) {
+        return role == SettingsTableView::IdRole ? QVariant(delivery.id) : QVariant();
+    });
 }
 
 WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId, WebhookDeliveriesModel::Clock clock,

@@ -4,8 +4,8 @@
 #include "UI/SheetDialog.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/TableSupport.h"
+#include "UI/VectorTableModel.h"
 
-#include <QAbstractTableModel>
 #include <QAbstractButton>
 #include <QPointer>
 #include <QStackedWidget>
@@ -32,7 +32,7 @@ QString webhookDurationText(std::chrono::milliseconds duration);
 
 // The deliveries of one webhook in the service's order: time, status code, method, duration,
 // a "Retry" capsule and the state.
-class WebhookDeliveriesModel : public QAbstractTableModel
+class WebhookDeliveriesModel : public VectorTableModel<WebhookDelivery>
 {
     Q_OBJECT
 
@@ -41,17 +41,15 @@ public:
     using Clock = std::function<QDateTime()>;
 
     explicit WebhookDeliveriesModel(Clock clock, QObject *parent = nullptr);
-    void setDeliveries(std::vector<WebhookDelivery> deliveries);
-    const std::vector<WebhookDelivery> &deliveries() const { return m_deliveries; }
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void setDeliveries(std::vector<WebhookDelivery> deliveries) { setItems(std::move(deliveries)); }
+    const std::vector<WebhookDelivery> &deliveries() const { return items(); }
+    QDateTime now() const { return m_clock(); }
 
 private:
+    // The columns read the clock through `model` once it is built.
+    static std::vector<TableColumn<WebhookDelivery>> columns(const WebhookDeliveriesModel *model);
+
     Clock m_clock;
-    std::vector<WebhookDelivery> m_deliveries;
 };
 
 // One webhook with its recent deliveries, loaded by id through the store (so it works before

@@ -29,11 +29,6 @@ namespace {
 using Webhook = WebhookItem;
 using Role = std::function<QVariant(const Webhook &, int)>;
 
-QVariant tone(Tone value)
-{
-    return int(value);
-}
-
 // A column of figures: right-aligned in the fixed-width font.
 Role monospaced()
 {
@@ -58,17 +53,17 @@ std::vector<TableColumn<WebhookItem>> WebhooksTableModel::columns(const Webhooks
          [](const Webhook &webhook) { return QVariant(webhook.name); }, {}, {},
          [](const Webhook &webhook) { return QVariant(StyledCell::plainToolTip(webhook.description)); },
          [](const Webhook &webhook, int role) {
-             return role == StyledCell::ToneRole ? tone(webhook.isActive ? Tone::Primary : Tone::Secondary) : QVariant();
+             return role == StyledCell::ToneRole ? StyledCell::toneValue(webhook.isActive ? Tone::Primary : Tone::Secondary) : QVariant();
          }},
         {QStringLiteral("event"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Event"),
          [](const Webhook &webhook) { return QVariant(webhook.eventName); }, {}, {}, {},
-         [](const Webhook &, int role) { return role == StyledCell::ToneRole ? tone(Tone::Secondary) : QVariant(); }},
+         [](const Webhook &, int role) { return role == StyledCell::ToneRole ? StyledCell::toneValue(Tone::Secondary) : QVariant(); }},
         {QStringLiteral("url"), QT_TRANSLATE_NOOP("WebhooksTableModel", "URL"),
          [](const Webhook &webhook) { return QVariant(webhook.url); }, {}, {},
          [](const Webhook &webhook) { return QVariant(StyledCell::plainToolTip(webhook.url)); },
          [](const Webhook &, int role) {
              if (role == StyledCell::ToneRole)
-                 return tone(Tone::Secondary);
+                 return StyledCell::toneValue(Tone::Secondary);
              if (role == StyledCell::MonospacedRole)
                  return QVariant(true);
              return role == StyledCell::ElideRole ? QVariant(int(Qt::ElideMiddle)) : QVariant();
@@ -78,7 +73,7 @@ std::vector<TableColumn<WebhookItem>> WebhooksTableModel::columns(const Webhooks
          [](const Webhook &webhook, int role) {
              if (role == Qt::AccessibleTextRole)
                  return QVariant(webhook.isVerified ? tr("Verified") : tr("Not verified"));
-             return role == StyledCell::ToneRole ? tone(webhook.isVerified ? Tone::Success : Tone::Secondary)
+             return role == StyledCell::ToneRole ? StyledCell::toneValue(webhook.isVerified ? Tone::Success : Tone::Secondary)
                                                  : QVariant();
          }},
         {QStringLiteral("timeout"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Timeout"),

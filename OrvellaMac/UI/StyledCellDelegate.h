@@ -33,6 +33,11 @@ inline constexpr int ElideRole = Qt::UserRole + 0x7D4;       // int(Qt::TextElid
 inline constexpr int BrandRole = Qt::UserRole + 0x7D5;       // int(AgentBrand): its mark before the text
 
 // The colour of a tone in the palette's appearance.
+// A tone as models answer it under ToneRole.
+inline QVariant toneValue(Tone tone)
+{
+    return int(tone);
+}
 QColor color(Tone tone, const QPalette &palette);
 DualColor dualColor(Tone tone);
 // Service or user text as a tooltip that is never read as markup.

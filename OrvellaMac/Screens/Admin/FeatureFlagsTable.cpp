@@ -39,11 +39,6 @@ QString scopeText(const FeatureFlagItem &flag)
     return ids.join(QStringLiteral(", "));
 }
 
-QVariant tone(Tone value)
-{
-    return int(value);
-}
-
 // A global flag shows an "All users" capsule, a scoped one its user ids, an empty scope "No users".
 QVariant scopeDisplay(const FeatureFlagItem &flag)
 {
@@ -63,7 +58,7 @@ QVariant scopeRole(const FeatureFlagItem &flag, int role)
     }
     if (!flag.scope.isEmpty())
         return role == StyledCell::MonospacedRole ? QVariant(true) : QVariant();
-    return role == StyledCell::ToneRole ? tone(Tone::Tertiary) : QVariant();
+    return role == StyledCell::ToneRole ? StyledCell::toneValue(Tone::Tertiary) : QVariant();
 }
 
 } // namespace
@@ -80,7 +75,7 @@ std::vector<TableColumn<FeatureFlagItem>> FeatureFlagsTableModel::columns(const 
                  return QVariant(true);
              if (role == StyledCell::ElideRole)
                  return QVariant(int(Qt::ElideMiddle));
-             return role == StyledCell::ToneRole ? tone(flag.archived || !flag.enabled ? Tone::Secondary : Tone::Primary)
+             return role == StyledCell::ToneRole ? StyledCell::toneValue(flag.archived || !flag.enabled ? Tone::Secondary : Tone::Primary)
                                                  : QVariant();
          }},
         // The switch: the store's value only, asked to change through enabledChangeRequested.
@@ -92,7 +87,7 @@ std::vector<TableColumn<FeatureFlagItem>> FeatureFlagsTableModel::columns(const 
          }},
         {QStringLiteral("global"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Global"),
          [](const Flag &flag) { return QVariant(flag.isGlobal ? tr("Yes") : tr("No")); }, {}, {}, {},
-         [](const Flag &, int role) { return role == StyledCell::ToneRole ? tone(Tone::Secondary) : QVariant(); }},
+         [](const Flag &, int role) { return role == StyledCell::ToneRole ? StyledCell::toneValue(Tone::Secondary) : QVariant(); }},
         {QStringLiteral("scope"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Scope"), scopeDisplay, {}, {},
          [](const Flag &flag) {
              return !flag.isGlobal && !flag.scope.isEmpty() ? QVariant(StyledCell::plainToolTip(scopeText(flag)))
@@ -102,7 +97,7 @@ std::vector<TableColumn<FeatureFlagItem>> FeatureFlagsTableModel::columns(const 
         {QStringLiteral("description"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Description"),
          [](const Flag &flag) { return QVariant(flag.description); }, {}, {},
          [](const Flag &flag) { return QVariant(StyledCell::plainToolTip(flag.description)); },
-         [](const Flag &, int role) { return role == StyledCell::ToneRole ? tone(Tone::Secondary) : QVariant(); }},
+         [](const Flag &, int role) { return role == StyledCell::ToneRole ? StyledCell::toneValue(Tone::Secondary) : QVariant(); }},
         {QStringLiteral("updated"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Updated"),
          [model](const Flag &flag) {
              const auto date = parsedUpdate(flag.updatedAt);
@@ -117,7 +112,7 @@ std::vector<TableColumn<FeatureFlagItem>> FeatureFlagsTableModel::columns(const 
          },
          [](const Flag &flag, int role) {
              return role == StyledCell::ToneRole
-                        ? tone(parsedUpdate(flag.updatedAt) ? Tone::Primary : Tone::Secondary)
+                        ? StyledCell::toneValue(parsedUpdate(flag.updatedAt) ? Tone::Primary : Tone::Secondary)
                         : QVariant();
          }},
         {QStringLiteral("archived"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Archived"), {}, {}, {}, {},
