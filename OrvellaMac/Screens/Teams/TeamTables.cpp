@@ -77,148 +77,127 @@ void popUp(QMenu *menu, const QPoint &globalPos)
 
 } // namespace
 
+namespace {
+
+// A column whose cell the delegate draws from `cell` (none: an empty cell), with the drawn text
+// as its display text.
+template<typename Row>
+TableColumn<Row> drawnColumn(const char *id, const char *header, std::function<std::optional<TableCellValue>(const Row &)> cell,
+                             Qt::Alignment alignment = {})
+{
+    TableColumn<Row> column{QString::fromLatin1(id), header,
+                            [cell](const Row &row) {
+                                const auto value = cell(row);
+                                return value ? QVariant(TableCells::present(*value, QDateTime::currentDateTime()).text)
+                                             : QVariant();
+                            },
+                            alignment};
+    column.role = [cell](const Row &row, int role) {
+        if (role != TableCells::TableCellRole)
+            return QVariant();
+        const auto value = cell(row);
+        return value ? QVariant::fromValue(*value) : QVariant();
+    };
+    return column;
+}
+
+template<typename Row>
+QVariant rowId(const Row &row, int role)
+{
+    return role == TeamMembersTableModel::RowIdRole ? QVariant(row.id) : QVariant();
+}
+
+} // namespace
+
+std::vector<TableColumn<TeamMemberRow>> TeamMembersTableModel::columns(std::optional<qint64> currentUserId)
+{
+    using Row = TeamMemberRow;
+    using Cell = std::optional<TableCellValue>;
+    constexpr Qt::Alignment figures = Qt::AlignRight | Qt::AlignVCenter;
+    TableColumn<Row> rank{QStringLiteral("rank"), QT_TRANSLATE_NOOP("TeamMembersTableModel", "Rank"),
+                          [](const Row &row) { return QVariant(RankCell::rankText(row.rank)); }};
+    rank.role = [](const Row &row, int role) {
+        if (role == RankCell::RankRole)
+            return QVariant(row.rank);
+        return role == Qt::AccessibleTextRole ? QVariant(RankCell::accessibleText(row.rank)) : QVariant();
+    };
+    // A member who does not share the token count shows the hidden-value text the table puts there.
+    return {
+        rank,
+        drawnColumn<Row>("member", QT_TRANSLATE_NOOP("TeamMembersTableModel", "Member"),
+                         [currentUserId](const Row &row) -> Cell {
+                             UserCell user{row.name, row.avatarURL, false, false,
+                                           currentUserId && *currentUserId == row.id, {}};
+                             if (row.role.toLower() == QLatin1String("lead"))
+                                 user.badge = StatusBadge::Kind::Lead;
+                             return user;
+                         }),
+        drawnColumn<Row>("joined", QT_TRANSLATE_NOOP("TeamMembersTableModel", "Joined"), [](const Row &row) -> Cell {
+            return TimestampCell{row.joinedAt, TimestampCell::Style::Date, QStringLiteral("—")};
+        }),
+        drawnColumn<Row>("tokens", QT_TRANSLATE_NOOP("TeamMembersTableModel", "Tokens"),
+                         [](const Row &row) -> Cell { return row.sharesTokenCount ? Cell(tokensCell(row.tokens)) : Cell(); },
+                         figures),
+        drawnColumn<Row>("cost", QT_TRANSLATE_NOOP("TeamMembersTableModel", "Cost"),
+                         [](const Row &row) -> Cell { return row.sharesTokenCount ? Cell(CostCell{row.cost}) : Cell(); },
+                         figures),
+        {QStringLiteral("fiveHour"), QT_TRANSLATE_NOOP("TeamMembersTableModel", "5-Hour Quota")},
+        {QStringLiteral("weekly"), QT_TRANSLATE_NOOP("TeamMembersTableModel", "Weekly Quota")},
+        {QStringLiteral("shares"), QT_TRANSLATE_NOOP("TeamMembersTableModel", "Shares")},
+    };
+}
+
 TeamMembersTableModel::TeamMembersTableModel(std::vector<TeamMemberRow> rows, std::optional<qint64> currentUserId,
                                              QObject *parent)
-    : QAbstractTableModel(parent), m_rows(std::move(rows)), m_currentUserId(currentUserId)
+    : VectorTableModel("TeamMembersTableModel", columns(currentUserId), parent)
 {
+    setRowRole(&rowId<TeamMemberRow>);
+    setItems(std::move(rows));
 }
 
-int TeamMembersTableModel::rowCount(const QModelIndex &parent) const
+std::vector<TableColumn<TeamDeviceRow>> TeamDevicesTableModel::columns()
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int TeamMembersTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 8;
-}
-
-QVariant TeamMembersTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const TeamMemberRow &row = m_rows[size_t(index.row())];
-    if (role == RowIdRole)
-        return row.id;
-    const auto column = Column(index.column());
-    if (column == Column::rank && role == RankCell::RankRole)
-        return row.rank;
-    if (column == Column::rank && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
-        return role == Qt::DisplayRole ? RankCell::rankText(row.rank) : RankCell::accessibleText(row.rank);
-    if (column == Column::tokens || column == Column::cost) {
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-        if (!row.sharesTokenCount)
-            return {}; // the table shows HiddenValueText
-    }
-    if (role != TableCells::TableCellRole && role != Qt::DisplayRole)
-        return {};
-    TableCellValue cell;
-    switch (column) {
-    case Column::member: {
-        UserCell user{row.name, row.avatarURL, false, false, m_currentUserId && *m_currentUserId == row.id, {}};
-        if (row.role.toLower() == QLatin1String("lead"))
-            user.badge = StatusBadge::Kind::Lead;
-        cell = user;
-        break;
-    }
-    case Column::joined:
-        cell = TimestampCell{row.joinedAt, TimestampCell::Style::Date, QStringLiteral("—")};
-        break;
-    case Column::tokens:
-        cell = tokensCell(row.tokens);
-        break;
-    case Column::cost:
-        cell = CostCell{row.cost};
-        break;
-    default:
-        return {};
-    }
-    if (role == Qt::DisplayRole)
-        return TableCells::present(cell, QDateTime::currentDateTime()).text;
-    return QVariant::fromValue(cell);
-}
-
-QVariant TeamMembersTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal)
-        return {};
-    if (role == Qt::TextAlignmentRole && (section == int(Column::tokens) || section == int(Column::cost)))
-        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole)
-        return {};
-    static const char *const titles[] = {QT_TR_NOOP("Rank"),   QT_TR_NOOP("Member"),       QT_TR_NOOP("Joined"),
-                                         QT_TR_NOOP("Tokens"), QT_TR_NOOP("Cost"),         QT_TR_NOOP("5-Hour Quota"),
-                                         QT_TR_NOOP("Weekly Quota"), QT_TR_NOOP("Shares")};
-    return section >= 0 && section < 8 ? tr(titles[section]) : QVariant();
+    using Row = TeamDeviceRow;
+    using Cell = std::optional<TableCellValue>;
+    TableColumn<Row> device{QStringLiteral("device"), QT_TRANSLATE_NOOP("TeamDevicesTableModel", "Device"),
+                            [](const Row &row) { return QVariant(row.alias.isEmpty() ? row.hostname : row.alias); },
+                            {}, {}, [](const Row &row) { return QVariant(row.hostname.toHtmlEscaped()); }};
+    device.role = [](const Row &, int role) {
+        return role == Qt::DecorationRole ? QVariant(SymbolIcon::icon(QStringLiteral("desktopcomputer"))) : QVariant();
+    };
+    // The tags are capsules the table puts in the cell; without tags the cell shows a faint dash.
+    TableColumn<Row> tags{QStringLiteral("tags"), QT_TRANSLATE_NOOP("TeamDevicesTableModel", "Tags"),
+                          [](const Row &row) { return row.tags.isEmpty() ? QVariant(QStringLiteral("—")) : QVariant(); },
+                          {}, {},
+                          [](const Row &row) {
+                              return row.tags.isEmpty() ? QVariant()
+                                                        : QVariant(row.tags.join(QStringLiteral(", ")).toHtmlEscaped());
+                          }};
+    tags.role = [](const Row &row, int role) {
+        return role == Qt::ForegroundRole && row.tags.isEmpty() ? QVariant(QPalette().brush(QPalette::PlaceholderText))
+                                                                : QVariant();
+    };
+    return {
+        device,
+        {QStringLiteral("owner"), QT_TRANSLATE_NOOP("TeamDevicesTableModel", "Owner"),
+         [](const Row &row) { return QVariant(row.ownerName); }},
+        tags,
+        drawnColumn<Row>("cliVersion", QT_TRANSLATE_NOOP("TeamDevicesTableModel", "CLI Version"),
+                         [](const Row &row) -> Cell {
+                             return MonoTextCell{row.cliVersion.isEmpty() ? QStringLiteral("—") : row.cliVersion};
+                         }),
+        drawnColumn<Row>("lastUsed", QT_TRANSLATE_NOOP("TeamDevicesTableModel", "Last Used"),
+                         [](const Row &row) -> Cell {
+                             return TimestampCell{row.lastUsedAt, TimestampCell::Style::DateTime, QStringLiteral("—")};
+                         }),
+    };
 }
 
 TeamDevicesTableModel::TeamDevicesTableModel(std::vector<TeamDeviceRow> rows, QObject *parent)
-    : QAbstractTableModel(parent), m_rows(std::move(rows))
+    : VectorTableModel("TeamDevicesTableModel", columns(), parent)
 {
-}
-
-int TeamDevicesTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_rows.size());
-}
-
-int TeamDevicesTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 5;
-}
-
-QVariant TeamDevicesTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const TeamDeviceRow &row = m_rows[size_t(index.row())];
-    if (role == RowIdRole)
-        return row.id;
-    switch (Column(index.column())) {
-    case Column::device:
-        if (role == Qt::DisplayRole)
-            return row.alias.isEmpty() ? row.hostname : row.alias;
-        if (role == Qt::ToolTipRole)
-            return row.hostname.toHtmlEscaped();
-        if (role == Qt::DecorationRole)
-            return SymbolIcon::icon(QStringLiteral("desktopcomputer"));
-        return {};
-    case Column::owner:
-        return role == Qt::DisplayRole ? QVariant(row.ownerName) : QVariant();
-    case Column::tags:
-        if (role == Qt::ToolTipRole && !row.tags.isEmpty())
-            return row.tags.join(QStringLiteral(", ")).toHtmlEscaped();
-        if (role == Qt::DisplayRole && row.tags.isEmpty())
-            return QStringLiteral("—");
-        if (role == Qt::ForegroundRole && row.tags.isEmpty())
-            return QPalette().brush(QPalette::PlaceholderText);
-        return {};
-    case Column::cliVersion: {
-        const MonoTextCell cell{row.cliVersion.isEmpty() ? QStringLiteral("—") : row.cliVersion};
-        if (role == TableCells::TableCellRole)
-            return QVariant::fromValue(TableCellValue(cell));
-        return role == Qt::DisplayRole ? QVariant(cell.text) : QVariant();
-    }
-    case Column::lastUsed: {
-        const TimestampCell cell{row.lastUsedAt, TimestampCell::Style::DateTime, QStringLiteral("—")};
-        if (role == TableCells::TableCellRole)
-            return QVariant::fromValue(TableCellValue(cell));
-        if (role == Qt::DisplayRole)
-            return TableCells::present(cell, QDateTime::currentDateTime()).text;
-        return {};
-    }
-    }
-    return {};
-}
-
-QVariant TeamDevicesTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    static const char *const titles[] = {QT_TR_NOOP("Device"), QT_TR_NOOP("Owner"), QT_TR_NOOP("Tags"),
-                                         QT_TR_NOOP("CLI Version"), QT_TR_NOOP("Last Used")};
-    return section >= 0 && section < 5 ? tr(titles[section]) : QVariant();
+    setRowRole(&rowId<TeamDeviceRow>);
+    setItems(std::move(rows));
 }
 
 TeamMembersTable::TeamMembersTable(std::vector<TeamMemberRow> rows, std::optional<qint64> currentUserId,

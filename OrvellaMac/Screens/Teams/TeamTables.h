@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Stores/Teams/TeamModels.h"
+#include "UI/VectorTableModel.h"
 
-#include <QAbstractTableModel>
 #include <QTableView>
 
 #include <functional>
@@ -11,8 +11,9 @@
 
 class QMenu;
 
-// The members of one team as rows, in the order given (already ranked by tokens).
-class TeamMembersTableModel : public QAbstractTableModel
+// The members of one team as rows, in the order given (already ranked by tokens). Owned by its
+// table.
+class TeamMembersTableModel : public VectorTableModel<TeamMemberRow>
 {
     Q_OBJECT
 
@@ -23,19 +24,14 @@ public:
     TeamMembersTableModel(std::vector<TeamMemberRow> rows, std::optional<qint64> currentUserId,
                           QObject *parent = nullptr);
 
-    const std::vector<TeamMemberRow> &rows() const { return m_rows; }
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    const std::vector<TeamMemberRow> &rows() const { return items(); }
 
 private:
-    std::vector<TeamMemberRow> m_rows;
-    std::optional<qint64> m_currentUserId;
+    static std::vector<TableColumn<TeamMemberRow>> columns(std::optional<qint64> currentUserId);
 };
 
-// The shared devices of one team, member by member.
-class TeamDevicesTableModel : public QAbstractTableModel
+// The shared devices of one team, member by member. Owned by its table.
+class TeamDevicesTableModel : public VectorTableModel<TeamDeviceRow>
 {
     Q_OBJECT
 
@@ -45,14 +41,10 @@ public:
 
     explicit TeamDevicesTableModel(std::vector<TeamDeviceRow> rows, QObject *parent = nullptr);
 
-    const std::vector<TeamDeviceRow> &rows() const { return m_rows; }
-    int rowCount(const QModelIndex &parent = {}) const override;
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    const std::vector<TeamDeviceRow> &rows() const { return items(); }
 
 private:
-    std::vector<TeamDeviceRow> m_rows;
+    static std::vector<TableColumn<TeamDeviceRow>> columns();
 };
 
 // The members table: read-only, no sorting, several rows selectable; its row menu copies names.
