@@ -92,7 +92,65 @@ int trailingWidth(int textWidth, bool showsStar, const std::vector<BadgeLook> &b
     return right;
 }
 
+// The capsules' rectangles in `area` (the cell's content area from the text's start), after a
+// text `textWidth` wide and the star when it shows.
+QList<QRectF> capsuleRects(const QRect &area, int textWidth, bool showsStar, const std::vector<BadgeLook> &badges)
+{
+    QList<QRectF> rects;
+    int left = area.left() + textWidth + 8 + (showsStar ? 20 : 0);
+    for (const BadgeLook &badge : badges) {
+        rects.append(QRectF(left, area.top() + (area.height() - badge.size.height()) / 2.0, badge.size.width(),
+                            badge.size.height()));
+        left += badge.size.width() + 8;
+    }
+    return rects;
+}
+
 } // namespace
+
+// Where a cell's text and capsules go: the text is elided to leave the capsules their room.
+struct TableCellDelegate::Layout
+{
+    TableCells::Presentation presentation;
+    std::vector<BadgeLook> badges;
+    QFont font;
+    bool showsLeading = false;
+    int leadWidth = 0;
+    QString text;
+    QRect area; // from the leading content's start
+};
+
+TableCellDelegate::Layout TableCellDelegate::layout(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                                    const TableCellValue &value) const
+{
+    Layout l{TableCells::present(value, m_clock()), {}, option.font, false, 0, {}, {}};
+    const TableCells::Presentation &p = l.presentation;
+    if (p.monospaced)
+        l.font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    const QFontMetrics metrics(l.font);
+    const QRect area = option.rect.adjusted(6, 0, -6, 0);
+    constexpr int mark = 14;
+    l.showsLeading = !p.leadingText.isEmpty() && hasGlyphs(p.leadingText, l.font);
+    l.leadWidth = (l.showsLeading ? metrics.horizontalAdvance(p.leadingText) + 4 : 0) + (p.brand ? mark + 6 : 0)
+                + (p.showsAvatar ? 28 : 0);
+    for (const QString &badge : p.badges)
+        l.badges.push_back(badgeLook(value, badge, option.font));
+    const int trailing = trailingWidth(0, p.showsStar, l.badges);
+    l.text = metrics.elidedText(p.text, p.elide, std::max(0, area.width() - l.leadWidth - trailing));
+    l.area = CellAlignment::place(area, l.leadWidth + trailingWidth(metrics.horizontalAdvance(l.text), p.showsStar, l.badges),
+                                  CellAlignment::horizontal(option, index));
+    return l;
+}
+
+QList<QRectF> TableCellDelegate::capsuleRects(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QVariant data = index.data(TableCells::TableCellRole);
+    if (!data.canConvert<TableCellValue>())
+        return {};
+    const Layout l = layout(option, index, data.value<TableCellValue>());
+    return ::capsuleRects(l.area.adjusted(l.leadWidth, 0, 0, 0), QFontMetrics(l.font).horizontalAdvance(l.text),
+                          l.presentation.showsStar, l.badges);
+}
 
 TableCellDelegate::TableCellDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
@@ -108,7 +166,8 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         return;
     }
     const TableCellValue value = data.value<TableCellValue>();
-    const TableCells::Presentation p = TableCells::present(value, m_clock());
+    const Layout l = layout(option, index, value);
+    const TableCells::Presentation &p = l.presentation;
 
     QStyleOptionViewItem background = option;
     initStyleOption(&background, index);
@@ -118,23 +177,14 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
 
     painter->save();
-    QFont font = option.font;
-    if (p.monospaced)
-        font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-    painter->setFont(font);
+    // A cell narrower than its capsules cuts them off rather than drawing over its neighbour.
+    painter->setClipRect(option.rect, Qt::IntersectClip);
+    painter->setFont(l.font);
     const QFontMetrics metrics = painter->fontMetrics();
-    QRect area = option.rect.adjusted(6, 0, -6, 0);
+    QRect area = l.area;
     const int mark = 14;
-    const bool showsLeading = !p.leadingText.isEmpty() && hasGlyphs(p.leadingText, font);
-    const int leadWidth = (showsLeading ? metrics.horizontalAdvance(p.leadingText) + 4 : 0) + (p.brand ? mark + 6 : 0)
-                        + (p.showsAvatar ? 28 : 0);
-    const QString text = metrics.elidedText(p.text, p.elide, area.width() - leadWidth);
-    std::vector<BadgeLook> badges;
-    for (const QString &badge : p.badges)
-        badges.push_back(badgeLook(value, badge, option.font));
-    area = CellAlignment::place(area, leadWidth + trailingWidth(metrics.horizontalAdvance(text), p.showsStar, badges),
-                                CellAlignment::horizontal(option, index));
-
+    const QString &text = l.text;
+    const bool showsLeading = l.showsLeading;
     if (showsLeading) {
         painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, p.leadingText);
         area.setLeft(area.left() + metrics.horizontalAdvance(p.leadingText) + 4);
@@ -148,6 +198,7 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         paintAvatar(*painter, QRect(area.left(), area.center().y() - 9, 20, 20), p.text, option.palette);
         area.setLeft(area.left() + 28);
     }
+    const QList<QRectF> capsules = ::capsuleRects(area, metrics.horizontalAdvance(text), p.showsStar, l.badges);
     painter->setPen(toneColor(p.tone, option.palette));
     painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, text);
     area.setLeft(area.left() + metrics.horizontalAdvance(text) + 8);
@@ -155,12 +206,10 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         painter->drawPixmap(area.left(), area.center().y() - 6, SymbolIcon::pixmap(QStringLiteral("star.fill"), 12, QColor::fromRgbF(0.99f, 0.72f, 0.07f)));
         area.setLeft(area.left() + 20);
     }
-    for (const BadgeLook &badge : badges) {
-        const QRectF capsule(area.left(), area.top() + (area.height() - badge.size.height()) / 2.0, badge.size.width(),
-                             badge.size.height());
-        CapsuleBadge::paintCapsule(*painter, capsule, option.font, option.palette, badge.title,
+    for (std::size_t i = 0; i < l.badges.size(); ++i) {
+        const BadgeLook &badge = l.badges[i];
+        CapsuleBadge::paintCapsule(*painter, capsules[qsizetype(i)], option.font, option.palette, badge.title,
                                    badge.kind ? StatusBadge::tint(*badge.kind) : VisualColors::accent(), badge.symbol);
-        area.setLeft(area.left() + badge.size.width() + 8);
     }
     painter->restore();
 }

@@ -22,10 +22,16 @@ public:
     void setPlainToolTips(bool plain) { m_plainToolTips = plain; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // Where paint() draws the cell's capsules, in the view's coordinates; the text before them
+    // is elided to leave them their room.
+    QList<QRectF> capsuleRects(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 
 private:
+    struct Layout;
+    Layout layout(const QStyleOptionViewItem &option, const QModelIndex &index, const TableCellValue &value) const;
+
     std::function<QDateTime()> m_clock;
     bool m_plainToolTips = false;
 };

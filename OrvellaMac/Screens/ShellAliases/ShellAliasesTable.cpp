@@ -1,6 +1,7 @@
 #include "ShellAliasesTable.h"
 
 #include "UI/CopyButton.h"
+#include "UI/StatusBadge.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 
@@ -37,6 +38,18 @@ public:
     }
 };
 
+// The width the status column needs for the wider of its capsules: the cell's padding and the
+// gap before a capsule (6 + 8 on the left, 6 on the right) around it.
+int statusColumnWidth(const QFont &font)
+{
+    int widest = 0;
+    for (const auto kind : {StatusBadge::Kind::Active, StatusBadge::Kind::Disabled}) {
+        const QSize capsule = CapsuleBadge::capsuleSize(font, StatusBadge::title(kind), StatusBadge::systemImage(kind).has_value());
+        widest = std::max(widest, capsule.width());
+    }
+    return widest + 20;
+}
+
 QStringList definitions(const std::vector<ShellAliasListItem> &rows)
 {
     QStringList lines;
@@ -65,7 +78,11 @@ ShellAliasesTable::ShellAliasesTable(QWidget *parent) : QTableView(parent)
     setColumnHidden(int(ShellAliasSort::Column::type), true);
     setColumnHidden(int(ShellAliasSort::Column::cliVersion), true);
     // The value column takes the width the others leave.
-    new ColumnWidths(header, {{90, 110}, {160, 240}, {50, 50}, {60, 70}, {70, 84}, {90, 110}, {56, 64}, {70, 80}, {100, 120}},
+    // The status column is never narrower than its capsules.
+    const int status = statusColumnWidth(font());
+    new ColumnWidths(header,
+                     {{90, 110}, {160, 240}, {50, 50}, {60, 70}, {std::max(70, status), std::max(84, status)}, {90, 110},
+                      {56, 64}, {70, 80}, {100, 120}},
                      int(ShellAliasSort::Column::value));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ShellAliasesTable::selectedIdsChanged);
 }

@@ -10,6 +10,7 @@
 #include "UI/DestructiveConfirmation.h"
 #include "UI/ErrorAlert.h"
 #include "UI/InspectorPlaceholder.h"
+#include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 
 #include "ServiceDouble.h"
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -70,6 +72,8 @@ private Q_SLOTS:
     void failedDisableShowsTheAlertOnce();
     void runningDisableDimsTheRowAndItsButton();
     void emptyListOffersTheImportSheet();
+    void statusCapsulesFitTheirCells_data();
+    void statusCapsulesFitTheirCells();
 
 private:
     void show();
@@ -97,6 +101,7 @@ void tst_ShellAliasesScreen::init()
 
 void tst_ShellAliasesScreen::cleanup()
 {
+    setScreenshotAppearance(false);
     m_modelTester.reset();
     m_screen.reset();
     m_store.reset();
@@ -335,6 +340,65 @@ void tst_ShellAliasesScreen::emptyListOffersTheImportSheet()
     QVERIFY(sheet->isVisible());
     sheet->doneButton()->click();
     QTRY_VERIFY(!m_screen->importSheet());
+}
+
+
+void tst_ShellAliasesScreen::statusCapsulesFitTheirCells_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("width");
+    // The narrow window leaves every column its minimum width.
+    QTest::newRow("light") << false << 1200;
+    QTest::newRow("dark") << true << 1200;
+    QTest::newRow("light, narrow") << false << 760;
+    QTest::newRow("dark, narrow") << true << 760;
+}
+
+// Each status capsule lies whole inside its cell, and none reaches into the host column beside
+// it: the host cell's leading margin, before its text, shows only its row's background.
+void tst_ShellAliasesScreen::statusCapsulesFitTheirCells()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, width);
+    setScreenshotAppearance(dark);
+    show();
+    m_screen->resize(width, 760);
+    ShellAliasesTable *table = m_screen->table();
+    const auto &rows = table->aliasModel()->rows();
+    const auto disabled = std::find_if(rows.begin(), rows.end(), [](const auto &row) { return !row.isActive; });
+    QVERIFY(disabled != rows.end());
+    const int disabledRow = int(disabled - rows.begin());
+    const int status = int(ShellAliasSort::Column::status), host = int(ShellAliasSort::Column::host);
+    QCOMPARE(table->model()->index(disabledRow, status).data().toString(), QStringLiteral("Disabled"));
+    table->scrollTo(table->model()->index(disabledRow, status), QAbstractItemView::PositionAtTop);
+    QCoreApplication::processEvents();
+    QVERIFY(Screenshots::save(m_screen.get(), QStringLiteral("shell-aliases-status-%1%2").arg(width)
+                                                  .arg(dark ? QStringLiteral("-dark") : QString())));
+
+    const auto *delegate = qobject_cast<TableCellDelegate *>(table->itemDelegate());
+    QVERIFY(delegate);
+    const QImage viewport = table->viewport()->grab().toImage();
+    const qreal scale = viewport.devicePixelRatio();
+    for (const int row : {disabledRow, disabledRow + 1}) {
+        const QModelIndex cell = table->model()->index(row, status);
+        QStyleOptionViewItem option;
+        option.initFrom(table->viewport());
+        option.widget = table;
+        option.rect = table->visualRect(cell);
+        const QList<QRectF> capsules = delegate->capsuleRects(option, cell);
+        QCOMPARE(capsules.size(), 1);
+        QVERIFY2(QRectF(option.rect).contains(capsules.front()),
+                 qPrintable(QStringLiteral("row %1: capsule %2+%3 in a cell %4+%5 wide").arg(row)
+                                .arg(capsules.front().left()).arg(capsules.front().width())
+                                .arg(option.rect.left()).arg(option.rect.width())));
+        const QRect hostCell = table->visualRect(table->model()->index(row, host));
+        QCOMPARE(hostCell.left(), option.rect.right() + 1);
+        const QRgb background = viewport.pixel(QPoint(hostCell.left(), hostCell.top()) * scale);
+        for (int y = hostCell.top() + 1; y < hostCell.bottom(); ++y) {
+            for (int x = hostCell.left(); x < hostCell.left() + 3; ++x)
+                QCOMPARE(viewport.pixel(QPoint(x, y) * scale), background);
+        }
+    }
 }
 
 } // namespace ShellAliasesScreenTests
