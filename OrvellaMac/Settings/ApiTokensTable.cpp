@@ -108,8 +108,7 @@ QStringList ApiTokensTableModel::columnIds()
 
 const ApiTokenItem *ApiTokensTableModel::token(qint64 id) const
 {
-    const auto row = rowWhere([id](const Token &token) { return token.id == id; });
-    return row ? item(*row) : nullptr;
+    return itemWhere([id](const Token &token) { return token.id == id; });
 }
 
 bool ApiTokensTableModel::isExpired(const ApiTokenItem &token) const

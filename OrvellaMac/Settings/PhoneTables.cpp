@@ -130,8 +130,7 @@ PairedPhonesModel::PairedPhonesModel(Clock clock, QObject *parent)
 
 const PairedDevice *PairedPhonesModel::device(qint64 id) const
 {
-    const auto row = rowWhere([id](const PairedDevice &device) { return device.id == id; });
-    return row ? item(*row) : nullptr;
+    return itemWhere([id](const PairedDevice &device) { return device.id == id; });
 }
 
 PairedPhonesTable::PairedPhonesTable(MobileDevicesStore &store, PairedPhonesModel::Clock clock, QWidget *parent)
@@ -263,8 +262,7 @@ ScheduledAlertsModel::ScheduledAlertsModel(Clock clock, QObject *parent)
 
 const ScheduledAlert *ScheduledAlertsModel::alert(const QString &id) const
 {
-    const auto row = rowWhere([id](const ScheduledAlert &alert) { return alert.id == id; });
-    return row ? item(*row) : nullptr;
+    return itemWhere([id](const ScheduledAlert &alert) { return alert.id == id; });
 }
 
 ScheduledAlertsTable::ScheduledAlertsTable(MobileDevicesStore &store, ScheduledAlertsModel::Clock clock,

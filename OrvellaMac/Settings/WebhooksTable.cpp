@@ -119,8 +119,7 @@ void WebhooksTableModel::setTogglingIds(const QSet<qint64> &ids)
 
 const WebhookItem *WebhooksTableModel::webhook(qint64 id) const
 {
-    const auto row = rowWhere([id](const Webhook &webhook) { return webhook.id == id; });
-    return row ? item(*row) : nullptr;
+    return itemWhere([id](const Webhook &webhook) { return webhook.id == id; });
 }
 
 Qt::ItemFlags WebhooksTableModel::flags(const QModelIndex &index) const

@@ -77,6 +77,13 @@ public:
         }
         return std::nullopt;
     }
+    // The first item that matches; null when none does.
+    template<typename Predicate>
+    const Item *itemWhere(Predicate matches) const
+    {
+        const std::optional<int> row = rowWhere(std::move(matches));
+        return row ? item(*row) : nullptr;
+    }
     QStringList columnIds() const
     {
         QStringList ids;

@@ -150,8 +150,7 @@ void FeatureFlagsTableModel::setBusyIds(const QSet<qint64> &ids)
 
 const FeatureFlagItem *FeatureFlagsTableModel::flag(qint64 id) const
 {
-    const auto row = rowWhere([id](const FeatureFlagItem &flag) { return flag.id == id; });
-    return row ? item(*row) : nullptr;
+    return itemWhere([id](const FeatureFlagItem &flag) { return flag.id == id; });
 }
 
 Qt::ItemFlags FeatureFlagsTableModel::flags(const QModelIndex &index) const
