@@ -3,7 +3,6 @@
 #include "TeamTables.h"
 
 #include "Core/Formatters.h"
-#include "Core/UserDefaults.h"
 #include "Stores/Teams/TeamInvitationItem.h"
 #include "UI/Badges.h"
 #include "UI/CardSurface.h"
@@ -29,8 +28,8 @@ TeamDetailView::TeamDetailView(const TeamDetail &team, std::optional<qint64> cur
     : QWidget(parent), m_context(std::move(context)), m_onShowInvitations(std::move(onShowInvitations))
 {
     setObjectName(QStringLiteral("teamDetailView"));
-    if (m_context.storage
-        && m_context.storage->stringValue(QString::fromLatin1(paneKey), QStringLiteral("members")) == QLatin1String("devices"))
+    if (m_context.scene
+        && m_context.scene->layoutValue(QString::fromLatin1(paneKey), QStringLiteral("members")) == QLatin1String("devices"))
         m_pane = TablePane::devices;
 
     auto *layout = new QVBoxLayout(this);
@@ -204,9 +203,9 @@ void TeamDetailView::setPane(TablePane pane)
     m_segments->button(int(pane))->setChecked(true);
     m_rankNote->setVisible(pane == TablePane::members);
     m_panes->setCurrentIndex(int(pane));
-    if (m_context.storage)
-        m_context.storage->setValue(QString::fromLatin1(paneKey),
-                                    pane == TablePane::members ? QStringLiteral("members") : QStringLiteral("devices"));
+    if (m_context.scene)
+        m_context.scene->setValue(QString::fromLatin1(paneKey),
+                                  pane == TablePane::members ? QStringLiteral("members") : QStringLiteral("devices"));
 }
 
 QWidget *TeamDetailView::paneContent() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Model/SceneStorage.h"
 #include "Stores/Teams/TeamModels.h"
 
 #include <QWidget>
@@ -12,7 +13,6 @@ class QLabel;
 class QNetworkAccessManager;
 class QPushButton;
 class QStackedWidget;
-class UserDefaults;
 
 // One team's detail: header, invitation banner, the 30-day totals and a switch between the
 // members and the shared devices. TeamView makes it for a loaded detail and rebuilds it for a
@@ -28,7 +28,7 @@ public:
     struct Context
     {
         QNetworkAccessManager *images = nullptr;
-        UserDefaults *storage = nullptr; // "team.tablePane"
+        std::optional<SceneStorage> scene; // the window's "team.tablePane" (none: not kept)
         QString siteHost;                // the web site that shares devices
     };
 

@@ -8,6 +8,7 @@
 #include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
+#include "App/Model/SceneStorage.h"
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/MacSidebarItem.h"
 #include "Core/ServiceConfiguration.h"
@@ -16,6 +17,7 @@
 #include "Services/NetworkService.h"
 #include "Stores/MacStoreRegistry.h"
 #include "UI/ActivationRefreshModifier.h"
+#include "UI/StoreHost.h"
 
 #include <QPointer>
 
@@ -56,9 +58,17 @@ std::function<TeamsStore *()> makeStore(MacEnvironment &environment)
     return [services] { return new TeamsStore(services->network()); };
 }
 
-QWidget *makeTeamView(TeamsStore &store, MacEnvironment &environment)
+QWidget *makeTeamScreen(MacEnvironment &environment, const SceneStorage &scene)
 {
-    Q_UNUSED(store)
+    return new StoreHostBase(environment.model().registry(), [&environment, scene](std::shared_ptr<void> &keepAlive) {
+        std::shared_ptr<TeamsStore> store = sharedStore(environment);
+        keepAlive = store;
+        return makeTeamView(std::move(store), environment, scene);
+    });
+}
+
+QWidget *makeTeamView(std::shared_ptr<TeamsStore> store, MacEnvironment &environment, const SceneStorage &scene)
+{
     MacAppModel *model = &environment.model();
     TeamView::Context context{&environment.avatarImageSession(), &environment.defaults(),
                               ServiceConfiguration::webBaseUrl().host(), model->services().keychain().getUserId(),
@@ -68,8 +78,9 @@ QWidget *makeTeamView(TeamsStore &store, MacEnvironment &environment)
                                       return;
                                   badges.pendingInvitations = count;
                                   model->setSidebarBadges(badges);
-                              }};
-    auto *view = new TeamView(sharedStore(environment), model->router(), std::move(context));
+                              },
+                              scene};
+    auto *view = new TeamView(std::move(store), model->router(), std::move(context));
     auto *activation = new ActivationRefreshModifier(view, environment.defaults(), environment.resourceUsage(),
                                                      [view = QPointer<TeamView>(view)] { return refreshPage(view); });
     QObject::connect(view, &TeamView::statusChanged, activation,

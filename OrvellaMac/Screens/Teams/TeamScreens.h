@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class MacEnvironment;
+class SceneStorage;
 class QDialog;
 class QWidget;
 class TeamsStore;
@@ -14,8 +16,11 @@ class TeamsStore;
 namespace TeamScreens {
 
 std::function<TeamsStore *()> makeStore(MacEnvironment &environment);
-// The team page of the team sidebar item.
-QWidget *makeTeamView(TeamsStore &store, MacEnvironment &environment);
+// The team page of the team sidebar item in a store host over the teams store; the page keeps
+// its pane in the window's `scene`.
+QWidget *makeTeamScreen(MacEnvironment &environment, const SceneStorage &scene);
+// The team page over `store`, which its running actions keep alive.
+QWidget *makeTeamView(std::shared_ptr<TeamsStore> store, MacEnvironment &environment, const SceneStorage &scene);
 // The screen of the all-teams route.
 QWidget *makeAllTeamsScreen(TeamsStore &store, MacEnvironment &environment);
 QDialog *makeInvitationsSheet(MacEnvironment &environment, QWidget *parent);

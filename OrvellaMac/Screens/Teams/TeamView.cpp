@@ -301,7 +301,7 @@ void TeamView::rebuildDetail()
     m_detailView = new TeamDetailView(
         *team, m_context.currentUserId, qint64(m_store->pendingInvitations().size()),
         [self] { if (self) self->m_router.setSheet(MacSheet::invitations()); },
-        TeamDetailView::Context{m_context.images, m_context.defaults, m_context.siteHost});
+        TeamDetailView::Context{m_context.images, m_context.scene, m_context.siteHost});
     m_detailHolder->layout()->addWidget(m_detailView);
 }
 

@@ -44,6 +44,7 @@ public:
         QString siteHost;
         std::optional<qint64> currentUserId; // read from the keychain when the page is made
         std::function<void(qint64 count)> writePendingCount; // the sidebar badge; writes only changes
+        std::optional<SceneStorage> scene; // the window's storage, where the detail keeps its pane
     };
 
     TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context context, QWidget *parent = nullptr);

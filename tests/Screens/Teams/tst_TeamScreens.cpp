@@ -7,6 +7,7 @@
 #include "Screens/Teams/TeamView.h"
 #include "Screens/Teams/TeamViewParts.h"
 
+#include "App/Model/SceneStorage.h"
 #include "App/Navigation/MacRoute.h"
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/MacSidebarItem.h"
@@ -86,9 +87,11 @@ private:
     std::unique_ptr<MacRouter> m_router;
     std::shared_ptr<TeamsStore> m_store;
 
-    std::unique_ptr<TeamView> makeView()
+    SceneStorage scene(const QString &window) { return SceneStorage(m_defaults->defaults(), window); }
+
+    std::unique_ptr<TeamView> makeView(std::optional<SceneStorage> scene = std::nullopt)
     {
-        TeamView::Context context{nullptr, &m_defaults->defaults(), QStringLiteral("orvella.dev"), 1842, {}};
+        TeamView::Context context{nullptr, &m_defaults->defaults(), QStringLiteral("orvella.dev"), 1842, {}, scene};
         auto view = std::make_unique<TeamView>(m_store, *m_router, context);
         view->resize(1100, 760);
         view->show();
@@ -453,18 +456,45 @@ private Q_SLOTS:
 
     void paneIsStoredAndTheRankNoteFollowsIt()
     {
-        const auto view = makeView();
+        const SceneStorage window = scene(QStringLiteral("main-1"));
+        const auto view = makeView(window);
         QTRY_VERIFY(view->detailView());
         QLabel *note = view->detailView()->findChild<QLabel *>(QStringLiteral("rankNote"));
         QVERIFY(note->isVisibleTo(view->detailView()));
         view->detailView()->findChild<QAbstractButton *>(QStringLiteral("devicesSegment"))->click();
         QVERIFY(!note->isVisibleTo(view->detailView()));
-        QCOMPARE(m_defaults->defaults().stringValue(TeamDetailView::paneKey), QStringLiteral("devices"));
+        QCOMPARE(window.stringValue(QString::fromLatin1(TeamDetailView::paneKey), {}), QStringLiteral("devices"));
+        QVERIFY(!m_defaults->defaults().contains(QString::fromLatin1(TeamDetailView::paneKey)));
         QVERIFY(view->detailView()->paneContent()->findChild<QTableView *>(QStringLiteral("teamDevicesTable")));
         // Another team starts on the stored pane.
         m_router->setSelectedTeamId(81);
         QTRY_VERIFY(view->detailView());
         QCOMPARE(view->detailView()->pane(), TeamDetailView::TablePane::devices);
+    }
+
+    void eachWindowKeepsItsOwnPane()
+    {
+        // The value earlier versions kept for every window applies until a window stores its own.
+        m_defaults->defaults().setValue(QString::fromLatin1(TeamDetailView::paneKey), QStringLiteral("devices"));
+        const SceneStorage first = scene(QStringLiteral("main-1"));
+        const SceneStorage second = scene(QStringLiteral("main-2"));
+        {
+            const auto firstView = makeView(first);
+            const auto secondView = makeView(second);
+            QTRY_VERIFY(firstView->detailView() && secondView->detailView());
+            QCOMPARE(firstView->detailView()->pane(), TeamDetailView::TablePane::devices);
+            QCOMPARE(secondView->detailView()->pane(), TeamDetailView::TablePane::devices);
+            firstView->detailView()->findChild<QAbstractButton *>(QStringLiteral("membersSegment"))->click();
+            QCOMPARE(firstView->detailView()->pane(), TeamDetailView::TablePane::members);
+            QCOMPARE(secondView->detailView()->pane(), TeamDetailView::TablePane::devices);
+        }
+        const auto reopenedFirst = makeView(first);
+        const auto reopenedSecond = makeView(second);
+        QTRY_VERIFY(reopenedFirst->detailView() && reopenedSecond->detailView());
+        QCOMPARE(reopenedFirst->detailView()->pane(), TeamDetailView::TablePane::members);
+        QCOMPARE(reopenedSecond->detailView()->pane(), TeamDetailView::TablePane::devices);
+        QCOMPARE(m_defaults->defaults().stringValue(QString::fromLatin1(TeamDetailView::paneKey), {}),
+                 QStringLiteral("devices"));
     }
 
     void createdShowsTheYear()

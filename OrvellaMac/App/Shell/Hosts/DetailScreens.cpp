@@ -127,10 +127,7 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
             [&environment] { return ProfileScreens::makeBadgesStore(environment); },
             [&environment](BadgesStore &store) { return ProfileScreens::makeBadgesScreen(store, environment); });
     case MacSidebarItem::team:
-        return new StoreHost<TeamsStore>(
-            environment.model().registry(), QString::fromLatin1(TeamsStore::registryKey),
-            TeamScreens::makeStore(environment),
-            [&environment](TeamsStore &store) { return TeamScreens::makeTeamView(store, environment); });
+        return TeamScreens::makeTeamScreen(environment, context.storage);
     case MacSidebarItem::dotfiles:
         return new StoreHost<DotfilesStore>(environment.model().registry(), QString::fromLatin1(DotfilesStore::registryKey),
                                             DotfilesScreens::makeStore(environment),
