@@ -6,17 +6,9 @@
 # helper or list the file here.
 set(ORVELLA_UNITY_SKIP
   OrvellaMac/App/Navigation/SettingsPane.cpp
-  OrvellaMac/Screens/SecurityLog/SecurityLogTableModel.cpp
   OrvellaMac/Screens/SignIn/WelcomeView.cpp
   OrvellaMac/Screens/TimelineInspector/SelectableTextBlock.cpp
   OrvellaMac/Settings/PreferencesPane.cpp
-  OrvellaMac/Stores/CodingAgent/RateLimitSnapshot.cpp
-  OrvellaMac/Stores/LocalSetup/LocalSetupService.cpp
-  OrvellaMac/Stores/LocalSetup/SetupPresentation.cpp
-  OrvellaMac/Stores/Timeline/TimelineCells.cpp
-  OrvellaMac/Stores/Timeline/TimelineEventSummaries.cpp
-  OrvellaMac/Stores/Timeline/TimelineTreeModel.cpp
-  OrvellaMac/Stores/Timeline/TimelineTurnBuilder.cpp
   OrvellaMac/UI/Charts/HourlyActivityChart.cpp
   OrvellaMac/UI/TableCells.cpp
   tests/fixture-service/handlers/CommandsHandlers.cpp

@@ -10,7 +10,7 @@ namespace {
 
 using Entry = AuditLogEntry;
 
-const QString dash = QStringLiteral("\u2014");
+const QString emptyCellText = QStringLiteral("\u2014");
 
 bool isTwoLetterCode(const std::optional<QString> &country)
 {
@@ -26,7 +26,7 @@ QVariant locationText(const Entry &entry)
 {
     const auto location = entry.locationText();
     if (!location)
-        return dash;
+        return emptyCellText;
     return isTwoLetterCode(entry.country) ? countryFlagEmoji(*entry.country) + QLatin1Char(' ') + *location : *location;
 }
 
@@ -83,14 +83,14 @@ std::vector<TableColumn<AuditLogEntry>> SecurityLogTableModel::columns()
          [](const Entry &entry) { return QVariant(entry.ipAddress); }, {},
          [](const Entry &entry, int role) {
              return role == TableCells::TableCellRole
-                        ? cell(MonoTextCell{entry.ipAddress.isEmpty() ? dash : entry.ipAddress})
+                        ? cell(MonoTextCell{entry.ipAddress.isEmpty() ? emptyCellText : entry.ipAddress})
                         : QVariant();
          }},
         {QStringLiteral("location"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Location"), locationText},
         {QStringLiteral("method"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Method"),
          [](const Entry &entry) { return QVariant(auditLogMethodText(entry.method)); }},
         {QStringLiteral("device"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Device"),
-         [](const Entry &entry) { return QVariant(entry.deviceText().value_or(dash)); }, {}, {},
+         [](const Entry &entry) { return QVariant(entry.deviceText().value_or(emptyCellText)); }, {}, {},
          [](const Entry &entry) { return QVariant(entry.userAgent.value_or(QString()).toHtmlEscaped()); }},
     };
 }

@@ -85,8 +85,6 @@ QString currentComputerName()
     return QSysInfo::machineHostName();
 }
 
-const QString cancelledLine = QStringLiteral("Cancelled.");
-
 } // namespace
 
 LocalSetupService::LocalSetupService(QObject *parent)

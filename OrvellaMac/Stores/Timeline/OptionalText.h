@@ -31,6 +31,11 @@ public:
     }
     QString value_or(const QString &fallback) const { return has_value() ? m_text : fallback; }
     void reset() { m_text = QString(); }
+    // The text when it is present and not empty.
+    std::optional<QString> nonEmpty() const
+    {
+        return has_value() && !m_text.isEmpty() ? std::optional<QString>(m_text) : std::nullopt;
+    }
 
     operator std::optional<QString>() const { return has_value() ? std::optional<QString>(m_text) : std::nullopt; }
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int previewLimit = 120;
-
 // The path after a header prefix at the very start of the line; none for any other line. The
 // prefix must end on a character boundary: a combining mark on its last space spoils it.
 std::optional<QString> headerPath(const QString &line)

@@ -15,11 +15,6 @@ namespace TimelineCells {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Timeline", text);
-}
-
 // The locale's short time with its seconds ("14:02:11", "2:02:11 PM").
 QString clockFormat(const QLocale &locale)
 {
@@ -99,7 +94,7 @@ bool isIndented(const TimelineRow &row)
 QString turnTitle(const TimelineTurn &turn, const QLocale &locale)
 {
     if (turn.isSessionStart())
-        return tr("Session start");
+        return timelineTr("Session start");
     if (turn.systemMessage) {
         if (turn.systemMessage->prompt) {
             if (const std::optional<QString> tag = leadingTagName(*turn.systemMessage->prompt))
@@ -109,17 +104,17 @@ QString turnTitle(const TimelineTurn &turn, const QLocale &locale)
     }
     const QString preview =
         firstLinePreview(turn.prompt ? turn.prompt->prompt.value_or(QString()) : QString(), 120);
-    return preview.isEmpty() ? tr("Prompt not recorded") : preview;
+    return preview.isEmpty() ? timelineTr("Prompt not recorded") : preview;
 }
 
 QString eventCountText(qint64 count)
 {
-    return count == 1 ? tr("1 event") : tr("%1 events").arg(count);
+    return count == 1 ? timelineTr("1 event") : timelineTr("%1 events").arg(count);
 }
 
 QString errorCountText(qint64 count)
 {
-    return count == 1 ? tr("1 error") : tr("%1 errors").arg(count);
+    return count == 1 ? timelineTr("1 error") : timelineTr("%1 errors").arg(count);
 }
 
 QString turnToolTip(const TimelineTurn &turn)
@@ -134,10 +129,10 @@ QString statusLine(const ToolCall &call)
     const TimelineEvent *decision = call.decision ? &*call.decision : nullptr;
     switch (classifyToolDecision(decision ? decision->extras->decision : std::nullopt,
                                  decision ? decision->extras->source : std::nullopt)) {
-    case ToolDecisionClass::Denied: parts << tr("Denied"); break;
-    case ToolDecisionClass::Aborted: parts << tr("Aborted"); break;
-    case ToolDecisionClass::TimedOut: parts << tr("Timed out"); break;
-    case ToolDecisionClass::Other: parts << tr("Unknown"); break;
+    case ToolDecisionClass::Denied: parts << timelineTr("Denied"); break;
+    case ToolDecisionClass::Aborted: parts << timelineTr("Aborted"); break;
+    case ToolDecisionClass::TimedOut: parts << timelineTr("Timed out"); break;
+    case ToolDecisionClass::Other: parts << timelineTr("Unknown"); break;
     case ToolDecisionClass::Approved:
     case ToolDecisionClass::None: break;
     }
@@ -247,13 +242,13 @@ std::optional<Status> status(const TimelineRow &row)
     if (const auto *visible = row.asTurn()) {
         if (visible->turn.stats.errors < 1)
             return std::nullopt;
-        return Status{QStringLiteral("xmark"), Tone::Failure, tr("Errors")};
+        return Status{QStringLiteral("xmark"), Tone::Failure, timelineTr("Errors")};
     }
     if (const TimelineEvent *event = row.asEvent()) {
         if (eventFailed(*event))
-            return Status{QStringLiteral("xmark"), Tone::Failure, tr("Failed")};
+            return Status{QStringLiteral("xmark"), Tone::Failure, timelineTr("Failed")};
         if (event->success == true)
-            return Status{QStringLiteral("checkmark"), Tone::Success, tr("Succeeded")};
+            return Status{QStringLiteral("checkmark"), Tone::Success, timelineTr("Succeeded")};
         return std::nullopt;
     }
     const ToolCallOutcome outcome = row.asToolCall()->outcome();

@@ -16,17 +16,12 @@ namespace {
 
 using Tone = TimelineDetailRow::Tone;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Timeline", text);
-}
-
 void addRow(std::vector<TimelineDetailRow> &rows, const char *label, const QString &value, Tone tone = Tone::Normal,
             bool monospaced = false)
 {
     if (value.isEmpty())
         return;
-    rows.push_back({tr(label), value, tone, monospaced});
+    rows.push_back({timelineTr(label), value, tone, monospaced});
 }
 
 void addText(std::vector<TimelineDetailRow> &rows, const char *label, const std::optional<QString> &text,
@@ -51,16 +46,16 @@ void addDecisionRow(const TimelineEvent &event, std::vector<TimelineDetailRow> &
 {
     switch (classifyToolDecision(event.extras->decision, event.extras->source)) {
     case ToolDecisionClass::Approved:
-        addRow(rows, "Decision", tr("Approved"), Tone::Success);
+        addRow(rows, "Decision", timelineTr("Approved"), Tone::Success);
         break;
     case ToolDecisionClass::Denied:
-        addRow(rows, "Decision", tr("Denied"), Tone::Warning);
+        addRow(rows, "Decision", timelineTr("Denied"), Tone::Warning);
         break;
     case ToolDecisionClass::Aborted:
-        addRow(rows, "Decision", tr("Aborted"), Tone::Warning);
+        addRow(rows, "Decision", timelineTr("Aborted"), Tone::Warning);
         break;
     case ToolDecisionClass::TimedOut:
-        addRow(rows, "Decision", tr("Timed out"), Tone::Warning);
+        addRow(rows, "Decision", timelineTr("Timed out"), Tone::Warning);
         break;
     case ToolDecisionClass::Other:
         addRow(rows, "Decision", event.extras->decision.value_or(QString()), Tone::Warning);
@@ -100,7 +95,7 @@ QString decisionSourceLabel(const QString &source)
     const QString lowered = source.toLower();
     for (const auto &entry : known) {
         if (lowered == QLatin1StringView(entry.source))
-            return tr(entry.label);
+            return timelineTr(entry.label);
     }
     return QCoreApplication::translate("Timeline", source.toUtf8().constData());
 }
@@ -120,7 +115,7 @@ void appendEventDetailRows(const TimelineEvent &event, std::vector<TimelineDetai
 void appendStatusDetailRows(const TimelineEvent &event, const QLocale &, std::vector<TimelineDetailRow> &rows)
 {
     if (event.success)
-        addRow(rows, "Status", *event.success ? tr("Succeeded") : tr("Failed"),
+        addRow(rows, "Status", *event.success ? timelineTr("Succeeded") : timelineTr("Failed"),
                *event.success ? Tone::Success : Tone::Failure);
     if (event.durationMs)
         addRow(rows, "Duration", formatDurationMilliseconds(*event.durationMs));

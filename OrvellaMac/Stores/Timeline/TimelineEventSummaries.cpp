@@ -7,21 +7,13 @@
 
 #include "Core/Formatters.h"
 
-#include <QCoreApplication>
 #include <QJsonDocument>
 
 namespace {
 
-constexpr int previewLimit = 120;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Timeline", text);
-}
-
 QString failedText()
 {
-    return tr("Failed");
+    return timelineTr("Failed");
 }
 
 std::optional<qint64> attributeInt(const TimelineEvent &event, const QString &key)
@@ -73,13 +65,13 @@ std::optional<QString> decisionText(const TimelineEvent &event)
 {
     switch (classifyToolDecision(event.extras->decision, event.extras->source)) {
     case ToolDecisionClass::Approved:
-        return tr("Approved");
+        return timelineTr("Approved");
     case ToolDecisionClass::Denied:
-        return tr("Denied");
+        return timelineTr("Denied");
     case ToolDecisionClass::Aborted:
-        return tr("Aborted");
+        return timelineTr("Aborted");
     case ToolDecisionClass::TimedOut:
-        return tr("Timed out");
+        return timelineTr("Timed out");
     case ToolDecisionClass::Other:
         return event.extras->decision.value_or(QString());
     case ToolDecisionClass::None:
@@ -119,8 +111,8 @@ QString summarizePrompt(const TimelineEvent &event, const QLocale &)
     if (std::optional<QString> command = event.attributeText(QStringLiteral("command_name")))
         return QLatin1Char('/') + *command;
     if (!event.promptLength)
-        return tr("Prompt text not recorded");
-    return tr("%1 characters").arg(*event.promptLength);
+        return timelineTr("Prompt text not recorded");
+    return timelineTr("%1 characters").arg(*event.promptLength);
 }
 
 QString summarizeInjectedPrompt(const TimelineEvent &event, const QLocale &locale)
@@ -137,8 +129,8 @@ QString summarizeResponse(const TimelineEvent &event, const QLocale &)
     if (event.extras->response && !event.extras->response->isEmpty())
         return firstLinePreview(*event.extras->response, previewLimit);
     if (!event.extras->responseLength)
-        return tr("Response text not recorded");
-    return tr("%1 characters").arg(*event.extras->responseLength);
+        return timelineTr("Response text not recorded");
+    return timelineTr("%1 characters").arg(*event.extras->responseLength);
 }
 
 QString summarizeToolResult(const TimelineEvent &event, const QLocale &)
@@ -172,9 +164,9 @@ QString summarizeSubagent(const TimelineEvent &event, const QLocale &locale)
     QStringList parts;
     appendNonEmpty(parts, event.attributeText(QStringLiteral("agent_type")));
     if (std::optional<qint64> uses = attributeInt(event, QStringLiteral("total_tool_uses")))
-        parts.append(tr("%1 tool uses").arg(*uses));
+        parts.append(timelineTr("%1 tool uses").arg(*uses));
     if (std::optional<qint64> tokens = attributeInt(event, QStringLiteral("total_tokens")))
-        parts.append(tr("%1 tokens").arg(formatLocalizedCompactInt(*tokens, locale)));
+        parts.append(timelineTr("%1 tokens").arg(formatLocalizedCompactInt(*tokens, locale)));
     if (std::optional<qint64> duration = attributeInt(event, QStringLiteral("duration_ms")))
         parts.append(formatDurationMilliseconds(*duration));
     else
@@ -189,7 +181,7 @@ QString summarizeApiRequest(const TimelineEvent &event, const QLocale &locale)
     if (std::optional<TimelineTokenBreakdown> tokens = event.tokenBreakdown()) {
         const qint64 total = tokens->input + tokens->cacheRead + tokens->cacheWrite + tokens->output;
         if (total > 0)
-            parts.append(tr("%1 tokens").arg(formatLocalizedCompactInt(total, locale)));
+            parts.append(timelineTr("%1 tokens").arg(formatLocalizedCompactInt(total, locale)));
     }
     if (event.costUsd && *event.costUsd > 0)
         parts.append(formatCostUSD(*event.costUsd));
@@ -217,7 +209,7 @@ QString summarizeTurnTtft(const TimelineEvent &event, const QLocale &)
 {
     if (!event.durationMs)
         return QString();
-    return tr("First token after %1").arg(formatDurationMilliseconds(*event.durationMs));
+    return timelineTr("First token after %1").arg(formatDurationMilliseconds(*event.durationMs));
 }
 
 QString summarizeTurnCost(const TimelineEvent &event, const QLocale &)
@@ -254,7 +246,7 @@ QString summarizeApiError(const TimelineEvent &event, const QLocale &)
         parts.append(QStringLiteral("HTTP ") + QString::number(*event.statusCode));
     if (event.extras->error && !event.extras->error->isEmpty())
         appendNonEmpty(parts, firstLinePreview(*event.extras->error, previewLimit));
-    return parts.isEmpty() ? tr("Request failed") : joinSummaryParts(parts);
+    return parts.isEmpty() ? timelineTr("Request failed") : joinSummaryParts(parts);
 }
 
 QString summarizeRefusal(const TimelineEvent &event, const QLocale &)
@@ -271,7 +263,7 @@ QString summarizeRetriesExhausted(const TimelineEvent &event, const QLocale &)
     if (!attempts)
         attempts = event.extras->attempt;
     if (attempts)
-        parts.append(tr("%1 attempts").arg(*attempts));
+        parts.append(timelineTr("%1 attempts").arg(*attempts));
     if (event.extras->error && !event.extras->error->isEmpty())
         appendNonEmpty(parts, firstLinePreview(*event.extras->error, previewLimit));
     return joinSummaryParts(parts);

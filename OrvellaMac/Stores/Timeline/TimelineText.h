@@ -13,6 +13,9 @@ class TimelineAttributeValue;
 // text primitives they share. Lengths and limits count characters (grapheme clusters). All are
 // pure and may be called from any thread.
 
+// The text translated in the timeline's context ("Timeline").
+QString timelineTr(const char *text);
+
 // A tab or a Unicode space separator: white space that is not a line break.
 bool isBlankCharacter(QChar c);
 // The text without blanks (not line breaks) at either end.
@@ -33,6 +36,8 @@ QString modelDisplayName(const QString &modelId);
 // The first line with content, trimmed of blanks, cut to `limit` characters with a trailing "…";
 // empty when no line has content.
 QString firstLinePreview(QStringView text, int limit);
+// The limit the timeline's one-line summaries are cut to.
+inline constexpr int previewLimit = 120;
 // The name of the markup tag the text opens with ("command-name" for "<command-name>…").
 std::optional<QString> leadingTagName(QStringView text);
 // "+42s", "+2m 5s", "+1h 2m" from the session start; an earlier date gives "+0s".

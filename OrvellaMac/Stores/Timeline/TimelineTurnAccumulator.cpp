@@ -4,15 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::optional<QString> nonEmpty(const OptionalText &text)
-{
-    return text && !text->isEmpty() ? std::optional<QString>(*text) : std::nullopt;
-}
-
-} // namespace
-
 void TimelineTurnAccumulator::clear()
 {
     *this = TimelineTurnAccumulator();
@@ -71,7 +62,7 @@ std::size_t TimelineTurnAccumulator::regroupAll(const std::vector<TimelineEventP
 void TimelineTurnAccumulator::place(const TimelineEvent *event, std::size_t &firstTouched)
 {
     std::size_t group = 0;
-    if (const std::optional<QString> promptId = nonEmpty(event->promptId)) {
+    if (const std::optional<QString> promptId = event->promptId.nonEmpty()) {
         auto found = m_groupOfPrompt.constFind(*promptId);
         if (found == m_groupOfPrompt.constEnd()) {
             m_groups.push_back(TimelineTurnBuilder::TurnGroup{promptId, nullptr, nullptr, {}});

@@ -3,6 +3,7 @@
 #include "TimelineTurnAccumulator.h"
 
 #include "AgentEventSpec.h"
+#include "TimelineCells.h"
 #include "Core/Narrowing.h"
 
 #include <QHash>
@@ -32,11 +33,6 @@ void fillSlot(ToolCall &call, const TimelineEvent &event, TimelineEventPtr share
         call.result = std::move(shared);
         break;
     }
-}
-
-std::optional<QString> nonEmpty(const OptionalText &text)
-{
-    return text && !text->isEmpty() ? std::optional<QString>(*text) : std::nullopt;
 }
 
 struct TimeSpan
@@ -132,13 +128,6 @@ void sortEventsChronologically(std::vector<IndexedTimelineEvent> &events)
         std::stable_sort(events.begin(), events.end(), chronologicalEventOrder);
 }
 
-bool isUsageEvent(const TimelineEvent &event)
-{
-    return event.kind == AgentEventKind::ApiRequest
-        || (event.kind == AgentEventKind::SseEvent
-            && event.extras->eventKind == QLatin1StringView("response.completed"));
-}
-
 namespace TimelineTurnBuilder {
 
 void TurnGroup::add(const TimelineEvent &event)
@@ -194,7 +183,7 @@ std::vector<TimelineItem> buildTurnItems(const std::vector<const TimelineEvent *
             items.push_back(TimelineItem::event(share(event)));
             continue;
         }
-        const std::optional<QString> callId = nonEmpty(event->extras->callId);
+        const std::optional<QString> callId = event->extras->callId.nonEmpty();
         if (callId) {
             const auto found = callOfId.constFind(*callId);
             if (found != callOfId.constEnd() && (*found)->slotIsEmpty(*event)) {
@@ -228,7 +217,7 @@ TimelineTurnStats computeTurnStats(const std::vector<TimelineItem> &items, const
         const TimelineEvent &event = *item.asEvent();
         if (agentEventCategory(event.kind) == TimelineCategory::Errors)
             ++stats.errors;
-        if (!isUsageEvent(event))
+        if (!TimelineCells::isUsageEvent(event))
             continue;
         if (const std::optional<TimelineTokenBreakdown> tokens = event.tokenBreakdown()) {
             for (const qint64 count : {tokens->input, tokens->cacheRead, tokens->cacheWrite, tokens->output})

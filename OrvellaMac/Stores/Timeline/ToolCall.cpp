@@ -10,8 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int previewLimit = 120;
-
 const TimelineAttributeMap &emptyParameters()
 {
     static const TimelineAttributeMap empty;
