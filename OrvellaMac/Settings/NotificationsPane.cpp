@@ -6,7 +6,7 @@
 #include "SettingsPaneSize.h"
 #include "SettingsResourceRows.h"
 #include "SettingsSection.h"
-#include "SettingsSegmentedPicker.h"
+#include "UI/SegmentedPicker.h"
 #include "SettingsSwitch.h"
 #include "SignedInSettingsPane.h"
 
@@ -77,10 +77,10 @@ NotificationsForm::NotificationsForm(PreferencesStore &preferences, MobileDevice
     email->addRow(new SettingsResourceRows(preferences.preferences(), tr("No Preferences"), std::nullopt,
                                            rowOf(tr("Email Notifications"), m_email)));
 
-    m_threshold = new SettingsSegmentedPicker(tr("AI Coding Agent Quota Threshold"),
-                                              {QStringLiteral("30%"), QStringLiteral("50%"), QStringLiteral("80%")});
+    m_threshold = makeSettingsPicker(tr("AI Coding Agent Quota Threshold"),
+                                     {QStringLiteral("30%"), QStringLiteral("50%"), QStringLiteral("80%")});
     m_threshold->setObjectName(QStringLiteral("quotaThreshold"));
-    connect(m_threshold, &SettingsSegmentedPicker::picked, this, [this](int index) {
+    connect(m_threshold, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
         savePreference(m_preferences, PreferenceField::aiCodingAgentQuotaThreshold,
                        OrvellaAPI::EnumValue<AICodingAgentQuotaThreshold>(thresholds[index]));
     });

@@ -18,7 +18,7 @@ class QPushButton;
 class RefreshCommandModifier;
 class ScheduledAlertsTable;
 class SettingsSection;
-class SettingsSegmentedPicker;
+class SegmentedPicker;
 class SettingsSwitch;
 class SignedInSettingsPane;
 class StoreErrorAlert;
@@ -40,7 +40,7 @@ public:
     ~NotificationsForm() override;
 
     SettingsSwitch *emailSwitch() const { return m_email; }
-    SettingsSegmentedPicker *thresholdPicker() const { return m_threshold; }
+    SegmentedPicker *thresholdPicker() const { return m_threshold; }
     PairedPhonesTable *phonesTable() const { return m_phones; }
     ScheduledAlertsTable *alertsTable() const { return m_alerts; }
     SettingsSection *alertsSection() const { return m_alertsSection; }
@@ -60,7 +60,7 @@ private:
     PreferencesStore &m_preferences;
     MobileDevicesStore &m_devices;
     SettingsSwitch *m_email;
-    SettingsSegmentedPicker *m_threshold;
+    SegmentedPicker *m_threshold;
     PairedPhonesTable *m_phones;
     ScheduledAlertsTable *m_alerts;
     SettingsSection *m_alertsSection;

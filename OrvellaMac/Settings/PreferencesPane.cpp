@@ -3,7 +3,7 @@
 #include "SettingsContext.h"
 #include "SettingsPaneSize.h"
 #include "SettingsSection.h"
-#include "SettingsSegmentedPicker.h"
+#include "UI/SegmentedPicker.h"
 #include "SettingsSwitch.h"
 #include "SignedInSettingsPane.h"
 
@@ -137,14 +137,14 @@ QWidget *PreferencesForm::buildForm()
     connect(m_language, &QComboBox::activated, this, [this](int index) {
         savePreference(m_store, PreferenceField::language, m_language->itemData(index).toString());
     });
-    m_theme = new SettingsSegmentedPicker(tr("Theme"), {tr("System"), tr("Light"), tr("Dark")});
+    m_theme = makeSettingsPicker(tr("Theme"), {tr("System"), tr("Light"), tr("Dark")});
     m_theme->setObjectName(QStringLiteral("themePicker"));
-    connect(m_theme, &SettingsSegmentedPicker::picked, this, [this](int index) {
+    connect(m_theme, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
         savePreference(m_store, PreferenceField::theme, EnumValue<ThemeType>(themes[index]));
     });
-    m_timeFormat = new SettingsSegmentedPicker(tr("Time Format"), {tr("12-hour"), tr("24-hour")});
+    m_timeFormat = makeSettingsPicker(tr("Time Format"), {tr("12-hour"), tr("24-hour")});
     m_timeFormat->setObjectName(QStringLiteral("timeFormatPicker"));
-    connect(m_timeFormat, &SettingsSegmentedPicker::picked, this, [this](int index) {
+    connect(m_timeFormat, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
         savePreference(m_store, PreferenceField::timeFormat, EnumValue<TimeFormat>(timeFormats[index]));
     });
     m_itemsPerPage = new QComboBox;
@@ -162,9 +162,9 @@ QWidget *PreferencesForm::buildForm()
     display->addRow(labeledRow(tr("Time Format"), {}, m_timeFormat));
     display->addRow(labeledRow(tr("Items Per Page"), {}, m_itemsPerPage));
 
-    m_visibility = new SettingsSegmentedPicker(tr("Profile Visibility"), {tr("Public"), tr("Protected"), tr("Private")});
+    m_visibility = makeSettingsPicker(tr("Profile Visibility"), {tr("Public"), tr("Protected"), tr("Private")});
     m_visibility->setObjectName(QStringLiteral("visibilityPicker"));
-    connect(m_visibility, &SettingsSegmentedPicker::picked, this, [this](int index) {
+    connect(m_visibility, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
         savePreference(m_store, PreferenceField::visible, EnumValue<VisibilityType>(visibilities[index]));
     });
     auto *privacy = new SettingsSection(tr("Privacy"));

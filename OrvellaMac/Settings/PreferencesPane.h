@@ -15,7 +15,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class RefreshCommandModifier;
-class SettingsSegmentedPicker;
+class SegmentedPicker;
 class SettingsSwitch;
 class SignedInSettingsPane;
 class StoreErrorAlert;
@@ -35,10 +35,10 @@ public:
 
     LoadStateView *loadState() const { return m_loadState; }
     QComboBox *languagePicker() const { return m_language; }
-    SettingsSegmentedPicker *themePicker() const { return m_theme; }
-    SettingsSegmentedPicker *timeFormatPicker() const { return m_timeFormat; }
+    SegmentedPicker *themePicker() const { return m_theme; }
+    SegmentedPicker *timeFormatPicker() const { return m_timeFormat; }
     QComboBox *itemsPerPagePicker() const { return m_itemsPerPage; }
-    SettingsSegmentedPicker *visibilityPicker() const { return m_visibility; }
+    SegmentedPicker *visibilityPicker() const { return m_visibility; }
     SettingsSwitch *queryHistorySwitch() const { return m_queryHistory; }
     QLabel *personaLabel() const { return m_persona; }
     QPlainTextEdit *aiContextEditor() const { return m_aiContext; }
@@ -63,10 +63,10 @@ private:
     PreferencesStore &m_store;
     LoadStateView *m_loadState;
     QComboBox *m_language = nullptr;
-    SettingsSegmentedPicker *m_theme = nullptr;
-    SettingsSegmentedPicker *m_timeFormat = nullptr;
+    SegmentedPicker *m_theme = nullptr;
+    SegmentedPicker *m_timeFormat = nullptr;
     QComboBox *m_itemsPerPage = nullptr;
-    SettingsSegmentedPicker *m_visibility = nullptr;
+    SegmentedPicker *m_visibility = nullptr;
     SettingsSwitch *m_queryHistory = nullptr;
     QWidget *m_personaRow = nullptr;
     QLabel *m_persona = nullptr;

@@ -1,6 +1,7 @@
 #include "SettingsSection.h"
 
 #include "UI/Palette.h"
+#include "UI/SegmentedPicker.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -95,6 +96,12 @@ QWidget *makeSettingsForm(QWidget *parent, std::initializer_list<QWidget *> sect
     layout->addStretch(1);
     scroll->setWidget(form);
     return scroll;
+}
+
+SegmentedPicker *makeSettingsPicker(const QString &accessibleName, const QStringList &titles)
+{
+    return new SegmentedPicker(accessibleName, titles,
+                               SegmentedPicker::Options{.minimumSegmentWidth = 64, .startsUnselected = true});
 }
 
 #include "moc_SettingsSection.cpp"

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QFrame>
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class QLabel;
 class QVBoxLayout;
+class SegmentedPicker;
 
 // One section of a grouped settings form: an optional header above a rounded box of rows
 // (separated by hairlines) and an optional footer below it. The form owns its sections.
@@ -38,3 +39,6 @@ private:
 // A vertical stack of sections with the form's margins, scrolling when it is taller than its
 // pane: the pane's body.
 QWidget *makeSettingsForm(QWidget *parent, std::initializer_list<QWidget *> sections);
+// The segmented picker of a settings row: segments at least 64 px wide and none selected until
+// the form shows the stored value.
+SegmentedPicker *makeSettingsPicker(const QString &accessibleName, const QStringList &titles);

@@ -8,6 +8,12 @@
 #include <QToolButton>
 
 SegmentedPicker::SegmentedPicker(const QString &accessibleName, const QStringList &titles, QWidget *parent)
+    : SegmentedPicker(accessibleName, titles, Options{}, parent)
+{
+}
+
+SegmentedPicker::SegmentedPicker(const QString &accessibleName, const QStringList &titles, Options options,
+                                 QWidget *parent)
     : QWidget(parent), m_group(new QButtonGroup(this))
 {
     setAccessibleName(accessibleName);
@@ -18,10 +24,12 @@ SegmentedPicker::SegmentedPicker(const QString &accessibleName, const QStringLis
     for (int i = 0; i < titles.size(); ++i) {
         auto *button = new SegmentButton(titles.at(i), this);
         button->setObjectName(QStringLiteral("segment%1").arg(i));
+        if (options.minimumSegmentWidth > 0)
+            button->setMinimumWidth(options.minimumSegmentWidth);
         m_group->addButton(button, i);
         layout->addWidget(button);
     }
-    if (!titles.isEmpty())
+    if (!titles.isEmpty() && !options.startsUnselected)
         m_group->button(0)->setChecked(true);
     connect(m_group, &QButtonGroup::idClicked, this, &SegmentedPicker::currentIndexChanged);
 }

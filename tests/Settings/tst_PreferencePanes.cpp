@@ -4,7 +4,7 @@
 #include "SettingsFixture.h"
 #include "Settings/PhoneTables.h"
 #include "Settings/SettingsSection.h"
-#include "Settings/SettingsSegmentedPicker.h"
+#include "UI/SegmentedPicker.h"
 #include "Settings/SettingsSwitch.h"
 #include "Settings/SignedInSettingsPane.h"
 
@@ -62,13 +62,13 @@ private Q_SLOTS:
         ServiceDouble::Failure slow;
         slow.delay = std::chrono::milliseconds(300);
         fixture->service.setFailure(updateOperation, slow, 1);
-        prefs()->themePicker()->button(2)->click();
+        prefs()->themePicker()->segment(2)->click();
         QCOMPARE(prefs()->themePicker()->currentIndex(), 2);
         QTRY_COMPARE(prefs()->statusLine()->text(), QStringLiteral("Saving…"));
         QTRY_VERIFY(prefs()->statusLine()->text().startsWith(QStringLiteral("Saved at ")));
         QCOMPARE(lastInput(), (QJsonObject{{"theme", "DARK"}}));
         // Picking the shown value sends nothing.
-        prefs()->themePicker()->button(2)->click();
+        prefs()->themePicker()->segment(2)->click();
         QTest::qWait(0);
         QCOMPARE(fixture->service.requests(updateOperation).size(), 1);
     }
@@ -114,11 +114,11 @@ private Q_SLOTS:
         showNotifications();
         showPreferences();
         QCOMPARE(notes()->thresholdPicker()->currentIndex(), 2);
-        notes()->thresholdPicker()->button(0)->click();
+        notes()->thresholdPicker()->segment(0)->click();
         QTRY_COMPARE(fixture->service.requests(updateOperation).size(), 1);
         QCOMPARE(lastInput(), (QJsonObject{{"aiCodingAgentQuotaThreshold", "THIRTY"}}));
         QTRY_VERIFY(prefs()->statusLine()->text().startsWith(QStringLiteral("Saved at ")));
-        prefs()->timeFormatPicker()->button(0)->click();
+        prefs()->timeFormatPicker()->segment(0)->click();
         QTRY_COMPARE(fixture->service.requests(updateOperation).size(), 2);
         QCOMPARE(lastInput(), (QJsonObject{{"timeFormat", "H12"}}));
         QTRY_COMPARE(prefs()->timeFormatPicker()->currentIndex(), 0);

@@ -11,3 +11,4 @@ foreach(unit CardShadow BusyIndicator FirstFrameWait LinkButton PresentationScre
 endforeach()
 orvella_add_test(tst_TableTabNavigation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TableTabNavigation.cpp LIBS orvella_ui LABEL UI BATCH ui)
 orvella_add_test(tst_LinkFailureAlert SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LinkFailureAlert.cpp LIBS orvella_ui LABEL UI BATCH ui)
+orvella_add_test(tst_SegmentedPicker SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SegmentedPicker.cpp LIBS orvella_ui LABEL UI BATCH ui)
