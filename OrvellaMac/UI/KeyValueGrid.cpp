@@ -42,8 +42,12 @@ void KeyValueGrid::addRow(const QString &label, QWidget *value, const std::optio
     caption->setForegroundRole(QPalette::PlaceholderText);
     m_grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignTop);
     value->setParent(this);
-    for (QLabel *text : value->findChildren<QLabel *>())
+    // The texts inside a composed value wrap too: one that keeps to a single line would hold the
+    // grid wider than its pane, and every value in it would be cut at the pane's edge.
+    for (QLabel *text : value->findChildren<QLabel *>()) {
         text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        text->setWordWrap(true);
+    }
     if (auto *text = qobject_cast<QLabel *>(value))
         makeWrappingValue(text);
     // A text value takes the whole value column, so that it wraps at the column's edge and its

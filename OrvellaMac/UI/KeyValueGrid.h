@@ -7,8 +7,9 @@
 class QGridLayout;
 
 // Labelled values in two columns: every label starts at the same place and the label column is
-// at least 70 points wide. Each row's value is selectable; a row with a copy text offers "Copy"
-// in its context menu, copying exactly that text.
+// at least 70 points wide. Every text of a value wraps at word boundaries within the value column,
+// which takes the width the labels leave. Each row's value is selectable; a row with a copy text
+// offers "Copy" in its context menu, copying exactly that text.
 class KeyValueGrid : public QWidget
 {
     Q_OBJECT

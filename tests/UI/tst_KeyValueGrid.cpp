@@ -3,6 +3,7 @@
 #include "ScreenshotAppearance.h"
 
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -15,6 +16,20 @@ QLabel *monospacedValue(const QString &text)
     label->setTextFormat(Qt::PlainText);
     label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     return label;
+}
+
+// A value made of a leading mark and the text after it in a row, as a place behind its flag.
+QWidget *composedValue(const QString &text)
+{
+    auto *value = new QWidget;
+    auto *row = new QHBoxLayout(value);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(QStringLiteral("\u25CF")));
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    row->addWidget(label);
+    row->addStretch();
+    return value;
 }
 
 // Whether the label shows all of its text: the lines its text wraps to at its width fit in its
@@ -45,23 +60,24 @@ void tst_KeyValueGrid::longValuesWrapWhole_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("monospaced");
-    QTest::newRow("hostname") << "Hostname" << "maya-macbook-pro-14-inch-studio-2026.local" << true;
-    QTest::newRow("request id") << "Request ID" << "req_44fe5111e14504228837" << true;
-    QTest::newRow("call id") << "Call ID" << "call_4901da06259f8d31" << true;
+    QTest::addColumn<QString>("form");
+    QTest::newRow("hostname") << "Hostname" << "maya-macbook-pro-14-inch-studio-2026.local" << "monospaced";
+    QTest::newRow("request id") << "Request ID" << "req_44fe5111e14504228837" << "monospaced";
+    QTest::newRow("call id") << "Call ID" << "call_4901da06259f8d31" << "monospaced";
     QTest::newRow("summary") << "Summary"
                              << "Refactored the token refresh so that a failed refresh signs the user out once "
                                 "instead of retrying in a loop, and added tests for the expired-session path."
-                             << false;
-    QTest::newRow("network") << "Network" << "AS3320 Deutsche Telekom AG, Bonn, Germany" << false;
-    QTest::newRow("active span") << "Active" << "Active Nov 16, 2026 \u2013 Dec 21, 2026" << false;
+                             << "text";
+    QTest::newRow("network") << "Network" << "AS3320 Deutsche Telekom AG, Bonn, Germany" << "text";
+    QTest::newRow("active span") << "Active" << "Active Nov 16, 2026 \u2013 Dec 21, 2026" << "text";
+    QTest::newRow("composed place") << "Location" << "Frankfurt am Main, Hesse, Germany" << "composed";
 }
 
 void tst_KeyValueGrid::longValuesWrapWhole()
 {
     QFETCH(QString, label);
     QFETCH(QString, value);
-    QFETCH(bool, monospaced);
+    QFETCH(QString, form);
     for (const bool dark : {false, true}) {
         setScreenshotAppearance(dark);
         // An inspector at its ideal width.
@@ -70,8 +86,10 @@ void tst_KeyValueGrid::longValuesWrapWhole()
         auto *layout = new QVBoxLayout(&pane);
         auto *grid = new KeyValueGrid;
         grid->addTextRow(QStringLiteral("Name"), QStringLiteral("Maya"));
-        if (monospaced)
+        if (form == QLatin1String("monospaced"))
             grid->addRow(label, monospacedValue(value), value);
+        else if (form == QLatin1String("composed"))
+            grid->addRow(label, composedValue(value), value);
         else
             grid->addTextRow(label, value, value);
         grid->addTextRow(QStringLiteral("After"), QStringLiteral("next row"));

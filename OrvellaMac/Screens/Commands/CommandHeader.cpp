@@ -47,6 +47,9 @@ CommandHeader::CommandHeader(const CommandDetail &command, int maxHeight, bool s
         m_start->setObjectName(QStringLiteral("startLabel"));
         m_start->setTextFormat(Qt::PlainText);
         m_start->setForegroundRole(QPalette::PlaceholderText);
+        // In a narrow column the time goes onto a second line rather than pushing the badges
+        // out of the row.
+        m_start->setWordWrap(true);
         status->addSpacing(8);
         status->addWidget(m_start);
     }

@@ -35,6 +35,10 @@ QWidget *skeleton()
     stack->addWidget(command);
     for (int i = 0; i < 6; ++i)
         stack->addWidget(new QLabel(QStringLiteral("Placeholder · value")));
+    // The skeleton's lines wrap like the values they stand for: hidden behind the loaded
+    // sections it still sets how narrow the inspector's body can be.
+    for (QLabel *line : widget->findChildren<QLabel *>())
+        line->setWordWrap(true);
     stack->addStretch();
     return widget;
 }

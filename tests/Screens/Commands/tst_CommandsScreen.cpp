@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -63,6 +64,36 @@ QStringList texts(const QWidget *root)
             list.append(button->text());
     }
     return list;
+}
+
+// Why a label does not show its whole text, or nothing when it does: a wrapping label breaks
+// between words only and is as tall as its wrapped lines; a one-line label fits its text, or
+// elides it and keeps the whole text as its tooltip.
+QString cutText(const QLabel *label)
+{
+    const QString text = label->text();
+    const QFontMetrics metrics = label->fontMetrics();
+    const int width = label->contentsRect().width();
+    // Nothing between the label and the inspector cuts it off at the side.
+    for (const QWidget *child = label; child->parentWidget() && !child->isWindow(); child = child->parentWidget()) {
+        const QRect inParent = child->geometry();
+        if (inParent.left() < 0 || inParent.right() > child->parentWidget()->rect().right())
+            return QStringLiteral("cut at the side of %1").arg(child->parentWidget()->objectName());
+    }
+    if (label->wordWrap()) {
+        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            if (metrics.horizontalAdvance(word) > width)
+                return QStringLiteral("word \"%1\" wider than %2").arg(word).arg(width);
+        }
+        if (label->height() < label->heightForWidth(label->width()))
+            return QStringLiteral("%1 high for %2 wrapped").arg(label->height()).arg(label->heightForWidth(label->width()));
+        return {};
+    }
+    if (metrics.horizontalAdvance(text) <= width)
+        return {};
+    if (text.endsWith(QChar(0x2026)) && label->toolTip().startsWith(text.chopped(1)))
+        return {};
+    return QStringLiteral("%1 wide in %2").arg(metrics.horizontalAdvance(text)).arg(width);
 }
 
 QStringList actionTexts(const QMenu &menu)
@@ -99,6 +130,7 @@ private Q_SLOTS:
     void markupShowsVerbatim();
     void selectionDrivesTheInspector();
     void defaultWindowSizeLayout();
+    void inspectorShowsWholeValuesAtItsMinimumWidth();
     void headerCarriesTitleAndToolbar();
     void eachWindowKeepsItsOwnLayout();
 
@@ -536,6 +568,42 @@ void tst_CommandsScreen::defaultWindowSizeLayout()
     // The default size with a command in the inspector.
     m_window->resize(1240 - 224, 820);
     QVERIFY(Screenshots::saveLightAndDark(m_window.get(), QStringLiteral("commands-default-size-selected")));
+}
+
+void tst_CommandsScreen::inspectorShowsWholeValuesAtItsMinimumWidth()
+{
+    CommandsView *view = showScreen();
+    m_window->resize(1240 - 224, 820);
+    waitForRows();
+    view->table()->selectIds({918442});
+    QTRY_VERIFY(view->findChild<QWidget *>(QStringLiteral("metadataGrid")));
+    auto *splitter = view->findChild<QSplitter *>();
+    QVERIFY(splitter);
+    splitter->setSizes({splitter->sizes().at(0) + splitter->sizes().at(1) - 100, 100});
+    QTRY_COMPARE(view->inspectorColumn()->width(), InspectorWidth::kMinimum);
+    QVERIFY(Screenshots::saveLightAndDark(view->inspectorColumn(), QStringLiteral("commands-inspector-minimum")));
+
+    // Every text of the header and of the sections, with the badges drawn in the header.
+    auto *inspector = view->findChild<CommandInspector *>();
+    QVERIFY(inspector);
+    int checked = 0;
+    QStringList cut;
+    for (const QLabel *label : inspector->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        if (const QString reason = cutText(label); !reason.isEmpty())
+            cut.append(label->text() + QStringLiteral(": ") + reason);
+        ++checked;
+    }
+    for (const QWidget *badge : inspector->findChildren<QWidget *>(QStringLiteral("capsuleBadge"))) {
+        if (badge->isVisible() && badge->width() < badge->sizeHint().width())
+            cut.append(badge->accessibleName() + QStringLiteral(": badge narrower than its text"));
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    const QStringList shown = texts(inspector);
+    for (const QString &value : {QStringLiteral("Started"), QStringLiteral("Location"), QStringLiteral("Last Accessed")})
+        QVERIFY(shown.contains(value));
+    QVERIFY(checked > 20);
 }
 
 void tst_CommandsScreen::headerCarriesTitleAndToolbar()
