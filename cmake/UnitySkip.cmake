@@ -5,15 +5,7 @@
 # batch ("redefinition of ..." or "... is ambiguous" in a Unity/unity_N_cxx.cxx), rename its
 # helper or list the file here.
 set(ORVELLA_UNITY_SKIP
-  OrvellaMac/App/Navigation/SettingsPane.cpp
-  OrvellaMac/Screens/SignIn/WelcomeView.cpp
-  OrvellaMac/Screens/TimelineInspector/SelectableTextBlock.cpp
   OrvellaMac/Settings/PreferencesPane.cpp
-  OrvellaMac/UI/Charts/HourlyActivityChart.cpp
-  OrvellaMac/UI/TableCells.cpp
-  tests/fixture-service/handlers/CommandsHandlers.cpp
-  tests/fixture-service/handlers/SecurityLogHandlers.cpp
-  tests/fixture-service/handlers/TimelineHandlers.cpp
 )
 
 # Applied once the whole tree is read, to every target that compiles a listed file.

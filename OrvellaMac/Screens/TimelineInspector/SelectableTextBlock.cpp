@@ -13,8 +13,8 @@
 #include <QScrollBar>
 
 namespace {
-constexpr int horizontalPadding = 12;
-constexpr int verticalPadding = 10;
+constexpr int blockHorizontalPadding = 12;
+constexpr int blockVerticalPadding = 10;
 } // namespace
 
 SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint, QWidget *parent)
@@ -32,7 +32,8 @@ SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_label->setContentsMargins(horizontalPadding - 1, verticalPadding - 1, horizontalPadding - 1, verticalPadding - 1);
+    m_label->setContentsMargins(blockHorizontalPadding - 1, blockVerticalPadding - 1, blockHorizontalPadding - 1,
+                                blockVerticalPadding - 1);
     m_label->setAutoFillBackground(false);
     m_label->setContextMenuPolicy(Qt::NoContextMenu);
     m_scroll->setWidget(m_label);
@@ -82,7 +83,7 @@ void SelectableTextBlock::changeEvent(QEvent *event)
 int SelectableTextBlock::heightForWidth(int width) const
 {
     const int needed = m_label->heightForWidth(qMax(80, width - 2)) + 2;
-    return qMin(maximumHeight, qMax(needed, 2 * verticalPadding + fontMetrics().height() + 2));
+    return qMin(maximumHeight, qMax(needed, 2 * blockVerticalPadding + fontMetrics().height() + 2));
 }
 
 QSize SelectableTextBlock::sizeHint() const
@@ -94,7 +95,7 @@ QSize SelectableTextBlock::sizeHint() const
 
 QSize SelectableTextBlock::minimumSizeHint() const
 {
-    return {80, 2 * verticalPadding + fontMetrics().height() + 2};
+    return {80, 2 * blockVerticalPadding + fontMetrics().height() + 2};
 }
 
 void SelectableTextBlock::applyTint()

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+namespace CommandsHandlers {
 namespace {
 
 constexpr qsizetype kCommandCount = 1234;
@@ -164,3 +165,4 @@ const ServiceDoubleHandlers::Registration changeCommandVisibility(
     kStateKey);
 
 } // namespace
+} // namespace CommandsHandlers

@@ -12,6 +12,7 @@
 
 #include <array>
 
+namespace SecurityLogHandlers {
 namespace {
 
 constexpr int kEventCount = 57;
@@ -95,3 +96,4 @@ const ServiceDoubleHandlers::Registration auditLogs("FetchUserAuditLogs", [](Ser
 });
 
 } // namespace
+} // namespace SecurityLogHandlers

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+namespace TimelineHandlers {
 namespace {
 
 constexpr auto kOperation = "FetchCodingAgentSessionTimeline";
@@ -330,3 +331,4 @@ const ServiceDoubleHandlers::Registration timeline(kOperation, [](ServiceDouble:
 });
 
 } // namespace
+} // namespace TimelineHandlers
