@@ -5,7 +5,6 @@
 # batch ("redefinition of ..." or "... is ambiguous" in a Unity/unity_N_cxx.cxx), rename its
 # helper or list the file here.
 set(ORVELLA_UNITY_SKIP
-  OrvellaMac/Settings/PreferencesPane.cpp
 )
 
 # Applied once the whole tree is read, to every target that compiles a listed file.
