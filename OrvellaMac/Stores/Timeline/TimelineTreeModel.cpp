@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-using namespace TimelineCells;
-
 namespace {
 
 // Top-level indexes carry 0; an item's index carries its turn's row + 1.
@@ -205,6 +203,7 @@ int TimelineTreeModel::columnCount(const QModelIndex &) const
 
 QVariant TimelineTreeModel::data(const QModelIndex &index, int role) const
 {
+    using namespace TimelineCells;
     const TimelineRow *r = row(index);
     if (!r)
         return {};
@@ -259,6 +258,7 @@ QVariant TimelineTreeModel::data(const QModelIndex &index, int role) const
 
 QVariant TimelineTreeModel::displayData(const TimelineRow &row, int column) const
 {
+    using namespace TimelineCells;
     switch (column) {
     case Time: return timeText(row, m_sessionStart, m_showsOffsets, m_locale);
     case Event: return eventText(row);
@@ -273,6 +273,7 @@ QVariant TimelineTreeModel::displayData(const TimelineRow &row, int column) cons
 
 QVariant TimelineTreeModel::toolTipData(const TimelineRow &row, int column) const
 {
+    using namespace TimelineCells;
     switch (column) {
     case Time: return timeToolTip(row, m_locale);
     case Summary: return row.asTurn() ? turnToolTip(row.asTurn()->turn) : itemSummary(row, m_locale).toolTip;
