@@ -8,7 +8,7 @@
 
 namespace {
 
-QString tr(const char *text)
+QString tableCellsTr(const char *text)
 {
     return QCoreApplication::translate("TableCells", text);
 }
@@ -70,14 +70,14 @@ TableCells::Presentation TableCells::present(const TableCellValue &value, const 
                 return p;
             },
             [](const UserCell &cell) {
-                Presentation p{cell.isAnonymous ? tr("Anonymous") : cell.name};
+                Presentation p{cell.isAnonymous ? tableCellsTr("Anonymous") : cell.name};
                 p.tone = cell.isAnonymous ? Tone::Secondary : Tone::Primary;
                 p.showsAvatar = true;
                 p.showsStar = cell.isKestrove && !cell.isAnonymous;
                 if (cell.badge)
                     p.badges.append(StatusBadge::title(*cell.badge));
                 if (cell.isCurrentUser)
-                    p.badges.append(tr("You"));
+                    p.badges.append(tableCellsTr("You"));
                 return p;
             },
             [](const StatusBadgeCell &cell) {

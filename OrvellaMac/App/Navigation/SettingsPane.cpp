@@ -13,7 +13,7 @@ struct PaneRow
     const char *symbol;
 };
 
-constexpr std::array<PaneRow, 7> rows{{
+constexpr std::array<PaneRow, 7> paneRows{{
     {"general", QT_TRANSLATE_NOOP("SettingsPane", "General"), "gearshape"},
     {"account", QT_TRANSLATE_NOOP("SettingsPane", "Account"), "person.crop.circle"},
     {"preferences", QT_TRANSLATE_NOOP("SettingsPane", "Preferences"), "slider.horizontal.3"},
@@ -30,7 +30,7 @@ namespace SettingsPanes {
 QList<SettingsPane> all()
 {
     QList<SettingsPane> panes;
-    for (size_t i = 0; i < rows.size(); ++i)
+    for (size_t i = 0; i < paneRows.size(); ++i)
         panes.append(SettingsPane(i));
     return panes;
 }
@@ -42,12 +42,12 @@ QList<SettingsPane> offeredPanes()
     return panes;
 }
 
-QString rawValue(SettingsPane pane) { return QString::fromLatin1(rows[size_t(pane)].raw); }
+QString rawValue(SettingsPane pane) { return QString::fromLatin1(paneRows[size_t(pane)].raw); }
 
 std::optional<SettingsPane> fromRawValue(const QString &raw)
 {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (raw == QLatin1String(rows[i].raw))
+    for (size_t i = 0; i < paneRows.size(); ++i) {
+        if (raw == QLatin1String(paneRows[i].raw))
             return SettingsPane(i);
     }
     return std::nullopt;
@@ -55,9 +55,9 @@ std::optional<SettingsPane> fromRawValue(const QString &raw)
 
 QString title(SettingsPane pane)
 {
-    return QCoreApplication::translate("SettingsPane", rows[size_t(pane)].title);
+    return QCoreApplication::translate("SettingsPane", paneRows[size_t(pane)].title);
 }
 
-QString symbol(SettingsPane pane) { return QString::fromLatin1(rows[size_t(pane)].symbol); }
+QString symbol(SettingsPane pane) { return QString::fromLatin1(paneRows[size_t(pane)].symbol); }
 
 } // namespace SettingsPanes

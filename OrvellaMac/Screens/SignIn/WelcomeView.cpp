@@ -64,7 +64,7 @@ QLabel *textLabel(const QString &text, QWidget *parent, const QString &objectNam
     return label;
 }
 
-QPushButton *linkButton(const QString &text, QWidget *parent, const QString &objectName)
+QPushButton *namedLinkButton(const QString &text, QWidget *parent, const QString &objectName)
 {
     auto *button = new LinkButton(text, parent);
     button->setObjectName(objectName);
@@ -221,7 +221,7 @@ QWidget *WelcomeView::buildCard(QWidget *parent)
     m_github->setMinimumHeight(40);
     m_cardLayout->addWidget(m_github);
 
-    m_moreToggle = linkButton(tr("More Sign-In Options"), card, QStringLiteral("moreOptionsToggle"));
+    m_moreToggle = namedLinkButton(tr("More Sign-In Options"), card, QStringLiteral("moreOptionsToggle"));
     m_moreToggle->setLayoutDirection(Qt::RightToLeft);
     connect(m_moreToggle, &QPushButton::clicked, this, [this] {
         m_isShowingMoreOptions = !m_isShowingMoreOptions;
@@ -242,7 +242,7 @@ QWidget *WelcomeView::buildCard(QWidget *parent)
         more->addWidget(button);
     }
     more->addSpacing(6);
-    m_emailLink = linkButton(tr("Sign In with Email…"), m_moreOptions, QStringLiteral("emailSignInLink"));
+    m_emailLink = namedLinkButton(tr("Sign In with Email…"), m_moreOptions, QStringLiteral("emailSignInLink"));
     m_emailLink->setIcon(SymbolIcon::icon(providerSymbol(AuthProvider::Email)));
     connect(m_emailLink, &QPushButton::clicked, this, &WelcomeView::showEmailSignIn);
     more->addWidget(m_emailLink, 0, Qt::AlignHCenter);
@@ -335,7 +335,7 @@ QWidget *WelcomeView::buildLegalRow(QWidget *parent)
         layout->addWidget(label);
     };
     const auto link = [&](const QString &text, const QString &name, const char *path) {
-        QPushButton *button = linkButton(text, row, name);
+        QPushButton *button = namedLinkButton(text, row, name);
         connect(button, &QPushButton::clicked, this, [this, path] {
             m_browser.openUrl(ServiceConfiguration::appendingPath(ServiceConfiguration::webBaseUrl(), QString::fromLatin1(path)));
         });

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 namespace {
-QString tr(const char *text)
+QString localSetupTr(const char *text)
 {
     return QCoreApplication::translate("LocalSetup", text);
 }
@@ -27,21 +27,21 @@ QString LocalSetupFailure::message() const
 {
     switch (m_kind) {
     case Kind::installerFailed:
-        return tr("The installer stopped with exit code %1.").arg(m_exitCode);
+        return localSetupTr("The installer stopped with exit code %1.").arg(m_exitCode);
     case Kind::unexpected:
-        return tr("Something went wrong: %1").arg(m_text);
+        return localSetupTr("Something went wrong: %1").arg(m_text);
     case Kind::cliMissingAfterInstall:
-        return tr("The installer finished, but the orvella command wasn't found.");
+        return localSetupTr("The installer finished, but the orvella command wasn't found.");
     case Kind::cliMissing:
-        return tr("The orvella command isn't installed on this computer.");
+        return localSetupTr("The orvella command isn't installed on this computer.");
     case Kind::accountNotConnected:
-        return tr("The CLI isn't connected to your account yet.");
+        return localSetupTr("The CLI isn't connected to your account yet.");
     case Kind::trackingNotInstalled:
-        return tr("The integration didn't install. The log has the details.");
+        return localSetupTr("The integration didn't install. The log has the details.");
     case Kind::daemonNotResponding:
-        return tr("The daemon didn't respond. Its log is in ~/.orvella/logs.");
+        return localSetupTr("The daemon didn't respond. Its log is in ~/.orvella/logs.");
     case Kind::timedOut:
-        return tr("This step took too long and was stopped.");
+        return localSetupTr("This step took too long and was stopped.");
     }
     return {};
 }
@@ -99,13 +99,13 @@ QString stepTitle(StepID id)
 {
     switch (id) {
     case StepID::cli:
-        return tr("Install the Orvella CLI");
+        return localSetupTr("Install the Orvella CLI");
     case StepID::account:
-        return tr("Connect your account");
+        return localSetupTr("Connect your account");
     case StepID::aiCoding:
-        return tr("Turn on AI coding tracking");
+        return localSetupTr("Turn on AI coding tracking");
     case StepID::daemon:
-        return tr("Start the background daemon");
+        return localSetupTr("Start the background daemon");
     }
     return {};
 }

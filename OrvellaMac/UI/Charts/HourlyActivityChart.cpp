@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr double axisLabelHeight = 18;
-constexpr double valueLabelWidth = 34;
+constexpr double hourAxisLabelHeight = 18;
+constexpr double hourValueLabelWidth = 34;
 
 } // namespace
 
@@ -37,7 +37,8 @@ void HourlyActivityChart::setTint(const DualColor &tint)
 
 QRectF HourlyActivityChart::plotRect() const
 {
-    return QRectF(4, 10, std::max(0.0, width() - 8 - valueLabelWidth), std::max(0.0, height() - 14 - axisLabelHeight));
+    return QRectF(4, 10, std::max(0.0, width() - 8 - hourValueLabelWidth),
+                  std::max(0.0, height() - 14 - hourAxisLabelHeight));
 }
 
 void HourlyActivityChart::setHoveredHour(std::optional<int> hour)
@@ -69,7 +70,7 @@ void HourlyActivityChart::paintEvent(QPaintEvent *)
     const QRectF plot = plotRect();
     const ValueAxis axis = ValueAxis::fitting(double(m_model.maximum()));
     ChartPainting::paintValueGrid(painter, plot, axis, [](double tick) { return formatCompactCount(qint64(tick)); },
-                                  valueLabelWidth, palette(), font());
+                                  hourValueLabelWidth, palette(), font());
     for (const int hour : HourlyActivityModel::axisHours())
         ChartPainting::paintCategoryMark(painter, plot, plot.left() + HourlyActivityModel::xForHour(hour, plot.width()),
                                          formatHourLabel(hour), palette(), font());
