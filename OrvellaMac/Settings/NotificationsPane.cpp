@@ -2,6 +2,7 @@
 
 #include "PhoneTables.h"
 #include "PreferencesPane.h"
+#include "SavePreference.h"
 #include "SettingsContext.h"
 #include "SettingsPaneSize.h"
 #include "SettingsResourceRows.h"
@@ -35,16 +36,6 @@ namespace {
 constexpr AICodingAgentQuotaThreshold thresholds[] = {AICodingAgentQuotaThreshold::thirty,
                                                       AICodingAgentQuotaThreshold::fifty,
                                                       AICodingAgentQuotaThreshold::eighty};
-
-// A saved control's change: shown at once by the store, sent alone, not tied to the form.
-void savePreference(PreferencesStore &store, PreferenceField field, PreferenceValue value)
-{
-    QPointer<PreferencesStore> guard(&store);
-    startDetached([guard, field, value]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->update(field, value);
-    });
-}
 
 QWidget *rowOf(const QString &label, QWidget *control)
 {

@@ -1,5 +1,6 @@
 #include "PreferencesPane.h"
 
+#include "SavePreference.h"
 #include "SettingsContext.h"
 #include "SettingsPaneSize.h"
 #include "SettingsSection.h"
@@ -38,15 +39,6 @@ constexpr ThemeType themes[] = {ThemeType::system, ThemeType::light, ThemeType::
 constexpr TimeFormat timeFormats[] = {TimeFormat::h12, TimeFormat::h24};
 constexpr VisibilityType visibilities[] = {VisibilityType::public_, VisibilityType::protected_, VisibilityType::private_};
 constexpr int pageSizes[] = {10, 20, 50, 100};
-
-void savePreference(PreferencesStore &store, PreferenceField field, PreferenceValue value)
-{
-    QPointer<PreferencesStore> guard(&store);
-    startDetached([guard, field, value]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->update(field, value);
-    });
-}
 
 // A row's title with an optional description line under it, and its control.
 QWidget *labeledRow(const QString &title, const QString &description, QWidget *control)
