@@ -8,3 +8,5 @@ orvella_add_test(tst_ShareableSessionImage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst
   LIBS orvella_screens_sessionsummary orvella_service_double LABEL Screens BATCH screens)
 orvella_add_test(tst_SessionSummaryParts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SessionSummaryParts.cpp
   LIBS orvella_screens_sessionsummary orvella_service_double LABEL Screens BATCH screens)
+orvella_add_test(tst_SessionWorkspaceSizes SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SessionWorkspaceSizes.cpp
+  LIBS orvella_screens_sessionsummary orvella_service_double LABEL Screens BATCH screens)

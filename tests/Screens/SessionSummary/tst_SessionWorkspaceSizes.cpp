@@ -1,0 +1,150 @@
+#include "Screens/SessionSummary/SessionHeaderStrip.h"
+#include "Screens/SessionSummary/SessionSummaryParts.h"
+#include "Screens/SessionWorkspace/SessionWorkspaceContent.h"
+#include "Screens/SessionWorkspace/SessionWorkspaceView.h"
+#include "Screens/Timeline/SessionTimelineView.h"
+#include "Screens/Timeline/TimelineCategoryChips.h"
+#include "Platform/UrlOpener.h"
+#include "Services/NetworkService.h"
+#include "Stores/MacStoreRegistry.h"
+#include "Stores/Timeline/SessionTimelineStore.h"
+
+#include "HeaderWidths.h"
+#include "ScreenshotAppearance.h"
+#include "ServiceDouble.h"
+#include "TestDefaults.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+namespace SessionWorkspaceSizesTests {
+
+namespace {
+
+constexpr qint64 kUserId = 1842;
+const QString kSessionId = QStringLiteral("27dffd1a-2185-4f6f-ade0-09cf60d72084");
+
+class NoOpener : public UrlOpener
+{
+public:
+    bool openUrl(const QUrl &) override { return true; }
+};
+
+// Whether the widget shows its whole rectangle: no ancestor clips it.
+bool wholeOnScreen(const QWidget *widget)
+{
+    return widget->visibleRegion().boundingRect() == widget->rect();
+}
+
+} // namespace
+
+// A session's workspace as a session window holds it, at the window's default and minimum
+// sizes (less the menu bar): the header strip's figures, the timeline's chips and its columns
+// are never cut.
+class tst_SessionWorkspaceSizes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        m_service = std::make_unique<ServiceDouble>();
+        QVERIFY(m_service->listen(0));
+        m_network = std::make_unique<NetworkService>([] { return std::optional<QString>(QStringLiteral("tok")); },
+                                                     m_service->baseUrl());
+        m_defaults = std::make_unique<TestDefaults>();
+        m_registry = std::make_unique<MacStoreRegistry>(kUserId);
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_registry.reset();
+        m_defaults.reset();
+        m_network.reset();
+        m_service.reset();
+        QApplication::setPalette(screenshotPalette(false));
+    }
+
+    void nothingCut_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("default") << QSize(1180, 775);
+        QTest::newRow("minimum") << QSize(720, 455);
+    }
+
+    void nothingCut()
+    {
+        QFETCH(QSize, size);
+        m_view = std::make_unique<SessionWorkspaceView>(*m_registry, kSessionId, SessionTab::summary, std::nullopt,
+                                                        context());
+        m_view->resize(size);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        SessionWorkspaceContent *content = m_view->content();
+        QTRY_VERIFY_WITH_TIMEOUT(content->session(), 10000);
+        QCOMPARE(m_view->width(), size.width());
+
+        auto *strip = content->findChild<SessionHeaderStrip *>();
+        QVERIFY(strip);
+        for (QLabel *label : strip->findChild<QWidget *>(QStringLiteral("headerMetrics"))->findChildren<QLabel *>()) {
+            QTRY_VERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            QVERIFY2(wholeOnScreen(label), qPrintable(label->text()));
+        }
+        const QString name = QStringLiteral("session-window-%1x%2").arg(size.width()).arg(size.height());
+        QVERIFY(Screenshots::saveLightAndDark(m_view.get(), name + QStringLiteral("-summary")));
+
+        content->selectTab(SessionTab::timeline);
+        QTRY_VERIFY_WITH_TIMEOUT(content->timelineStore().events().hasValue(), 10000);
+        SessionTimelineView *timeline = content->timelineView();
+        QVERIFY(timeline);
+        QTRY_VERIFY(timeline->tree()->isVisible());
+        for (TimelineCategory category : allTimelineCategories) {
+            TintedChip *chip = timeline->chips()->chip(category);
+            QTRY_VERIFY2(chip->width() >= chip->sizeHint().width(), qPrintable(chip->text()));
+            QVERIFY2(wholeOnScreen(chip), qPrintable(chip->text()));
+        }
+        QHeaderView *header = timeline->tree()->header();
+        QCOMPARE(header->length(), shownSectionsWidth(header));
+        QVERIFY(Screenshots::saveLightAndDark(m_view.get(), name + QStringLiteral("-timeline")));
+    }
+
+private:
+    SessionWorkspaceContext context()
+    {
+        SessionWorkspaceContext context;
+        context.client = m_network.get();
+        context.storedUserId = [] { return std::optional<qint64>(kUserId); };
+        context.login = [] { return QStringLiteral("octo"); };
+        context.defaults = &m_defaults->defaults();
+        context.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        context.pause = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
+        SessionSummaryParts::Facilities facilities;
+        facilities.summary.opener = &m_opener;
+        facilities.summary.reveal = [](const QUrl &) {};
+        facilities.siteHost = QStringLiteral("orvella.dev");
+        facilities.login = [] { return QStringLiteral("octo"); };
+        facilities.avatarUrl = [] { return std::optional<QUrl>(); };
+        facilities.share.chooseSaveLocation = [](QWidget *, const QString &, auto) {};
+        context.parts = SessionSummaryParts::make(facilities);
+        return context;
+    }
+
+    std::unique_ptr<ServiceDouble> m_service;
+    std::unique_ptr<NetworkService> m_network;
+    std::unique_ptr<TestDefaults> m_defaults;
+    std::unique_ptr<MacStoreRegistry> m_registry;
+    std::unique_ptr<SessionWorkspaceView> m_view;
+    NoOpener m_opener;
+};
+
+} // namespace SessionWorkspaceSizesTests
+
+using SessionWorkspaceSizesTests::tst_SessionWorkspaceSizes;
+
+QTEST_MAIN(tst_SessionWorkspaceSizes)
+#include "tst_SessionWorkspaceSizes.moc"
