@@ -16,6 +16,11 @@ LoadStateView::LoadStateView(EmptyStatePreset empty, QWidget *content, QWidget *
     setObjectName(QStringLiteral("loadStateView"));
     m_stack = new QStackedLayout(this);
     m_skeleton = new RedactedView(skeleton ? skeleton : new LoadingPlaceholder, this);
+    // A stack is as wide as its widest page, shown or not: the skeleton gives way, so a
+    // loading placeholder never holds a window wider than its loaded content needs.
+    QSizePolicy skeletonPolicy = m_skeleton->sizePolicy();
+    skeletonPolicy.setHorizontalPolicy(QSizePolicy::Ignored);
+    m_skeleton->setSizePolicy(skeletonPolicy);
     m_stack->addWidget(m_skeleton);
 
     m_contentPage = new QWidget(this);

@@ -108,6 +108,10 @@ private Q_SLOTS:
             QTRY_VERIFY2(chip->width() >= chip->sizeHint().width(), qPrintable(chip->text()));
             QVERIFY2(wholeOnScreen(chip), qPrintable(chip->text()));
         }
+        // Nothing, shown or not, may ask for more room than the window has: the loading
+        // skeleton held the timeline with its inspector at 928 points.
+        QVERIFY2(content->minimumSizeHint().width() <= size.width(),
+                 qPrintable(QString::number(content->minimumSizeHint().width())));
         QHeaderView *header = timeline->tree()->header();
         QCOMPARE(header->length(), shownSectionsWidth(header));
         QVERIFY(Screenshots::saveLightAndDark(m_view.get(), name + QStringLiteral("-timeline")));
