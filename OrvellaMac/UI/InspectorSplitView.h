@@ -33,6 +33,8 @@ public:
     bool isInspectorPresented() const { return m_presented; }
     // Ignored while the inspector is unavailable, so that choice is never written then.
     void setInspectorPresented(bool presented);
+    // Space on a screen's table shows or hides the column.
+    void toggleInspector() { setInspectorPresented(!m_presented); }
     // A screen whose current content has no inspector hides the column and the toggle; the
     // stored choice applies again once it is available.
     bool isInspectorAvailable() const { return m_available; }

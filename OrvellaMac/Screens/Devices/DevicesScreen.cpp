@@ -104,16 +104,6 @@ QWidget *DevicesScreen::inspectorContent() const
     return m_split->inspector();
 }
 
-bool DevicesScreen::isInspectorPresented() const
-{
-    return m_split->isInspectorPresented();
-}
-
-void DevicesScreen::setInspectorPresented(bool presented)
-{
-    m_split->setInspectorPresented(presented);
-}
-
 QTableView *DevicesScreen::tableView() const
 {
     return m_view;
@@ -335,13 +325,13 @@ bool DevicesScreen::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         switch (key->key()) {
         case Qt::Key_Space:
-            setInspectorPresented(!isInspectorPresented());
+            m_split->toggleInspector();
             return true;
         case Qt::Key_Escape:
             if (m_countryFilter)
                 setCountryFilter(std::nullopt);
             else
-                setInspectorPresented(false);
+                m_split->setInspectorPresented(false);
             return true;
         default:
             break;

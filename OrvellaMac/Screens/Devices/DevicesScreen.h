@@ -53,8 +53,6 @@ public:
     void setCountryFilter(const std::optional<QString> &code);
     const std::vector<DeviceSortKey> &sortOrder() const { return m_sortOrder; }
     void setSortOrder(std::vector<DeviceSortKey> order);
-    bool isInspectorPresented() const;
-    void setInspectorPresented(bool presented);
 
     // Asks to delete the devices with these ids that are not being deleted already; nothing
     // when none is left.

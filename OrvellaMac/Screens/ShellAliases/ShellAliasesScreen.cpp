@@ -92,16 +92,6 @@ QWidget *ShellAliasesScreen::inspectorContent() const
     return m_split->inspector();
 }
 
-bool ShellAliasesScreen::isInspectorPresented() const
-{
-    return m_split->isInspectorPresented();
-}
-
-void ShellAliasesScreen::setInspectorPresented(bool presented)
-{
-    m_split->setInspectorPresented(presented);
-}
-
 void ShellAliasesScreen::buildHeader()
 {
     m_header = new ScreenHeader(tr("Shell Aliases"));
@@ -308,14 +298,14 @@ bool ShellAliasesScreen::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_table && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-            setInspectorPresented(!isInspectorPresented());
+            m_split->toggleInspector();
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
             if (!searchText().isEmpty())
                 setSearchText(QString());
             else
-                setInspectorPresented(false);
+                m_split->setInspectorPresented(false);
             return true;
         }
     }

@@ -54,8 +54,6 @@ public:
     void setSearchText(const QString &text);
     QString searchText() const;
     void setSortOrder(std::vector<ShellAliasSort> order);
-    bool isInspectorPresented() const;
-    void setInspectorPresented(bool presented);
 
     // Asks to disable the loaded active aliases among `ids`; nothing when there is none.
     void requestDisable(const QSet<qint64> &ids);

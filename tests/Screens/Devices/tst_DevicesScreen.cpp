@@ -4,6 +4,7 @@
 #include "Screens/Devices/DevicesScreen.h"
 #include "Screens/Devices/DevicesTableModel.h"
 #include "Core/UserDefaults.h"
+#include "UI/InspectorSplitView.h"
 #include "Services/NetworkService.h"
 #include "UI/DestructiveConfirmation.h"
 #include "UI/ErrorAlert.h"
@@ -192,13 +193,13 @@ void tst_DevicesScreen::filterEmptiesSelectionAndEscapeClearsItFirst()
     view()->setFocus();
     QTest::keyClick(view(), Qt::Key_Escape);
     QCOMPARE(m_screen->countryFilter(), std::nullopt);
-    QVERIFY(m_screen->isInspectorPresented());
+    QVERIFY(m_screen->splitView()->isInspectorPresented());
     QTest::keyClick(view(), Qt::Key_Escape);
-    QVERIFY(!m_screen->isInspectorPresented());
+    QVERIFY(!m_screen->splitView()->isInspectorPresented());
     const SceneStorage window(m_defaults->defaults(), QStringLiteral("main"));
     QCOMPARE(window.layoutFlag(QStringLiteral("devices.inspector"), true), false);
     QTest::keyClick(view(), Qt::Key_Space);
-    QVERIFY(m_screen->isInspectorPresented());
+    QVERIFY(m_screen->splitView()->isInspectorPresented());
     QCOMPARE(window.layoutFlag(QStringLiteral("devices.inspector"), false), true);
 }
 

@@ -4,6 +4,7 @@
 #include "Screens/ShellAliases/ShellAliasesTable.h"
 
 #include "Core/UserDefaults.h"
+#include "UI/InspectorSplitView.h"
 #include "Services/NetworkService.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/CopyButton.h"
@@ -170,13 +171,13 @@ void tst_ShellAliasesScreen::searchOverlayAndKeys()
     table->setFocus();
     QTest::keyClick(table, Qt::Key_Escape);
     QCOMPARE(m_screen->searchText(), QString());
-    QVERIFY(m_screen->isInspectorPresented());
+    QVERIFY(m_screen->splitView()->isInspectorPresented());
     QTest::keyClick(table, Qt::Key_Escape);
-    QVERIFY(!m_screen->isInspectorPresented());
+    QVERIFY(!m_screen->splitView()->isInspectorPresented());
     const SceneStorage window(m_defaults->defaults(), QStringLiteral("main"));
     QCOMPARE(window.layoutFlag(QStringLiteral("shellAliases.inspector"), true), false);
     QTest::keyClick(table, Qt::Key_Space);
-    QVERIFY(m_screen->isInspectorPresented());
+    QVERIFY(m_screen->splitView()->isInspectorPresented());
     QCOMPARE(window.layoutFlag(QStringLiteral("shellAliases.inspector"), false), true);
 }
 
