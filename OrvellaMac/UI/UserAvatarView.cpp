@@ -46,8 +46,12 @@ void UserAvatarView::load(QNetworkAccessManager *images, const QUrl &url)
     m_isLoading = true;
     // A fresh request: no header of the signed-in session is ever copied onto it.
     const int side = std::max(1, qRound(width() * devicePixelRatioF()));
+    // A load can end before it ever waits (a data: or cached answer decoded at once); the picture
+    // still arrives through the event loop, so nothing is announced from inside the constructor.
     QCoro::connect(RemoteImage::load(images, url, QSize(side, side), {}, m_stop.get_token()), this,
-                   [this](const QImage &image) { showPicture(image); });
+                   [this](const QImage &image) {
+                       QMetaObject::invokeMethod(this, [this, image] { showPicture(image); }, Qt::QueuedConnection);
+                   });
 }
 
 void UserAvatarView::showPicture(const QImage &image)

@@ -70,7 +70,10 @@ void ShareAvatarLoader::load(QNetworkAccessManager *images, const std::optional<
     // The card draws the avatar at most this many device pixels across.
     const int side = qCeil(ShareableSessionCard::avatarSide * shareImageScale());
     QCoro::connect(RemoteImage::load(images, *url, QSize(side, side), limits, m_stop.get_token()), this,
-                   [this](const QImage &picture) { finish(picture); });
+                   [this](const QImage &picture) {
+                       // A load can end before it ever waits; it is still reported on the event loop.
+                       QMetaObject::invokeMethod(this, [this, picture] { finish(picture); }, Qt::QueuedConnection);
+                   });
     // The decoding counts as well.
     m_timeout.start(timeoutMilliseconds);
 }
