@@ -7,10 +7,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct ErrorMessagesText
 {
-    return QCoreApplication::translate("ErrorMessages", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ErrorMessages)
+};
 
 } // namespace
 
@@ -20,16 +20,16 @@ QString urlErrorMessage(const TransportError &error, const QLocale &locale)
     switch (error.code()) {
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::TemporaryNetworkFailureError:
-        return tr("You're offline. Check your internet connection and try again.");
+        return ErrorMessagesText::tr("You're offline. Check your internet connection and try again.");
     case QNetworkReply::TimeoutError:
-        return tr("The request timed out. Please try again.");
+        return ErrorMessagesText::tr("The request timed out. Please try again.");
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:
-        return tr("Can't reach the Orvella server right now. Please try again shortly.");
+        return ErrorMessagesText::tr("Can't reach the Orvella server right now. Please try again shortly.");
     case QNetworkReply::RemoteHostClosedError:
-        return tr("The network connection dropped. Please try again.");
+        return ErrorMessagesText::tr("The network connection dropped. Please try again.");
     case QNetworkReply::SslHandshakeFailedError:
-        return tr("A secure connection to Orvella couldn't be established.");
+        return ErrorMessagesText::tr("A secure connection to Orvella couldn't be established.");
     default:
         return error.errorDescription();
     }
@@ -55,7 +55,7 @@ QString underlyingTransportMessage(const LocalizedError &error, const QLocale &l
 
 QString genericErrorMessage()
 {
-    return tr("Something went wrong. Please try again.");
+    return ErrorMessagesText::tr("Something went wrong. Please try again.");
 }
 
 QString userFacingErrorMessage(const std::exception_ptr &error, const QLocale &locale)

@@ -6,10 +6,10 @@
 #include <QCoreApplication>
 
 namespace {
-QString tr(const char *text)
+struct NetworkErrorText
 {
-    return QCoreApplication::translate("NetworkError", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(NetworkError)
+};
 } // namespace
 
 NetworkError::NetworkError(Kind kind)
@@ -55,17 +55,17 @@ QString NetworkError::errorDescription() const
     const bool hasMessage = m_message && !m_message->isEmpty();
     switch (m_kind) {
     case Kind::Unauthorized:
-        return hasMessage ? *m_message : tr("Your session has expired. Please sign in again.");
+        return hasMessage ? *m_message : NetworkErrorText::tr("Your session has expired. Please sign in again.");
     case Kind::ServerError:
-        return hasMessage ? *m_message : tr("Server error (%1)").arg(m_status);
+        return hasMessage ? *m_message : NetworkErrorText::tr("Server error (%1)").arg(m_status);
     case Kind::DecodingFailed:
         if (!m_underlying)
-            return tr("Failed to decode server response.");
-        return tr("Failed to decode server response: %1").arg(userFacingErrorMessage(m_underlying));
+            return NetworkErrorText::tr("Failed to decode server response.");
+        return NetworkErrorText::tr("Failed to decode server response: %1").arg(userFacingErrorMessage(m_underlying));
     case Kind::NetworkUnavailable:
-        return tr("Network unavailable. Please check your connection.");
+        return NetworkErrorText::tr("Network unavailable. Please check your connection.");
     case Kind::NoData:
-        return tr("No data received from server.");
+        return NetworkErrorText::tr("No data received from server.");
     }
     return genericErrorMessage();
 }

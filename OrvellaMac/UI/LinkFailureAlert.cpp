@@ -6,6 +6,7 @@
 #include "Services/BrowserOpener.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -18,10 +19,10 @@ namespace LinkFailureAlert {
 
 namespace {
 
-QString tr(const char *text)
+struct LinkFailureAlertText
 {
-    return QCoreApplication::translate("LinkFailureAlert", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LinkFailureAlert)
+};
 
 // The message names the page by its host: the whole link, which may carry a session, goes to
 // the clipboard only when asked.
@@ -29,10 +30,10 @@ QString linkMessage(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return tr("No browser could open the page on %1. Copy the link to open it yourself.").arg(url.host());
+        return LinkFailureAlertText::tr("No browser could open the page on %1. Copy the link to open it yourself.").arg(url.host());
     if (scheme == QLatin1String("mailto"))
-        return tr("No mail application could open a message to %1. Copy the link to write it yourself.").arg(url.path());
-    return tr("No application could open the %1 link. Copy the link to open it yourself.").arg(scheme);
+        return LinkFailureAlertText::tr("No mail application could open a message to %1. Copy the link to write it yourself.").arg(url.path());
+    return LinkFailureAlertText::tr("No application could open the %1 link. Copy the link to open it yourself.").arg(scheme);
 }
 
 QMessageBox *showWithCopy(QWidget *parent, const QString &title, const QString &message, const QString &copyTitle,
@@ -50,17 +51,17 @@ QMessageBox *showWithCopy(QWidget *parent, const QString &title, const QString &
 
 QMessageBox *showLink(QWidget *parent, const QUrl &url)
 {
-    return showWithCopy(parent, tr("Couldn't Open Link"), linkMessage(url), tr("Copy Link"),
+    return showWithCopy(parent, LinkFailureAlertText::tr("Couldn't Open Link"), linkMessage(url), LinkFailureAlertText::tr("Copy Link"),
                         url.toString(QUrl::FullyEncoded));
 }
 
 QMessageBox *showFile(QWidget *parent, const QString &path)
 {
     const QFileInfo file(path);
-    return showWithCopy(parent, tr("Couldn't Show File"),
-                        tr("No file manager could show \u201c%1\u201d. It is saved in %2.")
+    return showWithCopy(parent, LinkFailureAlertText::tr("Couldn't Show File"),
+                        LinkFailureAlertText::tr("No file manager could show \u201c%1\u201d. It is saved in %2.")
                             .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath())),
-                        tr("Copy Path"), QDir::toNativeSeparators(file.absoluteFilePath()));
+                        LinkFailureAlertText::tr("Copy Path"), QDir::toNativeSeparators(file.absoluteFilePath()));
 }
 
 void revealOrSay(QWidget *parent, const QString &path)

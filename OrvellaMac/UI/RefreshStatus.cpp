@@ -5,10 +5,10 @@
 #include <QRegularExpression>
 
 namespace {
-QString tr(const char *text)
+struct RefreshStatusText
 {
-    return QCoreApplication::translate("RefreshStatus", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RefreshStatus)
+};
 
 // The locale's short time without seconds: some locales (the C locale among them) write
 // seconds in their short form, and the status shows hour and minute only.
@@ -25,11 +25,11 @@ QString RefreshStatus::subtitle(const std::optional<QString> &leadingText, const
 {
     std::optional<QString> status;
     if (isRefreshing)
-        status = tr("Updating…");
+        status = RefreshStatusText::tr("Updating…");
     else if (lastUpdated)
-        status = tr("Updated %1").arg(hourAndMinute(lastUpdated->toLocalTime().time(), locale));
+        status = RefreshStatusText::tr("Updated %1").arg(hourAndMinute(lastUpdated->toLocalTime().time(), locale));
     if (leadingText && status)
-        return tr("%1 · %2").arg(*leadingText, *status);
+        return RefreshStatusText::tr("%1 · %2").arg(*leadingText, *status);
     if (leadingText)
         return *leadingText;
     return status.value_or(QString());
@@ -38,10 +38,10 @@ QString RefreshStatus::subtitle(const std::optional<QString> &leadingText, const
 QString RefreshStatus::refreshToolTip(const std::optional<QDateTime> &lastUpdated, bool busy, const QLocale &locale)
 {
     const QString shortcut = QKeySequence(Qt::CTRL | Qt::Key_R).toString(QKeySequence::NativeText);
-    const QString command = tr("Refresh (%1)").arg(shortcut);
+    const QString command = RefreshStatusText::tr("Refresh (%1)").arg(shortcut);
     if (!lastUpdated)
         return command;
-    return tr("%1 · %2").arg(command, subtitle(std::nullopt, lastUpdated, busy, locale));
+    return RefreshStatusText::tr("%1 · %2").arg(command, subtitle(std::nullopt, lastUpdated, busy, locale));
 }
 
 bool RefreshStatus::shouldRefreshOnActivation(bool becameActive, bool refreshesOnActivation, bool reducedResourceUsage,

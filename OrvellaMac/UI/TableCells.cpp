@@ -8,10 +8,10 @@
 
 namespace {
 
-QString tableCellsTr(const char *text)
+struct TableCellsText
 {
-    return QCoreApplication::translate("TableCells", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TableCells)
+};
 } // namespace
 
 QString TableCells::timestampText(const QDateTime &date, TimestampCell::Style style, const QDateTime &now,
@@ -70,14 +70,14 @@ TableCells::Presentation TableCells::present(const TableCellValue &value, const 
                 return p;
             },
             [](const UserCell &cell) {
-                Presentation p{cell.isAnonymous ? tableCellsTr("Anonymous") : cell.name};
+                Presentation p{cell.isAnonymous ? TableCellsText::tr("Anonymous") : cell.name};
                 p.tone = cell.isAnonymous ? Tone::Secondary : Tone::Primary;
                 p.showsAvatar = true;
                 p.showsStar = cell.isKestrove && !cell.isAnonymous;
                 if (cell.badge)
                     p.badges.append(StatusBadge::title(*cell.badge));
                 if (cell.isCurrentUser)
-                    p.badges.append(tableCellsTr("You"));
+                    p.badges.append(TableCellsText::tr("You"));
                 return p;
             },
             [](const StatusBadgeCell &cell) {

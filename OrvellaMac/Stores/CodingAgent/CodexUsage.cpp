@@ -6,10 +6,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct CodexUsageText
 {
-    return QCoreApplication::translate("CodexUsage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CodexUsage)
+};
 
 QStringList limitIdParts(const QString &limitId)
 {
@@ -42,13 +42,13 @@ QString CodexCreditStatus::displayText() const
 {
     switch (kind) {
     case Kind::Balance:
-        return tr("%1 credits").arg(balance);
+        return CodexUsageText::tr("%1 credits").arg(balance);
     case Kind::Unlimited:
-        return tr("Unlimited credits");
+        return CodexUsageText::tr("Unlimited credits");
     case Kind::None:
         break;
     }
-    return tr("No extra credits");
+    return CodexUsageText::tr("No extra credits");
 }
 
 std::optional<CodexCreditStatus> codexCreditStatus(const std::optional<CodexUsageCredits> &credits)
@@ -128,9 +128,9 @@ QString codexWindowLabel(const CodexBlockUsageWindow &window)
     const QStringList parts = limitIdParts(window.limitId);
     const QString first = parts.isEmpty() ? window.limitId : parts.first();
     if (first == QLatin1String("rate_limit"))
-        return tr("Rate Limit");
+        return CodexUsageText::tr("Rate Limit");
     if (first == QLatin1String("code_review_rate_limit"))
-        return tr("Code Review");
+        return CodexUsageText::tr("Code Review");
     QString base = first == QLatin1String("additional_rate_limit") && parts.size() > 1 ? parts.at(1) : first;
     base.replace(QLatin1Char('_'), QLatin1Char(' ')).replace(QLatin1Char('-'), QLatin1Char(' '));
     return capitalizedWords(base);
@@ -139,8 +139,8 @@ QString codexWindowLabel(const CodexBlockUsageWindow &window)
 QString windowDurationLabel(qint64 minutes)
 {
     if (minutes >= 1440 && minutes % 1440 == 0)
-        return tr("%1-Day").arg(QString::number(minutes / 1440));
+        return CodexUsageText::tr("%1-Day").arg(QString::number(minutes / 1440));
     if (minutes >= 60 && minutes % 60 == 0)
-        return tr("%1-Hour").arg(QString::number(minutes / 60));
-    return tr("%1-Minute").arg(QString::number(minutes));
+        return CodexUsageText::tr("%1-Hour").arg(QString::number(minutes / 60));
+    return CodexUsageText::tr("%1-Minute").arg(QString::number(minutes));
 }

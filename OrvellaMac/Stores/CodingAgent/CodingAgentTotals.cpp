@@ -11,10 +11,10 @@ namespace CodingAgentTotals {
 
 namespace {
 
-QString tr(const char *text)
+struct CodingAgentTotalsText
 {
-    return QCoreApplication::translate("CodingAgentTotals", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CodingAgentTotals)
+};
 
 QString amount(double dollars)
 {
@@ -46,10 +46,10 @@ QList<TokenSegment> tokenSegments(const CodingAgentStats &stats)
 {
     const auto &detail = stats.detail;
     return {
-        {QStringLiteral("input"), tr("Input"), detail.totalInputTokens()},
-        {QStringLiteral("cacheRead"), tr("Cache Read"), detail.totalCacheReadTokens()},
-        {QStringLiteral("cacheWrite"), tr("Cache Write"), detail.totalCacheCreationTokens()},
-        {QStringLiteral("output"), tr("Output"), detail.totalOutputTokens()},
+        {QStringLiteral("input"), CodingAgentTotalsText::tr("Input"), detail.totalInputTokens()},
+        {QStringLiteral("cacheRead"), CodingAgentTotalsText::tr("Cache Read"), detail.totalCacheReadTokens()},
+        {QStringLiteral("cacheWrite"), CodingAgentTotalsText::tr("Cache Write"), detail.totalCacheCreationTokens()},
+        {QStringLiteral("output"), CodingAgentTotalsText::tr("Output"), detail.totalOutputTokens()},
     };
 }
 
@@ -68,7 +68,7 @@ std::optional<QString> costPerDayText(const CodingAgentStats &stats)
     const double mean = sum / double(stats.dailyCosts.size());
     if (!(mean > 0))
         return std::nullopt;
-    return tr("%1 a day on average").arg(amount(mean));
+    return CodingAgentTotalsText::tr("%1 a day on average").arg(amount(mean));
 }
 
 QString linesAddedText(double lines)

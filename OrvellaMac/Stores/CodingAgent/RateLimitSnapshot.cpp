@@ -11,10 +11,10 @@
 
 namespace {
 
-QString rateLimitTr(const char *text)
+struct RateLimitSnapshotText
 {
-    return QCoreApplication::translate("RateLimitSnapshot", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RateLimitSnapshot)
+};
 
 std::optional<RateLimitSnapshot::Window> claudeWindow(const std::optional<QString> &resetsAt, qint64 used,
                                                       const QString &id, const QString &label,
@@ -39,10 +39,10 @@ RateLimitSnapshot::RateLimitSnapshot(const CodingAgentStats &stats, const QDateT
 {
     if (const auto &claude = stats.blockUsage) {
         if (auto window = claudeWindow(claude->fiveHourResetsAt(), claude->fiveHourUtilization(),
-                                       QStringLiteral("claude.fiveHour"), rateLimitTr("5-Hour Block"), now))
+                                       QStringLiteral("claude.fiveHour"), RateLimitSnapshotText::tr("5-Hour Block"), now))
             claudeWindows.append(*window);
         if (auto window = claudeWindow(claude->sevenDayResetsAt(), claude->sevenDayUtilization(),
-                                       QStringLiteral("claude.sevenDay"), rateLimitTr("7-Day Block"), now))
+                                       QStringLiteral("claude.sevenDay"), RateLimitSnapshotText::tr("7-Day Block"), now))
             claudeWindows.append(*window);
         if (!claudeWindows.isEmpty())
             claudeUpdatedAt = parseISO8601Date(claude->updatedAt());
@@ -88,20 +88,20 @@ QString abbreviatedRelativeTime(const QDateTime &time, const QDateTime &now)
     const qint64 magnitude = seconds < 0 ? -seconds : seconds;
     QString amount;
     if (magnitude >= 86400)
-        amount = magnitude < 2 * 86400 ? rateLimitTr("1 day") : rateLimitTr("%1 days").arg(magnitude / 86400);
+        amount = magnitude < 2 * 86400 ? RateLimitSnapshotText::tr("1 day") : RateLimitSnapshotText::tr("%1 days").arg(magnitude / 86400);
     else if (magnitude >= 3600)
-        amount = rateLimitTr("%1 hr.").arg(magnitude / 3600);
+        amount = RateLimitSnapshotText::tr("%1 hr.").arg(magnitude / 3600);
     else if (magnitude >= 60)
-        amount = rateLimitTr("%1 min.").arg(magnitude / 60);
+        amount = RateLimitSnapshotText::tr("%1 min.").arg(magnitude / 60);
     else
-        amount = rateLimitTr("%1 sec.").arg(magnitude);
-    return seconds < 0 ? rateLimitTr("%1 ago").arg(amount) : rateLimitTr("in %1").arg(amount);
+        amount = RateLimitSnapshotText::tr("%1 sec.").arg(magnitude);
+    return seconds < 0 ? RateLimitSnapshotText::tr("%1 ago").arg(amount) : RateLimitSnapshotText::tr("in %1").arg(amount);
 }
 
 QString rateLimitResetText(const QDateTime &reset, const QDateTime &now)
 {
     const QString absolute = QLocale().toString(reset.toLocalTime(), QStringLiteral("MMM d, h:mm AP"));
-    return rateLimitTr("Resets %1 (%2)").arg(abbreviatedRelativeTime(reset, now), absolute);
+    return RateLimitSnapshotText::tr("Resets %1 (%2)").arg(abbreviatedRelativeTime(reset, now), absolute);
 }
 
 QuotaLevel quotaLevel(int percentLeft)

@@ -19,10 +19,10 @@ namespace {
 
 constexpr int kMaxCopies = 10000;
 
-QString tr(const char *text)
+struct ExportArchiveText
 {
-    return QCoreApplication::translate("ExportArchive", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ExportArchive)
+};
 
 // A failure of the download as the user reads it.
 [[noreturn]] void throwFor(const FileDownload::Error &error, const QTemporaryFile &file)
@@ -32,35 +32,35 @@ QString tr(const char *text)
     case Kind::HttpStatus:
         throw StoreError(ServerErrorEnvelope::message(*error.httpStatus(), error.errorBody()));
     case Kind::Incomplete:
-        throw StoreError(tr("The archive arrived incomplete and wasn't saved."));
+        throw StoreError(ExportArchiveText::tr("The archive arrived incomplete and wasn't saved."));
     case Kind::TooLarge:
-        throw StoreError(tr("The archive is larger than an export can be and wasn't saved."));
+        throw StoreError(ExportArchiveText::tr("The archive is larger than an export can be and wasn't saved."));
     case Kind::TimedOut:
-        throw TransportError(QNetworkReply::TimeoutError, tr("The download timed out."));
+        throw TransportError(QNetworkReply::TimeoutError, ExportArchiveText::tr("The download timed out."));
     case Kind::WriteFailed:
         break;
     }
-    throw StoreError(tr("The archive couldn't be saved: %1").arg(file.errorString()));
+    throw StoreError(ExportArchiveText::tr("The archive couldn't be saved: %1").arg(file.errorString()));
 }
 
 std::unique_ptr<QTemporaryFile> openTemporaryFile(const QString &folder, const QString &jobId)
 {
     // The desktop names its download folder whether or not it exists yet: a new account has none.
     if (!QDir().mkpath(folder))
-        throw StoreError(tr("The Downloads folder doesn't exist and couldn't be created."));
+        throw StoreError(ExportArchiveText::tr("The Downloads folder doesn't exist and couldn't be created."));
     // QTemporaryFile creates the file readable and writable by its owner only, and on Linux
     // without a name until the rename links it into place, so a failure leaves nothing behind.
     auto file = std::make_unique<QTemporaryFile>(QDir(folder).filePath(
         QStringLiteral(".orvella-export-%1-XXXXXX.part").arg(jobId)));
     if (!file->open())
-        throw StoreError(tr("The archive couldn't be saved: %1").arg(file->errorString()));
+        throw StoreError(ExportArchiveText::tr("The archive couldn't be saved: %1").arg(file->errorString()));
     return file;
 }
 
 QString moveIntoPlace(QTemporaryFile &file, const QString &folder, const QString &jobId)
 {
     if (!file.flush())
-        throw StoreError(tr("The archive couldn't be saved: %1").arg(file.errorString()));
+        throw StoreError(ExportArchiveText::tr("The archive couldn't be saved: %1").arg(file.errorString()));
     file.close();
     // A rename never replaces an existing file; a name taken meanwhile moves on to the next.
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -72,7 +72,7 @@ QString moveIntoPlace(QTemporaryFile &file, const QString &folder, const QString
         if (!QFileInfo::exists(destination))
             break;
     }
-    throw StoreError(tr("The archive couldn't be saved: %1").arg(file.errorString()));
+    throw StoreError(ExportArchiveText::tr("The archive couldn't be saved: %1").arg(file.errorString()));
 }
 
 } // namespace
@@ -109,7 +109,7 @@ QString freeDestination(const QString &folder, const QString &jobId)
         if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
             return candidate;
     }
-    throw StoreError(tr("The archive couldn't be saved: every file name is taken."));
+    throw StoreError(ExportArchiveText::tr("The archive couldn't be saved: every file name is taken."));
 }
 
 FileDownload::Limits defaultLimits()
@@ -122,7 +122,7 @@ QCoro::Task<QString> download(QNetworkAccessManager &manager, QUrl url, QString 
 {
     throwIfCancelled(stop);
     if (!isSafeJobId(jobId))
-        throw StoreError(tr("The export's job ID can't name a file."));
+        throw StoreError(ExportArchiveText::tr("The export's job ID can't name a file."));
     std::unique_ptr<QTemporaryFile> file = openTemporaryFile(folder, jobId);
     // The temporary file removes itself when a throw leaves this frame.
     std::optional<FileDownload::Error> failure;

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 
 namespace {
-QString localSetupTr(const char *text)
+struct LocalSetupText
 {
-    return QCoreApplication::translate("LocalSetup", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(LocalSetup)
+};
 } // namespace
 
 LocalSetupFailure LocalSetupFailure::installerFailed(qint64 exitCode)
@@ -27,21 +27,21 @@ QString LocalSetupFailure::message() const
 {
     switch (m_kind) {
     case Kind::installerFailed:
-        return localSetupTr("The installer stopped with exit code %1.").arg(m_exitCode);
+        return LocalSetupText::tr("The installer stopped with exit code %1.").arg(m_exitCode);
     case Kind::unexpected:
-        return localSetupTr("Something went wrong: %1").arg(m_text);
+        return LocalSetupText::tr("Something went wrong: %1").arg(m_text);
     case Kind::cliMissingAfterInstall:
-        return localSetupTr("The installer finished, but the orvella command wasn't found.");
+        return LocalSetupText::tr("The installer finished, but the orvella command wasn't found.");
     case Kind::cliMissing:
-        return localSetupTr("The orvella command isn't installed on this computer.");
+        return LocalSetupText::tr("The orvella command isn't installed on this computer.");
     case Kind::accountNotConnected:
-        return localSetupTr("The CLI isn't connected to your account yet.");
+        return LocalSetupText::tr("The CLI isn't connected to your account yet.");
     case Kind::trackingNotInstalled:
-        return localSetupTr("The integration didn't install. The log has the details.");
+        return LocalSetupText::tr("The integration didn't install. The log has the details.");
     case Kind::daemonNotResponding:
-        return localSetupTr("The daemon didn't respond. Its log is in ~/.orvella/logs.");
+        return LocalSetupText::tr("The daemon didn't respond. Its log is in ~/.orvella/logs.");
     case Kind::timedOut:
-        return localSetupTr("This step took too long and was stopped.");
+        return LocalSetupText::tr("This step took too long and was stopped.");
     }
     return {};
 }
@@ -99,13 +99,13 @@ QString stepTitle(StepID id)
 {
     switch (id) {
     case StepID::cli:
-        return localSetupTr("Install the Orvella CLI");
+        return LocalSetupText::tr("Install the Orvella CLI");
     case StepID::account:
-        return localSetupTr("Connect your account");
+        return LocalSetupText::tr("Connect your account");
     case StepID::aiCoding:
-        return localSetupTr("Turn on AI coding tracking");
+        return LocalSetupText::tr("Turn on AI coding tracking");
     case StepID::daemon:
-        return localSetupTr("Start the background daemon");
+        return LocalSetupText::tr("Start the background daemon");
     }
     return {};
 }

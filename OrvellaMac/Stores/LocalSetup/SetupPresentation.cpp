@@ -12,10 +12,10 @@ namespace SetupPresentation {
 
 namespace {
 
-QString tr(const char *text)
+struct SetupAssistantText
 {
-    return QCoreApplication::translate("SetupAssistant", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SetupAssistant)
+};
 
 const LocalSetup::Step *runningStep(const LocalSetupService &setup, int *position = nullptr)
 {
@@ -35,13 +35,13 @@ QString runningText(StepID id)
 {
     switch (id) {
     case StepID::cli:
-        return tr("Downloading and installing…");
+        return SetupAssistantText::tr("Downloading and installing…");
     case StepID::account:
-        return tr("Connecting…");
+        return SetupAssistantText::tr("Connecting…");
     case StepID::aiCoding:
-        return tr("Configuring Claude Code and Codex…");
+        return SetupAssistantText::tr("Configuring Claude Code and Codex…");
     case StepID::daemon:
-        return tr("Starting and waiting for it to respond…");
+        return SetupAssistantText::tr("Starting and waiting for it to respond…");
     }
     return {};
 }
@@ -50,13 +50,13 @@ QString pendingText(StepID id, bool isSignedIn)
 {
     switch (id) {
     case StepID::cli:
-        return tr("Runs the official install script");
+        return SetupAssistantText::tr("Runs the official install script");
     case StepID::account:
-        return isSignedIn ? tr("Creates a token for this computer") : tr("Approve this computer in your browser");
+        return isSignedIn ? SetupAssistantText::tr("Creates a token for this computer") : SetupAssistantText::tr("Approve this computer in your browser");
     case StepID::aiCoding:
-        return tr("Claude Code and Codex");
+        return SetupAssistantText::tr("Claude Code and Codex");
     case StepID::daemon:
-        return tr("Runs in the background and syncs your activity");
+        return SetupAssistantText::tr("Runs in the background and syncs your activity");
     }
     return {};
 }
@@ -75,12 +75,12 @@ const LocalSetup::Step *failedStep(const LocalSetupService &setup)
 QString title(const LocalSetupService &setup)
 {
     if (setup.didFinish())
-        return tr("You're all set");
+        return SetupAssistantText::tr("You're all set");
     if (failedStep(setup))
-        return tr("Something went wrong");
+        return SetupAssistantText::tr("Something went wrong");
     if (setup.isInstalling())
-        return tr("Working…");
-    return tr("Let's set up this computer");
+        return SetupAssistantText::tr("Working…");
+    return SetupAssistantText::tr("Let's set up this computer");
 }
 
 QString subtitle(const LocalSetupService &setup)
@@ -88,18 +88,18 @@ QString subtitle(const LocalSetupService &setup)
     int position = 0;
     const LocalSetup::Step *running = runningStep(setup, &position);
     if (!failedStep(setup) && !setup.didFinish() && running) {
-        return tr("Step %1 of %2 · %3")
+        return SetupAssistantText::tr("Step %1 of %2 · %3")
             .arg(position)
             .arg(qsizetype(setup.steps().size()))
             .arg(LocalSetup::stepTitle(running->id));
     }
     if (setup.didFinish())
-        return tr("The CLI and daemon are running. Opening Orvella…");
+        return SetupAssistantText::tr("The CLI and daemon are running. Opening Orvella…");
     if (failedStep(setup))
-        return tr("One step didn't finish. Try again, or run the commands in Terminal.");
+        return SetupAssistantText::tr("One step didn't finish. Try again, or run the commands in Terminal.");
     if (setup.isInstalling())
-        return tr("Installing and connecting Orvella. Details lists every command it runs.");
-    return tr("Orvella tracks your shell, AI coding and editor activity with its CLI and a background daemon.");
+        return SetupAssistantText::tr("Installing and connecting Orvella. Details lists every command it runs.");
+    return SetupAssistantText::tr("Orvella tracks your shell, AI coding and editor activity with its CLI and a background daemon.");
 }
 
 HeroBadge heroBadge(const LocalSetupService &setup)
@@ -116,14 +116,14 @@ HeroBadge heroBadge(const LocalSetupService &setup)
 QString primaryButtonTitle(const LocalSetupService &setup)
 {
     if (setup.didFinish())
-        return tr("Opening Orvella…");
+        return SetupAssistantText::tr("Opening Orvella…");
     if (setup.isInstalling())
-        return tr("Setting Up…");
+        return SetupAssistantText::tr("Setting Up…");
     if (failedStep(setup))
-        return tr("Try Again");
+        return SetupAssistantText::tr("Try Again");
     if (!setup.report().cli)
-        return tr("Install & Start");
-    return tr("Start Daemon");
+        return SetupAssistantText::tr("Install & Start");
+    return SetupAssistantText::tr("Start Daemon");
 }
 
 std::optional<Notice> statusNotice(const LocalSetupService &setup)
@@ -135,8 +135,8 @@ std::optional<Notice> statusNotice(const LocalSetupService &setup)
     if (const LocalSetup::Step *running = runningStep(setup); running && !setup.handshakeURL())
         return Notice{QStringLiteral("ellipsis.circle"), NoticeTint::accent, runningText(running->id), {}};
     if (setup.steps().empty() && !setup.didFinish()) {
-        const QString problem = setup.report().cli ? tr("The CLI is installed, but its background daemon isn't running.")
-                                                   : tr("The Orvella CLI isn't on this computer yet.");
+        const QString problem = setup.report().cli ? SetupAssistantText::tr("The CLI is installed, but its background daemon isn't running.")
+                                                   : SetupAssistantText::tr("The Orvella CLI isn't on this computer yet.");
         return Notice{QStringLiteral("exclamationmark.circle.fill"), NoticeTint::warning, problem, {}};
     }
     return std::nullopt;
@@ -155,15 +155,15 @@ std::vector<RailItem> railItems(const LocalSetupService &setup, bool isSignedIn)
             case Kind::running:
                 items.push_back({step.id,
                                  step.id == StepID::account && setup.handshakeURL()
-                                     ? tr("Waiting for approval in your browser…")
+                                     ? SetupAssistantText::tr("Waiting for approval in your browser…")
                                      : runningText(step.id),
                                  Status::running});
                 break;
             case Kind::done:
-                items.push_back({step.id, tr("Done"), Status::done});
+                items.push_back({step.id, SetupAssistantText::tr("Done"), Status::done});
                 break;
             case Kind::skipped:
-                items.push_back({step.id, tr("Already set up"), Status::skipped});
+                items.push_back({step.id, SetupAssistantText::tr("Already set up"), Status::skipped});
                 break;
             case Kind::failed:
                 items.push_back({step.id, step.state.failure ? step.state.failure->message() : QString(), Status::failed});
@@ -178,28 +178,28 @@ std::vector<RailItem> railItems(const LocalSetupService &setup, bool isSignedIn)
         if (report.cli->version)
             parts.append(QStringLiteral("v") + *report.cli->version);
         parts.append(setup.machine().abbreviatingHome(report.cli->path.section(QLatin1Char('/'), 0, -2)));
-        items.push_back({StepID::cli, tr("Installed · %1").arg(parts.join(QStringLiteral(" · "))), Status::done});
+        items.push_back({StepID::cli, SetupAssistantText::tr("Installed · %1").arg(parts.join(QStringLiteral(" · "))), Status::done});
     } else {
-        items.push_back({StepID::cli, tr("Not installed"), Status::attention});
+        items.push_back({StepID::cli, SetupAssistantText::tr("Not installed"), Status::attention});
     }
     if (report.isAccountConnected)
-        items.push_back({StepID::account, tr("Connected"), Status::done});
+        items.push_back({StepID::account, SetupAssistantText::tr("Connected"), Status::done});
     else
         items.push_back({StepID::account, pendingText(StepID::account, isSignedIn), Status::pending});
     if (report.tracksClaude && report.tracksCodex)
-        items.push_back({StepID::aiCoding, tr("Claude Code and Codex"), Status::done});
+        items.push_back({StepID::aiCoding, SetupAssistantText::tr("Claude Code and Codex"), Status::done});
     else if (report.tracksClaude)
-        items.push_back({StepID::aiCoding, tr("Claude Code"), Status::done});
+        items.push_back({StepID::aiCoding, SetupAssistantText::tr("Claude Code"), Status::done});
     else if (report.tracksCodex)
-        items.push_back({StepID::aiCoding, tr("Codex"), Status::done});
+        items.push_back({StepID::aiCoding, SetupAssistantText::tr("Codex"), Status::done});
     else
-        items.push_back({StepID::aiCoding, tr("Claude Code and Codex"), Status::pending});
+        items.push_back({StepID::aiCoding, SetupAssistantText::tr("Claude Code and Codex"), Status::pending});
     if (report.daemon.isRunning())
-        items.push_back({StepID::daemon, tr("Running · %1").arg(report.daemon.summary().value_or(QString())), Status::done});
+        items.push_back({StepID::daemon, SetupAssistantText::tr("Running · %1").arg(report.daemon.summary().value_or(QString())), Status::done});
     else if (report.daemon.isStopped())
-        items.push_back({StepID::daemon, tr("Not running"), Status::attention});
+        items.push_back({StepID::daemon, SetupAssistantText::tr("Not running"), Status::attention});
     else
-        items.push_back({StepID::daemon, tr("Not checked yet"), Status::pending});
+        items.push_back({StepID::daemon, SetupAssistantText::tr("Not checked yet"), Status::pending});
     return items;
 }
 
@@ -207,11 +207,11 @@ std::vector<ManualCommand> manualCommands(const QUrl &webBase)
 {
     // -f: an error page is never piped into bash.
     const QString installer = ServiceConfiguration::appendingPath(webBase, u"/i").toString();
-    return {{tr("Install the CLI"), QStringLiteral("curl -fsSL ") + installer + QStringLiteral(" | bash")},
-            {tr("Connect your account"), QStringLiteral("orvella auth")},
-            {tr("Track Claude Code"), QStringLiteral("orvella cc install")},
-            {tr("Track Codex"), QStringLiteral("orvella codex install")},
-            {tr("Start the daemon"), QStringLiteral("orvella daemon reinstall")}};
+    return {{SetupAssistantText::tr("Install the CLI"), QStringLiteral("curl -fsSL ") + installer + QStringLiteral(" | bash")},
+            {SetupAssistantText::tr("Connect your account"), QStringLiteral("orvella auth")},
+            {SetupAssistantText::tr("Track Claude Code"), QStringLiteral("orvella cc install")},
+            {SetupAssistantText::tr("Track Codex"), QStringLiteral("orvella codex install")},
+            {SetupAssistantText::tr("Start the daemon"), QStringLiteral("orvella daemon reinstall")}};
 }
 
 void openTerminalApp()

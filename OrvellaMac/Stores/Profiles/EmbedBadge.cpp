@@ -4,10 +4,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct EmbedBadgeText
 {
-    return QCoreApplication::translate("EmbedBadge", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(EmbedBadge)
+};
 
 QString shortCost(double usd)
 {
@@ -163,13 +163,13 @@ std::optional<EmbedBadgeKind> kindFromRawValue(const QString &raw)
 QString title(EmbedBadgeKind kind)
 {
     switch (kind) {
-    case EmbedBadgeKind::count: return tr("Total Commands");
-    case EmbedBadgeKind::topCommand: return tr("Most Used Command");
-    case EmbedBadgeKind::rank: return tr("Global Rank");
-    case EmbedBadgeKind::aiTokens: return tr("AI Tokens");
-    case EmbedBadgeKind::aiCodingDuration: return tr("AI Coding Time");
-    case EmbedBadgeKind::codingActivity: return tr("Coding Activity");
-    case EmbedBadgeKind::githubUsage: return tr("GitHub AI Cost");
+    case EmbedBadgeKind::count: return EmbedBadgeText::tr("Total Commands");
+    case EmbedBadgeKind::topCommand: return EmbedBadgeText::tr("Most Used Command");
+    case EmbedBadgeKind::rank: return EmbedBadgeText::tr("Global Rank");
+    case EmbedBadgeKind::aiTokens: return EmbedBadgeText::tr("AI Tokens");
+    case EmbedBadgeKind::aiCodingDuration: return EmbedBadgeText::tr("AI Coding Time");
+    case EmbedBadgeKind::codingActivity: return EmbedBadgeText::tr("Coding Activity");
+    case EmbedBadgeKind::githubUsage: return EmbedBadgeText::tr("GitHub AI Cost");
     }
     return {};
 }
@@ -177,13 +177,13 @@ QString title(EmbedBadgeKind kind)
 QString subtitle(EmbedBadgeKind kind)
 {
     switch (kind) {
-    case EmbedBadgeKind::count: return tr("Show total number of commands executed");
-    case EmbedBadgeKind::topCommand: return tr("Display your most frequently used command");
-    case EmbedBadgeKind::rank: return tr("Display your ranking among all users");
-    case EmbedBadgeKind::aiTokens: return tr("Total AI coding tokens used");
-    case EmbedBadgeKind::aiCodingDuration: return tr("Total time spent on AI coding sessions");
-    case EmbedBadgeKind::codingActivity: return tr("Total time spent coding in editors");
-    case EmbedBadgeKind::githubUsage: return tr("AI coding tokens and cost for a GitHub organization or repository");
+    case EmbedBadgeKind::count: return EmbedBadgeText::tr("Show total number of commands executed");
+    case EmbedBadgeKind::topCommand: return EmbedBadgeText::tr("Display your most frequently used command");
+    case EmbedBadgeKind::rank: return EmbedBadgeText::tr("Display your ranking among all users");
+    case EmbedBadgeKind::aiTokens: return EmbedBadgeText::tr("Total AI coding tokens used");
+    case EmbedBadgeKind::aiCodingDuration: return EmbedBadgeText::tr("Total time spent on AI coding sessions");
+    case EmbedBadgeKind::codingActivity: return EmbedBadgeText::tr("Total time spent coding in editors");
+    case EmbedBadgeKind::githubUsage: return EmbedBadgeText::tr("AI coding tokens and cost for a GitHub organization or repository");
     }
     return {};
 }

@@ -13,10 +13,10 @@ QString shortDay(const QDate &day, const QLocale &locale)
     return locale.toString(day, dayFirst ? QStringLiteral("d MMM") : QStringLiteral("MMM d"));
 }
 
-QString tr(const char *text)
+struct PromptDayGroupingText
 {
-    return QCoreApplication::translate("PromptDayGrouping", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(PromptDayGrouping)
+};
 
 } // namespace
 
@@ -45,11 +45,11 @@ std::vector<PromptDayBucket> buckets(const std::vector<PromptsSessionData> &sess
         if (days == 0) {
             const qint64 hours = start.secsTo(now) / 3600;
             if (hours < 2)
-                bucket = {QStringLiteral("today"), tr("Today"), shortDay(day, locale), {}};
+                bucket = {QStringLiteral("today"), PromptDayGroupingText::tr("Today"), shortDay(day, locale), {}};
             else
-                bucket = {QStringLiteral("earlierToday"), tr("Earlier today"), shortDay(day, locale), {}};
+                bucket = {QStringLiteral("earlierToday"), PromptDayGroupingText::tr("Earlier today"), shortDay(day, locale), {}};
         } else if (days == 1) {
-            bucket = {QStringLiteral("yesterday"), tr("Yesterday"), shortDay(day, locale), {}};
+            bucket = {QStringLiteral("yesterday"), PromptDayGroupingText::tr("Yesterday"), shortDay(day, locale), {}};
         } else if (days >= 2 && days <= 6) {
             bucket = {key, locale.dayName(day.dayOfWeek(), QLocale::LongFormat), shortDay(day, locale), {}};
         } else {

@@ -9,10 +9,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct ShellAliasesText
 {
-    return QCoreApplication::translate("ShellAliases", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ShellAliases)
+};
 
 bool isBlank(QChar c)
 {
@@ -111,7 +111,7 @@ std::vector<ShellAliasListItem> visibleRows(const ShellAliasesList &list, const 
 
 QString subtitle(qint64 totalCount)
 {
-    return (totalCount == 1 ? tr("%1 alias") : tr("%1 aliases")).arg(totalCount);
+    return (totalCount == 1 ? ShellAliasesText::tr("%1 alias") : ShellAliasesText::tr("%1 aliases")).arg(totalCount);
 }
 
 QString statusSummary(const ShellAliasesList &list, qsizetype visibleCount)
@@ -120,9 +120,9 @@ QString statusSummary(const ShellAliasesList &list, qsizetype visibleCount)
                                       [](const ShellAliasListItem &row) { return row.isActive; });
     const qsizetype loaded = qsizetype(list.rows.size());
     if (visibleCount < loaded)
-        return tr("%1 of %2 aliases · %3 active").arg(visibleCount).arg(loaded).arg(active);
-    const QString count = (loaded == 1 ? tr("%1 alias") : tr("%1 aliases")).arg(loaded);
-    return tr("%1 · %2 active").arg(count).arg(active);
+        return ShellAliasesText::tr("%1 of %2 aliases · %3 active").arg(visibleCount).arg(loaded).arg(active);
+    const QString count = (loaded == 1 ? ShellAliasesText::tr("%1 alias") : ShellAliasesText::tr("%1 aliases")).arg(loaded);
+    return ShellAliasesText::tr("%1 · %2 active").arg(count).arg(active);
 }
 
 std::optional<QString> statusDetail(const ShellAliasesList &list)
@@ -130,7 +130,7 @@ std::optional<QString> statusDetail(const ShellAliasesList &list)
     const qint64 loaded = qint64(list.rows.size());
     if (loaded >= list.totalCount)
         return std::nullopt;
-    return tr("Showing the newest %1 of %2").arg(loaded).arg(list.totalCount);
+    return ShellAliasesText::tr("Showing the newest %1 of %2").arg(loaded).arg(list.totalCount);
 }
 
 std::optional<DisableRequest> disableRequest(const ShellAliasesList *list, const QSet<qint64> &ids)
@@ -155,8 +155,8 @@ std::optional<DisableRequest> disableRequest(const ShellAliasesList *list, const
 QString confirmationTitle(const DisableRequest &request)
 {
     if (request.name)
-        return tr("Disable “%1”?").arg(*request.name);
-    return (request.ids.size() == 1 ? tr("Disable %1 Alias?") : tr("Disable %1 Aliases?")).arg(request.ids.size());
+        return ShellAliasesText::tr("Disable “%1”?").arg(*request.name);
+    return (request.ids.size() == 1 ? ShellAliasesText::tr("Disable %1 Alias?") : ShellAliasesText::tr("Disable %1 Aliases?")).arg(request.ids.size());
 }
 
 } // namespace ShellAliasesView

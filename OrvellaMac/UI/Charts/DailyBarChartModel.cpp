@@ -9,10 +9,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct DailyBarChartText
 {
-    return QCoreApplication::translate("DailyBarChart", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DailyBarChart)
+};
 
 QDate localDay(const QDateTime &date)
 {
@@ -52,14 +52,14 @@ QList<ReadoutRow> DailyBarChartModel::readoutRows(const DailyStack &stack, const
     for (const DailyStack::Segment &segment : stack.segments)
         rows.append({segment.series, ChartValues::format(format, segment.value, locale), seriesColor(segment.series)});
     if (stack.segments.size() > 1)
-        rows.append({tr("Total"), ChartValues::format(format, stack.total(), locale), std::nullopt});
+        rows.append({DailyBarChartText::tr("Total"), ChartValues::format(format, stack.total(), locale), std::nullopt});
     rows.append(stack.details);
     return rows;
 }
 
 QString DailyBarChartModel::averageLabel(double average, ChartValueFormat format, const QLocale &locale)
 {
-    return tr("Avg %1").arg(ChartValues::format(format, average, locale));
+    return DailyBarChartText::tr("Avg %1").arg(ChartValues::format(format, average, locale));
 }
 
 double DailyBarChartModel::barOpacity(qsizetype stackIndex, std::optional<qsizetype> hovered) const
@@ -140,20 +140,20 @@ ValueAxis DailyBarChartModel::valueScale() const
 
 DailyBarChartModel DailyBarChartModel::tokensByDay(const QList<DailyTokenData> &data, bool isCompact)
 {
-    DailyBarChartModel model {tr("Daily Tokens"), {}, {}, ChartValueFormat::tokens, std::nullopt, isCompact};
-    model.series = {{tr("Input"), VisualColors::amber().withOpacity(0.45)}, {tr("Output"), VisualColors::amber()}};
+    DailyBarChartModel model {DailyBarChartText::tr("Daily Tokens"), {}, {}, ChartValueFormat::tokens, std::nullopt, isCompact};
+    model.series = {{DailyBarChartText::tr("Input"), VisualColors::amber().withOpacity(0.45)}, {DailyBarChartText::tr("Output"), VisualColors::amber()}};
     for (const DailyTokenData &day : data)
-        model.stacks.append({day.date, {{tr("Input"), double(day.inputTokens)}, {tr("Output"), double(day.outputTokens)}}, {}});
+        model.stacks.append({day.date, {{DailyBarChartText::tr("Input"), double(day.inputTokens)}, {DailyBarChartText::tr("Output"), double(day.outputTokens)}}, {}});
     return model;
 }
 
 DailyBarChartModel DailyBarChartModel::costByDay(const QList<DailyCostData> &data, bool isCompact)
 {
-    DailyBarChartModel model {tr("Daily Cost"), {}, {{tr("Cost"), VisualColors::amber()}}, ChartValueFormat::currency,
+    DailyBarChartModel model {DailyBarChartText::tr("Daily Cost"), {}, {{DailyBarChartText::tr("Cost"), VisualColors::amber()}}, ChartValueFormat::currency,
                               std::nullopt, isCompact};
     double sum = 0;
     for (const DailyCostData &day : data) {
-        model.stacks.append({day.date, {{tr("Cost"), day.costUsd}}, {}});
+        model.stacks.append({day.date, {{DailyBarChartText::tr("Cost"), day.costUsd}}, {}});
         sum += day.costUsd;
     }
     if (!data.isEmpty())
@@ -164,22 +164,22 @@ DailyBarChartModel DailyBarChartModel::costByDay(const QList<DailyCostData> &dat
 DailyBarChartModel DailyBarChartModel::durationByDay(const QList<DailyActivityData> &data, bool isCompact,
                                                      const QLocale &locale)
 {
-    DailyBarChartModel model {tr("Daily Coding Time"), {}, {{tr("Coding Time"), VisualColors::emerald()}},
+    DailyBarChartModel model {DailyBarChartText::tr("Daily Coding Time"), {}, {{DailyBarChartText::tr("Coding Time"), VisualColors::emerald()}},
                               ChartValueFormat::duration, activeDayAverage(data), isCompact};
     for (const DailyActivityData &day : data) {
-        const ReadoutRow sessions {tr("Sessions"), formatGroupedInteger(day.sessionCount, locale), std::nullopt};
-        model.stacks.append({day.date, {{tr("Coding Time"), double(day.durationSeconds)}}, {sessions}});
+        const ReadoutRow sessions {DailyBarChartText::tr("Sessions"), formatGroupedInteger(day.sessionCount, locale), std::nullopt};
+        model.stacks.append({day.date, {{DailyBarChartText::tr("Coding Time"), double(day.durationSeconds)}}, {sessions}});
     }
     return model;
 }
 
 DailyBarChartModel DailyBarChartModel::creditsByDay(const QList<DailyCreditData> &data, const QLocale &locale)
 {
-    DailyBarChartModel model {tr("Daily Credits"), {}, {{tr("Credits"), VisualColors::accent()}},
+    DailyBarChartModel model {DailyBarChartText::tr("Daily Credits"), {}, {{DailyBarChartText::tr("Credits"), VisualColors::accent()}},
                               ChartValueFormat::credits, std::nullopt, false};
     for (const DailyCreditData &day : data) {
-        const ReadoutRow calls {tr("Calls"), formatGroupedInteger(day.calls, locale), std::nullopt};
-        model.stacks.append({day.date, {{tr("Credits"), day.credits}}, {calls}});
+        const ReadoutRow calls {DailyBarChartText::tr("Calls"), formatGroupedInteger(day.calls, locale), std::nullopt};
+        model.stacks.append({day.date, {{DailyBarChartText::tr("Credits"), day.credits}}, {calls}});
     }
     return model;
 }
