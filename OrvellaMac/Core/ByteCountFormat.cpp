@@ -37,7 +37,7 @@ QString formatFileByteCount(qint64 bytes, const QLocale &locale)
     const qint64 magnitude = bytes < 0 ? -bytes : bytes;
     if (magnitude < 1000) {
         return bytes == 1 ? QCoreApplication::translate("ByteCount", "1 byte")
-                          : QCoreApplication::translate("ByteCount", "%1 bytes").arg(locale.toString(bytes));
+                          : QCoreApplication::translate("ByteCount", "%n bytes", nullptr, int(bytes));
     }
     double value = double(bytes) / 1000.0;
     std::size_t unit = 0;

@@ -59,7 +59,7 @@ QFont codeFont(const QFont &base)
 
 QString lineCountText(qsizetype lines)
 {
-    return lines == 1 ? CodeBlock::tr("1 line") : CodeBlock::tr("%1 lines").arg(lines);
+    return lines == 1 ? CodeBlock::tr("1 line") : CodeBlock::tr("%n lines", nullptr, int(lines));
 }
 
 } // namespace

@@ -111,10 +111,11 @@ QString countsText(const DotfilesOutline &outline)
     for (const DotfileOutlineRow &app : outline.apps)
         files += app.fileCount;
     const qsizetype apps = qsizetype(outline.apps.size());
-    const QString appText = apps == 1 ? QCoreApplication::translate("Dotfiles", "%1 app").arg(apps)
-                                      : QCoreApplication::translate("Dotfiles", "%1 apps").arg(apps);
-    const QString fileText = files == 1 ? QCoreApplication::translate("Dotfiles", "%1 file").arg(files)
-                                        : QCoreApplication::translate("Dotfiles", "%1 files").arg(files);
+    // English ships no catalogue, so each singular is a text of its own.
+    const QString appText = apps == 1 ? QCoreApplication::translate("Dotfiles", "1 app")
+                                      : QCoreApplication::translate("Dotfiles", "%n apps", nullptr, int(apps));
+    const QString fileText = files == 1 ? QCoreApplication::translate("Dotfiles", "1 file")
+                                        : QCoreApplication::translate("Dotfiles", "%n files", nullptr, int(files));
     return QStringLiteral("%1 · %2").arg(appText, fileText);
 }
 

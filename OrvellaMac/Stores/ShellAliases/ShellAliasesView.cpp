@@ -111,7 +111,9 @@ std::vector<ShellAliasListItem> visibleRows(const ShellAliasesList &list, const 
 
 QString subtitle(qint64 totalCount)
 {
-    return (totalCount == 1 ? ShellAliasesText::tr("%1 alias") : ShellAliasesText::tr("%1 aliases")).arg(totalCount);
+    // English ships no catalogue, so the singular is a text of its own; other counts take the
+    // catalogue's plural forms.
+    return totalCount == 1 ? ShellAliasesText::tr("1 alias") : ShellAliasesText::tr("%n aliases", nullptr, int(totalCount));
 }
 
 QString statusSummary(const ShellAliasesList &list, qsizetype visibleCount)
@@ -120,9 +122,8 @@ QString statusSummary(const ShellAliasesList &list, qsizetype visibleCount)
                                       [](const ShellAliasListItem &row) { return row.isActive; });
     const qsizetype loaded = qsizetype(list.rows.size());
     if (visibleCount < loaded)
-        return ShellAliasesText::tr("%1 of %2 aliases · %3 active").arg(visibleCount).arg(loaded).arg(active);
-    const QString count = (loaded == 1 ? ShellAliasesText::tr("%1 alias") : ShellAliasesText::tr("%1 aliases")).arg(loaded);
-    return ShellAliasesText::tr("%1 · %2 active").arg(count).arg(active);
+        return ShellAliasesText::tr("%1 of %n aliases · %2 active", nullptr, int(loaded)).arg(visibleCount).arg(active);
+    return ShellAliasesText::tr("%1 · %2 active").arg(subtitle(loaded)).arg(active);
 }
 
 std::optional<QString> statusDetail(const ShellAliasesList &list)
@@ -156,7 +157,8 @@ QString confirmationTitle(const DisableRequest &request)
 {
     if (request.name)
         return ShellAliasesText::tr("Disable “%1”?").arg(*request.name);
-    return (request.ids.size() == 1 ? ShellAliasesText::tr("Disable %1 Alias?") : ShellAliasesText::tr("Disable %1 Aliases?")).arg(request.ids.size());
+    const int count = int(request.ids.size());
+    return count == 1 ? ShellAliasesText::tr("Disable 1 Alias?") : ShellAliasesText::tr("Disable %n Aliases?", nullptr, count);
 }
 
 } // namespace ShellAliasesView
