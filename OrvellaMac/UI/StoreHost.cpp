@@ -1,5 +1,8 @@
 #include "StoreHost.h"
 
+#include "ViewStateTransplant.h"
+
+#include <QEvent>
 #include <QVBoxLayout>
 
 StoreHostBase::StoreHostBase(MacStoreRegistry &registry, Build build, QWidget *parent)
@@ -26,6 +29,38 @@ void StoreHostBase::rebuild()
     m_layout->addWidget(content);
     if (replacing)
         Q_EMIT contentReplaced();
+}
+
+void StoreHostBase::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || m_retranslationQueued)
+        return;
+    // Queued: the change may come from a control of this very content, still in its handler;
+    // and a translator swap announces itself twice.
+    m_retranslationQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_retranslationQueued = false;
+        if (isVisible())
+            retranslate();
+        else
+            m_languageStale = true;
+    }, Qt::QueuedConnection);
+}
+
+void StoreHostBase::showEvent(QShowEvent *event)
+{
+    if (m_languageStale)
+        retranslate();
+    QWidget::showEvent(event);
+}
+
+void StoreHostBase::retranslate()
+{
+    m_languageStale = false;
+    const ViewStateTransplant state = ViewStateTransplant::capture(m_content);
+    rebuild();
+    state.applyTo(m_content);
 }
 
 #include "moc_StoreHost.cpp"

@@ -14,6 +14,9 @@ class QVBoxLayout;
 // host is built and again after every reset of the registry, and the content is rebuilt for the
 // new stores, so no view state of a dropped store survives. Every screen and Settings pane that
 // shows registry stores is built inside one; StoreHost<S> is the common case of one store.
+// When the interface language changes the content is built again for the same stores, with
+// what the user had selected, scrolled, typed and chosen carried over, so every text the content
+// translates while it is built follows the language (a hidden host does so when it next shows).
 class StoreHostBase : public QWidget
 {
     Q_OBJECT
@@ -28,17 +31,25 @@ public:
     QWidget *content() const { return m_content; }
 
 Q_SIGNALS:
-    // A new content was built for new stores (not for the first one, made while constructing).
+    // A new content was built for new stores or a new language (not for the first one, made
+    // while constructing).
     void contentReplaced();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void rebuild();
+    void retranslate();
 
     MacStoreRegistry &m_registry;
     Build m_build;
     QVBoxLayout *m_layout;
     QPointer<QWidget> m_content;
     std::shared_ptr<void> m_stores;
+    bool m_retranslationQueued = false;
+    bool m_languageStale = false;
 };
 
 template<typename S>

@@ -1,7 +1,17 @@
 #include "Stores/MacStoreRegistry.h"
 #include "UI/StoreHost.h"
 
+#include "PseudoTranslator.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,11 +26,103 @@ public:
     const int number;
 };
 
+// A screen with something of each kind a user changes, its title translated as it is built.
+QWidget *buildScreen(NumberedStore &store)
+{
+    auto *screen = new QWidget;
+    auto *layout = new QVBoxLayout(screen);
+    layout->addWidget(new QLabel(QCoreApplication::translate("StoreHostTests", "Sessions")));
+    auto *search = new QLineEdit;
+    search->setObjectName(QStringLiteral("search"));
+    layout->addWidget(search);
+    layout->addWidget(new QCheckBox(QCoreApplication::translate("StoreHostTests", "Archived")));
+    auto *tabs = new QTabWidget;
+    tabs->addTab(new QWidget, QCoreApplication::translate("StoreHostTests", "Summary"));
+    tabs->addTab(new QWidget, QCoreApplication::translate("StoreHostTests", "Timeline"));
+    layout->addWidget(tabs);
+    auto *model = new QStandardItemModel(300, 2, screen);
+    for (int row = 0; row < model->rowCount(); ++row)
+        model->setItem(row, 0, new QStandardItem(QStringLiteral("%1-%2").arg(store.number).arg(row)));
+    auto *table = new QTableView;
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    layout->addWidget(table, 1);
+    return screen;
+}
+
 class tst_StoreHost : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { QCoreApplication::removeTranslator(&m_translator); }
+
+    // A new language builds the content again over the same store, and what the user had done
+    // to the old one is carried over.
+    void rebuildsForANewLanguageKeepingWhatTheUserDid()
+    {
+        MacStoreRegistry registry(1);
+        int made = 0;
+        StoreHost<NumberedStore> host(registry, QStringLiteral("numbers"), [&made] { return new NumberedStore(++made); },
+                                      buildScreen);
+        host.resize(500, 400);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QWidget *old = host.content();
+        auto *table = old->findChild<QTableView *>();
+        table->selectRow(180);
+        table->verticalScrollBar()->setValue(150);
+        auto *search = old->findChild<QLineEdit *>(QStringLiteral("search"));
+        search->setFocus();
+        QTest::keyClicks(search, QStringLiteral("deploy"));
+        old->findChild<QCheckBox *>()->setChecked(true);
+        old->findChild<QTabWidget *>()->setCurrentIndex(1);
+
+        QSignalSpy replaced(&host, &StoreHostBase::contentReplaced);
+        QCoreApplication::installTranslator(&m_translator);
+        QTRY_COMPARE(replaced.size(), 1);
+        QWidget *now = host.content();
+        QVERIFY(now != old);
+        QCOMPARE(made, 1);
+        QVERIFY(PseudoTranslator::isWrapped(now->findChild<QLabel *>()->text()));
+        QVERIFY(PseudoTranslator::isWrapped(now->findChild<QTabWidget *>()->tabText(1)));
+        QCOMPARE(now->findChild<QLineEdit *>(QStringLiteral("search"))->text(), QStringLiteral("deploy"));
+        QVERIFY(now->findChild<QCheckBox *>()->isChecked());
+        QCOMPARE(now->findChild<QTabWidget *>()->currentIndex(), 1);
+        auto *newTable = now->findChild<QTableView *>();
+        QTRY_COMPARE(newTable->verticalScrollBar()->value(), 150);
+        QCOMPARE(newTable->currentIndex().row(), 180);
+        const QModelIndexList rows = newTable->selectionModel()->selectedRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().row(), 180);
+        QTRY_COMPARE(QApplication::focusWidget(), now->findChild<QLineEdit *>(QStringLiteral("search")));
+    }
+
+    // A hidden host (a screen not in front) builds again only when it shows, and only once for
+    // a translator swap, which announces itself twice.
+    void hiddenHostRebuildsWhenShown()
+    {
+        MacStoreRegistry registry(1);
+        int built = 0;
+        StoreHost<NumberedStore> host(registry, QStringLiteral("numbers"), [] { return new NumberedStore(1); },
+                                      [&built](NumberedStore &) {
+                                          ++built;
+                                          return new QLabel(QCoreApplication::translate("StoreHostTests", "Devices"));
+                                      });
+        QCoreApplication::installTranslator(&m_translator);
+        QCoreApplication::removeTranslator(&m_translator);
+        QCoreApplication::installTranslator(&m_translator);
+        QTest::qWait(20);
+        QCOMPARE(built, 1);
+        host.show();
+        QCOMPARE(built, 2);
+        QVERIFY(PseudoTranslator::isWrapped(qobject_cast<QLabel *>(host.content())->text()));
+        QCoreApplication::removeTranslator(&m_translator);
+        QCoreApplication::installTranslator(&m_translator);
+        QTest::qWait(20);
+        QCOMPARE(built, 3);
+    }
+
     // After a reset (another account) the content is rebuilt over a new store: nothing of the
     // dropped store's view survives, and the dropped store is released.
     void rebuildsForTheNewStoreAfterAReset()
@@ -50,6 +152,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!first);
         QTRY_VERIFY(!firstStore);
     }
+
+private:
+    PseudoTranslator m_translator;
 };
 
 } // namespace StoreHostTests

@@ -1,4 +1,5 @@
 #include "AppWindows.h"
+#include "InterfaceTranslation.h"
 #include "App/Menus/MenuBarStyle.h"
 #include "Services/AvatarImageSession.h"
 #include "Platform/DesktopLinkLauncher.h"
@@ -28,7 +29,6 @@
 #include <QIcon>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QTranslator>
 
 Q_LOGGING_CATEGORY(lcStartup, "Startup", QtWarningMsg)
 
@@ -40,17 +40,6 @@ QElapsedTimer startupClock;
 void markStartup(const char *step)
 {
     qCDebug(lcStartup, "%s at %lld ms", step, startupClock.elapsed());
-}
-
-// The locale and the translation follow the chosen interface language for every window;
-// English, the source language, needs no translation file.
-void applyLanguage(const MacEnvironment &environment, QTranslator &translator)
-{
-    const QLocale locale = environment.locale();
-    QLocale::setDefault(locale);
-    QCoreApplication::removeTranslator(&translator);
-    if (translator.load(locale, QStringLiteral("orvella"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(&translator);
 }
 
 } // namespace
@@ -105,10 +94,12 @@ int main(int argc, char *argv[])
     PowerProfileMonitor powerProfile;
     MacEnvironment environment(model, defaults, avatars, &powerProfile);
     markStartup("environment");
-    QTranslator translator;
-    applyLanguage(environment, translator);
+    // Every window follows the chosen interface language at once: the locale for numbers and
+    // dates, the translators for the texts.
+    InterfaceTranslation translation;
+    translation.apply(environment.locale());
     QObject::connect(&model.services().language(), &LanguageService::selectedLanguageChanged, &app,
-                     [&environment, &translator] { applyLanguage(environment, translator); });
+                     [&environment, &translation] { translation.apply(environment.locale()); });
     markStartup("translation");
 
     AppWindows windows(environment);

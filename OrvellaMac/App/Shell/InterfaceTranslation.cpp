@@ -1,0 +1,57 @@
+#include "InterfaceTranslation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+const QString catalogueFolder = QStringLiteral(":/i18n");
+const QString separator = QStringLiteral("_");
+
+std::unique_ptr<QTranslator> loaded(const QLocale &locale, const QString &name, const QString &folder)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, name, separator, folder))
+        return nullptr;
+    return translator;
+}
+
+} // namespace
+
+InterfaceTranslation::InterfaceTranslation() = default;
+
+InterfaceTranslation::~InterfaceTranslation()
+{
+    if (m_application)
+        QCoreApplication::removeTranslator(m_application.get());
+    if (m_qt)
+        QCoreApplication::removeTranslator(m_qt.get());
+}
+
+bool InterfaceTranslation::hasCatalogue(const QLocale &locale)
+{
+    return QTranslator().load(locale, QStringLiteral("orvella"), separator, catalogueFolder);
+}
+
+void InterfaceTranslation::apply(const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+    std::unique_ptr<QTranslator> application = loaded(locale, QStringLiteral("orvella"), catalogueFolder);
+    // Qt's texts only beside ours: an English interface keeps English standard dialogs even on
+    // a system whose own language is another.
+    std::unique_ptr<QTranslator> qt;
+    if (application)
+        qt = loaded(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (m_application)
+        QCoreApplication::removeTranslator(m_application.get());
+    if (m_qt)
+        QCoreApplication::removeTranslator(m_qt.get());
+    m_application = std::move(application);
+    m_qt = std::move(qt);
+    if (m_qt)
+        QCoreApplication::installTranslator(m_qt.get());
+    if (m_application)
+        QCoreApplication::installTranslator(m_application.get());
+}
