@@ -1,5 +1,9 @@
 #include "InterfaceTranslation.h"
 
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+#include "Services/LanguageService.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -24,10 +28,20 @@ InterfaceTranslation::InterfaceTranslation() = default;
 
 InterfaceTranslation::~InterfaceTranslation()
 {
+    QObject::disconnect(m_following);
     if (m_application)
         QCoreApplication::removeTranslator(m_application.get());
     if (m_qt)
         QCoreApplication::removeTranslator(m_qt.get());
+}
+
+void InterfaceTranslation::follow(const MacEnvironment &environment)
+{
+    QObject::disconnect(m_following);
+    apply(environment.locale());
+    LanguageService &language = environment.model().services().language();
+    m_following = QObject::connect(&language, &LanguageService::selectedLanguageChanged, &language,
+                                   [this, &environment] { apply(environment.locale()); });
 }
 
 bool InterfaceTranslation::hasCatalogue(const QLocale &locale)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QMetaObject>
+
 #include <memory>
 
+class MacEnvironment;
 class QLocale;
 class QTranslator;
 
@@ -19,10 +22,14 @@ public:
     // Also makes the locale the default one, so numbers and dates follow it.
     void apply(const QLocale &locale);
 
+    // Applies the environment's locale now and again whenever the chosen language changes.
+    void follow(const MacEnvironment &environment);
+
     // Whether the application has a catalogue for the locale's language.
     static bool hasCatalogue(const QLocale &locale);
 
 private:
     std::unique_ptr<QTranslator> m_application;
     std::unique_ptr<QTranslator> m_qt;
+    QMetaObject::Connection m_following;
 };

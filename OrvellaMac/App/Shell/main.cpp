@@ -97,9 +97,7 @@ int main(int argc, char *argv[])
     // Every window follows the chosen interface language at once: the locale for numbers and
     // dates, the translators for the texts.
     InterfaceTranslation translation;
-    translation.apply(environment.locale());
-    QObject::connect(&model.services().language(), &LanguageService::selectedLanguageChanged, &app,
-                     [&environment, &translation] { translation.apply(environment.locale()); });
+    translation.follow(environment);
     markStartup("translation");
 
     AppWindows windows(environment);

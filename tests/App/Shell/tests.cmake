@@ -3,6 +3,7 @@ orvella_add_test(tst_MainSplitView SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MainSpl
 if(TARGET orvella_service_double)
   orvella_add_test(tst_MainWindowAgainstServiceDouble SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MainWindowAgainstServiceDouble.cpp LIBS orvella_app orvella_service_double orvella_test_shell LABEL App BATCH app)
   orvella_add_test(tst_MainWindowScreens SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MainWindowScreens.cpp LIBS orvella_app orvella_service_double orvella_test_shell LABEL App)
+  orvella_add_test(tst_WindowChromeLanguage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_WindowChromeLanguage.cpp LIBS orvella_app orvella_service_double orvella_test_shell LABEL App)
 endif()
 orvella_add_test(tst_MainWindowRoot SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MainWindowRoot.cpp LIBS orvella_app orvella_test_shell LABEL App BATCH app)
 orvella_add_test(tst_OpenLinkSheet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_OpenLinkSheet.cpp LIBS orvella_app orvella_test_shell LABEL App BATCH app)
@@ -13,3 +14,4 @@ orvella_add_test(tst_MainWindowGeometry SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Ma
 if(TARGET orvella_service_double)
   orvella_add_test(tst_ServiceTextAsPlainText SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ServiceTextAsPlainText.cpp LIBS orvella_app orvella_service_double orvella_test_shell LABEL App)
 endif()
+orvella_add_test(tst_InterfaceTranslation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_InterfaceTranslation.cpp LIBS orvella_app LABEL App BATCH app)

@@ -1,0 +1,189 @@
+#include "App/Shell/InterfaceTranslation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace InterfaceTranslationTests {
+
+const QString catalogueFolder = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../translations");
+const QString sourceFolder = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../OrvellaMac");
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString comment;
+    bool numerus = false;
+    QString type;
+    QStringList translations;
+
+    QString key() const
+    {
+        return context + QChar(0x1F) + source + QChar(0x1F) + comment + (numerus ? QStringLiteral("#n") : QString());
+    }
+};
+
+QList<Message> readCatalogue(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            Message message{context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")};
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("source")) {
+                    message.source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("comment")) {
+                    message.comment = xml.readElementText();
+                } else if (xml.name() == QLatin1String("translation")) {
+                    message.type = xml.attributes().value(QLatin1String("type")).toString();
+                    if (message.numerus) {
+                        while (xml.readNextStartElement())
+                            message.translations.append(xml.readElementText());
+                    } else {
+                        message.translations.append(xml.readElementText());
+                    }
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+            messages.append(message);
+        }
+    }
+    return xml.hasError() ? QList<Message>() : messages;
+}
+
+// The placeholders a text has, each once: %1 … %99, %L1, %n and %Ln.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%L?(\\d{1,2}|n)"));
+    QSet<QString> found;
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+        found.insert(match.captured(0));
+    QStringList sorted(found.cbegin(), found.cend());
+    sorted.sort();
+    return sorted;
+}
+
+QString lupdate()
+{
+    for (const auto location : {QLibraryInfo::BinariesPath, QLibraryInfo::LibraryExecutablesPath}) {
+        const QString candidate = QLibraryInfo::path(location) + QStringLiteral("/lupdate");
+        if (QFile::exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+class tst_InterfaceTranslation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { m_translation.apply(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void catalogues_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Japanese") << QStringLiteral("ja");
+        QTest::newRow("Korean") << QStringLiteral("ko");
+        QTest::newRow("Simplified Chinese") << QStringLiteral("zh_CN");
+    }
+
+    // Every text has a translation that keeps its placeholders, and the catalogue holds exactly
+    // the texts the sources translate now: none missing, none left over.
+    void catalogues()
+    {
+        QFETCH(QString, language);
+        const QList<Message> messages = readCatalogue(catalogueFolder + QStringLiteral("/orvella_%1.ts").arg(language));
+        QVERIFY(messages.size() > 1000);
+        QStringList faults;
+        for (const Message &message : messages) {
+            const QString where = message.context + QStringLiteral(": ") + message.source;
+            if (!message.type.isEmpty())
+                faults.append(QStringLiteral("%1 (%2)").arg(where, message.type));
+            else if (message.translations.isEmpty() || message.translations.contains(QString()))
+                faults.append(QStringLiteral("%1 (empty)").arg(where));
+            for (const QString &translation : message.translations) {
+                if (!translation.isEmpty() && placeholders(translation) != placeholders(message.source))
+                    faults.append(QStringLiteral("%1 (placeholders: %2)").arg(where, translation));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 30).join(QLatin1Char('\n'))));
+
+        const QString tool = lupdate();
+        if (tool.isEmpty())
+            QSKIP("lupdate is not installed");
+        QTemporaryDir scratch;
+        const QString fresh = scratch.filePath(QStringLiteral("fresh.ts"));
+        QProcess run;
+        run.start(tool, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"), sourceFolder,
+                         QStringLiteral("-ts"), fresh});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 0);
+        QSet<QString> inSources;
+        for (const Message &message : readCatalogue(fresh))
+            inSources.insert(message.key());
+        QSet<QString> inCatalogue;
+        for (const Message &message : messages)
+            inCatalogue.insert(message.key());
+        const QStringList missing = QSet<QString>(inSources).subtract(inCatalogue).values();
+        const QStringList leftOver = QSet<QString>(inCatalogue).subtract(inSources).values();
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the catalogue (update the translations): ")
+                                               + missing.mid(0, 20).join(QStringLiteral(" | "))));
+        QVERIFY2(leftOver.isEmpty(), qPrintable(QStringLiteral("no longer in the sources: ")
+                                                + leftOver.mid(0, 20).join(QStringLiteral(" | "))));
+    }
+
+    void chosenLanguageTranslates_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("Japanese") << QStringLiteral("ja") << true;
+        QTest::newRow("Korean") << QStringLiteral("ko") << true;
+        QTest::newRow("Simplified Chinese") << QStringLiteral("zh-Hans") << true;
+        QTest::newRow("English") << QStringLiteral("en") << false;
+    }
+
+    // The application's texts and Qt's own (a standard button) follow the chosen language, and
+    // the locale for numbers and dates with them.
+    void chosenLanguageTranslates()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, translated);
+        m_translation.apply(QLocale(QStringLiteral("ja")));
+        m_translation.apply(QLocale(locale));
+        QCOMPARE(InterfaceTranslation::hasCatalogue(QLocale(locale)), translated);
+        QCOMPARE(QLocale().language(), QLocale(locale).language());
+        const QString ours = QCoreApplication::translate("LoadStateView", "Couldn't Load");
+        QCOMPARE(ours != QStringLiteral("Couldn't Load"), translated);
+        const QString qts = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        QCOMPARE(qts != QStringLiteral("Cancel"), translated);
+    }
+
+private:
+    InterfaceTranslation m_translation;
+};
+
+} // namespace InterfaceTranslationTests
+
+using InterfaceTranslationTests::tst_InterfaceTranslation;
+QTEST_MAIN(tst_InterfaceTranslation)
+#include "tst_InterfaceTranslation.moc"
