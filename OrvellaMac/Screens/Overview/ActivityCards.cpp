@@ -22,7 +22,11 @@ namespace ActivityCards {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("ActivityCards", text); }
+// Texts in the "ActivityCards" context.
+struct ActivityCardsTr
+{
+    Q_DECLARE_TR_FUNCTIONS(ActivityCards)
+};
 
 QWidget *card(const QString &title, QWidget *content)
 {
@@ -82,15 +86,15 @@ QWidget *codingActivityCard(const CodingActivityData &data, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
     layout->addWidget(new StatGridCard(
-        {StatGridItem{tr("Coding Time"), formatCompactDuration(stats.totalDurationSeconds()), {}, {}, {}},
-         StatGridItem{tr("Sessions"), formatGroupedInteger(stats.totalSessions()), {}, {}, {}},
-         StatGridItem{tr("Average Session"), formatCompactDuration(stats.averageSessionDurationSeconds()), {}, {}, {}},
-         StatGridItem{tr("Focus Score"), formatDecimal(stats.codingActivityDetail().focusScore(), 1), {}, {}, {}},
-         StatGridItem{tr("Peak Window"), stats.peakProductivityWindow().isEmpty() ? QStringLiteral("—")
+        {StatGridItem{ActivityCardsTr::tr("Coding Time"), formatCompactDuration(stats.totalDurationSeconds()), {}, {}, {}},
+         StatGridItem{ActivityCardsTr::tr("Sessions"), formatGroupedInteger(stats.totalSessions()), {}, {}, {}},
+         StatGridItem{ActivityCardsTr::tr("Average Session"), formatCompactDuration(stats.averageSessionDurationSeconds()), {}, {}, {}},
+         StatGridItem{ActivityCardsTr::tr("Focus Score"), formatDecimal(stats.codingActivityDetail().focusScore(), 1), {}, {}, {}},
+         StatGridItem{ActivityCardsTr::tr("Peak Window"), stats.peakProductivityWindow().isEmpty() ? QStringLiteral("—")
                                                                                  : stats.peakProductivityWindow(), {}, {}, {}},
-         StatGridItem{tr("Project Switches"), formatGroupedInteger(stats.projectSwitchCount()), {}, {}, {}},
-         StatGridItem{tr("Heartbeats"), formatGroupedInteger(stats.codingActivities().totalHeartbeats()), {}, {}, {}},
-         StatGridItem{tr("Writes"), formatGroupedInteger(stats.codingActivities().totalWrites()), {}, {}, {}}},
+         StatGridItem{ActivityCardsTr::tr("Project Switches"), formatGroupedInteger(stats.projectSwitchCount()), {}, {}, {}},
+         StatGridItem{ActivityCardsTr::tr("Heartbeats"), formatGroupedInteger(stats.codingActivities().totalHeartbeats()), {}, {}, {}},
+         StatGridItem{ActivityCardsTr::tr("Writes"), formatGroupedInteger(stats.codingActivities().totalWrites()), {}, {}, {}}},
         180, column));
 
     QHash<QDate, qint64> perDay;
@@ -102,9 +106,9 @@ QWidget *codingActivityCard(const CodingActivityData &data, QWidget *parent)
     for (auto it = perDay.cbegin(); it != perDay.cend(); ++it)
         days.append(DailyActivityData{QUuid::createUuid(), it.key().startOfDay(), it.value(), 0});
     std::sort(days.begin(), days.end(), [](const auto &a, const auto &b) { return a.date < b.date; });
-    layout->addWidget(card(tr("Daily Coding Time"), new DailyDurationChart(days, false)));
-    layout->addWidget(card(tr("Editors"), breakdown(stats.editorByDuration(), column)));
-    layout->addWidget(card(tr("Languages"), breakdown(stats.languageByDuration(), column)));
+    layout->addWidget(card(ActivityCardsTr::tr("Daily Coding Time"), new DailyDurationChart(days, false)));
+    layout->addWidget(card(ActivityCardsTr::tr("Editors"), breakdown(stats.editorByDuration(), column)));
+    layout->addWidget(card(ActivityCardsTr::tr("Languages"), breakdown(stats.languageByDuration(), column)));
     return column;
 }
 
@@ -117,10 +121,10 @@ QWidget *codingAgentsCard(const OrvellaAPI::FetchActivityCodingAgentsQuery::Data
     layout->setSpacing(16);
     const double tokens = detail.totalInputTokens() + detail.totalOutputTokens();
     layout->addWidget(new StatGridCard(
-        {StatGridItem{tr("Agent Tokens"), formatCompactCount(integerClamped<qint64>(tokens)), {}, {}, {}},
-         StatGridItem{tr("Agent Cost"), formatCostUSD(detail.totalCost()), {}, {}, {}},
-         StatGridItem{tr("Lines Added"), formatGroupedInteger(integerClamped<qint64>(detail.totalLinesAdded())), {}, {}, {}},
-         StatGridItem{tr("Lines Removed"), formatGroupedInteger(integerClamped<qint64>(detail.totalLinesRemoved())), {}, {}, {}}},
+        {StatGridItem{ActivityCardsTr::tr("Agent Tokens"), formatCompactCount(integerClamped<qint64>(tokens)), {}, {}, {}},
+         StatGridItem{ActivityCardsTr::tr("Agent Cost"), formatCostUSD(detail.totalCost()), {}, {}, {}},
+         StatGridItem{ActivityCardsTr::tr("Lines Added"), formatGroupedInteger(integerClamped<qint64>(detail.totalLinesAdded())), {}, {}, {}},
+         StatGridItem{ActivityCardsTr::tr("Lines Removed"), formatGroupedInteger(integerClamped<qint64>(detail.totalLinesRemoved())), {}, {}, {}}},
         180, column));
     QList<DailyTokenData> daily;
     for (const auto &entry : detail.dailyTokens()) {
@@ -128,7 +132,7 @@ QWidget *codingAgentsCard(const OrvellaAPI::FetchActivityCodingAgentsQuery::Data
             daily.append(DailyTokenData{QUuid::createUuid(), *day, integerClamped<qint64>(entry.inputTokens()),
                                           integerClamped<qint64>(entry.outputTokens())});
     }
-    layout->addWidget(card(tr("Agent Tokens by Day"), new TokensByDayChart(daily, false)));
+    layout->addWidget(card(ActivityCardsTr::tr("Agent Tokens by Day"), new TokensByDayChart(daily, false)));
     return column;
 }
 
@@ -141,7 +145,7 @@ QWidget *topCommandsCard(const std::vector<std::pair<QString, qint64>> &commands
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     if (commands.empty())
-        layout->addWidget(Labels::plain(tr("No commands in the last 7 days."), list));
+        layout->addWidget(Labels::plain(ActivityCardsTr::tr("No commands in the last 7 days."), list));
     for (const auto &[program, count] : commands) {
         auto *row = commandRow(program, count, list);
         QObject::connect(row, &QPushButton::clicked, list, [openProgram, program = program] {
@@ -150,7 +154,7 @@ QWidget *topCommandsCard(const std::vector<std::pair<QString, qint64>> &commands
         });
         layout->addWidget(row);
     }
-    return card(tr("Top Commands"), list);
+    return card(ActivityCardsTr::tr("Top Commands"), list);
 }
 
 } // namespace ActivityCards

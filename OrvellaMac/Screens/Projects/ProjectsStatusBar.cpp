@@ -12,7 +12,7 @@
 
 QString projectCountText(qint64 count)
 {
-    return count == 1 ? ProjectsStatusBar::tr("%1 project").arg(count) : ProjectsStatusBar::tr("%1 projects").arg(count);
+    return count == 1 ? ProjectsStatusBar::tr("%1 project").arg(count) : ProjectsStatusBar::tr("%n projects", nullptr, int(count));
 }
 
 ProjectsStatusBar::ProjectsStatusBar(ProjectsStore &store, QWidget *parent) : QWidget(parent), m_store(store)

@@ -91,7 +91,7 @@ QString PromptsReadingPane::factsLine(const PromptsSessionData &session, const Q
     const QDateTime start = session.startTime.toLocalTime();
     parts << formatDateSkeleton(start, "MMMd", locale) + QStringLiteral(", ") + PromptsReadingPane::shortTime(start, locale);
     const qint64 count = qint64(session.prompts.size());
-    parts << (count == 1 ? tr("%1 prompt").arg(count) : tr("%1 prompts").arg(count));
+    parts << (count == 1 ? tr("%1 prompt").arg(count) : tr("%n prompts", nullptr, int(count)));
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -34,9 +34,16 @@ namespace {
 
 constexpr int sessionIdRole = Qt::UserRole + 1;
 
-QString countText(qint64 count, const char *singular, const char *plural)
+QString sessionCountText(qint64 count)
 {
-    return QCoreApplication::translate("PromptsSessionList", count == 1 ? singular : plural).arg(count);
+    return count == 1 ? PromptsSessionList::tr("%1 session").arg(count)
+                      : PromptsSessionList::tr("%n sessions", nullptr, int(count));
+}
+
+QString promptCountText(qint64 count)
+{
+    return count == 1 ? PromptsSessionList::tr("%1 prompt").arg(count)
+                      : PromptsSessionList::tr("%n prompts", nullptr, int(count));
 }
 
 DualColor iconTint(const PromptsIconStyle &style)
@@ -112,8 +119,8 @@ QWidget *dayHeader(const PromptDayBucket &bucket)
     if (!bucket.when.isEmpty() && bucket.when != bucket.label)
         line->addWidget(Labels::plain(bucket.when, header));
     line->addStretch(1);
-    line->addWidget(Labels::plain(countText(qint64(bucket.sessions.size()), "%1 session", "%1 sessions") + QStringLiteral(" · ")
-                              + countText(bucket.promptCount(), "%1 prompt", "%1 prompts"),
+    line->addWidget(Labels::plain(sessionCountText(qint64(bucket.sessions.size())) + QStringLiteral(" · ")
+                              + promptCountText(bucket.promptCount()),
                           header));
     return header;
 }

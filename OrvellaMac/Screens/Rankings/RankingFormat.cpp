@@ -12,7 +12,11 @@
 namespace RankingFormat {
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("RankingFormat", text); }
+// Texts in the "RankingFormat" context.
+struct RankingFormatTr
+{
+    Q_DECLARE_TR_FUNCTIONS(RankingFormat)
+};
 } // namespace
 
 std::optional<qint64> wholeNumber(double value)
@@ -45,11 +49,11 @@ QString formatRankingValue(RankingMetric metric, double value, const QLocale &lo
 QString valueTitle(RankingMetric metric)
 {
     switch (metric) {
-    case RankingMetric::commands: return tr("Commands");
-    case RankingMetric::duration: return tr("Time");
+    case RankingMetric::commands: return RankingFormatTr::tr("Commands");
+    case RankingMetric::duration: return RankingFormatTr::tr("Time");
     case RankingMetric::tokens:
-    case RankingMetric::aiUsage: return tr("Tokens");
-    case RankingMetric::cost: return tr("Cost");
+    case RankingMetric::aiUsage: return RankingFormatTr::tr("Tokens");
+    case RankingMetric::cost: return RankingFormatTr::tr("Cost");
     }
     return {};
 }
@@ -69,11 +73,11 @@ std::vector<Column> columns(const RankingBoard &board)
 QString columnTitle(const RankingBoard &board, Column column)
 {
     switch (column) {
-    case Column::rank: return tr("Rank");
-    case Column::subject: return !board.rows.empty() && board.rows.front().isTeam() ? tr("Team") : tr("User");
-    case Column::members: return tr("Members");
+    case Column::rank: return RankingFormatTr::tr("Rank");
+    case Column::subject: return !board.rows.empty() && board.rows.front().isTeam() ? RankingFormatTr::tr("Team") : RankingFormatTr::tr("User");
+    case Column::members: return RankingFormatTr::tr("Members");
     case Column::value: return valueTitle(board.metric);
-    case Column::cost: return tr("Cost");
+    case Column::cost: return RankingFormatTr::tr("Cost");
     }
     return {};
 }
@@ -81,8 +85,8 @@ QString columnTitle(const RankingBoard &board, Column column)
 std::vector<InspectorMetric> teamMetrics(const RankingRow &row, RankingMetric metric, const QLocale &locale)
 {
     std::vector<InspectorMetric> metrics{
-        {tr("Rank"), QStringLiteral("#") + QString::number(row.rank)},
-        {tr("Members"), formatGroupedInteger(row.memberCount(), locale)},
+        {RankingFormatTr::tr("Rank"), QStringLiteral("#") + QString::number(row.rank)},
+        {RankingFormatTr::tr("Members"), formatGroupedInteger(row.memberCount(), locale)},
     };
     switch (metric) {
     case RankingMetric::commands:
@@ -91,10 +95,10 @@ std::vector<InspectorMetric> teamMetrics(const RankingRow &row, RankingMetric me
         metrics.push_back({valueTitle(metric), formatRankingValue(metric, row.value, locale)});
         break;
     case RankingMetric::cost:
-        metrics.push_back({tr("Cost"), moneyText(row.value)});
+        metrics.push_back({RankingFormatTr::tr("Cost"), moneyText(row.value)});
         break;
     case RankingMetric::aiUsage:
-        metrics.push_back({tr("Cost"), moneyText(row.cost.value_or(0))});
+        metrics.push_back({RankingFormatTr::tr("Cost"), moneyText(row.cost.value_or(0))});
         break;
     }
     return metrics;

@@ -10,25 +10,29 @@
 namespace RankingRowMenu {
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("RankingRowMenu", text); }
+// Texts in the "RankingRowMenu" context.
+struct RankingRowMenuTr
+{
+    Q_DECLARE_TR_FUNCTIONS(RankingRowMenu)
+};
 } // namespace
 
 void populate(QMenu &menu, const RankingRow &row, const Actions &actions)
 {
     const QString login = row.login();
     if (row.isUser() && !row.isAnonymous && !login.isEmpty()) {
-        QAction *view = menu.addAction(tr("View Profile"));
+        QAction *view = menu.addAction(RankingRowMenuTr::tr("View Profile"));
         view->setObjectName(QStringLiteral("viewProfile"));
         QObject::connect(view, &QAction::triggered, &menu, [open = actions.openProfile, login] {
             if (open)
                 open(login);
         });
         if (const std::optional<QUrl> link = WebLinks::publicProfileWebURL(login)) {
-            QAction *copy = menu.addAction(tr("Copy Profile Link"));
+            QAction *copy = menu.addAction(RankingRowMenuTr::tr("Copy Profile Link"));
             copy->setObjectName(QStringLiteral("copyProfileLink"));
             QObject::connect(copy, &QAction::triggered, &menu,
                              [text = link->toString(QUrl::FullyEncoded)] { copyStringToPasteboard(text); });
-            QAction *open = menu.addAction(tr("Open on ") + actions.siteHost);
+            QAction *open = menu.addAction(RankingRowMenuTr::tr("Open on %1").arg(actions.siteHost));
             open->setObjectName(QStringLiteral("openOnWeb"));
             QObject::connect(open, &QAction::triggered, &menu, [opener = actions.opener, url = *link] {
                 if (opener)
@@ -36,11 +40,11 @@ void populate(QMenu &menu, const RankingRow &row, const Actions &actions)
             });
         }
     } else if (row.isAnonymous) {
-        QAction *note = menu.addAction(tr("This user keeps their profile private."));
+        QAction *note = menu.addAction(RankingRowMenuTr::tr("This user keeps their profile private."));
         note->setObjectName(QStringLiteral("privateNote"));
         note->setEnabled(false);
     }
-    QAction *copyName = menu.addAction(tr("Copy Name"));
+    QAction *copyName = menu.addAction(RankingRowMenuTr::tr("Copy Name"));
     copyName->setObjectName(QStringLiteral("copyName"));
     copyName->setEnabled(!row.isAnonymous);
     QObject::connect(copyName, &QAction::triggered, &menu, [name = row.name] { copyStringToPasteboard(name); });

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
+
 std::vector<ReportsTopSessionsCard::Session> ReportsTopSessionsCard::sessions(const std::optional<QJsonValue> &decoded)
 {
     std::vector<Session> result;
@@ -36,8 +39,9 @@ ReportsTopSessionsCard::ReportsTopSessionsCard(std::vector<Session> sessions,
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("topSessionsList"));
     for (const Session &session : m_sessions) {
-        m_list->addItem(session.sessionId.left(8) + QStringLiteral("  ·  ") + formatCompactCount(session.tokens)
-                        + QStringLiteral(" tokens  ·  ") + formatCostUSD(session.cost));
+        m_list->addItem(tr("%1  ·  %2 tokens  ·  %3", nullptr, int(std::min<qint64>(session.tokens, INT_MAX)))
+                            .arg(session.sessionId.left(8), formatCompactCount(session.tokens),
+                                 formatCostUSD(session.cost)));
     }
     m_list->setMaximumHeight(30 * int(std::max<size_t>(1, m_sessions.size())) + 8);
     column->addWidget(m_list);

@@ -209,7 +209,7 @@ void SecurityLogContent::syncRows()
 
 QString SecurityLogContent::eventCountText(qint64 count)
 {
-    return count == 1 ? tr("1 event") : tr("%1 events").arg(QLocale().toString(count));
+    return count == 1 ? tr("1 event") : tr("%Ln events", nullptr, int(count));
 }
 
 void SecurityLogContent::syncStatusBar()

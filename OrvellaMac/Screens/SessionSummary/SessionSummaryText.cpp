@@ -15,10 +15,11 @@ namespace SessionSummaryText {
 
 namespace {
 
-QString tr(const char *text)
+// Texts in the "SessionSummary" context.
+struct SessionSummaryTr
 {
-    return QCoreApplication::translate("SessionSummary", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SessionSummary)
+};
 
 QString brandName(AgentBrand brand)
 {
@@ -105,16 +106,16 @@ QString activeTimeText(double totalSeconds, double userSeconds, double agentSeco
     const auto compact = [](double seconds) {
         return formatCompactDuration(std::isfinite(seconds) ? integerClamped<qint64>(seconds) : 0);
     };
-    return tr("%1 (you %2, agent %3)").arg(compact(totalSeconds), compact(userSeconds), compact(agentSeconds));
+    return SessionSummaryTr::tr("%1 (you %2, agent %3)").arg(compact(totalSeconds), compact(userSeconds), compact(agentSeconds));
 }
 
 std::vector<TokenSegment> tokenSegments(const SessionDetailData &session)
 {
     return {
-        {QStringLiteral("input"), tr("Input"), session.totalInputTokens},
-        {QStringLiteral("cacheRead"), tr("Cache Read"), session.totalCacheReadTokens},
-        {QStringLiteral("cacheWrite"), tr("Cache Write"), session.totalCacheCreationTokens},
-        {QStringLiteral("output"), tr("Output"), session.totalOutputTokens},
+        {QStringLiteral("input"), SessionSummaryTr::tr("Input"), session.totalInputTokens},
+        {QStringLiteral("cacheRead"), SessionSummaryTr::tr("Cache Read"), session.totalCacheReadTokens},
+        {QStringLiteral("cacheWrite"), SessionSummaryTr::tr("Cache Write"), session.totalCacheCreationTokens},
+        {QStringLiteral("output"), SessionSummaryTr::tr("Output"), session.totalOutputTokens},
     };
 }
 
@@ -195,15 +196,15 @@ QString shareCardTitle(const SessionDetailData &session)
             end = finder.position();
         return first->prompt.left(end);
     }
-    return tr("Coding Agent Session");
+    return SessionSummaryTr::tr("Coding Agent Session");
 }
 
 QString shareCardBrandLine(const SessionDetailData &session)
 {
     const auto brand = session.agentBrand();
     if (!brand)
-        return tr("CODING AGENT SESSION");
-    return *brand == AgentBrand::claude ? tr("CLAUDE CODE SESSION") : tr("CODEX SESSION");
+        return SessionSummaryTr::tr("CODING AGENT SESSION");
+    return *brand == AgentBrand::claude ? SessionSummaryTr::tr("CLAUDE CODE SESSION") : SessionSummaryTr::tr("CODEX SESSION");
 }
 
 std::optional<QString> shareProjectName(const SessionDetailData &session)

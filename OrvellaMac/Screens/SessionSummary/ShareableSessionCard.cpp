@@ -19,10 +19,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// Texts in the "ShareableSessionCard" context.
+struct ShareableSessionCardTr
 {
-    return QCoreApplication::translate("ShareableSessionCard", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ShareableSessionCard)
+};
 
 QColor white(double opacity)
 {
@@ -133,11 +134,11 @@ QString ShareableSessionCard::brandLine() const
 std::vector<ShareableSessionCard::Tile> ShareableSessionCard::statTiles() const
 {
     return {
-        {tr("Tokens"), QStringLiteral("number"),
+        {ShareableSessionCardTr::tr("Tokens"), QStringLiteral("number"),
          formatCompactCount(SessionSummaryText::roundedTokens(m_session.totalTokens)), rgb(0.55, 0.47, 0.95)},
-        {tr("Total Cost"), QStringLiteral("dollarsign.circle.fill"), formatCostUSD(m_session.totalCost),
+        {ShareableSessionCardTr::tr("Total Cost"), QStringLiteral("dollarsign.circle.fill"), formatCostUSD(m_session.totalCost),
          rgb(0.99, 0.72, 0.07)},
-        {tr("Duration"), QStringLiteral("clock.fill"), formatCompactDuration(m_session.duration),
+        {ShareableSessionCardTr::tr("Duration"), QStringLiteral("clock.fill"), formatCompactDuration(m_session.duration),
          rgb(0.35, 0.78, 0.98)},
     };
 }
@@ -146,14 +147,14 @@ std::vector<ShareableSessionCard::Tile> ShareableSessionCard::detailTiles() cons
 {
     std::vector<Tile> tiles;
     if (const auto project = SessionSummaryText::shareProjectName(m_session))
-        tiles.push_back({tr("Project"), QStringLiteral("folder.fill"), *project, {}});
+        tiles.push_back({ShareableSessionCardTr::tr("Project"), QStringLiteral("folder.fill"), *project, {}});
     if (const auto agent = SessionSummaryText::shareAgentText(m_session))
-        tiles.push_back({tr("Agent"), QStringLiteral("sparkles"), *agent, {}});
+        tiles.push_back({ShareableSessionCardTr::tr("Agent"), QStringLiteral("sparkles"), *agent, {}});
     if (const auto terminal = SessionSummaryText::shareTerminalText(m_session))
-        tiles.push_back({tr("Terminal"), QStringLiteral("terminal.fill"), *terminal, {}});
+        tiles.push_back({ShareableSessionCardTr::tr("Terminal"), QStringLiteral("terminal.fill"), *terminal, {}});
     if (const auto location = SessionSummaryText::shareLocationText(m_session))
-        tiles.push_back({tr("Location"), QStringLiteral("mappin.and.ellipse"), *location, {}});
-    tiles.push_back({tr("Started At"), QStringLiteral("clock"),
+        tiles.push_back({ShareableSessionCardTr::tr("Location"), QStringLiteral("mappin.and.ellipse"), *location, {}});
+    tiles.push_back({ShareableSessionCardTr::tr("Started At"), QStringLiteral("clock"),
                      SessionSummaryText::shareStartedAtText(m_session.startTime, m_zone), {}});
     return tiles;
 }
@@ -386,11 +387,11 @@ void ShareableSessionCard::paintFooter(QPainter &painter, double top, const Metr
     painter.setFont(siteFont);
     painter.setPen(Qt::white);
     painter.drawText(QRectF(logo.right() + 8, textTop, 240, siteHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("orvella.dev"));
+                     ShareableSessionCardTr::tr("orvella.dev"));
     painter.setFont(taglineFont);
     painter.setPen(white(0.50));
     painter.drawText(QRectF(logo.right() + 8, textTop + siteHeight + 1, 240, taglineHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, tr("Track your AI coding journey"));
+                     Qt::AlignLeft | Qt::AlignVCenter, ShareableSessionCardTr::tr("Track your AI coding journey"));
 
     const QRectF avatar = avatarRect();
     paintAvatar(painter, avatar);

@@ -11,10 +11,11 @@ namespace SessionWorkspaceRules {
 
 namespace {
 
-QString tr(const char *text)
+// Texts in the "SessionWorkspace" context.
+struct SessionWorkspaceTr
 {
-    return QCoreApplication::translate("SessionWorkspace", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SessionWorkspace)
+};
 
 } // namespace
 
@@ -32,7 +33,7 @@ SessionTab requestedTab(SessionTab current, SessionTab requested, bool isArchive
 
 QString navigationTitle(const SessionDetailData *session)
 {
-    return session ? session->displayTitle() : tr("Session");
+    return session ? session->displayTitle() : SessionWorkspaceTr::tr("Session");
 }
 
 QString navigationSubtitle(const SessionDetailData *session)
@@ -44,7 +45,7 @@ QString navigationSubtitle(const SessionDetailData *session)
 
 QString pickerHelp(bool isArchived)
 {
-    return isArchived ? tr("Archived sessions have no timeline") : tr("Summary or Timeline");
+    return isArchived ? SessionWorkspaceTr::tr("Archived sessions have no timeline") : SessionWorkspaceTr::tr("Summary or Timeline");
 }
 
 QString costMetricText(double cost)
@@ -64,9 +65,9 @@ QString tokensMetricText(double tokens)
 
 std::vector<InspectorMetric> summaryMetrics(const SessionDetailData &session)
 {
-    return {{tr("Duration"), formatCompactDuration(session.duration)},
-            {tr("Tokens"), tokensMetricText(session.totalTokens)},
-            {tr("Cost"), costMetricText(session.totalCost)}};
+    return {{SessionWorkspaceTr::tr("Duration"), formatCompactDuration(session.duration)},
+            {SessionWorkspaceTr::tr("Tokens"), tokensMetricText(session.totalTokens)},
+            {SessionWorkspaceTr::tr("Cost"), costMetricText(session.totalCost)}};
 }
 
 } // namespace SessionWorkspaceRules

@@ -120,7 +120,7 @@ QWidget *TeamDetailView::buildHeader(const TeamDetail &team, std::optional<qint6
 QString TeamDetailView::bannerText(qint64 invitationCount)
 {
     return invitationCount == 1 ? tr("%1 team invitation waiting for your answer.").arg(invitationCount)
-                                : tr("%1 team invitations waiting for your answer.").arg(invitationCount);
+                                : tr("%n team invitations waiting for your answer.", nullptr, int(invitationCount));
 }
 
 QString TeamDetailView::costText(double usd)

@@ -30,7 +30,7 @@ namespace {
 QString memberCountText(qint64 count)
 {
     return count == 1 ? TeamView::tr("%1 member · Last 30 days").arg(count)
-                      : TeamView::tr("%1 members · Last 30 days").arg(count);
+                      : TeamView::tr("%n members · Last 30 days", nullptr, int(count));
 }
 
 void ignoreFailure(const std::exception_ptr &) {}

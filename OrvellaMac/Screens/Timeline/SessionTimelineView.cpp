@@ -498,8 +498,8 @@ QString SessionTimelineView::loadedCountText(qint64 loaded, std::optional<qint64
 {
     const qint64 all = total.value_or(loaded);
     if (loaded < all)
-        return tr("%1 of %2 events loaded").arg(loaded).arg(all);
-    return all == 1 ? tr("1 event") : tr("%1 events").arg(all);
+        return tr("%1 of %n events loaded", nullptr, int(all)).arg(loaded);
+    return all == 1 ? tr("1 event") : tr("%n events", nullptr, int(all));
 }
 
 void SessionTimelineView::syncFooter()

@@ -16,10 +16,11 @@ namespace InspectorTexts {
 
 namespace {
 
-QString tr(const char *text)
+// Texts in the "TimelineInspector" context.
+struct TimelineInspectorTr
 {
-    return QCoreApplication::translate("TimelineInspector", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TimelineInspector)
+};
 
 bool hasText(const std::optional<QString> &text)
 {
@@ -54,10 +55,10 @@ QString fullDateText(const QDateTime &date, const QLocale &locale)
 QString turnTitle(const TimelineTurn &turn)
 {
     if (turn.isSessionStart())
-        return tr("Session Start");
+        return TimelineInspectorTr::tr("Session Start");
     if (turn.hasSystemMessage())
-        return tr("System Message");
-    return tr("Prompt #%1").arg(turn.number);
+        return TimelineInspectorTr::tr("System Message");
+    return TimelineInspectorTr::tr("Prompt #%1").arg(turn.number);
 }
 
 QDateTime turnDate(const TimelineTurn &turn)
@@ -69,7 +70,8 @@ std::optional<Capsule> turnCapsule(const TimelineTurn &turn)
 {
     if (turn.stats.errors <= 0)
         return std::nullopt;
-    const QString title = turn.stats.errors == 1 ? tr("1 error") : tr("%1 errors").arg(turn.stats.errors);
+    const QString title = turn.stats.errors == 1 ? TimelineInspectorTr::tr("1 error")
+                                                 : TimelineInspectorTr::tr("%n errors", nullptr, int(turn.stats.errors));
     return Capsule{title, Tone::Failure};
 }
 
@@ -100,16 +102,16 @@ std::vector<Property> turnTotals(const TimelineTurn &turn, const QLocale &locale
 {
     std::vector<Property> rows;
     auto add = [&rows](const char *label, const QString &value, bool monospaced = false) {
-        rows.push_back({tr(label), value, Tone::Primary, monospaced, value});
+        rows.push_back({TimelineInspectorTr::tr(label), value, Tone::Primary, monospaced, value});
     };
     if (turn.prompt && hasText(turn.prompt->model))
-        add("Model", modelDisplayName(*turn.prompt->model), true);
-    add("Events", formatGroupedInteger(qint64(turn.items.size()), locale));
-    add("Tool Calls", formatGroupedInteger(turn.stats.toolCalls, locale));
-    add("Errors", formatGroupedInteger(turn.stats.errors, locale));
-    add("Tokens", formatGroupedInteger(turn.stats.tokens, locale));
-    add("Cost", formatCostUSD(turn.stats.costUsd));
-    add("Duration", formatCompactDuration(turn.stats.durationSeconds));
+        add(QT_TRANSLATE_NOOP("TimelineInspector", "Model"), modelDisplayName(*turn.prompt->model), true);
+    add(QT_TRANSLATE_NOOP("TimelineInspector", "Events"), formatGroupedInteger(qint64(turn.items.size()), locale));
+    add(QT_TRANSLATE_NOOP("TimelineInspector", "Tool Calls"), formatGroupedInteger(turn.stats.toolCalls, locale));
+    add(QT_TRANSLATE_NOOP("TimelineInspector", "Errors"), formatGroupedInteger(turn.stats.errors, locale));
+    add(QT_TRANSLATE_NOOP("TimelineInspector", "Tokens"), formatGroupedInteger(turn.stats.tokens, locale));
+    add(QT_TRANSLATE_NOOP("TimelineInspector", "Cost"), formatCostUSD(turn.stats.costUsd));
+    add(QT_TRANSLATE_NOOP("TimelineInspector", "Duration"), formatCompactDuration(turn.stats.durationSeconds));
     return rows;
 }
 
@@ -139,9 +141,9 @@ Symbol eventSymbol(const TimelineEvent &event)
 std::optional<Capsule> eventCapsule(const TimelineEvent &event)
 {
     if (event.success == false || hasText(event.extras->error) || (event.statusCode && *event.statusCode >= 400))
-        return Capsule{tr("Failed"), Tone::Failure};
+        return Capsule{TimelineInspectorTr::tr("Failed"), Tone::Failure};
     if (event.success == true)
-        return Capsule{tr("Succeeded"), Tone::Success};
+        return Capsule{TimelineInspectorTr::tr("Succeeded"), Tone::Success};
     return std::nullopt;
 }
 
@@ -198,25 +200,25 @@ std::vector<Property> toolCallStatusRows(const ToolCall &call, const QLocale &lo
     const std::optional<QString> decision = call.decision ? call.decision->extras->decision : std::nullopt;
     const std::optional<QString> source = call.decision ? call.decision->extras->source : std::nullopt;
     switch (classifyToolDecision(decision, source)) {
-    case ToolDecisionClass::Approved: rows.push_back({tr("Decision"), tr("Approved"), Tone::Primary}); break;
-    case ToolDecisionClass::Denied: rows.push_back({tr("Decision"), tr("Denied"), Tone::Failure}); break;
-    case ToolDecisionClass::Aborted: rows.push_back({tr("Decision"), tr("Aborted"), Tone::Warning}); break;
-    case ToolDecisionClass::TimedOut: rows.push_back({tr("Decision"), tr("Timed out"), Tone::Warning}); break;
-    case ToolDecisionClass::Other: rows.push_back({tr("Decision"), tr("Unknown"), Tone::Muted}); break;
+    case ToolDecisionClass::Approved: rows.push_back({TimelineInspectorTr::tr("Decision"), TimelineInspectorTr::tr("Approved"), Tone::Primary}); break;
+    case ToolDecisionClass::Denied: rows.push_back({TimelineInspectorTr::tr("Decision"), TimelineInspectorTr::tr("Denied"), Tone::Failure}); break;
+    case ToolDecisionClass::Aborted: rows.push_back({TimelineInspectorTr::tr("Decision"), TimelineInspectorTr::tr("Aborted"), Tone::Warning}); break;
+    case ToolDecisionClass::TimedOut: rows.push_back({TimelineInspectorTr::tr("Decision"), TimelineInspectorTr::tr("Timed out"), Tone::Warning}); break;
+    case ToolDecisionClass::Other: rows.push_back({TimelineInspectorTr::tr("Decision"), TimelineInspectorTr::tr("Unknown"), Tone::Muted}); break;
     case ToolDecisionClass::None: break;
     }
     if (const std::optional<QString> decidedBy = call.decisionSource(); hasText(decidedBy)
         && *decidedBy != QLatin1StringView("null")) {
         const QString label = decisionSourceLabel(*decidedBy);
-        rows.push_back({tr("Decided By"), label, Tone::Primary, false, label});
+        rows.push_back({TimelineInspectorTr::tr("Decided By"), label, Tone::Primary, false, label});
     }
     if (call.sandbox) {
         const QString summary = call.sandbox->summary(locale);
-        rows.push_back({tr("Sandbox"), summary, Tone::Primary, false, summary});
+        rows.push_back({TimelineInspectorTr::tr("Sandbox"), summary, Tone::Primary, false, summary});
     }
     if (call.result && call.result->durationMs) {
         const QString duration = formatDurationMilliseconds(*call.result->durationMs);
-        rows.push_back({tr("Duration"), duration, Tone::Primary, false, duration});
+        rows.push_back({TimelineInspectorTr::tr("Duration"), duration, Tone::Primary, false, duration});
     }
     return rows;
 }

@@ -94,7 +94,7 @@ bool isIndented(const TimelineRow &row)
 QString turnTitle(const TimelineTurn &turn, const QLocale &locale)
 {
     if (turn.isSessionStart())
-        return timelineTr("Session start");
+        return TimelineText::tr("Session start");
     if (turn.systemMessage) {
         if (turn.systemMessage->prompt) {
             if (const std::optional<QString> tag = leadingTagName(*turn.systemMessage->prompt))
@@ -104,17 +104,18 @@ QString turnTitle(const TimelineTurn &turn, const QLocale &locale)
     }
     const QString preview =
         firstLinePreview(turn.prompt ? turn.prompt->prompt.value_or(QString()) : QString(), 120);
-    return preview.isEmpty() ? timelineTr("Prompt not recorded") : preview;
+    return preview.isEmpty() ? TimelineText::tr("Prompt not recorded") : preview;
 }
 
 QString eventCountText(qint64 count)
 {
-    return count == 1 ? timelineTr("1 event") : timelineTr("%1 events").arg(count);
+    // English reads the singular from its own text: no catalogue holds the English plural forms.
+    return count == 1 ? TimelineText::tr("1 event") : TimelineText::tr("%n events", nullptr, int(count));
 }
 
 QString errorCountText(qint64 count)
 {
-    return count == 1 ? timelineTr("1 error") : timelineTr("%1 errors").arg(count);
+    return count == 1 ? TimelineText::tr("1 error") : TimelineText::tr("%n errors", nullptr, int(count));
 }
 
 QString turnToolTip(const TimelineTurn &turn)
@@ -129,10 +130,10 @@ QString statusLine(const ToolCall &call)
     const TimelineEvent *decision = call.decision ? &*call.decision : nullptr;
     switch (classifyToolDecision(decision ? decision->extras->decision : std::nullopt,
                                  decision ? decision->extras->source : std::nullopt)) {
-    case ToolDecisionClass::Denied: parts << timelineTr("Denied"); break;
-    case ToolDecisionClass::Aborted: parts << timelineTr("Aborted"); break;
-    case ToolDecisionClass::TimedOut: parts << timelineTr("Timed out"); break;
-    case ToolDecisionClass::Other: parts << timelineTr("Unknown"); break;
+    case ToolDecisionClass::Denied: parts << TimelineText::tr("Denied"); break;
+    case ToolDecisionClass::Aborted: parts << TimelineText::tr("Aborted"); break;
+    case ToolDecisionClass::TimedOut: parts << TimelineText::tr("Timed out"); break;
+    case ToolDecisionClass::Other: parts << TimelineText::tr("Unknown"); break;
     case ToolDecisionClass::Approved:
     case ToolDecisionClass::None: break;
     }
@@ -242,13 +243,13 @@ std::optional<Status> status(const TimelineRow &row)
     if (const auto *visible = row.asTurn()) {
         if (visible->turn.stats.errors < 1)
             return std::nullopt;
-        return Status{QStringLiteral("xmark"), Tone::Failure, timelineTr("Errors")};
+        return Status{QStringLiteral("xmark"), Tone::Failure, TimelineText::tr("Errors")};
     }
     if (const TimelineEvent *event = row.asEvent()) {
         if (eventFailed(*event))
-            return Status{QStringLiteral("xmark"), Tone::Failure, timelineTr("Failed")};
+            return Status{QStringLiteral("xmark"), Tone::Failure, TimelineText::tr("Failed")};
         if (event->success == true)
-            return Status{QStringLiteral("checkmark"), Tone::Success, timelineTr("Succeeded")};
+            return Status{QStringLiteral("checkmark"), Tone::Success, TimelineText::tr("Succeeded")};
         return std::nullopt;
     }
     const ToolCallOutcome outcome = row.asToolCall()->outcome();

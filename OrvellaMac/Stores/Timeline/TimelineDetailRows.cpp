@@ -21,7 +21,7 @@ void addRow(std::vector<TimelineDetailRow> &rows, const char *label, const QStri
 {
     if (value.isEmpty())
         return;
-    rows.push_back({timelineTr(label), value, tone, monospaced});
+    rows.push_back({TimelineText::tr(label), value, tone, monospaced});
 }
 
 void addText(std::vector<TimelineDetailRow> &rows, const char *label, const std::optional<QString> &text,
@@ -46,19 +46,19 @@ void addDecisionRow(const TimelineEvent &event, std::vector<TimelineDetailRow> &
 {
     switch (classifyToolDecision(event.extras->decision, event.extras->source)) {
     case ToolDecisionClass::Approved:
-        addRow(rows, "Decision", timelineTr("Approved"), Tone::Success);
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Decision"), TimelineText::tr("Approved"), Tone::Success);
         break;
     case ToolDecisionClass::Denied:
-        addRow(rows, "Decision", timelineTr("Denied"), Tone::Warning);
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Decision"), TimelineText::tr("Denied"), Tone::Warning);
         break;
     case ToolDecisionClass::Aborted:
-        addRow(rows, "Decision", timelineTr("Aborted"), Tone::Warning);
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Decision"), TimelineText::tr("Aborted"), Tone::Warning);
         break;
     case ToolDecisionClass::TimedOut:
-        addRow(rows, "Decision", timelineTr("Timed out"), Tone::Warning);
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Decision"), TimelineText::tr("Timed out"), Tone::Warning);
         break;
     case ToolDecisionClass::Other:
-        addRow(rows, "Decision", event.extras->decision.value_or(QString()), Tone::Warning);
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Decision"), event.extras->decision.value_or(QString()), Tone::Warning);
         break;
     case ToolDecisionClass::None:
         break;
@@ -95,7 +95,7 @@ QString decisionSourceLabel(const QString &source)
     const QString lowered = source.toLower();
     for (const auto &entry : known) {
         if (lowered == QLatin1StringView(entry.source))
-            return timelineTr(entry.label);
+            return TimelineText::tr(entry.label);
     }
     return QCoreApplication::translate("Timeline", source.toUtf8().constData());
 }
@@ -103,30 +103,30 @@ QString decisionSourceLabel(const QString &source)
 void appendEventDetailRows(const TimelineEvent &event, std::vector<TimelineDetailRow> &rows)
 {
     if (event.kind == AgentEventKind::Other)
-        addRow(rows, "Event", event.eventName, Tone::Normal, true);
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Event"), event.eventName, Tone::Normal, true);
     if (event.model && !event.model->isEmpty())
-        addRow(rows, "Model", modelDetailText(*event.model));
-    addText(rows, "Provider", event.extras->provider);
-    addText(rows, "Tool", event.extras->toolName, true);
-    addText(rows, "Language", event.extras->language);
-    addText(rows, "Event kind", event.extras->eventKind, true);
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Model"), modelDetailText(*event.model));
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Provider"), event.extras->provider);
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Tool"), event.extras->toolName, true);
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Language"), event.extras->language);
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Event kind"), event.extras->eventKind, true);
 }
 
 void appendStatusDetailRows(const TimelineEvent &event, const QLocale &, std::vector<TimelineDetailRow> &rows)
 {
     if (event.success)
-        addRow(rows, "Status", *event.success ? timelineTr("Succeeded") : timelineTr("Failed"),
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Status"), *event.success ? TimelineText::tr("Succeeded") : TimelineText::tr("Failed"),
                *event.success ? Tone::Success : Tone::Failure);
     if (event.durationMs)
-        addRow(rows, "Duration", formatDurationMilliseconds(*event.durationMs));
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Duration"), formatDurationMilliseconds(*event.durationMs));
     if (event.statusCode)
-        addRow(rows, "Status code", QString::number(*event.statusCode),
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Status code"), QString::number(*event.statusCode),
                *event.statusCode >= 400 ? Tone::Failure : Tone::Normal);
     addDecisionRow(event, rows);
     if (event.extras->source)
-        addRow(rows, "Decision source", decisionSourceLabel(*event.extras->source));
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Decision source"), decisionSourceLabel(*event.extras->source));
     if (event.extras->attempt)
-        addRow(rows, "Attempt", QString::number(*event.extras->attempt));
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Attempt"), QString::number(*event.extras->attempt));
 }
 
 void appendTokenDetailRows(const TimelineEvent &event, std::vector<TimelineDetailRow> &rows)
@@ -134,43 +134,43 @@ void appendTokenDetailRows(const TimelineEvent &event, std::vector<TimelineDetai
     if (const std::optional<TimelineTokenBreakdown> b = event.tokenBreakdown()) {
         const qint64 total = b->input + b->cacheRead + b->cacheWrite + b->output;
         if (total >= 1) {
-            addRow(rows, "Tokens", grouped(total));
-            addRow(rows, "Input", grouped(b->input));
+            addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Tokens"), grouped(total));
+            addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Input"), grouped(b->input));
             if (b->cacheRead >= 1)
-                addRow(rows, "Cache Read", grouped(b->cacheRead));
+                addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Cache Read"), grouped(b->cacheRead));
             if (b->cacheWrite >= 1)
-                addRow(rows, "Cache Creation", grouped(b->cacheWrite));
-            addRow(rows, "Output", grouped(b->output));
+                addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Cache Creation"), grouped(b->cacheWrite));
+            addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Output"), grouped(b->output));
             if (b->reasoning >= 1)
-                addRow(rows, "Reasoning (in output)", grouped(b->reasoning), Tone::Muted);
+                addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Reasoning (in output)"), grouped(b->reasoning), Tone::Muted);
         }
     }
     if (event.extras->toolTokens && *event.extras->toolTokens >= 1)
-        addRow(rows, "Tool tokens", grouped(*event.extras->toolTokens));
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Tool tokens"), grouped(*event.extras->toolTokens));
     if (event.costUsd && *event.costUsd > 0)
-        addRow(rows, "Cost", formatCostUSD(*event.costUsd));
+        addRow(rows, QT_TRANSLATE_NOOP("Timeline", "Cost"), formatCostUSD(*event.costUsd));
 }
 
 void appendIdentifierDetailRows(const TimelineEvent &event, std::vector<TimelineDetailRow> &rows)
 {
-    addText(rows, "Request ID", event.extras->requestId, true);
-    addText(rows, "Call ID", event.extras->callId, true);
-    addText(rows, "Speed", event.extras->speed);
-    addText(rows, "Effort", event.extras->reasoningEffort);
-    addText(rows, "Query source", event.extras->querySource);
-    addText(rows, "Entrypoint", event.extras->entrypoint);
-    addGrouped(rows, "Prompt length", event.promptLength);
-    addGrouped(rows, "Response length", event.extras->responseLength);
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Request ID"), event.extras->requestId, true);
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Call ID"), event.extras->callId, true);
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Speed"), event.extras->speed);
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Effort"), event.extras->reasoningEffort);
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Query source"), event.extras->querySource);
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Entrypoint"), event.extras->entrypoint);
+    addGrouped(rows, QT_TRANSLATE_NOOP("Timeline", "Prompt length"), event.promptLength);
+    addGrouped(rows, QT_TRANSLATE_NOOP("Timeline", "Response length"), event.extras->responseLength);
 }
 
 void appendConfigurationDetailRows(const TimelineEvent &event, std::vector<TimelineDetailRow> &rows)
 {
-    addText(rows, "Approval policy", event.extras->approvalPolicy);
-    addText(rows, "Sandbox policy", event.extras->sandboxPolicy);
-    addRow(rows, "MCP servers", event.extras->mcpServers.join(QStringLiteral(", ")));
-    addText(rows, "Profile", event.extras->profile);
-    addText(rows, "Auth mode", event.extras->authMode);
-    addGrouped(rows, "Context window", event.extras->contextWindow);
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Approval policy"), event.extras->approvalPolicy);
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Sandbox policy"), event.extras->sandboxPolicy);
+    addRow(rows, QT_TRANSLATE_NOOP("Timeline", "MCP servers"), event.extras->mcpServers.join(QStringLiteral(", ")));
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Profile"), event.extras->profile);
+    addText(rows, QT_TRANSLATE_NOOP("Timeline", "Auth mode"), event.extras->authMode);
+    addGrouped(rows, QT_TRANSLATE_NOOP("Timeline", "Context window"), event.extras->contextWindow);
 }
 
 std::vector<TimelineDetailRow> attributeDetailRows(const TimelineEvent &event, const QLocale &locale)

@@ -9,11 +9,14 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 QString failedText()
 {
-    return timelineTr("Failed");
+    return TimelineText::tr("Failed");
 }
 
 std::optional<qint64> attributeInt(const TimelineEvent &event, const QString &key)
@@ -65,13 +68,13 @@ std::optional<QString> decisionText(const TimelineEvent &event)
 {
     switch (classifyToolDecision(event.extras->decision, event.extras->source)) {
     case ToolDecisionClass::Approved:
-        return timelineTr("Approved");
+        return TimelineText::tr("Approved");
     case ToolDecisionClass::Denied:
-        return timelineTr("Denied");
+        return TimelineText::tr("Denied");
     case ToolDecisionClass::Aborted:
-        return timelineTr("Aborted");
+        return TimelineText::tr("Aborted");
     case ToolDecisionClass::TimedOut:
-        return timelineTr("Timed out");
+        return TimelineText::tr("Timed out");
     case ToolDecisionClass::Other:
         return event.extras->decision.value_or(QString());
     case ToolDecisionClass::None:
@@ -111,8 +114,8 @@ QString summarizePrompt(const TimelineEvent &event, const QLocale &)
     if (std::optional<QString> command = event.attributeText(QStringLiteral("command_name")))
         return QLatin1Char('/') + *command;
     if (!event.promptLength)
-        return timelineTr("Prompt text not recorded");
-    return timelineTr("%1 characters").arg(*event.promptLength);
+        return TimelineText::tr("Prompt text not recorded");
+    return TimelineText::tr("%n characters", nullptr, int(*event.promptLength));
 }
 
 QString summarizeInjectedPrompt(const TimelineEvent &event, const QLocale &locale)
@@ -129,8 +132,8 @@ QString summarizeResponse(const TimelineEvent &event, const QLocale &)
     if (event.extras->response && !event.extras->response->isEmpty())
         return firstLinePreview(*event.extras->response, previewLimit);
     if (!event.extras->responseLength)
-        return timelineTr("Response text not recorded");
-    return timelineTr("%1 characters").arg(*event.extras->responseLength);
+        return TimelineText::tr("Response text not recorded");
+    return TimelineText::tr("%n characters", nullptr, int(*event.extras->responseLength));
 }
 
 QString summarizeToolResult(const TimelineEvent &event, const QLocale &)
@@ -164,9 +167,10 @@ QString summarizeSubagent(const TimelineEvent &event, const QLocale &locale)
     QStringList parts;
     appendNonEmpty(parts, event.attributeText(QStringLiteral("agent_type")));
     if (std::optional<qint64> uses = attributeInt(event, QStringLiteral("total_tool_uses")))
-        parts.append(timelineTr("%1 tool uses").arg(*uses));
+        parts.append(TimelineText::tr("%n tool uses", nullptr, int(*uses)));
     if (std::optional<qint64> tokens = attributeInt(event, QStringLiteral("total_tokens")))
-        parts.append(timelineTr("%1 tokens").arg(formatLocalizedCompactInt(*tokens, locale)));
+        parts.append(TimelineText::tr("%1 tokens", nullptr, int(std::min<qint64>(*tokens, INT_MAX)))
+                         .arg(formatLocalizedCompactInt(*tokens, locale)));
     if (std::optional<qint64> duration = attributeInt(event, QStringLiteral("duration_ms")))
         parts.append(formatDurationMilliseconds(*duration));
     else
@@ -181,7 +185,8 @@ QString summarizeApiRequest(const TimelineEvent &event, const QLocale &locale)
     if (std::optional<TimelineTokenBreakdown> tokens = event.tokenBreakdown()) {
         const qint64 total = tokens->input + tokens->cacheRead + tokens->cacheWrite + tokens->output;
         if (total > 0)
-            parts.append(timelineTr("%1 tokens").arg(formatLocalizedCompactInt(total, locale)));
+            parts.append(TimelineText::tr("%1 tokens", nullptr, int(std::min<qint64>(total, INT_MAX)))
+                             .arg(formatLocalizedCompactInt(total, locale)));
     }
     if (event.costUsd && *event.costUsd > 0)
         parts.append(formatCostUSD(*event.costUsd));
@@ -209,7 +214,7 @@ QString summarizeTurnTtft(const TimelineEvent &event, const QLocale &)
 {
     if (!event.durationMs)
         return QString();
-    return timelineTr("First token after %1").arg(formatDurationMilliseconds(*event.durationMs));
+    return TimelineText::tr("First token after %1").arg(formatDurationMilliseconds(*event.durationMs));
 }
 
 QString summarizeTurnCost(const TimelineEvent &event, const QLocale &)
@@ -246,7 +251,7 @@ QString summarizeApiError(const TimelineEvent &event, const QLocale &)
         parts.append(QStringLiteral("HTTP ") + QString::number(*event.statusCode));
     if (event.extras->error && !event.extras->error->isEmpty())
         appendNonEmpty(parts, firstLinePreview(*event.extras->error, previewLimit));
-    return parts.isEmpty() ? timelineTr("Request failed") : joinSummaryParts(parts);
+    return parts.isEmpty() ? TimelineText::tr("Request failed") : joinSummaryParts(parts);
 }
 
 QString summarizeRefusal(const TimelineEvent &event, const QLocale &)
@@ -263,7 +268,7 @@ QString summarizeRetriesExhausted(const TimelineEvent &event, const QLocale &)
     if (!attempts)
         attempts = event.extras->attempt;
     if (attempts)
-        parts.append(timelineTr("%1 attempts").arg(*attempts));
+        parts.append(TimelineText::tr("%n attempts", nullptr, int(*attempts)));
     if (event.extras->error && !event.extras->error->isEmpty())
         appendNonEmpty(parts, firstLinePreview(*event.extras->error, previewLimit));
     return joinSummaryParts(parts);

@@ -107,11 +107,6 @@ bool isTagNameCharacter(QChar c)
 
 } // namespace
 
-QString timelineTr(const char *text)
-{
-    return QCoreApplication::translate("Timeline", text);
-}
-
 bool isBlankCharacter(QChar c)
 {
     return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
@@ -13,8 +14,12 @@ class TimelineAttributeValue;
 // text primitives they share. Lengths and limits count characters (grapheme clusters). All are
 // pure and may be called from any thread.
 
-// The text translated in the timeline's context ("Timeline").
-QString timelineTr(const char *text);
+// The timeline's translation context ("Timeline"): TimelineText::tr("…"), seen by lupdate under
+// the same context the texts are looked up in at run time.
+struct TimelineText
+{
+    Q_DECLARE_TR_FUNCTIONS(Timeline)
+};
 
 // A tab or a Unicode space separator: white space that is not a line break.
 bool isBlankCharacter(QChar c);
