@@ -39,9 +39,9 @@ QString trend(double change, const QLocale &locale)
 
 QString trendAccessibilityLabel(double change, const QLocale &locale)
 {
-    const QString direction = change >= 0 ? QCoreApplication::translate("TrendText", "Up ")
-                                          : QCoreApplication::translate("TrendText", "Down ");
-    return direction + formatWholePercent(std::fabs(change), locale);
+    const QString percent = formatWholePercent(std::fabs(change), locale);
+    return change >= 0 ? QCoreApplication::translate("TrendText", "Up %1").arg(percent)
+                       : QCoreApplication::translate("TrendText", "Down %1").arg(percent);
 }
 
 QString modelName(const QString &name, bool showsProvider)

@@ -6,6 +6,7 @@
 #include "UI/StyledCellDelegate.h"
 #include "UI/SymbolPainter.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -95,6 +96,25 @@ CapsuleBadge::CapsuleBadge(QString title, DualColor tint, std::optional<QString>
     setObjectName(QStringLiteral("capsuleBadge"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAccessibleName(m_title);
+}
+
+void CapsuleBadge::setTitle(const QString &title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    setAccessibleName(m_title);
+    updateGeometry();
+    update();
+}
+
+void CapsuleBadge::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    if (const std::optional<QString> title = builtInTitle())
+        setTitle(*title);
 }
 
 QFont CapsuleBadge::badgeFont(const QFont &base)
@@ -200,36 +220,81 @@ QHBoxLayout *singleViewLayout(QWidget *owner)
     return layout;
 }
 
+QString defaultBadgeTitle()
+{
+    return QCoreApplication::translate("Badges", "Default");
+}
+
+QString archivedBadgeTitle()
+{
+    return QCoreApplication::translate("Badges", "Archived");
+}
+
+QString experimentalBadgeTitle()
+{
+    return QCoreApplication::translate("Badges", "Experimental");
+}
+
 } // namespace
 
 DefaultBadge::DefaultBadge(QWidget *parent)
-    : CapsuleBadge(QCoreApplication::translate("Badges", "Default"), VisualColors::accent(), std::nullopt, parent)
+    : CapsuleBadge(defaultBadgeTitle(), VisualColors::accent(), std::nullopt, parent)
 {
 }
 
-ArchivedBadge::ArchivedBadge(QWidget *parent)
-    : CapsuleBadge(QCoreApplication::translate("Badges", "Archived"), VisualColors::secondary(),
-                   QStringLiteral("archivebox"), parent)
+std::optional<QString> DefaultBadge::builtInTitle() const
 {
+    return defaultBadgeTitle();
+}
+
+ArchivedBadge::ArchivedBadge(QWidget *parent)
+    : CapsuleBadge(archivedBadgeTitle(), VisualColors::secondary(), QStringLiteral("archivebox"), parent)
+{
+}
+
+std::optional<QString> ArchivedBadge::builtInTitle() const
+{
+    return archivedBadgeTitle();
 }
 
 RoleBadge::RoleBadge(const QString &role, QWidget *parent)
     : CapsuleBadge(BadgeText::role(role).title,
                    BadgeText::role(role).isNeutral ? VisualColors::secondary() : VisualColors::accent(), std::nullopt, parent)
+    , m_role(role)
 {
+}
+
+std::optional<QString> RoleBadge::builtInTitle() const
+{
+    return BadgeText::role(m_role).title;
 }
 
 ExperimentalBadge::ExperimentalBadge(bool isCompact, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("experimentalBadge"));
-    const QString title = QCoreApplication::translate("Badges", "Experimental");
     QHBoxLayout *layout = singleViewLayout(this);
-    if (!isCompact) {
-        layout->addWidget(new CapsuleBadge(title, VisualColors::warning(), std::nullopt, this));
+    if (isCompact)
+        layout->addWidget(new GlyphLabel(QStringLiteral("flask"), QString(), VisualColors::warning(), this));
+    else
+        layout->addWidget(m_capsule = new CapsuleBadge(experimentalBadgeTitle(), VisualColors::warning(), std::nullopt, this));
+    retranslateUi();
+}
+
+void ExperimentalBadge::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+void ExperimentalBadge::retranslateUi()
+{
+    const QString title = experimentalBadgeTitle();
+    if (m_capsule) {
+        m_capsule->setTitle(title);
         return;
     }
-    layout->addWidget(new GlyphLabel(QStringLiteral("flask"), QString(), VisualColors::warning(), this));
     setToolTip(title);
     setAccessibleName(title);
 }
@@ -258,6 +323,7 @@ OutcomeBadge::OutcomeBadge(bool isSuccess, Style style, const QString &successTi
 TrendText::TrendText(double change, QWidget *parent)
     : TintedLabel(BadgeText::trend(change, parent ? parent->locale() : QLocale()),
                   change >= 0 ? VisualColors::success() : VisualColors::danger(), parent)
+    , m_change(change)
 {
     setObjectName(QStringLiteral("trendText"));
     QFont font = this->font();
@@ -265,6 +331,13 @@ TrendText::TrendText(double change, QWidget *parent)
     font.setWeight(QFont::DemiBold);
     setFont(font);
     setAccessibleName(BadgeText::trendAccessibilityLabel(change, locale()));
+}
+
+void TrendText::changeEvent(QEvent *event)
+{
+    TintedLabel::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(BadgeText::trendAccessibilityLabel(m_change, locale()));
 }
 
 AiModelLabel::AiModelLabel(const QString &name, double markSize, bool showsProvider, QWidget *parent)

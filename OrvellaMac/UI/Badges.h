@@ -61,6 +61,7 @@ public:
     DualColor tint() const { return m_tint; }
     std::optional<QString> systemImage() const { return m_systemImage; }
     bool isNeutral() const { return isNeutralTint(m_tint); }
+    void setTitle(const QString &title);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -74,7 +75,11 @@ public:
                              const QString &title, const DualColor &tint, const std::optional<QString> &systemImage);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // The title in the current language for a badge whose title is its own; a caller's title
+    // is none and stays as given.
+    virtual std::optional<QString> builtInTitle() const { return std::nullopt; }
 
 private:
     QString m_title;
@@ -110,6 +115,9 @@ class DefaultBadge : public CapsuleBadge
 
 public:
     explicit DefaultBadge(QWidget *parent = nullptr);
+
+protected:
+    std::optional<QString> builtInTitle() const override;
 };
 
 class ArchivedBadge : public CapsuleBadge
@@ -118,6 +126,9 @@ class ArchivedBadge : public CapsuleBadge
 
 public:
     explicit ArchivedBadge(QWidget *parent = nullptr);
+
+protected:
+    std::optional<QString> builtInTitle() const override;
 };
 
 // A team member's role: known roles by their title, others with each word capitalised; only
@@ -128,6 +139,12 @@ class RoleBadge : public CapsuleBadge
 
 public:
     explicit RoleBadge(const QString &role, QWidget *parent = nullptr);
+
+protected:
+    std::optional<QString> builtInTitle() const override;
+
+private:
+    QString m_role;
 };
 
 // "Experimental" in a warning capsule, or compactly as a flask symbol with that help text.
@@ -137,6 +154,14 @@ class ExperimentalBadge : public QWidget
 
 public:
     explicit ExperimentalBadge(bool isCompact, QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    CapsuleBadge *m_capsule = nullptr;
 };
 
 // One of two outcomes as a capsule, a symbol with its title, or the symbol alone; a failure's
@@ -159,6 +184,12 @@ class TrendText : public TintedLabel
 
 public:
     explicit TrendText(double change, QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    double m_change;
 };
 
 // A model's name with its provider's mark or family symbol before it.

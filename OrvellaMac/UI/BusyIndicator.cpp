@@ -1,5 +1,6 @@
 #include "BusyIndicator.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -17,9 +18,26 @@ BusyIndicator::BusyIndicator(int diameter, QWidget *parent)
 {
     setObjectName(QStringLiteral("busyIndicator"));
     setFixedSize(diameter, diameter);
-    setAccessibleName(tr("In progress"));
+    m_ownAccessibleName = defaultAccessibleName();
+    setAccessibleName(m_ownAccessibleName);
     m_timer.setInterval(stepMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &BusyIndicator::advance);
+}
+
+QString BusyIndicator::defaultAccessibleName()
+{
+    return tr("In progress");
+}
+
+void BusyIndicator::changeEvent(QEvent *event)
+{
+    // Only the built-in name follows the language: a holder that named the indicator itself
+    // names it again (a parent hears of the change before its children).
+    if (event->type() == QEvent::LanguageChange && accessibleName() == m_ownAccessibleName) {
+        m_ownAccessibleName = defaultAccessibleName();
+        setAccessibleName(m_ownAccessibleName);
+    }
+    QWidget::changeEvent(event);
 }
 
 void BusyIndicator::advance()

@@ -24,12 +24,16 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    static QString defaultAccessibleName();
+
     int m_diameter;
+    QString m_ownAccessibleName;
     int m_phase = 0;
     QTimer m_timer;
 };

@@ -2,6 +2,7 @@
 
 #include "Palette.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -21,9 +22,21 @@ void ChipButton::setOn(bool on)
     QFont chipFont = font();
     chipFont.setWeight(on ? QFont::DemiBold : QFont::Normal);
     setFont(chipFont);
-    setAccessibleDescription(on ? tr("selected") : QString());
+    updateAccessibleDescription();
     updateGeometry();
     update();
+}
+
+void ChipButton::changeEvent(QEvent *event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        updateAccessibleDescription();
+}
+
+void ChipButton::updateAccessibleDescription()
+{
+    setAccessibleDescription(m_isOn ? tr("selected") : QString());
 }
 
 QSize ChipButton::sizeHint() const

@@ -31,9 +31,12 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void updateAccessibleDescription();
+
     std::optional<QColor> m_dot;
     bool m_isOn = false;
 };

@@ -78,7 +78,7 @@ CodeBlock::CodeBlock(QString code, Language language, std::optional<int> maxHeig
     auto *header = new QHBoxLayout;
     header->setContentsMargins(10, 6, 10, 6);
     header->setSpacing(8);
-    m_lineCount = new QLabel(lineCountText(lineCount()), this);
+    m_lineCount = new QLabel(this);
     m_lineCount->setObjectName(QStringLiteral("lineCount"));
     m_lineCount->setForegroundRole(QPalette::PlaceholderText);
     header->addWidget(m_lineCount);
@@ -88,12 +88,10 @@ CodeBlock::CodeBlock(QString code, Language language, std::optional<int> maxHeig
     m_wrapToggle->setCheckable(true);
     m_wrapToggle->setChecked(true);
     m_wrapToggle->setAutoRaise(true);
-    m_wrapToggle->setText(tr("Wrap Lines"));
-    m_wrapToggle->setToolTip(tr("Wrap Lines"));
     m_wrapToggle->setIcon(symbolIcon(QStringLiteral("text.word.spacing"), palette()));
     connect(m_wrapToggle, &QToolButton::toggled, this, &CodeBlock::setWraps);
     header->addWidget(m_wrapToggle);
-    m_copyButton = new CopyButton(tr("Copy"), [this] { copyStringToPasteboard(m_code); }, this);
+    m_copyButton = new CopyButton(QString(), [this] { copyStringToPasteboard(m_code); }, this);
     header->addWidget(m_copyButton);
     layout->addLayout(header);
 
@@ -120,6 +118,7 @@ CodeBlock::CodeBlock(QString code, Language language, std::optional<int> maxHeig
     layout->addWidget(m_text);
     m_text->viewport()->installEventFilter(this);
     setWraps(true);
+    retranslateUi();
 }
 
 qsizetype CodeBlock::lineCount() const
@@ -176,7 +175,17 @@ void CodeBlock::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange && m_highlighter)
         m_highlighter->setDark(DualColor::isDarkPalette(palette()));
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
     QFrame::changeEvent(event);
+}
+
+void CodeBlock::retranslateUi()
+{
+    m_lineCount->setText(lineCountText(lineCount()));
+    m_wrapToggle->setText(tr("Wrap Lines"));
+    m_wrapToggle->setToolTip(tr("Wrap Lines"));
+    m_copyButton->setTitle(tr("Copy"));
 }
 
 void CodeBlock::paintEvent(QPaintEvent *)
@@ -207,9 +216,16 @@ CopyableCommand::CopyableCommand(QString command, std::optional<QString> title, 
     line->setTextInteractionFlags(Qt::TextSelectableByMouse);
     texts->addWidget(line);
     layout->addLayout(texts, 1);
-    auto *copy = new CopyButton(tr("Copy Command"), [command] { copyStringToPasteboard(command); }, this);
-    copy->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    layout->addWidget(copy);
+    m_copyButton = new CopyButton(tr("Copy Command"), [command] { copyStringToPasteboard(command); }, this);
+    m_copyButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    layout->addWidget(m_copyButton);
+}
+
+void CopyableCommand::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_copyButton->setTitle(tr("Copy Command"));
+    QFrame::changeEvent(event);
 }
 
 void CopyableCommand::paintEvent(QPaintEvent *)

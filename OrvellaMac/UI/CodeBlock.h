@@ -33,6 +33,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void retranslateUi();
     void setWraps(bool wraps);
     void fitTextHeight();
 
@@ -58,7 +59,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool m_showsBackground;
+    CopyButton *m_copyButton;
 };

@@ -59,6 +59,17 @@ QString ContentUnavailableView::title() const
     return m_title->text();
 }
 
+void ContentUnavailableView::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+void ContentUnavailableView::setDescriptionText(const QString &description)
+{
+    if (m_description)
+        m_description->setText(description);
+}
+
 std::optional<QString> ContentUnavailableView::description() const
 {
     if (!m_description)

@@ -18,9 +18,12 @@ public:
                            const std::optional<QString> &description, QWidget *parent = nullptr);
 
     QString title() const;
+    void setTitle(const QString &title);
     QString systemImage() const { return m_systemImage; }
     // Absent when the view has no description.
     std::optional<QString> description() const;
+    // Replaces the description's text; a view built without one stays without.
+    void setDescriptionText(const QString &description);
     // Adds a control to the actions row (shown only once it holds one).
     void addAction(QWidget *control);
     QLabel *descriptionLabel() const { return m_description; }

@@ -68,9 +68,15 @@ void CopyButton::hideEvent(QHideEvent *event)
     QToolButton::hideEvent(event);
 }
 
+void CopyButton::setTitle(const QString &title)
+{
+    m_title = title;
+    refresh();
+}
+
 void CopyButton::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange)
         refresh();
     QToolButton::changeEvent(event);
 }

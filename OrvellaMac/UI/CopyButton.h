@@ -20,6 +20,8 @@ public:
     CopyButton(QString title, std::function<void()> copy, QWidget *parent = nullptr);
 
     bool didCopy() const { return m_didCopy; }
+    // The caller's title, shown while no copy has just happened.
+    void setTitle(const QString &title);
 
 protected:
     void hideEvent(QHideEvent *event) override;

@@ -3,13 +3,36 @@
 #include "Core/Overloaded.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
 
 EmptyStateView::EmptyStateView(const EmptyStatePreset &preset, QWidget *parent)
     : ContentUnavailableView(titleFor(preset), symbolFor(preset), descriptionFor(preset), parent)
+    , m_preset(preset)
 {
     setObjectName(QStringLiteral("emptyStateView"));
     addActions(preset);
+    retranslateUi();
+}
+
+void EmptyStateView::changeEvent(QEvent *event)
+{
+    ContentUnavailableView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+void EmptyStateView::retranslateUi()
+{
+    setTitle(titleFor(m_preset));
+    if (const std::optional<QString> description = descriptionFor(m_preset))
+        setDescriptionText(*description);
+    if (m_setUpButton)
+        m_setUpButton->setText(tr("Set Up This Computer…"));
+    if (m_docsButton)
+        m_docsButton->setText(tr("Open Docs"));
+    if (m_resetButton)
+        m_resetButton->setText(tr("Reset Filters"));
 }
 
 QString EmptyStateView::titleFor(const EmptyStatePreset &preset)
@@ -54,23 +77,23 @@ std::optional<QString> EmptyStateView::descriptionFor(const EmptyStatePreset &pr
 void EmptyStateView::addActions(const EmptyStatePreset &preset)
 {
     if (std::holds_alternative<EmptyStatePreset::SetupNeeded>(preset.value)) {
-        auto *setUp = new QPushButton(tr("Set Up This Computer…"), this);
-        setUp->setObjectName(QStringLiteral("setUpThisMacButton"));
-        connect(setUp, &QPushButton::clicked, this, &EmptyStateView::setUpThisMacRequested);
-        addAction(setUp);
-        auto *docs = new QPushButton(tr("Open Docs"), this);
-        docs->setObjectName(QStringLiteral("openDocsButton"));
-        docs->setFlat(true);
-        connect(docs, &QPushButton::clicked, this, &EmptyStateView::openDocsRequested);
-        addAction(docs);
+        m_setUpButton = new QPushButton(this);
+        m_setUpButton->setObjectName(QStringLiteral("setUpThisMacButton"));
+        connect(m_setUpButton, &QPushButton::clicked, this, &EmptyStateView::setUpThisMacRequested);
+        addAction(m_setUpButton);
+        m_docsButton = new QPushButton(this);
+        m_docsButton->setObjectName(QStringLiteral("openDocsButton"));
+        m_docsButton->setFlat(true);
+        connect(m_docsButton, &QPushButton::clicked, this, &EmptyStateView::openDocsRequested);
+        addAction(m_docsButton);
     } else if (const auto *filtered = std::get_if<EmptyStatePreset::Filtered>(&preset.value)) {
-        auto *reset = new QPushButton(tr("Reset Filters"), this);
-        reset->setObjectName(QStringLiteral("resetFiltersButton"));
-        connect(reset, &QPushButton::clicked, this, [action = filtered->reset] {
+        m_resetButton = new QPushButton(this);
+        m_resetButton->setObjectName(QStringLiteral("resetFiltersButton"));
+        connect(m_resetButton, &QPushButton::clicked, this, [action = filtered->reset] {
             if (action)
                 action();
         });
-        addAction(reset);
+        addAction(m_resetButton);
     }
 }
 

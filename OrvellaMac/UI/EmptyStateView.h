@@ -6,6 +6,8 @@
 #include <optional>
 #include <variant>
 
+class QPushButton;
+
 // One of the four empty states a screen can show.
 struct EmptyStatePreset
 {
@@ -41,9 +43,19 @@ Q_SIGNALS:
     void setUpThisMacRequested();
     void openDocsRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     static QString titleFor(const EmptyStatePreset &preset);
     static QString symbolFor(const EmptyStatePreset &preset);
     static std::optional<QString> descriptionFor(const EmptyStatePreset &preset);
     void addActions(const EmptyStatePreset &preset);
+    // The built-in presets' texts and the action buttons; a caller's title and message stay.
+    void retranslateUi();
+
+    EmptyStatePreset m_preset;
+    QPushButton *m_setUpButton = nullptr;
+    QPushButton *m_docsButton = nullptr;
+    QPushButton *m_resetButton = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "Palette.h"
 #include "SymbolIcon.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -37,21 +38,37 @@ ErrorBanner::ErrorBanner(const QString &message, Retry retry, Dismiss dismiss, Q
     layout->addSpacing(8);
 
     if (retry) {
-        auto *button = new QPushButton(tr("Retry"), this);
-        button->setObjectName(QStringLiteral("bannerRetryButton"));
-        connect(button, &QPushButton::clicked, this, [retry] { startDetached(retry); });
-        layout->addWidget(button, 0, Qt::AlignTop);
+        m_retryButton = new QPushButton(this);
+        m_retryButton->setObjectName(QStringLiteral("bannerRetryButton"));
+        connect(m_retryButton, &QPushButton::clicked, this, [retry] { startDetached(retry); });
+        layout->addWidget(m_retryButton, 0, Qt::AlignTop);
     }
     if (dismiss) {
-        auto *button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("bannerDismissButton"));
-        button->setIcon(SymbolIcon::icon(QStringLiteral("xmark")));
-        button->setText(tr("Dismiss"));
-        button->setToolTip(tr("Dismiss"));
-        button->setAccessibleName(tr("Dismiss"));
-        button->setAutoRaise(true);
-        connect(button, &QToolButton::clicked, this, [dismiss] { dismiss(); });
-        layout->addWidget(button, 0, Qt::AlignTop);
+        m_dismissButton = new QToolButton(this);
+        m_dismissButton->setObjectName(QStringLiteral("bannerDismissButton"));
+        m_dismissButton->setIcon(SymbolIcon::icon(QStringLiteral("xmark")));
+        m_dismissButton->setAutoRaise(true);
+        connect(m_dismissButton, &QToolButton::clicked, this, [dismiss] { dismiss(); });
+        layout->addWidget(m_dismissButton, 0, Qt::AlignTop);
+    }
+    retranslateUi();
+}
+
+void ErrorBanner::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+void ErrorBanner::retranslateUi()
+{
+    if (m_retryButton)
+        m_retryButton->setText(tr("Retry"));
+    if (m_dismissButton) {
+        m_dismissButton->setText(tr("Dismiss"));
+        m_dismissButton->setToolTip(tr("Dismiss"));
+        m_dismissButton->setAccessibleName(tr("Dismiss"));
     }
 }
 

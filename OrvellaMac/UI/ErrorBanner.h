@@ -7,6 +7,7 @@
 
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 // The slim inline failure strip: a warning symbol, the message (verbatim, at most two lines),
 // "Retry" when a retry action is given and a dismiss button when a dismiss action is given.
@@ -25,8 +26,13 @@ public:
     QLabel *messageLabel() const { return m_message; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void retranslateUi();
+
     QLabel *m_message;
+    QPushButton *m_retryButton = nullptr;
+    QToolButton *m_dismissButton = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "VisualColors.h"
 
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -61,20 +62,35 @@ ErrorStateView::ErrorStateView(const QString &title, const QString &message, Ret
 {
     setObjectName(QStringLiteral("errorStateView"));
     if (m_retry) {
-        m_retryButton = new QPushButton(tr("Retry"), this);
+        m_retryButton = new QPushButton(this);
         m_retryButton->setObjectName(QStringLiteral("retryButton"));
         m_retryButton->setDefault(true);
         new ProminentStyle(m_retryButton, this);
         connect(m_retryButton, &QPushButton::clicked, this, &ErrorStateView::startRetry);
         addAction(m_retryButton);
     }
-    auto *copy = new QPushButton(tr("Copy Error"), this);
-    copy->setObjectName(QStringLiteral("copyErrorButton"));
-    connect(copy, &QPushButton::clicked, this, [this] {
+    m_copyButton = new QPushButton(this);
+    m_copyButton->setObjectName(QStringLiteral("copyErrorButton"));
+    connect(m_copyButton, &QPushButton::clicked, this, [this] {
         // setText replaces everything on the clipboard with the plain text.
         QGuiApplication::clipboard()->setText(m_message);
     });
-    addAction(copy);
+    addAction(m_copyButton);
+    retranslateUi();
+}
+
+void ErrorStateView::changeEvent(QEvent *event)
+{
+    ContentUnavailableView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+void ErrorStateView::retranslateUi()
+{
+    if (m_retryButton)
+        m_retryButton->setText(tr("Retry"));
+    m_copyButton->setText(tr("Copy Error"));
 }
 
 void ErrorStateView::setRetrying(bool retrying)

@@ -23,12 +23,17 @@ public:
     bool isRetrying() const { return m_isRetrying; }
     QPushButton *retryButton() const { return m_retryButton; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
     void startRetry();
     void setRetrying(bool retrying);
 
     QString m_message;
     Retry m_retry;
     QPushButton *m_retryButton = nullptr;
+    QPushButton *m_copyButton;
     bool m_isRetrying = false;
 };

@@ -2,6 +2,7 @@
 
 #include "SymbolIcon.h"
 
+#include <QEvent>
 #include <QMenu>
 
 FilterMenu::FilterMenu(const QString &title, const QString &systemImage, QStringList options, QStringList labels,
@@ -71,12 +72,24 @@ RangePicker::RangePicker(QList<int> options, int days, QWidget *parent)
     , m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("rangePicker"));
-    setToolTip(tr("Date Range"));
     setIcon(SymbolIcon::icon(QStringLiteral("calendar")));
     setPopupMode(QToolButton::InstantPopup);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setMenu(m_menu);
     connect(m_menu, &QMenu::aboutToShow, this, &RangePicker::rebuildMenu);
+    retranslateUi();
+}
+
+void RangePicker::changeEvent(QEvent *event)
+{
+    MenuToolButton::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+void RangePicker::retranslateUi()
+{
+    setToolTip(tr("Date Range"));
     setText(title(m_days));
 }
 
@@ -84,7 +97,7 @@ QString RangePicker::title(int days)
 {
     if (days == 365)
         return tr("Last Year");
-    return tr("Last %1 Days").arg(days);
+    return tr("Last %n Days", nullptr, days);
 }
 
 void RangePicker::setDays(int days)

@@ -54,7 +54,11 @@ public:
 Q_SIGNALS:
     void daysChanged(int days);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
 
     QList<int> m_options;
     int m_days;

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 InspectorToggle::InspectorToggle(QObject *parent)
-    : QAction(tr("Inspector"), parent)
+    : QAction(parent)
 {
     setObjectName(QStringLiteral("inspectorToggle"));
     setIcon(SymbolIcon::icon(QStringLiteral("sidebar.trailing")));
@@ -16,6 +16,19 @@ InspectorToggle::InspectorToggle(QObject *parent)
     connect(this, &QAction::toggled, this, &InspectorToggle::updateToolTip);
     connect(this, &QAction::toggled, this, &InspectorToggle::republish);
     connect(this, &QAction::visibleChanged, this, &InspectorToggle::republish);
+    retranslateUi();
+}
+
+bool InspectorToggle::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    return QAction::event(event);
+}
+
+void InspectorToggle::retranslateUi()
+{
+    setText(tr("Inspector"));
     updateToolTip();
 }
 

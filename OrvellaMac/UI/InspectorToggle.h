@@ -20,9 +20,12 @@ public:
     void publishTo(QWidget *screen);
 
 protected:
+    // A language change reaches the action through the widget that holds it.
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void retranslateUi();
     void updateToolTip();
     void republish();
 

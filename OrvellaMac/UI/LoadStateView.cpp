@@ -6,6 +6,7 @@
 #include "RedactedView.h"
 #include "Stores/LoadableResourceBase.h"
 
+#include <QEvent>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -94,12 +95,25 @@ void LoadStateView::setState(PageStateKind kind, const QString &errorMessage)
     }
 }
 
+QString LoadStateView::errorTitle()
+{
+    return tr("Couldn't Load");
+}
+
+void LoadStateView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The message came from the store in the language of its failure; the title is this view's.
+    if (event->type() == QEvent::LanguageChange && m_errorView)
+        m_errorView->setTitle(errorTitle());
+}
+
 void LoadStateView::showError(const QString &message)
 {
     // A fresh view each time, so its retrying flag starts cleared.
     if (m_errorView)
         m_errorView->deleteLater();
-    m_errorView = new ErrorStateView(tr("Couldn't Load"), message, m_retry, this);
+    m_errorView = new ErrorStateView(errorTitle(), message, m_retry, this);
     m_stack->addWidget(m_errorView);
     m_stack->setCurrentWidget(m_errorView);
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class ErrorBanner;
+class ErrorStateView;
 class LoadableResourceBase;
 class QStackedLayout;
 class QVBoxLayout;
@@ -54,11 +55,15 @@ Q_SIGNALS:
     void setUpThisMacRequested();
     void openDocsRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void bindState(LoadableResourceBase *resource);
     void syncFromResource();
     void updateBanner();
     void showError(const QString &message);
+    static QString errorTitle();
 
     EmptyStatePreset m_emptyPreset;
     QStackedLayout *m_stack;
@@ -66,7 +71,7 @@ private:
     QWidget *m_contentPage;
     QVBoxLayout *m_contentLayout;
     QWidget *m_emptyView = nullptr;
-    QWidget *m_errorView = nullptr;
+    ErrorStateView *m_errorView = nullptr;
     QWidget *m_bannerInset;
     ErrorBanner *m_banner = nullptr;
     Retry m_retry;

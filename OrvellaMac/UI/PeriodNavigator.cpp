@@ -23,7 +23,6 @@ PeriodNavigator::PeriodNavigator(ReportPeriod period, int recentCount, QWidget *
     row->setSpacing(0);
     m_back = new QToolButton(this);
     m_back->setObjectName(QStringLiteral("previousPeriodButton"));
-    m_back->setText(tr("Previous"));
     m_back->setIcon(SymbolIcon::icon(QStringLiteral("chevron.left")));
     m_periodButton = new MenuToolButton(this);
     m_periodButton->setObjectName(QStringLiteral("periodMenuButton"));
@@ -31,7 +30,6 @@ PeriodNavigator::PeriodNavigator(ReportPeriod period, int recentCount, QWidget *
     m_periodButton->setMenu(m_menu);
     m_forward = new QToolButton(this);
     m_forward->setObjectName(QStringLiteral("nextPeriodButton"));
-    m_forward->setText(tr("Next"));
     m_forward->setIcon(SymbolIcon::icon(QStringLiteral("chevron.right")));
     row->addWidget(m_back);
     row->addWidget(m_periodButton);
@@ -41,6 +39,13 @@ PeriodNavigator::PeriodNavigator(ReportPeriod period, int recentCount, QWidget *
     connect(m_back, &QToolButton::clicked, this, &PeriodNavigator::previous);
     connect(m_forward, &QToolButton::clicked, this, &PeriodNavigator::next);
     connect(m_menu, &QMenu::aboutToShow, this, &PeriodNavigator::rebuildMenu);
+    retranslateUi();
+}
+
+void PeriodNavigator::retranslateUi()
+{
+    m_back->setText(tr("Previous"));
+    m_forward->setText(tr("Next"));
     update();
 }
 
@@ -162,6 +167,8 @@ bool PeriodNavigator::event(QEvent *event)
         publish();
     else if (event->type() == QEvent::Hide)
         FocusedValues::of(this)->withdrawPeriodNavigation(this);
+    else if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
     return QWidget::event(event);
 }
 

@@ -47,6 +47,7 @@ protected:
 
 private:
     ReportPeriod current() const;
+    void retranslateUi();
     void update();
     void steadyPeriodWidth();
     void publish();

@@ -3,6 +3,7 @@
 #include "Palette.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
@@ -93,6 +94,13 @@ RedactedView::RedactedView(QWidget *placeholder, QWidget *parent)
     hideContent(placeholder);
     m_cover = new RedactionCover(placeholder, this);
     m_cover->raise();
+}
+
+void RedactedView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Loading"));
 }
 
 void RedactedView::resizeEvent(QResizeEvent *event)

@@ -15,6 +15,7 @@ public:
     QWidget *placeholder() const { return m_placeholder; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:

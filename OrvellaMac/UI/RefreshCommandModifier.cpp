@@ -13,7 +13,7 @@ RefreshCommandModifier::RefreshCommandModifier(QWidget *screen, Perform perform)
     : QObject(screen)
     , m_screen(screen)
     , m_perform(std::move(perform))
-    , m_action(new QAction(tr("Refresh"), this))
+    , m_action(new QAction(this))
 {
     m_action->setObjectName(QStringLiteral("refreshAction"));
     m_action->setIcon(SymbolIcon::icon(QStringLiteral("arrow.clockwise")));
@@ -26,6 +26,7 @@ RefreshCommandModifier::RefreshCommandModifier(QWidget *screen, Perform perform)
         });
     });
     screen->installEventFilter(this);
+    retranslateUi();
     update();
 }
 
@@ -89,6 +90,12 @@ QCoro::Task<> RefreshCommandModifier::guardedRefresh()
         std::rethrow_exception(failure);
 }
 
+void RefreshCommandModifier::retranslateUi()
+{
+    m_action->setText(tr("Refresh"));
+    m_action->setToolTip(RefreshStatus::refreshToolTip(m_lastUpdated, isBusy()));
+}
+
 void RefreshCommandModifier::update()
 {
     m_action->setEnabled(!isBusy());
@@ -105,6 +112,13 @@ void RefreshCommandModifier::publish()
         if (guard)
             co_await guard->guardedRefresh();
     }});
+}
+
+bool RefreshCommandModifier::event(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    return QObject::event(event);
 }
 
 bool RefreshCommandModifier::eventFilter(QObject *watched, QEvent *event)

@@ -45,11 +45,14 @@ Q_SIGNALS:
     void busyChanged();
 
 protected:
+    // A language change reaches this object through the screen that owns it.
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setRunning(bool running);
     void update();
+    void retranslateUi();
     void publish();
 
     QPointer<QWidget> m_screen;

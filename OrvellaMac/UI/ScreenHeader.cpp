@@ -115,6 +115,14 @@ void ScreenHeader::setInspectorToggle(InspectorToggle *toggle)
     m_toolbar->addAction(toggle);
 }
 
+void ScreenHeader::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The title is the screen's to set again; the refresh status line is worded here.
+    if (event->type() == QEvent::LanguageChange)
+        syncRefreshStatus();
+}
+
 void ScreenHeader::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

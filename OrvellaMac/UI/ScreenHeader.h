@@ -48,6 +48,7 @@ public:
     void setInspectorToggle(InspectorToggle *toggle);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

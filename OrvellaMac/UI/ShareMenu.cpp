@@ -16,12 +16,17 @@ ShareMenu::ShareMenu(UrlOpener &opener, QString siteHost, QWidget *parent)
     , m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("shareMenu"));
-    setText(tr("Share"));
-    setToolTip(tr("Share"));
     setIcon(SymbolIcon::icon(QStringLiteral("square.and.arrow.up")));
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setPopupMode(QToolButton::InstantPopup);
     setMenu(m_menu);
+    retranslateUi();
+}
+
+void ShareMenu::retranslateUi()
+{
+    setText(tr("Share"));
+    setToolTip(tr("Share"));
     rebuild();
 }
 
@@ -82,6 +87,8 @@ bool ShareMenu::event(QEvent *event)
         publish();
     else if (event->type() == QEvent::Hide)
         FocusedValues::of(this)->withdrawCopyLinkAction(this);
+    else if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
     return MenuToolButton::event(event);
 }
 

@@ -31,6 +31,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void retranslateUi();
     void rebuild();
     void publish();
 

@@ -24,6 +24,9 @@ public:
     // The symbol drawn before the title; none for most kinds.
     static std::optional<QString> systemImage(Kind kind);
 
+protected:
+    std::optional<QString> builtInTitle() const override { return title(m_kind); }
+
 private:
     Kind m_kind;
 };

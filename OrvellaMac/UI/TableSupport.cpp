@@ -8,6 +8,7 @@
 #include "Platform/ResourceUsagePreference.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -19,8 +20,8 @@
 #include <QPainterPath>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QStyleOptionHeader>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
@@ -480,8 +481,7 @@ TableStatusBar::TableStatusBar(QWidget *parent)
     m_detail->hide();
     m_loadingIndicator = new BusyIndicator(14, this);
     m_loadingIndicator->setObjectName(QStringLiteral("loadingMoreIndicator"));
-    m_loadingIndicator->setAccessibleName(tr("Loading more"));
-    m_loadMoreButton = new QPushButton(tr("Load More"), this);
+    m_loadMoreButton = new QPushButton(this);
     m_loadMoreButton->setObjectName(QStringLiteral("loadMoreButton"));
     connect(m_loadMoreButton, &QPushButton::clicked, this, [this] {
         if (m_loadMore)
@@ -492,7 +492,21 @@ TableStatusBar::TableStatusBar(QWidget *parent)
     layout->addWidget(m_detail);
     layout->addWidget(m_loadingIndicator);
     layout->addWidget(m_loadMoreButton);
+    retranslateUi();
     updateControls();
+}
+
+void TableStatusBar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+void TableStatusBar::retranslateUi()
+{
+    m_loadingIndicator->setAccessibleName(tr("Loading more"));
+    m_loadMoreButton->setText(tr("Load More"));
 }
 
 void TableStatusBar::setSummary(const QString &summary)

@@ -177,9 +177,11 @@ public:
     BusyIndicator *loadingIndicator() const { return m_loadingIndicator; }
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void retranslateUi();
     void updateControls();
 
     QLabel *m_summary;

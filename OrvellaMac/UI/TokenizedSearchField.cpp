@@ -215,6 +215,15 @@ bool TokenizedSearchField::navigateSuggestions(const QKeyEvent &key)
     }
 }
 
+void TokenizedSearchField::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_edit->setPlaceholderText(tr("Search"));
+        rebuildTokens();
+    }
+}
+
 void TokenizedSearchField::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);

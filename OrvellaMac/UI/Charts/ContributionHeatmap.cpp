@@ -101,6 +101,8 @@ std::optional<ContributionCell> ContributionHeatmap::cellAt(const QPointF &point
 
 bool ContributionHeatmap::event(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Activity"));
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         if (const auto cell = cellAt(help->pos()))

@@ -4,6 +4,7 @@
 #include "UI/Charts/ValueAxis.h"
 #include "UI/Formatters.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,6 +21,13 @@ HourlyActivityChart::HourlyActivityChart(QWidget *parent)
 {
     setMouseTracking(true);
     setAccessibleName(tr("Activity by hour"));
+}
+
+void HourlyActivityChart::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(tr("Activity by hour"));
 }
 
 void HourlyActivityChart::setModel(HourlyActivityModel model)
