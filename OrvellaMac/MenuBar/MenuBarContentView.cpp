@@ -4,7 +4,9 @@
 
 #include "Platform/ResourceUsagePreference.h"
 #include "UI/DetachedTask.h"
+#include "UI/ViewStateTransplant.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -155,10 +157,26 @@ void MenuBarContentView::refresh(qint64 accountId)
     });
 }
 
-void MenuBarContentView::rebuild()
+void MenuBarContentView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || m_retranslationQueued)
+        return;
+    // Queued: a translator swap announces itself twice, and the body is replaced from the event
+    // loop, never inside a handler that may be running in it.
+    m_retranslationQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_retranslationQueued = false;
+        const ViewStateTransplant state = ViewStateTransplant::capture(m_body);
+        rebuild(true);
+        state.applyTo(m_body);
+    }, Qt::QueuedConnection);
+}
+
+void MenuBarContentView::rebuild(bool evenIfUnchanged)
 {
     const bool signedIn = m_context.isAuthenticated && m_context.isAuthenticated();
-    if (m_body && signedIn == m_signedInShown)
+    if (m_body && signedIn == m_signedInShown && !evenIfUnchanged)
         return;
     m_signedInShown = signedIn;
     if (m_body) {

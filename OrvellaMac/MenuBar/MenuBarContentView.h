@@ -45,7 +45,7 @@ struct MenuBarContext
 // the panel's store and keeps it fresh only while shown: a load on showing when the data is
 // missing, another user's or older than a minute, then one every five minutes unless the system
 // asks for reduced resource use; hiding abandons the running load. The cards' "now" moves every
-// 30 seconds while shown.
+// 30 seconds while shown. The body is built again for a new interface language.
 class MenuBarContentView : public QWidget
 {
     Q_OBJECT
@@ -75,6 +75,7 @@ public:
     void refreshNow();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -85,7 +86,8 @@ private:
     void setPanelVisible(bool visible);
     void scheduleChanged();
     void refresh(qint64 accountId);
-    void rebuild();
+    // Builds the body for the sign-in state unless it shows that state already.
+    void rebuild(bool evenIfUnchanged = false);
     void rebuildCards();
     QDateTime now() const;
 
@@ -102,4 +104,5 @@ private:
     std::optional<qint64> m_lastAccountId;
     std::optional<qint64> m_scheduledAccountId;
     bool m_signedInShown = false;
+    bool m_retranslationQueued = false;
 };

@@ -116,7 +116,7 @@ MenuBarSection::MenuBarSection(const QString &title, QMargins padding, QWidget *
 
 QAbstractButton *makeMenuBarShowAllButton(std::function<void()> action, QWidget *parent)
 {
-    auto *button = new LinkButton(QObject::tr("Show All"), parent);
+    auto *button = new LinkButton(QCoreApplication::translate("MenuBar", "Show All"), parent);
     button->setObjectName(QStringLiteral("menuBarShowAll"));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);

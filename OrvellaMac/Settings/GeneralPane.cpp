@@ -1,5 +1,6 @@
 #include "GeneralPane.h"
 
+#include "SettingsFormHost.h"
 #include "SettingsPaneSize.h"
 #include "SettingsSection.h"
 #include "SettingsSwitch.h"
@@ -18,6 +19,7 @@
 #include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/PresentedError.h"
+#include "UI/StoreHost.h"
 #include "UI/SymbolIcon.h"
 
 #include <QApplication>
@@ -58,13 +60,27 @@ GeneralPane::GeneralPane(MacEnvironment &environment, LoginItemService &loginIte
     SettingsPaneSize::apply(this, SettingsPaneSize::generalHeight);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(makeSettingsForm(this, {buildMenuBarSection(), buildAppSection(), buildStorageSection(),
-                                              buildAboutSection(), buildSupportSection()}));
+    StoreHostBase *form = SettingsFormHost::create(this, [this] { return buildForm(); });
+    layout->addWidget(form);
+    // A form built for a new language shows what is known, as the first one did.
+    connect(form, &StoreHostBase::contentReplaced, this, &GeneralPane::showState);
     m_clearedTimer.setSingleShot(true);
     m_clearedTimer.setInterval(clearedMarkMilliseconds);
     connect(&m_clearedTimer, &QTimer::timeout, this, [this] { setDidClearCache(false); });
+    showState();
+}
+
+QWidget *GeneralPane::buildForm()
+{
+    return makeSettingsForm(this, {buildMenuBarSection(), buildAppSection(), buildStorageSection(),
+                                   buildAboutSection(), buildSupportSection()});
+}
+
+void GeneralPane::showState()
+{
     showLoginItemStatus();
     showServerVersion();
+    m_clearedMark->setVisible(m_clearedTimer.isActive());
 }
 
 GeneralPane::~GeneralPane()

@@ -19,7 +19,8 @@ class SettingsSwitch;
 class ServerInfoClient;
 
 // Settings > General: the menu-bar, login, refresh and launcher-badge switches, clearing the
-// cached data, the versions and the links. Needs no account. The Settings window owns it.
+// cached data, the versions and the links. Needs no account; its form is built again for a new
+// interface language. The Settings window owns it.
 class GeneralPane : public QWidget
 {
     Q_OBJECT
@@ -59,6 +60,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *buildForm();
+    void showState();
     QWidget *buildMenuBarSection();
     QWidget *buildAppSection();
     QWidget *buildStorageSection();

@@ -15,6 +15,15 @@
 
 using StyledCell::Tone;
 
+namespace {
+
+struct PhoneTablesText
+{
+    Q_DECLARE_TR_FUNCTIONS(Notifications)
+};
+
+} // namespace
+
 QString muteOptionText(MuteOption option)
 {
     switch (option) {
@@ -35,19 +44,18 @@ QString scheduledAlertResetTypeText(const QString &resetType)
 StyledCell::Badge scheduledAlertBadge(const QString &state)
 {
     const QString key = state.toLower();
-    const auto tr = [](const char *text) { return QCoreApplication::translate("Notifications", text); };
     if (key == QLatin1String("scheduled"))
-        return {tr("Scheduled"), Tone::Accent, {}};
+        return {PhoneTablesText::tr("Scheduled"), Tone::Accent, {}};
     if (key == QLatin1String("pending"))
-        return {tr("Pending"), Tone::Accent, {}};
+        return {PhoneTablesText::tr("Pending"), Tone::Accent, {}};
     if (key == QLatin1String("active"))
-        return {tr("Active"), Tone::Accent, {}};
+        return {PhoneTablesText::tr("Active"), Tone::Accent, {}};
     if (key == QLatin1String("retry"))
-        return {tr("Retrying"), Tone::Warning, {}};
+        return {PhoneTablesText::tr("Retrying"), Tone::Warning, {}};
     if (key == QLatin1String("completed"))
-        return {tr("Completed"), Tone::Success, {}};
+        return {PhoneTablesText::tr("Completed"), Tone::Success, {}};
     if (key == QLatin1String("archived"))
-        return {tr("Archived"), Tone::Secondary, {}};
+        return {PhoneTablesText::tr("Archived"), Tone::Secondary, {}};
     QStringList words = state.split(QLatin1Char(' '));
     for (QString &word : words) {
         if (!word.isEmpty())

@@ -16,6 +16,7 @@
 #include "App/Navigation/SettingsRouter.h"
 #include "UI/SymbolIcon.h"
 
+#include <QEvent>
 #include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -28,8 +29,9 @@ SettingsRoot::SettingsRoot(SettingsContext &context, QWidget *parent)
     const QList<SettingsPane> panes = SettingsPanes::offeredPanes();
     for (int i = 0; i < panes.size(); ++i) {
         QWidget *pane = makePane(i);
-        addTab(pane, SymbolIcon::icon(SettingsPanes::symbol(panes.at(i))), SettingsPanes::title(panes.at(i)));
+        addTab(pane, SymbolIcon::icon(SettingsPanes::symbol(panes.at(i))), QString());
     }
+    retranslateUi();
     showRouterPane();
     connect(&m_router, &SettingsRouter::paneChanged, this, &SettingsRoot::showRouterPane);
     connect(this, &QTabWidget::currentChanged, this, [this](int index) {
@@ -38,6 +40,21 @@ SettingsRoot::SettingsRoot(SettingsContext &context, QWidget *parent)
         // The window fits the newly selected pane.
         updateGeometry();
     });
+}
+
+void SettingsRoot::retranslateUi()
+{
+    const QList<SettingsPane> panes = SettingsPanes::offeredPanes();
+    for (int i = 0; i < panes.size(); ++i)
+        setTabText(i, SettingsPanes::title(panes.at(i)));
+    updateGeometry();
+}
+
+void SettingsRoot::changeEvent(QEvent *event)
+{
+    QTabWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 QWidget *SettingsRoot::makePane(int index)

@@ -20,7 +20,11 @@ public:
     QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslateUi();
     QWidget *makePane(int index);
     void showRouterPane();
 

@@ -10,19 +10,33 @@ SettingsWindow::SettingsWindow(SettingsContext &context, QWidget *parent) : QWid
 {
     setObjectName(QStringLiteral("settings"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Settings"));
     auto *layout = new QVBoxLayout(this);
     // The window takes the selected pane's fixed size and follows every switch of tabs.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(new SettingsRoot(context, this));
 
     // The main window's menu bar does not reach this window, so it carries its own Close.
-    auto *close = new QAction(tr("Close"), this);
+    m_close = new QAction(this);
+    QAction *close = m_close;
     close->setObjectName(QStringLiteral("closeSettingsAction"));
     close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     close->setShortcutContext(Qt::WindowShortcut);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
+    retranslateUi();
+}
+
+void SettingsWindow::retranslateUi()
+{
+    setWindowTitle(tr("Settings"));
+    m_close->setText(tr("Close"));
+}
+
+void SettingsWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
 }
 
 void SettingsWindow::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QAction;
 struct SettingsContext;
 
 // The Settings window: the panes' root in a window that takes the selected pane's size and
@@ -15,5 +16,11 @@ public:
     explicit SettingsWindow(SettingsContext &context, QWidget *parent = nullptr);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    QAction *m_close;
 };

@@ -6,6 +6,7 @@
 #include "Services/KeychainService.h"
 #include "UI/ContentUnavailableView.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,32 +37,46 @@ void SignedInSettingsPane::sync()
     const std::optional<qint64> userId = signedInUserId();
     if (m_content && userId == m_shownUserId && (userId || m_showsPlaceholder))
         return;
+    m_shownUserId = userId;
+    m_showsPlaceholder = !userId;
+    showContent(userId ? m_makeContent(*userId, this) : makePlaceholder());
+}
+
+void SignedInSettingsPane::showContent(QWidget *content)
+{
     if (m_content) {
         // Dropped later: the switch may come from inside one of the content's own signals.
         layout()->removeWidget(m_content);
         m_content->hide();
         m_content->deleteLater();
     }
-    m_shownUserId = userId;
-    m_showsPlaceholder = !userId;
-    if (userId) {
-        m_content = m_makeContent(*userId, this);
-    } else {
-        auto *placeholder = new ContentUnavailableView(
-            tr("Not Signed In"), QStringLiteral("person.crop.circle.badge.questionmark"),
-            tr("Sign in from the Orvella window to change these settings."), this);
-        placeholder->setObjectName(QStringLiteral("notSignedIn"));
-        auto *open = new QPushButton(tr("Open Orvella"), placeholder);
-        open->setObjectName(QStringLiteral("openOrvella"));
-        connect(open, &QPushButton::clicked, this, [this] {
-            if (m_showMainWindow)
-                m_showMainWindow();
-        });
-        placeholder->addAction(open);
-        m_content = placeholder;
-    }
+    m_content = content;
     layout()->addWidget(m_content);
     m_content->show();
+}
+
+QWidget *SignedInSettingsPane::makePlaceholder()
+{
+    auto *placeholder = new ContentUnavailableView(
+        tr("Not Signed In"), QStringLiteral("person.crop.circle.badge.questionmark"),
+        tr("Sign in from the Orvella window to change these settings."), this);
+    placeholder->setObjectName(QStringLiteral("notSignedIn"));
+    auto *open = new QPushButton(tr("Open Orvella"), placeholder);
+    open->setObjectName(QStringLiteral("openOrvella"));
+    connect(open, &QPushButton::clicked, this, [this] {
+        if (m_showMainWindow)
+            m_showMainWindow();
+    });
+    placeholder->addAction(open);
+    return placeholder;
+}
+
+void SignedInSettingsPane::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The content follows the language in its own host; the placeholder is made again.
+    if (event->type() == QEvent::LanguageChange && m_showsPlaceholder && m_content)
+        showContent(makePlaceholder());
 }
 
 #include "moc_SignedInSettingsPane.cpp"

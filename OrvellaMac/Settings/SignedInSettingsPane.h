@@ -28,9 +28,14 @@ public:
     std::optional<qint64> shownUserId() const { return m_shownUserId; }
     QWidget *content() const { return m_content; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::optional<qint64> signedInUserId() const;
     void sync();
+    void showContent(QWidget *content);
+    QWidget *makePlaceholder();
 
     AuthService &m_auth;
     const KeychainService &m_keychain;

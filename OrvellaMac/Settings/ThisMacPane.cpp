@@ -1,6 +1,7 @@
 #include "ThisMacPane.h"
 
 #include "SettingsBanner.h"
+#include "SettingsFormHost.h"
 #include "SettingsPaneSize.h"
 #include "SettingsSection.h"
 
@@ -13,6 +14,7 @@
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/Palette.h"
+#include "UI/StoreHost.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -111,6 +113,21 @@ ThisMacPane::ThisMacPane(LocalSetupService &setup, AuthService &auth, GraphQLCli
     SettingsPaneSize::apply(this, SettingsPaneSize::thisMacHeight);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    StoreHostBase *form = SettingsFormHost::create(this, [this] { return buildForm(); });
+    outer->addWidget(form);
+    // A form built for a new language shows the service's state, as the first one did.
+    connect(form, &StoreHostBase::contentReplaced, this, &ThisMacPane::refresh);
+    connect(&m_setup, &LocalSetupService::changed, this, &ThisMacPane::refresh);
+    connect(&m_auth, &AuthService::isAuthenticatedChanged, this, &ThisMacPane::refresh);
+    refresh();
+}
+
+QWidget *ThisMacPane::buildForm()
+{
+    // The rows of an earlier form go with it.
+    m_banner = nullptr;
+    m_bannerKey.clear();
+    m_agents.clear();
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("thisMacScroll"));
     m_scroll->setWidgetResizable(true);
@@ -124,10 +141,7 @@ ThisMacPane::ThisMacPane(LocalSetupService &setup, AuthService &auth, GraphQLCli
         m_content->addWidget(section);
     m_content->addStretch();
     m_scroll->setWidget(body);
-    outer->addWidget(m_scroll);
-    connect(&m_setup, &LocalSetupService::changed, this, &ThisMacPane::refresh);
-    connect(&m_auth, &AuthService::isAuthenticatedChanged, this, &ThisMacPane::refresh);
-    refresh();
+    return m_scroll;
 }
 
 void ThisMacPane::showEvent(QShowEvent *event)

@@ -20,8 +20,9 @@ class SetupStepRail;
 
 // The Settings window's "This Computer" tab: the command-line tool, the daemon, agent tracking, the
 // full set-up with its log, diagnostics and the manual commands, all read from the one
-// LocalSetupService. The form is built once; each change of the service updates the rows in
-// place, so the scroll position, a selection and a copy button's feedback survive it. While
+// LocalSetupService. The form is built once (and again for a new interface language); each
+// change of the service updates the rows in place, so the scroll position, a selection and a
+// copy button's feedback survive it. While
 // its window is shown it checks the set-up when it comes on screen and on each activation, at
 // most once per 15 seconds.
 class ThisMacPane : public QWidget
@@ -57,6 +58,7 @@ private:
         QLabel *failure = nullptr;
     };
 
+    QWidget *buildForm();
     void refresh();
     void refreshBanner();
     void refreshTool();

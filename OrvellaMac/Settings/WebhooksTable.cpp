@@ -14,14 +14,19 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
+#include <limits>
+
 using StyledCell::Tone;
 
 QString webhookTimeoutText(qint64 seconds, bool fullUnit)
 {
     if (!fullUnit)
         return QCoreApplication::translate("Webhooks", "%1s").arg(QLocale().toString(seconds));
+    // A timeout is a few seconds; a count past int's range is shown as the largest one.
+    const int count = int(std::min<qint64>(seconds, std::numeric_limits<int>::max()));
     return seconds == 1 ? QCoreApplication::translate("Webhooks", "1 second")
-                        : QCoreApplication::translate("Webhooks", "%1 seconds").arg(QLocale().toString(seconds));
+                        : QCoreApplication::translate("Webhooks", "%n seconds", nullptr, count);
 }
 
 namespace {

@@ -28,21 +28,21 @@
 
 namespace {
 
-QString filterTitle(TimelineFilterActions::Filter filter)
+const char *filterTitle(TimelineFilterActions::Filter filter)
 {
     switch (filter) {
     case TimelineFilterActions::Filter::prompts:
-        return QObject::tr("Prompts");
+        return QT_TRANSLATE_NOOP("AppMenuBar", "Prompts");
     case TimelineFilterActions::Filter::tools:
-        return QObject::tr("Tools");
+        return QT_TRANSLATE_NOOP("AppMenuBar", "Tools");
     case TimelineFilterActions::Filter::api:
-        return QObject::tr("API");
+        return QT_TRANSLATE_NOOP("AppMenuBar", "API");
     case TimelineFilterActions::Filter::errors:
-        return QObject::tr("Errors");
+        return QT_TRANSLATE_NOOP("AppMenuBar", "Errors");
     case TimelineFilterActions::Filter::system:
-        return QObject::tr("System");
+        return QT_TRANSLATE_NOOP("AppMenuBar", "System");
     }
-    return {};
+    return "";
 }
 
 } // namespace
@@ -55,15 +55,17 @@ AppMenuBar::AppMenuBar(MacAppModel &model, WindowSystem &windows, QMenuBar *bar,
     , m_bar(bar)
     , m_focusedSource(focused ? std::move(focused) : FocusedValuesSource(&AppMenuBar::activeWindowValues))
 {
-    addMenu(QStringLiteral("application"), tr("Orvella"));
-    addMenu(QStringLiteral("file"), tr("File"));
-    addMenu(QStringLiteral("edit"), tr("Edit"));
-    addMenu(QStringLiteral("view"), tr("View"));
-    addMenu(QStringLiteral("go"), tr("Go"));
-    addMenu(QStringLiteral("session"), SessionMenuModel::title());
-    addMenu(QStringLiteral("account"), tr("Account"));
-    addMenu(QStringLiteral("window"), tr("Window"));
-    addMenu(QStringLiteral("help"), tr("Help"));
+    addMenu(QStringLiteral("application"), QT_TR_NOOP("Orvella"));
+    addMenu(QStringLiteral("file"), QT_TR_NOOP("File"));
+    addMenu(QStringLiteral("edit"), QT_TR_NOOP("Edit"));
+    addMenu(QStringLiteral("view"), QT_TR_NOOP("View"));
+    addMenu(QStringLiteral("go"), QT_TR_NOOP("Go"));
+    addMenu(QStringLiteral("session"), &SessionMenuModel::title);
+    addMenu(QStringLiteral("account"), QT_TR_NOOP("Account"));
+    addMenu(QStringLiteral("window"), QT_TR_NOOP("Window"));
+    addMenu(QStringLiteral("help"), QT_TR_NOOP("Help"));
+    // The bar is a widget: it hears of a new language, which this object would not by itself.
+    m_bar->installEventFilter(this);
 
     connect(&m_model.services().auth(), &AuthService::isAuthenticatedChanged, this, &AppMenuBar::refresh);
     connect(&m_model.services().auth(), &AuthService::currentUserChanged, this, &AppMenuBar::refresh);
@@ -125,18 +127,51 @@ MenuFocusedValues *AppMenuBar::focused() const
     return m_focusedSource();
 }
 
-QMenu *AppMenuBar::addMenu(const QString &name, const QString &title)
+AppMenuBar::Title AppMenuBar::translated(const char *source)
 {
-    QMenu *menu = m_bar->addMenu(menuText(title));
+    return [source] { return tr(source); };
+}
+
+void AppMenuBar::keepTitled(QAction *action, Title title)
+{
+    action->setText(menuText(title()));
+    m_titled.append({action, std::move(title)});
+}
+
+QMenu *AppMenuBar::addMenu(const QString &name, const char *title)
+{
+    return addMenu(name, translated(title));
+}
+
+QMenu *AppMenuBar::addMenu(const QString &name, Title title)
+{
+    QMenu *menu = m_bar->addMenu(QString());
     menu->setObjectName(name + QStringLiteral("Menu"));
+    keepTitled(menu->menuAction(), std::move(title));
     m_menus.insert(name, menu);
     return menu;
 }
 
-QAction *AppMenuBar::addAction(QMenu *menu, const QString &name, const QString &title, std::function<void()> perform,
+QMenu *AppMenuBar::addSubmenu(QMenu *parent, const QString &name, const char *title)
+{
+    QMenu *submenu = parent->addMenu(QString());
+    submenu->menuAction()->setObjectName(name);
+    keepTitled(submenu->menuAction(), translated(title));
+    m_actions.insert(name, submenu->menuAction());
+    return submenu;
+}
+
+QAction *AppMenuBar::addAction(QMenu *menu, const QString &name, const char *title, std::function<void()> perform,
                                const QKeySequence &shortcut)
 {
-    QAction *action = menu->addAction(menuText(title));
+    return addAction(menu, name, translated(title), std::move(perform), shortcut);
+}
+
+QAction *AppMenuBar::addAction(QMenu *menu, const QString &name, Title title, std::function<void()> perform,
+                               const QKeySequence &shortcut)
+{
+    QAction *action = menu->addAction(QString());
+    keepTitled(action, std::move(title));
     action->setObjectName(name);
     action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, [perform = std::move(perform)] { perform(); });
@@ -152,32 +187,32 @@ void AppMenuBar::showMainWindow()
 void AppMenuBar::buildApplicationMenu()
 {
     QMenu *menu = m_menus.value(QStringLiteral("application"));
-    addAction(menu, QStringLiteral("setUpThisMac"), tr("Set Up This Computer…"),
+    addAction(menu, QStringLiteral("setUpThisMac"), QT_TR_NOOP("Set Up This Computer…"),
               [this] { CommandNavigation{m_model, m_windows}.navigator().openSettings(SettingsPane::thisMac); });
     menu->addSeparator();
-    addAction(menu, QStringLiteral("settings"), tr("Settings…"),
+    addAction(menu, QStringLiteral("settings"), QT_TR_NOOP("Settings…"),
               [this] { CommandNavigation{m_model, m_windows}.navigator().openSettings(); },
               QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    addAction(menu, QStringLiteral("quit"), tr("Quit Orvella"), [] { QApplication::quit(); }, QKeySequence::Quit);
+    addAction(menu, QStringLiteral("quit"), QT_TR_NOOP("Quit Orvella"), [] { QApplication::quit(); }, QKeySequence::Quit);
 }
 
 void AppMenuBar::buildFileMenu()
 {
     QMenu *menu = m_menus.value(QStringLiteral("file"));
-    addAction(menu, QStringLiteral("openInNewWindow"), tr("Open in New Window"), [this] {
+    addAction(menu, QStringLiteral("openInNewWindow"), QT_TR_NOOP("Open in New Window"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->selectedSession)
             CommandNavigation{m_model, m_windows}.navigator().openSessionWindow(*values->selectedSession);
     }, QKeySequence(Qt::ALT | Qt::Key_Return));
-    addAction(menu, QStringLiteral("openLink"), tr("Open Link…"),
+    addAction(menu, QStringLiteral("openLink"), QT_TR_NOOP("Open Link…"),
               [this] { CommandNavigation{m_model, m_windows}.navigator().present(MacSheet::openLink()); },
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     menu->addSeparator();
-    addAction(menu, QStringLiteral("newTeam"), tr("New Team…"), [this] {
+    addAction(menu, QStringLiteral("newTeam"), QT_TR_NOOP("New Team…"), [this] {
         m_model.router().setPendingTeamCreation(true);
         CommandNavigation{m_model, m_windows}.navigator().navigate(MacSidebarItem::team, {});
     }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     menu->addSeparator();
-    addAction(menu, QStringLiteral("export"), tr("Export…"), [this] {
+    addAction(menu, QStringLiteral("export"), QT_TR_NOOP("Export…"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->exportAction && values->exportAction->perform)
             values->exportAction->perform();
     }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
@@ -188,19 +223,19 @@ void AppMenuBar::buildEditMenu()
     QMenu *menu = m_menus.value(QStringLiteral("edit"));
     addStandardEditActions(menu);
     menu->addSeparator();
-    addAction(menu, QStringLiteral("copyLink"), tr("Copy Link"), [this] {
+    addAction(menu, QStringLiteral("copyLink"), QT_TR_NOOP("Copy Link"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->copyLinkAction)
             copyLinkToClipboard(values->copyLinkAction->url, *QGuiApplication::clipboard());
     }, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     QAction *separator = menu->addSeparator();
     separator->setObjectName(QStringLiteral("notificationSeparator"));
     m_actions.insert(separator->objectName(), separator);
-    addAction(menu, QStringLiteral("markAsRead"), tr("Mark as Read"), [this] {
+    addAction(menu, QStringLiteral("markAsRead"), QT_TR_NOOP("Mark as Read"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->notificationActions
                                                && values->notificationActions->markSelectedRead)
             values->notificationActions->markSelectedRead();
     }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
-    addAction(menu, QStringLiteral("markAllAsRead"), tr("Mark All as Read"), [this] {
+    addAction(menu, QStringLiteral("markAllAsRead"), QT_TR_NOOP("Mark All as Read"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->notificationActions
                                                && values->notificationActions->markAllRead)
             values->notificationActions->markAllRead();
@@ -231,26 +266,24 @@ void AppMenuBar::updateSidebarToggle()
 void AppMenuBar::buildViewMenu()
 {
     QMenu *menu = m_menus.value(QStringLiteral("view"));
-    addAction(menu, QStringLiteral("toggleSidebar"), tr("Hide Sidebar"), [this] {
+    addAction(menu, QStringLiteral("toggleSidebar"), QT_TR_NOOP("Hide Sidebar"), [this] {
         if (const std::optional<bool> shown = isSidebarShown(); shown && m_sidebar.setShown)
             m_sidebar.setShown(!*shown);
         updateSidebarToggle();
     })->setShortcuts(CommandShortcuts::toggleSidebar());
-    addAction(menu, QStringLiteral("toggleInspector"), tr("Show Inspector"), [this] {
+    addAction(menu, QStringLiteral("toggleInspector"), QT_TR_NOOP("Show Inspector"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->inspectorAction && values->inspectorAction->toggle)
             values->inspectorAction->toggle();
     })->setShortcuts(CommandShortcuts::toggleInspector());
     connect(menu, &QMenu::aboutToShow, this, &AppMenuBar::updateSidebarToggle);
     menu->addSeparator();
-    addAction(menu, QStringLiteral("refresh"), tr("Refresh"), [this] {
+    addAction(menu, QStringLiteral("refresh"), QT_TR_NOOP("Refresh"), [this] {
         MenuFocusedValues *values = focused();
         if (values && values->refreshAction && !values->refreshAction->isRefreshing && values->refreshAction->perform)
             detachWithAlert(values->refreshAction->perform(), this);
     }, QKeySequence(Qt::CTRL | Qt::Key_R));
     menu->addSeparator();
-    QMenu *filters = menu->addMenu(tr("Timeline Filters"));
-    filters->menuAction()->setObjectName(QStringLiteral("timelineFilters"));
-    m_actions.insert(QStringLiteral("timelineFilters"), filters->menuAction());
+    QMenu *filters = addSubmenu(menu, QStringLiteral("timelineFilters"), QT_TR_NOOP("Timeline Filters"));
     int digit = 0;
     for (TimelineFilterActions::Filter filter : TimelineFilterActions::allFilters) {
         ++digit;
@@ -265,11 +298,11 @@ void AppMenuBar::buildViewMenu()
         toggle->setCheckable(true);
     }
     menu->addSeparator();
-    addAction(menu, QStringLiteral("previousPeriod"), tr("Previous Period"), [this] {
+    addAction(menu, QStringLiteral("previousPeriod"), QT_TR_NOOP("Previous Period"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->periodNavigation && values->periodNavigation->previous)
             values->periodNavigation->previous();
     })->setShortcuts(CommandShortcuts::previousPeriod());
-    addAction(menu, QStringLiteral("nextPeriod"), tr("Next Period"), [this] {
+    addAction(menu, QStringLiteral("nextPeriod"), QT_TR_NOOP("Next Period"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->periodNavigation && values->periodNavigation->next)
             values->periodNavigation->next();
     })->setShortcuts(CommandShortcuts::nextPeriod());
@@ -278,7 +311,7 @@ void AppMenuBar::buildViewMenu()
 void AppMenuBar::addDestination(QMenu *menu, MacSidebarItem item, const QKeySequence &shortcut)
 {
     QAction *action = addAction(menu, QStringLiteral("go.") + MacSidebarItems::rawValue(item),
-                                MacSidebarItems::title(item),
+                                Title([item] { return MacSidebarItems::title(item); }),
                                 [this, item] { CommandNavigation{m_model, m_windows}.navigator().show(item); }, shortcut);
     action->setIcon(SymbolIcon::icon(MacSidebarItems::symbol(item)));
     m_destinations.append(action);
@@ -295,31 +328,27 @@ void AppMenuBar::buildGoMenu()
     for (MacSidebarItem item : {MacSidebarItem::sessions, MacSidebarItem::projects, MacSidebarItem::prompts,
                                 MacSidebarItem::reports})
         addDestination(menu, item);
-    QMenu *library = menu->addMenu(tr("Library"));
-    library->menuAction()->setObjectName(QStringLiteral("library"));
-    m_actions.insert(QStringLiteral("library"), library->menuAction());
+    QMenu *library = addSubmenu(menu, QStringLiteral("library"), QT_TR_NOOP("Library"));
     for (MacSidebarItem item : MacSidebarItems::items(MacSidebarSection::library))
         addDestination(library, item);
-    QMenu *admin = menu->addMenu(tr("Admin"));
-    admin->menuAction()->setObjectName(QStringLiteral("admin"));
-    m_actions.insert(QStringLiteral("admin"), admin->menuAction());
+    QMenu *admin = addSubmenu(menu, QStringLiteral("admin"), QT_TR_NOOP("Admin"));
     for (MacSidebarItem item : MacSidebarItems::items(MacSidebarSection::admin))
         addDestination(admin, item);
     menu->addSeparator();
-    addAction(menu, QStringLiteral("back"), tr("Back"), [this] { m_model.router().pop(); })
+    addAction(menu, QStringLiteral("back"), QT_TR_NOOP("Back"), [this] { m_model.router().pop(); })
         ->setShortcuts(CommandShortcuts::back());
 }
 
 void AppMenuBar::buildAccountMenu()
 {
     QMenu *menu = m_menus.value(QStringLiteral("account"));
-    addAction(menu, QStringLiteral("viewProfile"), tr("View Profile"),
+    addAction(menu, QStringLiteral("viewProfile"), QT_TR_NOOP("View Profile"),
               [this] { CommandNavigation{m_model, m_windows}.navigator().navigate(MacSidebarItem::account, {}); });
-    addAction(menu, QStringLiteral("planBilling"), tr("Plan & Billing"), [this] {
+    addAction(menu, QStringLiteral("planBilling"), QT_TR_NOOP("Plan & Billing"), [this] {
         CommandNavigation{m_model, m_windows}.navigator().navigate(MacSidebarItem::account, {MacRoute::billing()});
     });
     menu->addSeparator();
-    addAction(menu, QStringLiteral("topUpCredits"), tr("Top Up Credits…"), [this] {
+    addAction(menu, QStringLiteral("topUpCredits"), QT_TR_NOOP("Top Up Credits…"), [this] {
         showMainWindow();
         CheckoutCoordinator &checkout = m_model.checkoutCoordinator();
         // The credits page of the web site, which the checkout falls back to.
@@ -327,13 +356,13 @@ void AppMenuBar::buildAccountMenu()
         detachWithAlert(checkout.checkout(QString::fromLatin1(topUpPriceKey), fallback, BillingSync::Purchase::topUp),
                         this);
     });
-    addAction(menu, QStringLiteral("manageSubscription"), tr("Manage Subscription…"), [this] {
+    addAction(menu, QStringLiteral("manageSubscription"), QT_TR_NOOP("Manage Subscription…"), [this] {
         if (const auto page = WebLinks::userWebURL(m_model.checkoutCoordinator().currentLogin(),
                                                    QStringLiteral("settings/subscriptions")))
             m_model.services().browser().open(*page);
     });
     menu->addSeparator();
-    addAction(menu, QStringLiteral("signOut"), tr("Sign Out…"), [this] {
+    addAction(menu, QStringLiteral("signOut"), QT_TR_NOOP("Sign Out…"), [this] {
         // The window first, then its confirmation, so the dialog opens over a raised window.
         showMainWindow();
         m_model.setIsConfirmingSignOut(true);
@@ -343,20 +372,20 @@ void AppMenuBar::buildAccountMenu()
 void AppMenuBar::buildWindowMenu()
 {
     QMenu *menu = m_menus.value(QStringLiteral("window"));
-    addAction(menu, QStringLiteral("minimize"), tr("Minimize"), [] {
+    addAction(menu, QStringLiteral("minimize"), QT_TR_NOOP("Minimize"), [] {
         if (QWidget *window = QApplication::activeWindow())
             window->showMinimized();
     }, QKeySequence(Qt::CTRL | Qt::Key_M));
-    addAction(menu, QStringLiteral("zoom"), tr("Zoom"), [] {
+    addAction(menu, QStringLiteral("zoom"), QT_TR_NOOP("Zoom"), [] {
         if (QWidget *window = QApplication::activeWindow())
             window->isMaximized() ? window->showNormal() : window->showMaximized();
     });
-    addAction(menu, QStringLiteral("close"), tr("Close"), [] {
+    addAction(menu, QStringLiteral("close"), QT_TR_NOOP("Close"), [] {
         if (QWidget *window = QApplication::activeWindow())
             window->close();
     }, QKeySequence(Qt::CTRL | Qt::Key_W));
     menu->addSeparator();
-    addAction(menu, QStringLiteral("showMainWindow"), tr("Orvella"), [this] { showMainWindow(); },
+    addAction(menu, QStringLiteral("showMainWindow"), QT_TR_NOOP("Orvella"), [this] { showMainWindow(); },
               QKeySequence(Qt::CTRL | Qt::Key_0));
     QAction *separator = menu->addSeparator();
     separator->setObjectName(QStringLiteral("openWindowsSeparator"));
@@ -417,7 +446,7 @@ void AppMenuBar::addStandardEditActions(QMenu *menu)
             continue;
         }
         const char *slot = standard.slot;
-        QAction *action = addAction(menu, QString::fromLatin1(standard.name), tr(standard.title), [slot] {
+        QAction *action = addAction(menu, QString::fromLatin1(standard.name), standard.title, [slot] {
             QWidget *focus = QApplication::focusWidget();
             if (!focus)
                 return;
@@ -452,15 +481,15 @@ void AppMenuBar::buildHelpMenu()
     const auto link = [this](QUrl (*make)()) {
         return [this, make] { m_model.services().browser().open(make()); };
     };
-    addAction(menu, QStringLiteral("help"), tr("Orvella Help"), link(&ExternalLinks::documentation));
-    addAction(menu, QStringLiteral("faq"), tr("FAQ"), link(&ExternalLinks::faq));
+    addAction(menu, QStringLiteral("help"), QT_TR_NOOP("Orvella Help"), link(&ExternalLinks::documentation));
+    addAction(menu, QStringLiteral("faq"), QT_TR_NOOP("FAQ"), link(&ExternalLinks::faq));
     menu->addSeparator();
-    addAction(menu, QStringLiteral("reportIssue"), tr("Report an Issue…"), link(&ExternalLinks::cliIssues));
-    addAction(menu, QStringLiteral("contactSupport"), tr("Contact Support…"), link(&ExternalLinks::supportEmail));
+    addAction(menu, QStringLiteral("reportIssue"), QT_TR_NOOP("Report an Issue…"), link(&ExternalLinks::cliIssues));
+    addAction(menu, QStringLiteral("contactSupport"), QT_TR_NOOP("Contact Support…"), link(&ExternalLinks::supportEmail));
     menu->addSeparator();
-    addAction(menu, QStringLiteral("privacy"), tr("Privacy Policy"), link(&ExternalLinks::privacyPolicy));
-    addAction(menu, QStringLiteral("terms"), tr("Terms of Use"), link(&ExternalLinks::termsOfService));
-    addAction(menu, QStringLiteral("github"), tr("Orvella on GitHub"), link(&ExternalLinks::sourceOrganization));
+    addAction(menu, QStringLiteral("privacy"), QT_TR_NOOP("Privacy Policy"), link(&ExternalLinks::privacyPolicy));
+    addAction(menu, QStringLiteral("terms"), QT_TR_NOOP("Terms of Use"), link(&ExternalLinks::termsOfService));
+    addAction(menu, QStringLiteral("github"), QT_TR_NOOP("Orvella on GitHub"), link(&ExternalLinks::sourceOrganization));
 }
 
 void AppMenuBar::rebuildSessionMenu()
@@ -480,6 +509,26 @@ void AppMenuBar::rebuildSessionMenu()
             SessionMenuModel::trigger(item, focused(), *QGuiApplication::clipboard(), m_model.services().browser());
         });
     }
+}
+
+bool AppMenuBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_bar && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+void AppMenuBar::retranslate()
+{
+    // Only texts change: the actions stay, so nothing that holds one (a shown menu, a shortcut
+    // being handled) loses it.
+    for (const auto &[action, title] : std::as_const(m_titled)) {
+        if (action)
+            action->setText(menuText(title()));
+    }
+    updateSidebarToggle();
+    // The items whose text follows a state, and the Session menu, are set again from it.
+    refresh();
 }
 
 void AppMenuBar::watchFocusedValues()

@@ -24,7 +24,8 @@ class WindowSystem;
 // window's focused values; items that navigate go through the main window's navigator. Enabled
 // states follow the session, the account, the router and the checkout. Owned by its window.
 // The menu titles are there at once; their items follow the window's first frame, or come at
-// once when something asks for an item or a menu first.
+// once when something asks for an item or a menu first. Every title follows the interface
+// language.
 class AppMenuBar : public QObject
 {
     Q_OBJECT
@@ -51,15 +52,33 @@ public:
     // The text of a menu item for a title that may hold "&", shown as it is.
     static QString menuText(const QString &text);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // A menu's or an item's title in the current language, asked again when the language changes.
+    using Title = std::function<QString()>;
+    struct Titled
+    {
+        QPointer<QAction> action;
+        Title title;
+    };
+
+    static Title translated(const char *source);
+    void keepTitled(QAction *action, Title title);
+    void retranslate();
     // Fills the menus once.
     void buildItems();
     void addStandardEditActions(QMenu *menu);
     void listOpenWindows(QMenu *menu, QAction *separator);
-    QMenu *addMenu(const QString &name, const QString &title);
+    QMenu *addMenu(const QString &name, const char *title);
+    QMenu *addMenu(const QString &name, Title title);
+    QMenu *addSubmenu(QMenu *parent, const QString &name, const char *title);
     std::optional<bool> isSidebarShown() const;
     void updateSidebarToggle();
-    QAction *addAction(QMenu *menu, const QString &name, const QString &title, std::function<void()> perform,
+    QAction *addAction(QMenu *menu, const QString &name, const char *title, std::function<void()> perform,
+                       const QKeySequence &shortcut = {});
+    QAction *addAction(QMenu *menu, const QString &name, Title title, std::function<void()> perform,
                        const QKeySequence &shortcut = {});
     void buildApplicationMenu();
     void buildFileMenu();
@@ -84,5 +103,6 @@ private:
     QHash<QString, QAction *> m_actions;
     QHash<QString, QMenu *> m_menus;
     QList<QAction *> m_destinations;
+    QList<Titled> m_titled;
     bool m_hasItems = false;
 };

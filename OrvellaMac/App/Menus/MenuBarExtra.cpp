@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QSystemTrayIcon>
@@ -36,7 +37,16 @@ MenuBarExtra::MenuBarExtra(UserDefaults &defaults, std::function<QWidget *()> ma
         if (key == QLatin1String(settingKey))
             sync();
     });
+    // The icon is no widget, so the application tells of a new language.
+    qApp->installEventFilter(this);
     sync();
+}
+
+bool MenuBarExtra::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::LanguageChange && m_icon)
+        m_icon->setToolTip(tr("Orvella"));
+    return QObject::eventFilter(watched, event);
 }
 
 MenuBarExtra::~MenuBarExtra()

@@ -29,6 +29,9 @@ public:
 Q_SIGNALS:
     void shownChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void sync();
     void togglePanel();

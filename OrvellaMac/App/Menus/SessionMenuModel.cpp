@@ -9,10 +9,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct SessionMenuText
 {
-    return QCoreApplication::translate("SessionMenu", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SessionMenu)
+};
 
 } // namespace
 
@@ -24,7 +24,7 @@ void copyLinkToClipboard(const QUrl &url, QClipboard &clipboard)
 
 QString SessionMenuModel::title()
 {
-    return tr("Session");
+    return SessionMenuText::tr("Session");
 }
 
 QList<SessionMenuModel::Entry> SessionMenuModel::entries(const MenuFocusedValues *values)
@@ -34,16 +34,16 @@ QList<SessionMenuModel::Entry> SessionMenuModel::entries(const MenuFocusedValues
     const bool hasLink = menu && menu->webURL;
     const auto shortcut = [](Qt::Key key) { return QKeySequence(Qt::CTRL | Qt::ALT | key); };
     return {
-        {Item::summary, tr("Summary"), shortcut(Qt::Key_1), true, workspace != nullptr,
+        {Item::summary, SessionMenuText::tr("Summary"), shortcut(Qt::Key_1), true, workspace != nullptr,
          workspace && workspace->tab == SessionTab::summary, false},
-        {Item::timeline, tr("Timeline"), shortcut(Qt::Key_2), true,
+        {Item::timeline, SessionMenuText::tr("Timeline"), shortcut(Qt::Key_2), true,
          workspace && (!menu || menu->isTimelineAvailable), workspace && workspace->tab == SessionTab::timeline, false},
-        {Item::expandAll, tr("Expand All Turns"), {}, false, workspace && workspace->expandAll, false, true},
-        {Item::collapseAll, tr("Collapse All Turns"), {}, false, workspace && workspace->collapseAll, false, false},
-        {Item::loadMore, tr("Load More Events"), {}, false, workspace && workspace->loadMore, false, false},
-        {Item::shareImage, tr("Share Image…"), {}, false, menu != nullptr, false, true},
-        {Item::copyLink, tr("Copy Session Link"), {}, false, hasLink, false, false},
-        {Item::openOnWeb, tr("Open on %1").arg(WebLinks::webSiteBaseURL().host()), {}, false, hasLink, false, false},
+        {Item::expandAll, SessionMenuText::tr("Expand All Turns"), {}, false, workspace && workspace->expandAll, false, true},
+        {Item::collapseAll, SessionMenuText::tr("Collapse All Turns"), {}, false, workspace && workspace->collapseAll, false, false},
+        {Item::loadMore, SessionMenuText::tr("Load More Events"), {}, false, workspace && workspace->loadMore, false, false},
+        {Item::shareImage, SessionMenuText::tr("Share Image…"), {}, false, menu != nullptr, false, true},
+        {Item::copyLink, SessionMenuText::tr("Copy Session Link"), {}, false, hasLink, false, false},
+        {Item::openOnWeb, SessionMenuText::tr("Open on %1").arg(WebLinks::webSiteBaseURL().host()), {}, false, hasLink, false, false},
     };
 }
 

@@ -19,7 +19,7 @@ DetailHost::DetailHost(MacEnvironment &environment, std::function<MacNavigator()
     : QWidget(parent)
     , m_router(environment.model().router())
     , m_context{environment, std::move(navigator), std::move(storage)}
-    , m_back(new QPushButton(tr("Back"), this))
+    , m_back(new QPushButton(this))
     , m_title(new QLabel(this))
     , m_stack(new QStackedWidget(this))
     , m_screen(new QLabel(m_stack))
@@ -27,6 +27,7 @@ DetailHost::DetailHost(MacEnvironment &environment, std::function<MacNavigator()
     setObjectName(QStringLiteral("detailHost"));
     setAutoFillBackground(true);
     m_back->setObjectName(QStringLiteral("detailBack"));
+    retranslateUi();
     m_title->setObjectName(QStringLiteral("detailTitle"));
     m_title->setTextFormat(Qt::PlainText);
     QFont titleFont = m_title->font();
@@ -148,8 +149,18 @@ void DetailHost::goBack()
 void DetailHost::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::PaletteChange) {
         applyBackground();
+    } else if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        // Sets the placeholder's title and text again; the screens shown stay as they are.
+        rebuild();
+    }
+}
+
+void DetailHost::retranslateUi()
+{
+    m_back->setText(tr("Back"));
 }
 
 void DetailHost::applyBackground()

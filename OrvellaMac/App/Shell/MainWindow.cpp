@@ -95,6 +95,8 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isVisible())
         m_geometrySave.start();
+    else if (event->type() == QEvent::LanguageChange)
+        syncTitle();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

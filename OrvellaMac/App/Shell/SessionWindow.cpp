@@ -18,7 +18,6 @@ SessionWindow::SessionWindow(MacEnvironment &environment, SessionRef session, Wi
 {
     setObjectName(QStringLiteral("session-") + m_session.id);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Session"));
     resize(1180, 800);
     // Closed from the event loop: the sign-out that dismisses it may be running inside a slot of
     // something the window holds.
@@ -66,17 +65,31 @@ void SessionWindow::followScreenValues()
 
 void SessionWindow::followTitle()
 {
-    SessionWorkspaceView *workspace = m_root->workspace();
-    auto update = [this, workspace] {
-        SessionWorkspaceContent *content = workspace->content();
-        if (!content)
-            return;
-        const QString subtitle = content->navigationSubtitle();
-        setWindowTitle(subtitle.isEmpty() ? content->navigationTitle()
-                                          : content->navigationTitle() + QStringLiteral(" \u2014 ") + subtitle);
-    };
-    connect(workspace, &SessionWorkspaceView::titleChanged, this, update);
-    update();
+    connect(m_root->workspace(), &SessionWorkspaceView::titleChanged, this, &SessionWindow::syncTitle);
+    syncTitle();
+}
+
+void SessionWindow::syncTitle()
+{
+    SessionWorkspaceContent *content = m_root->workspace()->content();
+    if (!content) {
+        // Until the workspace knows its session.
+        if (windowTitle().isEmpty() || m_showsPlaceholderTitle)
+            setWindowTitle(tr("Session"));
+        m_showsPlaceholderTitle = true;
+        return;
+    }
+    m_showsPlaceholderTitle = false;
+    const QString subtitle = content->navigationSubtitle();
+    setWindowTitle(subtitle.isEmpty() ? content->navigationTitle()
+                                      : content->navigationTitle() + QStringLiteral(" \u2014 ") + subtitle);
+}
+
+void SessionWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        syncTitle();
 }
 
 #include "moc_SessionWindow.cpp"

@@ -29,12 +29,17 @@ public:
     MenuFocusedValues *focusedValues() const { return m_focusedValues; }
     AppMenuBar *menus() const { return m_menus; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void followScreenValues();
     void followTitle();
+    void syncTitle();
 
     SessionRef m_session;
     SessionWindowRoot *m_root;
     MenuFocusedValues *m_focusedValues;
     AppMenuBar *m_menus;
+    bool m_showsPlaceholderTitle = false;
 };

@@ -25,7 +25,6 @@ SidebarAccountChip::SidebarAccountChip(MacEnvironment &environment, std::functio
     , m_plan(new QLabel)
 {
     setObjectName(QStringLiteral("accountChip"));
-    setToolTip(tr("Account"));
     setCursor(Qt::PointingHandCursor);
     m_name->setObjectName(QStringLiteral("accountChipName"));
     m_name->setTextFormat(Qt::PlainText);
@@ -75,6 +74,7 @@ bool SidebarAccountChip::isSelected() const
 void SidebarAccountChip::refresh()
 {
     const QString name = login();
+    setToolTip(tr("Account"));
     m_name->setText(name.isEmpty() ? tr("Account") : name);
     const std::optional<QString> plan = planWord();
     m_plan->setVisible(plan.has_value());
@@ -122,6 +122,13 @@ QMenu *SidebarAccountChip::accountMenu()
     connect(menu->addAction(tr("Sign Out…")), &QAction::triggered, this,
             [this] { m_environment.model().setIsConfirmingSignOut(true); });
     return menu;
+}
+
+void SidebarAccountChip::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
 }
 
 void SidebarAccountChip::mouseReleaseEvent(QMouseEvent *event)

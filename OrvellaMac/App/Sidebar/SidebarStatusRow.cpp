@@ -36,7 +36,6 @@ SidebarStatusRow::SidebarStatusRow(LocalSetupService &localSetup, std::function<
     setObjectName(QStringLiteral("sidebarStatusRow"));
     m_row->setObjectName(QStringLiteral("sidebarStatusButton"));
     m_row->setFlat(true);
-    m_row->setToolTip(tr("Open Settings › This Computer"));
     m_title->setObjectName(QStringLiteral("sidebarStatusTitle"));
     m_action->setObjectName(QStringLiteral("sidebarStatusAction"));
     // The callout size: one point under the body text.
@@ -97,6 +96,8 @@ void SidebarStatusRow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         refreshColors();
+    else if (event->type() == QEvent::LanguageChange)
+        refresh();
 }
 
 bool SidebarStatusRow::eventFilter(QObject *watched, QEvent *event)
@@ -115,6 +116,7 @@ void SidebarStatusRow::refreshDaemonStatus()
 
 void SidebarStatusRow::refresh()
 {
+    m_row->setToolTip(tr("Open Settings › This Computer"));
     const std::optional<LocalSetupService::Problem> problem = m_localSetup.problem();
     // Without a problem the row takes no room, but stays in place to watch its window.
     m_row->setVisible(problem.has_value());

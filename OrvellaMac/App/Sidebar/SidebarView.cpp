@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -71,6 +72,22 @@ SidebarView::SidebarView(MacEnvironment &environment, SceneStorage storage, std:
     connect(&model, &MacAppModel::sidebarBadgesChanged, this, &SidebarView::updateBadges);
     connect(&model.router(), &MacRouter::selectionChanged, this, &SidebarView::syncSelectionFromRouter);
     rebuild();
+}
+
+void SidebarView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void SidebarView::retranslate()
+{
+    // Titles and section headers are set where the rows are made; the selection follows the
+    // router and the collapsed sections the scene storage, so rebuilding keeps both.
+    const int scrolled = m_list->verticalScrollBar()->value();
+    rebuild();
+    m_list->verticalScrollBar()->setValue(scrolled);
 }
 
 bool SidebarView::eventFilter(QObject *watched, QEvent *event)

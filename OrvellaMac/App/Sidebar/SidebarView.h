@@ -35,9 +35,11 @@ public:
     QMenu *contextMenu(MacSidebarItem item);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void retranslate();
     // Up and Down step over section headings, which are never a selection, to the next item row.
     bool moveToItemRow(bool down);
     void rebuild();

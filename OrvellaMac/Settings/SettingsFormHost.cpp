@@ -1,0 +1,17 @@
+#include "SettingsFormHost.h"
+
+#include "UI/StoreHost.h"
+
+namespace SettingsFormHost {
+
+StoreHostBase *create(QWidget *owner, std::function<QWidget *()> build)
+{
+    auto *registry = new MacStoreRegistry(std::nullopt, owner);
+    auto *host = new StoreHostBase(*registry, [build = std::move(build)](std::shared_ptr<void> &) { return build(); },
+                                   owner);
+    // Gone with the host that refers to it.
+    registry->setParent(host);
+    return host;
+}
+
+} // namespace SettingsFormHost
