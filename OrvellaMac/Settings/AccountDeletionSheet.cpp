@@ -28,11 +28,10 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
 {
     setObjectName(QStringLiteral("deleteAccountSheet"));
     setWindowModality(Qt::WindowModal);
-    setWindowTitle(tr("Delete Account"));
     setFixedWidth(460);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
-    auto *heading = Labels::plain(tr("Delete Account"), this);
+    auto *heading = Labels::plain(QString(), this);
     heading->setAccessibleDescription(QStringLiteral("heading"));
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
@@ -53,7 +52,7 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
     auto *warningIcon = new QLabel(warning);
     warningIcon->setPixmap(SymbolIcon::pixmap(QStringLiteral("exclamationmark.triangle.fill"), 16, red));
     warningRow->addWidget(warningIcon, 0, Qt::AlignTop);
-    auto *warningText = Labels::plain(tr("All your data, including command history, coding activity and settings, will be deleted."), warning);
+    auto *warningText = Labels::plain(QString(), warning);
     warningText->setWordWrap(true);
     warningRow->addWidget(warningText, 1);
     warningSection->addRow(warning);
@@ -64,38 +63,30 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
     auto *immediateLayout = new QHBoxLayout(immediateRow);
     immediateLayout->setContentsMargins(0, 0, 0, 0);
     auto *immediateTexts = new QVBoxLayout;
-    immediateTexts->addWidget(Labels::plain(tr("Delete immediately"), immediateRow));
+    auto *immediateTitle = Labels::plain(QString(), immediateRow);
+    immediateTexts->addWidget(immediateTitle);
     m_immediateDetail = Labels::plain(QString(), immediateRow);
     m_immediateDetail->setObjectName(QStringLiteral("immediateDetail"));
     m_immediateDetail->setWordWrap(true);
     m_immediateDetail->setForegroundRole(QPalette::PlaceholderText);
     immediateTexts->addWidget(m_immediateDetail);
     immediateLayout->addLayout(immediateTexts, 1);
-    m_immediate = new SettingsSwitch(tr("Delete immediately"), immediateRow);
+    m_immediate = new SettingsSwitch(QString(), immediateRow);
     m_immediate->setObjectName(QStringLiteral("deleteImmediately"));
     immediateLayout->addWidget(m_immediate);
     immediateSection->addRow(immediateRow);
     formLayout->addWidget(immediateSection);
 
-    // "Type <login> to confirm:" with the login in bold. The login is a label of its own, shown
-    // as plain text, so whatever it holds reads exactly as it must be typed.
-    auto *confirmHeader = new QWidget;
-    auto *headerRow = new QHBoxLayout(confirmHeader);
-    headerRow->setContentsMargins(0, 0, 0, 0);
-    headerRow->setSpacing(4);
-    headerRow->addWidget(Labels::plain(tr("Type"), confirmHeader));
-    auto *loginLabel = Labels::plain(m_login, confirmHeader);
-    loginLabel->setObjectName(QStringLiteral("confirmLogin"));
-    QFont bold = loginLabel->font();
-    bold.setBold(true);
-    loginLabel->setFont(bold);
-    headerRow->addWidget(loginLabel);
-    headerRow->addWidget(Labels::plain(tr("to confirm:"), confirmHeader));
-    headerRow->addStretch(1);
+    // "Type <login> to confirm:" with the login in bold, as one sentence so that a language can
+    // place the login where its word order needs it. The login is escaped and kept whole, so
+    // whatever it holds reads exactly as it must be typed.
+    auto *confirmHeader = new QLabel(m_form);
+    confirmHeader->setObjectName(QStringLiteral("confirmPrompt"));
+    confirmHeader->setTextFormat(Qt::RichText);
+    confirmHeader->setWordWrap(true);
     formLayout->addWidget(confirmHeader);
     m_confirmation = new QLineEdit(m_form);
     m_confirmation->setObjectName(QStringLiteral("confirmUsername"));
-    m_confirmation->setAccessibleName(tr("Username"));
     m_confirmation->setPlaceholderText(m_login);
     m_confirmation->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     formLayout->addWidget(m_confirmation);
@@ -104,12 +95,12 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(20, 12, 20, 0);
     buttons->setSpacing(8);
-    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel = new QPushButton(this);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setAutoDefault(false);
     m_progress = new BusyIndicator(16, this);
     m_progress->setObjectName(QStringLiteral("deletingIndicator"));
-    m_delete = new DestructiveButton(tr("Delete Account"), this);
+    m_delete = new DestructiveButton(QString(), this);
     m_delete->setObjectName(QStringLiteral("deleteAccountButton"));
     buttons->addWidget(m_cancel);
     buttons->addStretch(1);
@@ -122,7 +113,21 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
     connect(m_confirmation, &QLineEdit::textChanged, this, &AccountDeletionSheet::updateState);
     connect(m_immediate, &SettingsSwitch::toggled, this, &AccountDeletionSheet::updateState);
     connect(&m_store, &LinkedAccountsStore::isDeletingAccountChanged, this, &AccountDeletionSheet::updateState);
-    updateState();
+    keepTranslated([=, this] {
+        setWindowTitle(tr("Delete Account"));
+        heading->setText(windowTitle());
+        warningText->setText(
+            tr("All your data, including command history, coding activity and settings, will be deleted."));
+        immediateTitle->setText(tr("Delete immediately"));
+        m_immediate->setText(tr("Delete immediately"));
+        const QString login = QStringLiteral("<b style=\"white-space: pre\">%1</b>").arg(m_login.toHtmlEscaped());
+        confirmHeader->setText(tr("Type %1 to confirm:").arg(login));
+        m_confirmation->setAccessibleName(tr("Username"));
+        m_cancel->setText(tr("Cancel"));
+        m_delete->setText(tr("Delete Account"));
+        // The detail under the switch.
+        updateState();
+    });
 }
 
 bool AccountDeletionSheet::isConfirmed() const

@@ -34,7 +34,8 @@ QLineEdit *secureField(const QString &name, QWidget *parent)
 } // namespace
 
 AccountPasswordSheet::AccountPasswordSheet(LinkedAccountsStore &store, bool hasPassword, QWidget *parent)
-    : MacSheetForm(sheetTitle(hasPassword), sheetTitle(hasPassword), new QWidget,
+    : MacSheetForm([hasPassword] { return sheetTitle(hasPassword); }, [hasPassword] { return sheetTitle(hasPassword); },
+                   new QWidget,
                    [this](std::stop_token) { return save(); }, parent),
       m_store(store), m_hasPassword(hasPassword)
 {
@@ -44,13 +45,12 @@ AccountPasswordSheet::AccountPasswordSheet(LinkedAccountsStore &store, bool hasP
     auto *fields = new QFormLayout;
     if (hasPassword) {
         m_current = secureField(QStringLiteral("currentPassword"), form());
-        fields->addRow(tr("Current Password"), m_current);
+        fields->addRow(QString(), m_current);
     }
     m_new = secureField(QStringLiteral("newPassword"), form());
-    m_new->setPlaceholderText(tr("At least 8 characters"));
-    fields->addRow(tr("New Password"), m_new);
+    fields->addRow(QString(), m_new);
     m_confirm = secureField(QStringLiteral("confirmPassword"), form());
-    fields->addRow(tr("Confirm Password"), m_confirm);
+    fields->addRow(QString(), m_confirm);
     column->addLayout(fields);
 
     m_strength = new PasswordStrengthRow(form());
@@ -63,7 +63,7 @@ AccountPasswordSheet::AccountPasswordSheet(LinkedAccountsStore &store, bool hasP
     auto *mark = new QLabel(m_mismatch);
     mark->setPixmap(SymbolIcon::pixmap(QStringLiteral("xmark.circle.fill"), 12, red));
     mismatchRow->addWidget(mark);
-    auto *mismatchText = new QLabel(tr("Passwords do not match"), m_mismatch);
+    auto *mismatchText = new QLabel(m_mismatch);
     mismatchText->setObjectName(QStringLiteral("mismatchText"));
     QPalette redText = mismatchText->palette();
     redText.setColor(QPalette::WindowText, red);
@@ -71,6 +71,17 @@ AccountPasswordSheet::AccountPasswordSheet(LinkedAccountsStore &store, bool hasP
     mismatchRow->addWidget(mismatchText);
     mismatchRow->addStretch(1);
     column->addWidget(m_mismatch);
+
+    keepTranslated([this, fields, mismatchText] {
+        if (m_current)
+            setRowLabel(fields, m_current, tr("Current Password"));
+        m_new->setPlaceholderText(tr("At least 8 characters"));
+        setRowLabel(fields, m_new, tr("New Password"));
+        setRowLabel(fields, m_confirm, tr("Confirm Password"));
+        mismatchText->setText(tr("Passwords do not match"));
+        // The strength's word.
+        updateState();
+    });
 
     for (QLineEdit *field : {m_current, m_new, m_confirm}) {
         if (field)

@@ -17,7 +17,6 @@ ApiTokenRevealSheet::ApiTokenRevealSheet(const QString &token, QWidget *parent) 
 {
     setObjectName(QStringLiteral("apiTokenRevealSheet"));
     setWindowModality(Qt::WindowModal);
-    setWindowTitle(tr("Copy Your New Token"));
     setFixedWidth(480);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
@@ -30,14 +29,14 @@ ApiTokenRevealSheet::ApiTokenRevealSheet(const QString &token, QWidget *parent) 
     heading->addWidget(key, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto *title = new QLabel(tr("Copy Your New Token"), this);
+    auto *title = new QLabel(this);
     title->setAccessibleDescription(QStringLiteral("heading"));
     QFont titleFont = title->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
     title->setFont(titleFont);
     texts->addWidget(title);
-    auto *warning = new QLabel(tr("You won't see this token again. Store it somewhere safe, like a password manager."), this);
+    auto *warning = new QLabel(this);
     warning->setWordWrap(true);
     warning->setForegroundRole(QPalette::PlaceholderText);
     texts->addWidget(warning);
@@ -54,8 +53,6 @@ ApiTokenRevealSheet::ApiTokenRevealSheet(const QString &token, QWidget *parent) 
     m_token->setFrameShape(QFrame::StyledPanel);
     m_token->setContentsMargins(8, 6, 8, 6);
     m_token->setToolTip(token.toHtmlEscaped());
-    // Read aloud as what it is, never as its value.
-    m_token->setAccessibleName(tr("New API token"));
     m_token->setAccessibleDescription(QString());
     m_token->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(m_token, 1);
@@ -66,12 +63,20 @@ ApiTokenRevealSheet::ApiTokenRevealSheet(const QString &token, QWidget *parent) 
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_done = new QPushButton(tr("Done"), this);
+    m_done = new QPushButton(this);
     m_done->setObjectName(QStringLiteral("doneButton"));
     m_done->setDefault(true);
     connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
     buttons->addWidget(m_done);
     layout->addLayout(buttons);
+    keepTranslated([this, title, warning] {
+        setWindowTitle(tr("Copy Your New Token"));
+        title->setText(windowTitle());
+        warning->setText(tr("You won't see this token again. Store it somewhere safe, like a password manager."));
+        // Read aloud as what it is, never as its value.
+        m_token->setAccessibleName(tr("New API token"));
+        m_done->setText(tr("Done"));
+    });
     elideToken();
 }
 

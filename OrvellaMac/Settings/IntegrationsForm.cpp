@@ -183,8 +183,8 @@ void IntegrationsForm::followFocus()
 void IntegrationsForm::requestRevoke(const ApiTokenItem &token)
 {
     QPointer<ApiTokensStore> store(&m_tokens);
-    m_confirmation->present(tr("Revoke This Token?"), tr("Revoke"),
-                            tr("Anything using this token stops working right away. This can't be undone."),
+    m_confirmation->present([] { return tr("Revoke This Token?"); }, [] { return tr("Revoke"); },
+                            [] { return tr("Anything using this token stops working right away. This can't be undone."); },
                             [store, token] {
                                 startDetached([store, token]() -> QCoro::Task<> {
                                     if (store)
@@ -196,8 +196,8 @@ void IntegrationsForm::requestRevoke(const ApiTokenItem &token)
 void IntegrationsForm::requestDelete(const WebhookItem &webhook)
 {
     QPointer<WebhooksStore> store(&m_webhooks);
-    m_confirmation->present(tr("Delete This Webhook?"), tr("Delete"),
-                            tr("Deliveries stop and the webhook's delivery history is removed. This can't be undone."),
+    m_confirmation->present([] { return tr("Delete This Webhook?"); }, [] { return tr("Delete"); },
+                            [] { return tr("Deliveries stop and the webhook's delivery history is removed. This can't be undone."); },
                             [store, id = webhook.id] {
                                 startDetached([store, id]() -> QCoro::Task<> {
                                     if (store)

@@ -15,8 +15,8 @@
 
 NewApiTokenSheet::NewApiTokenSheet(ApiTokensStore &store, std::function<void(const QString &)> onCreated,
                                    QWidget *parent)
-    : MacSheetForm(tr("New API Token"), tr("Create"), new QWidget, [this](std::stop_token) { return create(); },
-                   parent),
+    : MacSheetForm([] { return tr("New API Token"); }, [] { return tr("Create"); }, new QWidget,
+                   [this](std::stop_token) { return create(); }, parent),
       m_store(store), m_onCreated(std::move(onCreated))
 {
     setObjectName(QStringLiteral("newApiTokenSheet"));
@@ -25,14 +25,12 @@ NewApiTokenSheet::NewApiTokenSheet(ApiTokensStore &store, std::function<void(con
     auto *fields = new QFormLayout;
     m_name = new QLineEdit(form());
     m_name->setObjectName(QStringLiteral("tokenName"));
-    m_name->setPlaceholderText(tr("CI server"));
-    fields->addRow(tr("Name"), m_name);
+    fields->addRow(QString(), m_name);
     m_description = new QLineEdit(form());
     m_description->setObjectName(QStringLiteral("tokenDescription"));
-    m_description->setPlaceholderText(tr("Optional"));
-    fields->addRow(tr("Description"), m_description);
+    fields->addRow(QString(), m_description);
     column->addLayout(fields);
-    auto *hint = new QLabel(tr("Give the token a name that says where it's used."), form());
+    auto *hint = new QLabel(form());
     hint->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(hint);
 
@@ -40,22 +38,36 @@ NewApiTokenSheet::NewApiTokenSheet(ApiTokensStore &store, std::function<void(con
     m_lifetime = new QComboBox(form());
     m_lifetime->setObjectName(QStringLiteral("tokenLifetime"));
     for (int days : {7, 30, 90, 365})
-        m_lifetime->addItem(days == 365 ? tr("1 year") : tr("%1 days").arg(days), days);
+        m_lifetime->addItem(QString(), days);
     m_lifetime->setCurrentIndex(1);
-    lifetime->addRow(tr("Expires In"), m_lifetime);
+    lifetime->addRow(QString(), m_lifetime);
     column->addLayout(lifetime);
     auto *secret = new QWidget(form());
     auto *secretRow = new QHBoxLayout(secret);
     secretRow->setContentsMargins(0, 0, 0, 0);
     auto *lock = new QLabel(secret);
     lock->setPixmap(SymbolIcon::pixmap(QStringLiteral("lock"), 12, palette().color(QPalette::PlaceholderText)));
-    auto *secretText = new QLabel(tr("Keep tokens secret: never share one or commit it to source control."), secret);
+    auto *secretText = new QLabel(secret);
     secretText->setObjectName(QStringLiteral("tokenSecretNote"));
     secretText->setForegroundRole(QPalette::PlaceholderText);
     secretText->setWordWrap(true);
     secretRow->addWidget(lock, 0, Qt::AlignTop);
     secretRow->addWidget(secretText, 1);
     column->addWidget(secret);
+
+    keepTranslated([this, fields, hint, lifetime, secretText] {
+        m_name->setPlaceholderText(tr("CI server"));
+        setRowLabel(fields, m_name, tr("Name"));
+        m_description->setPlaceholderText(tr("Optional"));
+        setRowLabel(fields, m_description, tr("Description"));
+        hint->setText(tr("Give the token a name that says where it's used."));
+        for (int index = 0; index < m_lifetime->count(); ++index) {
+            const int days = m_lifetime->itemData(index).toInt();
+            m_lifetime->setItemText(index, days == 365 ? tr("1 year") : tr("%n days", nullptr, days));
+        }
+        setRowLabel(lifetime, m_lifetime, tr("Expires In"));
+        secretText->setText(tr("Keep tokens secret: never share one or commit it to source control."));
+    });
 
     connect(m_name, &QLineEdit::textChanged, this, &NewApiTokenSheet::updateState);
     connect(&m_store, &ApiTokensStore::isCreatingChanged, this, &NewApiTokenSheet::updateState);

@@ -29,12 +29,12 @@ QLabel *footerLabel(QWidget *parent)
 }
 
 // A stepper row: the title, its value as text, and the stepper.
-QWidget *stepperRow(const QString &title, QLabel *value, QSpinBox *stepper, QWidget *parent)
+QWidget *stepperRow(QLabel *title, QLabel *value, QSpinBox *stepper, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 4, 8, 4);
-    layout->addWidget(new QLabel(title, row));
+    layout->addWidget(title);
     layout->addStretch(1);
     value->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(value);
@@ -42,11 +42,18 @@ QWidget *stepperRow(const QString &title, QLabel *value, QSpinBox *stepper, QWid
     return row;
 }
 
+// The title label of a row that a settings section laid out.
+void setRowTitle(QWidget *row, const QString &text)
+{
+    if (auto *title = row->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        title->setText(text);
+}
+
 } // namespace
 
 NewWebhookSheet::NewWebhookSheet(WebhooksStore &store, QWidget *parent)
-    : MacSheetForm(tr("New Webhook"), tr("Create"), new QWidget, [this](std::stop_token) { return create(); },
-                   parent),
+    : MacSheetForm([] { return tr("New Webhook"); }, [] { return tr("Create"); }, new QWidget,
+                   [this](std::stop_token) { return create(); }, parent),
       m_store(store)
 {
     setObjectName(QStringLiteral("newWebhookSheet"));
@@ -56,52 +63,52 @@ NewWebhookSheet::NewWebhookSheet(WebhooksStore &store, QWidget *parent)
     auto *identity = new SettingsSection(std::nullopt, std::nullopt, form());
     m_name = new QLineEdit(identity);
     m_name->setObjectName(QStringLiteral("webhookName"));
-    m_name->setPlaceholderText(tr("Deploy notifier"));
-    identity->addLabeledRow(tr("Name"), m_name);
+    QWidget *nameRow = identity->addLabeledRow(QString(), m_name);
     m_description = new QLineEdit(identity);
     m_description->setObjectName(QStringLiteral("webhookDescription"));
-    m_description->setPlaceholderText(tr("Optional"));
-    identity->addLabeledRow(tr("Description"), m_description);
+    QWidget *descriptionRow = identity->addLabeledRow(QString(), m_description);
     column->addWidget(identity);
 
     auto *target = new SettingsSection(std::nullopt, std::nullopt, form());
     m_url = new QLineEdit(target);
     m_url->setObjectName(QStringLiteral("webhookUrl"));
     m_url->setPlaceholderText(QStringLiteral("https://example.com/webhook"));
-    target->addLabeledRow(tr("URL"), m_url);
+    QWidget *urlRow = target->addLabeledRow(QString(), m_url);
     m_event = new QComboBox(target);
     m_event->setObjectName(QStringLiteral("webhookEvent"));
-    m_event->addItem(tr("Command Finished"), int(OrvellaAPI::WebhookEventType::commandFinished));
-    m_event->addItem(tr("Editor Heartbeat"), int(OrvellaAPI::WebhookEventType::editorHeartbeat));
-    m_event->addItem(tr("Anthropic Usage Reset"), int(OrvellaAPI::WebhookEventType::anthropicUsageReset));
-    target->addLabeledRow(tr("Event"), m_event);
+    for (const auto event : {OrvellaAPI::WebhookEventType::commandFinished, OrvellaAPI::WebhookEventType::editorHeartbeat,
+                             OrvellaAPI::WebhookEventType::anthropicUsageReset})
+        m_event->addItem(QString(), int(event));
+    QWidget *eventRow = target->addLabeledRow(QString(), m_event);
     column->addWidget(target);
     m_urlFooter = footerLabel(form());
     m_urlFooter->setObjectName(QStringLiteral("urlFooter"));
     column->addWidget(m_urlFooter);
 
-    auto *delivery = new SettingsSection(tr("Delivery"), std::nullopt, form());
+    auto *delivery = new SettingsSection(QString(), std::nullopt, form());
     m_timeout = new QSpinBox(delivery);
     m_timeout->setObjectName(QStringLiteral("webhookTimeout"));
     m_timeout->setRange(1, 180);
     m_timeout->setValue(30);
     m_timeoutValue = new QLabel(delivery);
     m_timeoutValue->setObjectName(QStringLiteral("timeoutValue"));
-    delivery->addRow(stepperRow(tr("Timeout"), m_timeoutValue, m_timeout, delivery));
+    auto *timeoutTitle = new QLabel;
+    delivery->addRow(stepperRow(timeoutTitle, m_timeoutValue, m_timeout, delivery));
     m_retries = new QSpinBox(delivery);
     m_retries->setObjectName(QStringLiteral("webhookRetries"));
     m_retries->setRange(0, 10);
     m_retries->setValue(3);
     m_retriesValue = new QLabel(delivery);
-    delivery->addRow(stepperRow(tr("Retries"), m_retriesValue, m_retries, delivery));
+    auto *retriesTitle = new QLabel;
+    delivery->addRow(stepperRow(retriesTitle, m_retriesValue, m_retries, delivery));
     auto *headersBox = new QWidget(delivery);
     auto *headersLayout = new QVBoxLayout(headersBox);
     headersLayout->setContentsMargins(8, 4, 8, 4);
     headersLayout->setSpacing(6);
-    headersLayout->addWidget(new QLabel(tr("Headers"), headersBox));
+    auto *headersTitle = new QLabel(headersBox);
+    headersLayout->addWidget(headersTitle);
     m_headers = new QPlainTextEdit(headersBox);
     m_headers->setObjectName(QStringLiteral("webhookHeaders"));
-    m_headers->setAccessibleName(tr("Headers"));
     m_headers->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_headers->setFixedHeight(64);
     headersLayout->addWidget(m_headers);
@@ -118,7 +125,24 @@ NewWebhookSheet::NewWebhookSheet(WebhooksStore &store, QWidget *parent)
     connect(m_timeout, &QSpinBox::valueChanged, this, &NewWebhookSheet::updateState);
     connect(m_retries, &QSpinBox::valueChanged, this, &NewWebhookSheet::updateState);
     connect(&m_store, &WebhooksStore::isCreatingChanged, this, &NewWebhookSheet::updateState);
-    updateState();
+    keepTranslated([=, this] {
+        m_name->setPlaceholderText(tr("Deploy notifier"));
+        setRowTitle(nameRow, tr("Name"));
+        m_description->setPlaceholderText(tr("Optional"));
+        setRowTitle(descriptionRow, tr("Description"));
+        setRowTitle(urlRow, tr("URL"));
+        m_event->setItemText(0, tr("Command Finished"));
+        m_event->setItemText(1, tr("Editor Heartbeat"));
+        m_event->setItemText(2, tr("Anthropic Usage Reset"));
+        setRowTitle(eventRow, tr("Event"));
+        delivery->headerLabel()->setText(tr("Delivery"));
+        timeoutTitle->setText(tr("Timeout"));
+        retriesTitle->setText(tr("Retries"));
+        headersTitle->setText(tr("Headers"));
+        m_headers->setAccessibleName(tr("Headers"));
+        // The footers and the stepper values are in words of the language too.
+        updateState();
+    });
 }
 
 WebhookDraft NewWebhookSheet::draft() const
@@ -154,7 +178,8 @@ void NewWebhookSheet::updateState()
     } else {
         // The offending lines are the user's text: plain.
         m_headersFooter->setTextFormat(Qt::PlainText);
-        m_headersFooter->setText(tr("Each header needs a name, a colon and a value: ") + invalid.join(QStringLiteral(", ")));
+        m_headersFooter->setText(
+            tr("Each header needs a name, a colon and a value: %1").arg(invalid.join(QStringLiteral(", "))));
         m_headersFooter->setStyleSheet(QStringLiteral("color: %1").arg(danger.name(QColor::HexArgb)));
     }
     m_timeoutValue->setText(webhookTimeoutText(current.timeoutSeconds, true));

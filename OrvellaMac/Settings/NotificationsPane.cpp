@@ -191,8 +191,8 @@ void NotificationsForm::syncRefreshing()
 void NotificationsForm::requestCancel(const ScheduledAlert &alert)
 {
     QPointer<MobileDevicesStore> store(&m_devices);
-    m_confirmation->present(tr("Cancel This Alert?"), tr("Cancel Alert"),
-                            tr("You won't get a notification when this usage limit resets."), [store, alert] {
+    m_confirmation->present([] { return tr("Cancel This Alert?"); }, [] { return tr("Cancel Alert"); },
+                            [] { return tr("You won't get a notification when this usage limit resets."); }, [store, alert] {
                                 startDetached([store, alert]() -> QCoro::Task<> {
                                     if (store)
                                         co_await store->cancelAlert(alert);

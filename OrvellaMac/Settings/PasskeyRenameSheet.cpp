@@ -9,8 +9,8 @@
 #include <QPointer>
 
 PasskeyRenameSheet::PasskeyRenameSheet(LinkedAccountsStore &store, PasskeyItem passkey, QWidget *parent)
-    : MacSheetForm(tr("Rename Passkey"), tr("Rename"), new QWidget, [this](std::stop_token) { return rename(); },
-                   parent),
+    : MacSheetForm([] { return tr("Rename Passkey"); }, [] { return tr("Rename"); }, new QWidget,
+                   [this](std::stop_token) { return rename(); }, parent),
       m_store(store), m_passkey(std::move(passkey))
 {
     setObjectName(QStringLiteral("renamePasskeySheet"));
@@ -18,7 +18,8 @@ PasskeyRenameSheet::PasskeyRenameSheet(LinkedAccountsStore &store, PasskeyItem p
     auto *fields = new QFormLayout(form());
     m_name = new QLineEdit(m_passkey.name, form());
     m_name->setObjectName(QStringLiteral("passkeyName"));
-    fields->addRow(tr("Name"), m_name);
+    fields->addRow(QString(), m_name);
+    keepTranslated([this, fields] { setRowLabel(fields, m_name, tr("Name")); });
     connect(m_name, &QLineEdit::textChanged, this, &PasskeyRenameSheet::updateState);
     connect(&m_store.changes(), &StoreMutations::busyIdsChanged, this, &PasskeyRenameSheet::updateState);
     updateState();

@@ -22,6 +22,7 @@
 #include <QHeaderView>
 
 #include <algorithm>
+#include <limits>
 #include <QLabel>
 #include <QPushButton>
 #include <QSplitter>
@@ -144,7 +145,6 @@ WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId,
 {
     setObjectName(QStringLiteral("webhookDetailsSheet"));
     setWindowModality(Qt::WindowModal);
-    setWindowTitle(tr("Webhook"));
     setMinimumSize(720, 520);
     // Tall enough for the summary, a few deliveries and the selected one's bodies.
     resize(820, 760);
@@ -167,7 +167,7 @@ WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId,
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(20, 8, 20, 0);
     buttons->addStretch(1);
-    m_done = new QPushButton(tr("Done"), this);
+    m_done = new QPushButton(this);
     m_done->setObjectName(QStringLiteral("doneButton"));
     m_done->setDefault(true);
     connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
@@ -177,7 +177,12 @@ WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId,
     connect(&resource, &LoadableResourceBase::stateChanged, this, &WebhookDetailsSheet::rebuild);
     connect(&resource, &LoadableResourceBase::isRefreshingChanged, this, &WebhookDetailsSheet::syncControls);
     connect(&store.toggles(), &StoreMutations::busyIdsChanged, this, &WebhookDetailsSheet::syncControls);
-    rebuild();
+    keepTranslated([this] {
+        setWindowTitle(tr("Webhook"));
+        m_done->setText(tr("Done"));
+        // The loaded webhook is shown anew with its labels, keeping the selected delivery.
+        rebuild();
+    });
 }
 
 void WebhookDetailsSheet::showEvent(QShowEvent *event)
@@ -345,7 +350,9 @@ QWidget *WebhookDetailsSheet::buildDeliveries(const WebhookDetail &detail)
         column->addWidget(table, 1);
         m_status = new TableStatusBar(pane);
         m_status->setObjectName(QStringLiteral("deliveriesStatus"));
-        m_status->setSummary(tr("%1 of %2 deliveries")
+        // The total chooses the noun's form; it is shown in the locale's digits.
+        const int pluralCount = int(std::min<qint64>(detail.totalDeliveries, std::numeric_limits<int>::max()));
+        m_status->setSummary(tr("%1 of %2 deliveries", nullptr, pluralCount)
                                  .arg(QLocale().toString(qint64(detail.deliveries.size())),
                                       QLocale().toString(detail.totalDeliveries)));
         column->addWidget(m_status);

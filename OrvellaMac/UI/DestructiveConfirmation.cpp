@@ -1,5 +1,6 @@
 #include "DestructiveConfirmation.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -10,30 +11,48 @@ DestructiveConfirmation::DestructiveConfirmation(QWidget *host)
 {
 }
 
-void DestructiveConfirmation::present(const QString &title, const QString &actionTitle,
-                                      const std::optional<QString> &message, std::function<void()> action)
+void DestructiveConfirmation::present(Text title, Text actionTitle, Text message, std::function<void()> action)
 {
     dismiss();
+    m_title = std::move(title);
+    m_actionTitle = std::move(actionTitle);
+    m_message = std::move(message);
     auto *box = new QMessageBox(m_host);
     box->setObjectName(QStringLiteral("destructiveConfirmation"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
-    box->setWindowTitle(title);
-    box->setText(title);
-    if (message)
-        box->setInformativeText(*message);
-    QPushButton *destroy = box->addButton(actionTitle, QMessageBox::DestructiveRole);
+    QPushButton *destroy = box->addButton(QString(), QMessageBox::DestructiveRole);
     destroy->setObjectName(QStringLiteral("destructiveButton"));
-    QPushButton *cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
+    QPushButton *cancel = box->addButton(QString(), QMessageBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     box->setEscapeButton(cancel);
     box->setDefaultButton(cancel);
     connect(destroy, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
     connect(box, &QMessageBox::finished, this, [this] { Q_EMIT closed(); });
+    box->installEventFilter(this);
     m_dialog = box;
+    setTexts();
+    box->open();
+}
+
+bool DestructiveConfirmation::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_dialog && event->type() == QEvent::LanguageChange)
+        setTexts();
+    return QObject::eventFilter(watched, event);
+}
+
+void DestructiveConfirmation::setTexts()
+{
+    QMessageBox *box = m_dialog;
+    const QString title = m_title();
+    box->setWindowTitle(title);
+    box->setText(title);
+    box->setInformativeText(m_message ? m_message() : QString());
+    box->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->setText(m_actionTitle());
+    box->findChild<QPushButton *>(QStringLiteral("cancelButton"))->setText(tr("Cancel"));
     // Last: setting a text lays the box out anew.
     shape(box);
-    box->open();
 }
 
 void DestructiveConfirmation::shape(QMessageBox *box)

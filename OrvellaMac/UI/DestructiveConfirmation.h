@@ -1,27 +1,31 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
-#include <optional>
 
-#include <QMessageBox>
 class QWidget;
 
 // Asks before an action that destroys data: a warning dialog with the caller's title, an
 // optional message, a destructive button and "Cancel". The action captures its pending item
-// when presented, so closing the dialog never takes the item away from it. Owned by the screen.
+// when presented, so closing the dialog never takes the item away from it. The caller hands the
+// texts as functions that translate them, so an open dialog follows a change of the interface
+// language. Owned by the screen.
 class DestructiveConfirmation : public QObject
 {
     Q_OBJECT
 
 public:
+    // A text in the current language, asked again on every language change.
+    using Text = std::function<QString()>;
+
     explicit DestructiveConfirmation(QWidget *host);
 
-    void present(const QString &title, const QString &actionTitle, const std::optional<QString> &message,
-                 std::function<void()> action);
+    // An empty `message` shows none.
+    void present(Text title, Text actionTitle, Text message, std::function<void()> action);
     // The pending item went away elsewhere: closes the dialog without running the action.
     void dismiss();
     bool isPresented() const { return m_dialog; }
@@ -36,7 +40,15 @@ Q_SIGNALS:
     // The dialog closed, by either button or otherwise: the screen clears its pending item.
     void closed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void setTexts();
+
     QPointer<QWidget> m_host;
     QPointer<QMessageBox> m_dialog;
+    Text m_title;
+    Text m_actionTitle;
+    Text m_message;
 };

@@ -9,30 +9,28 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-MacSheetForm::MacSheetForm(const QString &title, const QString &confirmTitle, QWidget *form, Confirm onConfirm,
-                           QWidget *parent)
+MacSheetForm::MacSheetForm(Text title, Text confirmTitle, QWidget *form, Confirm onConfirm, QWidget *parent)
     : SheetDialog(parent)
     , m_form(form)
     , m_onConfirm(std::move(onConfirm))
 {
     setObjectName(QStringLiteral("sheetForm"));
     setWindowModality(Qt::WindowModal);
-    setWindowTitle(title);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
     layout->setSpacing(0);
 
-    auto *heading = new QLabel(title, this);
+    m_heading = new QLabel(this);
     // Titles carry user text (a team's name), never markup.
-    heading->setTextFormat(Qt::PlainText);
-    heading->setObjectName(QStringLiteral("sheetTitle"));
-    heading->setAccessibleDescription(QStringLiteral("heading"));
-    QFont font = heading->font();
+    m_heading->setTextFormat(Qt::PlainText);
+    m_heading->setObjectName(QStringLiteral("sheetTitle"));
+    m_heading->setAccessibleDescription(QStringLiteral("heading"));
+    QFont font = m_heading->font();
     font.setPointSizeF(font.pointSizeF() * 1.25);
     font.setBold(true);
-    heading->setFont(font);
-    heading->setContentsMargins(20, 20, 20, 8);
-    layout->addWidget(heading);
+    m_heading->setFont(font);
+    m_heading->setContentsMargins(20, 20, 20, 8);
+    layout->addWidget(m_heading);
     form->setParent(this);
     form->setContentsMargins(12, 0, 12, 0);
     layout->addWidget(form, 1);
@@ -40,11 +38,11 @@ MacSheetForm::MacSheetForm(const QString &title, const QString &confirmTitle, QW
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(20, 12, 20, 0);
     buttons->setSpacing(8);
-    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel = new QPushButton(this);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setAutoDefault(false);
     m_busyIndicator = new BusyIndicator(16, this);
-    m_confirm = new QPushButton(confirmTitle, this);
+    m_confirm = new QPushButton(this);
     m_confirm->setObjectName(QStringLiteral("confirmButton"));
     m_confirm->setDefault(true);
     buttons->addWidget(m_cancel);
@@ -52,6 +50,14 @@ MacSheetForm::MacSheetForm(const QString &title, const QString &confirmTitle, QW
     buttons->addWidget(m_busyIndicator);
     buttons->addWidget(m_confirm);
     layout->addLayout(buttons);
+
+    keepTranslated([this, title = std::move(title), confirmTitle = std::move(confirmTitle)] {
+        const QString heading = title();
+        setWindowTitle(heading);
+        m_heading->setText(heading);
+        m_cancel->setText(tr("Cancel"));
+        m_confirm->setText(confirmTitle());
+    });
 
     connect(m_cancel, &QPushButton::clicked, this, &MacSheetForm::cancel);
     connect(m_confirm, &QPushButton::clicked, this, &MacSheetForm::startConfirm);

@@ -17,6 +17,8 @@ class QPushButton;
 // validity and closing on success. "Cancel" while the action runs asks the action to stop
 // before closing, so a running action is never silently dropped, and so does destroying the sheet
 // (its window closed under it); Escape and the window's close button do nothing while busy.
+// The caller hands the titles as functions that translate them, so they follow a change of the
+// interface language while the sheet is open.
 class MacSheetForm : public SheetDialog
 {
     Q_OBJECT
@@ -24,9 +26,10 @@ class MacSheetForm : public SheetDialog
 public:
     // The confirm action; it gets a token that "Cancel" stops.
     using Confirm = std::function<QCoro::Task<>(std::stop_token)>;
+    // A text in the current language, asked again on every language change.
+    using Text = std::function<QString()>;
 
-    MacSheetForm(const QString &title, const QString &confirmTitle, QWidget *form, Confirm onConfirm,
-                 QWidget *parent = nullptr);
+    MacSheetForm(Text title, Text confirmTitle, QWidget *form, Confirm onConfirm, QWidget *parent = nullptr);
     ~MacSheetForm() override;
 
     void setBusy(bool busy);
@@ -50,6 +53,7 @@ private:
 
     QWidget *m_form;
     Confirm m_onConfirm;
+    QLabel *m_heading;
     QPushButton *m_cancel;
     QPushButton *m_confirm;
     BusyIndicator *m_busyIndicator;

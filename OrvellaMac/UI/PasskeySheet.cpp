@@ -48,19 +48,17 @@ PasskeySheet::PasskeySheet(SecurityKeyPrompt &prompt, QWidget *parent)
     m_pin = new QLineEdit(this);
     m_pin->setObjectName(QStringLiteral("passkeyPin"));
     m_pin->setEchoMode(QLineEdit::Password);
-    m_pin->setPlaceholderText(tr("PIN"));
-    m_pin->setAccessibleName(tr("Security key PIN"));
     layout->addWidget(m_pin);
     m_pinIssue = textLabel(QStringLiteral("passkeyPinIssue"), this);
     layout->addWidget(m_pinIssue);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *cancel = new QPushButton(tr("Cancel"), this);
+    auto *cancel = new QPushButton(this);
     cancel->setObjectName(QStringLiteral("passkeyCancel"));
     cancel->setAutoDefault(false);
     buttons->addWidget(cancel);
-    m_continue = new QPushButton(tr("Continue"), this);
+    m_continue = new QPushButton(this);
     m_continue->setObjectName(QStringLiteral("passkeyContinue"));
     m_continue->setDefault(true);
     buttons->addWidget(m_continue);
@@ -70,6 +68,14 @@ PasskeySheet::PasskeySheet(SecurityKeyPrompt &prompt, QWidget *parent)
     connect(m_continue, &QPushButton::clicked, this, &PasskeySheet::submitPin);
     connect(m_pin, &QLineEdit::textChanged, this, [this] { m_continue->setEnabled(!m_pin->text().isEmpty()); });
     connect(&m_prompt, &SecurityKeyPrompt::stepChanged, this, &PasskeySheet::showStep);
+    keepTranslated([this, cancel] {
+        m_pin->setPlaceholderText(tr("PIN"));
+        m_pin->setAccessibleName(tr("Security key PIN"));
+        cancel->setText(tr("Cancel"));
+        m_continue->setText(tr("Continue"));
+        setStepTexts();
+        adjustSize();
+    });
     showStep();
 }
 
@@ -79,6 +85,20 @@ void PasskeySheet::reject()
 }
 
 void PasskeySheet::showStep()
+{
+    const bool askingForPin = m_prompt.step() == SecurityKeyPrompt::Step::EnterPin;
+    m_busy->setVisible(!askingForPin);
+    m_pin->setVisible(askingForPin);
+    m_continue->setVisible(askingForPin);
+    m_continue->setEnabled(!m_pin->text().isEmpty());
+    setStepTexts();
+    if (askingForPin)
+        m_pin->setFocus();
+    // The texts change the height the wrapped labels need.
+    adjustSize();
+}
+
+void PasskeySheet::setStepTexts()
 {
     using Step = SecurityKeyPrompt::Step;
     const Step step = m_prompt.step();
@@ -99,23 +119,14 @@ void PasskeySheet::showStep()
         m_message->setText(tr("Enter your security key's PIN."));
         break;
     }
-    const bool askingForPin = step == Step::EnterPin;
-    m_busy->setVisible(!askingForPin);
-    m_pin->setVisible(askingForPin);
-    m_continue->setVisible(askingForPin);
-    m_continue->setEnabled(!m_pin->text().isEmpty());
     QString issue;
-    if (askingForPin && m_prompt.pinWasWrong()) {
+    if (step == Step::EnterPin && m_prompt.pinWasWrong()) {
         issue = m_prompt.pinRetries() >= 0
             ? tr("Wrong PIN. Attempts left: %1.").arg(m_prompt.pinRetries())
             : tr("Wrong PIN. Try again.");
     }
     m_pinIssue->setText(issue);
     m_pinIssue->setVisible(!issue.isEmpty());
-    if (askingForPin)
-        m_pin->setFocus();
-    // The texts change the height the wrapped labels need.
-    adjustSize();
 }
 
 void PasskeySheet::submitPin()

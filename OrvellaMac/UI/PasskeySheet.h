@@ -23,6 +23,7 @@ public:
 
 private:
     void showStep();
+    void setStepTexts();
     void submitPin();
 
     SecurityKeyPrompt &m_prompt;

@@ -2,6 +2,8 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,6 +59,31 @@ QPushButton *defaultButton(QWidget *root)
 } // namespace
 
 SheetDialog::SheetDialog(QWidget *parent) : QDialog(parent) {}
+
+void SheetDialog::keepTranslated(std::function<void()> setTexts)
+{
+    setTexts();
+    m_setTexts.push_back(std::move(setTexts));
+}
+
+void SheetDialog::setRowLabel(QFormLayout *form, QWidget *field, const QString &text)
+{
+    if (auto *label = qobject_cast<QLabel *>(form->labelForField(field)))
+        label->setText(text);
+}
+
+void SheetDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+}
+
+void SheetDialog::retranslateUi()
+{
+    for (const std::function<void()> &setTexts : m_setTexts)
+        setTexts();
+}
 
 QWidget *SheetDialog::firstField(QWidget *root)
 {

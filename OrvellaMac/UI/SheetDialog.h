@@ -2,11 +2,17 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <vector>
+
+class QFormLayout;
+
 // The base of every window-modal sheet: when it first shows, the keyboard focus is in its first
 // field, so typed letters land there and a Space cannot press a button of the sheet (or, through
 // it, of the window behind). Without a field the default button takes the focus, so no other
 // button swallows Return. Return presses the default button and Escape cancels, as in any
-// QDialog. The sheet's creator owns it.
+// QDialog. Texts set through keepTranslated() follow a change of the interface language while
+// the sheet stays open, keeping what the user typed and chose. The sheet's creator owns it.
 class SheetDialog : public QDialog
 {
     Q_OBJECT
@@ -18,10 +24,21 @@ public:
     static QWidget *firstField(QWidget *root);
 
 protected:
+    // Runs `setTexts` now and again on every language change. It sets texts, or shows again what
+    // the sheet already holds, never changing what the user typed or chose; it may run any
+    // number of times.
+    void keepTranslated(std::function<void()> setTexts);
+    // Sets the text of the label a form layout made for `field`.
+    static void setRowLabel(QFormLayout *form, QWidget *field, const QString &text);
+
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void focusFirstField();
+    void retranslateUi();
+
+    std::vector<std::function<void()>> m_setTexts;
 
     bool m_focusPlaced = false;
 };

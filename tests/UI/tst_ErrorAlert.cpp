@@ -86,8 +86,8 @@ private Q_SLOTS:
         connect(&confirmation, &DestructiveConfirmation::closed, this, [&closed] { ++closed; });
         QStringList ran;
         const QString pending = QStringLiteral("token-7");
-        confirmation.present(QStringLiteral("Revoke This Token?"), QStringLiteral("Revoke"),
-                             QStringLiteral("Anything using this token stops working right away. This can't be undone."),
+        confirmation.present([] { return QStringLiteral("Revoke This Token?"); }, [] { return QStringLiteral("Revoke"); },
+                             [] { return QStringLiteral("Anything using this token stops working right away. This can't be undone."); },
                              [&ran, pending] { ran.append(pending); });
         QMessageBox *box = openBox("destructiveConfirmation");
         QVERIFY(box);
@@ -107,7 +107,8 @@ private Q_SLOTS:
     {
         DestructiveConfirmation confirmation(m_window.get());
         int ran = 0;
-        confirmation.present(QStringLiteral("Delete This Passkey?"), QStringLiteral("Delete"), std::nullopt, [&ran] { ++ran; });
+        confirmation.present([] { return QStringLiteral("Delete This Passkey?"); }, [] { return QStringLiteral("Delete"); }, {},
+                             [&ran] { ++ran; });
         QVERIFY(confirmation.isPresented());
         QVERIFY(confirmation.dialog()->informativeText().isEmpty());
         confirmation.dismiss();

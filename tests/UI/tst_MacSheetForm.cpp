@@ -24,7 +24,8 @@ private Q_SLOTS:
         m_stopSeen = false;
         m_window = std::make_unique<QWidget>();
         m_window->show();
-        m_sheet = new MacSheetForm(QStringLiteral("Create Team"), QStringLiteral("Create Team"), new QLineEdit,
+        m_sheet = new MacSheetForm([] { return QStringLiteral("Create Team"); }, [] { return QStringLiteral("Create Team"); },
+                                   new QLineEdit,
                                    [this](std::stop_token stop) -> QCoro::Task<> {
                                        ++m_confirms;
                                        m_sheet->setBusy(true);
@@ -89,7 +90,7 @@ private Q_SLOTS:
     void headingIsPlainText()
     {
         const QString title = QStringLiteral("Rename <b>Platform</b> & <a href=\"https://example.com\">Team</a>");
-        MacSheetForm sheet(title, QStringLiteral("Rename"), new QLineEdit, {});
+        MacSheetForm sheet([title] { return title; }, [] { return QStringLiteral("Rename"); }, new QLineEdit, {});
         auto *heading = sheet.findChild<QLabel *>(QStringLiteral("sheetTitle"));
         QVERIFY(heading);
         QCOMPARE(heading->textFormat(), Qt::PlainText);

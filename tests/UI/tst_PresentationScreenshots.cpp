@@ -88,15 +88,17 @@ private Q_SLOTS:
                                                           QStringLiteral("The request timed out. Check your connection and <b>try</b> again.")));
         } else if (component == QStringLiteral("destructive-confirmation")) {
             window.show();
-            confirmation.present(QStringLiteral("Delete Account"), QStringLiteral("Delete Account"),
-                                 QStringLiteral("Your sessions, commands and reports will be deleted. This cannot be undone."), [] {});
+            confirmation.present([] { return QStringLiteral("Delete Account"); }, [] { return QStringLiteral("Delete Account"); },
+                                 [] { return QStringLiteral("Your sessions, commands and reports will be deleted. This cannot be undone."); },
+                                 [] {});
             shot = confirmation.dialog();
         } else if (component == QStringLiteral("sheet-busy-markup-title")) {
             window.show();
             auto *form = new QWidget;
             auto *rows = new QFormLayout(form);
             rows->addRow(QStringLiteral("Name"), new QLineEdit(QStringLiteral("Platform <Team>")));
-            auto *sheet = new MacSheetForm(QStringLiteral("Rename <b>Platform</b>"), QStringLiteral("Rename"), form,
+            auto *sheet = new MacSheetForm([] { return QStringLiteral("Rename <b>Platform</b>"); },
+                                           [] { return QStringLiteral("Rename"); }, form,
                                            [](std::stop_token) -> QCoro::Task<> { co_return; }, &window);
             sheet->resize(420, 200);
             sheet->setBusy(true);

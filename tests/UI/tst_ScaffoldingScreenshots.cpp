@@ -329,7 +329,7 @@ QWidget *sheet(bool busy)
     auto *rows = new QFormLayout(form);
     rows->addRow(QStringLiteral("Name"), new QLineEdit(QStringLiteral("Platform Team")));
     rows->addRow(QStringLiteral("Slogan"), new QLineEdit);
-    auto *dialog = new MacSheetForm(QStringLiteral("Create Team"), QStringLiteral("Create Team"), form,
+    auto *dialog = new MacSheetForm([] { return QStringLiteral("Create Team"); }, [] { return QStringLiteral("Create Team"); }, form,
                                     [](std::stop_token) -> QCoro::Task<> { co_return; });
     dialog->setBusy(busy);
     return dialog;

@@ -13,8 +13,9 @@
 #include <QVBoxLayout>
 
 FeatureFlagEditSheet::FeatureFlagEditSheet(FeatureFlagsStore &store, const FeatureFlagDraft &draft, QWidget *parent)
-    : MacSheetForm(draft.id ? tr("Edit Feature Flag") : tr("New Feature Flag"), draft.id ? tr("Save") : tr("Create"),
-                   new QWidget, [this](std::stop_token) { return save(); }, parent),
+    : MacSheetForm([editing = draft.id.has_value()] { return editing ? tr("Edit Feature Flag") : tr("New Feature Flag"); },
+                   [editing = draft.id.has_value()] { return editing ? tr("Save") : tr("Create"); }, new QWidget,
+                   [this](std::stop_token) { return save(); }, parent),
       m_store(store), m_id(draft.id)
 {
     setObjectName(QStringLiteral("featureFlagEditSheet"));
@@ -26,17 +27,17 @@ FeatureFlagEditSheet::FeatureFlagEditSheet(FeatureFlagsStore &store, const Featu
     m_key->setPlaceholderText(QStringLiteral("new_feature"));
     m_key->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_key->setEnabled(!draft.id);
-    first->addRow(tr("Key"), m_key);
+    first->addRow(QString(), m_key);
     m_description = new QLineEdit(draft.description, form());
     m_description->setObjectName(QStringLiteral("flagDescription"));
-    first->addRow(tr("Description"), m_description);
+    first->addRow(QString(), m_description);
     column->addLayout(first);
     auto *second = new QFormLayout;
-    m_enabled = new QCheckBox(tr("Enabled"), form());
+    m_enabled = new QCheckBox(form());
     m_enabled->setObjectName(QStringLiteral("flagEnabled"));
     m_enabled->setChecked(draft.enabled);
     second->addRow(m_enabled);
-    m_global = new QCheckBox(tr("Global (all users)"), form());
+    m_global = new QCheckBox(form());
     m_global->setObjectName(QStringLiteral("flagGlobal"));
     m_global->setChecked(draft.isGlobal);
     second->addRow(m_global);
@@ -44,7 +45,7 @@ FeatureFlagEditSheet::FeatureFlagEditSheet(FeatureFlagsStore &store, const Featu
     m_scope->setObjectName(QStringLiteral("flagScope"));
     m_scope->setPlaceholderText(QStringLiteral("1, 42, 1337"));
     m_scope->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    second->addRow(tr("Scope"), m_scope);
+    second->addRow(QString(), m_scope);
     column->addLayout(second);
     m_footer = new QLabel(form());
     m_footer->setObjectName(QStringLiteral("scopeFooter"));
@@ -62,7 +63,15 @@ FeatureFlagEditSheet::FeatureFlagEditSheet(FeatureFlagsStore &store, const Featu
         connect(field, &QLineEdit::textChanged, this, &FeatureFlagEditSheet::updateState);
     connect(m_global, &QAbstractButton::toggled, this, &FeatureFlagEditSheet::updateState);
     connect(m_enabled, &QAbstractButton::toggled, this, &FeatureFlagEditSheet::updateState);
-    updateState();
+    keepTranslated([this, first, second] {
+        setRowLabel(first, m_key, tr("Key"));
+        setRowLabel(first, m_description, tr("Description"));
+        m_enabled->setText(tr("Enabled"));
+        m_global->setText(tr("Global (all users)"));
+        setRowLabel(second, m_scope, tr("Scope"));
+        // The scope's footer.
+        updateState();
+    });
 }
 
 FeatureFlagEditSheet::~FeatureFlagEditSheet() = default;

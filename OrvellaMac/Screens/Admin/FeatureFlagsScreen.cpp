@@ -200,8 +200,8 @@ void FeatureFlagsPage::requestArchive(const FeatureFlagItem &flag)
     if (!m_gate->isAdmin())
         return;
     QPointer<FeatureFlagsStore> store(&m_store);
-    m_confirmation->present(tr("Archive this flag?"), tr("Archive"),
-                            tr("Archived flags stop applying and are hidden unless Show Archived is on."),
+    m_confirmation->present([] { return tr("Archive this flag?"); }, [] { return tr("Archive"); },
+                            [] { return tr("Archived flags stop applying and are hidden unless Show Archived is on."); },
                             [store, flag] {
                                 startDetached([store, flag]() -> QCoro::Task<> {
                                     if (store)

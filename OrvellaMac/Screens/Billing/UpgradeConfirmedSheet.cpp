@@ -65,7 +65,7 @@ UpgradeConfirmedSheet::UpgradeConfirmedSheet(LoadableResource<ProfileSummary> &p
     seal->setAlignment(Qt::AlignCenter);
     seal->setFixedSize(56, 56);
     header->addWidget(seal, 0, Qt::AlignHCenter);
-    QLabel *title = centredLabel(tr("You're on Pro"), this, QStringLiteral("sheetTitle"));
+    QLabel *title = centredLabel(QString(), this, QStringLiteral("sheetTitle"));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(20);
     titleFont.setWeight(QFont::DemiBold);
@@ -80,18 +80,20 @@ UpgradeConfirmedSheet::UpgradeConfirmedSheet(LoadableResource<ProfileSummary> &p
     auto *features = new QVBoxLayout(panel);
     features->setContentsMargins(16, 16, 16, 16);
     features->setSpacing(8);
-    auto *unlocked = new QLabel(tr("Now unlocked"), panel);
+    auto *unlocked = new QLabel(panel);
     unlocked->setTextFormat(Qt::PlainText);
     QFont unlockedFont = unlocked->font();
     unlockedFont.setWeight(QFont::DemiBold);
     unlocked->setFont(unlockedFont);
     features->addWidget(unlocked);
+    std::vector<std::pair<QLabel *, PlanFeature>> featureTexts;
     for (PlanFeature feature : PlanFeatures::unlockedByUpgrade()) {
         auto *row = new QHBoxLayout;
         auto *icon = new QLabel(panel);
         icon->setPixmap(SymbolIcon::pixmap(PlanFeatures::symbol(feature), 14, indigo, devicePixelRatioF()));
         row->addWidget(icon, 0, Qt::AlignTop);
-        auto *text = new QLabel(PlanFeatures::title(feature), panel);
+        auto *text = new QLabel(panel);
+        featureTexts.emplace_back(text, feature);
         text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
         text->setObjectName(QStringLiteral("unlockedFeature"));
@@ -100,7 +102,7 @@ UpgradeConfirmedSheet::UpgradeConfirmedSheet(LoadableResource<ProfileSummary> &p
     }
     layout->addWidget(panel);
 
-    auto *done = new QPushButton(tr("Done"), this);
+    auto *done = new QPushButton(this);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setDefault(true);
     done->setAutoDefault(true);
@@ -108,7 +110,14 @@ UpgradeConfirmedSheet::UpgradeConfirmedSheet(LoadableResource<ProfileSummary> &p
     layout->addWidget(done);
 
     connect(&profile, &LoadableResourceBase::stateChanged, this, &UpgradeConfirmedSheet::updateRenewal);
-    updateRenewal();
+    keepTranslated([this, title, unlocked, featureTexts, done] {
+        title->setText(tr("You're on Pro"));
+        unlocked->setText(tr("Now unlocked"));
+        for (const auto &[label, feature] : featureTexts)
+            label->setText(PlanFeatures::title(feature));
+        done->setText(tr("Done"));
+        updateRenewal();
+    });
 }
 
 QString UpgradeConfirmedSheet::renewalText(const LoadableResource<ProfileSummary> &profile)

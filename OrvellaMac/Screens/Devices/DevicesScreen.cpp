@@ -275,8 +275,8 @@ void DevicesScreen::requestDelete(const QList<qint64> &ids)
         return;
     m_pendingDelete = devices;
     QPointer<DevicesScreen> self(this);
-    m_confirmation->present(deleteTitle(devices), tr("Delete"),
-                            tr("The device is removed from Orvella. This action cannot be undone."),
+    m_confirmation->present([devices] { return deleteTitle(devices); }, [] { return tr("Delete"); },
+                            [] { return tr("The device is removed from Orvella. This action cannot be undone."); },
                             [self, devices] {
                                 if (self)
                                     self->confirmDelete(devices);

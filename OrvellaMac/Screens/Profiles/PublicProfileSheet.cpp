@@ -45,7 +45,7 @@ PublicProfileSheet::PublicProfileSheet(std::shared_ptr<PublicProfileStore> store
     m_share->setWebUrl(webURL);
     bar->addWidget(m_share);
     if (webURL) {
-        m_openOnWeb = new QPushButton(tr("Open on Web"), this);
+        m_openOnWeb = new QPushButton(this);
         m_openOnWeb->setObjectName(QStringLiteral("openOnWebButton"));
         m_openOnWeb->setAutoDefault(false);
         connect(m_openOnWeb, &QPushButton::clicked, this, [opener = context.opener, url = *webURL] {
@@ -54,12 +54,17 @@ PublicProfileSheet::PublicProfileSheet(std::shared_ptr<PublicProfileStore> store
         bar->addWidget(m_openOnWeb);
     }
     bar->addStretch();
-    m_done = new QPushButton(tr("Done"), this);
+    m_done = new QPushButton(this);
     m_done->setObjectName(QStringLiteral("doneButton"));
     m_done->setDefault(true);
     connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
     bar->addWidget(m_done);
     column->addLayout(bar);
+    keepTranslated([this] {
+        if (m_openOnWeb)
+            m_openOnWeb->setText(tr("Open on Web"));
+        m_done->setText(tr("Done"));
+    });
 }
 
 #include "moc_PublicProfileSheet.cpp"

@@ -51,7 +51,6 @@ ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::o
     , m_services(std::move(services))
 {
     setObjectName(QStringLiteral("shareSessionImageSheet"));
-    setWindowTitle(tr("Share Session"));
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedWidth(600);
@@ -59,7 +58,7 @@ ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::o
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(16);
 
-    auto *title = new QLabel(tr("Share Session"), this);
+    auto *title = new QLabel(this);
     title->setObjectName(QStringLiteral("sheetTitle"));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
@@ -71,7 +70,6 @@ ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::o
     m_preview->setObjectName(QStringLiteral("sharePreview"));
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_preview->setAccessibleName(tr("Share card for %1").arg(m_session.displayTitle()));
     column->addWidget(m_preview);
 
     auto *actions = new QHBoxLayout;
@@ -80,24 +78,32 @@ ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::o
     m_copy->setObjectName(QStringLiteral("copyImageButton"));
     m_copy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     actions->addWidget(m_copy);
-    m_save = new QPushButton(SymbolIcon::icon(QStringLiteral("square.and.arrow.down")), tr("Save…"), this);
+    m_save = new QPushButton(SymbolIcon::icon(QStringLiteral("square.and.arrow.down")), QString(), this);
     m_save->setObjectName(QStringLiteral("saveImageButton"));
     m_save->setAutoDefault(false);
     connect(m_save, &QPushButton::clicked, this, &ShareSessionImageSheet::save);
     actions->addWidget(m_save);
-    m_share = new QPushButton(SymbolIcon::icon(QStringLiteral("square.and.arrow.up")), tr("Share…"), this);
+    m_share = new QPushButton(SymbolIcon::icon(QStringLiteral("square.and.arrow.up")), QString(), this);
     m_share->setObjectName(QStringLiteral("shareImageButton"));
     m_share->setAutoDefault(false);
-    m_share->setToolTip(tr("Writes the image to a private folder and shows it in the file manager"));
     connect(m_share, &QPushButton::clicked, this, &ShareSessionImageSheet::share);
     actions->addWidget(m_share);
     actions->addStretch(1);
-    m_done = new QPushButton(tr("Done"), this);
+    m_done = new QPushButton(this);
     m_done->setObjectName(QStringLiteral("doneButton"));
     m_done->setDefault(true);
     connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
     actions->addWidget(m_done);
     column->addLayout(actions);
+    keepTranslated([this, title] {
+        setWindowTitle(tr("Share Session"));
+        title->setText(windowTitle());
+        m_preview->setAccessibleName(tr("Share card for %1").arg(m_session.displayTitle()));
+        m_save->setText(tr("Save…"));
+        m_share->setText(tr("Share…"));
+        m_share->setToolTip(tr("Writes the image to a private folder and shows it in the file manager"));
+        m_done->setText(tr("Done"));
+    });
     showPreview();
 }
 

@@ -11,23 +11,37 @@
 
 namespace {
 
-QWidget *section(const QString &header, const QList<QWidget *> &content, const QString &footer)
+// A section's header and footer; their texts are set in the language of the moment.
+struct SectionTexts
+{
+    QLabel *header = Labels::wrapping(Labels::plain(QString()));
+    QLabel *footer = Labels::secondary(Labels::wrapping(Labels::plain(QString())));
+};
+
+QWidget *section(const SectionTexts &texts, const QList<QWidget *> &content)
 {
     auto *group = new QWidget;
     auto *layout = new QVBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    if (!header.isEmpty()) {
-        auto *title = Labels::wrapping(Labels::plain(header));
-        QFont font = title->font();
-        font.setWeight(QFont::DemiBold);
-        title->setFont(font);
-        layout->addWidget(title);
-    }
+    QFont font = texts.header->font();
+    font.setWeight(QFont::DemiBold);
+    texts.header->setFont(font);
+    layout->addWidget(texts.header);
     for (QWidget *widget : content)
         layout->addWidget(widget);
-    if (!footer.isEmpty())
-        layout->addWidget(Labels::secondary(Labels::wrapping(Labels::plain(footer))));
+    layout->addWidget(texts.footer);
+    return group;
+}
+
+QWidget *column(const QList<QWidget *> &content)
+{
+    auto *group = new QWidget;
+    auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    for (QWidget *widget : content)
+        layout->addWidget(widget);
     return group;
 }
 
@@ -51,18 +65,17 @@ QWidget *shellOption(const QString &shell, const QString &command)
 ShellAliasImportSheet::ShellAliasImportSheet(std::function<void()> setUpThisMac, QWidget *parent) : SheetDialog(parent)
 {
     setObjectName(QStringLiteral("shellAliasImportSheet"));
-    setWindowTitle(tr("Import Shell Aliases"));
     setWindowModality(Qt::WindowModal);
     setMinimumSize(560, 560);
 
-    auto *title = Labels::wrapping(Labels::plain(tr("Import Shell Aliases")));
+    auto *title = Labels::wrapping(Labels::plain(QString()));
     QFont font = title->font();
     font.setPointSizeF(font.pointSizeF() * 1.4);
     font.setBold(true);
     title->setFont(font);
 
-    auto *note = Labels::secondary(Labels::wrapping(Labels::plain(tr("Commands that were already tracked aren't converted to aliases."))));
-    m_setUp = new QPushButton(tr("Set Up This Computer…"));
+    auto *note = Labels::secondary(Labels::wrapping(Labels::plain(QString())));
+    m_setUp = new QPushButton;
     m_setUp->setObjectName(QStringLiteral("setUpThisMacButton"));
     connect(m_setUp, &QPushButton::clicked, this, [setUpThisMac = std::move(setUpThisMac)] {
         if (setUpThisMac)
@@ -70,7 +83,7 @@ ShellAliasImportSheet::ShellAliasImportSheet(std::function<void()> setUpThisMac,
     });
 
     auto *buttons = new QDialogButtonBox;
-    m_done = buttons->addButton(tr("Done"), QDialogButtonBox::AcceptRole);
+    m_done = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     m_done->setObjectName(QStringLiteral("doneButton"));
     m_done->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -79,19 +92,30 @@ ShellAliasImportSheet::ShellAliasImportSheet(std::function<void()> setUpThisMac,
     layout->setContentsMargins(20, 20, 20, 16);
     layout->setSpacing(18);
     layout->addWidget(title);
-    layout->addWidget(section(tr("Import"), {new CopyableCommand(QStringLiteral("orvella alias import"), std::nullopt, true)},
-                              tr("Reads the aliases from ~/.zshrc and ~/.config/fish/config.fish on this machine.")));
-    layout->addWidget(section(tr("Other Config Files"),
+    const SectionTexts import, otherFiles, startOver;
+    layout->addWidget(section(import, {new CopyableCommand(QStringLiteral("orvella alias import"), std::nullopt, true)}));
+    layout->addWidget(section(otherFiles,
                               {shellOption(QStringLiteral("zsh"), QStringLiteral("orvella alias import --zsh-config ~/.zshrc")),
                                shellOption(QStringLiteral("fish"),
-                                           QStringLiteral("orvella alias import --fish-config ~/.config/fish/config.fish"))},
-                              tr("Point the import at the file your shell actually loads.")));
-    layout->addWidget(section(tr("Start Over"),
-                              {new CopyableCommand(QStringLiteral("orvella alias import --fully-refresh"), std::nullopt, true)},
-                              tr("Replaces every imported alias instead of adding the new ones.")));
-    layout->addWidget(section(QString(), {note, m_setUp}, QString()), 0);
+                                           QStringLiteral("orvella alias import --fish-config ~/.config/fish/config.fish"))}));
+    layout->addWidget(section(startOver,
+                              {new CopyableCommand(QStringLiteral("orvella alias import --fully-refresh"), std::nullopt, true)}));
+    layout->addWidget(column({note, m_setUp}), 0);
     layout->addStretch(1);
     layout->addWidget(buttons);
+    keepTranslated([=, this] {
+        setWindowTitle(tr("Import Shell Aliases"));
+        title->setText(windowTitle());
+        import.header->setText(tr("Import"));
+        import.footer->setText(tr("Reads the aliases from ~/.zshrc and ~/.config/fish/config.fish on this machine."));
+        otherFiles.header->setText(tr("Other Config Files"));
+        otherFiles.footer->setText(tr("Point the import at the file your shell actually loads."));
+        startOver.header->setText(tr("Start Over"));
+        startOver.footer->setText(tr("Replaces every imported alias instead of adding the new ones."));
+        note->setText(tr("Commands that were already tracked aren't converted to aliases."));
+        m_setUp->setText(tr("Set Up This Computer…"));
+        m_done->setText(tr("Done"));
+    });
 }
 
 #include "moc_ShellAliasImportSheet.cpp"

@@ -250,8 +250,9 @@ void ShellAliasesScreen::requestDisable(const QSet<qint64> &ids)
         return;
     m_pendingDisable = request;
     QPointer<ShellAliasesScreen> self(this);
-    m_confirmation->present(ShellAliasesView::confirmationTitle(*request), tr("Disable"),
-                            tr("Disabled aliases are marked inactive on every host."), [self, request = *request] {
+    m_confirmation->present([request = *request] { return ShellAliasesView::confirmationTitle(request); },
+                            [] { return tr("Disable"); },
+                            [] { return tr("Disabled aliases are marked inactive on every host."); }, [self, request = *request] {
                                 if (self)
                                     self->performDisable(request);
                             });

@@ -19,19 +19,14 @@
 
 namespace {
 
-QLabel *caption(const QString &title, QWidget *parent)
+QLabel *caption(QWidget *parent)
 {
-    auto *label = new QLabel(title, parent);
+    auto *label = new QLabel(parent);
     QFont font = label->font();
     font.setWeight(QFont::DemiBold);
     label->setFont(font);
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
-}
-
-QPushButton *linkButton(const QString &title, QWidget *parent)
-{
-    return new LinkButton(title, parent);
 }
 
 } // namespace
@@ -41,17 +36,16 @@ EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidge
 {
     setObjectName(QStringLiteral("emailSignInSheet"));
     setWindowModality(Qt::WindowModal);
-    setWindowTitle(tr("Sign In with Email"));
     setFixedWidth(420);
 
-    auto *title = new QLabel(tr("Sign In with Email"), this);
+    auto *title = new QLabel(this);
     title->setObjectName(QStringLiteral("emailSheetTitle"));
     QFont titleFont = title->font();
     titleFont.setPointSize(18);
     titleFont.setWeight(QFont::DemiBold);
     title->setFont(titleFont);
     const QString domain = ServiceConfiguration::webBaseUrl().host();
-    auto *subtitle = new QLabel(tr("Use the email and password you set on %1.").arg(domain), this);
+    auto *subtitle = new QLabel(this);
     subtitle->setObjectName(QStringLiteral("emailSheetSubtitle"));
     subtitle->setTextFormat(Qt::PlainText);
     subtitle->setWordWrap(true);
@@ -59,19 +53,17 @@ EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidge
 
     m_email = new QLineEdit(this);
     m_email->setObjectName(QStringLiteral("emailField"));
-    m_email->setAccessibleName(tr("Email"));
     m_email->setPlaceholderText(QStringLiteral("you@example.com"));
     m_password = new QLineEdit(this);
     m_password->setObjectName(QStringLiteral("passwordField"));
-    m_password->setAccessibleName(tr("Password"));
     m_password->setEchoMode(QLineEdit::Password);
-    auto *forgot = linkButton(tr("Forgot password?"), this);
+    auto *forgot = new LinkButton(QString(), this);
     forgot->setObjectName(QStringLiteral("forgotPasswordLink"));
 
-    auto *cancel = new QPushButton(tr("Cancel"), this);
+    auto *cancel = new QPushButton(this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setAutoDefault(false);
-    m_signIn = new QPushButton(tr("Sign In"), this);
+    m_signIn = new QPushButton(this);
     m_signIn->setObjectName(QStringLiteral("signInButton"));
     m_signIn->setAutoDefault(false);
     m_progress = new BusyIndicator(16, this);
@@ -84,7 +76,8 @@ EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidge
     header->addWidget(subtitle);
 
     auto *passwordCaption = new QHBoxLayout;
-    passwordCaption->addWidget(caption(tr("Password"), this));
+    QLabel *passwordTitle = caption(this);
+    passwordCaption->addWidget(passwordTitle);
     passwordCaption->addSpacing(8);
     passwordCaption->addStretch();
     passwordCaption->addWidget(forgot);
@@ -93,7 +86,8 @@ EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidge
     fields->setContentsMargins(24, 14, 24, 24);
     auto *emailField = new QVBoxLayout;
     emailField->setSpacing(6);
-    emailField->addWidget(caption(tr("Email"), this));
+    QLabel *emailTitle = caption(this);
+    emailField->addWidget(emailTitle);
     emailField->addWidget(m_email);
     auto *passwordField = new QVBoxLayout;
     passwordField->setSpacing(6);
@@ -129,6 +123,18 @@ EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidge
         m_browser.openUrl(ServiceConfiguration::appendingPath(ServiceConfiguration::webBaseUrl(), u"auth/password-reset"));
     });
 
+    keepTranslated([=, this] {
+        setWindowTitle(tr("Sign In with Email"));
+        title->setText(windowTitle());
+        subtitle->setText(tr("Use the email and password you set on %1.").arg(domain));
+        emailTitle->setText(tr("Email"));
+        m_email->setAccessibleName(tr("Email"));
+        passwordTitle->setText(tr("Password"));
+        m_password->setAccessibleName(tr("Password"));
+        forgot->setText(tr("Forgot password?"));
+        cancel->setText(tr("Cancel"));
+        m_signIn->setText(tr("Sign In"));
+    });
     updateControls();
     m_email->setFocus();
 }

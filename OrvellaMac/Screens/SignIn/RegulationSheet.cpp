@@ -107,10 +107,9 @@ RegulationSheet::RegulationSheet(RegulationChallenge challenge, GraphQLClient &n
 {
     setObjectName(QStringLiteral("regulationSheet"));
     setWindowModality(Qt::WindowModal);
-    setWindowTitle(titleOf(challenge));
     setFixedWidth(480);
 
-    m_dismiss = new QPushButton(tr("Not Now"), this);
+    m_dismiss = new QPushButton(this);
     m_dismiss->setObjectName(QStringLiteral("dismissButton"));
     m_dismiss->setAutoDefault(false);
     connect(m_dismiss, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
@@ -131,8 +130,36 @@ RegulationSheet::RegulationSheet(RegulationChallenge challenge, GraphQLClient &n
     layout->addWidget(m_question);
     layout->addWidget(m_blocked);
     layout->addLayout(toolbar);
+    keepTranslated([this] { setTexts(); });
     updateControls();
     fitHeight();
+}
+
+void RegulationSheet::setTexts()
+{
+    setWindowTitle(titleOf(m_challenge));
+    const auto setText = [this](const char *name, const QString &text) {
+        if (auto *label = findChild<QLabel *>(QLatin1String(name)))
+            label->setText(text);
+    };
+    setText("regulationTitle", windowTitle());
+    setText("regulationExplanation", explanationOf(m_challenge));
+    setText("regulationRequest", tr("Please formally confirm your current employment level to continue using Orvella."));
+    const bool byteDance = m_challenge == RegulationChallenge::ByteDance;
+    m_confirmAnswer->setText(byteDance ? tr("My level is below L5") : tr("My level is below P9"));
+    m_blockAnswer->setText(byteDance ? tr("My level is L5 or above") : tr("My level is P9 or above"));
+    setText("blockedTitle", tr("Service Unavailable"));
+    setText("blockedExplanation",
+            tr("Due to applicable regulations, we can no longer provide service at your stated employment level."));
+    setText("blockedApology",
+            tr("We apologize for the inconvenience. You may delete your account below, or close this notice."));
+    setText("deleteImmediatelyTitle", tr("Delete immediately"));
+    setText("deleteImmediatelyHint", tr("Skips the 30-day grace period. This can't be undone."));
+    m_deletesImmediately->setAccessibleName(tr("Delete immediately"));
+    m_deletesImmediately->setAccessibleDescription(tr("Skips the 30-day grace period. This can't be undone."));
+    m_consequence->setText(consequenceText());
+    m_deleteButton->setText(tr("Delete Account…"));
+    m_dismiss->setText(m_step == Step::Blocked ? tr("Close") : tr("Not Now"));
 }
 
 void RegulationSheet::fitHeight()
@@ -145,9 +172,10 @@ void RegulationSheet::fitHeight()
 
 void RegulationSheet::changeEvent(QEvent *event)
 {
-    QDialog::changeEvent(event);
-    // A new font or style changes the wrapped texts' heights.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    SheetDialog::changeEvent(event);
+    // A new font, style or language changes the wrapped texts' heights.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::LanguageChange)
         fitHeight();
 }
 
@@ -161,21 +189,19 @@ QWidget *RegulationSheet::buildQuestion()
     auto *header = new QVBoxLayout;
     header->setSpacing(14);
     header->addWidget(icon(QStringLiteral("building.2.fill"), Palette::accentBlue, page), 0, Qt::AlignHCenter);
-    header->addWidget(titleLabel(titleOf(m_challenge), page, QStringLiteral("regulationTitle")));
+    header->addWidget(titleLabel(QString(), page, QStringLiteral("regulationTitle")));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(8);
-    texts->addWidget(wrappedLabel(explanationOf(m_challenge), page, QStringLiteral("regulationExplanation"), true));
-    texts->addWidget(wrappedLabel(tr("Please formally confirm your current employment level to continue using Orvella."),
-                                  page, QStringLiteral("regulationRequest"), true));
+    texts->addWidget(wrappedLabel(QString(), page, QStringLiteral("regulationExplanation"), true));
+    texts->addWidget(wrappedLabel(QString(), page, QStringLiteral("regulationRequest"), true));
     header->addLayout(texts);
     layout->addLayout(header);
 
-    const bool byteDance = m_challenge == RegulationChallenge::ByteDance;
-    m_confirmAnswer = new QPushButton(byteDance ? tr("My level is below L5") : tr("My level is below P9"), page);
+    m_confirmAnswer = new QPushButton(page);
     m_confirmAnswer->setObjectName(QStringLiteral("confirmingAnswer"));
     m_confirmAnswer->setDefault(true);
     m_confirmAnswer->setMinimumHeight(36);
-    m_blockAnswer = new QPushButton(byteDance ? tr("My level is L5 or above") : tr("My level is P9 or above"), page);
+    m_blockAnswer = new QPushButton(page);
     m_blockAnswer->setObjectName(QStringLiteral("blockingAnswer"));
     m_blockAnswer->setAutoDefault(false);
     m_blockAnswer->setMinimumHeight(36);
@@ -199,13 +225,11 @@ QWidget *RegulationSheet::buildBlocked()
     auto *header = new QVBoxLayout;
     header->setSpacing(14);
     header->addWidget(icon(QStringLiteral("exclamationmark.shield.fill"), Palette::danger, page), 0, Qt::AlignHCenter);
-    header->addWidget(titleLabel(tr("Service Unavailable"), page, QStringLiteral("blockedTitle")));
+    header->addWidget(titleLabel(QString(), page, QStringLiteral("blockedTitle")));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(8);
-    texts->addWidget(wrappedLabel(tr("Due to applicable regulations, we can no longer provide service at your stated employment level."),
-                                  page, QStringLiteral("blockedExplanation"), true));
-    texts->addWidget(wrappedLabel(tr("We apologize for the inconvenience. You may delete your account below, or close this notice."),
-                                  page, QStringLiteral("blockedApology"), true));
+    texts->addWidget(wrappedLabel(QString(), page, QStringLiteral("blockedExplanation"), true));
+    texts->addWidget(wrappedLabel(QString(), page, QStringLiteral("blockedApology"), true));
     header->addLayout(texts);
     layout->addLayout(header);
 
@@ -220,9 +244,9 @@ QWidget *RegulationSheet::buildBlocked()
     row->setSpacing(12);
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
-    auto *optionTitle = new QLabel(tr("Delete immediately"), m_deletionRow);
+    auto *optionTitle = new QLabel(m_deletionRow);
     optionTitle->setObjectName(QStringLiteral("deleteImmediatelyTitle"));
-    auto *optionHint = new QLabel(tr("Skips the 30-day grace period. This can't be undone."), m_deletionRow);
+    auto *optionHint = new QLabel(m_deletionRow);
     optionHint->setObjectName(QStringLiteral("deleteImmediatelyHint"));
     optionHint->setWordWrap(true);
     optionHint->setForegroundRole(QPalette::PlaceholderText);
@@ -232,19 +256,17 @@ QWidget *RegulationSheet::buildBlocked()
     row->addSpacing(8);
     m_deletesImmediately = new QCheckBox(m_deletionRow);
     m_deletesImmediately->setObjectName(QStringLiteral("deleteImmediatelySwitch"));
-    m_deletesImmediately->setAccessibleName(tr("Delete immediately"));
-    m_deletesImmediately->setAccessibleDescription(tr("Skips the 30-day grace period. This can't be undone."));
     row->addWidget(m_deletesImmediately);
     layout->addWidget(m_deletionRow);
 
-    m_consequence = wrappedLabel(consequenceText(), page, QStringLiteral("deletionConsequence"));
+    m_consequence = wrappedLabel(QString(), page, QStringLiteral("deletionConsequence"));
     QPalette mutedPalette = m_consequence->palette();
     mutedPalette.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, mutedPalette));
     m_consequence->setPalette(mutedPalette);
     layout->addWidget(m_consequence);
     connect(m_deletesImmediately, &QCheckBox::toggled, this, [this] { m_consequence->setText(consequenceText()); });
 
-    m_deleteButton = new DestructiveButton(tr("Delete Account…"), page);
+    m_deleteButton = new DestructiveButton(QString(), page);
     m_deleteButton->setObjectName(QStringLiteral("deleteAccountButton"));
     m_deleteButton->setAutoDefault(false);
     m_deleteButton->setMinimumHeight(36);

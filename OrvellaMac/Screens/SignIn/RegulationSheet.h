@@ -53,6 +53,7 @@ private:
     void showError(PresentedError error);
     void updateControls();
     void fitHeight();
+    void setTexts();
 
     RegulationChallenge m_challenge;
     GraphQLClient &m_network;

@@ -20,13 +20,12 @@ InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::funct
     : SheetDialog(parent), m_store(std::move(store)), m_onAccepted(std::move(onAccepted)), m_images(images)
 {
     setObjectName(QStringLiteral("invitationsSheet"));
-    setWindowTitle(tr("Team Invitations"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(520, 440);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *heading = new QLabel(tr("Team Invitations"));
+    auto *heading = new QLabel;
     heading->setObjectName(QStringLiteral("sheetTitle"));
     QFont bold = heading->font();
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
@@ -49,8 +48,7 @@ InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::funct
     m_listLayout->setSpacing(0);
     scroll->setWidget(m_list);
     m_pages->addWidget(scroll);
-    m_pages->addWidget(new ContentUnavailableView(tr("No Pending Invitations"), QStringLiteral("envelope.open"),
-                                                  tr("When someone invites you to a team, it shows up here.")));
+    m_pages->addWidget(new QWidget);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_pages);
     m_loadState->setResource(&m_store->invitations());
     layout->addWidget(m_loadState, 1);
@@ -61,12 +59,19 @@ InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::funct
     auto *footer = new QHBoxLayout;
     footer->setContentsMargins(12, 12, 12, 12);
     footer->addStretch(1);
-    m_done = new QPushButton(tr("Done"));
+    m_done = new QPushButton;
     m_done->setObjectName(QStringLiteral("doneButton"));
     m_done->setDefault(true);
     connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
     footer->addWidget(m_done);
     layout->addLayout(footer);
+
+    keepTranslated([this, heading] {
+        setWindowTitle(tr("Team Invitations"));
+        heading->setText(windowTitle());
+        m_done->setText(tr("Done"));
+        replaceEmptyPage();
+    });
 
     connect(&m_store->invitations(), &LoadableResourceBase::stateChanged, this, &InvitationsSheet::rebuild);
     rebuild();
@@ -83,6 +88,18 @@ void InvitationsSheet::showEvent(QShowEvent *event)
     detach(m_store->invitations().refresh(), this, [](const std::exception_ptr &) {});
 }
 
+// The empty state takes its texts when built: a new one replaces it in the language of the moment.
+void InvitationsSheet::replaceEmptyPage()
+{
+    const int shown = m_pages->currentIndex();
+    QWidget *old = m_pages->widget(emptyPage);
+    m_pages->removeWidget(old);
+    old->deleteLater();
+    m_pages->insertWidget(emptyPage, new ContentUnavailableView(tr("No Pending Invitations"), QStringLiteral("envelope.open"),
+                                                                tr("When someone invites you to a team, it shows up here.")));
+    m_pages->setCurrentIndex(shown);
+}
+
 void InvitationsSheet::rebuild()
 {
     while (QLayoutItem *item = m_listLayout->takeAt(0)) {
@@ -91,7 +108,7 @@ void InvitationsSheet::rebuild()
         delete item;
     }
     const std::vector<TeamInvitationItem> pending = m_store->pendingInvitations();
-    m_pages->setCurrentIndex(pending.empty() ? 1 : 0);
+    m_pages->setCurrentIndex(pending.empty() ? emptyPage : 0);
     QPointer<InvitationsSheet> self(this);
     // Accepting selects the team and shows it, then closes the sheet.
     const auto accepted = [self, onAccepted = m_onAccepted](qint64 teamId) {

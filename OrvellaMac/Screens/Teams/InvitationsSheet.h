@@ -31,7 +31,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static constexpr int emptyPage = 1;
+
     void rebuild();
+    void replaceEmptyPage();
 
     std::shared_ptr<TeamsStore> m_store;
     std::function<void(qint64)> m_onAccepted;

@@ -49,8 +49,8 @@ QWidget *cardSkeleton()
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(14);
     layout->addWidget(new UserAvatarView(nullptr, std::nullopt, 64, std::nullopt), 0, Qt::AlignHCenter);
-    layout->addWidget(title2(TeamInviteSheet::tr("Join Placeholder Team?"), "skeletonTitle"));
-    layout->addWidget(centred(TeamInviteSheet::tr("Invited by someone · 12 members"), "skeletonLine"));
+    layout->addWidget(title2(QString(), "skeletonTitle"));
+    layout->addWidget(centred(QString(), "skeletonLine"));
     layout->addStretch(1);
     return skeleton;
 }
@@ -67,7 +67,6 @@ TeamInviteSheet::TeamInviteSheet(std::shared_ptr<TeamsStore> store, QString toke
     , m_now(std::move(now))
 {
     setObjectName(QStringLiteral("teamInviteSheet"));
-    setWindowTitle(tr("Team Invitation"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(460, 400);
     // The fetch holds the loader (its client), never the sheet.
@@ -85,8 +84,8 @@ TeamInviteSheet::TeamInviteSheet(std::shared_ptr<TeamsStore> store, QString toke
     m_content = new QWidget;
     m_contentLayout = new QVBoxLayout(m_content);
     m_contentLayout->setContentsMargins(0, 0, 0, 0);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_content,
-                                    cardSkeleton());
+    QWidget *skeleton = cardSkeleton();
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_content, skeleton);
     m_loadState->setResource(m_invitation.get());
     m_loadState->setRetry([resource = QPointer<Resource>(m_invitation.get())]() -> QCoro::Task<> {
         if (resource)
@@ -104,11 +103,11 @@ TeamInviteSheet::TeamInviteSheet(std::shared_ptr<TeamsStore> store, QString toke
     m_progress->setObjectName(QStringLiteral("respondingIndicator"));
     bar->addWidget(m_progress);
     bar->addStretch(1);
-    m_close = new QPushButton(tr("Close"));
+    m_close = new QPushButton;
     m_close->setObjectName(QStringLiteral("closeButton"));
-    m_decline = new QPushButton(tr("Decline"));
+    m_decline = new QPushButton;
     m_decline->setObjectName(QStringLiteral("declineButton"));
-    m_accept = new QPushButton(tr("Accept"));
+    m_accept = new QPushButton;
     m_accept->setObjectName(QStringLiteral("acceptButton"));
     for (QPushButton *button : {m_close, m_decline, m_accept})
         bar->addWidget(button);
@@ -117,7 +116,18 @@ TeamInviteSheet::TeamInviteSheet(std::shared_ptr<TeamsStore> store, QString toke
     connect(m_decline, &QPushButton::clicked, this, [this] { respond(false); });
     connect(m_accept, &QPushButton::clicked, this, [this] { respond(true); });
     connect(m_invitation.get(), &LoadableResourceBase::stateChanged, this, &TeamInviteSheet::rebuild);
-    rebuild();
+    keepTranslated([this, skeleton = QPointer<QWidget>(skeleton)] {
+        setWindowTitle(tr("Team Invitation"));
+        if (skeleton) {
+            skeleton->findChild<QLabel *>(QStringLiteral("skeletonTitle"))->setText(tr("Join Placeholder Team?"));
+            skeleton->findChild<QLabel *>(QStringLiteral("skeletonLine"))->setText(tr("Invited by someone · 12 members"));
+        }
+        m_close->setText(tr("Close"));
+        m_decline->setText(tr("Decline"));
+        m_accept->setText(tr("Accept"));
+        // The invitation is shown anew with its labels.
+        rebuild();
+    });
 }
 
 TeamInviteSheet::~TeamInviteSheet() = default;

@@ -16,20 +16,19 @@ namespace {
 
 constexpr int kSheetWidth = 440;
 
-QLabel *footer(const QString &text)
+QLabel *footer()
 {
-    auto *label = new QLabel(text);
+    auto *label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
 }
 
-QLineEdit *field(const char *name, const QString &prompt)
+QLineEdit *field(const char *name)
 {
     auto *edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setPlaceholderText(prompt);
     return edit;
 }
 
@@ -44,18 +43,27 @@ void reportFailure(QWidget *sheet, const QString &title, const std::exception_pt
 
 CreateTeamSheet::CreateTeamSheet(std::shared_ptr<TeamsStore> store, std::function<void(qint64)> onCreated,
                                  QWidget *parent)
-    : MacSheetForm(tr("New Team"), tr("Create Team"), new QWidget, [this](std::stop_token) { return create(); }, parent)
+    : MacSheetForm([] { return tr("New Team"); }, [] { return tr("Create Team"); }, new QWidget,
+                   [this](std::stop_token) { return create(); }, parent)
     , m_store(std::move(store))
     , m_onCreated(std::move(onCreated))
 {
     setObjectName(QStringLiteral("createTeamSheet"));
     setFixedWidth(kSheetWidth);
     auto *layout = new QFormLayout(form());
-    m_name = field("teamNameField", tr("Acme Platform"));
-    m_slogan = field("teamSloganField", tr("Optional"));
-    layout->addRow(tr("Name"), m_name);
-    layout->addRow(tr("Slogan"), m_slogan);
-    layout->addRow(footer(tr("You'll lead the team and can invite members once it exists.")));
+    m_name = field("teamNameField");
+    m_slogan = field("teamSloganField");
+    layout->addRow(QString(), m_name);
+    layout->addRow(QString(), m_slogan);
+    QLabel *note = footer();
+    layout->addRow(note);
+    keepTranslated([this, layout, note] {
+        m_name->setPlaceholderText(tr("Acme Platform"));
+        m_slogan->setPlaceholderText(tr("Optional"));
+        setRowLabel(layout, m_name, tr("Name"));
+        setRowLabel(layout, m_slogan, tr("Slogan"));
+        note->setText(tr("You'll lead the team and can invite members once it exists."));
+    });
     const auto update = [this] { setCanConfirm(TeamFormRules::isUsableTeamName(m_name->text())); };
     connect(m_name, &QLineEdit::textChanged, this, update);
     update();
@@ -88,7 +96,8 @@ QCoro::Task<> CreateTeamSheet::create()
 
 InviteMemberSheet::InviteMemberSheet(std::shared_ptr<TeamsStore> store, qint64 teamId, const QString &teamName,
                                      QWidget *parent)
-    : MacSheetForm(tr("Invite to %1").arg(teamName), tr("Send Invitation"), new QWidget,
+    : MacSheetForm([teamName] { return tr("Invite to %1").arg(teamName); }, [] { return tr("Send Invitation"); },
+                   new QWidget,
                    [this](std::stop_token) { return send(); }, parent)
     , m_store(std::move(store))
     , m_teamId(teamId)
@@ -100,10 +109,16 @@ InviteMemberSheet::InviteMemberSheet(std::shared_ptr<TeamsStore> store, qint64 t
         heading->setTextFormat(Qt::PlainText);
     auto *layout = new QFormLayout(form());
     // A sample address at the domain reserved for documentation.
-    m_email = field("inviteEmailField", QStringLiteral("name@example.com"));
+    m_email = field("inviteEmailField");
+    m_email->setPlaceholderText(QStringLiteral("name@example.com"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    layout->addRow(tr("Email"), m_email);
-    layout->addRow(footer(tr("They'll get an email with a link to join. Invitations expire after a while.")));
+    layout->addRow(QString(), m_email);
+    QLabel *note = footer();
+    layout->addRow(note);
+    keepTranslated([this, layout, note] {
+        setRowLabel(layout, m_email, tr("Email"));
+        note->setText(tr("They'll get an email with a link to join. Invitations expire after a while."));
+    });
     const auto update = [this] { setCanConfirm(TeamFormRules::isInvitableEmail(m_email->text())); };
     connect(m_email, &QLineEdit::textChanged, this, update);
     update();
@@ -131,8 +146,8 @@ QCoro::Task<> InviteMemberSheet::send()
 
 SharingSettingsSheet::SharingSettingsSheet(std::shared_ptr<TeamsStore> store, qint64 teamId,
                                            TeamSharingSettings initial, QWidget *parent)
-    : MacSheetForm(tr("My Sharing Settings"), tr("Save"), new QWidget, [this](std::stop_token) { return save(); },
-                   parent)
+    : MacSheetForm([] { return tr("My Sharing Settings"); }, [] { return tr("Save"); }, new QWidget,
+                   [this](std::stop_token) { return save(); }, parent)
     , m_store(std::move(store))
     , m_teamId(teamId)
     , m_initial(initial)
@@ -140,17 +155,24 @@ SharingSettingsSheet::SharingSettingsSheet(std::shared_ptr<TeamsStore> store, qi
     setObjectName(QStringLiteral("sharingSettingsSheet"));
     setFixedWidth(kSheetWidth);
     auto *layout = new QVBoxLayout(form());
-    m_quota = new QCheckBox(tr("Share quota"));
+    m_quota = new QCheckBox;
     m_quota->setObjectName(QStringLiteral("shareQuotaSwitch"));
     m_quota->setChecked(initial.shareQuota);
     layout->addWidget(m_quota);
-    layout->addWidget(footer(tr("Teammates see how much of your Claude 5-hour and weekly limits is left.")));
-    m_tokens = new QCheckBox(tr("Share token usage"));
+    QLabel *quotaNote = footer();
+    layout->addWidget(quotaNote);
+    m_tokens = new QCheckBox;
     m_tokens->setObjectName(QStringLiteral("shareTokensSwitch"));
     m_tokens->setChecked(initial.shareTokenCount);
     layout->addWidget(m_tokens);
-    layout->addWidget(
-        footer(tr("Your tokens and cost count toward the team's totals and appear on its leaderboard.")));
+    QLabel *tokensNote = footer();
+    layout->addWidget(tokensNote);
+    keepTranslated([this, quotaNote, tokensNote] {
+        m_quota->setText(tr("Share quota"));
+        quotaNote->setText(tr("Teammates see how much of your Claude 5-hour and weekly limits is left."));
+        m_tokens->setText(tr("Share token usage"));
+        tokensNote->setText(tr("Your tokens and cost count toward the team's totals and appear on its leaderboard."));
+    });
     const auto update = [this] {
         setCanConfirm(TeamFormRules::sharingChanged(m_initial, m_quota->isChecked(), m_tokens->isChecked()));
     };

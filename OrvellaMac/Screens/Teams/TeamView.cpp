@@ -380,8 +380,8 @@ void TeamView::confirmLeave()
     if (!team || m_isMutating)
         return;
     const TeamListItem confirming = *team;
-    m_leave->present(tr("Leave This Team?"), tr("Leave Team"), tr("You'll need a new invitation to rejoin."),
-                     [this, confirming] { leave(confirming); });
+    m_leave->present([] { return tr("Leave This Team?"); }, [] { return tr("Leave Team"); },
+                     [] { return tr("You'll need a new invitation to rejoin."); }, [this, confirming] { leave(confirming); });
 }
 
 void TeamView::leave(TeamListItem team)

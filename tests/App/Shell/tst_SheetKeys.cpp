@@ -17,6 +17,7 @@
 #include "Settings/SettingsWindow.h"
 #include "Settings/WebhookDetailsSheet.h"
 #include "Stores/Admin/FeatureFlagsStore.h"
+#include "Stores/Billing/PlanCatalogue.h"
 #include "Stores/Integrations/ApiTokensStore.h"
 #include "Stores/Integrations/WebhooksStore.h"
 #include "Stores/LinkedAccounts/AccountActions.h"
@@ -24,10 +25,15 @@
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/SheetDialog.h"
 
+#include "PseudoTranslator.h"
 #include "RecordingLinkLauncher.h"
 #include "ShellFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -163,6 +169,68 @@ QString fieldText(QWidget *field)
     return {};
 }
 
+// What the user made of the first field: its text, or whether a switch is on.
+QString fieldState(QWidget *field)
+{
+    if (auto *check = qobject_cast<QAbstractButton *>(field))
+        return check->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    return fieldText(field);
+}
+
+// The texts the sheet shows that did not go through the translation: its title and those of
+// its visible labels and buttons, less the ones in `data` (a login, a link) that stay as given.
+QStringList untranslatedTexts(QDialog *sheet, const QStringList &data)
+{
+    QStringList texts;
+    if (!sheet->windowTitle().isEmpty())
+        texts.append(sheet->windowTitle());
+    const QList<QLabel *> labels = sheet->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->isVisibleTo(sheet))
+            texts.append(label->text());
+    }
+    const QList<QAbstractButton *> buttons = sheet->findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons) {
+        if (button->isVisibleTo(sheet))
+            texts.append(button->text());
+    }
+    QStringList bare;
+    for (const QString &text : std::as_const(texts)) {
+        if (!text.isEmpty() && !PseudoTranslator::isWrapped(text) && !data.contains(text))
+            bare.append(text);
+    }
+    return bare;
+}
+
+// The texts a sheet shows as they are given, in any language: a token, a figure, commands, the
+// lines a loading placeholder draws blanked out; and texts of parts that translate elsewhere.
+QStringList shownAsGiven(const QString &sheet)
+{
+    const QString placeholderTitle = QStringLiteral("Placeholder title");
+    const QString placeholderText = QStringLiteral("Placeholder content for a card that is still loading its data.");
+    static const QHash<QString, QStringList> texts{
+        // The copy buttons' titles are set once, when they are made.
+        {QStringLiteral("apiTokenReveal"), {QStringLiteral("orv_0123456789abcdef"), QStringLiteral("Copy")}},
+        {QStringLiteral("shareSessionImage"), {QStringLiteral("Copy Image")}},
+        {QStringLiteral("newWebhook"), {QStringLiteral("3")}},
+        {QStringLiteral("webhookDetails"), {placeholderTitle, placeholderText}},
+        {QStringLiteral("invitations"), {placeholderTitle, placeholderText}},
+        {QStringLiteral("shellAliasImport"),
+         {QStringLiteral("zsh"), QStringLiteral("fish"), QStringLiteral("orvella alias import"),
+          QStringLiteral("orvella alias import --zsh-config ~/.zshrc"),
+          QStringLiteral("orvella alias import --fish-config ~/.config/fish/config.fish"),
+          QStringLiteral("orvella alias import --fully-refresh")}},
+    };
+    if (sheet == QLatin1String("upgradeConfirmed")) {
+        // The plan catalogue's feature titles.
+        QStringList features;
+        for (PlanFeature feature : PlanFeatures::unlockedByUpgrade())
+            features.append(PlanFeatures::title(feature));
+        return features;
+    }
+    return texts.value(sheet);
+}
+
 QPushButton *defaultButton(QDialog *sheet)
 {
     const QList<QPushButton *> buttons = sheet->findChildren<QPushButton *>();
@@ -190,6 +258,8 @@ private Q_SLOTS:
     void returnActs();
     void escapeCancels_data() { sheets(); }
     void escapeCancels();
+    void followsTheLanguage_data();
+    void followsTheLanguage();
     void settingsWindowCloses_data();
     void settingsWindowCloses();
 
@@ -344,6 +414,39 @@ void tst_SheetKeys::escapeCancels()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
     QVERIFY(!sheet->isVisible());
+}
+
+void tst_SheetKeys::followsTheLanguage_data()
+{
+    sheets();
+}
+
+// A sheet open when the language changes stays open with what the user typed or chose, and
+// shows its texts in the new language.
+void tst_SheetKeys::followsTheLanguage()
+{
+    QFETCH(QString, firstField);
+    QDialog *sheet = openSheet();
+    QVERIFY(sheet);
+    QWidget *field = firstField.isEmpty() ? nullptr : sheet->findChild<QWidget *>(firstField);
+    if (field) {
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        // A letter into a text field, a Space into a switch.
+        typeInto(sheet, qobject_cast<QAbstractButton *>(field) ? QStringLiteral(" ") : QStringLiteral("Ab"));
+    }
+    const QString typed = field ? fieldState(field) : QString();
+
+    PseudoTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    // The language change reaches the windows through the event loop.
+    QTRY_VERIFY(m_sheet && PseudoTranslator::isWrapped(m_sheet->findChild<QPushButton *>()->text()));
+
+    QVERIFY(sheet->isVisible());
+    if (field)
+        QCOMPARE(fieldState(field), typed);
+    const QStringList bare = untranslatedTexts(sheet, shownAsGiven(QString::fromLatin1(QTest::currentDataTag())));
+    QCOMPARE(bare.join(QLatin1String(" | ")), QString());
 }
 
 void tst_SheetKeys::settingsWindowCloses_data()

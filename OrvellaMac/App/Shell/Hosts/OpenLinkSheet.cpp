@@ -19,23 +19,22 @@ OpenLinkSheet::OpenLinkSheet(NavigatorFactory navigator, QWidget *parent)
     , m_footer(new QLabel)
 {
     setObjectName(QStringLiteral("openLinkSheet"));
-    setWindowTitle(tr("Open Link"));
     setFixedWidth(480);
 
-    auto *section = new QGroupBox(tr("Open Link"));
+    auto *section = new QGroupBox;
     section->setObjectName(QStringLiteral("openLinkSection"));
     auto *form = new QFormLayout(section);
     m_field->setObjectName(QStringLiteral("linkField"));
     m_field->setPlaceholderText(WebLinks::webSiteBaseURL().toString() + QStringLiteral("/\u2026"));
-    form->addRow(tr("Link"), m_field);
+    form->addRow(QString(), m_field);
     m_footer->setObjectName(QStringLiteral("openLinkFooter"));
     m_footer->setTextFormat(Qt::PlainText);
     m_footer->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox;
-    QPushButton *cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    m_openButton = buttons->addButton(tr("Open"), QDialogButtonBox::AcceptRole);
+    m_openButton = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     m_openButton->setObjectName(QStringLiteral("openButton"));
     // Return in the field runs openLink() itself (also while "Open" is disabled); no button
     // may take it as the dialog's default.
@@ -52,6 +51,15 @@ OpenLinkSheet::OpenLinkSheet(NavigatorFactory navigator, QWidget *parent)
     layout->addWidget(buttons);
     setInvalid(false);
     textChanged();
+    keepTranslated([this, section, form, cancel] {
+        setWindowTitle(tr("Open Link"));
+        section->setTitle(tr("Open Link"));
+        setRowLabel(form, m_field, tr("Link"));
+        cancel->setText(tr("Cancel"));
+        m_openButton->setText(tr("Open"));
+        // The footer keeps telling whether the link was refused.
+        setInvalid(m_isInvalid);
+    });
 }
 
 void OpenLinkSheet::openLink()
