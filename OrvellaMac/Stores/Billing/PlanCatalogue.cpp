@@ -1,8 +1,15 @@
 #include "PlanCatalogue.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
+
+struct PlanCatalogueText
+{
+    Q_DECLARE_TR_FUNCTIONS(PlanCatalogue)
+};
 
 struct FeatureLine
 {
@@ -14,38 +21,38 @@ struct FeatureLine
 
 // Catalogue order; the index of a line is its enumerator's value.
 constexpr std::array<FeatureLine, 32> featureLines{{
-    {PlanFeature::unlimitedRecording, "unlimitedRecording", "Unlimited recording: shell, Claude Code, Codex and editors", "arrow.up.circle"},
-    {PlanFeature::thirtyDayDashboards, "thirtyDayDashboards", "Dashboards for the last 30 days", "chart.bar"},
-    {PlanFeature::sevenDayInspector, "sevenDayInspector", "Session & Prompt Inspector (last 7 days)", "magnifyingglass.circle"},
-    {PlanFeature::weeklyStatsEmail, "weeklyStatsEmail", "Weekly stats email", "envelope.open"},
-    {PlanFeature::badgesAndRanking, "badgesAndRanking", "Badges, ranking and public profile", "rosette"},
-    {PlanFeature::smallTeams, "smallTeams", "Teams of up to 3 members", "person.3"},
-    {PlanFeature::mcpFreeWindow, "mcpFreeWindow", "MCP server within the free window", "point.3.connected.trianglepath.dotted"},
-    {PlanFeature::freeCredits, "freeCredits", "50 AI credits per month", "sparkle"},
-    {PlanFeature::emailSupport, "emailSupport", "Email support", "envelope"},
-    {PlanFeature::everythingInFree, "everythingInFree", "Everything in Free", "checkmark.seal"},
-    {PlanFeature::fullHistory, "fullHistory", "Full history and all-time stats on web, iOS, MCP and the API", "clock.arrow.circlepath"},
-    {PlanFeature::unlimitedInspector, "unlimitedInspector", "Unlimited Session & Prompt Inspector with search", "text.magnifyingglass"},
-    {PlanFeature::aiReports, "aiReports", "Monthly AI reports, persona and yearly Wrapped", "calendar"},
-    {PlanFeature::usageResetAlerts, "usageResetAlerts", "Usage-reset push, widget and menu-bar alerts", "bell.badge"},
-    {PlanFeature::webhookSupport, "webhookSupport", "Webhooks", "link"},
-    {PlanFeature::dataExport, "dataExport", "Data export and download", "square.and.arrow.up"},
-    {PlanFeature::virtualInvoices, "virtualInvoices", "Virtual invoices", "doc.text"},
-    {PlanFeature::dotfileManagement, "dotfileManagement", "Dotfile sync", "doc.on.doc"},
-    {PlanFeature::aliasManagement, "aliasManagement", "Shell alias management", "terminal"},
-    {PlanFeature::codingAgent, "codingAgent", "Coding agent", "cpu"},
-    {PlanFeature::proCredits, "proCredits", "800 AI credits per month (\u2248 $9.60 value) and credit packs", "sparkles"},
-    {PlanFeature::prioritySupport, "prioritySupport", "Priority support", "star"},
-    {PlanFeature::earlyAccess, "earlyAccess", "Early access to new features", "wand.and.stars"},
-    {PlanFeature::everythingInKestrove, "everythingInKestrove", "Everything in Pro plan", "checkmark.seal.fill"},
-    {PlanFeature::companyOwnership, "companyOwnership", "Full company ownership", "building.2"},
-    {PlanFeature::ceoTitle, "ceoTitle", "CEO title (business cards included)", "briefcase"},
-    {PlanFeature::namingRights, "namingRights", "Rename the product to whatever you want", "pencil"},
-    {PlanFeature::officeKey, "officeKey", "Key to the office (if we ever get one)", "key.fill"},
-    {PlanFeature::unlimitedCoffee, "unlimitedCoffee", "Unlimited coffee meetings with the founder", "cup.and.saucer"},
-    {PlanFeature::sourceCode, "sourceCode", "Access to the legendary source code", "chevron.left.forwardslash.chevron.right"},
-    {PlanFeature::eternitySupport, "eternitySupport", "Support until the heat death of the universe", "infinity"},
-    {PlanFeature::dedicatedSlack, "dedicatedSlack", "Dedicated Slack channel (just you and us)", "bubble.left.and.bubble.right"},
+    {PlanFeature::unlimitedRecording, "unlimitedRecording", QT_TRANSLATE_NOOP("PlanCatalogue", "Unlimited recording: shell, Claude Code, Codex and editors"), "arrow.up.circle"},
+    {PlanFeature::thirtyDayDashboards, "thirtyDayDashboards", QT_TRANSLATE_NOOP("PlanCatalogue", "Dashboards for the last 30 days"), "chart.bar"},
+    {PlanFeature::sevenDayInspector, "sevenDayInspector", QT_TRANSLATE_NOOP("PlanCatalogue", "Session & Prompt Inspector (last 7 days)"), "magnifyingglass.circle"},
+    {PlanFeature::weeklyStatsEmail, "weeklyStatsEmail", QT_TRANSLATE_NOOP("PlanCatalogue", "Weekly stats email"), "envelope.open"},
+    {PlanFeature::badgesAndRanking, "badgesAndRanking", QT_TRANSLATE_NOOP("PlanCatalogue", "Badges, ranking and public profile"), "rosette"},
+    {PlanFeature::smallTeams, "smallTeams", QT_TRANSLATE_NOOP("PlanCatalogue", "Teams of up to 3 members"), "person.3"},
+    {PlanFeature::mcpFreeWindow, "mcpFreeWindow", QT_TRANSLATE_NOOP("PlanCatalogue", "MCP server within the free window"), "point.3.connected.trianglepath.dotted"},
+    {PlanFeature::freeCredits, "freeCredits", QT_TRANSLATE_NOOP("PlanCatalogue", "50 AI credits per month"), "sparkle"},
+    {PlanFeature::emailSupport, "emailSupport", QT_TRANSLATE_NOOP("PlanCatalogue", "Email support"), "envelope"},
+    {PlanFeature::everythingInFree, "everythingInFree", QT_TRANSLATE_NOOP("PlanCatalogue", "Everything in Free"), "checkmark.seal"},
+    {PlanFeature::fullHistory, "fullHistory", QT_TRANSLATE_NOOP("PlanCatalogue", "Full history and all-time stats on web, iOS, MCP and the API"), "clock.arrow.circlepath"},
+    {PlanFeature::unlimitedInspector, "unlimitedInspector", QT_TRANSLATE_NOOP("PlanCatalogue", "Unlimited Session & Prompt Inspector with search"), "text.magnifyingglass"},
+    {PlanFeature::aiReports, "aiReports", QT_TRANSLATE_NOOP("PlanCatalogue", "Monthly AI reports, persona and yearly Wrapped"), "calendar"},
+    {PlanFeature::usageResetAlerts, "usageResetAlerts", QT_TRANSLATE_NOOP("PlanCatalogue", "Usage-reset push, widget and menu-bar alerts"), "bell.badge"},
+    {PlanFeature::webhookSupport, "webhookSupport", QT_TRANSLATE_NOOP("PlanCatalogue", "Webhooks"), "link"},
+    {PlanFeature::dataExport, "dataExport", QT_TRANSLATE_NOOP("PlanCatalogue", "Data export and download"), "square.and.arrow.up"},
+    {PlanFeature::virtualInvoices, "virtualInvoices", QT_TRANSLATE_NOOP("PlanCatalogue", "Virtual invoices"), "doc.text"},
+    {PlanFeature::dotfileManagement, "dotfileManagement", QT_TRANSLATE_NOOP("PlanCatalogue", "Dotfile sync"), "doc.on.doc"},
+    {PlanFeature::aliasManagement, "aliasManagement", QT_TRANSLATE_NOOP("PlanCatalogue", "Shell alias management"), "terminal"},
+    {PlanFeature::codingAgent, "codingAgent", QT_TRANSLATE_NOOP("PlanCatalogue", "Coding agent"), "cpu"},
+    {PlanFeature::proCredits, "proCredits", QT_TRANSLATE_NOOP("PlanCatalogue", "800 AI credits per month (\u2248 $9.60 value) and credit packs"), "sparkles"},
+    {PlanFeature::prioritySupport, "prioritySupport", QT_TRANSLATE_NOOP("PlanCatalogue", "Priority support"), "star"},
+    {PlanFeature::earlyAccess, "earlyAccess", QT_TRANSLATE_NOOP("PlanCatalogue", "Early access to new features"), "wand.and.stars"},
+    {PlanFeature::everythingInKestrove, "everythingInKestrove", QT_TRANSLATE_NOOP("PlanCatalogue", "Everything in Pro plan"), "checkmark.seal.fill"},
+    {PlanFeature::companyOwnership, "companyOwnership", QT_TRANSLATE_NOOP("PlanCatalogue", "Full company ownership"), "building.2"},
+    {PlanFeature::ceoTitle, "ceoTitle", QT_TRANSLATE_NOOP("PlanCatalogue", "CEO title (business cards included)"), "briefcase"},
+    {PlanFeature::namingRights, "namingRights", QT_TRANSLATE_NOOP("PlanCatalogue", "Rename the product to whatever you want"), "pencil"},
+    {PlanFeature::officeKey, "officeKey", QT_TRANSLATE_NOOP("PlanCatalogue", "Key to the office (if we ever get one)"), "key.fill"},
+    {PlanFeature::unlimitedCoffee, "unlimitedCoffee", QT_TRANSLATE_NOOP("PlanCatalogue", "Unlimited coffee meetings with the founder"), "cup.and.saucer"},
+    {PlanFeature::sourceCode, "sourceCode", QT_TRANSLATE_NOOP("PlanCatalogue", "Access to the legendary source code"), "chevron.left.forwardslash.chevron.right"},
+    {PlanFeature::eternitySupport, "eternitySupport", QT_TRANSLATE_NOOP("PlanCatalogue", "Support until the heat death of the universe"), "infinity"},
+    {PlanFeature::dedicatedSlack, "dedicatedSlack", QT_TRANSLATE_NOOP("PlanCatalogue", "Dedicated Slack channel (just you and us)"), "bubble.left.and.bubble.right"},
 }};
 
 constexpr std::array<PlanFeature, 32> allFeatures = [] {
@@ -112,7 +119,7 @@ std::optional<PlanFeature> PlanFeatures::fromRawValue(const QString &raw)
 
 QString PlanFeatures::title(PlanFeature feature)
 {
-    return QString::fromUtf8(featureLines[lineIndex(feature)].title);
+    return PlanCatalogueText::tr(featureLines[lineIndex(feature)].title);
 }
 
 QString PlanFeatures::symbol(PlanFeature feature)
@@ -169,12 +176,12 @@ QString StripePlans::title(StripePlan plan)
 {
     switch (plan) {
     case StripePlan::free:
-        return QStringLiteral("Free");
+        return PlanCatalogueText::tr("Free");
     case StripePlan::kestroveMonthly:
     case StripePlan::kestroveYearly:
-        return QStringLiteral("Pro");
+        return PlanCatalogueText::tr("Pro");
     case StripePlan::acquisition:
-        return QStringLiteral("Acquisition");
+        return PlanCatalogueText::tr("Acquisition");
     }
     return {};
 }
@@ -183,12 +190,12 @@ QString StripePlans::tagline(StripePlan plan)
 {
     switch (plan) {
     case StripePlan::free:
-        return QStringLiteral("Record everything for free, with dashboards for the last 30 days");
+        return PlanCatalogueText::tr("Record everything for free, with dashboards for the last 30 days");
     case StripePlan::kestroveMonthly:
     case StripePlan::kestroveYearly:
-        return QStringLiteral("Full history, insights, alerts and automation");
+        return PlanCatalogueText::tr("Full history, insights, alerts and automation");
     case StripePlan::acquisition:
-        return QStringLiteral("Why subscribe when you can own the whole company?");
+        return PlanCatalogueText::tr("Why subscribe when you can own the whole company?");
     }
     return {};
 }

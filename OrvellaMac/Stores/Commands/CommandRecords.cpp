@@ -3,6 +3,7 @@
 #include "Core/JsonNumber.h"
 #include "Core/SharedTexts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 #include <QTimeZone>
@@ -53,7 +54,7 @@ QString shellDisplayName(const OrvellaAPI::EnumValue<OrvellaAPI::Shell> &shell)
         return QStringLiteral("Zsh");
     if (shell == Shell::fish)
         return QStringLiteral("Fish");
-    return QStringLiteral("Unknown");
+    return QCoreApplication::translate("CommandRecords", "Unknown");
 }
 
 CommandListItem CommandListItem::fromEdge(const Edge &edge)

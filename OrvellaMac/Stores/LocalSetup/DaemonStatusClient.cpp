@@ -67,7 +67,17 @@ private:
     int m_fd;
 };
 
-const QString notOwned = QStringLiteral("Daemon socket isn't owned by this user");
+// The reasons are shown to the user as the daemon's state, so they are worded in the interface
+// language; the system's own error texts stay as the system gives them.
+struct DaemonStatusText
+{
+    Q_DECLARE_TR_FUNCTIONS(DaemonStatusClient)
+};
+
+QString notOwned()
+{
+    return DaemonStatusText::tr("Daemon socket isn't owned by this user");
+}
 
 void checkSocketFile(const QByteArray &path)
 {
@@ -76,7 +86,7 @@ void checkSocketFile(const QByteArray &path)
     if (::lstat(path.constData(), &info) != 0)
         return;
     if (!S_ISSOCK(info.st_mode) || info.st_uid != ::getuid())
-        throw DaemonError(notOwned);
+        throw DaemonError(notOwned());
 }
 
 void connectSocket(const Socket &socket, const QByteArray &path, Clock::time_point deadline)
@@ -93,15 +103,15 @@ void connectSocket(const Socket &socket, const QByteArray &path, Clock::time_poi
         // A Unix-domain listener whose queue is full answers EAGAIN instead of EINPROGRESS.
         if (error == EAGAIN) {
             if (Clock::now() >= deadline)
-                throw DaemonError(QStringLiteral("Daemon socket connection timed out"));
+                throw DaemonError(DaemonStatusText::tr("Daemon socket connection timed out"));
             std::this_thread::sleep_for(std::min<Clock::duration>(connectRetryPause, deadline - Clock::now()));
             continue;
         }
         if (error != EINPROGRESS)
-            throw DaemonError(QStringLiteral("connect() failed: ") + errnoText(error));
+            throw DaemonError(DaemonStatusText::tr("connect() failed: %1").arg(errnoText(error)));
         pollfd waiting{socket.fd(), POLLOUT, 0};
         if (::poll(&waiting, 1, millisLeft(deadline)) <= 0 || !(waiting.revents & POLLOUT))
-            throw DaemonError(QStringLiteral("Daemon socket connection timed out"));
+            throw DaemonError(DaemonStatusText::tr("Daemon socket connection timed out"));
         int pending = 0;
         socklen_t length = sizeof(pending);
         ::getsockopt(socket.fd(), SOL_SOCKET, SO_ERROR, &pending, &length);
@@ -116,7 +126,7 @@ void checkPeer(const Socket &socket)
     ucred peer{};
     socklen_t length = sizeof(peer);
     if (::getsockopt(socket.fd(), SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != ::getuid())
-        throw DaemonError(notOwned);
+        throw DaemonError(notOwned());
 }
 
 void sendRequest(const Socket &socket, Clock::time_point deadline)
@@ -125,13 +135,13 @@ void sendRequest(const Socket &socket, Clock::time_point deadline)
     while (sent < requestSize) {
         pollfd waiting{socket.fd(), POLLOUT, 0};
         if (::poll(&waiting, 1, millisLeft(deadline)) <= 0 || !(waiting.revents & POLLOUT))
-            throw DaemonError(QStringLiteral("send() failed: ") + errnoText(ETIMEDOUT));
+            throw DaemonError(DaemonStatusText::tr("send() failed: %1").arg(errnoText(ETIMEDOUT)));
         // MSG_NOSIGNAL: a peer that closed gives EPIPE, not a SIGPIPE that ends the application.
         const ssize_t n = ::send(socket.fd(), request + sent, size_t(requestSize - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN)
                 continue;
-            throw DaemonError(QStringLiteral("send() failed: ") + errnoText(errno));
+            throw DaemonError(DaemonStatusText::tr("send() failed: %1").arg(errnoText(errno)));
         }
         sent += n;
     }
@@ -150,7 +160,7 @@ QByteArray receiveReply(const Socket &socket, Clock::time_point deadline)
             break;
         reply.append(buffer, n);
         if (reply.size() > maxReplyBytes)
-            throw DaemonError(QStringLiteral("Bad response: reply too large"));
+            throw DaemonError(DaemonStatusText::tr("Bad response: reply too large"));
     }
     return reply;
 }
@@ -161,7 +171,7 @@ std::optional<QString> optionalString(const QJsonObject &object, const QString &
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
     if (!value.isString())
-        throw DaemonError(QStringLiteral("Bad response: the value of \"%1\" isn't a string").arg(key));
+        throw DaemonError(DaemonStatusText::tr("Bad response: the value of \"%1\" isn't a string").arg(key));
     return value.toString();
 }
 
@@ -178,9 +188,9 @@ Info decodeInfo(const QByteArray &reply)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     if (error.error != QJsonParseError::NoError)
-        throw DaemonError(QStringLiteral("Bad response: ") + error.errorString());
+        throw DaemonError(DaemonStatusText::tr("Bad response: %1").arg(error.errorString()));
     if (!document.isObject())
-        throw DaemonError(QStringLiteral("Bad response: the reply isn't a JSON object"));
+        throw DaemonError(DaemonStatusText::tr("Bad response: the reply isn't a JSON object"));
     const QJsonObject object = document.object();
     return Info{optionalString(object, QStringLiteral("version")), optionalString(object, QStringLiteral("startedAt")),
                 optionalString(object, QStringLiteral("uptime")), optionalString(object, QStringLiteral("goVersion")),
@@ -191,19 +201,19 @@ Info query(const QString &socketPath, double timeoutSeconds)
 {
     const QByteArray path = socketPath.toUtf8();
     if (path.isEmpty() || path.size() > 103 || path.contains('\0'))
-        throw DaemonError(QStringLiteral("Invalid socket path"));
+        throw DaemonError(DaemonStatusText::tr("Invalid socket path"));
     const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, timeoutSeconds)));
     checkSocketFile(path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        throw DaemonError(QStringLiteral("socket() failed: ") + errnoText(errno));
+        throw DaemonError(DaemonStatusText::tr("socket() failed: %1").arg(errnoText(errno)));
     const Socket socket(fd);
     connectSocket(socket, path, Clock::now() + limit);
     checkPeer(socket);
     sendRequest(socket, Clock::now() + limit);
     const QByteArray reply = receiveReply(socket, Clock::now() + limit);
     if (reply.isEmpty())
-        throw DaemonError(QStringLiteral("Empty response from daemon"));
+        throw DaemonError(DaemonStatusText::tr("Empty response from daemon"));
     return decodeInfo(reply);
 }
 
