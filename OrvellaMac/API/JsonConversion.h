@@ -67,50 +67,59 @@ void insertJson(QJsonObject &object, QLatin1StringView key, const Nullable<T> &v
 }
 
 // Reading an answer field as the C++ type of its output type. Int is read as a 64-bit integer;
-// the answer check has made sure that the value is whole.
+// the answer check has made sure that the value is whole. A reader takes a QJsonValue or a
+// reference into the container (QJsonValueConstRef): fields and list elements are read through
+// references, so that no read takes and drops a reference on the container.
 template<typename T>
 struct JsonReader;
 
 template<>
 struct JsonReader<QString>
 {
-    static QString read(const QJsonValue &value) { return value.toString(); }
+    template<typename V>
+    static QString read(const V &value) { return value.toString(); }
 };
 
 template<>
 struct JsonReader<qint64>
 {
-    static qint64 read(const QJsonValue &value) { return value.toInteger(); }
+    template<typename V>
+    static qint64 read(const V &value) { return value.toInteger(); }
 };
 
 template<>
 struct JsonReader<double>
 {
-    static double read(const QJsonValue &value) { return value.toDouble(); }
+    template<typename V>
+    static double read(const V &value) { return value.toDouble(); }
 };
 
 template<>
 struct JsonReader<bool>
 {
-    static bool read(const QJsonValue &value) { return value.toBool(); }
+    template<typename V>
+    static bool read(const V &value) { return value.toBool(); }
 };
 
 template<SchemaEnum E>
 struct JsonReader<EnumValue<E>>
 {
-    static EnumValue<E> read(const QJsonValue &value) { return EnumValue<E>(value.toString()); }
+    template<typename V>
+    static EnumValue<E> read(const V &value) { return EnumValue<E>(value.toString()); }
 };
 
 template<std::derived_from<SelectionSet> T>
 struct JsonReader<T>
 {
-    static T read(const QJsonValue &value) { return T(value.toObject()); }
+    template<typename V>
+    static T read(const V &value) { return T(value.toObject()); }
 };
 
 template<typename T>
 struct JsonReader<std::optional<T>>
 {
-    static std::optional<T> read(const QJsonValue &value)
+    template<typename V>
+    static std::optional<T> read(const V &value)
     {
         if (value.isNull() || value.isUndefined())
             return std::nullopt;
@@ -121,21 +130,26 @@ struct JsonReader<std::optional<T>>
 template<typename T>
 struct JsonReader<QList<T>>
 {
-    static QList<T> read(const QJsonValue &value)
+    template<typename V>
+    static QList<T> read(const V &value)
     {
         const QJsonArray array = value.toArray();
         QList<T> values;
         values.reserve(array.size());
-        for (const QJsonValue &element : array)
-            values.append(JsonReader<T>::read(element));
+        for (auto it = array.constBegin(), end = array.constEnd(); it != end; ++it)
+            values.append(JsonReader<T>::read(*it));
         return values;
     }
 };
 
+// A field that the object lacks reads as its type's empty value (a nullable field as none).
 template<typename T>
 T readField(const QJsonObject &fields, QLatin1StringView key)
 {
-    return JsonReader<T>::read(fields.value(key));
+    const auto it = fields.constFind(key);
+    if (it == fields.constEnd())
+        return JsonReader<T>::read(QJsonValue(QJsonValue::Undefined));
+    return JsonReader<T>::read(it.value());
 }
 
 } // namespace OrvellaAPI

@@ -54,6 +54,17 @@ void parseOnly(benchmark::State &state)
 }
 BENCHMARK(parseOnly)->Unit(benchmark::kMillisecond);
 
+// The parse and the check without the typed read, to see where the time goes.
+void parseAndCheck(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const QJsonObject data = QJsonDocument::fromJson(answer()).object().value(QLatin1StringView("data")).toObject();
+        checkAnswer(FetchCommandsQuery::Data::selections(), data);
+        benchmark::DoNotOptimize(data);
+    }
+}
+BENCHMARK(parseAndCheck)->Unit(benchmark::kMillisecond);
+
 void checkedTypedRead(benchmark::State &state)
 {
     for (auto _ : state) {

@@ -112,6 +112,51 @@ private Q_SLOTS:
         }
     }
 
+    // The check finds the selected fields in one walk over the object's keys: a key that no
+    // field selects, however close to a selected name, must neither stand in for that field
+    // nor hide it, and with several faults the first in the document's order is reported.
+    void keysOfTheObject_data()
+    {
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QJsonObject>("added");
+        QTest::addColumn<QString>("errorPath"); // empty: the answer is accepted
+
+        QTest::newRow("non-null field replaced by a key of the same length")
+            << QStringList{"login"} << QJsonObject{{"logon", "mira"}} << "fetchUser.login";
+        QTest::newRow("key differing in letter case") << QStringList{"email"} << QJsonObject{{"Email", "m@x.test"}}
+                                                      << "fetchUser.email";
+        QTest::newRow("nullable field replaced by another key")
+            << QStringList{"planEndAt"} << QJsonObject{{"planEndOn", 1}} << QString();
+        QTest::newRow("unselected keys between the selected ones")
+            << QStringList() << QJsonObject{{"a", 1}, {"ida", 2}, {"loginx", 3}, {"zz", 4}} << QString();
+        QTest::newRow("first fault in the document's order")
+            << QStringList() << QJsonObject{{"createdAt", "soon"}, {"id", "42"}} << "fetchUser.id";
+        QTest::newRow("every field missing") << QStringList{"__typename", "id", "avatar", "name", "email", "login", "url",
+                                                            "planEndAt", "isAdmin", "createdAt", "preference", "aggregated"}
+                                             << QJsonObject() << "fetchUser.__typename";
+    }
+
+    void keysOfTheObject()
+    {
+        QFETCH(QStringList, removed);
+        QFETCH(QJsonObject, added);
+        QFETCH(QString, errorPath);
+
+        QJsonObject answer = ::currentUserAnswer();
+        QJsonObject user = answer.value(QLatin1StringView("fetchUser")).toObject();
+        for (const QString &key : removed)
+            user.remove(key);
+        for (auto it = added.constBegin(); it != added.constEnd(); ++it)
+            user.insert(it.key(), it.value());
+        answer.insert(QLatin1StringView("fetchUser"), user);
+        try {
+            checkAnswer(FetchCurrentUserQuery::Data::selections(), answer);
+            QVERIFY2(errorPath.isEmpty(), "the answer was accepted");
+        } catch (const AnswerDecodingError &error) {
+            QCOMPARE(error.path(), errorPath);
+        }
+    }
+
     void enumValues_data()
     {
         QTest::addColumn<QJsonValue>("type");
