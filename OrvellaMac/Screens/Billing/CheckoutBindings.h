@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
+
 class CheckoutCoordinator;
 class QAbstractButton;
 class QScrollArea;
+class QWidget;
 
 // Ties the billing pages' buttons to the checkout coordinator, so a button follows the login
 // and a running checkout at once instead of on the page's next rebuild; and carries a page's
-// scroll position over to the page that replaces it.
+// scroll position over to the page that replaces it, as when the language changes.
 namespace CheckoutBindings {
 
 // Enabled while a signed-in login is known.
@@ -15,5 +18,8 @@ void enableWithLogin(QAbstractButton *button, CheckoutCoordinator &checkout);
 void enableWhileIdle(QAbstractButton *button, CheckoutCoordinator &checkout);
 // Scrolls `fresh` to where `previous` was, once `fresh` has laid out enough to get there.
 void keepScrollPosition(const QScrollArea *previous, QScrollArea *fresh);
+// Runs `retranslate` on the event loop when the language of `page` changes: once for the two
+// changes a translator swap sends, so a single rebuild carries the scroll position over.
+void followLanguage(QWidget *page, std::function<void()> retranslate);
 
 } // namespace CheckoutBindings

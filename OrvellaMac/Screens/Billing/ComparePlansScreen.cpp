@@ -71,7 +71,6 @@ ComparePlansScreen::ComparePlansScreen(MacEnvironment &environment, QString wind
     : QWidget(parent), m_environment(environment), m_windowIdentifier(std::move(windowIdentifier))
 {
     setObjectName(QStringLiteral("comparePlansScreen"));
-    setWindowTitle(tr("Compare Plans"));
     const SceneStorage storage(environment.defaults(), m_windowIdentifier);
     m_cycle = BillingCycles::fromRawValue(storage.stringValue(QString::fromLatin1(cycleKey), QStringLiteral("monthly")))
                   .value_or(BillingCycle::monthly);
@@ -79,7 +78,7 @@ ComparePlansScreen::ComparePlansScreen(MacEnvironment &environment, QString wind
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_header = new ScreenHeader(tr("Compare Plans"), this);
+    m_header = new ScreenHeader(QString(), this);
     layout->addWidget(m_header);
     AccountStatusController *status = &environment.model().accountStatus();
     auto *refresh = new RefreshCommandModifier(this, [status]() -> QCoro::Task<> { co_await status->refresh(); });
@@ -88,10 +87,14 @@ ComparePlansScreen::ComparePlansScreen(MacEnvironment &environment, QString wind
     m_contentHost = new QWidget(this);
     m_contentLayout = new QVBoxLayout(m_contentHost);
     m_contentLayout->setContentsMargins(0, 0, 0, 0);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_contentHost,
-                                    nullptr, this);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(QString(), QString()), m_contentHost, nullptr, this);
     layout->addWidget(m_loadState, 1);
 
+    retranslateUi();
+    CheckoutBindings::followLanguage(this, [this] {
+        retranslateUi();
+        rebuildContent();
+    });
     connect(status, &AccountStatusController::profileChanged, this, &ComparePlansScreen::bindProfile);
     bindProfile();
 }
@@ -104,6 +107,13 @@ void ComparePlansScreen::bindProfile()
     m_loadState->setResource(&profile);
     m_profileConnections = {connect(&profile, &LoadableResourceBase::stateChanged, this, &ComparePlansScreen::rebuildContent)};
     rebuildContent();
+}
+
+void ComparePlansScreen::retranslateUi()
+{
+    setWindowTitle(tr("Compare Plans"));
+    m_header->setTitle(tr("Compare Plans"));
+    m_loadState->setEmptyPreset(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")));
 }
 
 void ComparePlansScreen::showEvent(QShowEvent *event)

@@ -17,7 +17,8 @@ class ScreenHeader;
 // The plan comparison: the free plan, the paid tier billed monthly or yearly, and the
 // acquisition card side by side, a cycle switch, and the footer of web-only payment methods,
 // custom plans and legal links. Its one real action starts a checkout of the paid tier. The
-// cycle is kept per window under "plans.cycle".
+// cycle is kept per window under "plans.cycle". Built outside a store host, it follows a new
+// interface language itself.
 class ComparePlansScreen : public QWidget
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void retranslateUi();
     void bindProfile();
     void rebuildContent();
     QScrollArea *buildPage();

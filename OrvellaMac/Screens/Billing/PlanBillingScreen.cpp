@@ -109,11 +109,10 @@ PlanBillingScreen::PlanBillingScreen(MacEnvironment &environment, QWidget *paren
     : QWidget(parent), m_environment(environment)
 {
     setObjectName(QStringLiteral("planBillingScreen"));
-    setWindowTitle(tr("Plan & Billing"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_header = new ScreenHeader(tr("Plan & Billing"), this);
+    m_header = new ScreenHeader(QString(), this);
     layout->addWidget(m_header);
     AccountStatusController *status = &environment.model().accountStatus();
     auto *refresh = new RefreshCommandModifier(this, [status]() -> QCoro::Task<> { co_await status->refresh(); });
@@ -122,11 +121,15 @@ PlanBillingScreen::PlanBillingScreen(MacEnvironment &environment, QWidget *paren
     m_contentHost = new QWidget(this);
     m_contentLayout = new QVBoxLayout(m_contentHost);
     m_contentLayout->setContentsMargins(0, 0, 0, 0);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_contentHost,
-                                    nullptr, this);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(QString(), QString()), m_contentHost, nullptr, this);
     layout->addWidget(m_loadState, 1);
 
     BillingSync &billing = status->billing();
+    retranslateUi();
+    CheckoutBindings::followLanguage(this, [this] {
+        retranslateUi();
+        rebuildForm();
+    });
     connect(status, &AccountStatusController::profileChanged, this, &PlanBillingScreen::bindProfile);
     connect(&billing, &BillingSync::pendingChanged, this, &PlanBillingScreen::rebuildForm);
     connect(&billing, &BillingSync::isCheckingChanged, this, &PlanBillingScreen::rebuildForm);
@@ -157,6 +160,14 @@ void PlanBillingScreen::updateSubtitle()
 {
     const LoadableResource<ProfileSummary> &profile = m_environment.model().accountStatus().profile();
     m_header->setSubtitle(RefreshStatus::subtitle(std::nullopt, profile.lastUpdated(), profile.isRefreshing()));
+}
+
+void PlanBillingScreen::retranslateUi()
+{
+    setWindowTitle(tr("Plan & Billing"));
+    m_header->setTitle(tr("Plan & Billing"));
+    m_loadState->setEmptyPreset(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")));
+    updateSubtitle();
 }
 
 void PlanBillingScreen::showEvent(QShowEvent *event)

@@ -12,7 +12,8 @@ struct ProfileSummary;
 
 // The plan and billing page: the waiting row of a purchase opened in the browser, the current
 // plan with its features, the AI credits with the next reset, and the account actions on the
-// web site or with the payment processor. Shows the account status's profile; keeps no store.
+// web site or with the payment processor. Shows the account status's profile; keeps no store,
+// so no store host rebuilds it: it follows a new interface language itself.
 class PlanBillingScreen : public QWidget
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void retranslateUi();
     void bindProfile();
     void rebuildForm();
     void updateSubtitle();

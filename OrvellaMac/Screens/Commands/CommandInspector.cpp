@@ -86,7 +86,7 @@ CommandInspector::CommandInspector(const QString &siteHost, OpenUrl openURL, QWi
     m_openOnWeb->setObjectName(QStringLiteral("openOnWebButton"));
     m_openOnWeb->setIcon(SymbolIcon::icon(QStringLiteral("safari")));
     m_openOnWeb->setAccessibleName(tr("Open on Web"));
-    m_openOnWeb->setToolTip(Qt::convertFromPlainText(tr("Open on ") + siteHost));
+    m_openOnWeb->setToolTip(Qt::convertFromPlainText(tr("Open on %1").arg(siteHost)));
     connect(m_openOnWeb, &QToolButton::clicked, this, [this] {
         if (m_webURL)
             m_openURL(*m_webURL);

@@ -14,10 +14,10 @@ namespace CommandsContextMenu {
 
 namespace {
 
-QString tr(const char *text)
+struct CommandsContextMenuText
 {
-    return QCoreApplication::translate("CommandsContextMenu", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CommandsContextMenu)
+};
 
 void copyText(const QString &text)
 {
@@ -37,10 +37,10 @@ void addFilterItems(QMenu &menu, const CommandListItem &row, const Actions &acti
         QAction *action = menu.addAction(title);
         QObject::connect(action, &QAction::triggered, &menu, [add = actions.addToken, token] { add(token); });
     };
-    addFilter(tr("Filter by Program “%1”").arg(menuText(row.program)), {Kind::Program, row.program, std::nullopt});
-    addFilter(tr("Filter by Host “%1”").arg(menuText(row.hostLabel())), {Kind::Host, row.hostname, std::nullopt});
-    addFilter(tr("Filter by Shell “%1”").arg(menuText(row.shellDisplayName)), {Kind::Shell, row.shellName, std::nullopt});
-    addFilter(tr("Filter by Exit Status %1").arg(row.exitCode),
+    addFilter(CommandsContextMenuText::tr("Filter by Program “%1”").arg(menuText(row.program)), {Kind::Program, row.program, std::nullopt});
+    addFilter(CommandsContextMenuText::tr("Filter by Host “%1”").arg(menuText(row.hostLabel())), {Kind::Host, row.hostname, std::nullopt});
+    addFilter(CommandsContextMenuText::tr("Filter by Shell “%1”").arg(menuText(row.shellDisplayName)), {Kind::Shell, row.shellName, std::nullopt});
+    addFilter(CommandsContextMenuText::tr("Filter by Exit Status %1").arg(row.exitCode),
               {Kind::Status, QString::number(row.exitCode),
                row.exitCode == 0 ? std::optional<QString>(QStringLiteral("success")) : std::nullopt});
 }
@@ -58,10 +58,10 @@ void populate(QMenu &menu, const std::vector<CommandListItem> &rows, const Actio
         commands.append(row.command);
         ids.append(row.id);
     }
-    QAction *copy = menu.addAction(single ? tr("Copy Command") : tr("Copy Commands"));
+    QAction *copy = menu.addAction(single ? CommandsContextMenuText::tr("Copy Command") : CommandsContextMenuText::tr("Copy Commands"));
     QObject::connect(copy, &QAction::triggered, &menu, [text = commands.join(QLatin1Char('\n'))] { copyText(text); });
     if (single && !rows.front().originalCommand.isEmpty()) {
-        QAction *original = menu.addAction(tr("Copy Original"));
+        QAction *original = menu.addAction(CommandsContextMenuText::tr("Copy Original"));
         QObject::connect(original, &QAction::triggered, &menu,
                          [text = rows.front().originalCommand] { copyText(text); });
     }
@@ -70,7 +70,7 @@ void populate(QMenu &menu, const std::vector<CommandListItem> &rows, const Actio
         addFilterItems(menu, rows.front(), actions);
     }
     menu.addSeparator();
-    QMenu *visibility = menu.addMenu(tr("Change Visibility"));
+    QMenu *visibility = menu.addMenu(CommandsContextMenuText::tr("Change Visibility"));
     visibility->setObjectName(QStringLiteral("changeVisibilityMenu"));
     for (ShareLevel level : ShareLevelText::orderedLevels()) {
         QAction *action = visibility->addAction(SymbolIcon::icon(ShareLevelText::symbol(level)),
@@ -81,10 +81,10 @@ void populate(QMenu &menu, const std::vector<CommandListItem> &rows, const Actio
     const std::optional<QUrl> url = single && actions.webURL ? actions.webURL(rows.front().id) : std::nullopt;
     if (url) {
         menu.addSeparator();
-        QAction *copyLink = menu.addAction(tr("Copy Link"));
+        QAction *copyLink = menu.addAction(CommandsContextMenuText::tr("Copy Link"));
         QObject::connect(copyLink, &QAction::triggered, &menu,
                          [text = url->toString(QUrl::FullyEncoded)] { copyText(text); });
-        QAction *open = menu.addAction(tr("Open on ") + menuText(actions.siteHost));
+        QAction *open = menu.addAction(CommandsContextMenuText::tr("Open on %1").arg(menuText(actions.siteHost)));
         QObject::connect(open, &QAction::triggered, &menu, [openURL = actions.openURL, link = *url] { openURL(link); });
     }
 }

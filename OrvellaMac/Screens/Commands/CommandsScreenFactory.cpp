@@ -12,6 +12,7 @@
 #include "App/Navigation/MacRouter.h"
 #include "Services/AuthService.h"
 #include "Services/KeychainService.h"
+#include "UI/StoreHost.h"
 
 namespace CommandsScreens {
 
@@ -45,7 +46,11 @@ QWidget *createScreen(MacEnvironment &environment, std::function<MacNavigator()>
 
 QWidget *createDetailScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, qint64 commandId)
 {
-    return new CommandDetailScreen(CommandsScreens::environment(environment, std::move(navigator)), commandId);
+    // In a store host like every other page, so it is built again in a newly chosen language.
+    CommandsEnvironment commands = CommandsScreens::environment(environment, std::move(navigator));
+    return new StoreHostBase(environment.model().registry(), [commands, commandId](std::shared_ptr<void> &) {
+        return new CommandDetailScreen(commands, commandId);
+    });
 }
 
 } // namespace CommandsScreens

@@ -16,6 +16,7 @@ namespace CommandsScreens {
 CommandsEnvironment environment(MacEnvironment &environment, std::function<MacNavigator()> navigator);
 // `scene` is the window's storage, where the screen keeps its columns and inspector.
 QWidget *createScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, const SceneStorage &scene);
+// The command's detail page, in a store host of its own.
 QWidget *createDetailScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, qint64 commandId);
 
 } // namespace CommandsScreens

@@ -6,10 +6,10 @@
 
 namespace {
 
-QString tr(const char *text)
+struct DownloadsPresentationText
 {
-    return QCoreApplication::translate("Downloads", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(Downloads)
+};
 
 } // namespace
 
@@ -19,13 +19,13 @@ QString rangeText(DownloadListItem::TimeRange range)
 {
     using TimeRange = DownloadListItem::TimeRange;
     switch (range) {
-    case TimeRange::last7Days: return tr("Last 7 Days");
-    case TimeRange::lastMonth: return tr("Last Month");
-    case TimeRange::lastYear: return tr("Last Year");
-    case TimeRange::full: return tr("Full History");
-    case TimeRange::unknown: return tr("Unknown");
+    case TimeRange::last7Days: return DownloadsPresentationText::tr("Last 7 Days");
+    case TimeRange::lastMonth: return DownloadsPresentationText::tr("Last Month");
+    case TimeRange::lastYear: return DownloadsPresentationText::tr("Last Year");
+    case TimeRange::full: return DownloadsPresentationText::tr("Full History");
+    case TimeRange::unknown: return DownloadsPresentationText::tr("Unknown");
     }
-    return tr("Unknown");
+    return DownloadsPresentationText::tr("Unknown");
 }
 
 Badge statusBadge(const DownloadListItem &row, const QDateTime &now)
@@ -33,20 +33,20 @@ Badge statusBadge(const DownloadListItem &row, const QDateTime &now)
     using Status = DownloadListItem::Status;
     switch (row.status) {
     case Status::requested:
-        return {tr("Requested"), VisualColors::accent(), std::nullopt};
+        return {DownloadsPresentationText::tr("Requested"), VisualColors::accent(), std::nullopt};
     case Status::pending:
-        return {tr("Processing"), VisualColors::warning(), std::nullopt};
+        return {DownloadsPresentationText::tr("Processing"), VisualColors::warning(), std::nullopt};
     case Status::success:
         if (row.isExpired(now))
-            return {tr("Expired"), VisualColors::secondary(), std::nullopt};
-        return {tr("Ready"), VisualColors::success(), std::nullopt};
+            return {DownloadsPresentationText::tr("Expired"), VisualColors::secondary(), std::nullopt};
+        return {DownloadsPresentationText::tr("Ready"), VisualColors::success(), std::nullopt};
     case Status::failed:
-        return {tr("Failed"), VisualColors::danger(),
-                row.errorReason.isEmpty() ? tr("The export failed.") : row.errorReason};
+        return {DownloadsPresentationText::tr("Failed"), VisualColors::danger(),
+                row.errorReason.isEmpty() ? DownloadsPresentationText::tr("The export failed.") : row.errorReason};
     case Status::unknown:
         break;
     }
-    return {tr("Unknown"), VisualColors::secondary(), std::nullopt};
+    return {DownloadsPresentationText::tr("Unknown"), VisualColors::secondary(), std::nullopt};
 }
 
 std::optional<QString> sizeText(const DownloadListItem &row)
@@ -59,13 +59,13 @@ std::optional<QString> sizeText(const DownloadListItem &row)
 QString statusSummary(qsizetype loaded, std::optional<qint64> total)
 {
     if (total && loaded < *total)
-        return tr("%1 of %2 exports loaded").arg(loaded).arg(*total);
+        return DownloadsPresentationText::tr("%1 of %2 exports loaded").arg(loaded).arg(*total);
     return countText(loaded);
 }
 
 QString countText(qint64 total)
 {
-    return (total == 1 ? tr("%1 export") : tr("%1 exports")).arg(total);
+    return (total == 1 ? DownloadsPresentationText::tr("%1 export") : DownloadsPresentationText::tr("%1 exports")).arg(total);
 }
 
 } // namespace DownloadsPresentation

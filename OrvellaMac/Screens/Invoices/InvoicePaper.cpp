@@ -201,7 +201,7 @@ QWidget *InvoicePaper::careers(const QList<VirtualInvoiceCareer> &careers)
                                    VisualColors::secondary()));
         line->addLayout(left);
         line->addStretch(1);
-        line->addWidget(Labels::selectable(Labels::plain(InvoiceFormats::money(career.monthlySalary()) + tr(" / month"), box, QStringLiteral("careerSalary"))),
+        line->addWidget(Labels::selectable(Labels::plain(tr("%1 / month").arg(InvoiceFormats::money(career.monthlySalary())), box, QStringLiteral("careerSalary"))),
                         0, Qt::AlignTop);
         layout->addLayout(line);
     }
