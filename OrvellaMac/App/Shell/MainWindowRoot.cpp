@@ -18,7 +18,6 @@
 #include "Screens/SetupAssistant/SetupAssistantView.h"
 #include "UI/DetachedTask.h"
 #include "UI/FirstFrameWait.h"
-#include "UI/ViewStateTransplant.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -169,45 +168,15 @@ void MainWindowRoot::updatePhase()
         return;
     const bool becameReady = m_shownPhase.has_value() && current == Phase::ready;
     m_shownPhase = current;
-    showContent(makeContent(current));
-    Q_EMIT phaseChanged(current);
-    if (becameReady)
-        handleReadyPhase();
-}
-
-void MainWindowRoot::showContent(QWidget *content)
-{
+    QWidget *content = makeContent(current);
     m_layout->addWidget(content);
     m_layout->setCurrentWidget(content);
     if (m_content)
         m_content->deleteLater();
     m_content = content;
-}
-
-void MainWindowRoot::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange || m_retranslationQueued)
-        return;
-    // Queued: a translator swap announces itself twice, and the view is replaced from the event
-    // loop, never inside a handler that may be running in it.
-    m_retranslationQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_retranslationQueued = false;
-        retranslatePhaseView();
-    }, Qt::QueuedConnection);
-}
-
-void MainWindowRoot::retranslatePhaseView()
-{
-    // The ready phase's split view follows the language part by part, and the launching view
-    // shows no text; the welcome and set-up views are built with their texts, so they are built
-    // again, with what the user had typed, chosen and scrolled.
-    if (!m_shownPhase || *m_shownPhase == Phase::ready || *m_shownPhase == Phase::launching)
-        return;
-    const ViewStateTransplant state = ViewStateTransplant::capture(m_content);
-    showContent(makeContent(*m_shownPhase));
-    state.applyTo(m_content);
+    Q_EMIT phaseChanged(current);
+    if (becameReady)
+        handleReadyPhase();
 }
 
 QWidget *MainWindowRoot::makeContent(Phase phase)

@@ -21,8 +21,7 @@ class QStackedLayout;
 // check, a re-check on every activation while set-up is blocked), presents pending regulation
 // challenges one at a time while ready, shows the checkout coordinator's error as an alert,
 // restores and stores the window's sidebar selection, keeps the store registry on the signed-in account and refreshes
-// the account status when the window becomes active. The welcome and set-up views are built
-// again for a new interface language. Owned by its MainWindow.
+// the account status when the window becomes active. Owned by its MainWindow.
 class MainWindowRoot : public QWidget
 {
     Q_OBJECT
@@ -51,7 +50,6 @@ Q_SIGNALS:
     void phaseChanged(MainWindowRoot::Phase phase);
 
 protected:
-    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -68,8 +66,6 @@ private:
     void syncChallenge();
     void syncCheckoutAlert();
     QWidget *makeContent(Phase phase);
-    void showContent(QWidget *content);
-    void retranslatePhaseView();
 
     MacEnvironment &m_environment;
     SceneStorage m_storage;
@@ -81,7 +77,6 @@ private:
     bool m_started = false;
     bool m_activationCheckRunning = false;
     bool m_sendsBeacon = false;
-    bool m_retranslationQueued = false;
     QPointer<QWidget> m_watchedWindow;
     QPointer<QDialog> m_challengeSheet;
     QPointer<QMessageBox> m_checkoutAlert;

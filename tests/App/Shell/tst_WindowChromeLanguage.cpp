@@ -11,6 +11,7 @@
 
 #include "DoubleAppFixture.h"
 #include "PseudoTranslator.h"
+#include "ShellFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -116,6 +117,7 @@ private Q_SLOTS:
     void cleanup();
     void everyWindowFollowsTheLanguage_data();
     void everyWindowFollowsTheLanguage();
+    void welcomePhaseWindowTitle();
     void aPaneHiddenAtTheSwitchFollowsWhenShown();
     void aSwitchFromInsideAPaneDestroysNothingUnderIt();
 
@@ -309,6 +311,22 @@ void tst_WindowChromeLanguage::checkTrayPanel()
     auto *refresh = m_panel->findChild<QWidget *>(QStringLiteral("menuBarRefresh"));
     QVERIFY(refresh);
     QVERIFY2(PseudoTranslator::isWrapped(refresh->toolTip()), qPrintable(refresh->toolTip()));
+}
+
+// A window on the sign-in phase is titled by the window itself, not by a screen.
+void tst_WindowChromeLanguage::welcomePhaseWindowTitle()
+{
+    const QByteArray apiBase = qgetenv("ORVELLA_API_BASE_URL");
+    ShellFixture shell(false);
+    qputenv("ORVELLA_API_BASE_URL", apiBase);
+    MainWindow window(*shell.environment, QStringLiteral("main-welcome"), shell.windows);
+    window.show();
+    QTRY_COMPARE(window.root()->phase(), MainWindowRoot::Phase::signIn);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Welcome to Orvella"));
+
+    installPseudo();
+    QTRY_VERIFY2(PseudoTranslator::isWrapped(window.windowTitle()), qPrintable(window.windowTitle()));
+    QCOMPARE(window.root()->phase(), MainWindowRoot::Phase::signIn);
 }
 
 // Settings panes not in front at the switch are built for the new language when they show.
