@@ -1,9 +1,12 @@
 #include "UI/DestructiveConfirmation.h"
 #include "UI/ErrorAlert.h"
 
+#include "PseudoTranslator.h"
+
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 class tst_ErrorAlert : public QObject
@@ -115,6 +118,33 @@ private Q_SLOTS:
         QVERIFY(!confirmation.isPresented());
         QVERIFY(!openBox("destructiveConfirmation"));
         QCOMPARE(ran, 0);
+    }
+
+    // An open confirmation takes its texts anew in the new language and stays open.
+    void confirmationFollowsTheLanguage()
+    {
+        DestructiveConfirmation confirmation(m_window.get());
+        int ran = 0;
+        confirmation.present([] { return QCoreApplication::translate("Confirmations", "Delete This Passkey?"); },
+                             [] { return QCoreApplication::translate("Confirmations", "Delete"); },
+                             [] { return QCoreApplication::translate("Confirmations", "This can't be undone."); },
+                             [&ran] { ++ran; });
+        PseudoTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        QMessageBox *box = confirmation.dialog();
+        QTRY_VERIFY(PseudoTranslator::isWrapped(box->text()));
+
+        QVERIFY(confirmation.isPresented());
+        QVERIFY(box->isVisible());
+        QVERIFY(PseudoTranslator::isWrapped(box->windowTitle()));
+        QVERIFY(PseudoTranslator::isWrapped(box->informativeText()));
+        QVERIFY(PseudoTranslator::isWrapped(box->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->text()));
+        QVERIFY(PseudoTranslator::isWrapped(box->findChild<QPushButton *>(QStringLiteral("cancelButton"))->text()));
+        // Still as wide as its sentences need once the new texts are laid out.
+        QTRY_VERIFY(box->width() >= DestructiveConfirmation::minimumTextWidth);
+        box->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
+        QCOMPARE(ran, 1);
     }
 };
 

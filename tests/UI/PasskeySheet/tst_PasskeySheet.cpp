@@ -9,12 +9,15 @@
 #include "UI/LoadStateView.h"
 #include "UI/PasskeySheetPresenter.h"
 
+#include "PseudoTranslator.h"
+
 #include <QApplication>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 using Step = SecurityKeyPrompt::Step;
@@ -57,6 +60,7 @@ private Q_SLOTS:
     void wrongPin_data();
     void wrongPin();
     void insertKeyThenCancel();
+    void followsTheLanguage();
     void cancelWhileWaitingForTouch_data();
     void cancelWhileWaitingForTouch();
     void silentKeyEndsAtTheTimeLimit();
@@ -198,6 +202,34 @@ void tst_PasskeySheet::wrongPin()
         QCOMPARE(m_key->credentialCount(), 0);
         visibleAlert()->close();
     }
+}
+
+// The language changes while the sheet asks for the PIN: it stays open with the digits typed
+// so far, and its texts are in the new language.
+void tst_PasskeySheet::followsTheLanguage()
+{
+    m_key->setPin(QStringLiteral("4821"));
+    showAccountPane();
+    m_pane->findChild<QPushButton *>(QStringLiteral("addPasskey"))->click();
+    PasskeySheet *sheet = sheetAt(Step::EnterPin);
+    QVERIFY(sheet);
+    QTest::keyClicks(inSheet<QLineEdit>("passkeyPin"), QStringLiteral("48"));
+
+    PseudoTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QTRY_VERIFY(PseudoTranslator::isWrapped(inSheet<QLabel>("passkeyTitle")->text()));
+
+    QCOMPARE(m_presenter->sheet(), sheet);
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(inSheet<QLineEdit>("passkeyPin")->text(), QStringLiteral("48"));
+    QVERIFY(PseudoTranslator::isWrapped(sheet->windowTitle()));
+    QVERIFY(PseudoTranslator::isWrapped(inSheet<QLabel>("passkeyMessage")->text()));
+    QVERIFY(PseudoTranslator::isWrapped(inSheet<QLineEdit>("passkeyPin")->placeholderText()));
+    QVERIFY(PseudoTranslator::isWrapped(inSheet<QPushButton>("passkeyCancel")->text()));
+    QVERIFY(PseudoTranslator::isWrapped(inSheet<QPushButton>("passkeyContinue")->text()));
+    inSheet<QPushButton>("passkeyCancel")->click();
+    QTRY_VERIFY(!m_presenter->sheet());
 }
 
 // With no key plugged in the sheet asks for one; Cancel brings back the welcome screen.
