@@ -1,6 +1,6 @@
 // Decoding a large answer (10,000 commands) through the answer check and the typed view,
 // side by side with parsing the same bytes with QJsonDocument alone. The last line printed
-// is the ratio of the two; the goal is at most 3.
+// is the ratio of the two; the goal is at most 1.5.
 
 #include "API/AnswerCheck.h"
 #include "API/Operations/FetchCommands.h"
