@@ -70,7 +70,6 @@ SetupAssistantView::SetupAssistantView(LocalSetupService &setup, AuthService &au
     , m_openLink(std::move(openLink))
 {
     setObjectName(QStringLiteral("setupAssistant"));
-    setWindowTitle(tr("Set Up This Computer"));
     setFixedWidth(820);
     setMinimumHeight(440);
     setMaximumHeight(560);
@@ -89,6 +88,7 @@ SetupAssistantView::SetupAssistantView(LocalSetupService &setup, AuthService &au
     m_refresh = new RefreshCommandModifier(this, [this]() -> QCoro::Task<> { co_await m_setup.check(); });
     connect(&m_setup, &LocalSetupService::changed, this, &SetupAssistantView::refresh);
     connect(&m_auth, &AuthService::isAuthenticatedChanged, this, &SetupAssistantView::refresh);
+    retranslateUi();
     refresh();
 }
 
@@ -114,8 +114,28 @@ void SetupAssistantView::paintEvent(QPaintEvent *)
 void SetupAssistantView::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && m_title)
+    if (!m_title)
+        return;
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange)
         refresh();
+}
+
+void SetupAssistantView::retranslateUi()
+{
+    setWindowTitle(tr("Set Up This Computer"));
+    m_sidebarTitle->setText(tr("Set Up This Computer"));
+    m_adminNote->setText(tr("No administrator password needed"));
+    m_browserTitle->setText(tr("Finish connecting in your browser"));
+    m_openPage->setText(tr("Open Page"));
+    m_cancel->setText(tr("Cancel"));
+    // After the text: setting a text replaces the button's shortcut with its mnemonic.
+    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_checkAgain->setToolTip(
+        tr("Check Again (%1)").arg(QKeySequence(QKeySequence::Refresh).toString(QKeySequence::NativeText).toHtmlEscaped()));
+    m_useTerminal->setText(tr("Use Terminal Instead"));
+    m_skip->setText(tr("Skip for Now"));
 }
 
 QWidget *SetupAssistantView::buildSidebar()
@@ -126,7 +146,7 @@ QWidget *SetupAssistantView::buildSidebar()
     auto *layout = new QVBoxLayout(sidebar);
     layout->setContentsMargins(18, 24, 18, 24);
     layout->setSpacing(6);
-    auto *heading = Labels::wrapping(Labels::plain(tr("Set Up This Computer"), sidebar, "setupSidebarTitle"));
+    auto *heading = m_sidebarTitle = Labels::wrapping(Labels::plain(QString(), sidebar, "setupSidebarTitle"));
     heading->setFont(adjusted(heading->font(), 0, QFont::DemiBold));
     heading->setContentsMargins(8, 0, 8, 12);
     layout->addWidget(heading);
@@ -140,7 +160,7 @@ QWidget *SetupAssistantView::buildSidebar()
     auto *shield = new QLabel(note);
     shield->setObjectName(QStringLiteral("setupAdminNoteIcon"));
     noteLayout->addWidget(shield);
-    auto *noteText = Labels::wrapping(Labels::plain(tr("No administrator password needed"), note, "setupAdminNote"));
+    auto *noteText = m_adminNote = Labels::wrapping(Labels::plain(QString(), note, "setupAdminNote"));
     noteText->setFont(adjusted(noteText->font(), -1));
     noteLayout->addWidget(noteText, 1);
     layout->addWidget(note);
@@ -214,19 +234,19 @@ QWidget *SetupAssistantView::buildNotices(QWidget *parent)
     m_browserNotice = new SetupNoticeBox(notices);
     m_browserNotice->setObjectName(QStringLiteral("setupBrowserNotice"));
     m_browserNotice->setSymbol(QStringLiteral("safari"), Palette::accentBlue);
-    auto *browserTitle = Labels::wrapping(Labels::plain(tr("Finish connecting in your browser"), m_browserNotice, "setupBrowserTitle"));
-    browserTitle->setFont(adjusted(browserTitle->font(), 0, QFont::DemiBold));
-    m_browserNotice->lines()->addWidget(browserTitle);
+    m_browserTitle = Labels::wrapping(Labels::plain(QString(), m_browserNotice, "setupBrowserTitle"));
+    m_browserTitle->setFont(adjusted(m_browserTitle->font(), 0, QFont::DemiBold));
+    m_browserNotice->lines()->addWidget(m_browserTitle);
     m_browserText = Labels::wrapping(Labels::plain(QString(), m_browserNotice, "setupBrowserDetail"));
     m_browserText->setFont(adjusted(m_browserText->font(), -0.5));
     m_browserNotice->lines()->addWidget(m_browserText);
-    auto *openPage = new QPushButton(tr("Open Page"), m_browserNotice);
-    openPage->setObjectName(QStringLiteral("setupOpenPage"));
-    connect(openPage, &QPushButton::clicked, this, [this] {
+    m_openPage = new QPushButton(m_browserNotice);
+    m_openPage->setObjectName(QStringLiteral("setupOpenPage"));
+    connect(m_openPage, &QPushButton::clicked, this, [this] {
         if (const auto &url = m_setup.handshakeURL(); url && m_openLink)
             m_openLink(*url);
     });
-    m_browserNotice->setAccessory(openPage);
+    m_browserNotice->setAccessory(m_openPage);
     m_browserNotice->hide();
     layout->addWidget(m_browserNotice);
     return notices;
@@ -262,13 +282,11 @@ void SetupAssistantView::buildBars(QWidget *main)
     auto *actions = new QHBoxLayout;
     actions->setContentsMargins(32, 0, 32, 14);
     actions->setSpacing(8);
-    m_cancel = new QPushButton(tr("Cancel"), main);
+    m_cancel = new QPushButton(main);
     m_cancel->setObjectName(QStringLiteral("setupCancel"));
-    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_setup.cancelInstall(); });
     m_checkAgain = new QPushButton(main);
     m_checkAgain->setObjectName(QStringLiteral("setupCheckAgain"));
-    m_checkAgain->setToolTip(tr("Check Again (%1)").arg(QKeySequence(QKeySequence::Refresh).toString(QKeySequence::NativeText).toHtmlEscaped()));
     connect(m_checkAgain, &QPushButton::clicked, this, [this] { detachWithAlert(m_setup.check(), this); });
     m_primary = new QPushButton(main);
     m_primary->setObjectName(QStringLiteral("setupPrimary"));
@@ -301,11 +319,11 @@ void SetupAssistantView::buildBars(QWidget *main)
 
     auto *footer = new QHBoxLayout;
     footer->setContentsMargins(32, 12, 32, 18);
-    m_useTerminal = new QPushButton(tr("Use Terminal Instead"), main);
+    m_useTerminal = new QPushButton(main);
     m_useTerminal->setObjectName(QStringLiteral("setupUseTerminal"));
     m_useTerminal->setFlat(true);
     connect(m_useTerminal, &QPushButton::clicked, this, &SetupAssistantView::showManualCommands);
-    m_skip = new QPushButton(tr("Skip for Now"), main);
+    m_skip = new QPushButton(main);
     m_skip->setObjectName(QStringLiteral("setupSkip"));
     m_skip->setFlat(true);
     m_skip->setToolTip(tr("Open Orvella without the CLI. Setup is offered again next launch."));

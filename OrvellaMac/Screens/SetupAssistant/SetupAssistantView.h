@@ -53,6 +53,8 @@ private:
     QWidget *buildNotices(QWidget *parent);
     QWidget *buildLogSection(QWidget *parent);
     void buildBars(QWidget *main);
+    // Sets the texts not derived from the set-up's state; again on a language change.
+    void retranslateUi();
     void refresh();
     void refreshNotices();
     void refreshLog();
@@ -68,6 +70,8 @@ private:
 
     SetupCardEffect *m_card = nullptr;
     RefreshCommandModifier *m_refresh = nullptr;
+    QLabel *m_sidebarTitle = nullptr;
+    QLabel *m_adminNote = nullptr;
     SetupStepRail *m_rail = nullptr;
     SetupHeroIcon *m_hero = nullptr;
     QLabel *m_title = nullptr;
@@ -77,7 +81,9 @@ private:
     QLabel *m_noticeTitle = nullptr;
     QLabel *m_noticeDetail = nullptr;
     SetupNoticeBox *m_browserNotice = nullptr;
+    QLabel *m_browserTitle = nullptr;
     QLabel *m_browserText = nullptr;
+    QPushButton *m_openPage = nullptr;
     QWidget *m_logSection = nullptr;
     DisclosureButton *m_disclosure = nullptr;
     CopyButton *m_copyLog = nullptr;

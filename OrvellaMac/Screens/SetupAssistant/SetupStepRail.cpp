@@ -215,7 +215,7 @@ SetupStepRail::Row SetupStepRail::makeRow(LocalSetup::StepID id)
     layout->addWidget(row.glyph, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    row.title = new QLabel(LocalSetup::stepTitle(id), widget);
+    row.title = new QLabel(widget);
     row.title->setObjectName(QStringLiteral("setupStepTitle"));
     row.title->setTextFormat(Qt::PlainText);
     row.title->setMinimumHeight(18);
@@ -237,8 +237,8 @@ SetupStepRail::Row SetupStepRail::makeRow(LocalSetup::StepID id)
 void SetupStepRail::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    // The glyphs resolve their colours when they paint; the labels' colours are set here.
-    if (event->type() == QEvent::PaletteChange) {
+    // The glyphs resolve their colours when they paint; the labels' colours and texts are set here.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) {
         for (size_t i = 0; i < m_rows.size(); ++i)
             updateRow(m_rows[i], m_items[i]);
     }
@@ -250,6 +250,7 @@ void SetupStepRail::updateRow(Row &row, const Item &item)
     row.widget->setProperty("status", statusName(item.status));
     static_cast<StepRow *>(row.widget)->setRunning(item.status == Item::Status::running);
     row.glyph->setStatus(item.status);
+    row.title->setText(LocalSetup::stepTitle(item.id));
     QFont font = row.title->font();
     font.setWeight(item.status == Item::Status::running ? QFont::DemiBold : QFont::Normal);
     row.title->setFont(font);

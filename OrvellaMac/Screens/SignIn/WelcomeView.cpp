@@ -103,7 +103,6 @@ WelcomeView::WelcomeView(AuthService &auth, UserDefaults &defaults, UrlOpener &b
     : QWidget(parent), m_auth(auth), m_defaults(defaults), m_browser(browser)
 {
     setObjectName(QStringLiteral("welcomeView"));
-    setWindowTitle(tr("Welcome to Orvella"));
 
     // The blocks are placed by placeContent(), not by a layout: a layout hands out spare height
     // between its items, where the screen wants its fixed spacing and the rest around the column.
@@ -144,6 +143,7 @@ WelcomeView::WelcomeView(AuthService &auth, UserDefaults &defaults, UrlOpener &b
     }
     connect(&m_auth, &AuthService::isLoadingChanged, this, &WelcomeView::refresh);
     connect(&m_auth, &AuthService::authErrorChanged, this, &WelcomeView::syncErrorBanner);
+    retranslateUi();
     syncErrorBanner();
     applyVariant(Variant::Regular);
     refresh();
@@ -157,15 +157,14 @@ void WelcomeView::buildHeader(QWidget *column)
 
     m_titles = new QWidget(column);
     m_titles->setObjectName(QStringLiteral("welcomeTitles"));
-    auto *title = textLabel(tr("Welcome to Orvella"), m_titles, QStringLiteral("welcomeTitle"));
+    auto *title = m_title = textLabel(QString(), m_titles, QStringLiteral("welcomeTitle"));
     QFont titleFont = title->font();
     titleFont.setPixelSize(34);
     titleFont.setWeight(QFont::DemiBold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.9);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
-    auto *pitch = textLabel(tr("See where your time goes in the terminal, with AI agents and in your editor."), m_titles,
-                            QStringLiteral("welcomePitch"));
+    auto *pitch = m_pitch = textLabel(QString(), m_titles, QStringLiteral("welcomePitch"));
     QFont pitchFont = pitch->font();
     pitchFont.setPixelSize(15);
     pitch->setFont(pitchFont);
@@ -186,20 +185,16 @@ void WelcomeView::buildHeader(QWidget *column)
     auto *features = new QVBoxLayout(m_features);
     features->setContentsMargins(0, 0, 0, 0);
     features->setSpacing(10);
-    const std::pair<AdaptiveColor, QString> rows[] = {
-        {Palette::accentBlue, tr("Every shell command, on every computer you use")},
-        {Palette::accentAmber, tr("Claude Code and Codex sessions, tokens and cost")},
-        {Palette::accentEmerald, tr("Coding time in VS Code, JetBrains and Neovim")},
-    };
     int index = 1;
-    for (const auto &[tint, text] : rows) {
+    for (const AdaptiveColor &tint : {Palette::accentBlue, Palette::accentAmber, Palette::accentEmerald}) {
         auto *row = new QHBoxLayout;
         row->setSpacing(12);
         auto *dot = new FeatureDot(tint, m_features);
         dot->setObjectName(QStringLiteral("featureDot%1").arg(index));
         row->addWidget(dot);
-        auto *label = textLabel(text, m_features, QStringLiteral("featureRow%1").arg(index++));
+        auto *label = textLabel(QString(), m_features, QStringLiteral("featureRow%1").arg(index++));
         label->setWordWrap(true);
+        m_featureLabels.append(label);
         row->addWidget(label, 1);
         features->addLayout(row);
     }
@@ -221,7 +216,7 @@ QWidget *WelcomeView::buildCard(QWidget *parent)
     m_github->setMinimumHeight(40);
     m_cardLayout->addWidget(m_github);
 
-    m_moreToggle = namedLinkButton(tr("More Sign-In Options"), card, QStringLiteral("moreOptionsToggle"));
+    m_moreToggle = namedLinkButton(QString(), card, QStringLiteral("moreOptionsToggle"));
     m_moreToggle->setLayoutDirection(Qt::RightToLeft);
     connect(m_moreToggle, &QPushButton::clicked, this, [this] {
         m_isShowingMoreOptions = !m_isShowingMoreOptions;
@@ -242,7 +237,7 @@ QWidget *WelcomeView::buildCard(QWidget *parent)
         more->addWidget(button);
     }
     more->addSpacing(6);
-    m_emailLink = namedLinkButton(tr("Sign In with Email…"), m_moreOptions, QStringLiteral("emailSignInLink"));
+    m_emailLink = namedLinkButton(QString(), m_moreOptions, QStringLiteral("emailSignInLink"));
     m_emailLink->setIcon(SymbolIcon::icon(providerSymbol(AuthProvider::Email)));
     connect(m_emailLink, &QPushButton::clicked, this, &WelcomeView::showEmailSignIn);
     more->addWidget(m_emailLink, 0, Qt::AlignHCenter);
@@ -257,9 +252,8 @@ QWidget *WelcomeView::buildCard(QWidget *parent)
     m_progressText = textLabel(QString(), m_progressRow, QStringLiteral("progressText"));
     m_progressText->setForegroundRole(QPalette::PlaceholderText);
     progress->addWidget(m_progressText);
-    m_cancel = new QPushButton(tr("Cancel"), m_progressRow);
+    m_cancel = new QPushButton(m_progressRow);
     m_cancel->setObjectName(QStringLiteral("cancelSignIn"));
-    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_auth.cancelWebSignIn(); });
     progress->addWidget(m_cancel);
     progress->addStretch();
@@ -284,7 +278,7 @@ QWidget *WelcomeView::buildTip()
     layout->setContentsMargins(10, 0, 10, 4);
     layout->setSpacing(8);
 
-    m_tipHeader = new QPushButton(tr("Important"), tip);
+    m_tipHeader = new QPushButton(tip);
     m_tipHeader->setObjectName(QStringLiteral("loginTipHeader"));
     m_tipHeader->setFlat(true);
     m_tipHeader->setMinimumHeight(26);
@@ -300,16 +294,14 @@ QWidget *WelcomeView::buildTip()
     auto *body = new QVBoxLayout(m_tipBody);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(8);
-    auto *text = textLabel(tr("If you already have a Orvella account, please bind your third-party login (Apple, Google, "
-                              "or GitHub) on the web first. Otherwise, signing in here will create a new account."),
-                           m_tipBody, QStringLiteral("loginTipText"));
-    text->setWordWrap(true);
-    text->setForegroundRole(QPalette::PlaceholderText);
-    body->addWidget(text);
-    auto *gotIt = new QPushButton(tr("Got it"), m_tipBody);
-    gotIt->setObjectName(QStringLiteral("loginTipGotIt"));
-    connect(gotIt, &QPushButton::clicked, this, [this] { setAcknowledgedTip(true); });
-    body->addWidget(gotIt, 0, Qt::AlignLeft);
+    m_tipText = textLabel(QString(), m_tipBody, QStringLiteral("loginTipText"));
+    m_tipText->setWordWrap(true);
+    m_tipText->setForegroundRole(QPalette::PlaceholderText);
+    body->addWidget(m_tipText);
+    m_tipGotIt = new QPushButton(m_tipBody);
+    m_tipGotIt->setObjectName(QStringLiteral("loginTipGotIt"));
+    connect(m_tipGotIt, &QPushButton::clicked, this, [this] { setAcknowledgedTip(true); });
+    body->addWidget(m_tipGotIt, 0, Qt::AlignLeft);
     layout->addWidget(m_tipBody);
     return tip;
 }
@@ -327,24 +319,26 @@ QWidget *WelcomeView::buildLegalRow(QWidget *parent)
     font.setPointSizeF(font.pointSizeF() * 11 / 13);
     row->setFont(font);
     const QColor muted = Palette::color(Palette::mutedText, row->palette());
-    const auto mutedLabel = [&](const QString &text, const QString &name) {
-        QLabel *label = textLabel(text, row, name);
+    const auto mutedLabel = [&](const QString &name) {
+        QLabel *label = textLabel(QString(), row, name);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, muted);
         label->setPalette(palette);
         layout->addWidget(label);
+        return label;
     };
-    const auto link = [&](const QString &text, const QString &name, const char *path) {
-        QPushButton *button = namedLinkButton(text, row, name);
+    const auto link = [&](const QString &name, const char *path) {
+        QPushButton *button = namedLinkButton(QString(), row, name);
         connect(button, &QPushButton::clicked, this, [this, path] {
             m_browser.openUrl(ServiceConfiguration::appendingPath(ServiceConfiguration::webBaseUrl(), QString::fromLatin1(path)));
         });
         layout->addWidget(button);
+        return button;
     };
-    mutedLabel(tr("By continuing, you agree to our"), QStringLiteral("legalPrefix"));
-    link(tr("Terms of Service"), QStringLiteral("termsLink"), "/terms");
-    mutedLabel(tr("and"), QStringLiteral("legalAnd"));
-    link(tr("Privacy Policy"), QStringLiteral("privacyLink"), "/privacy");
+    m_legalPrefix = mutedLabel(QStringLiteral("legalPrefix"));
+    m_termsLink = link(QStringLiteral("termsLink"), "/terms");
+    m_legalAnd = mutedLabel(QStringLiteral("legalAnd"));
+    m_privacyLink = link(QStringLiteral("privacyLink"), "/privacy");
     layout->addStretch();
     return row;
 }
@@ -358,6 +352,45 @@ QPushButton *WelcomeView::methodButton(AuthProvider provider)
     button->setMinimumHeight(34);
     connect(button, &QPushButton::clicked, this, [this, provider] { startSignIn(provider); });
     return button;
+}
+
+void WelcomeView::retranslateUi()
+{
+    setWindowTitle(tr("Welcome to Orvella"));
+    m_title->setText(tr("Welcome to Orvella"));
+    m_pitch->setText(tr("See where your time goes in the terminal, with AI agents and in your editor."));
+    const QString features[] = {
+        tr("Every shell command, on every computer you use"),
+        tr("Claude Code and Codex sessions, tokens and cost"),
+        tr("Coding time in VS Code, JetBrains and Neovim"),
+    };
+    for (qsizetype i = 0; i < m_featureLabels.size(); ++i)
+        m_featureLabels.at(i)->setText(features[i]);
+    m_tipHeader->setText(tr("Important"));
+    m_tipText->setText(tr("If you already have a Orvella account, please bind your third-party login (Apple, Google, "
+                          "or GitHub) on the web first. Otherwise, signing in here will create a new account."));
+    m_tipGotIt->setText(tr("Got it"));
+    m_moreToggle->setText(tr("More Sign-In Options"));
+    m_emailLink->setText(tr("Sign In with Email…"));
+    m_cancel->setText(tr("Cancel"));
+    // After the text: setting a text replaces the button's shortcut with its mnemonic.
+    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_legalPrefix->setText(tr("By continuing, you agree to our"));
+    m_termsLink->setText(tr("Terms of Service"));
+    m_legalAnd->setText(tr("and"));
+    m_privacyLink->setText(tr("Privacy Policy"));
+}
+
+void WelcomeView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    retranslateUi();
+    // The method buttons, the progress text, the expansion descriptions and the error banner
+    // are derived from the state: derived again.
+    syncErrorBanner();
+    refresh();
 }
 
 void WelcomeView::startSignIn(AuthProvider provider)

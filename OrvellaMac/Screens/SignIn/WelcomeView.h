@@ -40,6 +40,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -48,6 +49,8 @@ private:
     QWidget *buildTip();
     QWidget *buildLegalRow(QWidget *parent);
     QPushButton *methodButton(AuthProvider provider);
+    // Sets the texts the screen does not derive from its state; again on a language change.
+    void retranslateUi();
 
     void startSignIn(AuthProvider provider);
     void showEmailSignIn();
@@ -66,12 +69,21 @@ private:
     QWidget *m_column;
     QLabel *m_logo;
     QWidget *m_titles;
+    QLabel *m_title;
+    QLabel *m_pitch;
     QWidget *m_features;
+    QList<QLabel *> m_featureLabels;
     QWidget *m_card;
     QWidget *m_legalRow;
     QVBoxLayout *m_cardLayout;
     QPushButton *m_tipHeader;
     QWidget *m_tipBody;
+    QLabel *m_tipText;
+    QPushButton *m_tipGotIt;
+    QLabel *m_legalPrefix;
+    QPushButton *m_termsLink;
+    QLabel *m_legalAnd;
+    QPushButton *m_privacyLink;
     QPushButton *m_github;
     QPushButton *m_moreToggle;
     QWidget *m_moreOptions;
