@@ -8,6 +8,8 @@
 #include "UI/ContentUnavailableView.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
+#include "PseudoTranslator.h"
 #include "TaskRunner.h"
 #include "ScreenshotAppearance.h"
 #include <QTabBar>
@@ -112,6 +114,40 @@ private Q_SLOTS:
         QTRY_VERIFY(preferences->shownUserId().has_value());
         QTRY_COMPARE(preferences->shownUserId(), std::optional<qint64>(auth.currentUser()->id));
         QTRY_COMPARE(window->size(), before);
+    }
+
+    // The placeholder is not built in a store host, so it is made again for a new language.
+    void notSignedInPlaceholderFollowsTheLanguage()
+    {
+        QWidget *pane = root->findChild<QWidget *>(QStringLiteral("preferences"));
+        QVERIFY(pane);
+        auto *preferences = pane->findChild<SignedInSettingsPane *>();
+        QVERIFY(preferences);
+        root->setCurrentIndex(2);
+        fixture->model->services().auth().signOut();
+        QTRY_VERIFY(preferences->findChild<ContentUnavailableView *>(QStringLiteral("notSignedIn")));
+
+        PseudoTranslator pseudo;
+        QVERIFY(QCoreApplication::installTranslator(&pseudo));
+        // Removed on every way out, a failed check's too.
+        const auto uninstall = qScopeGuard([&pseudo] {
+            QCoreApplication::removeTranslator(&pseudo);
+            QApplication::processEvents();
+        });
+        const auto shownTexts = [preferences] {
+            QStringList texts;
+            if (auto *placeholder = preferences->findChild<ContentUnavailableView *>(QStringLiteral("notSignedIn"));
+                placeholder && placeholder->isVisible()) {
+                texts.append(placeholder->title());
+                if (auto *open = placeholder->findChild<QPushButton *>(QStringLiteral("openOrvella")))
+                    texts.append(open->text());
+            }
+            return texts;
+        };
+        QTRY_VERIFY2(shownTexts().size() == 2 && PseudoTranslator::isWrapped(shownTexts().at(0))
+                         && PseudoTranslator::isWrapped(shownTexts().at(1)),
+                     qPrintable(shownTexts().join(QStringLiteral(" | "))));
+        QVERIFY(!preferences->shownUserId());
     }
 
 private:
