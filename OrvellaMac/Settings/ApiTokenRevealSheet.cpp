@@ -56,7 +56,7 @@ ApiTokenRevealSheet::ApiTokenRevealSheet(const QString &token, QWidget *parent) 
     m_token->setAccessibleDescription(QString());
     m_token->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(m_token, 1);
-    m_copy = new CopyButton(tr("Copy"), [token] { copySecret(token); }, this);
+    m_copy = new CopyButton(QString(), [token] { copySecret(token); }, this);
     m_copy->setObjectName(QStringLiteral("copyToken"));
     row->addWidget(m_copy);
     layout->addLayout(row);
@@ -75,6 +75,7 @@ ApiTokenRevealSheet::ApiTokenRevealSheet(const QString &token, QWidget *parent) 
         warning->setText(tr("You won't see this token again. Store it somewhere safe, like a password manager."));
         // Read aloud as what it is, never as its value.
         m_token->setAccessibleName(tr("New API token"));
+        m_copy->setTitle(tr("Copy"));
         m_done->setText(tr("Done"));
     });
     elideToken();

@@ -74,7 +74,7 @@ ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::o
 
     auto *actions = new QHBoxLayout;
     actions->setSpacing(8);
-    m_copy = new CopyButton(tr("Copy Image"), [this] { copyImage(); }, this);
+    m_copy = new CopyButton(QString(), [this] { copyImage(); }, this);
     m_copy->setObjectName(QStringLiteral("copyImageButton"));
     m_copy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     actions->addWidget(m_copy);
@@ -99,6 +99,7 @@ ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::o
         setWindowTitle(tr("Share Session"));
         title->setText(windowTitle());
         m_preview->setAccessibleName(tr("Share card for %1").arg(m_session.displayTitle()));
+        m_copy->setTitle(tr("Copy Image"));
         m_save->setText(tr("Save…"));
         m_share->setText(tr("Share…"));
         m_share->setToolTip(tr("Writes the image to a private folder and shows it in the file manager"));

@@ -48,7 +48,8 @@ InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::funct
     m_listLayout->setSpacing(0);
     scroll->setWidget(m_list);
     m_pages->addWidget(scroll);
-    m_pages->addWidget(new QWidget);
+    m_empty = new ContentUnavailableView(QString(), QStringLiteral("envelope.open"), QString());
+    m_pages->addWidget(m_empty);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_pages);
     m_loadState->setResource(&m_store->invitations());
     layout->addWidget(m_loadState, 1);
@@ -70,7 +71,8 @@ InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::funct
         setWindowTitle(tr("Team Invitations"));
         heading->setText(windowTitle());
         m_done->setText(tr("Done"));
-        replaceEmptyPage();
+        m_empty->setTitle(tr("No Pending Invitations"));
+        m_empty->setDescriptionText(tr("When someone invites you to a team, it shows up here."));
     });
 
     connect(&m_store->invitations(), &LoadableResourceBase::stateChanged, this, &InvitationsSheet::rebuild);
@@ -88,18 +90,6 @@ void InvitationsSheet::showEvent(QShowEvent *event)
     detach(m_store->invitations().refresh(), this, [](const std::exception_ptr &) {});
 }
 
-// The empty state takes its texts when built: a new one replaces it in the language of the moment.
-void InvitationsSheet::replaceEmptyPage()
-{
-    const int shown = m_pages->currentIndex();
-    QWidget *old = m_pages->widget(emptyPage);
-    m_pages->removeWidget(old);
-    old->deleteLater();
-    m_pages->insertWidget(emptyPage, new ContentUnavailableView(tr("No Pending Invitations"), QStringLiteral("envelope.open"),
-                                                                tr("When someone invites you to a team, it shows up here.")));
-    m_pages->setCurrentIndex(shown);
-}
-
 void InvitationsSheet::rebuild()
 {
     while (QLayoutItem *item = m_listLayout->takeAt(0)) {
@@ -108,7 +98,7 @@ void InvitationsSheet::rebuild()
         delete item;
     }
     const std::vector<TeamInvitationItem> pending = m_store->pendingInvitations();
-    m_pages->setCurrentIndex(pending.empty() ? emptyPage : 0);
+    m_pages->setCurrentWidget(pending.empty() ? m_empty : m_pages->widget(0));
     QPointer<InvitationsSheet> self(this);
     // Accepting selects the team and shows it, then closes the sheet.
     const auto accepted = [self, onAccepted = m_onAccepted](qint64 teamId) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class ContentUnavailableView;
 class LoadStateView;
 class QNetworkAccessManager;
 class QPushButton;
@@ -31,16 +32,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    static constexpr int emptyPage = 1;
-
     void rebuild();
-    void replaceEmptyPage();
 
     std::shared_ptr<TeamsStore> m_store;
     std::function<void(qint64)> m_onAccepted;
     QNetworkAccessManager *m_images;
     LoadStateView *m_loadState;
     QStackedWidget *m_pages;
+    ContentUnavailableView *m_empty;
     QWidget *m_list;
     QVBoxLayout *m_listLayout;
     QPushButton *m_done;

@@ -209,9 +209,7 @@ QStringList shownAsGiven(const QString &sheet)
     const QString placeholderTitle = QStringLiteral("Placeholder title");
     const QString placeholderText = QStringLiteral("Placeholder content for a card that is still loading its data.");
     static const QHash<QString, QStringList> texts{
-        // The copy buttons' titles are set once, when they are made.
-        {QStringLiteral("apiTokenReveal"), {QStringLiteral("orv_0123456789abcdef"), QStringLiteral("Copy")}},
-        {QStringLiteral("shareSessionImage"), {QStringLiteral("Copy Image")}},
+        {QStringLiteral("apiTokenReveal"), {QStringLiteral("orv_0123456789abcdef")}},
         {QStringLiteral("newWebhook"), {QStringLiteral("3")}},
         {QStringLiteral("webhookDetails"), {placeholderTitle, placeholderText}},
         {QStringLiteral("invitations"), {placeholderTitle, placeholderText}},
