@@ -20,7 +20,9 @@ namespace {
 
 const QString sessionId = QStringLiteral("27dffd1a-2185-4f6f-ade0-09cf60d72084");
 
-enum class Screen { route, welcome, setupAssistant };
+// A route's screen built under the translator, or shown before the switch; the two views the
+// main window shows before its split view, built before the switch.
+enum class Screen { route, routeSwitched, welcome, setupAssistant };
 
 // The screen the main window's detail column shows.
 QWidget *shownScreen(MainWindow *main)
@@ -28,6 +30,20 @@ QWidget *shownScreen(MainWindow *main)
     auto *host = main->findChild<DetailHost *>();
     auto *stack = host ? host->findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     return stack ? stack->currentWidget() : nullptr;
+}
+
+// Whether an entry of a turn shows its event name translated.
+bool anyEventNameWrapped(QAbstractItemModel *model)
+{
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (int turn = 0; turn < model->rowCount(); ++turn) {
+        const QModelIndex parent = model->index(turn, 0);
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            if (PseudoTranslator::isWrapped(model->index(row, TimelineTreeModel::Event, parent).data().toString()))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -38,8 +54,9 @@ Q_DECLARE_METATYPE(MacRoutePath)
 
 // The activity screens, the welcome view and the set-up assistant over the service double with
 // a translator that wraps what it translates: every visible label, button, action and column
-// header is wrapped, or is data. Screens a store host rebuilds are built under the translator;
-// the welcome view and the set-up assistant are built first and must follow the switch.
+// header is wrapped, or is data. Screens a store host rebuilds are built under the translator, and
+// the sessions list and the session workspace are also shown before the switch; the welcome view
+// and the set-up assistant are built first and must follow the switch by themselves.
 class tst_ActivityScreensLanguage : public QObject
 {
     Q_OBJECT
@@ -153,6 +170,13 @@ void tst_ActivityScreensLanguage::fixedTextsAreTranslated_data()
     route("project", MacSidebarItem::projects, {MacRoute::project(QStringLiteral("29a21752910331d525350166"))});
     route("all teams", MacSidebarItem::team, {MacRoute::allTeams()});
     route("security log", MacSidebarItem::account, {MacRoute::auditLog()});
+    const auto switched = [](const char *name, MacSidebarItem item, MacRoutePath path = {}) {
+        QTest::newRow(name) << Screen::routeSwitched << item << path;
+    };
+    switched("sessions, switched while shown", MacSidebarItem::sessions);
+    switched("session summary, switched while shown", MacSidebarItem::sessions, {MacRoute::session(sessionId)});
+    switched("session timeline, switched while shown", MacSidebarItem::sessions,
+             {MacRoute::session(sessionId, SessionTab::timeline)});
     QTest::newRow("welcome, switched while shown") << Screen::welcome << MacSidebarItem::overview << MacRoutePath{};
     QTest::newRow("set-up assistant, switched while shown")
         << Screen::setupAssistant << MacSidebarItem::overview << MacRoutePath{};
@@ -169,14 +193,16 @@ void tst_ActivityScreensLanguage::fixedTextsAreTranslated()
         QCoreApplication::installTranslator(&m_pseudo);
         root = showRoute(item, path);
     } else {
-        own = build(screen);
-        root = own.get();
+        own = screen == Screen::routeSwitched ? nullptr : build(screen);
+        root = own ? own.get() : showRoute(item, path);
+        QVERIFY(root);
         // Without the translator the screen shows its English texts, which the check must see.
         QVERIFY(!m_untranslated->under(root).isEmpty());
         QCoreApplication::installTranslator(&m_pseudo);
     }
     QVERIFY(root);
-    // The data arrives from the double after the screen is built: wait for its texts.
+    // The data arrives from the double after the screen is built, and a store host builds its
+    // content again after the event loop's turn: wait for the texts.
     QTest::qWaitFor([&] { return m_untranslated->under(root).isEmpty(); }, 10000);
     const QStringList faults = m_untranslated->under(root);
     QVERIFY2(faults.isEmpty(), qPrintable(u'\n' + faults.join(u'\n')));
@@ -184,23 +210,18 @@ void tst_ActivityScreensLanguage::fixedTextsAreTranslated()
 
 void tst_ActivityScreensLanguage::timelineRowsFollowTheLanguage()
 {
-    QCoreApplication::installTranslator(&m_pseudo);
     QWidget *root = showRoute(MacSidebarItem::sessions, {MacRoute::session(sessionId, SessionTab::timeline)});
     QVERIFY(root);
-    SessionTimelineView *timeline = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((timeline = root->findChild<SessionTimelineView *>())
-                                 && timeline->tree()->model()->rowCount() > 0,
-                             10000);
-    // The entries' event names are derived from the loaded events with the timeline's texts.
-    QAbstractItemModel *model = timeline->tree()->model();
-    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    bool wrapped = false;
-    for (int turn = 0; turn < model->rowCount() && !wrapped; ++turn) {
-        const QModelIndex parent = model->index(turn, 0);
-        for (int row = 0; row < model->rowCount(parent) && !wrapped; ++row)
-            wrapped = PseudoTranslator::isWrapped(model->index(row, TimelineTreeModel::Event, parent).data().toString());
-    }
-    QVERIFY(wrapped);
+    const auto shownEntries = [root] {
+        auto *timeline = root->findChild<SessionTimelineView *>();
+        return timeline && timeline->isVisible() ? timeline->tree()->model() : nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shownEntries() && shownEntries()->rowCount() > 0, 10000);
+    QVERIFY(!anyEventNameWrapped(shownEntries()));
+    // The entries' event names are derived from the loaded events with the timeline's texts,
+    // which the timeline shown after the switch has derived again.
+    QCoreApplication::installTranslator(&m_pseudo);
+    QTRY_VERIFY_WITH_TIMEOUT(shownEntries() && anyEventNameWrapped(shownEntries()), 10000);
 }
 
 QTEST_MAIN(tst_ActivityScreensLanguage)
