@@ -2,6 +2,7 @@
 
 #include "ViewStateTransplant.h"
 
+#include <QDialog>
 #include <QEvent>
 #include <QVBoxLayout>
 
@@ -55,8 +56,27 @@ void StoreHostBase::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void StoreHostBase::retranslateAfterSheet()
+{
+    // After the sheet's own handlers, which may still use the content.
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_languageStale && isVisible())
+            retranslate();
+    }, Qt::QueuedConnection);
+}
+
 void StoreHostBase::retranslate()
 {
+    // A sheet of the content stays open, in the new language, and the content beneath it is
+    // built again once the sheet has closed.
+    const QList<QDialog *> dialogs = m_content ? m_content->findChildren<QDialog *>() : QList<QDialog *>();
+    for (QDialog *dialog : dialogs) {
+        if (!dialog->isVisible())
+            continue;
+        m_languageStale = true;
+        connect(dialog, &QDialog::finished, this, &StoreHostBase::retranslateAfterSheet, Qt::UniqueConnection);
+        return;
+    }
     m_languageStale = false;
     const ViewStateTransplant state = ViewStateTransplant::capture(m_content);
     rebuild();

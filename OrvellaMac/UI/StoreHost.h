@@ -42,6 +42,7 @@ protected:
 private:
     void rebuild();
     void retranslate();
+    void retranslateAfterSheet();
 
     MacStoreRegistry &m_registry;
     Build m_build;

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -96,6 +97,30 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().row(), 180);
         QTRY_COMPARE(QApplication::focusWidget(), now->findChild<QLineEdit *>(QStringLiteral("search")));
+    }
+
+    // A sheet of the content stays open over it: the content beneath is built again once the
+    // sheet has closed.
+    void openSheetDefersTheRebuild()
+    {
+        MacStoreRegistry registry(1);
+        StoreHost<NumberedStore> host(registry, QStringLiteral("numbers"), [] { return new NumberedStore(1); },
+                                      [](NumberedStore &) {
+                                          return new QLabel(QCoreApplication::translate("StoreHostTests", "Teams"));
+                                      });
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QPointer<QDialog> sheet = new QDialog(host.content());
+        sheet->setWindowModality(Qt::WindowModal);
+        sheet->open();
+        QSignalSpy replaced(&host, &StoreHostBase::contentReplaced);
+        QCoreApplication::installTranslator(&m_translator);
+        QTest::qWait(50);
+        QCOMPARE(replaced.size(), 0);
+        QVERIFY(sheet && sheet->isVisible());
+        sheet->reject();
+        QTRY_COMPARE(replaced.size(), 1);
+        QVERIFY(PseudoTranslator::isWrapped(qobject_cast<QLabel *>(host.content())->text()));
     }
 
     // A hidden host (a screen not in front) builds again only when it shows, and only once for
