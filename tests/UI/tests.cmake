@@ -12,3 +12,7 @@ endforeach()
 orvella_add_test(tst_TableTabNavigation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TableTabNavigation.cpp LIBS orvella_ui LABEL UI BATCH ui)
 orvella_add_test(tst_LinkFailureAlert SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LinkFailureAlert.cpp LIBS orvella_ui LABEL UI BATCH ui)
 orvella_add_test(tst_SegmentedPicker SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SegmentedPicker.cpp LIBS orvella_ui LABEL UI BATCH ui)
+orvella_add_test(tst_KitLanguageChange SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_KitLanguageChange.cpp LIBS orvella_ui LABEL UI BATCH ui)
+orvella_add_test(tst_TextTranslation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TextTranslation.cpp
+                 LIBS orvella_ui orvella_stores_billing orvella_stores_codingagent orvella_stores_localsetup
+                      orvella_stores_profiles orvella_stores_shellaliases LABEL UI BATCH ui)
