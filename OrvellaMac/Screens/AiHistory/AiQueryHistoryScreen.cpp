@@ -6,6 +6,7 @@
 #include "AiQueryViews.h"
 
 #include "Stores/AiHistory/AiQueryFormatting.h"
+#include "Core/Narrowing.h"
 #include "Stores/WebLinks.h"
 #include "Platform/ResourceUsagePreference.h"
 #include "Platform/UrlOpener.h"
@@ -48,13 +49,15 @@ int durationColumnMinimum()
 QString aiQueryCountText(qint64 count)
 {
     return count == 1 ? AiQueryHistoryScreen::tr("%1 query").arg(count)
-                      : AiQueryHistoryScreen::tr("%1 queries").arg(count);
+                      : AiQueryHistoryScreen::tr("%n queries", nullptr,
+                            narrowChecked<int>(count).value_or(std::numeric_limits<int>::max()));
 }
 
 QString aiQuerySummaryText(qint64 loaded, std::optional<qint64> totalCount)
 {
     if (totalCount && *totalCount > loaded)
-        return AiQueryHistoryScreen::tr("%1 of %2 queries loaded").arg(loaded).arg(*totalCount);
+        return AiQueryHistoryScreen::tr("%1 of %n queries loaded", nullptr,
+            narrowChecked<int>(*totalCount).value_or(std::numeric_limits<int>::max())).arg(loaded);
     return aiQueryCountText(loaded);
 }
 

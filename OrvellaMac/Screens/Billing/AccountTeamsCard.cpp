@@ -2,6 +2,7 @@
 
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/MacSidebarItem.h"
+#include "Core/Narrowing.h"
 #include "UI/Badges.h"
 #include "UI/ChevronLinkButton.h"
 #include "UI/DashboardCard.h"
@@ -16,7 +17,8 @@
 
 QString AccountTeamsCard::memberCountText(qint64 count)
 {
-    return count == 1 ? tr("%1 member").arg(count) : tr("%1 members").arg(count);
+    return count == 1 ? tr("%1 member").arg(count)
+                      : tr("%n members", nullptr, narrowChecked<int>(count).value_or(std::numeric_limits<int>::max()));
 }
 
 AccountTeamsCard::AccountTeamsCard(AccountTeamsResource &teams, MacRouter &router, QNetworkAccessManager *images,

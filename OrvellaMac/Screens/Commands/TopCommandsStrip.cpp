@@ -1,5 +1,6 @@
 #include "TopCommandsStrip.h"
 
+#include "Core/Narrowing.h"
 #include "UI/Badges.h"
 #include "UI/CardSurface.h"
 #include "UI/Palette.h"
@@ -46,7 +47,9 @@ TopCommandTile::TopCommandTile(const TopCommandData &command, QWidget *parent)
 
 QString TopCommandTile::detailText(const TopCommandData &command)
 {
-    QString text = command.count == 1 ? tr("1 run") : tr("%1 runs").arg(command.count);
+    QString text = command.count == 1 ? tr("1 run")
+                                      : tr("%n runs", nullptr,
+                                           narrowChecked<int>(command.count).value_or(std::numeric_limits<int>::max()));
     if (command.avgDuration > 0)
         text += QStringLiteral(" · ") + tr("avg %1").arg(formatCommandDuration(command.avgDuration / 1000.0));
     return text;

@@ -1,5 +1,7 @@
 #include "DeviceRows.h"
 
+#include "Core/Narrowing.h"
+
 #include <QCollator>
 #include <QCoreApplication>
 
@@ -76,7 +78,9 @@ std::vector<DeviceListItem> visibleDeviceRows(const std::vector<DeviceListItem> 
 
 QString deviceCountSummary(qsizetype devices, qsizetype active)
 {
+    // Named first: lupdate does not read a template call as translate()'s count.
+    const int plural = narrowChecked<int>(devices).value_or(std::numeric_limits<int>::max());
     const QString count = devices == 1 ? QCoreApplication::translate("Devices", "%1 device").arg(devices)
-                                       : QCoreApplication::translate("Devices", "%1 devices").arg(devices);
+                                       : QCoreApplication::translate("Devices", "%n devices", nullptr, plural);
     return QCoreApplication::translate("Devices", "%1 · %2 active").arg(count).arg(active);
 }

@@ -1,6 +1,7 @@
 #include "DownloadsPresentation.h"
 
 #include "Core/ByteCountFormat.h"
+#include "Core/Narrowing.h"
 
 #include <QCoreApplication>
 
@@ -59,13 +60,16 @@ std::optional<QString> sizeText(const DownloadListItem &row)
 QString statusSummary(qsizetype loaded, std::optional<qint64> total)
 {
     if (total && loaded < *total)
-        return DownloadsPresentationText::tr("%1 of %2 exports loaded").arg(loaded).arg(*total);
+        return DownloadsPresentationText::tr("%1 of %n exports loaded", nullptr,
+            narrowChecked<int>(*total).value_or(std::numeric_limits<int>::max())).arg(loaded);
     return countText(loaded);
 }
 
 QString countText(qint64 total)
 {
-    return (total == 1 ? DownloadsPresentationText::tr("%1 export") : DownloadsPresentationText::tr("%1 exports")).arg(total);
+    return total == 1 ? DownloadsPresentationText::tr("%1 export").arg(total)
+                      : DownloadsPresentationText::tr("%n exports", nullptr,
+                            narrowChecked<int>(total).value_or(std::numeric_limits<int>::max()));
 }
 
 } // namespace DownloadsPresentation

@@ -9,6 +9,7 @@
 #include "App/Model/SceneStorage.h"
 #include "App/Navigation/MacRoute.h"
 #include "App/Navigation/MacRouter.h"
+#include "Core/Narrowing.h"
 #include "Services/KeychainService.h"
 #include "Services/NetworkService.h"
 #include "Stores/Invoices/InvoiceFormats.h"
@@ -186,13 +187,15 @@ QWidget *VirtualInvoicesScreen::host(MacEnvironment &environment, SceneStorage s
 
 QString VirtualInvoicesScreen::monthCountText(qint64 months)
 {
-    return months == 1 ? tr("%1 month").arg(months) : tr("%1 months").arg(months);
+    return months == 1 ? tr("%1 month").arg(months)
+                       : tr("%n months", nullptr, narrowChecked<int>(months).value_or(std::numeric_limits<int>::max()));
 }
 
 QString VirtualInvoicesScreen::statusSummary(qsizetype rows, qint64 total)
 {
     if (rows < total)
-        return tr("Last %1 of %2 months").arg(rows).arg(total);
+        return tr("Last %1 of %n months", nullptr,
+            narrowChecked<int>(total).value_or(std::numeric_limits<int>::max())).arg(rows);
     return monthCountText(rows);
 }
 
