@@ -12,7 +12,14 @@
 namespace {
 
 constexpr std::array<const char *, VirtualInvoicesTableModel::columnCount_> columnTitles{
-    "Period", "Work \u00B7 Personal", "Work", "Personal", "Commands", "AI Coding", "Manual", "Total"};
+    QT_TRANSLATE_NOOP("VirtualInvoicesTableModel", "Period"),
+    QT_TRANSLATE_NOOP("VirtualInvoicesTableModel", "Work \u00B7 Personal"),
+    QT_TRANSLATE_NOOP("VirtualInvoicesTableModel", "Work"),
+    QT_TRANSLATE_NOOP("VirtualInvoicesTableModel", "Personal"),
+    QT_TRANSLATE_NOOP("VirtualInvoicesTableModel", "Commands"),
+    QT_TRANSLATE_NOOP("VirtualInvoicesTableModel", "AI Coding"),
+    QT_TRANSLATE_NOOP("VirtualInvoicesTableModel", "Manual"),
+    QT_TRANSLATE_NOOP("VirtualInvoicesTableModel", "Total")};
 
 } // namespace
 
