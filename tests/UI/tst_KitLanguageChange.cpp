@@ -1,5 +1,6 @@
 #include "PseudoTranslator.h"
 
+#include "Stores/LoadableResource.h"
 #include "Stores/ReportPeriod.h"
 #include "UI/Badges.h"
 #include "UI/BusyIndicator.h"
@@ -45,11 +46,15 @@ QCoro::Task<> noWork()
     co_return;
 }
 
-// A screen's header with the kit's Refresh command and inspector toggle in its toolbar.
+// A screen's header with the kit's Refresh command and inspector toggle in its toolbar, and the
+// refresh status of a resource that is refreshing under its title.
 QWidget *headerWithCommands()
 {
     auto *screen = new QWidget;
+    auto *resource = new LoadableResource<int>(QStringLiteral("Sample"), nullptr, nullptr, screen);
+    resource->setIsRefreshing(true);
     auto *header = new ScreenHeader(QStringLiteral("Caller's title"), screen);
+    header->followRefreshStatus(resource);
     header->setRefresh(new RefreshCommandModifier(screen, noWork));
     header->setInspectorToggle(new InspectorToggle(screen));
     return screen;
@@ -174,8 +179,9 @@ void tst_KitLanguageChange::followsTheLanguage_data()
     QTest::addColumn<QStringList>("callersPlaces");
 
     QTest::newRow("header commands") << "header"
-                                     << QStringList{"refreshAction:text", "inspectorToggle:text", "inspectorToggle:toolTip"}
-                                     << QStringList{"Refresh", "Inspector", "Show Inspector"}
+                                     << QStringList{"refreshAction:text", "inspectorToggle:text", "inspectorToggle:toolTip",
+                                                    "screenSubtitle:text"}
+                                     << QStringList{"Refresh", "Inspector", "Show Inspector", "Updating…"}
                                      << QStringList{"screenTitle:text"};
     QTest::newRow("load state's error") << "loadState"
                                         << QStringList{"errorStateView/title:text", "retryButton:text", "copyErrorButton:text"}
