@@ -19,8 +19,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -135,6 +138,7 @@ struct LanguageApp : DoubleAppFixture
 
 Q_DECLARE_METATYPE(MacSidebarItem)
 Q_DECLARE_METATYPE(MacRoutePath)
+Q_DECLARE_METATYPE(MacRoute)
 
 // The account, billing, admin and tool screens over the double with a translator that wraps what
 // it translates: every visible label, button, action and column header is wrapped, or is data.
@@ -148,6 +152,8 @@ private Q_SLOTS:
     void cleanup();
     void fixedTextsAreTranslated_data();
     void fixedTextsAreTranslated();
+    void rebuiltPageKeepsItsScrollPosition_data();
+    void rebuiltPageKeepsItsScrollPosition();
 
 private:
     struct TextCheck
@@ -191,6 +197,7 @@ void tst_ToolScreensLanguage::cleanup()
 {
     QCoreApplication::removeTranslator(&m_pseudo);
     m_testers.clear();
+    m_app->main->resize(1400, 900);
 }
 
 void tst_ToolScreensLanguage::fixedTextsAreTranslated_data()
@@ -261,6 +268,38 @@ void tst_ToolScreensLanguage::fixedTextsAreTranslated()
     const TextCheck check = checkTexts(screen);
     QVERIFY2(check.faults.isEmpty(), qPrintable(u'\n' + check.faults.join(u'\n')));
     QCOMPARE_GE(check.checked, shownBefore);
+}
+
+void tst_ToolScreensLanguage::rebuiltPageKeepsItsScrollPosition_data()
+{
+    QTest::addColumn<MacRoute>("route");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("plans") << MacRoute::plans() << QStringLiteral("comparePlansPage");
+    QTest::newRow("billing") << MacRoute::billing() << QStringLiteral("planBillingForm");
+}
+
+// The plan pages build a new page in the new language: the reader stays where they were.
+void tst_ToolScreensLanguage::rebuiltPageKeepsItsScrollPosition()
+{
+    QFETCH(MacRoute, route);
+    QFETCH(QString, page);
+    m_app->model->router().navigate(MacSidebarItem::overview);
+    m_app->model->router().navigate(MacSidebarItem::account, MacRoutePath{route});
+    m_app->main->resize(1100, 520);
+    m_app->quietRounds = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->quiet(), 10000);
+    QPointer<QScrollArea> before = m_app->shownScreen()->findChild<QScrollArea *>(page);
+    QVERIFY(before);
+    QScrollBar *bar = before->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 100);
+    bar->setValue(bar->maximum() / 2);
+    const int position = bar->value();
+
+    QCoreApplication::installTranslator(&m_pseudo);
+    QTRY_VERIFY(!before);
+    auto *after = m_app->shownScreen()->findChild<QScrollArea *>(page);
+    QVERIFY(after);
+    QTRY_COMPARE(after->verticalScrollBar()->value(), position);
 }
 
 tst_ToolScreensLanguage::TextCheck tst_ToolScreensLanguage::checkTexts(QWidget *root)
