@@ -341,9 +341,11 @@ QWidget *BadgeEmbedCard::buildGithubSetup(QWidget *parent)
     auto *column = new QVBoxLayout(setup);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto *text = Labels::plain(tr("No GitHub usage yet. Once the Orvella GitHub App is set up on ") + m_context.siteHost
-                                + tr(", the tokens and cost of the coding sessions that open pull requests add up per "
-                                     "organization and repository."), setup);
+    auto *text = Labels::plain(tr("No GitHub usage yet. Once the Orvella GitHub App is set up on %1, the tokens and "
+                                  "cost of the coding sessions that open pull requests add up per organization and "
+                                  "repository.")
+                                   .arg(m_context.siteHost),
+                               setup);
     text->setWordWrap(true);
     text->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(text);

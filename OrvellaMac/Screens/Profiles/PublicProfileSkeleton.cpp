@@ -38,7 +38,7 @@ QWidget *header(QWidget *parent)
     names->setSpacing(4);
     // Centred at their own height: the redaction covers a label's text from its top edge.
     names->addStretch();
-    names->addWidget(text(QStringLiteral("Placeholder Name"), parent, 22, true));
+    names->addWidget(text(PublicProfileSkeleton::tr("Placeholder Name"), parent, 22, true));
     names->addWidget(text(QStringLiteral("@placeholder"), parent));
     names->addStretch();
     row->addLayout(names);
@@ -72,9 +72,9 @@ QLayout *section(QWidget *parent)
 {
     auto *column = new QVBoxLayout;
     column->setSpacing(8);
-    column->addWidget(text(QStringLiteral("Section title"), parent, 0, true));
-    column->addWidget(text(QStringLiteral("Placeholder value for a profile still loading"), parent));
-    column->addWidget(text(QStringLiteral("Placeholder value"), parent));
+    column->addWidget(text(PublicProfileSkeleton::tr("Section title"), parent, 0, true));
+    column->addWidget(text(PublicProfileSkeleton::tr("Placeholder value for a profile still loading"), parent));
+    column->addWidget(text(PublicProfileSkeleton::tr("Placeholder value"), parent));
     return column;
 }
 

@@ -221,7 +221,7 @@ PublicProfileView::PublicProfileView(PublicProfileStore &store, Layout layout, P
     m_stack = new QStackedLayout(this);
     m_private = new ContentUnavailableView(
         tr("Private Profile"), QStringLiteral("lock"),
-        QStringLiteral("@") + m_store.login() + tr(" keeps their profile private."), this);
+        tr("@%1 keeps their profile private.").arg(m_store.login()), this);
     m_private->setObjectName(QStringLiteral("privateProfileState"));
     m_contentHost = new QWidget(this);
     m_contentLayout = new QVBoxLayout(m_contentHost);

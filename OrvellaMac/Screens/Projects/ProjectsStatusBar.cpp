@@ -67,7 +67,7 @@ void ProjectsStatusBar::sync()
     else if (m_store.isLoadingPages())
         m_summary->setText(tr("Loading %1 of %2…").arg(loaded).arg(total));
     else
-        m_summary->setText(tr("%1 of %2 projects loaded").arg(loaded).arg(total) + QStringLiteral(" · ")
+        m_summary->setText(tr("%1 of %n projects loaded", nullptr, int(total)).arg(loaded) + QStringLiteral(" · ")
                            + tr("Load all to sort by any column"));
     const bool busy = m_store.isLoadingPages() || m_store.projects().isRefreshing();
     m_spinner->setVisible(busy);

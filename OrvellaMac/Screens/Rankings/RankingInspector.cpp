@@ -83,7 +83,7 @@ QWidget *RankingInspector::personPane(const RankingRow &row)
         web->setObjectName(QStringLiteral("openOnWebButton"));
         web->setText(tr("Open on Web"));
         web->setAccessibleName(tr("Open on Web"));
-        web->setToolTip(plainToolTip(tr("Open on ") + m_context.siteHost));
+        web->setToolTip(plainToolTip(tr("Open on %1").arg(m_context.siteHost)));
         connect(web, &QToolButton::clicked, this, [opener = m_context.profile.opener, link = *url] {
             if (opener)
                 opener->openUrl(link);

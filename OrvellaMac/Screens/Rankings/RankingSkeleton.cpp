@@ -57,7 +57,7 @@ QWidget *listCard(QWidget *parent)
         number->setFixedWidth(32);
         row->addWidget(number);
         row->addWidget(circle(20, card));
-        row->addWidget(text(QStringLiteral("Placeholder name"), card));
+        row->addWidget(text(RankingSkeleton::tr("Placeholder name"), card));
         row->addStretch();
         row->addWidget(text(QStringLiteral("12,345"), card));
         rows->addLayout(row);

@@ -28,9 +28,9 @@ QWidget *placeholderCard(int lines, QWidget *parent)
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(8);
-    layout->addWidget(text(QStringLiteral("Card title"), card, 0, true));
+    layout->addWidget(text(SessionWorkspaceSkeleton::tr("Card title"), card, 0, true));
     for (int i = 0; i < lines; ++i)
-        layout->addWidget(text(QStringLiteral("Placeholder line of session detail text"), card));
+        layout->addWidget(text(SessionWorkspaceSkeleton::tr("Placeholder line of session detail text"), card));
     return card;
 }
 
@@ -58,7 +58,7 @@ QWidget *headerStrip(QWidget *parent)
     row->addWidget(mark);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(4);
-    titles->addWidget(text(QStringLiteral("A coding agent session title"), strip, 18, true));
+    titles->addWidget(text(SessionWorkspaceSkeleton::tr("A coding agent session title"), strip, 18, true));
     titles->addWidget(text(QStringLiteral("~/code/project \u00B7 14:02 \u2013 15:40"), strip));
     row->addLayout(titles);
     row->addStretch(1);

@@ -129,6 +129,7 @@ void SetupAssistantView::retranslateUi()
     m_adminNote->setText(tr("No administrator password needed"));
     m_browserTitle->setText(tr("Finish connecting in your browser"));
     m_openPage->setText(tr("Open Page"));
+    m_copyLog->setTitle(tr("Copy Log"));
     m_cancel->setText(tr("Cancel"));
     // After the text: setting a text replaces the button's shortcut with its mnemonic.
     m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -266,7 +267,7 @@ QWidget *SetupAssistantView::buildLogSection(QWidget *parent)
     connect(m_disclosure, &QPushButton::clicked, this, [this] { setShowsLog(!m_showsLog); });
     header->addWidget(m_disclosure);
     header->addStretch();
-    m_copyLog = new CopyButton(tr("Copy Log"), [this] { copyStringToPasteboard(logText()); }, m_logSection);
+    m_copyLog = new CopyButton(QString(), [this] { copyStringToPasteboard(logText()); }, m_logSection);
     m_copyLog->setObjectName(QStringLiteral("setupCopyLog"));
     header->addWidget(m_copyLog);
     layout->addLayout(header);

@@ -113,6 +113,8 @@ void SetupLogConsole::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         redraw();
+    if (event->type() == QEvent::LanguageChange && m_copy)
+        m_copy->setTitle(tr("Copy Log"));
 }
 
 void SetupLogConsole::redraw()

@@ -37,7 +37,7 @@ TimelineSkeleton::TimelineSkeleton(QWidget *parent) : QWidget(parent)
         title->setFont(bold);
         title->setFixedWidth(76);
         line->addWidget(title);
-        auto *summary = new QLabel(QStringLiteral("A one-line summary of what this event did"), row);
+        auto *summary = new QLabel(TimelineSkeleton::tr("A one-line summary of what this event did"), row);
         // A placeholder gives way: its whole length as the minimum held the timeline, and with
         // it a session window at its minimum size, wider than the window.
         summary->setMinimumWidth(1);
