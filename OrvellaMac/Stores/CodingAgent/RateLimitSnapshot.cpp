@@ -88,7 +88,8 @@ QString abbreviatedRelativeTime(const QDateTime &time, const QDateTime &now)
     const qint64 magnitude = seconds < 0 ? -seconds : seconds;
     QString amount;
     if (magnitude >= 86400)
-        amount = magnitude < 2 * 86400 ? RateLimitSnapshotText::tr("1 day") : RateLimitSnapshotText::tr("%1 days").arg(magnitude / 86400);
+        amount = magnitude < 2 * 86400 ? RateLimitSnapshotText::tr("1 day")
+                                       : RateLimitSnapshotText::tr("%n days", nullptr, int(magnitude / 86400));
     else if (magnitude >= 3600)
         amount = RateLimitSnapshotText::tr("%1 hr.").arg(magnitude / 3600);
     else if (magnitude >= 60)
