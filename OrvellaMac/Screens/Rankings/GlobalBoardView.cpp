@@ -100,7 +100,7 @@ GlobalBoardView::GlobalBoardView(const GlobalBoard &board, QWidget *parent) : QW
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new DashboardScroll(1120, this);
-    const QString window = tr("Last %1 days, UTC").arg(board.days);
+    const QString window = tr("Last %n days, UTC", nullptr, int(board.days));
     auto card = [&](const QString &title, QWidget *content) {
         auto *section = new DashboardCard(
             DashboardCard::Header{title, std::nullopt, window, SectionHeader::Style::Title, nullptr}, content);
