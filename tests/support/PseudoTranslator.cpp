@@ -25,10 +25,36 @@ bool PseudoTranslator::loadCatalogue(const QString &tsPath)
         if (xml.name() == QLatin1String("name"))
             context = xml.readElementText();
         else if (xml.name() == QLatin1String("source"))
-            m_known.insert(key(context, xml.readElementText()));
+            addSource(context, xml.readElementText());
     }
     m_restricted = !xml.hasError() && !m_known.isEmpty();
     return m_restricted;
+}
+
+void PseudoTranslator::addSource(const QString &context, const QString &source)
+{
+    m_known.insert(key(context, source));
+    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d{1,2}|n)"));
+    const QString plain = QString(source).remove(QLatin1Char('&'));
+    if (!plain.contains(placeholder)) {
+        m_contexts.insert(plain, context);
+        return;
+    }
+    QString pattern = QRegularExpression::escape(plain);
+    pattern.replace(placeholder, QStringLiteral(".+"));
+    m_patterns.emplace_back(QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")), context);
+}
+
+QStringList PseudoTranslator::contextsOf(const QString &shown) const
+{
+    const QString text = QString(shown).remove(QLatin1Char('&'));
+    QStringList contexts = m_contexts.values(text) + m_contexts.values(text.trimmed());
+    for (const auto &[pattern, context] : m_patterns) {
+        if (pattern.match(text).hasMatch() || pattern.match(text.trimmed()).hasMatch())
+            contexts.append(context);
+    }
+    contexts.removeDuplicates();
+    return contexts;
 }
 
 QString PseudoTranslator::translate(const char *context, const char *sourceText, const char *, int) const
