@@ -4,6 +4,7 @@
 #include "App/Model/MacEnvironment.h"
 #include "App/Shell/AppWindows.h"
 #include "App/Shell/MainWindow.h"
+#include "App/Shell/MainWindowRoot.h"
 #include "RecordingLinkLauncher.h"
 #include "Services/AuthService.h"
 #include "Services/AvatarImageSession.h"
@@ -15,7 +16,9 @@
 #include "TaskRunner.h"
 #include "TestDefaults.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -41,6 +44,29 @@ struct DoubleAppFixture
     {
         return TestSupport::runTask(model->services().auth().signInWithPassword(
             QLatin1String(AuthEndpoints::demoEmail), QLatin1String(AuthEndpoints::demoPassword)));
+    }
+
+    // Signs in from the welcome screen and waits for the ready window; false when the service
+    // did not start, the sign-in failed or the window never became ready.
+    bool signInToReadyWindow()
+    {
+        const auto phaseIs = [this](MainWindowRoot::Phase phase) {
+            return QTest::qWaitFor([this, phase] { return main->root()->phase() == phase; });
+        };
+        if (!listening || !main || !phaseIs(MainWindowRoot::Phase::signIn))
+            return false;
+        const auto result = signIn();
+        return result.finished && !result.error && phaseIs(MainWindowRoot::Phase::ready);
+    }
+
+    // The shown top-level window of this object name, else none.
+    static QWidget *shownWindow(const QString &name)
+    {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == name && window->isVisible())
+                return window;
+        }
+        return nullptr;
     }
 
     ServiceDouble service;

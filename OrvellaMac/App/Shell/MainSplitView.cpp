@@ -30,7 +30,7 @@ MainSplitView::MainSplitView(MacEnvironment &environment, SceneStorage storage, 
     m_splitter->setCollapsible(0, true);
     m_splitter->setCollapsible(1, false);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({sidebarIdealWidth, 1000});
+    m_splitter->setSizes({sidebarFittingWidth(), 1000});
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_splitter);
@@ -74,6 +74,32 @@ MainSplitView::~MainSplitView()
         m_sheetDialog->disconnect(this);
         m_sheetDialog->deleteLater();
     }
+}
+
+void MainSplitView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The sidebar sets its new titles when it gets the same event, which may come after ours.
+    if (event->type() == QEvent::LanguageChange)
+        QTimer::singleShot(0, this, &MainSplitView::fitSidebar);
+}
+
+// The ideal width, or wider when a row's title asks for more (up to the sidebar's maximum).
+int MainSplitView::sidebarFittingWidth() const
+{
+    return qBound(sidebarIdealWidth, m_sidebar->sizeHint().width(), sidebarMaximumWidth);
+}
+
+// Widens a sidebar too narrow for its titles; a wide enough one keeps the width it was given.
+void MainSplitView::fitSidebar()
+{
+    QList<int> sizes = m_splitter->sizes();
+    const int wanted = sidebarFittingWidth();
+    if (m_sidebar->isHidden() || sizes.size() != 2 || sizes[0] >= wanted)
+        return;
+    sizes[1] = qMax(0, sizes[1] - (wanted - sizes[0]));
+    sizes[0] = wanted;
+    m_splitter->setSizes(sizes);
 }
 
 void MainSplitView::syncSheet()

@@ -41,8 +41,13 @@ public:
     // window is ready.
     static SidebarControl sidebarControlOf(QWidget *window);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void syncSheet();
+    int sidebarFittingWidth() const;
+    void fitSidebar();
 
     MacEnvironment &m_environment;
     std::function<MacNavigator()> m_navigator;

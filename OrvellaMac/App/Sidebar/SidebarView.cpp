@@ -81,6 +81,18 @@ void SidebarView::changeEvent(QEvent *event)
         retranslate();
 }
 
+QSize SidebarView::sizeHint() const
+{
+    // QTreeView hides its override, which adds each row's indentation, behind protected. The
+    // badge column is never narrower than the header's least section.
+    const QAbstractItemView *view = m_list;
+    const int badges = qMax(view->sizeHintForColumn(1), m_list->header()->minimumSectionSize());
+    int rows = view->sizeHintForColumn(0) + badges + 2 * m_list->frameWidth();
+    if (m_list->verticalScrollBar()->isVisible())
+        rows += m_list->verticalScrollBar()->sizeHint().width();
+    return {rows, QWidget::sizeHint().height()};
+}
+
 void SidebarView::retranslate()
 {
     // Titles and section headers are set where the rows are made; the selection follows the

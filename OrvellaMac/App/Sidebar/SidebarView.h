@@ -33,6 +33,9 @@ public:
     QTreeWidgetItem *headerOf(MacSidebarSection section) const;
     // The row's context menu, parented to the sidebar; the caller shows or deletes it.
     QMenu *contextMenu(MacSidebarItem item);
+    // As wide as the widest shown row asks, title and badge whole, so the split view can give
+    // a language with longer titles the room it needs.
+    QSize sizeHint() const override;
 
 protected:
     void changeEvent(QEvent *event) override;

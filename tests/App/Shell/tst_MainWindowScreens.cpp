@@ -113,13 +113,7 @@ private:
 void tst_MainWindowScreens::initTestCase()
 {
     m_app = std::make_unique<DoubleAppFixture>();
-    QVERIFY(m_app->listening);
-    QVERIFY(m_app->main);
-    QTRY_COMPARE(m_app->main->root()->phase(), MainWindowRoot::Phase::signIn);
-    const auto signIn = m_app->signIn();
-    QVERIFY(signIn.finished);
-    QVERIFY(!signIn.error);
-    QTRY_COMPARE(m_app->main->root()->phase(), MainWindowRoot::Phase::ready);
+    QVERIFY(m_app->signInToReadyWindow());
     // Wide enough for every screen's content beside its inspector.
     m_app->main->resize(1600, 960);
 }

@@ -122,7 +122,6 @@ private Q_SLOTS:
     void aSwitchFromInsideAPaneDestroysNothingUnderIt();
 
 private:
-    QWidget *topLevel(const QString &name) const;
     SettingsRoot *openSettings(SettingsPane pane);
     void installPseudo();
     void checkMainWindow();
@@ -138,13 +137,7 @@ private:
 void tst_WindowChromeLanguage::initTestCase()
 {
     m_app = std::make_unique<DoubleAppFixture>();
-    QVERIFY(m_app->listening);
-    QVERIFY(m_app->main);
-    QTRY_COMPARE(m_app->main->root()->phase(), MainWindowRoot::Phase::signIn);
-    const auto signIn = m_app->signIn();
-    QVERIFY(signIn.finished);
-    QVERIFY(!signIn.error);
-    QTRY_COMPARE(m_app->main->root()->phase(), MainWindowRoot::Phase::ready);
+    QVERIFY(m_app->signInToReadyWindow());
     m_app->main->resize(1400, 900);
 }
 
@@ -169,20 +162,11 @@ void tst_WindowChromeLanguage::cleanup()
     QApplication::processEvents();
 }
 
-QWidget *tst_WindowChromeLanguage::topLevel(const QString &name) const
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
 SettingsRoot *tst_WindowChromeLanguage::openSettings(SettingsPane pane)
 {
     m_app->model->settingsRouter().setPane(pane);
     m_app->windows->openSettings();
-    QWidget *settings = topLevel(QStringLiteral("settings"));
+    QWidget *settings = DoubleAppFixture::shownWindow(QStringLiteral("settings"));
     return settings ? settings->findChild<SettingsRoot *>() : nullptr;
 }
 
@@ -248,7 +232,7 @@ void tst_WindowChromeLanguage::checkMainWindow()
 void tst_WindowChromeLanguage::checkSessionWindow()
 {
     m_app->windows->openSessionWindow(SessionRef{QStringLiteral("s-language")});
-    auto *window = qobject_cast<SessionWindow *>(topLevel(QStringLiteral("session-s-language")));
+    auto *window = qobject_cast<SessionWindow *>(DoubleAppFixture::shownWindow(QStringLiteral("session-s-language")));
     QVERIFY(window);
 
     installPseudo();
