@@ -145,10 +145,12 @@ void UntranslatedTexts::check(const QString &what, const QString &text, QStringL
     rest.remove(QLatin1Char('&'));
     static const QRegularExpression url(QStringLiteral("\\bhttps?://\\S+"));
     rest.remove(url);
-    // A value cut short to fit, "…" in place of its end.
-    if (rest.endsWith(QChar(0x2026))) {
-        const QString start = rest.chopped(1).trimmed();
-        if (std::any_of(m_data.begin(), m_data.end(), [&](const QString &value) { return value.startsWith(start); }))
+    // A value cut short to fit, "…" in place of its end or its middle.
+    if (const qsizetype cut = rest.indexOf(QChar(0x2026)); cut >= 0) {
+        const QString start = rest.left(cut).trimmed();
+        const QString end = rest.mid(cut + 1).trimmed();
+        if (std::any_of(m_data.begin(), m_data.end(),
+                        [&](const QString &value) { return value.startsWith(start) && value.endsWith(end); }))
             return;
     }
     for (const QString &value : m_data)
