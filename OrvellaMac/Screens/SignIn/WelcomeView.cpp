@@ -312,35 +312,37 @@ QWidget *WelcomeView::buildLegalRow(QWidget *parent)
     row->setObjectName(QStringLiteral("legalRow"));
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addStretch();
     // The subheadline size: a step below the body text.
     QFont font = row->font();
     font.setPointSizeF(font.pointSizeF() * 11 / 13);
     row->setFont(font);
-    const QColor muted = Palette::color(Palette::mutedText, row->palette());
-    const auto mutedLabel = [&](const QString &name) {
-        QLabel *label = textLabel(QString(), row, name);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, muted);
-        label->setPalette(palette);
-        layout->addWidget(label);
-        return label;
-    };
-    const auto link = [&](const QString &name, const char *path) {
-        QPushButton *button = namedLinkButton(QString(), row, name);
-        connect(button, &QPushButton::clicked, this, [this, path] {
-            m_browser.openUrl(ServiceConfiguration::appendingPath(ServiceConfiguration::webBaseUrl(), QString::fromLatin1(path)));
-        });
-        layout->addWidget(button);
-        return button;
-    };
-    m_legalPrefix = mutedLabel(QStringLiteral("legalPrefix"));
-    m_termsLink = link(QStringLiteral("termsLink"), "/terms");
-    m_legalAnd = mutedLabel(QStringLiteral("legalAnd"));
-    m_privacyLink = link(QStringLiteral("privacyLink"), "/privacy");
-    layout->addStretch();
+    // One sentence with its two links in it, so a translation can place them where its word
+    // order wants them.
+    m_legal = new QLabel(row);
+    m_legal->setObjectName(QStringLiteral("legalText"));
+    m_legal->setTextFormat(Qt::RichText);
+    m_legal->setAlignment(Qt::AlignCenter);
+    m_legal->setWordWrap(true);
+    m_legal->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(m_legal, &QLabel::linkActivated, this, [this](const QString &path) {
+        m_browser.openUrl(ServiceConfiguration::appendingPath(ServiceConfiguration::webBaseUrl(), path));
+    });
+    layout->addWidget(m_legal);
+    applyLegalColours();
     return row;
+}
+
+// The sentence muted, its links in the accent link colour of the appearance shown.
+void WelcomeView::applyLegalColours()
+{
+    QPalette palette = m_legal->parentWidget()->palette();
+    const QColor muted = Palette::color(Palette::mutedText, palette);
+    const QColor link = Palette::color(Palette::accentBlue, palette);
+    if (m_legal->palette().color(QPalette::WindowText) == muted && m_legal->palette().color(QPalette::Link) == link)
+        return;
+    palette.setColor(QPalette::WindowText, muted);
+    palette.setColor(QPalette::Link, link);
+    m_legal->setPalette(palette);
 }
 
 QPushButton *WelcomeView::methodButton(AuthProvider provider)
@@ -375,15 +377,18 @@ void WelcomeView::retranslateUi()
     m_cancel->setText(tr("Cancel"));
     // After the text: setting a text replaces the button's shortcut with its mnemonic.
     m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
-    m_legalPrefix->setText(tr("By continuing, you agree to our"));
-    m_termsLink->setText(tr("Terms of Service"));
-    m_legalAnd->setText(tr("and"));
-    m_privacyLink->setText(tr("Privacy Policy"));
+    const QString link = QStringLiteral("<a href=\"%1\" style=\"text-decoration: none\">%2</a>");
+    m_legal->setText(tr("By continuing, you agree to our %1 and %2")
+                         .toHtmlEscaped()
+                         .arg(link.arg(QStringLiteral("/terms"), tr("Terms of Service").toHtmlEscaped()),
+                              link.arg(QStringLiteral("/privacy"), tr("Privacy Policy").toHtmlEscaped())));
 }
 
 void WelcomeView::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyLegalColours();
     if (event->type() != QEvent::LanguageChange)
         return;
     retranslateUi();

@@ -48,6 +48,7 @@ private:
     QWidget *buildCard(QWidget *parent);
     QWidget *buildTip();
     QWidget *buildLegalRow(QWidget *parent);
+    void applyLegalColours();
     QPushButton *methodButton(AuthProvider provider);
     // Sets the texts the screen does not derive from its state; again on a language change.
     void retranslateUi();
@@ -80,10 +81,7 @@ private:
     QWidget *m_tipBody;
     QLabel *m_tipText;
     QPushButton *m_tipGotIt;
-    QLabel *m_legalPrefix;
-    QPushButton *m_termsLink;
-    QLabel *m_legalAnd;
-    QPushButton *m_privacyLink;
+    QLabel *m_legal;
     QPushButton *m_github;
     QPushButton *m_moreToggle;
     QWidget *m_moreOptions;

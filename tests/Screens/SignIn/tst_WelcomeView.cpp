@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 class tst_WelcomeView : public QObject
@@ -85,10 +87,8 @@ void tst_WelcomeView::showsItsTexts()
     QCOMPARE(button(QStringLiteral("moreOptionsToggle"))->accessibleDescription(), QStringLiteral("Collapsed"));
     QVERIFY(!child(QStringLiteral("moreOptions"))->isVisible());
     QVERIFY(!child(QStringLiteral("progressRow"))->isVisible());
-    QCOMPARE(child<QLabel>(QStringLiteral("legalPrefix"))->text(), QStringLiteral("By continuing, you agree to our"));
-    QCOMPARE(button(QStringLiteral("termsLink"))->text(), QStringLiteral("Terms of Service"));
-    QCOMPARE(child<QLabel>(QStringLiteral("legalAnd"))->text(), QStringLiteral("and"));
-    QCOMPARE(button(QStringLiteral("privacyLink"))->text(), QStringLiteral("Privacy Policy"));
+    QCOMPARE(QTextDocumentFragment::fromHtml(child<QLabel>(QStringLiteral("legalText"))->text()).toPlainText(),
+             QStringLiteral("By continuing, you agree to our Terms of Service and Privacy Policy"));
     QCOMPARE(child(QStringLiteral("welcomeContent"))->width(), 460);
 
     button(QStringLiteral("moreOptionsToggle"))->click();
@@ -279,8 +279,15 @@ void tst_WelcomeView::emailLinkOpensSheet()
 
 void tst_WelcomeView::legalLinks()
 {
-    button(QStringLiteral("termsLink"))->click();
-    button(QStringLiteral("privacyLink"))->click();
+    // The sentence's links, in the order they stand in it, activated as a click on them would.
+    auto *legal = child<QLabel>(QStringLiteral("legalText"));
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    QStringList paths;
+    for (const QRegularExpressionMatch &match : href.globalMatch(legal->text()))
+        paths << match.captured(1);
+    QCOMPARE(paths, (QStringList{QStringLiteral("/terms"), QStringLiteral("/privacy")}));
+    for (const QString &path : std::as_const(paths))
+        Q_EMIT legal->linkActivated(path);
     QCOMPARE(m_fixture->browser.opened.size(), 2);
     QCOMPARE(m_fixture->browser.opened.at(0).path(), QStringLiteral("/terms"));
     QCOMPARE(m_fixture->browser.opened.at(1).path(), QStringLiteral("/privacy"));
