@@ -85,11 +85,16 @@ const QStringList keptNames = {
     QStringLiteral("Codex"),
     QStringLiteral("Markdown"),    // the formats a badge's snippet is written in
     QStringLiteral("HTML"),
-    QStringLiteral("ms"),          // a unit symbol, written the same in every language
+    QStringLiteral("URL"),
+    QStringLiteral("ms"),          // unit symbols, written the same in every language
+    QStringLiteral("KB"),
+    QStringLiteral("MB"),
+    QStringLiteral("GB"),
     QStringLiteral("AICodingTime"), // the embeddable badges' labels, which the service draws the
     QStringLiteral("AITokens"),     // same in every language
     QStringLiteral("CodingActivity"),
     QStringLiteral("TopCommand"),
+    QStringLiteral("Rank"),
 };
 
 // Forms the client derives from a value: a path's last part and its home-relative form, a
@@ -110,8 +115,12 @@ QStringList derivedForms(const QString &value)
         forms << value.chopped(6);
     // An identifier written out ("claude-sonnet-4-5" as "Claude Sonnet 4.5").
     static const QRegularExpression versionDash(QStringLiteral("(\\d)-(\\d)"));
-    if (value.contains(QLatin1Char('-')) && !value.contains(QLatin1Char(' ')))
-        forms << QString(value).replace(versionDash, QStringLiteral("\\1.\\2")).replace(QLatin1Char('-'), QLatin1Char(' '));
+    if (value.contains(QLatin1Char('-')) && !value.contains(QLatin1Char(' '))) {
+        QStringList words = QString(value).replace(versionDash, QStringLiteral("\\1.\\2")).split(QLatin1Char('-'));
+        for (QString &word : words)
+            word[0] = word.at(0).toUpper();
+        forms << words.join(QLatin1Char(' '));
+    }
     // Control characters shown escaped.
     if (value.contains(QLatin1Char('\t')) || value.contains(QLatin1Char('\n')))
         forms << QString(value).replace(QLatin1Char('\t'), QStringLiteral("\\t")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
@@ -123,8 +132,10 @@ void collectStrings(const QJsonValue &value, QSet<QString> &into)
 {
     if (value.isObject()) {
         const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            collectStrings(it.value(), into);
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key() != QLatin1String("__typename"))
+                collectStrings(it.value(), into);
+        }
     } else if (value.isArray()) {
         for (const QJsonValue &item : value.toArray())
             collectStrings(item, into);
@@ -169,6 +180,7 @@ QString unescaped(const QString &literal)
 // projects): every string literal of its sources.
 QSet<QString> handlerStrings()
 {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.){2,})\""));
     QSet<QString> strings;
     QDirIterator files(doubleSources, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
@@ -177,8 +189,12 @@ QSet<QString> handlerStrings()
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const QString source = QString::fromUtf8(file.readAll());
-        for (const QRegularExpressionMatch &match : literal.globalMatch(source))
-            strings.insert(unescaped(match.captured(1)));
+        for (const QRegularExpressionMatch &match : literal.globalMatch(source)) {
+            // Keys, type and operation names are identifiers; the values the double answers
+            // with read as text ("Pixels with purpose", "docker ps").
+            if (!identifier.match(match.captured(1)).hasMatch())
+                strings.insert(unescaped(match.captured(1)));
+        }
     }
     return strings;
 }
@@ -262,12 +278,18 @@ public:
     TextWalk(const QSet<QString> &data, const PseudoTranslator &catalogue) : m_catalogue(&catalogue)
     {
         for (const QString &text : data) {
-            m_exact.insert(text.toLower());
+            m_exact.insert(text);
+            // A name shown capitalised ("tmux" as "Tmux", "iTerm.app" as "Iterm.app"), where it
+            // is the whole text.
+            if (!text.contains(QLatin1Char(' '))) {
+                m_exact.insert(text.at(0).toUpper() + text.mid(1));
+                m_exact.insert(text.at(0).toUpper() + text.mid(1).toLower());
+            }
             if (text.size() >= 2)
                 m_parts.append(text);
         }
         for (const QString &word : keptNames + localeWords() + relativeDateWords() + zoneNames(data)) {
-            m_exact.insert(word.toLower());
+            m_exact.insert(word);
             m_parts.append(word);
         }
         m_data = QStringList(data.begin(), data.end());
@@ -415,7 +437,7 @@ private:
         static const QRegularExpression innermost(QStringLiteral("\u27E6[^\u27E6\u27E7]*\u27E7"));
         static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
         QString rest = text.trimmed();
-        if (!rest.contains(word) || m_exact.contains(rest.toLower()) || isShortcut(rest))
+        if (!rest.contains(word) || m_exact.contains(rest) || isShortcut(rest))
             return true;
         // Wrapped texts may hold wrapped texts (a sentence with a translated word in it).
         for (qsizetype before = -1; before != rest.size();) {
@@ -462,8 +484,7 @@ private:
         const QString after = text.mid(ellipsis + 1).trimmed();
         const auto isData = [this](const QString &piece, bool start) {
             return piece.isEmpty() || std::any_of(m_data.begin(), m_data.end(), [&](const QString &value) {
-                       return start ? value.startsWith(piece, Qt::CaseInsensitive)
-                                    : value.endsWith(piece, Qt::CaseInsensitive);
+                       return start ? value.startsWith(piece) : value.endsWith(piece);
                    });
         };
         if (isData(before, true) && isData(after, false))
@@ -495,12 +516,10 @@ private:
         return widget->objectName().startsWith(QLatin1String("qt_")) || names.contains(widget->objectName());
     }
 
-    // Takes out each place where `part` stands as a whole, not inside a longer word; data is
-    // often shown capitalised ("tmux" as "Tmux").
+    // Takes out each place where `part` stands as a whole, not inside a longer word.
     static void removeWhole(QString &text, const QString &part)
     {
-        for (qsizetype at = text.indexOf(part, 0, Qt::CaseInsensitive); at >= 0;
-             at = text.indexOf(part, at, Qt::CaseInsensitive)) {
+        for (qsizetype at = text.indexOf(part); at >= 0; at = text.indexOf(part, at)) {
             const qsizetype end = at + part.size();
             const bool startsWord = at == 0 || !text.at(at - 1).isLetter();
             const bool endsWord = end == text.size() || !text.at(end).isLetter();
