@@ -225,7 +225,8 @@ QString CommandsTableModel::text(const CommandListItem &row, int column) const
     case Command: return row.command;
     case Program: return row.program;
     case Duration: return formatCommandDuration(row.runTimeSeconds());
-    case Shell: return row.shellDisplayName;
+    // Named when shown rather than when loaded, so an unknown shell reads in the current language.
+    case Shell: return shellDisplayName(OrvellaAPI::EnumValue<OrvellaAPI::Shell>(row.shellName));
     case Host: return row.hostLabel();
     case Terminal: return row.terminal.isEmpty() ? QStringLiteral("—") : terminalDisplayName(row.terminal);
     case User: return row.username;

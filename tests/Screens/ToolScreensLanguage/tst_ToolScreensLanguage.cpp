@@ -2,6 +2,7 @@
 #include "App/Shell/DetailHost.h"
 #include "App/Shell/MainWindowRoot.h"
 #include "Screens/Billing/AccountInformation.h"
+#include "Screens/Commands/CommandsTableModel.h"
 
 #include "DoubleAppFixture.h"
 #include "PseudoTranslator.h"
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void cleanup();
     void fixedTextsAreTranslated_data();
     void fixedTextsAreTranslated();
+    void loadedCommandsNameAnUnknownShellInTheNewLanguage();
     void rebuiltPageKeepsItsScrollPosition_data();
     void rebuiltPageKeepsItsScrollPosition();
 
@@ -182,6 +185,27 @@ void tst_ToolScreensLanguage::fixedTextsAreTranslated()
     const QStringList faults = m_untranslated->under(screen);
     QVERIFY2(faults.isEmpty(), qPrintable(u'\n' + faults.join(u'\n')));
     QCOMPARE_GE(shownLabelCount(screen), shownBefore);
+}
+
+// The rows keep what the service sent; the shell's name is made when shown, in the language of
+// that moment.
+void tst_ToolScreensLanguage::loadedCommandsNameAnUnknownShellInTheNewLanguage()
+{
+    const auto shellTexts = [this] {
+        QStringList texts;
+        auto *table = m_app->shownScreen()->findChild<QTableView *>(QStringLiteral("commandsTable"));
+        for (int row = 0; table && row < table->model()->rowCount(); ++row)
+            texts << table->model()->index(row, CommandsTableModel::Shell).data().toString();
+        return texts;
+    };
+    m_app->model->router().navigate(MacSidebarItem::commands);
+    m_app->quietRounds = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->quiet(), 10000);
+    QTRY_VERIFY2(shellTexts().contains(QStringLiteral("Unknown")), qPrintable(shellTexts().join(u',')));
+
+    QCoreApplication::installTranslator(&m_pseudo);
+    QTRY_VERIFY(shellTexts().contains(PseudoTranslator::open + QStringLiteral("Unknown") + PseudoTranslator::close));
+    QVERIFY(!shellTexts().contains(QStringLiteral("Unknown")));
 }
 
 void tst_ToolScreensLanguage::rebuiltPageKeepsItsScrollPosition_data()
