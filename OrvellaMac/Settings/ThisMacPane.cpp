@@ -5,15 +5,15 @@
 #include "SettingsPaneSize.h"
 #include "SettingsSection.h"
 
-#include "UI/LinkFailureAlert.h"
-#include "Screens/SetupAssistant/SetupLogConsole.h"
-#include "Screens/SetupAssistant/SetupStepRail.h"
 #include "Services/AuthService.h"
 #include "Stores/LocalSetup/LocalSetupService.h"
 #include "Stores/LocalSetup/SetupPresentation.h"
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
+#include "UI/LinkFailureAlert.h"
 #include "UI/Palette.h"
+#include "UI/SetupLogConsole.h"
+#include "UI/SetupStepRail.h"
 #include "UI/StoreHost.h"
 
 #include <QApplication>
@@ -32,6 +32,15 @@
 namespace {
 
 using Action = LocalSetup::Action;
+
+// The steps as the kit's rail shows them, titled in the current language.
+std::vector<SetupStepItem> stepItems(const LocalSetupService &setup, bool isSignedIn)
+{
+    std::vector<SetupStepItem> items;
+    for (const SetupPresentation::RailItem &item : SetupPresentation::railItems(setup, isSignedIn))
+        items.push_back({LocalSetup::rawValue(item.id), LocalSetup::stepTitle(item.id), item.detail, SetupStepItem::statusOf(item.status)});
+    return items;
+}
 
 QLabel *plain(const QString &text, QWidget *parent, const QString &objectName = {})
 {
@@ -471,7 +480,7 @@ void ThisMacPane::refreshSetup()
     m_cancel->setVisible(busy);
     m_rail->setVisible(!m_setup.steps().empty());
     if (!m_setup.steps().empty())
-        m_rail->setItems(SetupPresentation::railItems(m_setup, m_auth.isAuthenticated()));
+        m_rail->setItems(stepItems(m_setup, m_auth.isAuthenticated()));
     m_browserLine->setVisible(m_setup.handshakeURL().has_value());
     m_console->setVisible(!m_setup.log().isEmpty());
     m_console->setLines(m_setup.log(), m_setup.logRevision());

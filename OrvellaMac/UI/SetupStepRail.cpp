@@ -11,7 +11,7 @@
 
 namespace {
 
-using Status = SetupPresentation::RailItem::Status;
+using Status = SetupStepItem::Status;
 
 // A rail row: tinted with the accent colour behind a running step.
 class StepRow : public QWidget
@@ -109,6 +109,13 @@ QString SetupStepGlyph::accessibleLabel(Status status)
     return {};
 }
 
+void SetupStepGlyph::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setAccessibleName(accessibleLabel(m_status));
+}
+
 void SetupStepGlyph::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -178,7 +185,7 @@ void SetupStepRail::setItems(const std::vector<Item> &items)
         if (items.size() != m_rows.size())
             return false;
         for (size_t i = 0; i < items.size(); ++i) {
-            if (items[i].id != m_items[i].id)
+            if (items[i].key != m_items[i].key)
                 return false;
         }
         return true;
@@ -189,7 +196,7 @@ void SetupStepRail::setItems(const std::vector<Item> &items)
         m_rows.clear();
         m_items.clear();
         for (const Item &item : items) {
-            m_rows.push_back(makeRow(item.id));
+            m_rows.push_back(makeRow(item.key));
             m_layout->addWidget(m_rows.back().widget);
         }
     }
@@ -202,12 +209,12 @@ void SetupStepRail::setItems(const std::vector<Item> &items)
     m_items = items;
 }
 
-SetupStepRail::Row SetupStepRail::makeRow(LocalSetup::StepID id)
+SetupStepRail::Row SetupStepRail::makeRow(const QString &key)
 {
     Row row;
     auto *widget = new StepRow(this);
     row.widget = widget;
-    widget->setObjectName(QStringLiteral("setupStep-") + LocalSetup::rawValue(id));
+    widget->setObjectName(QStringLiteral("setupStep-") + key);
     auto *layout = new QHBoxLayout(widget);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(10);
@@ -237,7 +244,8 @@ SetupStepRail::Row SetupStepRail::makeRow(LocalSetup::StepID id)
 void SetupStepRail::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    // The glyphs resolve their colours when they paint; the labels' colours and texts are set here.
+    // The glyphs resolve their colours when they paint; the labels' colours and the status in
+    // each row's accessible name are set here.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange) {
         for (size_t i = 0; i < m_rows.size(); ++i)
             updateRow(m_rows[i], m_items[i]);
@@ -250,7 +258,8 @@ void SetupStepRail::updateRow(Row &row, const Item &item)
     row.widget->setProperty("status", statusName(item.status));
     static_cast<StepRow *>(row.widget)->setRunning(item.status == Item::Status::running);
     row.glyph->setStatus(item.status);
-    row.title->setText(LocalSetup::stepTitle(item.id));
+    if (row.title->text() != item.title)
+        row.title->setText(item.title);
     QFont font = row.title->font();
     font.setWeight(item.status == Item::Status::running ? QFont::DemiBold : QFont::Normal);
     row.title->setFont(font);
@@ -259,7 +268,7 @@ void SetupStepRail::updateRow(Row &row, const Item &item)
     setTextColor(row.detail, item.status == Item::Status::failed ? Palette::color(Palette::danger, palette) : secondary);
     if (row.detail->text() != item.detail)
         row.detail->setText(item.detail);
-    row.widget->setAccessibleName(LocalSetup::stepTitle(item.id) + QStringLiteral(", ") + item.detail + QStringLiteral(", ")
+    row.widget->setAccessibleName(item.title + QStringLiteral(", ") + item.detail + QStringLiteral(", ")
                                   + SetupStepGlyph::accessibleLabel(item.status));
 }
 

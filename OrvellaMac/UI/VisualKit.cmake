@@ -1,4 +1,5 @@
-# The visual kit: formatters, charts, gauges, code blocks, badges, avatars.
+# The visual kit: formatters, charts, gauges, code blocks, badges, avatars, the set-up step rail and log
+# console.
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 target_link_libraries(orvella_ui PUBLIC ICU::i18n ICU::uc Qt6::Network)
 target_sources(orvella_ui PRIVATE
@@ -17,6 +18,8 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InsightsMetricRowLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsMetricRowLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/QuotaGaugeModel.cpp ${CMAKE_CURRENT_LIST_DIR}/QuotaGaugeModel.h
   ${CMAKE_CURRENT_LIST_DIR}/QuotaViews.cpp ${CMAKE_CURRENT_LIST_DIR}/QuotaViews.h
+  ${CMAKE_CURRENT_LIST_DIR}/SetupLogConsole.cpp ${CMAKE_CURRENT_LIST_DIR}/SetupLogConsole.h
+  ${CMAKE_CURRENT_LIST_DIR}/SetupStepRail.cpp ${CMAKE_CURRENT_LIST_DIR}/SetupStepRail.h
   ${CMAKE_CURRENT_LIST_DIR}/ShellSyntaxHighlighter.cpp ${CMAKE_CURRENT_LIST_DIR}/ShellSyntaxHighlighter.h
   ${CMAKE_CURRENT_LIST_DIR}/SymbolPainter.cpp ${CMAKE_CURRENT_LIST_DIR}/SymbolPainter.h
   ${CMAKE_CURRENT_LIST_DIR}/SymbolTable.cpp ${CMAKE_CURRENT_LIST_DIR}/SymbolTable.h

@@ -1,4 +1,4 @@
-#include "Screens/SetupAssistant/SetupLogConsole.h"
+#include "UI/SetupLogConsole.h"
 
 #include "UI/CopyButton.h"
 #include "UI/Palette.h"

@@ -5,10 +5,7 @@
 #include "SetupAnimations.h"
 #include "SetupCardEffect.h"
 #include "SetupHeroIcon.h"
-#include "UI/Labels.h"
-#include "SetupLogConsole.h"
 #include "SetupNoticeBox.h"
-#include "SetupStepRail.h"
 
 #include "Services/AuthService.h"
 #include "Stores/LocalSetup/LocalSetupService.h"
@@ -16,8 +13,11 @@
 #include "UI/CardSurface.h"
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/RefreshCommandModifier.h"
+#include "UI/SetupLogConsole.h"
+#include "UI/SetupStepRail.h"
 #include "UI/SymbolIcon.h"
 
 #include <QEvent>
@@ -57,6 +57,15 @@ AdaptiveColor tintOf(SetupPresentation::NoticeTint tint)
         break;
     }
     return Palette::accentBlue;
+}
+
+// The steps as the kit's rail shows them, titled in the current language.
+std::vector<SetupStepItem> stepItems(const LocalSetupService &setup, bool isSignedIn)
+{
+    std::vector<SetupStepItem> items;
+    for (const SetupPresentation::RailItem &item : SetupPresentation::railItems(setup, isSignedIn))
+        items.push_back({LocalSetup::rawValue(item.id), LocalSetup::stepTitle(item.id), item.detail, SetupStepItem::statusOf(item.status)});
+    return items;
 }
 
 } // namespace
@@ -398,7 +407,7 @@ void SetupAssistantView::refresh()
     m_primary->setEnabled(!installing && !m_setup.runningAction() && !m_setup.isChecking() && !m_setup.didFinish());
     m_skip->setEnabled(!installing && !m_setup.didFinish());
     m_refresh->setIsRefreshing(m_setup.isChecking() || m_setup.isBusy());
-    m_rail->setItems(railItems(m_setup, m_auth.isAuthenticated()));
+    m_rail->setItems(stepItems(m_setup, m_auth.isAuthenticated()));
 }
 
 void SetupAssistantView::refreshNotices()

@@ -3,7 +3,7 @@
 #include "ShellFixture.h"
 #include "Stores/LocalSetup/LocalSetupFixture.h"
 
-#include "Screens/SetupAssistant/SetupStepRail.h"
+#include "UI/SetupStepRail.h"
 #include "UI/CopyButton.h"
 #include "UI/Palette.h"
 
