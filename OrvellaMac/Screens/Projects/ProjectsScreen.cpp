@@ -337,16 +337,6 @@ QWidget *ProjectsScreenContent::inspectorContent() const
     return m_split->inspector();
 }
 
-bool ProjectsScreenContent::isInspectorPresented() const
-{
-    return m_split->isInspectorPresented();
-}
-
-void ProjectsScreenContent::setInspectorPresented(bool presented)
-{
-    m_split->setInspectorPresented(presented);
-}
-
 void ProjectsScreenContent::headerClicked(int section)
 {
     if (section == m_sortColumn) {
@@ -428,7 +418,7 @@ bool ProjectsScreenContent::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (key->key() == Qt::Key_Space) {
-            setInspectorPresented(!isInspectorPresented());
+            m_split->toggleInspector();
             return true;
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -48,8 +48,6 @@ public:
     ScreenHeader *header() const { return m_header; }
     QWidget *inspectorContent() const;
     InspectorSplitView *splitView() const { return m_split; }
-    bool isInspectorPresented() const;
-    void setInspectorPresented(bool presented);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -12,6 +12,7 @@
 #include "Stores/Sessions/ProjectIdentifier.h"
 #include "Platform/UrlOpener.h"
 #include "UI/Badges.h"
+#include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void fillsThenLoadsAllOnHeaderClick();
     void menusNavigationAndReveal();
     void inspectorShowsFiveRecentSessions();
+    void spaceTogglesTheInspector();
     void loadingShowsTheProjectsSkeleton();
     void detailScreen();
     void detailToolbarSharesAndRefreshes();
@@ -224,6 +226,24 @@ void tst_ProjectsScreen::inspectorShowsFiveRecentSessions()
     screen.tableView()->selectRow(1);
     QTRY_VERIFY(qobject_cast<ProjectInspector *>(screen.inspectorContent()));
     QVERIFY(!qobject_cast<ProjectInspector *>(screen.inspectorContent())->revealButton());
+}
+
+// Space on the table acts on the kit's split view, which keeps the choice for the window.
+void tst_ProjectsScreen::spaceTogglesTheInspector()
+{
+    ProjectsStore store(*m_test->service, SessionsTestService::userId);
+    ProjectsScreenContent screen(store, context());
+    screen.show();
+    QTRY_VERIFY(store.projects().state().hasValue());
+    QVERIFY(screen.splitView()->isInspectorPresented());
+    screen.tableView()->setFocus();
+    QTest::keyClick(screen.tableView(), Qt::Key_Space);
+    QVERIFY(!screen.splitView()->isInspectorPresented());
+    const SceneStorage window(m_defaults->defaults(), QStringLiteral("main"));
+    QCOMPARE(window.layoutFlag(QStringLiteral("projects.inspector"), true), false);
+    QTest::keyClick(screen.tableView(), Qt::Key_Space);
+    QVERIFY(screen.splitView()->isInspectorPresented());
+    QCOMPARE(window.layoutFlag(QStringLiteral("projects.inspector"), false), true);
 }
 
 void tst_ProjectsScreen::loadingShowsTheProjectsSkeleton()
