@@ -82,6 +82,25 @@ QJsonObject preferenceAnswer(const QString &fixtureDirectory, const QString &lan
     return body;
 }
 
+// Every place where the shown text is not the expected one, so one run names them all.
+QStringList differences(const Texts &shown, const Texts &expected)
+{
+    QStringList found;
+    const auto compare = [&found](const QString &where, const QString &actual, const QString &wanted) {
+        if (actual != wanted)
+            found.append(QStringLiteral("%1: \"%2\", expected \"%3\"").arg(where, actual, wanted));
+    };
+    for (auto it = expected.sidebar.begin(); it != expected.sidebar.end(); ++it)
+        compare(QStringLiteral("sidebar ") + MacSidebarItems::rawValue(it.key()), shown.sidebar.value(it.key()), it.value());
+    for (auto it = expected.menus.begin(); it != expected.menus.end(); ++it)
+        compare(it.key(), shown.menus.value(it.key()), it.value());
+    compare(QStringLiteral("screen title"), shown.screenTitle, expected.screenTitle);
+    compare(QStringLiteral("Settings window title"), shown.settingsTitle, expected.settingsTitle);
+    compare(QStringLiteral("Settings tabs"), shown.settingsTabs.join(QLatin1Char('|')),
+            expected.settingsTabs.join(QLatin1Char('|')));
+    return found;
+}
+
 } // namespace LanguageSwitchTests
 
 using namespace LanguageSwitchTests;
@@ -194,25 +213,6 @@ Texts tst_LanguageSwitch::shownTexts()
         }
     }
     return texts;
-}
-
-// Every place where the shown text is not the expected one, so one run names them all.
-QStringList differences(const Texts &shown, const Texts &expected)
-{
-    QStringList found;
-    const auto compare = [&found](const QString &where, const QString &actual, const QString &wanted) {
-        if (actual != wanted)
-            found.append(QStringLiteral("%1: \"%2\", expected \"%3\"").arg(where, actual, wanted));
-    };
-    for (auto it = expected.sidebar.begin(); it != expected.sidebar.end(); ++it)
-        compare(QStringLiteral("sidebar ") + MacSidebarItems::rawValue(it.key()), shown.sidebar.value(it.key()), it.value());
-    for (auto it = expected.menus.begin(); it != expected.menus.end(); ++it)
-        compare(it.key(), shown.menus.value(it.key()), it.value());
-    compare(QStringLiteral("screen title"), shown.screenTitle, expected.screenTitle);
-    compare(QStringLiteral("Settings window title"), shown.settingsTitle, expected.settingsTitle);
-    compare(QStringLiteral("Settings tabs"), shown.settingsTabs.join(QLatin1Char('|')),
-            expected.settingsTabs.join(QLatin1Char('|')));
-    return found;
 }
 
 void tst_LanguageSwitch::compareTexts(const Texts &shown, const Texts &expected)
