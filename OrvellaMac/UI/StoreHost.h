@@ -59,20 +59,32 @@ class StoreHost : public StoreHostBase
 public:
     using Make = std::function<S *()>;
     using Content = std::function<QWidget *(S &store)>;
+    // For a content that shares the store, so that work it started may outlive it.
+    using SharedContent = std::function<QWidget *(std::shared_ptr<S> store)>;
 
     StoreHost(MacStoreRegistry &registry, QString key, Make make, Content content, QWidget *parent = nullptr)
+        : StoreHost(registry, std::move(key), std::move(make), shared(std::move(content)), parent)
+    {
+    }
+
+    StoreHost(MacStoreRegistry &registry, QString key, Make make, SharedContent content, QWidget *parent = nullptr)
         : StoreHostBase(registry, builder(registry, std::move(key), std::move(make), std::move(content)), parent)
     {
     }
 
 private:
-    static Build builder(MacStoreRegistry &registry, QString key, Make make, Content content)
+    static SharedContent shared(Content content)
+    {
+        return [content = std::move(content)](std::shared_ptr<S> store) { return content(*store); };
+    }
+
+    static Build builder(MacStoreRegistry &registry, QString key, Make make, SharedContent content)
     {
         return [&registry, key = std::move(key), make = std::move(make),
                 content = std::move(content)](std::shared_ptr<void> &keepAlive) {
             std::shared_ptr<S> store = registry.template store<S>(key, make);
             keepAlive = store;
-            return content(*store);
+            return content(std::move(store));
         };
     }
 };

@@ -178,6 +178,32 @@ private Q_SLOTS:
         QTRY_VERIFY(!firstStore);
     }
 
+    // A content that shares its store may hand it to work that outlives the content: the store
+    // stays while that work holds it, after a reset has dropped it from the registry.
+    void sharedContentKeepsTheStoreForItsWork()
+    {
+        MacStoreRegistry registry(1);
+        int made = 0;
+        std::vector<std::shared_ptr<NumberedStore>> work;
+        StoreHost<NumberedStore> host(
+            registry, QStringLiteral("numbers"), [&made] { return new NumberedStore(++made); },
+            [&work](std::shared_ptr<NumberedStore> store) {
+                auto *label = new QLabel(QString::number(store->number));
+                work.push_back(std::move(store));
+                return label;
+            });
+        QPointer<QWidget> first = host.content();
+        QPointer<NumberedStore> firstStore = work.front().get();
+        registry.reset(2);
+        QCOMPARE(qobject_cast<QLabel *>(host.content())->text(), QStringLiteral("2"));
+        QTRY_VERIFY(!first);
+        QCoreApplication::processEvents();
+        QVERIFY(firstStore);
+        QCOMPARE(registry.store<NumberedStore>(QStringLiteral("numbers"), [] { return new NumberedStore(-1); })->number, 2);
+        work.erase(work.begin());
+        QTRY_VERIFY(!firstStore);
+    }
+
 private:
     PseudoTranslator m_translator;
 };

@@ -6,7 +6,6 @@
 #include "CommandVisibilityPicker.h"
 
 #include "Stores/Commands/CommandDetailStore.h"
-#include "Stores/MacStoreRegistry.h"
 #include "UI/DashboardCard.h"
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"
@@ -16,6 +15,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
+#include "UI/StoreHost.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -73,14 +73,13 @@ CommandDetailContent::CommandDetailContent(const CommandDetail &command, QWidget
     scroll->addSection(grid);
 }
 
-CommandDetailScreen::CommandDetailScreen(CommandsEnvironment environment, qint64 commandId, QWidget *parent)
+CommandDetailScreen::CommandDetailScreen(CommandsEnvironment environment, std::shared_ptr<CommandDetailStore> store,
+                                         QWidget *parent)
     : QWidget(parent)
     , m_environment(std::move(environment))
+    , m_store(std::move(store))
 {
     setObjectName(QStringLiteral("commandDetailScreen"));
-    GraphQLClient &client = m_environment.client;
-    m_store = m_environment.registry.store<CommandDetailStore>(
-        CommandDetailStore::registryKey(commandId), [&client, commandId] { return new CommandDetailStore(client, commandId); });
 
     m_header = new ScreenHeader(tr("Command"));
     m_picker = new CommandVisibilityPicker(*m_store, CommandVisibilityPicker::Style::Toolbar);
@@ -127,6 +126,19 @@ CommandDetailScreen::CommandDetailScreen(CommandsEnvironment environment, qint64
 }
 
 CommandDetailScreen::~CommandDetailScreen() = default;
+
+StoreHostBase *CommandDetailScreen::host(CommandsEnvironment environment, qint64 commandId, QWidget *parent)
+{
+    GraphQLClient *client = &environment.client;
+    MacStoreRegistry &registry = environment.registry;
+    return new StoreHost<CommandDetailStore>(
+        registry, CommandDetailStore::registryKey(commandId),
+        [client, commandId] { return new CommandDetailStore(*client, commandId); },
+        [environment = std::move(environment)](std::shared_ptr<CommandDetailStore> store) {
+            return new CommandDetailScreen(environment, std::move(store));
+        },
+        parent);
+}
 
 QLabel *CommandDetailScreen::titleLabel() const
 {

@@ -17,6 +17,7 @@ class QVBoxLayout;
 class RefreshCommandModifier;
 class ScreenHeader;
 class ShareMenu;
+class StoreHostBase;
 
 // The cards of one loaded command: its header, then Execution and Machine, then Location (with
 // its map when the place has a coordinate) and Metadata where the command has them.
@@ -28,17 +29,21 @@ public:
     explicit CommandDetailContent(const CommandDetail &command, QWidget *parent = nullptr);
 };
 
-// The detail page of one command, shown for its pushed route: the command's store from the
-// registry ("command.<id>", shared with the inspector and the list), its states, and the kit's
+// The detail page of one command, shown for its pushed route: the command's store (the
+// registry's "command.<id>", shared with the inspector and the list), its states, and the kit's
 // header with the title, the subtitle and a toolbar with the visibility picker, the share menu
-// and Refresh.
+// and Refresh. Its store host (host()) makes it anew for another account or language.
 class CommandDetailScreen : public QWidget
 {
     Q_OBJECT
 
 public:
-    CommandDetailScreen(CommandsEnvironment environment, qint64 commandId, QWidget *parent = nullptr);
+    CommandDetailScreen(CommandsEnvironment environment, std::shared_ptr<CommandDetailStore> store,
+                        QWidget *parent = nullptr);
     ~CommandDetailScreen() override;
+
+    // The page in its store host, over the command's store of the registry's account.
+    static StoreHostBase *host(CommandsEnvironment environment, qint64 commandId, QWidget *parent = nullptr);
 
     CommandDetailStore &store() const { return *m_store; }
     ScreenHeader *header() const { return m_header; }

@@ -46,11 +46,7 @@ QWidget *createScreen(MacEnvironment &environment, std::function<MacNavigator()>
 
 QWidget *createDetailScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, qint64 commandId)
 {
-    // In a store host like every other page, so it is built again in a newly chosen language.
-    CommandsEnvironment commands = CommandsScreens::environment(environment, std::move(navigator));
-    return new StoreHostBase(environment.model().registry(), [commands, commandId](std::shared_ptr<void> &) {
-        return new CommandDetailScreen(commands, commandId);
-    });
+    return CommandDetailScreen::host(CommandsScreens::environment(environment, std::move(navigator)), commandId);
 }
 
 } // namespace CommandsScreens

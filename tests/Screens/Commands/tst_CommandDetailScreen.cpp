@@ -16,6 +16,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
+#include "UI/StoreHost.h"
 #include "ScreenshotAppearance.h"
 
 #include <QApplication>
@@ -88,11 +89,14 @@ private Q_SLOTS:
     void segmentedPickerFollowsTheStore();
     void gridsLeaveOutWhatIsMissing();
     void headerOfAFailedCommand();
+    void followsTheRegistrysAccount();
 
 private:
-    std::unique_ptr<CommandDetailScreen> show(qint64 id);
+    // The page in its store host, shown; the host lives until the test's cleanup.
+    CommandDetailScreen *show(qint64 id);
 
     CommandsScreenFixture m_fixture;
+    std::unique_ptr<StoreHostBase> m_host;
 };
 
 void tst_CommandDetailScreen::init()
@@ -102,16 +106,40 @@ void tst_CommandDetailScreen::init()
 
 void tst_CommandDetailScreen::cleanup()
 {
+    m_host.reset();
     QApplication::processEvents();
     m_fixture.stop();
 }
 
-std::unique_ptr<CommandDetailScreen> tst_CommandDetailScreen::show(qint64 id)
+CommandDetailScreen *tst_CommandDetailScreen::show(qint64 id)
 {
-    auto screen = std::make_unique<CommandDetailScreen>(m_fixture.environment(), id);
-    screen->resize(1100, 900);
-    screen->show();
-    return screen;
+    m_host.reset(CommandDetailScreen::host(m_fixture.environment(), id));
+    m_host->resize(1100, 900);
+    m_host->show();
+    return qobject_cast<CommandDetailScreen *>(m_host->content());
+}
+
+// The page shares the registry's store of its command, and is made anew over the next account's
+// store when the registry resets: nothing of the first account's command stays on screen.
+void tst_CommandDetailScreen::followsTheRegistrysAccount()
+{
+    QPointer<CommandDetailScreen> screen = show(918442);
+    QVERIFY(screen);
+    std::shared_ptr<CommandDetailStore> shared = m_fixture.registry->store<CommandDetailStore>(
+        CommandDetailStore::registryKey(918442), [] { return nullptr; });
+    QCOMPARE(&screen->store(), shared.get());
+    QTRY_COMPARE(screen->titleLabel()->text(), QStringLiteral("git"));
+    shared.reset();
+
+    m_fixture.registry->reset(2001);
+    auto *next = qobject_cast<CommandDetailScreen *>(m_host->content());
+    QVERIFY(next && next != screen);
+    QCOMPARE(next->titleLabel()->text(), QStringLiteral("Command"));
+    QCOMPARE(&next->store(), m_fixture.registry->store<CommandDetailStore>(CommandDetailStore::registryKey(918442), [] {
+        return nullptr;
+    }).get());
+    QTRY_VERIFY(!screen);
+    QTRY_COMPARE(next->titleLabel()->text(), QStringLiteral("git"));
 }
 
 void tst_CommandDetailScreen::showsALoadedCommandWithItsMap()
@@ -156,7 +184,7 @@ void tst_CommandDetailScreen::showsALoadedCommandWithItsMap()
     screen->copyCommand();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("git log --oneline -20"));
     QCOMPARE(screen->webURL()->path(), QStringLiteral("/users/mchen/commands/918442"));
-    Screenshots::save(screen.get(), QStringLiteral("command-detail"));
+    Screenshots::save(screen, QStringLiteral("command-detail"));
 }
 
 void tst_CommandDetailScreen::unknownCommandIsNotFound()
@@ -166,7 +194,7 @@ void tst_CommandDetailScreen::unknownCommandIsNotFound()
     QTRY_VERIFY(screen->store().resource().state().isEmpty());
     QStringList shown;
     for (QLabel *label : screen->findChildren<QLabel *>()) {
-        if (label->isVisibleTo(screen.get()))
+        if (label->isVisibleTo(screen))
             shown.append(label->text());
     }
     QVERIFY2(shown.contains(QStringLiteral("Command Not Found")), qPrintable(shown.join(", ")));
@@ -174,7 +202,7 @@ void tst_CommandDetailScreen::unknownCommandIsNotFound()
     QCOMPARE(screen->titleLabel()->text(), QStringLiteral("Command"));
     QCOMPARE(screen->webURL(), std::optional<QUrl>());
     QVERIFY(!screen->visibilityPicker()->isEnabled());
-    Screenshots::save(screen.get(), QStringLiteral("command-not-found"));
+    Screenshots::save(screen, QStringLiteral("command-not-found"));
 }
 
 void tst_CommandDetailScreen::pickerChangesTheLevelAndReportsAFailure()
