@@ -782,7 +782,8 @@ QDialog *tst_LanguageWalk::makeSheet(const QString &name)
         {QStringLiteral("openLink"), MacSheet{MacSheet::Kind::openLink, {}}},
         {QStringLiteral("publicProfile"), MacSheet{MacSheet::Kind::publicProfile, QStringLiteral("mchen")}},
         {QStringLiteral("invitations"), MacSheet{MacSheet::Kind::invitations, {}}},
-        {QStringLiteral("teamInvite"), MacSheet{MacSheet::Kind::teamInvite, QStringLiteral("token")}},
+        // A pending invitation the double knows.
+        {QStringLiteral("teamInvite"), MacSheet{MacSheet::Kind::teamInvite, QStringLiteral("inv_3c4d5e6f7a8b9c0d")}},
         {QStringLiteral("upgradeConfirmed"), MacSheet{MacSheet::Kind::upgradeConfirmed, {}}},
     };
     const auto sheet = hosted.constFind(name);
