@@ -40,9 +40,12 @@ void PseudoTranslator::addSource(const QString &context, const QString &source)
         m_contexts.insert(plain, context);
         return;
     }
-    QString pattern = QRegularExpression::escape(plain);
-    pattern.replace(placeholder, QStringLiteral(".+"));
-    m_patterns.emplace_back(QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$")), context);
+    // Escaped piece by piece: escaping the whole would escape the placeholders' % too.
+    QStringList pieces = plain.split(placeholder);
+    for (QString &piece : pieces)
+        piece = QRegularExpression::escape(piece);
+    const QString pattern = QStringLiteral("^") + pieces.join(QStringLiteral(".+")) + QStringLiteral("$");
+    m_patterns.emplace_back(QRegularExpression(pattern), context);
 }
 
 QStringList PseudoTranslator::contextsOf(const QString &shown) const
