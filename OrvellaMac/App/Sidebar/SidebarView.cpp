@@ -79,6 +79,18 @@ void SidebarView::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::PaletteChange)
+        tintSectionHeaders();
+}
+
+// Section headers take the placeholder colour of the palette in force, light or dark.
+void SidebarView::tintSectionHeaders()
+{
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *top = m_list->topLevelItem(i);
+        if (top->data(0, KindRole) == sectionKind)
+            top->setForeground(0, palette().brush(QPalette::PlaceholderText));
+    }
 }
 
 QSize SidebarView::sizeHint() const
@@ -157,7 +169,6 @@ void SidebarView::rebuild()
         header->setData(0, KindRole, sectionKind);
         header->setData(0, RawValueRole, MacSidebarSections::rawValue(section));
         header->setFlags(Qt::ItemIsEnabled);
-        header->setForeground(0, palette().brush(QPalette::PlaceholderText));
         m_list->addTopLevelItem(header);
         for (MacSidebarItem item : MacSidebarItems::items(section))
             header->addChild(makeRow(item));
@@ -169,6 +180,7 @@ void SidebarView::rebuild()
         experimental->setObjectName(QStringLiteral("dotfilesExperimentalBadge"));
         m_list->setItemWidget(dotfiles, 1, experimental);
     }
+    tintSectionHeaders();
     updateBadges();
     syncSelectionFromRouter();
     m_building = false;

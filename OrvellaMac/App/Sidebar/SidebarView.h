@@ -43,6 +43,7 @@ protected:
 
 private:
     void retranslate();
+    void tintSectionHeaders();
     // Up and Down step over section headings, which are never a selection, to the next item row.
     bool moveToItemRow(bool down);
     void rebuild();

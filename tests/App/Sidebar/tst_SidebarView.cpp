@@ -27,6 +27,7 @@ private Q_SLOTS:
     void badgesOnlyForNonZeroCounts();
     void collapsingStoresSortedNames();
     void storedCollapseIsRestored();
+    void sectionHeadersFollowThePalette();
     void selectionFollowsRouterBothWays();
     void arrowsStepOverHeadings_data();
     void arrowsStepOverHeadings();
@@ -134,6 +135,20 @@ void tst_SidebarView::collapsingStoresSortedNames()
     QCOMPARE(storage.stringValue(key, {}), QStringLiteral("activity"));
     // Another window keeps its own value.
     QCOMPARE(SceneStorage(m_shell->defaults.defaults(), QStringLiteral("main-2")).stringValue(key, {}), QString());
+}
+
+// Switching to a dark appearance left the headers in the light palette's grey, nearly unseen
+// on the dark background.
+void tst_SidebarView::sectionHeadersFollowThePalette()
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::PlaceholderText, QColor(0x7B8494));
+    const auto headerColour = [this] { return sidebar()->headerOf(MacSidebarSection::library)->foreground(0).color(); };
+    QApplication::setPalette(dark);
+    QTRY_COMPARE(headerColour(), QColor(0x7B8494));
+    QApplication::setPalette(light);
+    QTRY_COMPARE(headerColour(), light.color(QPalette::PlaceholderText));
 }
 
 void tst_SidebarView::storedCollapseIsRestored()
