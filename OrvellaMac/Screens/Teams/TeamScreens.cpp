@@ -50,6 +50,13 @@ QCoro::Task<> refreshPage(QPointer<TeamView> view)
         co_await view->refresh();
 }
 
+// The team pages share the store with their running actions, which may outlive the page.
+StoreHostBase *teamsHost(MacEnvironment &environment, StoreHost<TeamsStore>::SharedContent content)
+{
+    return new StoreHost<TeamsStore>(environment.model().registry(), QString::fromLatin1(TeamsStore::registryKey),
+                                     makeStore(environment), std::move(content));
+}
+
 } // namespace
 
 std::function<TeamsStore *()> makeStore(MacEnvironment &environment)
@@ -60,9 +67,7 @@ std::function<TeamsStore *()> makeStore(MacEnvironment &environment)
 
 QWidget *makeTeamScreen(MacEnvironment &environment, const SceneStorage &scene)
 {
-    return new StoreHostBase(environment.model().registry(), [&environment, scene](std::shared_ptr<void> &keepAlive) {
-        std::shared_ptr<TeamsStore> store = sharedStore(environment);
-        keepAlive = store;
+    return teamsHost(environment, [&environment, scene](std::shared_ptr<TeamsStore> store) {
         return makeTeamView(std::move(store), environment, scene);
     });
 }
@@ -89,12 +94,14 @@ QWidget *makeTeamView(std::shared_ptr<TeamsStore> store, MacEnvironment &environ
     return view;
 }
 
-QWidget *makeAllTeamsScreen(TeamsStore &store, MacEnvironment &environment)
+QWidget *makeAllTeamsScreen(MacEnvironment &environment)
 {
-    auto *screen = new AllTeamsScreen(sharedStore(environment), environment.model().router(),
-                                      &environment.avatarImageSession());
-    ActivationRefreshModifier::attach(screen, &store.teams(), environment.defaults(), environment.resourceUsage());
-    return screen;
+    return teamsHost(environment, [&environment](std::shared_ptr<TeamsStore> store) {
+        LoadableResourceBase *teams = &store->teams();
+        auto *screen = new AllTeamsScreen(std::move(store), environment.model().router(), &environment.avatarImageSession());
+        ActivationRefreshModifier::attach(screen, teams, environment.defaults(), environment.resourceUsage());
+        return screen;
+    });
 }
 
 QDialog *makeInvitationsSheet(MacEnvironment &environment, QWidget *parent)

@@ -21,8 +21,8 @@ std::function<TeamsStore *()> makeStore(MacEnvironment &environment);
 QWidget *makeTeamScreen(MacEnvironment &environment, const SceneStorage &scene);
 // The team page over `store`, which its running actions keep alive.
 QWidget *makeTeamView(std::shared_ptr<TeamsStore> store, MacEnvironment &environment, const SceneStorage &scene);
-// The screen of the all-teams route.
-QWidget *makeAllTeamsScreen(TeamsStore &store, MacEnvironment &environment);
+// The screen of the all-teams route in a store host over the teams store.
+QWidget *makeAllTeamsScreen(MacEnvironment &environment);
 QDialog *makeInvitationsSheet(MacEnvironment &environment, QWidget *parent);
 QDialog *makeTeamInviteSheet(const QString &token, MacEnvironment &environment, QWidget *parent);
 

@@ -3,6 +3,7 @@
 #include "Screens/Teams/InvitationRow.h"
 #include "Screens/Teams/InvitationsSheet.h"
 #include "Screens/Teams/TeamInviteSheet.h"
+#include "Screens/Teams/TeamScreens.h"
 #include "Screens/Teams/TeamSheets.h"
 #include "Screens/Teams/TeamView.h"
 #include "Screens/Teams/TeamViewParts.h"
@@ -19,6 +20,7 @@
 #include "Services/NetworkService.h"
 
 #include "ServiceDouble.h"
+#include "ShellFixture.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
 #include "ScreenshotAppearance.h"
@@ -36,6 +38,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace TeamScreensTests {
 
@@ -376,6 +379,29 @@ private Q_SLOTS:
         QTRY_COMPARE(written, QList<qint64>{7}); // only once the invitations are loaded
         m_router->setPendingTeamCreation(true);
         QVERIFY(!m_router->pendingTeamCreation());
+    }
+
+    // The team page and All Teams sit in store hosts over the registry's teams store: another
+    // account's store replaces both pages.
+    void teamPagesFollowTheRegistrysAccount()
+    {
+        ShellFixture shell(true);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(TeamScreens::makeTeamScreen(*shell.environment, SceneStorage(shell.defaults.defaults(), QStringLiteral("main"))));
+        layout->addWidget(TeamScreens::makeAllTeamsScreen(*shell.environment));
+        QPointer<TeamView> page = window.findChild<TeamView *>();
+        QPointer<AllTeamsScreen> all = window.findChild<AllTeamsScreen *>();
+        QVERIFY(page && all);
+        QPointer<TeamsStore> store = shell.model->registry().store<TeamsStore>(
+            QString::fromLatin1(TeamsStore::registryKey), [] { return static_cast<TeamsStore *>(nullptr); }).get();
+        QVERIFY(store);
+        shell.model->registry().reset(2);
+        QTRY_VERIFY(!page && !all);
+        QCOMPARE(window.findChildren<TeamView *>().size(), 1);
+        QCOMPARE(window.findChildren<AllTeamsScreen *>().size(), 1);
+        // Nothing holds the first account's store any more.
+        QTRY_VERIFY(!store);
     }
 
     void allTeamsListsMenusAndShowsATeam()

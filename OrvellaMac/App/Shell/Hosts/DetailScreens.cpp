@@ -41,7 +41,6 @@
 #include "Stores/Prompts/PromptsStore.h"
 #include "Stores/Sessions/SessionsStore.h"
 #include "Stores/ShellAliases/ShellAliasesStore.h"
-#include "Stores/Teams/TeamsStore.h"
 #include "UI/StoreHost.h"
 
 #include <QWidget>
@@ -171,12 +170,8 @@ QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Con
         return VirtualInvoiceDetailScreen::host(environment, invoice->id);
     if (const auto *project = std::get_if<MacRoute::Project>(&route.value))
         return ProjectsScreens::createDetailScreen(environment, context.navigator, project->id, context.storage);
-    if (std::holds_alternative<MacRoute::AllTeams>(route.value)) {
-        return new StoreHost<TeamsStore>(
-            environment.model().registry(), QString::fromLatin1(TeamsStore::registryKey),
-            TeamScreens::makeStore(environment),
-            [&environment](TeamsStore &store) { return TeamScreens::makeAllTeamsScreen(store, environment); });
-    }
+    if (std::holds_alternative<MacRoute::AllTeams>(route.value))
+        return TeamScreens::makeAllTeamsScreen(environment);
     if (std::holds_alternative<MacRoute::AuditLog>(route.value))
         return new SecurityLogScreen(environment, context.storage);
     return nullptr;
