@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kGap = 10;
 constexpr int kSidePadding = 20;
+constexpr int kTilePadding = 14;
 
 QFont titleFont(const QFont &base)
 {
@@ -61,13 +62,18 @@ void TopCommandTile::resizeEvent(QResizeEvent *event)
     // The trend sits at the top trailing corner of the content, beside the program's name.
     if (auto *trend = findChild<QWidget *>(QStringLiteral("tileTrend"))) {
         const QSize size = trend->sizeHint();
-        trend->setGeometry(width() - 14 - size.width(), 12, size.width(), size.height());
+        trend->setGeometry(width() - kTilePadding - size.width(), 12, size.width(), size.height());
     }
+}
+
+int TopCommandTile::idealWidth(const TopCommandData &command, const QFontMetrics &metrics)
+{
+    return std::max(kIdealWidth, 2 * kTilePadding + metrics.horizontalAdvance(detailText(command)));
 }
 
 QSize TopCommandTile::sizeHint() const
 {
-    return {kIdealWidth, fontMetrics().height() * 2 + 6 + 24};
+    return {idealWidth(m_command, fontMetrics()), fontMetrics().height() * 2 + 6 + 24};
 }
 
 QSize TopCommandTile::minimumSizeHint() const
@@ -80,7 +86,7 @@ void TopCommandTile::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     CardSurface::paint(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, palette());
-    const QRect content = rect().adjusted(14, 12, -14, -12);
+    const QRect content = rect().adjusted(kTilePadding, 12, -kTilePadding, -12);
 
     int titleRight = content.right();
     if (auto *trend = findChild<QWidget *>(QStringLiteral("tileTrend")))
@@ -155,10 +161,10 @@ void TopCommandsStrip::updateHeader()
     m_row->setVisible(m_expanded);
 }
 
-int TopCommandsStrip::tilesThatFit(int width, int available)
+int TopCommandsStrip::tilesThatFit(int width, int available, int tileWidth)
 {
     for (int count : {5, 4}) {
-        if (count * TopCommandTile::kIdealWidth + (count - 1) * kGap <= width)
+        if (count * tileWidth + (count - 1) * kGap <= width)
             return std::min(count, available);
     }
     return std::min(3, available);
@@ -177,7 +183,11 @@ void TopCommandsStrip::resizeEvent(QResizeEvent *event)
 
 void TopCommandsStrip::rebuildTiles()
 {
-    const int count = tilesThatFit(width() - 2 * kSidePadding, int(m_commands.size()));
+    // Every tile as wide as the widest that may show, so none cuts its detail line.
+    int tileWidth = TopCommandTile::kIdealWidth;
+    for (qsizetype i = 0; i < std::min<qsizetype>(5, m_commands.size()); ++i)
+        tileWidth = std::max(tileWidth, TopCommandTile::idealWidth(m_commands.at(i), fontMetrics()));
+    const int count = tilesThatFit(width() - 2 * kSidePadding, int(m_commands.size()), tileWidth);
     if (count == m_shownCount)
         return;
     m_shownCount = count;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class QFontMetrics;
 class QHBoxLayout;
 class QToolButton;
 
@@ -24,6 +25,9 @@ public:
     const TopCommandData &command() const { return m_command; }
     // "412 runs · avg 184ms"; the average only when it is above zero.
     static QString detailText(const TopCommandData &command);
+    // The usual card width, or wider when the detail line needs more room in these metrics (a
+    // language with longer words).
+    static int idealWidth(const TopCommandData &command, const QFontMetrics &metrics);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -51,9 +55,9 @@ public:
     void setExpanded(bool expanded);
     QToolButton *headerButton() const { return m_header; }
     QList<TopCommandTile *> visibleTiles() const;
-    // How many of `available` tiles fit a row `width` points wide: 5, 4, else 3 (fewer when fewer
-    // are available).
-    static int tilesThatFit(int width, int available);
+    // How many of `available` tiles `tileWidth` wide fit a row `width` points wide: 5, 4, else 3
+    // (fewer when fewer are available).
+    static int tilesThatFit(int width, int available, int tileWidth = TopCommandTile::kIdealWidth);
 
 Q_SIGNALS:
     void expandedChanged(bool expanded);

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void commandColumnCannotBeHidden();
     void lastRowInViewAsksForTheNextPage();
     void stripShowsFiveFourOrThreeTiles();
+    void tilesWidenForTheirDetailLine();
     void tileTexts();
 };
 
@@ -462,6 +463,27 @@ void tst_CommandsTable::stripShowsFiveFourOrThreeTiles()
     QCOMPARE(expanded.size(), 1);
     QVERIFY(!strip.isExpanded());
     QCOMPARE(strip.headerButton()->accessibleDescription(), QStringLiteral("Collapsed"));
+}
+
+// A detail line longer than the usual card (many runs, or a language with longer words) widens
+// the tiles and the strip shows fewer of them rather than cut the line.
+void tst_CommandsTable::tilesWidenForTheirDetailLine()
+{
+    const TopCommandData busy{QStringLiteral("git"), QStringLiteral("git"), 123456789, 12, 3723000};
+    TopCommandTile tile(busy);
+    const int detail = tile.fontMetrics().horizontalAdvance(TopCommandTile::detailText(busy));
+    QVERIFY2(detail + 28 > TopCommandTile::kIdealWidth, "the fixture's detail line fits the usual card");
+    QCOMPARE(tile.sizeHint().width(), detail + 28);
+    QCOMPARE(TopCommandsStrip::tilesThatFit(720, 7, tile.sizeHint().width()), 3);
+
+    QList<TopCommandData> seven(7, busy);
+    TopCommandsStrip strip(seven, true);
+    strip.resize(760, 200);
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+    QTRY_COMPARE(strip.visibleTiles().size(), 3);
+    for (TopCommandTile *shown : strip.visibleTiles())
+        QTRY_VERIFY2(shown->width() >= shown->sizeHint().width(), qPrintable(QString::number(shown->width())));
 }
 
 void tst_CommandsTable::tileTexts()
