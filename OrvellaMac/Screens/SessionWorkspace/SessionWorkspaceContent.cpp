@@ -15,6 +15,7 @@
 #include "UI/FocusedValues.h"
 #include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"
+#include "UI/InspectorSplitView.h"
 #include "UI/InspectorToggle.h"
 #include "UI/KeyValueGrid.h"
 #include "UI/LoadStateView.h"
@@ -81,13 +82,6 @@ SessionWorkspaceContent::SessionWorkspaceContent(std::shared_ptr<SessionDetailSt
     // The value the content starts with triggers no switch of tab.
     m_archived = isArchived();
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(buildToolbar());
-
-    auto *splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setChildrenCollapsible(false);
     m_loadState = new LoadStateView(
         EmptyStatePreset::custom(tr("Session Not Found"), QStringLiteral("doc.text.magnifyingglass"),
                                  tr("This session doesn't exist, or it was deleted.")),
@@ -101,21 +95,29 @@ SessionWorkspaceContent::SessionWorkspaceContent(std::shared_ptr<SessionDetailSt
             co_await store->detail().loadCached();
         }
     });
-    splitter->addWidget(m_loadState);
-
-    m_inspectors = new QStackedWidget(this);
+    // Each tab keeps its own choice of the column, so nothing is stored under a key; the column
+    // steps aside where the tab's content needs the room.
+    m_split = new InspectorSplitView(m_loadState, QString(), std::nullopt, this);
+    m_split->splitter()->setChildrenCollapsible(false);
+    m_inspectors = new QStackedWidget;
     m_inspectors->setObjectName(QStringLiteral("workspaceInspector"));
-    InspectorWidth::apply(m_inspectors);
     auto *summaryInspectorHost = new QWidget(m_inspectors);
     m_summaryInspectorSlot = new QVBoxLayout(summaryInspectorHost);
     m_summaryInspectorSlot->setContentsMargins(0, 0, 0, 0);
     m_inspectors->addWidget(summaryInspectorHost);
     m_timelineInspector = new TimelineEventInspector(m_context.locale, m_inspectors);
     m_inspectors->addWidget(m_timelineInspector);
-    splitter->addWidget(m_inspectors);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 0);
-    layout->addWidget(splitter, 1);
+    m_split->setInspector(m_inspectors);
+    connect(m_split, &InspectorSplitView::inspectorPresentedChanged, this, [this](bool presented) {
+        if (presented != isInspectorPresented())
+            setInspectorPresented(presented);
+    });
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildToolbar());
+    layout->addWidget(m_split, 1);
 
     connect(&m_detailStore->detail(), &LoadableResourceBase::stateChanged, this, &SessionWorkspaceContent::syncDetail);
     connect(&m_detailStore->detail(), &LoadableResourceBase::isRefreshingChanged, this, [this] {
@@ -211,14 +213,8 @@ QToolBar *SessionWorkspaceContent::buildToolbar()
             co_await self->refresh();
     });
     m_toolbar->addAction(m_refresh->action());
-    m_inspectorToggle = new InspectorToggle(this);
+    m_inspectorToggle = m_split->toggle();
     m_inspectorToggle->setObjectName(QStringLiteral("inspectorToggle"));
-    m_inspectorToggle->setAvailable(true);
-    // The toolbar button and the View menu's command both flip the toggle.
-    connect(m_inspectorToggle, &QAction::toggled, this, [this](bool checked) {
-        if (checked != isInspectorPresented())
-            setInspectorPresented(checked);
-    });
     m_toolbar->addAction(m_inspectorToggle);
     return m_toolbar;
 }
@@ -415,14 +411,13 @@ void SessionWorkspaceContent::setInspectorPresented(bool presented)
 
 QWidget *SessionWorkspaceContent::inspectorColumn() const
 {
-    return m_inspectors;
+    return m_split->column();
 }
 
 void SessionWorkspaceContent::syncInspector()
 {
-    const bool presented = isInspectorPresented();
-    m_inspectors->setVisible(presented);
-    m_inspectorToggle->setPresented(presented);
+    m_split->setInspectorPresented(isInspectorPresented());
+    syncContentMinimumWidth();
     if (m_tab == SessionTab::timeline) {
         m_inspectors->setCurrentWidget(m_timelineInspector);
         syncTimelineInspector();
@@ -447,6 +442,14 @@ void SessionWorkspaceContent::syncInspector()
     }
     m_summaryInspectorSlot->addWidget(m_summaryInspector);
     m_summaryInspector->show();
+}
+
+void SessionWorkspaceContent::syncContentMinimumWidth()
+{
+    // The timeline's columns at their own widths with the summary at its least come first; the
+    // summary page reflows to what it is given.
+    const bool timeline = m_tab == SessionTab::timeline && m_timelineView && !isArchived();
+    m_split->setContentMinimumWidth(timeline ? m_timelineView->columnsWidth() : 0);
 }
 
 void SessionWorkspaceContent::syncTimelineInspector()

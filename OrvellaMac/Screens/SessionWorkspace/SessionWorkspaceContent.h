@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class InspectorSplitView;
 class InspectorToggle;
 class LoadStateView;
 class QButtonGroup;
@@ -101,6 +102,7 @@ private:
     void syncDetail();
     void syncTab();
     void syncInspector();
+    void syncContentMinimumWidth();
     void syncTimelineInspector();
     void rebuildSessionViews(const SessionDetailData &session);
     void ensureTimelineView();
@@ -124,6 +126,7 @@ private:
     RefreshCommandModifier *m_refresh = nullptr;
     InspectorToggle *m_inspectorToggle = nullptr;
     LoadStateView *m_loadState = nullptr;
+    InspectorSplitView *m_split = nullptr;
     QVBoxLayout *m_headerSlot = nullptr;
     QPointer<QWidget> m_header;
     QStackedWidget *m_tabs = nullptr;

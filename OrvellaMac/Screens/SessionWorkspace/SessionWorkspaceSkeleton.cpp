@@ -1,5 +1,7 @@
 #include "SessionWorkspaceSkeleton.h"
 
+#include "Screens/Timeline/SkeletonClip.h"
+
 #include "UI/CardSurface.h"
 
 #include <QHBoxLayout>
@@ -76,15 +78,16 @@ SessionWorkspaceSkeleton::SessionWorkspaceSkeleton(QWidget *parent) : QWidget(pa
     stack->setContentsMargins(20, 10, 20, 0);
     stack->setSpacing(12);
     stack->addWidget(headerStrip(this));
-    auto *columns = new QHBoxLayout;
+    auto *cards = new QWidget;
+    auto *columns = new QHBoxLayout(cards);
+    columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(12);
-    m_left = column({6, 4}, this);
-    m_right = column({5, 7}, this);
+    m_left = column({6, 4}, cards);
+    m_right = column({5, 7}, cards);
     m_right->setMaximumWidth(rightColumnMaximumWidth);
     columns->addWidget(m_left, 1, Qt::AlignTop);
     columns->addWidget(m_right, 1, Qt::AlignTop);
-    stack->addLayout(columns);
-    stack->addStretch(1);
+    stack->addWidget(new SkeletonClip(cards, this), 1);
 }
 
 #include "moc_SessionWorkspaceSkeleton.cpp"

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -291,6 +292,22 @@ QWidget *SessionTimelineView::buildTableRegion()
     m_footer->addWidget(m_statusBar);
     column->addWidget(footerHost);
     return region;
+}
+
+int SessionTimelineView::columnsWidth() const
+{
+    const QHeaderView *header = m_tree->header();
+    const auto *sizing = header->findChild<ColumnWidths *>(QString(), Qt::FindDirectChildrenOnly);
+    int total = 2 * m_tree->frameWidth() + m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        if (column == TimelineTreeModel::Summary)
+            total += columnWidths()[std::size_t(column)].minimum;
+        else
+            total += sizing ? sizing->preferredWidth(column) : header->sectionSize(column);
+    }
+    return total;
 }
 
 bool SessionTimelineView::isCategoryOn(TimelineCategory category) const

@@ -63,6 +63,10 @@ public:
     bool isCategoryOn(TimelineCategory category) const;
     void toggleCategory(TimelineCategory category);
 
+    // The width the table needs for its shown columns at their own widths, with the summary (which
+    // takes whatever is left) at its least.
+    int columnsWidth() const;
+
     // Copies the selected row's copy text (looked up over all turns); nothing when it is empty.
     void copySelection();
     // "100 of 340 events loaded", "1 event", "340 events".

@@ -1,5 +1,7 @@
 #include "TimelineSkeleton.h"
 
+#include "SkeletonClip.h"
+
 #include "UI/Palette.h"
 
 #include <QFontDatabase>
@@ -17,13 +19,16 @@ TimelineSkeleton::TimelineSkeleton(QWidget *parent) : QWidget(parent)
     outer->setContentsMargins(20, 0, 20, 16);
     m_card = new QWidget(this);
     outer->addWidget(m_card);
-    auto *rows = new QVBoxLayout(m_card);
-    rows->setContentsMargins(0, 8, 0, 8);
+    auto *cardLayout = new QVBoxLayout(m_card);
+    cardLayout->setContentsMargins(0, 8, 0, 8);
+    auto *rowsHost = new QWidget;
+    auto *rows = new QVBoxLayout(rowsHost);
+    rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     // Fixed texts: only their lengths show through the redaction.
     for (int i = 0; i < 16; ++i) {
         const bool turn = i % 5 == 0;
-        auto *row = new QWidget(m_card);
+        auto *row = new QWidget(rowsHost);
         row->setFixedHeight(turn ? 38 : 30);
         auto *line = new QHBoxLayout(row);
         line->setContentsMargins(16, 0, 16, 0);
@@ -47,6 +52,7 @@ TimelineSkeleton::TimelineSkeleton(QWidget *parent) : QWidget(parent)
         rows->addWidget(row);
     }
     rows->addStretch(1);
+    cardLayout->addWidget(new SkeletonClip(rowsHost, m_card));
 }
 
 void TimelineSkeleton::paintEvent(QPaintEvent *)

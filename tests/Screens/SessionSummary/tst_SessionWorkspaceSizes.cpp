@@ -4,10 +4,12 @@
 #include "Screens/SessionWorkspace/SessionWorkspaceView.h"
 #include "Screens/Timeline/SessionTimelineView.h"
 #include "Screens/Timeline/TimelineCategoryChips.h"
+#include "Screens/Timeline/TimelineItemDelegate.h"
 #include "Platform/UrlOpener.h"
 #include "Services/NetworkService.h"
 #include "Stores/MacStoreRegistry.h"
 #include "Stores/Timeline/SessionTimelineStore.h"
+#include "Stores/Timeline/TimelineTreeModel.h"
 
 #include "HeaderWidths.h"
 #include "ScreenshotAppearance.h"
@@ -16,6 +18,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QtTest>
 
@@ -38,6 +41,26 @@ public:
 bool wholeOnScreen(const QWidget *widget)
 {
     return widget->visibleRegion().boundingRect() == widget->rect();
+}
+
+// The rows on screen whose text in the column is wider than its cell (the delegate elides it).
+QStringList cutCells(QTreeView *tree, int column)
+{
+    auto *delegate = qobject_cast<TimelineItemDelegate *>(tree->itemDelegate());
+    QStyleOptionViewItem option;
+    option.initFrom(tree->viewport());
+    option.font = tree->font();
+    option.fontMetrics = tree->fontMetrics();
+    QStringList cut;
+    for (QModelIndex row = tree->indexAt(QPoint(1, 1)); row.isValid(); row = tree->indexBelow(row)) {
+        const QModelIndex cell = row.siblingAtColumn(column);
+        const QRect rect = tree->visualRect(cell);
+        if (rect.top() >= tree->viewport()->height())
+            break;
+        if (delegate->textWidth(option, cell) > rect.width())
+            cut.append(cell.data().toString());
+    }
+    return cut;
 }
 
 } // namespace
@@ -73,13 +96,15 @@ private Q_SLOTS:
     void nothingCut_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("default") << QSize(1180, 775);
-        QTest::newRow("minimum") << QSize(720, 455);
+        QTest::addColumn<bool>("inspectorBeside");
+        QTest::newRow("default") << QSize(1180, 775) << true;
+        QTest::newRow("minimum") << QSize(720, 455) << false;
     }
 
     void nothingCut()
     {
         QFETCH(QSize, size);
+        QFETCH(bool, inspectorBeside);
         m_view = std::make_unique<SessionWorkspaceView>(*m_registry, kSessionId, SessionTab::summary, std::nullopt,
                                                         context());
         m_view->resize(size);
@@ -87,7 +112,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
         SessionWorkspaceContent *content = m_view->content();
         QTRY_VERIFY_WITH_TIMEOUT(content->session(), 10000);
-        QCOMPARE(m_view->width(), size.width());
+        QCOMPARE(m_view->size(), size);
+        // The window (the menu bar above this) reaches its least size: the summary page scrolls
+        // instead of asking for its cards' height (517 points held it above 480).
+        QVERIFY2(m_view->minimumSizeHint().height() <= size.height(),
+                 qPrintable(QString::number(m_view->minimumSizeHint().height())));
 
         auto *strip = content->findChild<SessionHeaderStrip *>();
         QVERIFY(strip);
@@ -112,8 +141,29 @@ private Q_SLOTS:
         // skeleton held the timeline with its inspector at 928 points.
         QVERIFY2(content->minimumSizeHint().width() <= size.width(),
                  qPrintable(QString::number(content->minimumSizeHint().width())));
-        QHeaderView *header = timeline->tree()->header();
+        QVERIFY2(m_view->minimumSizeHint().height() <= size.height(),
+                 qPrintable(QString::number(m_view->minimumSizeHint().height())));
+        // Beside the timeline's columns the inspector steps aside where there is no room for it,
+        // and stays chosen for when there is.
+        QVERIFY(content->isInspectorPresented());
+        QCOMPARE(content->inspectorColumn()->isVisible(), inspectorBeside);
+
+        QTreeView *tree = timeline->tree();
+        QHeaderView *header = tree->header();
         QCOMPARE(header->length(), shownSectionsWidth(header));
+        QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+        // The columns keep their own widths; the summary takes the rest.
+        const std::vector<std::pair<int, int>> widths{{TimelineTreeModel::Time, 118}, {TimelineTreeModel::Event, 150},
+                                                      {TimelineTreeModel::Duration, 70}, {TimelineTreeModel::Tokens, 70},
+                                                      {TimelineTreeModel::Cost, 70}, {TimelineTreeModel::Status, 48}};
+        for (const auto &[column, width] : widths)
+            QCOMPARE(header->sectionSize(column), width);
+        QVERIFY(header->sectionSize(TimelineTreeModel::Summary) >= 160);
+        for (int column : {int(TimelineTreeModel::Time), int(TimelineTreeModel::Event), int(TimelineTreeModel::Duration),
+                           int(TimelineTreeModel::Tokens), int(TimelineTreeModel::Cost)}) {
+            const QStringList cut = cutCells(tree, column);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+        }
         QVERIFY(Screenshots::saveLightAndDark(m_view.get(), name + QStringLiteral("-timeline")));
     }
 
