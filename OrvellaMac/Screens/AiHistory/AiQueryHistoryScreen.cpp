@@ -298,16 +298,6 @@ QWidget *AiQueryHistoryScreen::inspectorContent() const
     return m_split->inspector();
 }
 
-bool AiQueryHistoryScreen::isInspectorPresented() const
-{
-    return m_split->isInspectorPresented();
-}
-
-void AiQueryHistoryScreen::setInspectorPresented(bool presented)
-{
-    m_split->setInspectorPresented(presented);
-}
-
 void AiQueryHistoryScreen::syncInspector()
 {
     const std::vector<AiQueryHistoryRow> rows = selectedRows();
@@ -433,11 +423,11 @@ bool AiQueryHistoryScreen::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (key->key() == Qt::Key_Space) {
-            setInspectorPresented(!isInspectorPresented());
+            m_split->toggleInspector();
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
-            setInspectorPresented(false);
+            m_split->setInspectorPresented(false);
             return true;
         }
     }

@@ -65,8 +65,6 @@ public:
     QMenu *contextMenu(const std::vector<AiQueryHistoryRow> &rows, QWidget *parent);
     void copySelection() const;
     std::optional<QUrl> webURL(qint64 id) const;
-    bool isInspectorPresented() const;
-    void setInspectorPresented(bool presented);
     // The answer of a query, fetched first when it is not loaded; nothing when it is empty.
     QCoro::Task<> copyAnswer(qint64 id);
 

@@ -10,6 +10,7 @@
 #include "Platform/ResourceUsagePreference.h"
 #include "Services/NetworkService.h"
 #include "UI/InspectorPlaceholder.h"
+#include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
@@ -328,10 +329,11 @@ void tst_AiQueryHistoryScreen::selectionInspectorAndCopies()
     QCOMPARE(QApplication::clipboard()->text(), rows[0].query + QLatin1Char('\n') + rows[1].query);
 
     QTest::keyClick(m_screen->tableView(), Qt::Key_Space);
-    QVERIFY(!m_screen->isInspectorPresented());
+    QVERIFY(!m_screen->splitView()->isInspectorPresented());
     QTest::keyClick(m_screen->tableView(), Qt::Key_Space);
+    QVERIFY(m_screen->splitView()->isInspectorPresented());
     QTest::keyClick(m_screen->tableView(), Qt::Key_Escape);
-    QVERIFY(!m_screen->isInspectorPresented());
+    QVERIFY(!m_screen->splitView()->isInspectorPresented());
     QVERIFY(!SceneStorage(m_defaults->defaults(), QStringLiteral("main"))
                  .layoutFlag(QStringLiteral("aiQueryHistory.inspector"), true));
 }
