@@ -183,7 +183,9 @@ QWidget *SessionTimelineView::buildHeader()
     m_search->setMaximumWidth(240);
     m_search->setText(m_state.search());
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) { m_state.setSearch(text); });
-    row->addWidget(m_search);
+    // Room to spare goes to the field as much as to the chips: its placeholder is longer in
+    // some languages than the field's own width.
+    row->addWidget(m_search, 1);
 
     m_viewOptions = new QToolButton(header);
     m_viewOptions->setObjectName(QStringLiteral("timelineViewOptions"));

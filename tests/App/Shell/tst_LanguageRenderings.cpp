@@ -487,9 +487,6 @@ void tst_LanguageRenderings::nothingCut()
     QTRY_VERIFY2(showsTextIn(window, scripts), "nothing shown is in the language");
     QVERIFY(Screenshots::saveLightAndDark(window, name));
     const QStringList cut = cutTexts(window);
-    // The timeline's filter field takes none of the header row's spare room, so the Japanese
-    // placeholder is elided; its layout is being reworked at the moment.
-    QEXPECT_FAIL("ja session-timeline", "the filter field is narrower than its Japanese placeholder", Continue);
     QVERIFY2(cut.isEmpty(), qPrintable(QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
 }
 
