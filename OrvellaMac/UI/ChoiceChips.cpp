@@ -106,6 +106,15 @@ QVariant ChoiceChips::agentId(std::optional<AgentBrand> brand)
     return brand ? QVariant(AgentBrands::displayName(*brand)) : QVariant(QString());
 }
 
+std::optional<AgentBrand> ChoiceChips::agentOf(const QVariant &id)
+{
+    for (AgentBrand brand : {AgentBrand::claude, AgentBrand::codex}) {
+        if (id == agentId(brand))
+            return brand;
+    }
+    return std::nullopt;
+}
+
 ChoiceChips *ChoiceChips::agentChips(QWidget *parent)
 {
     const QPalette palette = parent ? parent->palette() : QPalette();

@@ -57,6 +57,8 @@ public:
     // The agent row: "All" (no brand), "Claude Code", "Codex".
     static ChoiceChips *agentChips(QWidget *parent = nullptr);
     static QVariant agentId(std::optional<AgentBrand> brand);
+    // The brand of an agent chip's id; none for "All" and for an id of no agent chip.
+    static std::optional<AgentBrand> agentOf(const QVariant &id);
 
 Q_SIGNALS:
     // Emitted on every press, also for the chip that was already on.

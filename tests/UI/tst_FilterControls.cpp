@@ -45,6 +45,24 @@ private Q_SLOTS:
             QVERIFY(!chips->chip(i)->isOn());
     }
 
+    void agentOfReadsAChipsId_data()
+    {
+        QTest::addColumn<QVariant>("id");
+        QTest::addColumn<std::optional<AgentBrand>>("brand");
+        QTest::newRow("All") << ChoiceChips::agentId(std::nullopt) << std::optional<AgentBrand>();
+        QTest::newRow("Claude Code") << ChoiceChips::agentId(AgentBrand::claude) << std::optional(AgentBrand::claude);
+        QTest::newRow("Codex") << ChoiceChips::agentId(AgentBrand::codex) << std::optional(AgentBrand::codex);
+        QTest::newRow("no such agent") << QVariant(QStringLiteral("Gemini")) << std::optional<AgentBrand>();
+        QTest::newRow("nothing") << QVariant() << std::optional<AgentBrand>();
+    }
+
+    void agentOfReadsAChipsId()
+    {
+        QFETCH(QVariant, id);
+        QFETCH(std::optional<AgentBrand>, brand);
+        QCOMPARE(ChoiceChips::agentOf(id), brand);
+    }
+
     void filterMenuCountsAndClears()
     {
         FilterMenu menu(QStringLiteral("Hosts"), QStringLiteral("desktopcomputer"),

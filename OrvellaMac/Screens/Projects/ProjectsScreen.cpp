@@ -137,11 +137,7 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     layout->addWidget(m_split, 1);
 
     connect(m_chips, &ChoiceChips::selectionWritten, this, [this](const QVariant &selection) {
-        std::optional<AgentBrand> agent;
-        if (selection == ChoiceChips::agentId(AgentBrand::claude))
-            agent = AgentBrand::claude;
-        else if (selection == ChoiceChips::agentId(AgentBrand::codex))
-            agent = AgentBrand::codex;
+        const std::optional<AgentBrand> agent = ChoiceChips::agentOf(selection);
         m_chips->setSelection(selection);
         QPointer<ProjectsStore> store(&m_store);
         startDetached([store, agent]() -> QCoro::Task<> {

@@ -115,11 +115,7 @@ SessionsScreenContent::SessionsScreenContent(SessionsStore &store, MacRouter &ro
     layout->addWidget(m_table, 1);
 
     connect(m_chips, &ChoiceChips::selectionWritten, this, [this](const QVariant &selection) {
-        std::optional<AgentBrand> scope;
-        if (selection == ChoiceChips::agentId(AgentBrand::claude))
-            scope = AgentBrand::claude;
-        else if (selection == ChoiceChips::agentId(AgentBrand::codex))
-            scope = AgentBrand::codex;
+        const std::optional<AgentBrand> scope = ChoiceChips::agentOf(selection);
         m_chips->setSelection(selection);
         if (scope == m_scope)
             return;
