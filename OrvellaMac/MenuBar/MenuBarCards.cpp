@@ -113,7 +113,7 @@ MenuBarSessionsCard::MenuBarSessionsCard(const std::vector<RecentSessionSummary>
         line->addWidget(icon);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(1);
-        texts->addWidget(elided(session.title, row, QStringLiteral("sessionTitle")));
+        texts->addWidget(elided(session.displayTitle(), row, QStringLiteral("sessionTitle")));
         texts->addWidget(secondary(elided(MenuBarTexts::sessionSubtitle(session, now), row, QStringLiteral("sessionSubtitle"))));
         line->addLayout(texts, 1);
         line->addSpacing(4);
@@ -126,7 +126,7 @@ MenuBarSessionsCard::MenuBarSessionsCard(const std::vector<RecentSessionSummary>
         tokens->setAlignment(Qt::AlignRight);
         figures->addWidget(tokens);
         line->addLayout(figures);
-        row->setAccessibleName(session.title);
+        row->setAccessibleName(session.displayTitle());
 
         const QString id = session.sessionId;
         connect(row, &QAbstractButton::clicked, this, [onOpen, id] {

@@ -297,7 +297,7 @@ QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
         grid->addRow(label, text, copy);
     };
     addRow(tr("URL"), webhook.url, webhook.url, true);
-    addRow(tr("Event"), webhook.eventName, webhook.eventName, false);
+    addRow(tr("Event"), webhook.eventName(), webhook.eventName(), false);
     addRow(tr("Timeout"), webhookTimeoutText(webhook.timeoutSeconds, true), QString::number(webhook.timeoutSeconds), false);
     addRow(tr("Retries"), QLocale().toString(webhook.retryCount), QString::number(webhook.retryCount), false);
     if (!webhook.headers.isEmpty()) {

@@ -61,7 +61,7 @@ std::vector<TableColumn<WebhookItem>> WebhooksTableModel::columns(const Webhooks
              return role == StyledCell::ToneRole ? StyledCell::toneValue(webhook.isActive ? Tone::Primary : Tone::Secondary) : QVariant();
          }},
         {QStringLiteral("event"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Event"),
-         [](const Webhook &webhook) { return QVariant(webhook.eventName); }, {}, {}, {},
+         [](const Webhook &webhook) { return QVariant(webhook.eventName()); }, {}, {}, {},
          [](const Webhook &, int role) { return role == StyledCell::ToneRole ? StyledCell::toneValue(Tone::Secondary) : QVariant(); }},
         {QStringLiteral("url"), QT_TRANSLATE_NOOP("WebhooksTableModel", "URL"),
          [](const Webhook &webhook) { return QVariant(webhook.url); }, {}, {},

@@ -30,8 +30,8 @@ std::vector<TableColumn<RecentSessionSummary>> RecentSessionsTableModel::columns
     constexpr Qt::Alignment numeric = Qt::AlignRight | Qt::AlignVCenter;
     return {
         {QStringLiteral("session"), QT_TRANSLATE_NOOP("RecentSessionsTableModel", "Session"), {}, {}, {},
-         [](const Row &row) { return QVariant(row.title); },
-         drawn([](const Row &row) { return cell(AgentCell{row.agent, row.title}); })},
+         [](const Row &row) { return QVariant(row.displayTitle()); },
+         drawn([](const Row &row) { return cell(AgentCell{row.agent, row.displayTitle()}); })},
         {QStringLiteral("project"), QT_TRANSLATE_NOOP("RecentSessionsTableModel", "Project"),
          [](const Row &row) { return QVariant(row.projectName.value_or(QStringLiteral("—"))); }, {}, {}, {},
          [](const Row &row, int role) {

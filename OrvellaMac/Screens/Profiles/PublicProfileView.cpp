@@ -18,6 +18,7 @@
 #include "UI/Palette.h"
 #include "UI/UserAvatarView.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -219,9 +220,7 @@ PublicProfileView::PublicProfileView(PublicProfileStore &store, Layout layout, P
 {
     setObjectName(QStringLiteral("publicProfileView"));
     m_stack = new QStackedLayout(this);
-    m_private = new ContentUnavailableView(
-        tr("Private Profile"), QStringLiteral("lock"),
-        tr("@%1 keeps their profile private.").arg(m_store.login()), this);
+    m_private = new ContentUnavailableView(QString(), QStringLiteral("lock"), QString(), this);
     m_private->setObjectName(QStringLiteral("privateProfileState"));
     m_contentHost = new QWidget(this);
     m_contentLayout = new QVBoxLayout(m_contentHost);
@@ -238,7 +237,29 @@ PublicProfileView::PublicProfileView(PublicProfileStore &store, Layout layout, P
     m_stack->addWidget(m_private);
     connect(&m_store.resource(), &LoadableResourceBase::stateChanged, this, &PublicProfileView::sync);
     connect(&m_store.resource(), &LoadableResourceBase::loadErrorChanged, this, &PublicProfileView::sync);
+    retranslateUi();
     sync();
+}
+
+void PublicProfileView::retranslateUi()
+{
+    m_private->setTitle(tr("Private Profile"));
+    m_private->setDescriptionText(tr("@%1 keeps their profile private.").arg(m_store.login()));
+}
+
+void PublicProfileView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || m_retranslationQueued)
+        return;
+    // The profile's texts are written as its content is built: built again, once per swap of
+    // translators, from the event loop.
+    m_retranslationQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_retranslationQueued = false;
+        retranslateUi();
+        rebuildContent();
+    }, Qt::QueuedConnection);
 }
 
 bool PublicProfileView::showsPrivateState() const

@@ -42,10 +42,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void sync();
     void rebuildContent();
+    void retranslateUi();
 
     PublicProfileStore &m_store;
     Layout m_layout;
@@ -56,6 +58,7 @@ private:
     QWidget *m_contentHost;
     QVBoxLayout *m_contentLayout;
     QPointer<QWidget> m_content;
+    bool m_retranslationQueued = false;
 };
 
 // The loaded profile: header (sheet only), statistics strip, "Top Commands", "Daily Activity"

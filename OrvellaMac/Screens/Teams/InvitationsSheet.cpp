@@ -67,16 +67,16 @@ InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::funct
     footer->addWidget(m_done);
     layout->addLayout(footer);
 
+    connect(&m_store->invitations(), &LoadableResourceBase::stateChanged, this, &InvitationsSheet::rebuild);
     keepTranslated([this, heading] {
         setWindowTitle(tr("Team Invitations"));
         heading->setText(windowTitle());
         m_done->setText(tr("Done"));
         m_empty->setTitle(tr("No Pending Invitations"));
         m_empty->setDescriptionText(tr("When someone invites you to a team, it shows up here."));
+        // The rows word their invitations as they are built.
+        rebuild();
     });
-
-    connect(&m_store->invitations(), &LoadableResourceBase::stateChanged, this, &InvitationsSheet::rebuild);
-    rebuild();
 }
 
 int InvitationsSheet::rowCount() const

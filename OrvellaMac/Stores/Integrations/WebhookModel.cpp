@@ -71,13 +71,18 @@ QString webhookEventName(const EnumValue<WebhookEventType> &eventType)
     return eventType.rawValue();
 }
 
+QString WebhookItem::eventName() const
+{
+    return webhookEventName(EnumValue<WebhookEventType>(eventType));
+}
+
 WebhookItem WebhookItem::fromJson(const QJsonObject &object)
 {
     const ListedWebhook webhook(object);
     return WebhookItem{webhook.id(),
                        webhook.name(),
                        webhook.description(),
-                       webhookEventName(webhook.eventType()),
+                       webhook.eventType().rawValue(),
                        webhook.url(),
                        webhook.active(),
                        webhook.verified(),

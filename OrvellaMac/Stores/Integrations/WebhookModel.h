@@ -20,7 +20,7 @@ struct WebhookItem
     qint64 id = 0;
     QString name;
     QString description;
-    QString eventName;          // display name of a known event, else the raw value
+    QString eventType;          // the service's event type, as it names it
     QString url;
     bool isActive = false;
     bool isVerified = false;
@@ -31,6 +31,9 @@ struct WebhookItem
     QDateTime updatedAt;
 
     friend bool operator==(const WebhookItem &, const WebhookItem &) = default;
+
+    // The display name of a known event in the interface's language, else the raw value.
+    QString eventName() const;
 
     // From a webhook object of FetchUserWebhooks or FetchWebhookDetail; its dates are seconds.
     static WebhookItem fromJson(const QJsonObject &object);

@@ -51,6 +51,11 @@ QString RecentSessionSummary::titleFor(const std::optional<QString> &summaryTitl
     return tr("Session");
 }
 
+QString RecentSessionSummary::displayTitle() const
+{
+    return title.isEmpty() ? titleFor(std::nullopt, agent, terminalType) : title;
+}
+
 std::optional<QString> RecentSessionSummary::projectNameFor(const std::optional<QString> &pwd)
 {
     if (!pwd)
@@ -70,7 +75,11 @@ RecentSessionSummary RecentSessionSummary::fromEdge(const Edge &edge)
     summary.sessionId = edge.sessionId();
     summary.agent = recentAgent(edge);
     const auto summaryObject = edge.summary();
-    summary.title = titleFor(summaryObject ? summaryObject->title() : std::nullopt, summary.agent, edge.terminalType());
+    summary.terminalType = edge.terminalType();
+    const std::optional<QString> serviceTitle = summaryObject ? summaryObject->title() : std::nullopt;
+    // Only the service's own title is kept: a fallback is worded when shown.
+    if (serviceTitle && !serviceTitle->trimmed().isEmpty())
+        summary.title = titleFor(serviceTitle, summary.agent, summary.terminalType);
     summary.projectName = projectNameFor(edge.pwd());
     summary.startTime = parseISO8601Date(edge.startTime());
     summary.costUsd = edge.totalCost();

@@ -19,7 +19,9 @@ public:
     using Edge = OrvellaAPI::FetchMenuBarSessionsQuery::Data::FetchUser::AiCodeOtel::Sessions::Edge;
 
     QString sessionId;
+    // The service's summary title, cleaned as titleFor() does; empty when it gave none.
     QString title;
+    std::optional<QString> terminalType;
     std::optional<QString> projectName;
     std::optional<QDateTime> startTime; // none when the service's text does not parse
     std::optional<AgentBrand> agent;
@@ -27,6 +29,10 @@ public:
     qint64 tokens = 0;
 
     static RecentSessionSummary fromEdge(const Edge &edge);
+
+    // The title to show: the summary's, else a fallback named in the interface's language at
+    // the time it is asked.
+    QString displayTitle() const;
 
     // The summary title trimmed, line feeds as spaces, cut to 60 characters with "…"; a blank
     // one gives the agent's "… session", else the terminal's, else "Session".

@@ -159,7 +159,7 @@ private Q_SLOTS:
         const QJsonObject object{{"id", 3},          {"eventType", "session_started"}, {"active", true},
                                  {"createdAt", 1767225600.0}, {"updatedAt", 1767225660.0}};
         const WebhookItem item = WebhookItem::fromJson(object);
-        QCOMPARE(item.eventName, QStringLiteral("session_started"));
+        QCOMPARE(item.eventName(), QStringLiteral("session_started"));
         QCOMPARE(item.createdAt.toSecsSinceEpoch(), 1767225600);
         QCOMPARE(webhookEventName(WebhookEventType::anthropicUsageReset), QStringLiteral("Anthropic Usage Reset"));
     }

@@ -8,6 +8,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include "PseudoTranslator.h"
+
 #include <QTest>
 
 using SessionsEdge = OrvellaAPI::FetchCodingAgentSessionsQuery::Data::FetchUser::AiCodeOtel::SessionSearch::Edge;
@@ -302,7 +304,12 @@ void tst_SessionData::recentSummary()
         "modelsUsed": ["llama", "gpt-5"], "summary": null})")));
     // An unknown client type is not matched against brand names; the models decide.
     QCOMPARE(recent.agent, AgentBrand::codex);
-    QCOMPARE(recent.title, QStringLiteral("Codex session"));
+    QCOMPARE(recent.displayTitle(), QStringLiteral("Codex session"));
+    // The fallback is worded when shown, so a list loaded before a change of language follows it.
+    PseudoTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QVERIFY(PseudoTranslator::isWrapped(recent.displayTitle()));
+    QCoreApplication::removeTranslator(&translator);
     QCOMPARE(recent.tokens, 1234);
     QCOMPARE(recent.projectName, QStringLiteral("app"));
     QCOMPARE(recent.startTime, QDateTime(QDate(2026, 12, 13), QTime(16, 4, 12), Qt::UTC));
