@@ -48,17 +48,11 @@ void ShareMenu::setExtraActions(const QList<QAction *> &actions)
 void ShareMenu::rebuild()
 {
     m_menu->clear();
-    QAction *copy = m_menu->addAction(tr("Copy Link"));
-    copy->setObjectName(QStringLiteral("copyLinkItem"));
     if (m_url) {
-        const QUrl url = *m_url;
-        connect(copy, &QAction::triggered, this, [url] {
-            QGuiApplication::clipboard()->setText(url.toString(QUrl::FullyEncoded));
-        });
-        QAction *open = m_menu->addAction(tr("Open on %1").arg(m_siteHost));
-        open->setObjectName(QStringLiteral("openOnWebItem"));
-        connect(open, &QAction::triggered, this, [this, url] { m_opener.openUrl(url); });
+        addLinkItems(m_menu, *m_url, &m_opener, m_siteHost);
     } else {
+        QAction *copy = m_menu->addAction(tr("Copy Link"));
+        copy->setObjectName(QStringLiteral("copyLinkItem"));
         copy->setEnabled(false);
     }
     if (!m_extra.isEmpty()) {
@@ -68,6 +62,19 @@ void ShareMenu::rebuild()
                 m_menu->addAction(action);
         }
     }
+}
+
+void ShareMenu::addLinkItems(QMenu *menu, const QUrl &url, UrlOpener *opener, const QString &siteHost)
+{
+    QAction *copy = menu->addAction(tr("Copy Link"));
+    copy->setObjectName(QStringLiteral("copyLinkItem"));
+    connect(copy, &QAction::triggered, menu, [url] { QGuiApplication::clipboard()->setText(url.toString(QUrl::FullyEncoded)); });
+    QAction *open = menu->addAction(tr("Open on %1").arg(siteHost));
+    open->setObjectName(QStringLiteral("openOnWebItem"));
+    connect(open, &QAction::triggered, menu, [opener, url] {
+        if (opener)
+            opener->openUrl(url);
+    });
 }
 
 void ShareMenu::publish()

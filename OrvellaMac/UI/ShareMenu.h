@@ -27,6 +27,10 @@ public:
 
     QMenu *shareMenu() const { return m_menu; }
 
+    // "Copy Link" and "Open on <host>" for `url`, as this menu offers them, added to any menu
+    // (a table row's, for one). A null `opener` leaves the page unopened.
+    static void addLinkItems(QMenu *menu, const QUrl &url, UrlOpener *opener, const QString &siteHost);
+
 protected:
     bool event(QEvent *event) override;
 

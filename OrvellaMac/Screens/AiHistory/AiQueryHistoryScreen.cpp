@@ -20,6 +20,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
+#include "UI/ShareMenu.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -391,12 +392,7 @@ QMenu *AiQueryHistoryScreen::contextMenu(const std::vector<AiQueryHistoryRow> &r
     });
     if (const auto url = webURL(row.id)) {
         menu->addSeparator();
-        menu->addAction(tr("Copy Link"), this, [url] { copyStringToPasteboard(url->toString()); });
-        UrlOpener *opener = m_context.opener;
-        menu->addAction(tr("Open on %1").arg(m_context.siteHost), this, [opener, url] {
-            if (opener)
-                opener->openUrl(*url);
-        });
+        ShareMenu::addLinkItems(menu, *url, m_context.opener, m_context.siteHost);
     }
     return menu;
 }

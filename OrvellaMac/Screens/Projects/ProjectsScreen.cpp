@@ -23,6 +23,7 @@
 #include "UI/ScreenHeader.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
+#include "UI/ShareMenu.h"
 
 #include <QCollator>
 #include <QHeaderView>
@@ -394,12 +395,7 @@ QMenu *ProjectsScreenContent::contextMenu(const ProjectEdgeData &project, QWidge
         });
     if (const auto url = webURL(project)) {
         menu->addSeparator();
-        menu->addAction(tr("Copy Link"), this, [url] { copyStringToPasteboard(url->toString()); });
-        UrlOpener *opener = m_context.opener;
-        menu->addAction(tr("Open on %1").arg(m_context.siteHost), this, [opener, url] {
-            if (opener)
-                opener->openUrl(*url);
-        });
+        ShareMenu::addLinkItems(menu, *url, m_context.opener, m_context.siteHost);
     }
     return menu;
 }
