@@ -1,5 +1,6 @@
 #include "Formatters.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -9,6 +10,12 @@
 #include <cstdlib>
 
 namespace {
+
+// Words of the formatters, in the translation context "Formatters".
+struct FormattersText
+{
+    Q_DECLARE_TR_FUNCTIONS(Formatters)
+};
 
 quint64 magnitude(qint64 n)
 {
@@ -224,13 +231,10 @@ QString formatGroupedInteger(qint64 n, const QLocale &locale)
 
 QString formatHourLabel(qint64 hour)
 {
-    if (hour == 0)
-        return QStringLiteral("12 AM");
-    if (hour == 12)
-        return QStringLiteral("12 PM");
-    if (hour > 12)
-        return QString::number(hour - 12) + QStringLiteral(" PM");
-    return QString::number(hour) + QStringLiteral(" AM");
+    // On a 12-hour clock, as the charts' hour axis reads; each language places its own words.
+    const qint64 onClock = hour % 12 == 0 ? 12 : hour % 12;
+    return hour < 12 ? FormattersText::tr("%1 AM", "hour of the day").arg(onClock)
+                     : FormattersText::tr("%1 PM", "hour of the day").arg(onClock);
 }
 
 QString abbreviateHomePath(const QString &path)

@@ -197,65 +197,62 @@ struct CatalogueEntry
     AgentEventSpec spec;
 };
 
-#define TR(text) QT_TRANSLATE_NOOP("Timeline", text)
-
 // The partial tables in merge order: prompts, tools, API, errors, system, more system. On a
 // kind listed twice the first entry would win; each kind is listed once.
 constexpr CatalogueEntry catalogueEntries[]{
     // Prompts.
-    {K::UserPrompt, {C::Prompts, "text.bubble.fill"_L1, T::Blue, TR("Prompt"), userPromptRows, summarizePrompt}},
-    {K::InjectedPrompt, {C::System, "text.bubble"_L1, T::Gray, TR("System message"), {}, summarizeInjectedPrompt}},
-    {K::AssistantResponse, {C::Prompts, "sparkles"_L1, T::Purple, TR("Response"), {}, summarizeResponse}},
-    {K::AgentResponse, {C::Prompts, "sparkles"_L1, T::Purple, TR("Agent response"), agentResponseRows, summarizeResponse}},
+    {K::UserPrompt, {C::Prompts, "text.bubble.fill"_L1, T::Blue, QT_TRANSLATE_NOOP("Timeline", "Prompt"), userPromptRows, summarizePrompt}},
+    {K::InjectedPrompt, {C::System, "text.bubble"_L1, T::Gray, QT_TRANSLATE_NOOP("Timeline", "System message"), {}, summarizeInjectedPrompt}},
+    {K::AssistantResponse, {C::Prompts, "sparkles"_L1, T::Purple, QT_TRANSLATE_NOOP("Timeline", "Response"), {}, summarizeResponse}},
+    {K::AgentResponse, {C::Prompts, "sparkles"_L1, T::Purple, QT_TRANSLATE_NOOP("Timeline", "Agent response"), agentResponseRows, summarizeResponse}},
     // Tools.
-    {K::ToolResult, {C::Tools, "wrench.and.screwdriver.fill"_L1, T::Green, TR("Tool result"), toolResultRows, summarizeToolResult}},
-    {K::ToolDecision, {C::Tools, "checkmark.shield.fill"_L1, T::Orange, TR("Tool decision"), toolDecisionRows, summarizeToolDecision}},
-    {K::SandboxOutcome, {C::Tools, "shield.lefthalf.filled"_L1, T::Teal, TR("Sandbox"), sandboxOutcomeRows, summarizeSandboxOutcome}},
-    {K::ExecCommand, {C::Tools, "terminal.fill"_L1, T::Orange, TR("Command"), {}, summarizeToolResult}},
-    {K::SkillActivated, {C::Tools, "wand.and.stars"_L1, T::Indigo, TR("Skill"), skillActivatedRows}},
-    {K::SkillInvocation, {C::Tools, "wand.and.stars"_L1, T::Indigo, TR("Skill"), skillInvocationRows}},
-    {K::AtMention, {C::Tools, "at"_L1, T::Cyan, TR("Mention"), atMentionRows}},
-    {K::SubagentCompleted, {C::Tools, "person.2.fill"_L1, T::Indigo, TR("Subagent"), subagentRows, summarizeSubagent}},
-    {K::GuardianAssessment, {C::Tools, "checkmark.seal.fill"_L1, T::Orange, TR("Guardian review"), guardianRows}},
+    {K::ToolResult, {C::Tools, "wrench.and.screwdriver.fill"_L1, T::Green, QT_TRANSLATE_NOOP("Timeline", "Tool result"), toolResultRows, summarizeToolResult}},
+    {K::ToolDecision, {C::Tools, "checkmark.shield.fill"_L1, T::Orange, QT_TRANSLATE_NOOP("Timeline", "Tool decision"), toolDecisionRows, summarizeToolDecision}},
+    {K::SandboxOutcome, {C::Tools, "shield.lefthalf.filled"_L1, T::Teal, QT_TRANSLATE_NOOP("Timeline", "Sandbox"), sandboxOutcomeRows, summarizeSandboxOutcome}},
+    {K::ExecCommand, {C::Tools, "terminal.fill"_L1, T::Orange, QT_TRANSLATE_NOOP("Timeline", "Command"), {}, summarizeToolResult}},
+    {K::SkillActivated, {C::Tools, "wand.and.stars"_L1, T::Indigo, QT_TRANSLATE_NOOP("Timeline", "Skill"), skillActivatedRows}},
+    {K::SkillInvocation, {C::Tools, "wand.and.stars"_L1, T::Indigo, QT_TRANSLATE_NOOP("Timeline", "Skill"), skillInvocationRows}},
+    {K::AtMention, {C::Tools, "at"_L1, T::Cyan, QT_TRANSLATE_NOOP("Timeline", "Mention"), atMentionRows}},
+    {K::SubagentCompleted, {C::Tools, "person.2.fill"_L1, T::Indigo, QT_TRANSLATE_NOOP("Timeline", "Subagent"), subagentRows, summarizeSubagent}},
+    {K::GuardianAssessment, {C::Tools, "checkmark.seal.fill"_L1, T::Orange, QT_TRANSLATE_NOOP("Timeline", "Guardian review"), guardianRows}},
     // API.
-    {K::ApiRequest, {C::Api, "bolt.fill"_L1, T::Purple, TR("API request"), apiRequestRows, summarizeApiRequest}},
-    {K::SseEvent, {C::Api, "antenna.radiowaves.left.and.right"_L1, T::Purple, TR("Model response"), sseEventRows, summarizeApiRequest}},
-    {K::WebsocketRequest, {C::Api, "bolt.horizontal.fill"_L1, T::Indigo, TR("WebSocket request"), {}, summarizeWebSocketEvent}},
-    {K::WebsocketEvent, {C::Api, "arrow.down.circle"_L1, T::Indigo, TR("WebSocket event"), {}, summarizeWebSocketEvent}},
-    {K::WebsocketConnect, {C::Api, "link"_L1, T::Cyan, TR("WebSocket connect"), websocketConnectRows, summarizeWebSocketEvent}},
-    {K::TurnTtft, {C::Api, "timer"_L1, T::Teal, TR("Time to first token"), {}, summarizeTurnTtft}},
-    {K::TurnCost, {C::Api, "dollarsign.circle.fill"_L1, T::Mint, TR("Turn cost"), turnCostRows, summarizeTurnCost}},
-    {K::Compaction, {C::Api, "arrow.down.right.and.arrow.up.left"_L1, T::Teal, TR("Compaction"), compactionRows, summarizeCompaction}},
+    {K::ApiRequest, {C::Api, "bolt.fill"_L1, T::Purple, QT_TRANSLATE_NOOP("Timeline", "API request"), apiRequestRows, summarizeApiRequest}},
+    {K::SseEvent, {C::Api, "antenna.radiowaves.left.and.right"_L1, T::Purple, QT_TRANSLATE_NOOP("Timeline", "Model response"), sseEventRows, summarizeApiRequest}},
+    {K::WebsocketRequest, {C::Api, "bolt.horizontal.fill"_L1, T::Indigo, QT_TRANSLATE_NOOP("Timeline", "WebSocket request"), {}, summarizeWebSocketEvent}},
+    {K::WebsocketEvent, {C::Api, "arrow.down.circle"_L1, T::Indigo, QT_TRANSLATE_NOOP("Timeline", "WebSocket event"), {}, summarizeWebSocketEvent}},
+    {K::WebsocketConnect, {C::Api, "link"_L1, T::Cyan, QT_TRANSLATE_NOOP("Timeline", "WebSocket connect"), websocketConnectRows, summarizeWebSocketEvent}},
+    {K::TurnTtft, {C::Api, "timer"_L1, T::Teal, QT_TRANSLATE_NOOP("Timeline", "Time to first token"), {}, summarizeTurnTtft}},
+    {K::TurnCost, {C::Api, "dollarsign.circle.fill"_L1, T::Mint, QT_TRANSLATE_NOOP("Timeline", "Turn cost"), turnCostRows, summarizeTurnCost}},
+    {K::Compaction, {C::Api, "arrow.down.right.and.arrow.up.left"_L1, T::Teal, QT_TRANSLATE_NOOP("Timeline", "Compaction"), compactionRows, summarizeCompaction}},
     // Errors.
-    {K::ApiError, {C::Errors, "exclamationmark.triangle.fill"_L1, T::Red, TR("API error"), {}, summarizeApiError}},
-    {K::ApiRefusal, {C::Errors, "hand.raised.fill"_L1, T::Red, TR("Refusal"), refusalRows, summarizeRefusal}},
-    {K::ApiRetriesExhausted, {C::Errors, "arrow.triangle.2.circlepath"_L1, T::Red, TR("Retries exhausted"), retriesExhaustedRows, summarizeRetriesExhausted}},
-    {K::InternalError, {C::Errors, "xmark.octagon.fill"_L1, T::Red, TR("Internal error"), internalErrorRows}},
+    {K::ApiError, {C::Errors, "exclamationmark.triangle.fill"_L1, T::Red, QT_TRANSLATE_NOOP("Timeline", "API error"), {}, summarizeApiError}},
+    {K::ApiRefusal, {C::Errors, "hand.raised.fill"_L1, T::Red, QT_TRANSLATE_NOOP("Timeline", "Refusal"), refusalRows, summarizeRefusal}},
+    {K::ApiRetriesExhausted, {C::Errors, "arrow.triangle.2.circlepath"_L1, T::Red, QT_TRANSLATE_NOOP("Timeline", "Retries exhausted"), retriesExhaustedRows, summarizeRetriesExhausted}},
+    {K::InternalError, {C::Errors, "xmark.octagon.fill"_L1, T::Red, QT_TRANSLATE_NOOP("Timeline", "Internal error"), internalErrorRows}},
     // System.
-    {K::FeedbackSurvey, {C::System, "star.bubble.fill"_L1, T::Pink, TR("Feedback survey"), feedbackSurveyRows}},
-    {K::McpServerConnection, {C::System, "server.rack"_L1, T::Teal, TR("MCP server"), mcpServerRows}},
-    {K::PermissionModeChanged, {C::System, "lock.shield.fill"_L1, T::Orange, TR("Permission mode"), permissionModeRows, summarizePermissionModeChange}},
-    {K::HookExecutionStart, {C::System, "play.circle"_L1, T::Gray, TR("Hook started"), hookStartRows}},
-    {K::HookExecutionComplete, {C::System, "checkmark.circle"_L1, T::Gray, TR("Hook finished"), hookCompleteRows, summarizeHookCompletion}},
-    {K::HookRegistered, {C::System, "plus.circle"_L1, T::Gray, TR("Hook registered"), hookRegisteredRows}},
-    {K::HookPluginMetrics, {C::System, "chart.bar.fill"_L1, T::Gray, TR("Hook plugin metrics"), hookPluginMetricsRows}},
-    {K::PluginInstalled, {C::System, "puzzlepiece.extension.fill"_L1, T::Indigo, TR("Plugin installed"), pluginInstalledRows}},
-    {K::PluginLoaded, {C::System, "puzzlepiece.extension.fill"_L1, T::Gray, TR("Plugin loaded"), pluginLoadedRows}},
-    {K::Auth, {C::System, "person.badge.key.fill"_L1, T::Blue, TR("Sign-in"), authRows}},
-    {K::RetentionSweep, {C::System, "trash.fill"_L1, T::Gray, TR("Retention sweep"), retentionSweepRows}},
-    {K::ManagedSettingsResolved, {C::System, "gearshape.2.fill"_L1, T::Gray, TR("Managed settings"), managedSettingsRows}},
+    {K::FeedbackSurvey, {C::System, "star.bubble.fill"_L1, T::Pink, QT_TRANSLATE_NOOP("Timeline", "Feedback survey"), feedbackSurveyRows}},
+    {K::McpServerConnection, {C::System, "server.rack"_L1, T::Teal, QT_TRANSLATE_NOOP("Timeline", "MCP server"), mcpServerRows}},
+    {K::PermissionModeChanged, {C::System, "lock.shield.fill"_L1, T::Orange, QT_TRANSLATE_NOOP("Timeline", "Permission mode"), permissionModeRows, summarizePermissionModeChange}},
+    {K::HookExecutionStart, {C::System, "play.circle"_L1, T::Gray, QT_TRANSLATE_NOOP("Timeline", "Hook started"), hookStartRows}},
+    {K::HookExecutionComplete, {C::System, "checkmark.circle"_L1, T::Gray, QT_TRANSLATE_NOOP("Timeline", "Hook finished"), hookCompleteRows, summarizeHookCompletion}},
+    {K::HookRegistered, {C::System, "plus.circle"_L1, T::Gray, QT_TRANSLATE_NOOP("Timeline", "Hook registered"), hookRegisteredRows}},
+    {K::HookPluginMetrics, {C::System, "chart.bar.fill"_L1, T::Gray, QT_TRANSLATE_NOOP("Timeline", "Hook plugin metrics"), hookPluginMetricsRows}},
+    {K::PluginInstalled, {C::System, "puzzlepiece.extension.fill"_L1, T::Indigo, QT_TRANSLATE_NOOP("Timeline", "Plugin installed"), pluginInstalledRows}},
+    {K::PluginLoaded, {C::System, "puzzlepiece.extension.fill"_L1, T::Gray, QT_TRANSLATE_NOOP("Timeline", "Plugin loaded"), pluginLoadedRows}},
+    {K::Auth, {C::System, "person.badge.key.fill"_L1, T::Blue, QT_TRANSLATE_NOOP("Timeline", "Sign-in"), authRows}},
+    {K::RetentionSweep, {C::System, "trash.fill"_L1, T::Gray, QT_TRANSLATE_NOOP("Timeline", "Retention sweep"), retentionSweepRows}},
+    {K::ManagedSettingsResolved, {C::System, "gearshape.2.fill"_L1, T::Gray, QT_TRANSLATE_NOOP("Timeline", "Managed settings"), managedSettingsRows}},
     // More system.
-    {K::ConversationStarts, {C::System, "play.circle.fill"_L1, T::Cyan, TR("Conversation started"), conversationStartRows, summarizeConversationStart}},
-    {K::AuthRecovery, {C::System, "key.fill"_L1, T::Orange, TR("Auth recovery"), authRecoveryRows}},
-    {K::StartupPhase, {C::System, "power"_L1, T::Gray, TR("Startup"), startupPhaseRows}},
-    {K::PluginInstallElicitationSent, {C::System, "puzzlepiece.fill"_L1, T::Indigo, TR("Plugin suggestion sent"), pluginElicitationRows}},
-    {K::PluginInstallSuggestion, {C::System, "puzzlepiece.fill"_L1, T::Indigo, TR("Plugin suggestion"), pluginSuggestionRows}},
-    {K::Other, {C::System, "circle.dashed"_L1, T::Gray, TR("Event"), {}, summarizeOtherEvent}},
+    {K::ConversationStarts, {C::System, "play.circle.fill"_L1, T::Cyan, QT_TRANSLATE_NOOP("Timeline", "Conversation started"), conversationStartRows, summarizeConversationStart}},
+    {K::AuthRecovery, {C::System, "key.fill"_L1, T::Orange, QT_TRANSLATE_NOOP("Timeline", "Auth recovery"), authRecoveryRows}},
+    {K::StartupPhase, {C::System, "power"_L1, T::Gray, QT_TRANSLATE_NOOP("Timeline", "Startup"), startupPhaseRows}},
+    {K::PluginInstallElicitationSent, {C::System, "puzzlepiece.fill"_L1, T::Indigo, QT_TRANSLATE_NOOP("Timeline", "Plugin suggestion sent"), pluginElicitationRows}},
+    {K::PluginInstallSuggestion, {C::System, "puzzlepiece.fill"_L1, T::Indigo, QT_TRANSLATE_NOOP("Timeline", "Plugin suggestion"), pluginSuggestionRows}},
+    {K::Other, {C::System, "circle.dashed"_L1, T::Gray, QT_TRANSLATE_NOOP("Timeline", "Event"), {}, summarizeOtherEvent}},
 };
 
-constexpr AgentEventSpec fallbackSpec{C::System, "circle.dashed"_L1, T::Gray, TR("Event"), {}, nullptr};
+constexpr AgentEventSpec fallbackSpec{C::System, "circle.dashed"_L1, T::Gray, QT_TRANSLATE_NOOP("Timeline", "Event"), {}, nullptr};
 
-#undef TR
 
 // The position of each kind's first entry in catalogueEntries, or -1.
 constexpr std::array<int, agentEventKindCount> catalogueIndex = [] {
