@@ -121,6 +121,17 @@ CodeBlock::CodeBlock(QString code, Language language, std::optional<int> maxHeig
     retranslateUi();
 }
 
+void CodeBlock::setCode(const QString &code)
+{
+    if (code == m_code)
+        return;
+    m_code = code;
+    // The highlighter follows the document's change by itself.
+    m_text->setPlainText(m_code);
+    m_lineCount->setText(lineCountText(lineCount()));
+    fitTextHeight();
+}
+
 qsizetype CodeBlock::lineCount() const
 {
     return codeLineCount(m_code);

@@ -23,6 +23,8 @@ public:
     CodeBlock(QString code, Language language, std::optional<int> maxHeight = std::nullopt, QWidget *parent = nullptr);
 
     QString code() const { return m_code; }
+    // Shows other code in the same block (an inspector handed the next item); the wrap choice stays.
+    void setCode(const QString &code);
     qsizetype lineCount() const;
     bool wraps() const;
     QTextEdit *textArea() const { return m_text; }

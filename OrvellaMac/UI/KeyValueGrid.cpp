@@ -34,9 +34,13 @@ KeyValueGrid::KeyValueGrid(QWidget *parent)
     m_grid->setColumnStretch(1, 1);
 }
 
-void KeyValueGrid::addRow(const QString &label, QWidget *value, const std::optional<QString> &copyText)
+QLabel *KeyValueGrid::addRow(const QString &label, QWidget *value, const std::optional<QString> &copyText)
 {
-    const int row = m_grid->rowCount();
+    return addRowAt(m_grid->rowCount(), label, value, copyText);
+}
+
+QLabel *KeyValueGrid::addRowAt(int row, const QString &label, QWidget *value, const std::optional<QString> &copyText)
+{
     auto *caption = new QLabel(label, this);
     caption->setObjectName(QStringLiteral("propertyLabel"));
     caption->setForegroundRole(QPalette::PlaceholderText);
@@ -56,18 +60,26 @@ void KeyValueGrid::addRow(const QString &label, QWidget *value, const std::optio
     m_grid->addWidget(value, row, 1, fills ? Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
     if (!copyText) {
         value->setContextMenuPolicy(Qt::NoContextMenu);
-        return;
+        return caption;
     }
     value->setContextMenuPolicy(Qt::CustomContextMenu);
-    const QString copied = *copyText;
-    connect(value, &QWidget::customContextMenuRequested, value, [value, copied](const QPoint &position) {
+    // The menu copies the text the value holds when it opens: a row updated in place copies
+    // its new value.
+    connect(value, &QWidget::customContextMenuRequested, value, [value](const QPoint &position) {
         auto *menu = new QMenu(value);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         QAction *copy = menu->addAction(tr("Copy"));
+        const QString copied = value->property("copyText").toString();
         connect(copy, &QAction::triggered, value, [copied] { QGuiApplication::clipboard()->setText(copied); });
         menu->popup(value->mapToGlobal(position));
     });
-    value->setProperty("copyText", copied);
+    setCopyText(value, *copyText);
+    return caption;
+}
+
+void KeyValueGrid::setCopyText(QWidget *value, const QString &copyText)
+{
+    value->setProperty("copyText", copyText);
 }
 
 void KeyValueGrid::addTextRow(const QString &label, const QString &value, const std::optional<QString> &copyText)

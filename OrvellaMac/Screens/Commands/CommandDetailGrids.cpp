@@ -1,5 +1,7 @@
 #include "CommandDetailGrids.h"
 
+#include "CommandDetailGrid.h"
+
 #include "Core/JsonNumber.h"
 
 #include "UI/Badges.h"
@@ -9,9 +11,8 @@
 #include "UI/TableCells.h"
 #include "UI/VisualColors.h"
 
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QTimeZone>
-#include <QVBoxLayout>
 
 namespace CommandDetailGrids {
 
@@ -41,132 +42,235 @@ QString osText(const QString &os, const QString &osVersion)
     return trimmedSpacesAndTabs(os + QLatin1Char(' ') + osVersion);
 }
 
+namespace {
+
+// Row positions: a grid made for one command and filled for the next keeps its rows in this order.
+enum ExecutionRow { Started, Ended, Duration, Shell, Terminal, Multiplexer, CliEngine, FromDaemon, Encrypted };
+enum MachineRow { Host, User, Os, CliVersion, BundleId };
+enum LocationRow { IpAddress, Place, Network, TimeZone };
+enum MetadataRow { Description, Tags, Favorite, Used, LastAccessed };
+
+template<typename Fill, typename Value>
+CommandDetailGrid *filledGrid(const char *name, Fill fill, const Value &value, QWidget *parent)
+{
+    auto *grid = new CommandDetailGrid(parent);
+    grid->setObjectName(QLatin1StringView(name));
+    fill(*grid, value);
+    return grid;
+}
+
+// A selectable, wrapping text added to a composed value after the grid made it selectable.
+QLabel *valueText(const QString &objectName)
+{
+    QLabel *text = Labels::selectable(Labels::plain(QString()));
+    text->setObjectName(objectName);
+    text->setWordWrap(true);
+    return text;
+}
+
+void setOptionalText(CommandDetailGrid &grid, int position, const QString &label, const QString &text,
+                     bool applies, bool monospaced = false)
+{
+    if (applies)
+        grid.setText(position, label, text, text, monospaced);
+    else
+        grid.hideRow(position);
+}
+
+void setYesNo(CommandDetailGrid &grid, int position, const QString &label, bool value)
+{
+    static_cast<YesNoText *>(grid.showRow(position, label, std::nullopt, [value] { return new YesNoText(value); }))
+        ->setValue(value);
+}
+
+// A value composed of several widgets, in a column (spacing 2) or a row (spacing 4).
+QBoxLayout *composedValue(QBoxLayout::Direction direction)
+{
+    auto *value = new QWidget;
+    auto *box = new QBoxLayout(direction, value);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(direction == QBoxLayout::TopToBottom ? 2 : 4);
+    return box;
+}
+
+QWidget *hostValue()
+{
+    QBoxLayout *stack = composedValue(QBoxLayout::TopToBottom);
+    stack->addWidget(valueText(QStringLiteral("hostName")));
+    return stack->parentWidget();
+}
+
+void setHostnameLine(QWidget *value, const QString &hostname, bool shown)
+{
+    auto *line = value->findChild<QLabel *>(QStringLiteral("hostnameLine"));
+    if (!line && shown) {
+        line = Labels::monospaced(valueText(QStringLiteral("hostnameLine")));
+        QFont font = line->font();
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        line->setFont(font);
+        line->setForegroundRole(QPalette::PlaceholderText);
+        value->layout()->addWidget(line);
+    }
+    if (line) {
+        line->setText(hostname);
+        line->setVisible(shown);
+    }
+}
+
+QWidget *placeValue()
+{
+    QBoxLayout *row = composedValue(QBoxLayout::LeftToRight);
+    row->addWidget(valueText(QStringLiteral("placeText")));
+    row->addStretch();
+    return row->parentWidget();
+}
+
+void setPlace(QWidget *value, const QString &place, const std::optional<QString> &countryCode)
+{
+    value->findChild<QLabel *>(QStringLiteral("placeText"))->setText(place);
+    auto *flag = value->findChild<QLabel *>(QStringLiteral("placeFlag"));
+    if (!flag && countryCode) {
+        flag = valueText(QStringLiteral("placeFlag"));
+        flag->setAccessibleName(QString());
+        static_cast<QBoxLayout *>(value->layout())->insertWidget(0, flag);
+    }
+    if (flag) {
+        flag->setText(countryCode ? countryFlagEmoji(*countryCode) : QString());
+        flag->setVisible(countryCode.has_value());
+    }
+}
+
+QWidget *tagsValue()
+{
+    QBoxLayout *row = composedValue(QBoxLayout::LeftToRight);
+    row->addStretch();
+    return row->parentWidget();
+}
+
+void setTags(QWidget *value, const QStringList &tags)
+{
+    if (value->property("tags").toStringList() == tags)
+        return;
+    value->setProperty("tags", tags);
+    qDeleteAll(value->findChildren<CapsuleBadge *>(Qt::FindDirectChildrenOnly));
+    auto *row = static_cast<QBoxLayout *>(value->layout());
+    for (qsizetype i = 0; i < tags.size(); ++i)
+        row->insertWidget(int(i), new CapsuleBadge(tags.at(i), DualColor::from(Palette::accentBlue), std::nullopt, value));
+}
+
+} // namespace
+
 KeyValueGrid *execution(const CommandDetail &command, QWidget *parent)
 {
-    auto *grid = new KeyValueGrid(parent);
-    grid->setObjectName(QStringLiteral("executionGrid"));
-    const QDateTime started = fromMilliseconds(command.time());
-    const QDateTime ended = fromMilliseconds(command.endTime());
-    grid->addRow(QObject::tr("Started"), Labels::selectable(Labels::plain(longDateTime(started))),
-                 shortDateTime(started));
-    grid->addRow(QObject::tr("Ended"), Labels::selectable(Labels::plain(longDateTime(ended))), shortDateTime(ended));
-    const QString duration = formatCommandDuration(CommandDetailValues::runTimeSeconds(command));
-    grid->addTextRow(QObject::tr("Duration"), duration, duration);
-    const QString shell = shellDisplayName(command.shell());
-    grid->addTextRow(QObject::tr("Shell"), shell, shell);
-    if (!command.terminal().isEmpty()) {
-        const QString terminal = terminalDisplayName(command.terminal());
-        grid->addTextRow(QObject::tr("Terminal"), terminal, terminal);
-    }
-    if (!command.multiplexer().isEmpty())
-        grid->addTextRow(QObject::tr("Multiplexer"), command.multiplexer(), command.multiplexer());
-    const QString engine = CommandDetailValues::cliEngineLabel(command);
-    grid->addTextRow(QObject::tr("CLI Engine"), engine, engine);
-    grid->addRow(QObject::tr("From Daemon"), new YesNoText(command.fromDaemon()));
-    grid->addRow(QObject::tr("Encrypted"), new YesNoText(command.isEncrypted()));
-    return grid;
+    return filledGrid("executionGrid", fillExecution, command, parent);
 }
 
 KeyValueGrid *machine(const CommandDetail &command, QWidget *parent)
 {
-    auto *grid = new KeyValueGrid(parent);
-    grid->setObjectName(QStringLiteral("machineGrid"));
-    const auto host = command.host();
-    auto *hostValue = new QWidget;
-    auto *hostStack = new QVBoxLayout(hostValue);
-    hostStack->setContentsMargins(0, 0, 0, 0);
-    hostStack->setSpacing(2);
-    hostStack->addWidget(Labels::selectable(Labels::plain(CommandDetailValues::hostDisplayName(command))));
-    if (!host.alias().isEmpty() && host.alias() != host.hostname()) {
-        QLabel *hostname = Labels::monospaced(Labels::selectable(Labels::plain(host.hostname())));
-        QFont font = hostname->font();
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-        hostname->setFont(font);
-        hostname->setForegroundRole(QPalette::PlaceholderText);
-        hostname->setObjectName(QStringLiteral("hostnameLine"));
-        hostStack->addWidget(hostname);
-    }
-    grid->addRow(QObject::tr("Host"), hostValue, host.hostname());
-    grid->addRow(QObject::tr("User"), Labels::monospaced(Labels::selectable(Labels::plain(command.username()))),
-                 command.username());
-    const QString os = osText(command.os(), command.osVersion());
-    grid->addTextRow(QObject::tr("OS"), os, os);
-    if (!command.cliVersion().isEmpty())
-        grid->addRow(QObject::tr("CLI Version"),
-                     Labels::monospaced(Labels::selectable(Labels::plain(command.cliVersion()))), command.cliVersion());
-    if (command.bundleId() > 0) {
-        const QString bundle = QString::asprintf("%.0f", command.bundleId());
-        grid->addRow(QObject::tr("Bundle ID"), Labels::monospaced(Labels::selectable(Labels::plain(bundle))), bundle);
-    }
-    return grid;
+    return filledGrid("machineGrid", fillMachine, command, parent);
 }
 
 KeyValueGrid *location(const CommandLocation &location, QWidget *parent)
 {
-    auto *grid = new KeyValueGrid(parent);
-    grid->setObjectName(QStringLiteral("locationGrid"));
-    grid->addRow(QObject::tr("IP Address"), Labels::monospaced(Labels::selectable(Labels::plain(location.ip))),
-                 location.ip);
-    if (const auto place = location.placeSummary()) {
-        auto *value = new QWidget;
-        auto *row = new QHBoxLayout(value);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
-        if (location.countryCode) {
-            QLabel *flag = Labels::selectable(Labels::plain(countryFlagEmoji(*location.countryCode)));
-            flag->setAccessibleName(QString());
-            row->addWidget(flag);
-        }
-        row->addWidget(Labels::selectable(Labels::plain(*place)));
-        row->addStretch();
-        grid->addRow(QObject::tr("Location"), value, *place);
-    }
-    if (location.organization)
-        grid->addTextRow(QObject::tr("Network"), *location.organization, *location.organization);
-    if (location.timeZone)
-        grid->addTextRow(QObject::tr("Time Zone"), *location.timeZone, *location.timeZone);
-    return grid;
+    return filledGrid("locationGrid", fillLocation, location, parent);
 }
 
 KeyValueGrid *metadata(const Metadata &metadata, QWidget *parent)
 {
-    auto *grid = new KeyValueGrid(parent);
-    grid->setObjectName(QStringLiteral("metadataGrid"));
-    if (const auto description = metadata.description(); description && !description->isEmpty())
-        grid->addTextRow(QObject::tr("Description"), *description, *description);
-    if (const auto tags = metadata.tags(); tags && !tags->isEmpty()) {
-        auto *value = new QWidget;
-        auto *row = new QHBoxLayout(value);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
-        for (const QString &tag : *tags)
-            row->addWidget(new CapsuleBadge(tag, DualColor::from(Palette::accentBlue)));
-        row->addStretch();
-        grid->addRow(QObject::tr("Tags"), value, tags->join(QStringLiteral(", ")));
+    return filledGrid("metadataGrid", fillMetadata, metadata, parent);
+}
+
+void fillExecution(CommandDetailGrid &grid, const CommandDetail &command)
+{
+    const QDateTime started = fromMilliseconds(command.time());
+    const QDateTime ended = fromMilliseconds(command.endTime());
+    grid.setText(Started, QObject::tr("Started"), longDateTime(started), shortDateTime(started));
+    grid.setText(Ended, QObject::tr("Ended"), longDateTime(ended), shortDateTime(ended));
+    const QString duration = formatCommandDuration(CommandDetailValues::runTimeSeconds(command));
+    grid.setText(Duration, QObject::tr("Duration"), duration, duration);
+    const QString shell = shellDisplayName(command.shell());
+    grid.setText(Shell, QObject::tr("Shell"), shell, shell);
+    setOptionalText(grid, Terminal, QObject::tr("Terminal"), terminalDisplayName(command.terminal()),
+                    !command.terminal().isEmpty());
+    setOptionalText(grid, Multiplexer, QObject::tr("Multiplexer"), command.multiplexer(),
+                    !command.multiplexer().isEmpty());
+    const QString engine = CommandDetailValues::cliEngineLabel(command);
+    grid.setText(CliEngine, QObject::tr("CLI Engine"), engine, engine);
+    setYesNo(grid, FromDaemon, QObject::tr("From Daemon"), command.fromDaemon());
+    setYesNo(grid, Encrypted, QObject::tr("Encrypted"), command.isEncrypted());
+}
+
+void fillMachine(CommandDetailGrid &grid, const CommandDetail &command)
+{
+    const auto host = command.host();
+    QWidget *value = grid.showRow(Host, QObject::tr("Host"), host.hostname(), hostValue);
+    value->findChild<QLabel *>(QStringLiteral("hostName"))->setText(CommandDetailValues::hostDisplayName(command));
+    setHostnameLine(value, host.hostname(), !host.alias().isEmpty() && host.alias() != host.hostname());
+    grid.setText(User, QObject::tr("User"), command.username(), command.username(), true);
+    const QString os = osText(command.os(), command.osVersion());
+    grid.setText(Os, QObject::tr("OS"), os, os);
+    setOptionalText(grid, CliVersion, QObject::tr("CLI Version"), command.cliVersion(), !command.cliVersion().isEmpty(),
+                    true);
+    setOptionalText(grid, BundleId, QObject::tr("Bundle ID"), QString::asprintf("%.0f", command.bundleId()),
+                    command.bundleId() > 0, true);
+}
+
+void fillLocation(CommandDetailGrid &grid, const CommandLocation &location)
+{
+    grid.setText(IpAddress, QObject::tr("IP Address"), location.ip, location.ip, true);
+    if (const auto place = location.placeSummary())
+        setPlace(grid.showRow(Place, QObject::tr("Location"), *place, placeValue), *place, location.countryCode);
+    else
+        grid.hideRow(Place);
+    setOptionalText(grid, Network, QObject::tr("Network"), location.organization.value_or(QString()),
+                    location.organization.has_value());
+    setOptionalText(grid, TimeZone, QObject::tr("Time Zone"), location.timeZone.value_or(QString()),
+                    location.timeZone.has_value());
+}
+
+void fillMetadata(CommandDetailGrid &grid, const Metadata &metadata)
+{
+    const auto description = metadata.description();
+    setOptionalText(grid, Description, QObject::tr("Description"), description.value_or(QString()),
+                    description && !description->isEmpty());
+    const auto tags = metadata.tags();
+    if (tags && !tags->isEmpty())
+        setTags(grid.showRow(Tags, QObject::tr("Tags"), tags->join(QStringLiteral(", ")), tagsValue), *tags);
+    else
+        grid.hideRow(Tags);
+    setYesNo(grid, Favorite, QObject::tr("Favorite"), metadata.isFavorite());
+    grid.setText(Used, QObject::tr("Used"), QObject::tr("%1 times").arg(metadata.usageCount()),
+                 QLocale().toString(metadata.usageCount()));
+    const auto lastAccessed = metadata.lastAccessed();
+    if (!lastAccessed || *lastAccessed <= 0) {
+        grid.hideRow(LastAccessed);
+        return;
     }
-    grid->addRow(QObject::tr("Favorite"), new YesNoText(metadata.isFavorite()));
-    grid->addTextRow(QObject::tr("Used"), QObject::tr("%1 times").arg(metadata.usageCount()),
-                     QLocale().toString(metadata.usageCount()));
-    if (const auto lastAccessed = metadata.lastAccessed(); lastAccessed && *lastAccessed > 0) {
-        const QDateTime date = QDateTime::fromSecsSinceEpoch(integerClamped<qint64>(*lastAccessed), Qt::UTC).toLocalTime();
-        const QDateTime now = QDateTime::currentDateTime();
-        QLabel *value = Labels::selectable(
-            Labels::plain(TableCells::timestampText(date, TimestampCell::Style::DateTime, now, QLocale())));
-        value->setToolTip(formatRelativeDate(date));
-        grid->addRow(QObject::tr("Last Accessed"), value);
-    }
-    return grid;
+    const QDateTime date = QDateTime::fromSecsSinceEpoch(integerClamped<qint64>(*lastAccessed), Qt::UTC).toLocalTime();
+    QLabel *value = grid.setText(LastAccessed, QObject::tr("Last Accessed"),
+                                 TableCells::timestampText(date, TimestampCell::Style::DateTime,
+                                                           QDateTime::currentDateTime(), QLocale()),
+                                 std::nullopt);
+    value->setToolTip(formatRelativeDate(date));
 }
 
 } // namespace CommandDetailGrids
 
 YesNoText::YesNoText(bool value, QWidget *parent)
-    : QLabel(value ? tr("Yes") : tr("No"), parent)
-    , m_value(value)
+    : QLabel(parent)
+    , m_value(!value)
 {
     setTextFormat(Qt::PlainText);
-    if (!value)
-        setForegroundRole(QPalette::PlaceholderText);
+    setValue(value);
+}
+
+void YesNoText::setValue(bool value)
+{
+    if (value == m_value && !text().isEmpty())
+        return;
+    m_value = value;
+    setText(value ? tr("Yes") : tr("No"));
+    setForegroundRole(value ? QPalette::WindowText : QPalette::PlaceholderText);
 }
 
 #include "moc_CommandDetailGrids.cpp"

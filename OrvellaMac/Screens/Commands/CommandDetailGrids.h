@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+class CommandDetailGrid;
 class KeyValueGrid;
 
 // The read-only grids of one command, shared by the detail page and the inspector: how it ran,
@@ -18,6 +19,13 @@ KeyValueGrid *execution(const CommandDetail &command, QWidget *parent = nullptr)
 KeyValueGrid *machine(const CommandDetail &command, QWidget *parent = nullptr);
 KeyValueGrid *location(const CommandLocation &location, QWidget *parent = nullptr);
 KeyValueGrid *metadata(const Metadata &metadata, QWidget *parent = nullptr);
+
+// The same grids filled again for another command: rows are set in place, made where they first
+// apply and hidden where they no longer do. A grid is filled by one of these only.
+void fillExecution(CommandDetailGrid &grid, const CommandDetail &command);
+void fillMachine(CommandDetailGrid &grid, const CommandDetail &command);
+void fillLocation(CommandDetailGrid &grid, const CommandLocation &location);
+void fillMetadata(CommandDetailGrid &grid, const Metadata &metadata);
 
 // A start or end time with year, abbreviated month, day, hour, minute and second.
 QString longDateTime(const QDateTime &date, const QLocale &locale = QLocale());
@@ -34,6 +42,7 @@ class YesNoText : public QLabel
 public:
     explicit YesNoText(bool value, QWidget *parent = nullptr);
     bool value() const { return m_value; }
+    void setValue(bool value);
 
 private:
     bool m_value;

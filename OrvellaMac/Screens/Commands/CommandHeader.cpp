@@ -25,42 +25,75 @@ CommandHeader::CommandHeader(const CommandDetail &command, int maxHeight, bool s
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("commandHeader"));
-    auto *stack = new QVBoxLayout(this);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(12);
+    m_stack = new QVBoxLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->setSpacing(12);
 
-    auto *status = new QHBoxLayout;
-    status->setSpacing(8);
-    const qint64 code = command.result();
-    auto *outcome = new OutcomeBadge(code == 0, OutcomeBadge::Style::capsule, tr("Success"), tr("Exit %1").arg(code),
-                                     CommandSearch::exitStatusLabel(QString::number(code)), this);
-    outcome->setObjectName(QStringLiteral("outcomeBadge"));
-    status->addWidget(outcome);
-    auto *duration = new CapsuleBadge(formatCommandDuration(CommandDetailValues::runTimeSeconds(command)),
-                                      VisualColors::secondary(), QStringLiteral("timer"), this);
-    duration->setObjectName(QStringLiteral("durationBadge"));
-    duration->setToolTip(tr("Duration"));
-    status->addWidget(duration);
-    status->addStretch();
+    m_status = new QHBoxLayout;
+    m_status->setSpacing(8);
+    m_duration = new CapsuleBadge(QString(), VisualColors::secondary(), QStringLiteral("timer"), this);
+    m_duration->setObjectName(QStringLiteral("durationBadge"));
+    m_duration->setToolTip(tr("Duration"));
+    m_status->addWidget(m_duration);
+    m_status->addStretch();
     if (showsStart) {
-        m_start = new QLabel(startText(command), this);
+        m_start = new QLabel(this);
         m_start->setObjectName(QStringLiteral("startLabel"));
         m_start->setTextFormat(Qt::PlainText);
         m_start->setForegroundRole(QPalette::PlaceholderText);
         // In a narrow column the time goes onto a second line rather than pushing the badges
         // out of the row.
         m_start->setWordWrap(true);
-        status->addSpacing(8);
-        status->addWidget(m_start);
+        m_status->addSpacing(8);
+        m_status->addWidget(m_start);
     }
-    stack->addLayout(status);
+    m_stack->addLayout(m_status);
 
     m_command = new CodeBlock(command.command(), CodeBlock::Language::bash, maxHeight, this);
     m_command->setObjectName(QStringLiteral("commandCode"));
-    stack->addWidget(m_command);
+    m_stack->addWidget(m_command);
+    setCommand(command);
+}
 
-    if (const auto original = CommandDetailValues::distinctOriginalCommand(command)) {
-        auto *label = new QLabel(tr("Original (Alias)"), this);
+void CommandHeader::setCommand(const CommandDetail &command)
+{
+    setOutcome(command.result());
+    m_duration->setTitle(formatCommandDuration(CommandDetailValues::runTimeSeconds(command)));
+    if (m_start)
+        m_start->setText(startText(command));
+    m_command->setCode(command.command());
+    setOriginal(CommandDetailValues::distinctOriginalCommand(command));
+}
+
+CodeBlock *CommandHeader::originalBlock() const
+{
+    return m_originalBox && !m_originalBox->isHidden() ? m_original : nullptr;
+}
+
+void CommandHeader::setOutcome(qint64 code)
+{
+    // The badge has no setter: it is made again only when the exit code it shows changes.
+    if (m_outcomeCode == code)
+        return;
+    m_outcomeCode = code;
+    auto *outcome = new OutcomeBadge(code == 0, OutcomeBadge::Style::capsule, tr("Success"), tr("Exit %1").arg(code),
+                                     CommandSearch::exitStatusLabel(QString::number(code)), this);
+    outcome->setObjectName(QStringLiteral("outcomeBadge"));
+    m_status->insertWidget(0, outcome);
+    delete m_outcome;
+    m_outcome = outcome;
+}
+
+void CommandHeader::setOriginal(const std::optional<QString> &original)
+{
+    if (!original) {
+        if (m_originalBox)
+            m_originalBox->hide();
+        return;
+    }
+    if (!m_originalBox) {
+        m_originalBox = new QWidget(this);
+        auto *label = new QLabel(tr("Original (Alias)"), m_originalBox);
         label->setObjectName(QStringLiteral("originalLabel"));
         QFont font = label->font();
         font.setBold(true);
@@ -68,14 +101,17 @@ CommandHeader::CommandHeader(const CommandDetail &command, int maxHeight, bool s
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, palette));
         label->setPalette(palette);
-        m_original = new CodeBlock(*original, CodeBlock::Language::bash, 120, this);
+        m_original = new CodeBlock(*original, CodeBlock::Language::bash, 120, m_originalBox);
         m_original->setObjectName(QStringLiteral("originalCode"));
-        auto *block = new QVBoxLayout;
+        auto *block = new QVBoxLayout(m_originalBox);
+        block->setContentsMargins(0, 0, 0, 0);
         block->setSpacing(4);
         block->addWidget(label);
         block->addWidget(m_original);
-        stack->addLayout(block);
+        m_stack->addWidget(m_originalBox);
     }
+    m_original->setCode(*original);
+    m_originalBox->show();
 }
 
 #include "moc_CommandHeader.cpp"

@@ -1,5 +1,6 @@
 #include "CommandInspector.h"
 
+#include "CommandDetailGrid.h"
 #include "CommandDetailGrids.h"
 #include "CommandHeader.h"
 #include "CommandVisibilityPicker.h"
@@ -50,7 +51,7 @@ QWidget *placeholderHeader()
     return new InspectorHeader(CommandInspector::tr("Command"), std::nullopt, false, icon);
 }
 
-QWidget *visibilityBlock(CommandDetailStore &store)
+QWidget *visibilityBlock(CommandVisibilityPicker *picker)
 {
     auto *block = new QWidget;
     auto *stack = new QVBoxLayout(block);
@@ -64,7 +65,7 @@ QWidget *visibilityBlock(CommandDetailStore &store)
     palette.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, palette));
     heading->setPalette(palette);
     stack->addWidget(heading);
-    stack->addWidget(new CommandVisibilityPicker(store, CommandVisibilityPicker::Style::Segmented));
+    stack->addWidget(picker);
     return block;
 }
 
@@ -78,6 +79,8 @@ CommandInspector::CommandInspector(const QString &siteHost, OpenUrl openURL, QWi
     auto *headerBox = new QWidget;
     m_header = new QVBoxLayout(headerBox);
     m_header->setContentsMargins(0, 0, 0, 0);
+    m_placeholderHeader = placeholderHeader();
+    m_header->addWidget(m_placeholderHeader);
 
     auto *footer = new QWidget;
     auto *footerRow = new QHBoxLayout(footer);
@@ -158,36 +161,61 @@ void CommandInspector::startLoad()
 
 void CommandInspector::rebuild()
 {
-    for (QLayout *layout : {static_cast<QLayout *>(m_header), static_cast<QLayout *>(m_content)}) {
-        while (QLayoutItem *item = layout->takeAt(0)) {
-            if (QWidget *widget = item->widget()) {
-                widget->setParent(nullptr);
-                widget->deleteLater();
-            }
-            delete item;
-        }
-    }
     const CommandDetail *command = m_store ? m_store->resource().state().value() : nullptr;
-    if (!command) {
-        m_header->addWidget(placeholderHeader());
-        return;
+    m_placeholderHeader->setVisible(!command);
+    if (m_detailHeader)
+        m_detailHeader->setVisible(command);
+    if (command)
+        showDetail(*command);
+}
+
+void CommandInspector::showDetail(const CommandDetail &command)
+{
+    if (!m_detailHeader) {
+        makeDetailWidgets(command);
+    } else {
+        m_commandHeader->setCommand(command);
+        m_picker->setStore(*m_store);
     }
-    auto *header = new QWidget;
-    auto *stack = new QVBoxLayout(header);
+    CommandDetailGrids::fillExecution(*m_execution, command);
+    CommandDetailGrids::fillMachine(*m_machine, command);
+    const auto ipInfo = command.ipInfo();
+    if (ipInfo)
+        CommandDetailGrids::fillLocation(*m_location, CommandLocation::fromIpInfo(*ipInfo));
+    m_locationSection->setVisible(ipInfo.has_value());
+    const auto metadata = command.metadata();
+    if (metadata)
+        CommandDetailGrids::fillMetadata(*m_metadata, *metadata);
+    m_metadataSection->setVisible(metadata.has_value());
+}
+
+void CommandInspector::makeDetailWidgets(const CommandDetail &command)
+{
+    m_detailHeader = new QWidget;
+    auto *stack = new QVBoxLayout(m_detailHeader);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(14);
-    stack->addWidget(new CommandHeader(*command, 120, true));
-    stack->addWidget(visibilityBlock(*m_store));
-    m_header->addWidget(header);
+    m_commandHeader = new CommandHeader(command, 120, true);
+    stack->addWidget(m_commandHeader);
+    m_picker = new CommandVisibilityPicker(*m_store, CommandVisibilityPicker::Style::Segmented);
+    stack->addWidget(visibilityBlock(m_picker));
+    m_header->addWidget(m_detailHeader);
 
-    m_content->addWidget(new InspectorSection(tr("Execution"), CommandDetailGrids::execution(*command)));
-    m_content->addWidget(new InspectorSection(tr("Machine"), CommandDetailGrids::machine(*command)));
-    if (const auto ipInfo = command->ipInfo()) {
-        m_content->addWidget(new InspectorSection(
-            tr("Location"), CommandDetailGrids::location(CommandLocation::fromIpInfo(*ipInfo))));
-    }
-    if (const auto metadata = command->metadata())
-        m_content->addWidget(new InspectorSection(tr("Metadata"), CommandDetailGrids::metadata(*metadata)));
+    const auto grid = [](const char *name) {
+        auto *made = new CommandDetailGrid;
+        made->setObjectName(QLatin1StringView(name));
+        return made;
+    };
+    m_execution = grid("executionGrid");
+    m_machine = grid("machineGrid");
+    m_location = grid("locationGrid");
+    m_metadata = grid("metadataGrid");
+    m_content->addWidget(new InspectorSection(tr("Execution"), m_execution));
+    m_content->addWidget(new InspectorSection(tr("Machine"), m_machine));
+    m_locationSection = new InspectorSection(tr("Location"), m_location);
+    m_content->addWidget(m_locationSection);
+    m_metadataSection = new InspectorSection(tr("Metadata"), m_metadata);
+    m_content->addWidget(m_metadataSection);
 }
 
 #include "moc_CommandInspector.cpp"

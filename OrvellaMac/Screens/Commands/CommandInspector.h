@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Stores/Commands/CommandDetail.h"
+
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -7,7 +9,10 @@
 #include <functional>
 #include <optional>
 
+class CommandDetailGrid;
 class CommandDetailStore;
+class CommandHeader;
+class CommandVisibilityPicker;
 class InspectorPane;
 class LoadStateView;
 class QPushButton;
@@ -18,8 +23,8 @@ class QVBoxLayout;
 // the visibility control, its execution, machine, location and metadata sections, and a footer
 // that opens the command on the web or its detail page. Everything comes from the command's
 // detail store, which it loads when shown; the store lives in the registry. The screen keeps one
-// inspector and hands it each selected command: the pane, the footer and the load states stay,
-// only the sections of the command are made anew.
+// inspector and hands it each selected command: its widgets are made for the first command and
+// then given the next command's values, rows and sections that do not apply being hidden.
 class CommandInspector : public QWidget
 {
     Q_OBJECT
@@ -43,6 +48,8 @@ protected:
 
 private:
     void rebuild();
+    void showDetail(const CommandDetail &command);
+    void makeDetailWidgets(const CommandDetail &command);
     void startLoad();
 
     QPointer<CommandDetailStore> m_store;
@@ -52,6 +59,17 @@ private:
     std::function<void()> m_openDetail;
     QVBoxLayout *m_header;
     QVBoxLayout *m_content;
+    QWidget *m_placeholderHeader;
+    // Made for the first command shown with its detail, then filled for each next one.
+    QWidget *m_detailHeader = nullptr;
+    CommandHeader *m_commandHeader = nullptr;
+    CommandVisibilityPicker *m_picker = nullptr;
+    CommandDetailGrid *m_execution = nullptr;
+    CommandDetailGrid *m_machine = nullptr;
+    CommandDetailGrid *m_location = nullptr;
+    CommandDetailGrid *m_metadata = nullptr;
+    QWidget *m_locationSection = nullptr;
+    QWidget *m_metadataSection = nullptr;
     LoadStateView *m_loadState;
     QPushButton *m_showDetails;
     QToolButton *m_openOnWeb;

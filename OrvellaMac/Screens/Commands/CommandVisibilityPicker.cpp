@@ -58,7 +58,6 @@ QString explanation(ShareLevel level)
 
 CommandVisibilityPicker::CommandVisibilityPicker(CommandDetailStore &store, Style style, QWidget *parent)
     : QWidget(parent)
-    , m_store(&store)
     , m_style(style)
 {
     setObjectName(QStringLiteral("commandVisibilityPicker"));
@@ -92,14 +91,27 @@ CommandVisibilityPicker::CommandVisibilityPicker(CommandDetailStore &store, Styl
         layout->addWidget(m_menuButton);
     }
 
-    QPointer<CommandDetailStore> weak(&store);
+    QPointer<CommandVisibilityPicker> self(this);
     m_alert = new StoreErrorAlert(
         this, tr("Couldn't Change Visibility"),
-        [weak] { return weak ? weak->mutationError() : std::nullopt; },
-        [weak] {
-            if (weak)
-                weak->setMutationError(std::nullopt);
+        [self] { return self && self->m_store ? self->m_store->mutationError() : std::nullopt; },
+        [self] {
+            if (self && self->m_store)
+                self->m_store->setMutationError(std::nullopt);
         });
+    setStore(store);
+}
+
+void CommandVisibilityPicker::setStore(CommandDetailStore &store)
+{
+    if (m_store == &store)
+        return;
+    if (m_store) {
+        disconnect(m_store, nullptr, this, nullptr);
+        disconnect(m_store, nullptr, m_alert, nullptr);
+        disconnect(&m_store->resource(), nullptr, this, nullptr);
+    }
+    m_store = &store;
     // Queued: the list's own run takes an error it caused before any picker shows it.
     connect(&store, &CommandDetailStore::mutationErrorChanged, m_alert, &StoreErrorAlert::sync, Qt::QueuedConnection);
     connect(&store, &CommandDetailStore::shareLevelChanged, this, &CommandVisibilityPicker::sync);

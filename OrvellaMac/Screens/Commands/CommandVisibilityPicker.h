@@ -37,6 +37,8 @@ public:
 
     CommandVisibilityPicker(CommandDetailStore &store, Style style, QWidget *parent = nullptr);
 
+    // Shows and changes the level of another command.
+    void setStore(CommandDetailStore &store);
     Style style() const { return m_style; }
     // The menu of the inline and toolbar styles; null for the segmented one.
     QMenu *levelMenu() const { return m_menu; }

@@ -1,5 +1,6 @@
 #include "CommandsScreenFixture.h"
 
+#include "Screens/Commands/CommandHeader.h"
 #include "Screens/Commands/CommandInspector.h"
 #include "Screens/Commands/CommandsScreen.h"
 #include "Screens/Commands/CommandsTable.h"
@@ -129,6 +130,7 @@ private Q_SLOTS:
     void failureWithTheScreenGoneStaysForThePicker();
     void markupShowsVerbatim();
     void selectionDrivesTheInspector();
+    void inspectorKeepsItsWidgetsForTheNextCommand();
     void defaultWindowSizeLayout();
     void inspectorShowsWholeValuesAtItsMinimumWidth();
     void headerCarriesTitleAndToolbar();
@@ -526,6 +528,80 @@ void tst_CommandsScreen::selectionDrivesTheInspector()
     QVERIFY(!placeholderTexts().contains(QStringLiteral("No Selection")));
     inspector->showDetailsButton()->click();
     QCOMPARE(m_fixture.router->paths().value(m_fixture.router->selection()).last(), MacRoute::command(rows[2].id));
+}
+
+// The inspector is filled again for the next command instead of being made anew: a command of
+// the same kind makes or deletes no widget, one without location and metadata hides those
+// sections, and every value shown is the new command's.
+void tst_CommandsScreen::inspectorKeepsItsWidgetsForTheNextCommand()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    const std::span<const CommandListItem> rows = view->table()->tableModel().rows();
+    const qint64 bareId = 918455; // no location, no metadata
+    // Two commands with the same rows and blocks: the same outcome, alias, terminal and multiplexer.
+    const auto kind = [](const CommandListItem &row) {
+        return QList<bool>{row.exitCode == 0, row.originalCommand.isEmpty(), row.terminal.isEmpty(),
+                           row.multiplexer.isEmpty(), row.hostAlias.isEmpty() || row.hostAlias == row.hostname};
+    };
+    QMap<QList<bool>, std::vector<CommandListItem>> byKind;
+    std::vector<CommandListItem> sameKind;
+    for (const CommandListItem &row : rows) {
+        std::vector<CommandListItem> &group = byKind[kind(row)];
+        if (row.id != bareId && sameKind.empty())
+            group.push_back(row);
+        if (group.size() == 2)
+            sameKind = group;
+    }
+    QCOMPARE(sameKind.size(), size_t(2));
+    QVERIFY(sameKind[0].command != sameKind[1].command);
+
+    const auto show = [view](qint64 id) -> CommandInspector * {
+        view->table()->selectIds({id});
+        auto *inspector = view->findChild<CommandInspector *>();
+        if (!inspector)
+            return nullptr;
+        if (!QTest::qWaitFor([inspector, id] {
+                return inspector->store() && inspector->store()->commandId() == id
+                    && inspector->store()->resource().state().hasValue();
+            }))
+            return nullptr;
+        // Widgets replaced would be deleted later: let that happen before counting.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return inspector;
+    };
+    const auto sectionShown = [](CommandInspector *inspector, const char *grid) {
+        return inspector->findChild<QWidget *>(QLatin1StringView(grid))->isVisibleTo(inspector);
+    };
+
+    CommandInspector *inspector = show(sameKind[0].id);
+    QVERIFY(inspector);
+    auto *code = inspector->findChild<CodeBlock *>(QStringLiteral("commandCode"));
+    QVERIFY(code);
+    QCOMPARE(code->textArea()->toPlainText(), sameKind[0].command);
+    const QList<QWidget *> made = inspector->findChildren<QWidget *>();
+    QList<QPointer<QWidget>> kept(made.begin(), made.end());
+
+    QCOMPARE(show(sameKind[1].id), inspector);
+    QCOMPARE(inspector->findChildren<QWidget *>().size(), made.size());
+    for (const QPointer<QWidget> &widget : kept)
+        QVERIFY(widget);
+    QCOMPARE(inspector->findChild<CodeBlock *>(QStringLiteral("commandCode")), code);
+    QCOMPARE(code->textArea()->toPlainText(), sameKind[1].command);
+    QVERIFY(texts(inspector).contains(CommandHeader::startText(*inspector->store()->resource().state().value())));
+    QVERIFY(sectionShown(inspector, "locationGrid"));
+    QVERIFY(sectionShown(inspector, "metadataGrid"));
+
+    QCOMPARE(show(bareId), inspector);
+    QVERIFY(!sectionShown(inspector, "locationGrid"));
+    QVERIFY(!sectionShown(inspector, "metadataGrid"));
+    QVERIFY(!texts(inspector).contains(QStringLiteral("Favorite")));
+    QVERIFY(sectionShown(inspector, "executionGrid"));
+
+    QCOMPARE(show(sameKind[0].id), inspector);
+    QVERIFY(sectionShown(inspector, "locationGrid"));
+    QVERIFY(texts(inspector).contains(QStringLiteral("Favorite")));
+    QCOMPARE(code->textArea()->toPlainText(), sameKind[0].command);
 }
 
 void tst_CommandsScreen::defaultWindowSizeLayout()
