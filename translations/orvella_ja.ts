@@ -8020,14 +8020,6 @@
         <source>Copy Session ID</source>
         <translation>セッション ID をコピー</translation>
     </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>リンクをコピー</translation>
-    </message>
-    <message>
-        <source>Open on %1</source>
-        <translation>%1 で開く</translation>
-    </message>
     <message numerus="yes">
         <source>%n sessions</source>
         <translation>

@@ -8020,14 +8020,6 @@
         <source>Copy Session ID</source>
         <translation>세션 ID 복사</translation>
     </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>링크 복사</translation>
-    </message>
-    <message>
-        <source>Open on %1</source>
-        <translation>%1에서 열기</translation>
-    </message>
     <message numerus="yes">
         <source>%n sessions</source>
         <translation>

@@ -8020,14 +8020,6 @@
         <source>Copy Session ID</source>
         <translation>复制会话 ID</translation>
     </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>复制链接</translation>
-    </message>
-    <message>
-        <source>Open on %1</source>
-        <translation>在 %1 上打开</translation>
-    </message>
     <message numerus="yes">
         <source>%n sessions</source>
         <translation>

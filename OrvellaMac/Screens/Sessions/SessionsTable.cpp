@@ -13,6 +13,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
+#include "UI/ShareMenu.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -273,16 +274,6 @@ std::vector<SessionEdgeData> SessionsTable::selectedSessions() const
     return rowsForIds(selectedIds());
 }
 
-bool SessionsTable::isInspectorPresented() const
-{
-    return m_split->isInspectorPresented();
-}
-
-void SessionsTable::setInspectorPresented(bool presented)
-{
-    m_split->setInspectorPresented(presented);
-}
-
 QWidget *SessionsTable::inspectorColumn() const
 {
     return m_split->column();
@@ -453,12 +444,7 @@ QMenu *SessionsTable::contextMenu(const std::vector<SessionEdgeData> &rows, QWid
     menu->addSeparator();
     menu->addAction(tr("Copy Session ID"), this, [row] { copyStringToPasteboard(row.sessionId); });
     if (const auto url = webURL(row)) {
-        menu->addAction(tr("Copy Link"), this, [url] { copyStringToPasteboard(url->toString()); });
-        UrlOpener *opener = m_context.opener;
-        menu->addAction(tr("Open on %1").arg(m_context.siteHost), this, [opener, url] {
-            if (opener)
-                opener->openUrl(*url);
-        });
+        ShareMenu::addLinkItems(menu, *url, m_context.opener, m_context.siteHost);
     }
     return menu;
 }
@@ -473,13 +459,13 @@ bool SessionsTable::eventFilter(QObject *watched, QEvent *event)
         }
         switch (key->key()) {
         case Qt::Key_Space:
-            setInspectorPresented(!isInspectorPresented());
+            m_split->toggleInspector();
             return true;
         case Qt::Key_Escape:
             if (m_view->selectionModel()->hasSelection())
                 m_view->clearSelection();
-            else if (isInspectorPresented())
-                setInspectorPresented(false);
+            else
+                m_split->setInspectorPresented(false);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:

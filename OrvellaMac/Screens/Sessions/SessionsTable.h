@@ -70,8 +70,6 @@ public:
 
     // The loaded rows whose ids are selected, in table order.
     std::vector<SessionEdgeData> selectedSessions() const;
-    bool isInspectorPresented() const;
-    void setInspectorPresented(bool presented);
 
     // The acted-on rows: one opens in the main window, several (or Alt held) in windows.
     void performPrimaryAction(const std::vector<SessionEdgeData> &rows, Qt::KeyboardModifiers modifiers);

@@ -13,6 +13,7 @@
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 #include "UI/TokenizedSearchField.h"
+#include "UI/InspectorSplitView.h"
 
 #include "App/Model/SceneStorage.h"
 #include "Core/UserDefaults.h"
@@ -264,7 +265,7 @@ void tst_SessionsScreen::headerShowsTitleCountAndToolbar()
     QAction *toggle = header->toolbar()->actions().last();
     QCOMPARE(toggle, static_cast<QAction *>(m_screen->table()->inspectorToggle()));
     toggle->trigger();
-    QVERIFY(!m_screen->table()->isInspectorPresented());
+    QVERIFY(!m_screen->table()->splitView()->isInspectorPresented());
     QVERIFY(!m_screen->table()->inspectorColumn()->isVisible());
 }
 
@@ -430,14 +431,14 @@ void tst_SessionsScreen::selectionInspector()
 
     // Space hides and shows the inspector; Escape clears the selection, then hides it.
     QTest::keyClick(view(), Qt::Key_Space);
-    QVERIFY(!m_screen->table()->isInspectorPresented());
+    QVERIFY(!m_screen->table()->splitView()->isInspectorPresented());
     QTest::keyClick(view(), Qt::Key_Space);
-    QVERIFY(m_screen->table()->isInspectorPresented());
+    QVERIFY(m_screen->table()->splitView()->isInspectorPresented());
     QTest::keyClick(view(), Qt::Key_Escape);
     QVERIFY(!view()->selectionModel()->hasSelection());
-    QVERIFY(m_screen->table()->isInspectorPresented());
+    QVERIFY(m_screen->table()->splitView()->isInspectorPresented());
     QTest::keyClick(view(), Qt::Key_Escape);
-    QVERIFY(!m_screen->table()->isInspectorPresented());
+    QVERIFY(!m_screen->table()->splitView()->isInspectorPresented());
     QCOMPARE(SceneStorage(m_defaults->defaults(), QStringLiteral("main")).layoutFlag(QStringLiteral("sessions.inspector"), true),
              false);
 }
