@@ -4,10 +4,15 @@
 // bus and an unlocked gnome-keyring of the benchmark's own, where it stores the service double's
 // demo session before the launches). Prints each median and their ratio.
 //
-//   bench_Startup [--runs N] [--before PATH]
+//   bench_Startup [--runs N] [--before PATH] [--offscreen]
 //
 // 15 runs by default (CTest runs 1 to check that it works); --before PATH compares another
 // orvella-desktop in the same run; ORVELLA_BENCH_MARKS=1 prints each launch's start-up marks.
+//
+// Both programs run under X (the xcb platform), as a user starts them: on the display DISPLAY
+// names, or else on an Xvfb of the benchmark's own (a free display number, no TCP). Without
+// either, or with --offscreen, they run on the offscreen platform, which talks to no display
+// server and so leaves out the window system's share of start-up.
 //
 // Each launch gets fresh XDG folders, so no window state or cache carries over. The time runs
 // from starting the process to its "Startup: first paint" line on stderr, which both programs
@@ -30,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -47,7 +53,15 @@ constexpr char kDemoToken[] = "demo-access-token";
 constexpr char kDemoRefreshToken[] = "demo-refresh-token";
 constexpr qint64 kDemoUserId = 1;
 
-QProcessEnvironment privateEnvironment(const QString &home, const QString &serviceUrl, const QString &busAddress)
+// Where the programs show their windows: an X display ("xcb") or no display server ("offscreen").
+struct Platform
+{
+    QString name;
+    QString display; // the X display, as DISPLAY takes it; empty for offscreen
+};
+
+QProcessEnvironment privateEnvironment(const QString &home, const QString &serviceUrl, const QString &busAddress,
+                                       const Platform &platform)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // Signed out: no session bus at all, so no keyring is found. Signed in: the private one.
@@ -64,8 +78,16 @@ QProcessEnvironment privateEnvironment(const QString &home, const QString &servi
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), root.filePath(QStringLiteral("cache")));
     environment.insert(QStringLiteral("XDG_STATE_HOME"), root.filePath(QStringLiteral("state")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("runtime")));
-    if (!environment.contains(QStringLiteral("DISPLAY")) && !environment.contains(QStringLiteral("WAYLAND_DISPLAY")))
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    if (!platform.display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), platform.display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform.name);
+    // With no bus address but an X display, the D-Bus library starts a session bus of its own
+    // (dbus-launch), which outlives the launch: signed out, the address names a bus that is not there.
+    if (busAddress.isEmpty() && !platform.display.isEmpty())
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QStringLiteral("unix:path=") + root.filePath(QStringLiteral("runtime/no-bus")));
     environment.insert(QStringLiteral("ORVELLA_API_BASE_URL"), serviceUrl);
     environment.insert(QStringLiteral("ORVELLA_WEB_BASE_URL"), serviceUrl);
     environment.insert(QStringLiteral("ORVELLA_REPORT_FIRST_PAINT"), QStringLiteral("1"));
@@ -81,13 +103,14 @@ struct Launch
 
 // The times to the first painted frame, or nothing when the program ended or timed out before
 // painting (its output is shown).
-std::optional<Launch> timeToFirstPaint(const QString &program, const QString &serviceUrl, const QString &busAddress)
+std::optional<Launch> timeToFirstPaint(const QString &program, const QString &serviceUrl, const QString &busAddress,
+                                       const Platform &platform)
 {
     QTemporaryDir home;
     if (!home.isValid())
         return std::nullopt;
     QProcess process;
-    process.setProcessEnvironment(privateEnvironment(home.path(), serviceUrl, busAddress));
+    process.setProcessEnvironment(privateEnvironment(home.path(), serviceUrl, busAddress, platform));
     process.setReadChannel(QProcess::StandardError);
     QElapsedTimer clock;
     clock.start();
@@ -202,19 +225,20 @@ double medianOf(const std::vector<Launch> &launches, double Launch::*part)
 // finds the caches warmer) and prints the medians; the first program is the bare window, the
 // ratios are against it. False when a launch did not paint.
 bool measure(const QString &caseName, int runs, const QString &serviceUrl, const QString &busAddress,
-             const std::vector<std::pair<QString, QString>> &programs)
+             const Platform &platform, const std::vector<std::pair<QString, QString>> &programs)
 {
     std::vector<std::vector<Launch>> times(programs.size());
     for (int run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < programs.size(); ++i) {
             const std::size_t which = (i + std::size_t(run)) % programs.size();
-            const std::optional<Launch> time = timeToFirstPaint(programs[which].second, serviceUrl, busAddress);
+            const std::optional<Launch> time = timeToFirstPaint(programs[which].second, serviceUrl, busAddress, platform);
             if (!time)
                 return false;
             times[which].push_back(*time);
         }
     }
-    std::printf("Start to first painted window, %s, median of %d launches\n", qPrintable(caseName), runs);
+    std::printf("Start to first painted window, %s, %s, median of %d launches\n", qPrintable(caseName),
+                qPrintable(platform.display.isEmpty() ? platform.name : platform.name + QLatin1Char(' ') + platform.display), runs);
     std::printf("                     from exec    from main()   ratio from exec   from main()\n");
     const double bareTotal = medianOf(times[0], &Launch::total);
     const double bareInMain = std::max(medianOf(times[0], &Launch::inMain), 1.0);
@@ -226,6 +250,68 @@ bool measure(const QString &caseName, int runs, const QString &serviceUrl, const
     }
     std::fflush(stdout);
     return true;
+}
+
+// An X server of the benchmark's own, on the first free display number, ending with this object.
+class PrivateXServer
+{
+public:
+    ~PrivateXServer()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000)) {
+                m_server.kill();
+                m_server.waitForFinished();
+            }
+        }
+    }
+
+    // The display (":N"), or empty (see problem()).
+    QString start()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) {
+            m_problem = QStringLiteral("Xvfb is not installed (scripts/install-deps installs it)");
+            return {};
+        }
+        // -displayfd picks a free display number and writes it on the given descriptor once the
+        // server accepts connections; -noreset keeps it from resetting whenever its last client
+        // ends, which would refuse the next launch that connects meanwhile.
+        m_server.setStandardErrorFile(QProcess::nullDevice());
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("1920x1200x24")});
+        QByteArray number;
+        while (!number.contains('\n') && m_server.waitForReadyRead(kLaunchTimeoutMs))
+            number += m_server.readAllStandardOutput();
+        bool isNumber = false;
+        const int display = number.trimmed().toInt(&isNumber);
+        if (!isNumber) {
+            m_problem = QStringLiteral("Xvfb did not start");
+            return {};
+        }
+        return QStringLiteral(":%1").arg(display);
+    }
+
+    QString problem() const { return m_problem; }
+
+private:
+    QProcess m_server;
+    QString m_problem;
+};
+
+// The platform to measure on: X where a display can be had, offscreen otherwise or when asked.
+Platform choosePlatform(bool offscreen, PrivateXServer &server)
+{
+    if (offscreen)
+        return {QStringLiteral("offscreen"), {}};
+    if (const QString display = qEnvironmentVariable("DISPLAY"); !display.isEmpty())
+        return {QStringLiteral("xcb"), display};
+    if (const QString display = server.start(); !display.isEmpty())
+        return {QStringLiteral("xcb"), display};
+    std::printf("Under X: not measured (%s); measuring offscreen instead\n", qPrintable(server.problem()));
+    return {QStringLiteral("offscreen"), {}};
 }
 
 } // namespace
@@ -264,12 +350,14 @@ int main(int argc, char *argv[])
     if (beforeAt > 0 && beforeAt + 1 < arguments.size())
         programs.emplace_back(QStringLiteral("before"), arguments.at(beforeAt + 1));
 
-    bool measured = measure(QStringLiteral("signed out"), runs, serviceUrl, QString(), programs);
+    PrivateXServer xServer;
+    const Platform platform = choosePlatform(arguments.contains(QStringLiteral("--offscreen")), xServer);
+    bool measured = measure(QStringLiteral("signed out"), runs, serviceUrl, QString(), platform, programs);
     PrivateKeyring keyring;
     if (const QString bus = keyring.start(); bus.isEmpty())
         std::printf("Signed in: not measured (%s)\n", qPrintable(keyring.problem()));
     else
-        measured = measure(QStringLiteral("signed in"), runs, serviceUrl, bus, programs) && measured;
+        measured = measure(QStringLiteral("signed in"), runs, serviceUrl, bus, platform, programs) && measured;
     service.kill();
     service.waitForFinished();
     return measured ? 0 : 1;
