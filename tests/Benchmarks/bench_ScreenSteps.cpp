@@ -1,6 +1,7 @@
 // The steps a user meets on the commands screen and the session timeline, driven through the
 // real screen and stores over generated answers (100,000 commands; a 20,000-event session;
-// pages of 100), each timed on the GUI thread up to its painted frame. Prints one line per step
+// pages of 100), each timed on the GUI thread up to its painted frame; the timeline both through
+// its store and through its view beside the inspector (--timeline runs the timeline alone). Prints one line per step
 // with the median and the maximum of its runs; the goal of every step is one frame (16 ms).
 // The answers come from a scripted client at once, so the times include decoding each page but
 // no network.
@@ -18,16 +19,24 @@
 #include "Screens/Commands/CommandsView.h"
 #include "Stores/Commands/CommandsStore.h"
 #include "Stores/MacStoreRegistry.h"
+#include "Screens/Timeline/SessionTimelineView.h"
+#include "Screens/TimelineInspector/TimelineEventInspector.h"
 #include "Stores/Timeline/SessionTimelineStore.h"
+#include "Stores/Timeline/SessionTimelineViewState.h"
+#include "Stores/Timeline/TimelineRow.h"
 #include "Stores/WorkerRelease.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QTreeView>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -99,13 +108,19 @@ void settle()
     QApplication::processEvents();
 }
 
-// A frame painted just after a replaced list has gone to its worker, while it is freed there.
-double frameWhileFreeing(const std::unique_ptr<QWidget> &window)
+// The event loop running with nothing else to do, as between a user's steps.
+void idle(std::chrono::milliseconds duration)
 {
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < WorkerRelease::kDelay.count() + 2)
+    while (waited.elapsed() < duration.count())
         QApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+// A frame painted just after a replaced list has gone to its worker, while it is freed there.
+double frameWhileFreeing(const std::unique_ptr<QWidget> &window)
+{
+    idle(WorkerRelease::kDelay + std::chrono::milliseconds(2));
     return timed([&] { window->update(); }, window);
 }
 
@@ -297,6 +312,110 @@ void timelineSteps(int events)
     report(page);
 }
 
+// The Timeline tab as the session workspace holds it: the view beside the inspector, which
+// shows the selected row (looked up over all turns, as the workspace does).
+struct TimelineScreen
+{
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    SessionTimelineViewState state;
+    TestDefaults defaults;
+    SessionTimelineView *view = nullptr;
+    TimelineEventInspector *inspector = nullptr;
+
+    explicit TimelineScreen(SessionTimelineStore &store)
+    {
+        window->resize(1180, 775);
+        auto *row = new QHBoxLayout(window.get());
+        SessionTimelineView::Context context;
+        context.defaults = &defaults.defaults();
+        context.windowStorage = &defaults.defaults();
+        view = new SessionTimelineView(store, state, context, window.get());
+        inspector = new TimelineEventInspector(QLocale(), window.get());
+        row->addWidget(view, 1);
+        row->addWidget(inspector);
+        QObject::connect(&state, &SessionTimelineViewState::selectionChanged, inspector, [this, &store] {
+            std::optional<TimelineRow> selected;
+            if (const std::optional<QString> id = state.selection())
+                selected = TimelineRow::find(*id, store.derived().turns);
+            inspector->setRow(selected, store.sessionStart());
+        });
+    }
+};
+
+// A row id of each kind, from the middle of the session: a turn, an event, a tool call.
+std::vector<QString> rowIdsToSelect(SessionTimelineStore &store)
+{
+    const std::vector<TimelineTurn> &turns = store.derived().turns;
+    const TimelineTurn &turn = turns[turns.size() / 2];
+    std::vector<QString> ids{turn.id};
+    for (const TimelineItem &item : turn.items) {
+        if (ids.size() == 1 && item.asEvent())
+            ids.push_back(item.id());
+        if (ids.size() == 2 && item.asToolCall())
+            ids.push_back(item.id());
+    }
+    return ids;
+}
+
+void timelineViewSteps(int events)
+{
+    const TimelineAnswers answers;
+    const QString operation = QStringLiteral("FetchCodingAgentSessionTimeline");
+    Figures derivedShow{"Timeline view: made and shown, turns derived on show", {}};
+    Figures shown{"Timeline view: made and shown over the derived turns", {}};
+    Figures again{"Timeline view: shown again after another tab", {}};
+    Figures coldSearch{"Timeline view: first search typed at once on show", {}};
+    Figures search{"Timeline view: first search, after a quarter second on show", {}};
+    Figures narrower{"Timeline view: the search typed one letter further", {}};
+    Figures cleared{"Timeline view: search cleared", {}};
+    Figures firstSelection{"Timeline view: first selection -> inspector (each kind)", {}};
+    Figures selection{"Timeline view: selection -> inspector, same kind", {}};
+    Figures page{"Timeline view: a page of 100 arriving while shown", {}};
+    for (int run = 0; run < 10; ++run) {
+        ScriptedGraphQLClient client;
+        SessionTimelineStore store(client, kUserId, QStringLiteral("session"));
+        client.answers[operation] = answers.page(0, events, events + 2000);
+        TestSupport::startTask(store.events().loadIfNeeded());
+        // The events were loaded while the tab was not shown; every other run has their turns
+        // derived already, as a view shown while they arrived has them.
+        if (run % 2 == 1)
+            benchmarkKeep(store.derived().turns.size());
+        std::optional<TimelineScreen> made;
+        QElapsedTimer timer;
+        timer.start();
+        made.emplace(store);
+        TimelineScreen &screen = *made;
+        const double construction = double(timer.nsecsElapsed()) / 1e6;
+        (run % 2 == 1 ? shown : derivedShow).ms.push_back(construction + timed([&] { screen.window->show(); }, screen.window));
+        if (run % 2 == 0) {
+            // Typed at once, before the view has had a moment to make the events' summaries.
+            coldSearch.ms.push_back(timed([&] { screen.view->searchField()->setText(QStringLiteral("sonn")); }, screen.window));
+            continue;
+        }
+        idle(std::chrono::milliseconds(250));
+        screen.view->hide();
+        again.ms.push_back(timed([&] { screen.view->show(); }, screen.window));
+        search.ms.push_back(timed([&] { screen.view->searchField()->setText(QStringLiteral("sonn")); }, screen.window));
+        narrower.ms.push_back(timed([&] { screen.view->searchField()->setText(QStringLiteral("sonne")); }, screen.window));
+        cleared.ms.push_back(timed([&] { screen.view->searchField()->clear(); }, screen.window));
+        std::vector<QString> ids = rowIdsToSelect(store);
+        for (const QString &id : ids)
+            firstSelection.ms.push_back(timed([&] { screen.state.setSelection(id); }, screen.window));
+        const std::vector<TimelineTurn> &turns = store.derived().turns;
+        for (std::size_t turn = 1; turn < 6; ++turn) {
+            const QString id = turns[turns.size() / 2 + turn].id;
+            selection.ms.push_back(timed([&] { screen.state.setSelection(id); }, screen.window));
+        }
+        for (int offset = events; offset < events + 500; offset += 100) {
+            client.answers[operation] = answers.page(offset, 100, events + 2000);
+            page.ms.push_back(timed([&] { TestSupport::startTask(store.events().loadMore()); }, screen.window));
+        }
+    }
+    for (const Figures *figures : {&derivedShow, &shown, &again, &coldSearch, &search, &narrower, &cleared, &firstSelection,
+                                   &selection, &page})
+        report(*figures);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -315,7 +434,10 @@ int main(int argc, char **argv)
         else if (arg.startsWith("--events="))
             events = std::max(1000, arg.mid(9).toInt());
     }
-    commandsSteps(rows);
+    const bool timelineOnly = app.arguments().contains(QStringLiteral("--timeline"));
+    if (!timelineOnly)
+        commandsSteps(rows);
     timelineSteps(events);
+    timelineViewSteps(events);
     return 0;
 }

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -90,6 +91,10 @@ SessionTimelineView::SessionTimelineView(SessionTimelineStore &store, SessionTim
         m_context.pause = [](std::chrono::milliseconds duration) -> QCoro::Task<> { co_await QCoro::sleepFor(duration); };
     m_model = new TimelineTreeModel(this);
     m_model->setLocale(m_context.locale);
+    m_searchPreparation = new QTimer(this);
+    m_searchPreparation->setSingleShot(true);
+    m_searchPreparation->setInterval(0);
+    connect(m_searchPreparation, &QTimer::timeout, this, &SessionTimelineView::prepareSearchSlice);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -328,9 +333,32 @@ void SessionTimelineView::requestRebuild()
     // loaded page: deriving and laying out a long session's rows is what takes the time.
     if (m_batching || !isVisible()) {
         m_rebuildPending = true;
+        // The turns themselves are kept current page by page (each page re-derives only the
+        // turns it joins), so showing the tab groups nothing of the session anew.
+        if (!m_batching)
+            m_store.derived();
         return;
     }
     rebuild();
+}
+
+void SessionTimelineView::prepareSearchSlice()
+{
+    const auto &state = m_store.events().state();
+    if (!state.hasValue() || !isVisible())
+        return;
+    const auto &events = *state.value();
+    // A list replaced (a refresh) starts again from its beginning; a grown one goes on.
+    const void *first = events.empty() ? nullptr : events.front().get();
+    if (first != m_preparedFirst || m_prepared > events.size()) {
+        m_preparedFirst = first;
+        m_prepared = 0;
+    }
+    const std::size_t end = std::min(events.size(), m_prepared + searchPreparationSlice);
+    for (; m_prepared < end; ++m_prepared)
+        events[m_prepared]->prepareSearch(m_context.locale);
+    if (m_prepared < events.size())
+        m_searchPreparation->start();
 }
 
 void SessionTimelineView::rebuild()
@@ -366,6 +394,7 @@ void SessionTimelineView::rebuild()
     syncChips();
     syncNothingVisible();
     syncFooter();
+    m_searchPreparation->start();
 }
 
 void SessionTimelineView::applyExpansion()
@@ -607,6 +636,7 @@ void SessionTimelineView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_rebuildPending)
         rebuild();
+    m_searchPreparation->start();
     detachWithAlert(m_store.events().loadIfNeeded(), this);
     if (m_state.focusPromptId())
         startFocus();

@@ -19,6 +19,7 @@ class ErrorBanner;
 class LoadMoreSentinel;
 class LoadStateView;
 class QLineEdit;
+class QTimer;
 class QToolButton;
 class QTreeView;
 class QVBoxLayout;
@@ -106,6 +107,10 @@ private:
     void startFocus();
     QCoro::Task<> focusPrompt(std::stop_token stop);
     bool showsOffsets() const;
+    void prepareSearchSlice();
+
+    // Events whose search summary a slice makes while the view is idle: about 2 ms of work.
+    static constexpr std::size_t searchPreparationSlice = 500;
 
     SessionTimelineStore &m_store;
     SessionTimelineViewState &m_state;
@@ -133,6 +138,11 @@ private:
     };
     std::optional<ShownInputs> m_shownInputs;
     std::optional<std::stop_source> m_focusStop;
+    // The loaded events' search summaries are made a slice at a time from the event loop, so the
+    // first search finds them made. How far it got in the list that begins with m_preparedFirst.
+    QTimer *m_searchPreparation = nullptr;
+    std::size_t m_prepared = 0;
+    const void *m_preparedFirst = nullptr;
     bool m_rebuilding = false;
     bool m_batching = false;
     bool m_rebuildPending = false;

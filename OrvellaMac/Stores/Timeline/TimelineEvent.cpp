@@ -70,6 +70,17 @@ bool TimelineEvent::matchesFoldedSearch(const QString &foldedQuery, const QLocal
 
 bool TimelineEvent::summaryMatchesFolded(const QString &foldedQuery, const QLocale &locale) const
 {
+    const FoldedSummary &folded = foldedSummary(locale);
+    return !folded.isEmpty && folded.folded.contains(foldedQuery);
+}
+
+void TimelineEvent::prepareSearch(const QLocale &locale) const
+{
+    foldedSummary(locale);
+}
+
+const TimelineEvent::FoldedSummary &TimelineEvent::foldedSummary(const QLocale &locale) const
+{
     // The summary follows the given locale, and its words the interface language, which moves
     // the default locale with it.
     const QLocale interfaceLocale;
@@ -83,5 +94,5 @@ bool TimelineEvent::summaryMatchesFolded(const QString &foldedQuery, const QLoca
         cached->isEmpty = text.isEmpty();
         cached->folded = text.isEmpty() ? QString() : foldedForSearch(text);
     }
-    return !cached->isEmpty && cached->folded.contains(foldedQuery);
+    return *cached;
 }

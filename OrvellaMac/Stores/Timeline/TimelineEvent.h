@@ -145,8 +145,12 @@ struct TimelineEvent
     // The same with a query already folded by foldedForSearch.
     bool matchesFoldedSearch(const QString &foldedQuery, const QLocale &locale = QLocale()) const;
 
-    // The folded summary, made by the first search that reaches the event and kept with it:
-    // making thousands of summaries is most of a search. Allocated by that search only. Not
+    // Makes the folded summary a search reads, ahead of the first search (a view does it for its
+    // events in small slices while it is idle).
+    void prepareSearch(const QLocale &locale = QLocale()) const;
+
+    // The folded summary, made by the first search that reaches the event (or by prepareSearch)
+    // and kept with it: making thousands of summaries is most of a search. Allocated then only. Not
     // part of the event's value: equal events compare equal whatever it holds, and a copy of
     // an event starts without one. Only the GUI thread searches. Public only so that the event
     // stays an aggregate.
@@ -176,4 +180,5 @@ struct TimelineEvent
 
 private:
     bool summaryMatchesFolded(const QString &foldedQuery, const QLocale &locale) const;
+    const FoldedSummary &foldedSummary(const QLocale &locale) const;
 };

@@ -14,11 +14,12 @@ bool isStreamKind(AgentEventKind kind)
 bool itemPasses(const TimelineItem &item, const TimelineCategorySet &enabled)
 {
     if (const ToolCall *call = item.asToolCall()) {
-        if (call->isFailed() && enabled.contains(TimelineCategory::Errors))
-            return true;
-    } else if (isQuietStreamEvent(*item.asEvent())) {
-        return false;
+        // The outcome reads the decision's texts: asked only when the tools are off.
+        return enabled.contains(TimelineCategory::Tools)
+            || (enabled.contains(TimelineCategory::Errors) && call->isFailed());
     }
+    if (isQuietStreamEvent(*item.asEvent()))
+        return false;
     return enabled.contains(item.category());
 }
 

@@ -1,5 +1,6 @@
 #include "Screens/Timeline/SessionTimelineView.h"
 #include "Screens/Timeline/TimelineCategoryChips.h"
+#include "Screens/Timeline/TimelineItemDelegate.h"
 
 #include "Core/AwaitSignal.h"
 #include "Core/UserDefaults.h"
@@ -74,6 +75,21 @@ QPushButton *buttonWithText(QWidget *root, const QString &text)
     }
     return nullptr;
 }
+
+// The timeline's delegate, counting the rows the tree measures.
+class CountingDelegate : public TimelineItemDelegate
+{
+public:
+    using TimelineItemDelegate::TimelineItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++measured;
+        return TimelineItemDelegate::sizeHint(option, index);
+    }
+
+    mutable int measured = 0;
+};
 
 } // namespace
 
@@ -605,6 +621,68 @@ private Q_SLOTS:
         // suite runs in parallel on a loaded machine.
         QVERIFY2(elapsed < 15000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         qInfo("one rebuild of 20,000 events: %lld ms", elapsed);
+    }
+
+    void onlyTheRowsOnScreenAreMeasured()
+    {
+        // A long session shown, searched, grown by a page and scrolled: the tree measures a few
+        // rows, never each of its 1,900 (measuring every row on show took most of a frame and
+        // more at 20,000 events).
+        const QString session = QStringLiteral("generated-2000");
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
+        makeView(session, false);
+        TestSupport::runTask(m_store->events().loadIfNeeded());
+        for (int page = 0; page < 18; ++page)
+            TestSupport::runTask(m_store->events().loadMore());
+        auto *delegate = new CountingDelegate(m_view->tree());
+        m_view->tree()->setItemDelegate(delegate);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QApplication::processEvents();
+        QCOMPARE(allRows(m_view->model()), 1900); // 190 turns, each with its 9 other events
+        // Each row on screen is measured once per shown column, and again when the tree lays
+        // itself out anew (a page, a search); a frame's worth of rows, not the session's.
+        const int onScreen = m_view->tree()->viewport()->height() / 24 + 1;
+        const int few = 3 * onScreen * (m_view->model()->columnCount() - 1);
+        QVERIFY2(delegate->measured <= few, qPrintable(QString::number(delegate->measured)));
+
+        for (const QString &step : {QStringLiteral("search"), QStringLiteral("page"), QStringLiteral("scroll")}) {
+            delegate->measured = 0;
+            if (step == QStringLiteral("search"))
+                m_view->searchField()->setText(QStringLiteral("generated"));
+            else if (step == QStringLiteral("page"))
+                TestSupport::runTask(m_store->events().loadMore());
+            else
+                m_view->tree()->verticalScrollBar()->setValue(m_view->tree()->verticalScrollBar()->maximum());
+            m_view->tree()->viewport()->repaint();
+            QApplication::processEvents();
+            QVERIFY2(delegate->measured <= few, qPrintable(step + QStringLiteral(": ") + QString::number(delegate->measured)));
+        }
+        QCOMPARE(m_store->events().state().value()->size(), std::size_t(2000));
+    }
+
+    void searchSummariesAreMadeWhileIdle()
+    {
+        // The first search over a long session spent most of its time making every event's
+        // summary; a shown view makes them a slice at a time beforehand, and a search then
+        // finds them made.
+        const QString session = QStringLiteral("generated-2000");
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
+        makeView(session, false);
+        TestSupport::runTask(m_store->events().loadIfNeeded());
+        while (m_store->events().nextCursor())
+            TestSupport::runTask(m_store->events().loadMore());
+        const auto unprepared = [this] {
+            return std::count_if(m_store->events().state().value()->begin(), m_store->events().state().value()->end(),
+                                 [](const TimelineEventPtr &event) { return !event->foldedSummaryCache.summary; });
+        };
+        QApplication::processEvents();
+        QCOMPARE(unprepared(), 2000); // a hidden view leaves them
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QTRY_COMPARE(unprepared(), 0);
+        m_view->searchField()->setText(QStringLiteral("Generated prompt 19"));
+        QCOMPARE(allRows(m_view->model()), 11 * 10); // prompts 19 and 190 to 199, with their events
     }
 
     void skeletonAndEmptyRenderings()
