@@ -102,6 +102,16 @@ void MainSplitView::fitSidebar()
     m_splitter->setSizes(sizes);
 }
 
+bool MainSplitView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window() && event->type() == QEvent::WindowStateChange && !window()->isMinimized()) {
+        watched->removeEventFilter(this);
+        // Once the window has been brought forward, so that the sheet opens over it.
+        QTimer::singleShot(0, this, &MainSplitView::syncSheet);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MainSplitView::syncSheet()
 {
     MacRouter &router = m_environment.model().router();
@@ -119,6 +129,12 @@ void MainSplitView::syncSheet()
     }
     if (!wanted)
         return;
+    // Over a minimised window the sheet waits for the window to come back: shown first, it comes
+    // up on its own while the window manager may keep the window minimised for good.
+    if (window()->isMinimized()) {
+        window()->installEventFilter(this);
+        return;
+    }
     QDialog *dialog = SheetHost::makeSheet(*wanted, m_environment, m_navigator, window());
     dialog->setWindowModality(Qt::WindowModal);
     m_sheetDialog = dialog;

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void detailFollowsSelectionAndPaths();
     void sheetsFollowTheRouter();
     void sheetRequestedEarlierIsPresented();
+    void sheetOverAMinimisedWindowWaitsForIt();
 
 private:
     QString detailText(const char *name) const
@@ -116,6 +117,33 @@ void tst_MainSplitView::sheetRequestedEarlierIsPresented()
                        m_shell->navigatorFactory());
     view.show();
     QTRY_VERIFY(qobject_cast<OpenLinkSheet *>(view.presentedSheet()));
+}
+
+// A sheet shown over a minimised window came up on its own while the window stayed minimised
+// (a window manager then refused to restore the window when asked).
+void tst_MainSplitView::sheetOverAMinimisedWindowWaitsForIt()
+{
+    QTRY_VERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_view->showMinimized();
+    QVERIFY(m_view->isMinimized());
+    MacRouter &router = m_shell->model->router();
+    router.setSheet(MacSheet::publicProfile(QStringLiteral("ada")));
+    QCoreApplication::processEvents();
+    QVERIFY(!m_view->presentedSheet());
+
+    m_view->showNormal();
+    QTRY_VERIFY(m_view->presentedSheet());
+    QCOMPARE(m_view->presentedSheet()->objectName(), QStringLiteral("publicProfileSheet"));
+    QVERIFY(m_view->presentedSheet()->isVisible());
+
+    // A request withdrawn while the window is minimised is not presented when it comes back.
+    m_view->presentedSheet()->reject();
+    m_view->showMinimized();
+    router.setSheet(MacSheet::openLink());
+    router.setSheet(std::nullopt);
+    m_view->showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(!m_view->presentedSheet());
 }
 
 QTEST_MAIN(tst_MainSplitView)
