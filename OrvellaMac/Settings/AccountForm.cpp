@@ -1,5 +1,7 @@
 #include "AccountForm.h"
 
+#include "UI/LinkButton.h"
+
 #include "AccountDeletionSheet.h"
 #include "AccountPasswordSheet.h"
 #include "PasskeyRenameSheet.h"
@@ -204,11 +206,8 @@ QWidget *AccountForm::buildMethodsSection(const AccountSignInData &data)
     for (const SignInMethod &method : data.methods)
         section->addRow(new SignInMethodRow(method));
     if (const auto url = AccountPassword::linkedAccountsWebURL(data.login)) {
-        auto *link = new QPushButton(tr("Link Another Account on %1").arg(url->host()));
+        auto *link = new LinkButton(tr("Link Another Account on %1").arg(url->host()));
         link->setObjectName(QStringLiteral("linkAnotherAccount"));
-        link->setFlat(true);
-        link->setCursor(Qt::PointingHandCursor);
-        tint(link, QPalette::ButtonText, link->palette().color(QPalette::Link));
         const QUrl target = *url;
         connect(link, &QPushButton::clicked, this, [this, target] { m_context.environment.openURL(target); });
         section->addRow(link);
@@ -310,11 +309,9 @@ QWidget *AccountForm::buildPasswordSection(const AccountSignInData &data)
                                     row));
     layout->addLayout(label, 1);
     if (data.hasPassword) {
-        auto *forgot = new QPushButton(tr("Forgot your password?"), row);
+        auto *forgot = new LinkButton(tr("Forgot your password?"), row);
         forgot->setObjectName(QStringLiteral("forgotPassword"));
-        forgot->setFlat(true);
         forgot->setProperty("emailMissing", data.email.isEmpty());
-        tint(forgot, QPalette::ButtonText, forgot->palette().color(QPalette::Link));
         const QString email = data.email;
         connect(forgot, &QPushButton::clicked, this, [this, email] { confirmPasswordReset(email); });
         layout->addWidget(forgot);

@@ -1,5 +1,7 @@
 #include "GeneralPane.h"
 
+#include "UI/LinkButton.h"
+
 #include "SettingsFormHost.h"
 #include "SettingsPaneSize.h"
 #include "SettingsSection.h"
@@ -39,16 +41,6 @@ Q_LOGGING_CATEGORY(lcGeneralPane, "GeneralPane")
 
 namespace {
 
-QPushButton *linkButton(const QString &title, QWidget *parent)
-{
-    auto *button = new QPushButton(title, parent);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, palette.color(QPalette::Link));
-    button->setPalette(palette);
-    return button;
-}
 
 } // namespace
 
@@ -231,7 +223,7 @@ QWidget *GeneralPane::buildAboutSection()
         {tr("GitHub"), ExternalLinks::sourceOrganization()},
     };
     for (const auto &[title, url] : targets) {
-        QPushButton *link = linkButton(title, links);
+        QPushButton *link = new LinkButton(title, links);
         connect(link, &QPushButton::clicked, this, [this, target = url] { m_environment.openURL(target); });
         linkRow->addWidget(link);
     }

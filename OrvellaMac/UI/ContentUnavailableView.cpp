@@ -2,6 +2,7 @@
 
 #include "SymbolIcon.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,11 +17,11 @@ ContentUnavailableView::ContentUnavailableView(const QString &title, const QStri
     layout->setSpacing(10);
     layout->addStretch(1);
 
-    auto *symbol = new QLabel(this);
-    symbol->setObjectName(QStringLiteral("symbol"));
-    symbol->setPixmap(SymbolIcon::pixmap(systemImage, 44, palette().color(QPalette::PlaceholderText)));
-    symbol->setAlignment(Qt::AlignCenter);
-    layout->addWidget(symbol);
+    m_symbol = new QLabel(this);
+    m_symbol->setObjectName(QStringLiteral("symbol"));
+    m_symbol->setAlignment(Qt::AlignCenter);
+    paintSymbol();
+    layout->addWidget(m_symbol);
 
     m_title = new QLabel(title, this);
     m_title->setObjectName(QStringLiteral("title"));
@@ -52,6 +53,19 @@ ContentUnavailableView::ContentUnavailableView(const QString &title, const QStri
     m_actions->hide();
     layout->addWidget(m_actions);
     layout->addStretch(1);
+}
+
+void ContentUnavailableView::paintSymbol()
+{
+    m_symbol->setPixmap(SymbolIcon::pixmap(m_systemImage, 44, palette().color(QPalette::PlaceholderText)));
+}
+
+void ContentUnavailableView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The symbol is drawn in the appearance's colour: drawn again after a switch of appearance.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        paintSymbol();
 }
 
 QString ContentUnavailableView::title() const

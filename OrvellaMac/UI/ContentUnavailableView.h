@@ -28,8 +28,14 @@ public:
     void addAction(QWidget *control);
     QLabel *descriptionLabel() const { return m_description; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void paintSymbol();
+
     QString m_systemImage;
+    QLabel *m_symbol;
     QLabel *m_title;
     QLabel *m_description = nullptr;
     QWidget *m_actions;

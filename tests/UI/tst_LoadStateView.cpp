@@ -1,6 +1,7 @@
 #include "Gate.h"
 
 #include "Stores/LoadableResource.h"
+#include "UI/ContentUnavailableView.h"
 #include "UI/ErrorBanner.h"
 #include "UI/LoadStateView.h"
 #include "UI/VisualColors.h"
@@ -51,6 +52,20 @@ private Q_SLOTS:
     }
 
     void cleanup() { m_view.reset(); }
+
+    // The symbol is drawn in the appearance's colour, and drawn again when the appearance changes.
+    void unavailableSymbolFollowsTheAppearance()
+    {
+        ContentUnavailableView view(QStringLiteral("Nothing"), QStringLiteral("tray"), std::nullopt);
+        view.show();
+        auto *symbol = view.findChild<QLabel *>(QStringLiteral("symbol"));
+        const QImage light = symbol->pixmap().toImage();
+        QVERIFY(!light.isNull());
+        setScreenshotAppearance(true);
+        QTRY_VERIFY(symbol->pixmap().toImage() != light);
+        setScreenshotAppearance(false);
+        QTRY_COMPARE(symbol->pixmap().toImage(), light);
+    }
 
     void loadingShowsRedactedSkeleton()
     {

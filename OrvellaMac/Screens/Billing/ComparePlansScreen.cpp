@@ -1,5 +1,7 @@
 #include "ComparePlansScreen.h"
 
+#include "UI/LinkButton.h"
+
 #include "BillingTexts.h"
 #include "CheckoutBindings.h"
 #include "PlanCardView.h"
@@ -55,12 +57,7 @@ QUrl acquisitionMailURL()
 // A label that looks like a link and opens a page through the application's opener.
 QPushButton *linkButton(const QString &title, QWidget *parent, std::function<void()> open)
 {
-    auto *button = new QPushButton(title, parent);
-    button->setFlat(true);
-    button->setCursor(Qt::PointingHandCursor);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, palette.color(QPalette::Link));
-    button->setPalette(palette);
+    auto *button = new LinkButton(title, parent);
     QObject::connect(button, &QPushButton::clicked, parent, std::move(open));
     return button;
 }

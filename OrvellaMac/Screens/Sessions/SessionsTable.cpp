@@ -440,7 +440,7 @@ QMenu *SessionsTable::contextMenu(const std::vector<SessionEdgeData> &rows, QWid
     if (m_showProject && row.projectId())
         menu->addAction(tr("Show Sessions in This Project"), this, [action = m_showProject, row] { action(row); });
     if (m_showMachine && row.machineName && !row.machineName->isEmpty())
-        menu->addAction(tr("Show Sessions on This Computerhine"), this, [action = m_showMachine, row] { action(row); });
+        menu->addAction(tr("Show Sessions on This Machine"), this, [action = m_showMachine, row] { action(row); });
     menu->addSeparator();
     menu->addAction(tr("Copy Session ID"), this, [row] { copyStringToPasteboard(row.sessionId); });
     if (const auto url = webURL(row)) {

@@ -330,7 +330,7 @@ void tst_SessionsScreen::menusAndCopy()
     for (QAction *action : one->actions())
         texts << action->text();
     QCOMPARE(texts, (QStringList{"Open", "Open in New Window", "Show Timeline", "", "Show Sessions in This Project",
-                                 "Show Sessions on This Computerhine", "", "Copy Session ID", "Copy Link", "Open on orvella.dev"}));
+                                 "Show Sessions on This Machine", "", "Copy Session ID", "Copy Link", "Open on orvella.dev"}));
     QVERIFY(!m_screen->table()->contextMenu({}, nullptr));
 
     selectRows({1, 0});
