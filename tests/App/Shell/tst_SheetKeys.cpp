@@ -177,6 +177,16 @@ QString fieldState(QWidget *field)
     return fieldText(field);
 }
 
+// Whether a widget is drawn blanked out by a loading placeholder, so no text of it is read.
+bool isRedacted(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->inherits("RedactedView"))
+            return true;
+    }
+    return false;
+}
+
 // The texts the sheet shows that did not go through the translation: its title and those of
 // its visible labels and buttons, less the ones in `data` (a login, a link) that stay as given.
 QStringList untranslatedTexts(QDialog *sheet, const QStringList &data)
@@ -186,12 +196,12 @@ QStringList untranslatedTexts(QDialog *sheet, const QStringList &data)
         texts.append(sheet->windowTitle());
     const QList<QLabel *> labels = sheet->findChildren<QLabel *>();
     for (QLabel *label : labels) {
-        if (label->isVisibleTo(sheet))
+        if (label->isVisibleTo(sheet) && !isRedacted(label))
             texts.append(label->text());
     }
     const QList<QAbstractButton *> buttons = sheet->findChildren<QAbstractButton *>();
     for (QAbstractButton *button : buttons) {
-        if (button->isVisibleTo(sheet))
+        if (button->isVisibleTo(sheet) && !isRedacted(button))
             texts.append(button->text());
     }
     QStringList bare;
@@ -202,17 +212,13 @@ QStringList untranslatedTexts(QDialog *sheet, const QStringList &data)
     return bare;
 }
 
-// The texts a sheet shows as they are given, in any language: a token, a figure, commands, the
-// lines a loading placeholder draws blanked out; and texts of parts that translate elsewhere.
+// The texts a sheet shows as they are given, in any language: a token, a figure, commands; and
+// texts of parts that translate elsewhere.
 QStringList shownAsGiven(const QString &sheet)
 {
-    const QString placeholderTitle = QStringLiteral("Placeholder title");
-    const QString placeholderText = QStringLiteral("Placeholder content for a card that is still loading its data.");
     static const QHash<QString, QStringList> texts{
         {QStringLiteral("apiTokenReveal"), {QStringLiteral("orv_0123456789abcdef")}},
         {QStringLiteral("newWebhook"), {QStringLiteral("3")}},
-        {QStringLiteral("webhookDetails"), {placeholderTitle, placeholderText}},
-        {QStringLiteral("invitations"), {placeholderTitle, placeholderText}},
         {QStringLiteral("shellAliasImport"),
          {QStringLiteral("zsh"), QStringLiteral("fish"), QStringLiteral("orvella alias import"),
           QStringLiteral("orvella alias import --zsh-config ~/.zshrc"),
