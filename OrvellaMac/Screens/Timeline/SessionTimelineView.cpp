@@ -353,11 +353,23 @@ void SessionTimelineView::prepareSearchSlice()
     if (first != m_preparedFirst || m_prepared > events.size()) {
         m_preparedFirst = first;
         m_prepared = 0;
+        m_preparedTurns = 0;
     }
-    const std::size_t end = std::min(events.size(), m_prepared + searchPreparationSlice);
-    for (; m_prepared < end; ++m_prepared)
+    std::size_t budget = searchPreparationSlice;
+    for (; m_prepared < events.size() && budget > 0; ++m_prepared, --budget)
         events[m_prepared]->prepareSearch(m_context.locale);
-    if (m_prepared < events.size())
+    // Then the tool calls' own texts, turn by turn.
+    const std::vector<TimelineTurn> &turns = m_store.derived().turns;
+    m_preparedTurns = std::min(m_preparedTurns, turns.size());
+    for (; m_preparedTurns < turns.size() && budget > 0; ++m_preparedTurns) {
+        for (const TimelineItem &item : turns[m_preparedTurns].items) {
+            if (const ToolCall *call = item.asToolCall()) {
+                call->searchTexts();
+                budget -= std::min<std::size_t>(budget, 1);
+            }
+        }
+    }
+    if (m_prepared < events.size() || m_preparedTurns < turns.size())
         m_searchPreparation->start();
 }
 

@@ -142,6 +142,7 @@ private:
     // first search finds them made. How far it got in the list that begins with m_preparedFirst.
     QTimer *m_searchPreparation = nullptr;
     std::size_t m_prepared = 0;
+    std::size_t m_preparedTurns = 0;
     const void *m_preparedFirst = nullptr;
     bool m_rebuilding = false;
     bool m_batching = false;

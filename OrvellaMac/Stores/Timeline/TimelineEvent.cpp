@@ -84,7 +84,7 @@ const TimelineEvent::FoldedSummary &TimelineEvent::foldedSummary(const QLocale &
     // The summary follows the given locale, and its words the interface language, which moves
     // the default locale with it.
     const QLocale interfaceLocale;
-    std::unique_ptr<FoldedSummary> &cached = foldedSummaryCache.summary;
+    std::unique_ptr<FoldedSummary> &cached = foldedSummaryCache.value;
     if (!cached || cached->locale != locale || cached->interfaceLocale != interfaceLocale) {
         const QString text = summary(locale);
         if (!cached)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AgentEventKind.h"
+#include "KeptAside.h"
 #include "OptionalText.h"
 #include "TimelineAttributeValue.h"
 
@@ -161,22 +162,7 @@ struct TimelineEvent
         QString folded;
         bool isEmpty = true;
     };
-    struct FoldedSummaryCache
-    {
-        FoldedSummaryCache() = default;
-        FoldedSummaryCache(const FoldedSummaryCache &) {}
-        FoldedSummaryCache(FoldedSummaryCache &&) noexcept = default;
-        FoldedSummaryCache &operator=(const FoldedSummaryCache &)
-        {
-            summary.reset();
-            return *this;
-        }
-        FoldedSummaryCache &operator=(FoldedSummaryCache &&) noexcept = default;
-        bool operator==(const FoldedSummaryCache &) const { return true; }
-
-        std::unique_ptr<FoldedSummary> summary;
-    };
-    mutable FoldedSummaryCache foldedSummaryCache;
+    mutable KeptAside<FoldedSummary> foldedSummaryCache;
 
 private:
     bool summaryMatchesFolded(const QString &foldedQuery, const QLocale &locale) const;

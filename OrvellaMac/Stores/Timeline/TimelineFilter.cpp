@@ -35,7 +35,8 @@ bool fieldMatches(const OptionalText &text, const QString &foldedQuery)
 
 bool toolCallMatches(const ToolCall &call, const QString &foldedQuery, const QLocale &locale)
 {
-    if (textMatches(call.displayName(), foldedQuery) || textMatches(call.inputSummary(), foldedQuery)
+    const ToolCall::SearchTexts &texts = call.searchTexts();
+    if (textMatches(texts.displayName, foldedQuery) || textMatches(texts.inputSummary, foldedQuery)
         || textMatches(call.input(), foldedQuery))
         return true;
     if (call.result) {

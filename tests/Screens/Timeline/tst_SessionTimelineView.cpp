@@ -674,7 +674,7 @@ private Q_SLOTS:
             TestSupport::runTask(m_store->events().loadMore());
         const auto unprepared = [this] {
             return std::count_if(m_store->events().state().value()->begin(), m_store->events().state().value()->end(),
-                                 [](const TimelineEventPtr &event) { return !event->foldedSummaryCache.summary; });
+                                 [](const TimelineEventPtr &event) { return !event->foldedSummaryCache.value; });
         };
         QApplication::processEvents();
         QCOMPARE(unprepared(), 2000); // a hidden view leaves them
@@ -683,6 +683,22 @@ private Q_SLOTS:
         QTRY_COMPARE(unprepared(), 0);
         m_view->searchField()->setText(QStringLiteral("Generated prompt 19"));
         QCOMPARE(allRows(m_view->model()), 11 * 10); // prompts 19 and 190 to 199, with their events
+    }
+
+    void toolCallSearchTextsAreMadeWhileIdle()
+    {
+        // A call's input summary decodes its input; a search reads it from what idle time made.
+        makeView(kLongSession);
+        std::vector<const ToolCall *> calls;
+        for (const TimelineTurn &turn : m_store->derived().turns)
+            for (const TimelineItem &item : turn.items)
+                if (const ToolCall *call = item.asToolCall())
+                    calls.push_back(call);
+        QVERIFY(!calls.empty());
+        QTRY_VERIFY(std::all_of(calls.begin(), calls.end(), [](const ToolCall *call) { return call->searchTextsCache.value != nullptr; }));
+        const ToolCall &call = *calls.front();
+        QCOMPARE(call.searchTexts().displayName, call.displayName());
+        QCOMPARE(call.searchTexts().inputSummary, call.inputSummary());
     }
 
     void skeletonAndEmptyRenderings()
