@@ -63,15 +63,11 @@ bool TimelineEvent::matchesFoldedSearch(const QString &foldedQuery, const QLocal
     auto hit = [&](const QString &text) { return !text.isEmpty() && containsFolded(text, foldedQuery); };
     auto hitOptional = [&](const OptionalText &text) { return text && hit(*text); };
     const TimelineEventExtras &more = *extras;
-    return hit(label()) || summaryMatchesFolded(foldedQuery, locale) || hit(eventName) || hitOptional(prompt)
+    const FoldedSummary &folded = foldedSummary(locale);
+    return folded.label.contains(foldedQuery) || (!folded.isEmpty && folded.folded.contains(foldedQuery))
+        || hit(eventName) || hitOptional(prompt)
         || hitOptional(more.response) || hitOptional(more.toolName) || hitOptional(more.toolInput)
         || hitOptional(more.toolOutput) || hitOptional(more.error) || hitOptional(model);
-}
-
-bool TimelineEvent::summaryMatchesFolded(const QString &foldedQuery, const QLocale &locale) const
-{
-    const FoldedSummary &folded = foldedSummary(locale);
-    return !folded.isEmpty && folded.folded.contains(foldedQuery);
 }
 
 void TimelineEvent::prepareSearch(const QLocale &locale) const
@@ -93,6 +89,7 @@ const TimelineEvent::FoldedSummary &TimelineEvent::foldedSummary(const QLocale &
         cached->interfaceLocale = interfaceLocale;
         cached->isEmpty = text.isEmpty();
         cached->folded = text.isEmpty() ? QString() : foldedForSearch(text);
+        cached->label = foldedForSearch(label());
     }
     return *cached;
 }

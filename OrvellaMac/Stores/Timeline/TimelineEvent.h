@@ -150,21 +150,20 @@ struct TimelineEvent
     // events in small slices while it is idle).
     void prepareSearch(const QLocale &locale = QLocale()) const;
 
-    // The folded summary, made by the first search that reaches the event (or by prepareSearch)
-    // and kept with it: making thousands of summaries is most of a search. Allocated then only. Not
-    // part of the event's value: equal events compare equal whatever it holds, and a copy of
-    // an event starts without one. Only the GUI thread searches. Public only so that the event
-    // stays an aggregate.
+    // The folded summary and label, made by the first search that reaches the event (or by
+    // prepareSearch) and kept with it: making thousands of summaries and translated labels is
+    // most of a search. Allocated then only, and held aside from the event's value. Public only
+    // so that the event stays an aggregate.
     struct FoldedSummary
     {
         QLocale locale;
         QLocale interfaceLocale;
         QString folded;
         bool isEmpty = true;
+        QString label;
     };
     mutable KeptAside<FoldedSummary> foldedSummaryCache;
 
 private:
-    bool summaryMatchesFolded(const QString &foldedQuery, const QLocale &locale) const;
     const FoldedSummary &foldedSummary(const QLocale &locale) const;
 };
