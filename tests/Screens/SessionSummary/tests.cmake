@@ -9,4 +9,4 @@ orvella_add_test(tst_ShareableSessionImage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst
 orvella_add_test(tst_SessionSummaryParts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SessionSummaryParts.cpp
   LIBS orvella_screens_sessionsummary orvella_service_double LABEL Screens BATCH screens)
 orvella_add_test(tst_SessionWorkspaceSizes SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SessionWorkspaceSizes.cpp
-  LIBS orvella_screens_sessionsummary orvella_service_double LABEL Screens BATCH screens)
+  LIBS orvella_screens_sessionsummary orvella_app orvella_service_double LABEL Screens BATCH screens)

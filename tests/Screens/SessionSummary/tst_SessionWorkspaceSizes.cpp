@@ -1,3 +1,4 @@
+#include "App/Shell/InterfaceTranslation.h"
 #include "Screens/SessionSummary/SessionHeaderStrip.h"
 #include "Screens/SessionSummary/SessionSummaryParts.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceContent.h"
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void cleanup()
     {
         m_view.reset();
+        m_translation.reset();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_registry.reset();
         m_defaults.reset();
         m_network.reset();
@@ -97,14 +100,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("inspectorBeside");
-        QTest::newRow("default") << QSize(1180, 775) << true;
-        QTest::newRow("minimum") << QSize(720, 455) << false;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("default") << QSize(1180, 775) << true << QStringLiteral("en_US");
+        QTest::newRow("minimum") << QSize(720, 455) << false << QStringLiteral("en_US");
+        QTest::newRow("minimum-ja") << QSize(720, 455) << false << QStringLiteral("ja_JP");
     }
 
     void nothingCut()
     {
         QFETCH(QSize, size);
         QFETCH(bool, inspectorBeside);
+        QFETCH(QString, language);
+        const QLocale locale(language);
+        m_translation = std::make_unique<InterfaceTranslation>();
+        m_translation->apply(locale);
+        m_locale = locale;
         m_view = std::make_unique<SessionWorkspaceView>(*m_registry, kSessionId, SessionTab::summary, std::nullopt,
                                                         context());
         m_view->resize(size);
@@ -124,7 +134,9 @@ private Q_SLOTS:
             QTRY_VERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
             QVERIFY2(wholeOnScreen(label), qPrintable(label->text()));
         }
-        const QString name = QStringLiteral("session-window-%1x%2").arg(size.width()).arg(size.height());
+        QString name = QStringLiteral("session-window-%1x%2").arg(size.width()).arg(size.height());
+        if (locale.language() != QLocale::English)
+            name += QLatin1Char('-') + language;
         QVERIFY(Screenshots::saveLightAndDark(m_view.get(), name + QStringLiteral("-summary")));
 
         content->selectTab(SessionTab::timeline);
@@ -175,7 +187,7 @@ private:
         context.storedUserId = [] { return std::optional<qint64>(kUserId); };
         context.login = [] { return QStringLiteral("octo"); };
         context.defaults = &m_defaults->defaults();
-        context.locale = QLocale(QLocale::English, QLocale::UnitedStates);
+        context.locale = m_locale;
         context.pause = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
         SessionSummaryParts::Facilities facilities;
         facilities.summary.opener = &m_opener;
@@ -193,6 +205,8 @@ private:
     std::unique_ptr<TestDefaults> m_defaults;
     std::unique_ptr<MacStoreRegistry> m_registry;
     std::unique_ptr<SessionWorkspaceView> m_view;
+    std::unique_ptr<InterfaceTranslation> m_translation;
+    QLocale m_locale;
     NoOpener m_opener;
 };
 
