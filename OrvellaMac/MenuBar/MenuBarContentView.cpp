@@ -4,9 +4,9 @@
 
 #include "Platform/ResourceUsagePreference.h"
 #include "UI/DetachedTask.h"
+#include "UI/LanguageFollower.h"
 #include "UI/ViewStateTransplant.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -44,6 +44,12 @@ MenuBarContentView::MenuBarContentView(MenuBarContext context, QWidget *parent)
         });
     }
     m_lastAccountId = m_context.accountId ? m_context.accountId() : std::nullopt;
+    // The body is replaced from the event loop, never inside a handler that may be running in it.
+    new LanguageFollower(this, [this] {
+        const ViewStateTransplant state = ViewStateTransplant::capture(m_body);
+        rebuild(true);
+        state.applyTo(m_body);
+    });
     rebuild();
 }
 
@@ -155,22 +161,6 @@ void MenuBarContentView::refresh(qint64 accountId)
         const MenuBarStore::DaemonPing ping = self->m_context.pingDaemon;
         co_await self->m_store.refresh(accountId, self->m_context.client, ping);
     });
-}
-
-void MenuBarContentView::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange || m_retranslationQueued)
-        return;
-    // Queued: a translator swap announces itself twice, and the body is replaced from the event
-    // loop, never inside a handler that may be running in it.
-    m_retranslationQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_retranslationQueued = false;
-        const ViewStateTransplant state = ViewStateTransplant::capture(m_body);
-        rebuild(true);
-        state.applyTo(m_body);
-    }, Qt::QueuedConnection);
 }
 
 void MenuBarContentView::rebuild(bool evenIfUnchanged)

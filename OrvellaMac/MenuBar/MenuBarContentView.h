@@ -75,7 +75,6 @@ public:
     void refreshNow();
 
 protected:
-    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -104,5 +103,4 @@ private:
     std::optional<qint64> m_lastAccountId;
     std::optional<qint64> m_scheduledAccountId;
     bool m_signedInShown = false;
-    bool m_retranslationQueued = false;
 };

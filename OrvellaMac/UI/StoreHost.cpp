@@ -1,5 +1,6 @@
 #include "StoreHost.h"
 
+#include "LanguageFollower.h"
 #include "ViewStateTransplant.h"
 
 #include <QDialog>
@@ -11,6 +12,13 @@ StoreHostBase::StoreHostBase(MacStoreRegistry &registry, Build build, QWidget *p
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
     connect(&m_registry, &MacStoreRegistry::generationChanged, this, &StoreHostBase::rebuild);
+    // The change may come from a control of this very content, still in its handler.
+    new LanguageFollower(this, [this] {
+        if (isVisible())
+            retranslate();
+        else
+            m_languageStale = true;
+    });
     rebuild();
 }
 
@@ -30,23 +38,6 @@ void StoreHostBase::rebuild()
     m_layout->addWidget(content);
     if (replacing)
         Q_EMIT contentReplaced();
-}
-
-void StoreHostBase::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange || m_retranslationQueued)
-        return;
-    // Queued: the change may come from a control of this very content, still in its handler;
-    // and a translator swap announces itself twice.
-    m_retranslationQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_retranslationQueued = false;
-        if (isVisible())
-            retranslate();
-        else
-            m_languageStale = true;
-    }, Qt::QueuedConnection);
 }
 
 void StoreHostBase::showEvent(QShowEvent *event)

@@ -36,7 +36,6 @@ Q_SIGNALS:
     void contentReplaced();
 
 protected:
-    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -49,7 +48,6 @@ private:
     QVBoxLayout *m_layout;
     QPointer<QWidget> m_content;
     std::shared_ptr<void> m_stores;
-    bool m_retranslationQueued = false;
     bool m_languageStale = false;
 };
 

@@ -3,43 +3,11 @@
 #include "Stores/Billing/CheckoutCoordinator.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <memory>
-
-namespace {
-
-// Watches a page for language changes; lives as the page's child.
-class LanguageChangeFilter : public QObject
-{
-public:
-    LanguageChangeFilter(QWidget *page, std::function<void()> retranslate)
-        : QObject(page), m_retranslate(std::move(retranslate))
-    {
-        page->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == parent() && event->type() == QEvent::LanguageChange && !m_queued) {
-            m_queued = true;
-            QMetaObject::invokeMethod(this, [this] {
-                m_queued = false;
-                m_retranslate();
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_retranslate;
-    bool m_queued = false;
-};
-
-} // namespace
 
 namespace CheckoutBindings {
 
@@ -92,11 +60,6 @@ void keepScrollPosition(const QScrollArea *previous, QScrollArea *fresh)
     };
     follow(fresh->verticalScrollBar(), vertical);
     follow(fresh->horizontalScrollBar(), horizontal);
-}
-
-void followLanguage(QWidget *page, std::function<void()> retranslate)
-{
-    new LanguageChangeFilter(page, std::move(retranslate));
 }
 
 } // namespace CheckoutBindings

@@ -18,8 +18,5 @@ void enableWithLogin(QAbstractButton *button, CheckoutCoordinator &checkout);
 void enableWhileIdle(QAbstractButton *button, CheckoutCoordinator &checkout);
 // Scrolls `fresh` to where `previous` was, once `fresh` has laid out enough to get there.
 void keepScrollPosition(const QScrollArea *previous, QScrollArea *fresh);
-// Runs `retranslate` on the event loop when the language of `page` changes: once for the two
-// changes a translator swap sends, so a single rebuild carries the scroll position over.
-void followLanguage(QWidget *page, std::function<void()> retranslate);
 
 } // namespace CheckoutBindings

@@ -6,6 +6,7 @@
 #include "CheckoutBindings.h"
 #include "PlanCardView.h"
 #include "PlanCardsRow.h"
+#include "UI/LanguageFollower.h"
 #include "UI/Labels.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SegmentButton.h"
@@ -88,7 +89,7 @@ ComparePlansScreen::ComparePlansScreen(MacEnvironment &environment, QString wind
     layout->addWidget(m_loadState, 1);
 
     retranslateUi();
-    CheckoutBindings::followLanguage(this, [this] {
+    new LanguageFollower(this, [this] {
         retranslateUi();
         rebuildContent();
     });

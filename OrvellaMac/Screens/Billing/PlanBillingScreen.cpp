@@ -3,6 +3,7 @@
 #include "BillingTexts.h"
 #include "CheckoutBindings.h"
 #include "CreditsViews.h"
+#include "UI/LanguageFollower.h"
 #include "UI/Labels.h"
 #include "UI/ScreenHeader.h"
 
@@ -126,7 +127,7 @@ PlanBillingScreen::PlanBillingScreen(MacEnvironment &environment, QWidget *paren
 
     BillingSync &billing = status->billing();
     retranslateUi();
-    CheckoutBindings::followLanguage(this, [this] {
+    new LanguageFollower(this, [this] {
         retranslateUi();
         rebuildForm();
     });

@@ -13,12 +13,12 @@
 #include "UI/HairlineStatGrid.h"
 #include "UI/InspectorPane.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/LanguageFollower.h"
 #include "UI/Labels.h"
 #include "UI/LoadStateView.h"
 #include "UI/Palette.h"
 #include "UI/UserAvatarView.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -238,6 +238,11 @@ PublicProfileView::PublicProfileView(PublicProfileStore &store, Layout layout, P
     connect(&m_store.resource(), &LoadableResourceBase::stateChanged, this, &PublicProfileView::sync);
     connect(&m_store.resource(), &LoadableResourceBase::loadErrorChanged, this, &PublicProfileView::sync);
     retranslateUi();
+    // The profile's texts are written as its content is built: built again, from the event loop.
+    new LanguageFollower(this, [this] {
+        retranslateUi();
+        rebuildContent();
+    });
     sync();
 }
 
@@ -245,21 +250,6 @@ void PublicProfileView::retranslateUi()
 {
     m_private->setTitle(tr("Private Profile"));
     m_private->setDescriptionText(tr("@%1 keeps their profile private.").arg(m_store.login()));
-}
-
-void PublicProfileView::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange || m_retranslationQueued)
-        return;
-    // The profile's texts are written as its content is built: built again, once per swap of
-    // translators, from the event loop.
-    m_retranslationQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        m_retranslationQueued = false;
-        retranslateUi();
-        rebuildContent();
-    }, Qt::QueuedConnection);
 }
 
 bool PublicProfileView::showsPrivateState() const

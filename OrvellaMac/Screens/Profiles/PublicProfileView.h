@@ -42,7 +42,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void sync();
@@ -58,7 +57,6 @@ private:
     QWidget *m_contentHost;
     QVBoxLayout *m_contentLayout;
     QPointer<QWidget> m_content;
-    bool m_retranslationQueued = false;
 };
 
 // The loaded profile: header (sheet only), statistics strip, "Top Commands", "Daily Activity"
