@@ -38,6 +38,7 @@
 #include "UI/EmptyStateView.h"
 #include "UI/InsightsCardPair.h"
 #include "UI/LoadStateView.h"
+#include "UI/PageSwap.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
 #include "UI/SymbolIcon.h"
@@ -235,19 +236,10 @@ void AccountScreen::showEvent(QShowEvent *event)
 
 void AccountScreen::rebuildPage()
 {
-    QPointer<QWidget> previous = m_page;
-    m_page = nullptr;
-    if (previous)
-        previous->hide();
-    const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
-    if (profile) {
-        auto *page = buildPage(*profile);
-        CheckoutBindings::keepScrollPosition(qobject_cast<QScrollArea *>(previous.data()), page);
-        m_page = page;
-        m_contentLayout->addWidget(m_page);
-    }
-    if (previous)
-        previous->deleteLater();
+    PageSwap::replace(m_page, m_contentLayout, [this]() -> QWidget * {
+        const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
+        return profile ? buildPage(*profile) : nullptr;
+    });
 }
 
 QScrollArea *AccountScreen::buildPage(const ProfileSummary &profile)

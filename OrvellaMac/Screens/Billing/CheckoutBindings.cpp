@@ -4,10 +4,6 @@
 
 #include <QAbstractButton>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
-
-#include <memory>
 
 namespace CheckoutBindings {
 
@@ -30,36 +26,6 @@ void enableWhileIdle(QAbstractButton *button, CheckoutCoordinator &checkout)
         if (coordinator)
             button->setEnabled(!coordinator->isWorking());
     });
-}
-
-void keepScrollPosition(const QScrollArea *previous, QScrollArea *fresh)
-{
-    if (!previous || !fresh)
-        return;
-    const int vertical = previous->verticalScrollBar()->value();
-    const int horizontal = previous->horizontalScrollBar()->value();
-    // The new page has no range until it is laid out; the position is taken up as the range
-    // grows to hold it, and given up once reached or once the user scrolls elsewhere.
-    auto follow = [](QScrollBar *bar, int target) {
-        if (target <= 0)
-            return;
-        bar->setValue(target);
-        if (bar->value() == target)
-            return;
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar, target, connection](int, int maximum) {
-            bar->setValue(std::min(target, maximum));
-            if (maximum >= target)
-                QObject::disconnect(*connection);
-        });
-        auto moved = std::make_shared<QMetaObject::Connection>();
-        *moved = QObject::connect(bar, &QScrollBar::actionTriggered, bar, [connection, moved](int) {
-            QObject::disconnect(*connection);
-            QObject::disconnect(*moved);
-        });
-    };
-    follow(fresh->verticalScrollBar(), vertical);
-    follow(fresh->horizontalScrollBar(), horizontal);
 }
 
 } // namespace CheckoutBindings

@@ -23,6 +23,7 @@
 #include "UI/EmptyStateView.h"
 #include "UI/Formatters.h"
 #include "UI/LoadStateView.h"
+#include "UI/PageSwap.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
@@ -136,18 +137,9 @@ void ComparePlansScreen::setCycle(BillingCycle cycle)
 
 void ComparePlansScreen::rebuildContent()
 {
-    QPointer<QWidget> previous = m_page;
-    m_page = nullptr;
-    if (previous)
-        previous->hide();
-    if (m_environment.model().accountStatus().profile().state().value()) {
-        auto *page = buildPage();
-        CheckoutBindings::keepScrollPosition(qobject_cast<QScrollArea *>(previous.data()), page);
-        m_page = page;
-        m_contentLayout->addWidget(m_page);
-    }
-    if (previous)
-        previous->deleteLater();
+    PageSwap::replace(m_page, m_contentLayout, [this]() -> QWidget * {
+        return m_environment.model().accountStatus().profile().state().value() ? buildPage() : nullptr;
+    });
 }
 
 QScrollArea *ComparePlansScreen::buildPage()

@@ -21,6 +21,7 @@
 #include "UI/FormActionRow.h"
 #include "UI/Formatters.h"
 #include "UI/LoadStateView.h"
+#include "UI/PageSwap.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
 #include "UI/SymbolIcon.h"
@@ -183,19 +184,10 @@ void PlanBillingScreen::showEvent(QShowEvent *event)
 
 void PlanBillingScreen::rebuildForm()
 {
-    QPointer<QWidget> previous = m_form;
-    m_form = nullptr;
-    if (previous)
-        previous->hide();
-    const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
-    if (profile) {
-        auto *form = buildForm(*profile);
-        CheckoutBindings::keepScrollPosition(qobject_cast<QScrollArea *>(previous.data()), form);
-        m_form = form;
-        m_contentLayout->addWidget(m_form);
-    }
-    if (previous)
-        previous->deleteLater();
+    PageSwap::replace(m_form, m_contentLayout, [this]() -> QWidget * {
+        const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
+        return profile ? buildForm(*profile) : nullptr;
+    });
 }
 
 QScrollArea *PlanBillingScreen::buildForm(const ProfileSummary &profile)

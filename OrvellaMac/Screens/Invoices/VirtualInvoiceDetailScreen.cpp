@@ -8,7 +8,6 @@
 
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
-#include "Screens/Billing/CheckoutBindings.h"
 #include "Stores/Invoices/VirtualInvoicesStore.h"
 #include "Stores/MacStoreRegistry.h"
 #include "UI/ContentUnavailableView.h"
@@ -16,6 +15,7 @@
 #include "UI/EmptyStateView.h"
 #include "UI/FocusedValues.h"
 #include "UI/LoadStateView.h"
+#include "UI/PageSwap.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/StoreHost.h"
 #include "UI/SymbolIcon.h"
@@ -150,6 +150,22 @@ std::optional<VirtualInvoiceListItem> VirtualInvoiceDetailScreen::row() const
     return found ? std::optional(*found) : std::nullopt;
 }
 
+QWidget *VirtualInvoiceDetailScreen::buildPaper(const VirtualInvoiceListItem &shown)
+{
+    auto *scroll = new QScrollArea(m_contentHost);
+    scroll->setObjectName(QStringLiteral("invoicePaperScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *page = new QWidget(scroll);
+    auto *pageLayout = new QHBoxLayout(page);
+    pageLayout->setContentsMargins(32, 32, 32, 32);
+    auto *paper = new InvoicePaper(shown, page);
+    paper->setMaximumWidth(760);
+    pageLayout->addWidget(paper, 1, Qt::AlignTop);
+    scroll->setWidget(page);
+    return scroll;
+}
+
 void VirtualInvoiceDetailScreen::sync()
 {
     const std::optional<VirtualInvoiceListItem> shown = row();
@@ -163,35 +179,17 @@ void VirtualInvoiceDetailScreen::sync()
     else
         FocusedValues::of(this)->withdrawExportAction(this);
 
-    QPointer<QWidget> previous = m_content;
-    m_content = nullptr;
-    if (previous)
-        previous->hide();
-    if (m_store->invoices().hasValue()) {
-        if (shown) {
-            auto *scroll = new QScrollArea(m_contentHost);
-            scroll->setObjectName(QStringLiteral("invoicePaperScroll"));
-            scroll->setWidgetResizable(true);
-            scroll->setFrameShape(QFrame::NoFrame);
-            auto *page = new QWidget(scroll);
-            auto *pageLayout = new QHBoxLayout(page);
-            pageLayout->setContentsMargins(32, 32, 32, 32);
-            auto *paper = new InvoicePaper(*shown, page);
-            paper->setMaximumWidth(760);
-            pageLayout->addWidget(paper, 1, Qt::AlignTop);
-            scroll->setWidget(page);
-            // A refresh rebuilds the paper; the reader stays where they were.
-            CheckoutBindings::keepScrollPosition(qobject_cast<QScrollArea *>(previous.data()), scroll);
-            m_content = scroll;
-        } else {
-            m_content = new ContentUnavailableView(tr("Invoice Not Found"), QStringLiteral("doc.text.magnifyingglass"),
-                                                   tr("Only the last 12 months of invoices are available."), m_contentHost);
-            m_content->setObjectName(QStringLiteral("invoiceNotFound"));
-        }
-        m_contentLayout->addWidget(m_content);
-    }
-    if (previous)
-        previous->deleteLater();
+    // A refresh rebuilds the paper; the reader stays where they were.
+    PageSwap::replace(m_content, m_contentLayout, [this, &shown]() -> QWidget * {
+        if (!m_store->invoices().hasValue())
+            return nullptr;
+        if (shown)
+            return buildPaper(*shown);
+        auto *notFound = new ContentUnavailableView(tr("Invoice Not Found"), QStringLiteral("doc.text.magnifyingglass"),
+                                                    tr("Only the last 12 months of invoices are available."), m_contentHost);
+        notFound->setObjectName(QStringLiteral("invoiceNotFound"));
+        return notFound;
+    });
     const std::optional<qint64> id = shown ? std::optional(shown->id()) : std::nullopt;
     if (id != m_shownId) {
         m_shownId = id;

@@ -47,6 +47,7 @@ protected:
 private:
     void bindStore();
     void sync();
+    QWidget *buildPaper(const VirtualInvoiceListItem &shown);
     void prepareShareFile();
     void copyShareFile();
 

@@ -1,0 +1,56 @@
+#include "PageSwap.h"
+
+#include <QLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <memory>
+
+namespace PageSwap {
+
+void replace(QPointer<QWidget> &slot, QLayout *layout, const std::function<QWidget *()> &build)
+{
+    QPointer<QWidget> previous = slot;
+    slot = nullptr;
+    if (previous)
+        previous->hide();
+    if (QWidget *fresh = build()) {
+        keepScrollPosition(qobject_cast<QScrollArea *>(previous.data()), qobject_cast<QScrollArea *>(fresh));
+        slot = fresh;
+        layout->addWidget(fresh);
+    }
+    if (previous)
+        previous->deleteLater();
+}
+
+void keepScrollPosition(const QScrollArea *previous, QScrollArea *fresh)
+{
+    if (!previous || !fresh)
+        return;
+    const int vertical = previous->verticalScrollBar()->value();
+    const int horizontal = previous->horizontalScrollBar()->value();
+    // The new page has no range until it is laid out; the position is taken up as the range
+    // grows to hold it, and given up once reached or once the user scrolls elsewhere.
+    auto follow = [](QScrollBar *bar, int target) {
+        if (target <= 0)
+            return;
+        bar->setValue(target);
+        if (bar->value() == target)
+            return;
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar, target, connection](int, int maximum) {
+            bar->setValue(std::min(target, maximum));
+            if (maximum >= target)
+                QObject::disconnect(*connection);
+        });
+        auto moved = std::make_shared<QMetaObject::Connection>();
+        *moved = QObject::connect(bar, &QScrollBar::actionTriggered, bar, [connection, moved](int) {
+            QObject::disconnect(*connection);
+            QObject::disconnect(*moved);
+        });
+    };
+    follow(fresh->verticalScrollBar(), vertical);
+    follow(fresh->horizontalScrollBar(), horizontal);
+}
+
+} // namespace PageSwap
