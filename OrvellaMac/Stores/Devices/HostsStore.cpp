@@ -3,6 +3,7 @@
 #include "API/Operations/DeleteHost.h"
 #include "Core/Logging.h"
 #include "Services/GraphQLClient.h"
+#include "Stores/MutationBatch.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -45,39 +46,18 @@ HostsStore::~HostsStore()
 
 QCoro::Task<> HostsStore::deleteHosts(QList<qint64> ids)
 {
-    const QList<qint64> batch = m_deletions.begin(ids);
-    if (batch.isEmpty())
-        co_return;
-
-    QPointer<HostsStore> self(this);
-    const std::stop_token stop = m_stop.get_token();
-    for (const qint64 id : batch) {
-        std::exception_ptr failure;
-        try {
+    GraphQLClient *client = &m_client;
+    Devices *devices = m_devices.get();
+    co_await MutationBatch::run(
+        m_deletions, std::move(ids), m_stop.get_token(),
+        [client](qint64 id, std::stop_token stop) -> QCoro::Task<> {
             OrvellaAPI::DeleteHostMutation mutation;
             // An id outside 32 bits would name another host once wrapped: it fails unsent.
             mutation.id = int32OrThrow(id);
-            co_await m_client.perform(std::move(mutation), stop);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!self || stop.stop_requested())
-            co_return;
-        if (!failure) {
-            qCInfo(lcHostsStore, "Deleted host %lld", static_cast<long long>(id));
-            continue;
-        }
-        const StoreError error = StoreError::fromError(failure);
-        qCCritical(lcHostsStore, "Failed to delete host: %s", qUtf8Printable(error.message()));
-        m_deletions.setError(error);
-        break;
-    }
-
-    // The list shows what the service still has, also after a failure.
-    co_await m_devices->refresh();
-    if (!self)
-        co_return;
-    m_deletions.finish(batch);
+            co_await client->perform(std::move(mutation), stop);
+        },
+        // The list shows what the service still has, also after a failure.
+        [devices] { return devices->refresh(); }, {lcHostsStore, "Deleted host", "delete host"});
 }
 
 #include "moc_HostsStore.cpp"

@@ -3,6 +3,7 @@
 #include "API/Operations/DisableShellAlias.h"
 #include "API/Operations/FetchUserShellAliases.h"
 #include "Services/GraphQLClient.h"
+#include "Stores/MutationBatch.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -71,39 +72,18 @@ QList<qint64> ShellAliasesStore::disableBatch(const QList<qint64> &ids) const
 
 QCoro::Task<> ShellAliasesStore::disable(QList<qint64> ids)
 {
-    const QList<qint64> batch = m_disables.begin(disableBatch(ids));
-    if (batch.isEmpty())
-        co_return;
-
-    QPointer<ShellAliasesStore> self(this);
-    const std::stop_token stop = m_stop.get_token();
-    for (const qint64 id : batch) {
-        std::exception_ptr failure;
-        try {
+    GraphQLClient *client = &m_client;
+    Aliases *aliases = m_aliases.get();
+    co_await MutationBatch::run(
+        m_disables, disableBatch(ids), m_stop.get_token(),
+        [client](qint64 id, std::stop_token stop) -> QCoro::Task<> {
             OrvellaAPI::DisableShellAliasMutation mutation;
             // An id outside 32 bits would name another alias once wrapped: it fails unsent.
             mutation.id = int32OrThrow(id);
-            co_await m_client.perform(std::move(mutation), stop);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!self || stop.stop_requested())
-            co_return;
-        if (!failure) {
-            qCInfo(lcShellAliasesStore, "Disabled alias %lld", static_cast<long long>(id));
-            continue;
-        }
-        const StoreError error = StoreError::fromError(failure);
-        qCCritical(lcShellAliasesStore, "Failed to disable alias: %s", qUtf8Printable(error.message()));
-        m_disables.setError(error);
-        break;
-    }
-
-    // An alias reads as inactive only once the service says so.
-    co_await m_aliases->refresh();
-    if (!self)
-        co_return;
-    m_disables.finish(batch);
+            co_await client->perform(std::move(mutation), stop);
+        },
+        // An alias reads as inactive only once the service says so.
+        [aliases] { return aliases->refresh(); }, {lcShellAliasesStore, "Disabled alias", "disable alias"});
 }
 
 #include "moc_ShellAliasesStore.cpp"

@@ -1,0 +1,45 @@
+#include "MutationBatch.h"
+
+#include "StoreMutations.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <exception>
+
+namespace MutationBatch {
+
+QCoro::Task<> run(StoreMutations &mutations, QList<qint64> ids, std::stop_token stop, Perform perform,
+                  Refresh refresh, Log log)
+{
+    const QList<qint64> batch = mutations.begin(ids);
+    if (batch.isEmpty())
+        co_return;
+
+    QPointer<StoreMutations> self(&mutations);
+    for (const qint64 id : batch) {
+        std::exception_ptr failure;
+        try {
+            co_await perform(id, stop);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!self || stop.stop_requested())
+            co_return;
+        if (!failure) {
+            qCInfo(log.category, "%s %lld", log.done, static_cast<long long>(id));
+            continue;
+        }
+        const StoreError error = StoreError::fromError(failure);
+        qCCritical(log.category, "Failed to %s: %s", log.action, qUtf8Printable(error.message()));
+        mutations.setError(error);
+        break;
+    }
+
+    co_await refresh();
+    if (!self)
+        co_return;
+    mutations.finish(batch);
+}
+
+} // namespace MutationBatch
