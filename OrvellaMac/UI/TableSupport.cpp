@@ -538,6 +538,21 @@ void TableStatusBar::updateControls()
     m_loadMoreButton->setVisible(!m_isLoading && m_loadMore);
 }
 
+QSize TableStatusBar::sizeHint() const
+{
+    QSize size = QWidget::sizeHint();
+    const QMargins margins = layout()->contentsMargins();
+    size.setHeight(std::max(size.height(), m_loadMoreButton->sizeHint().height() + margins.top() + margins.bottom()));
+    return size;
+}
+
+QSize TableStatusBar::minimumSizeHint() const
+{
+    QSize size = QWidget::minimumSizeHint();
+    size.setHeight(std::max(size.height(), sizeHint().height()));
+    return size;
+}
+
 void TableStatusBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -156,7 +156,8 @@ private:
 };
 
 // The one-line strip under a table: a count summary, an optional detail, and a "Loading more"
-// indicator or a "Load More" button.
+// indicator or a "Load More" button. It is as tall as the button whichever of them shows, so a
+// page being loaded does not resize (and repaint) the table above it twice.
 class TableStatusBar : public QWidget
 {
     Q_OBJECT
@@ -175,6 +176,8 @@ public:
     QLabel *summaryLabel() const { return m_summary; }
     QPushButton *loadMoreButton() const { return m_loadMoreButton; }
     BusyIndicator *loadingIndicator() const { return m_loadingIndicator; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -123,6 +123,7 @@ private Q_SLOTS:
     void failedFirstPageShowsCouldntLoad();
     void failedRefreshKeepsRowsUnderABanner();
     void failedLaterPageShowsTheBottomBanner();
+    void pageArrivingPaintsTheTableOnce();
     void contextMenuForOneAndSeveralRows();
     void copyCopyLinkAndSpace();
     void pendingRouterFilterAppliedOnFirstShowing();
@@ -346,6 +347,74 @@ void tst_CommandsScreen::failedLaterPageShowsTheBottomBanner()
     QCOMPARE(banner->message(), QStringLiteral("Page failed"));
     QCOMPARE(view->table()->model()->rowCount(), 100);
     QVERIFY(view->statusBar()->loadMoreButton()->isVisible());
+}
+
+namespace {
+
+// Counts the paint events of the widgets it watches, by object name.
+class PaintCounter : public QObject
+{
+public:
+    QMap<QString, int> counts;
+    int total = 0;
+
+    // Runs events until a round of them paints nothing that is watched.
+    void settle()
+    {
+        for (int round = 0, before = -1; round < 20 && total != before; ++round) {
+            before = total;
+            QApplication::processEvents();
+        }
+    }
+
+    void watch(QWidget *widget, const QString &name)
+    {
+        m_names.insert(widget, name);
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++counts[m_names.value(watched)];
+            ++total;
+        }
+        return false;
+    }
+
+private:
+    QHash<QObject *, QString> m_names;
+};
+
+} // namespace
+
+// A page of the list is painted once, when it arrives. The status bar's height changed while the
+// page loaded (the busy indicator is shorter than the button), so the table above it was resized,
+// laid out and painted whole when the load started and again when it ended.
+void tst_CommandsScreen::pageArrivingPaintsTheTableOnce()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    QTRY_VERIFY(view->statusBar()->loadMoreButton()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    PaintCounter counter;
+    counter.watch(view->table()->viewport(), QStringLiteral("rows"));
+    counter.watch(view->table()->horizontalHeader(), QStringLiteral("header"));
+    counter.watch(view->statusBar(), QStringLiteral("statusBar"));
+    // The first load's last layouts and paints (the strip, the hosts menu) are done.
+    counter.settle();
+    counter.counts.clear();
+    QMap<QString, int> atArrival;
+    connect(view->table()->model(), &QAbstractItemModel::rowsInserted, &counter, [&] { atArrival = counter.counts; });
+    view->statusBar()->loadMoreButton()->click();
+    QTRY_COMPARE(view->table()->model()->rowCount(), 200);
+    QCOMPARE(atArrival.value(QStringLiteral("rows")), 0);
+    counter.settle();
+    QVERIFY(counter.counts.value(QStringLiteral("statusBar")) > 0);
+    QCOMPARE(counter.counts.value(QStringLiteral("rows")), 1);
+    QCOMPARE(counter.counts.value(QStringLiteral("header")), 0);
+    QCOMPARE(view->statusBar()->summaryLabel()->text(), QStringLiteral("1234 commands · 200 loaded"));
 }
 
 void tst_CommandsScreen::contextMenuForOneAndSeveralRows()
