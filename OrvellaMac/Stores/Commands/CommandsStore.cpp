@@ -25,7 +25,12 @@ QCoro::Task<CommandsStore::List::PageType> fetchCommandsPage(CommandsLoader load
     query.pagination.lastId = int32OrThrow(cursor.value_or(0));
     query.pagination.limit = CommandsStore::kPageSize;
     query.filter = std::move(filter);
-    auto fetch = loader.client().fetch(query, cachePolicy(policy), std::move(stop));
+    // Only a list's first page is ever read back from the cache (a query applied again shows it
+    // at once); later pages come from the service as the list is scrolled again. Kept in the
+    // cache they would hold the whole history a second time as records, so they are fetched
+    // past it, updating only the records it already holds.
+    const CachePolicy cache = cursor ? CachePolicy::NetworkOnly : cachePolicy(policy);
+    auto fetch = loader.client().fetch(query, cache, std::move(stop));
     const auto data = co_await std::move(fetch);
     const auto commands = data.fetchCommands();
     CommandsStore::List::PageType page;

@@ -1,6 +1,7 @@
 #include "CommandsServiceFixture.h"
 #include "TaskRunner.h"
 
+#include "Services/GraphQLHttpClient.h"
 #include "Stores/Commands/CommandsStore.h"
 
 #include <QSignalSpy>
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void withoutUserIdNothingIsSent();
     void loadAsksOnlyForWhatIsMissing();
     void failedRefreshKeepsRowsAndFailedPageKeepsThemToo();
+    void onlyTheFirstPageIsKeptInTheCache();
 
 private:
     CommandsServiceFixture m_fixture;
@@ -197,6 +199,34 @@ void tst_CommandsStore::failedRefreshKeepsRowsAndFailedPageKeepsThemToo()
     QCOMPARE(ids(list).size(), 100);
     QVERIFY(list.loadMoreError());
     QVERIFY(list.nextCursor().has_value());
+}
+
+// The first page is read back when its query is applied again; later pages are not, and were
+// kept as records all the same (a second copy of every command loaded).
+void tst_CommandsStore::onlyTheFirstPageIsKeptInTheCache()
+{
+    const NormalizedCache &cache = m_fixture.network->client().cache();
+    const auto cached = [&cache](qint64 id) { return cache.record(QStringLiteral("Command:%1").arg(id)).has_value(); };
+    QVERIFY(runTask(m_store->load()).finished);
+    CommandsStore::List &list = m_store->list();
+    QVERIFY(runTask(list.loadMore()).finished);
+    const QList<qint64> loaded = ids(list);
+    QCOMPARE(loaded.size(), 200);
+    QVERIFY(cached(loaded.first()));
+    QVERIFY(cached(loaded.at(99)));
+    QVERIFY(!cached(loaded.at(100)));
+    QVERIFY(!cached(loaded.last()));
+
+    // Back to the first query: its first page from the cache, the next from the service.
+    QVERIFY(runTask(m_store->apply(programQuery(QStringLiteral("git")))).finished);
+    const auto sent = m_fixture.requests(kFetchCommands).size();
+    QVERIFY(runTask(m_store->apply(CommandsQuery())).finished);
+    QCOMPARE(ids(m_store->list()), loaded.mid(0, 100));
+    QCOMPARE(m_fixture.requests(kFetchCommands).size(), sent);
+    QVERIFY(runTask(m_store->list().loadMore()).finished);
+    QCOMPARE(m_fixture.requests(kFetchCommands).size(), sent + 1);
+    QCOMPARE(ids(m_store->list()), loaded);
+    QVERIFY(!cached(loaded.last()));
 }
 
 } // namespace CommandsStoreTests
