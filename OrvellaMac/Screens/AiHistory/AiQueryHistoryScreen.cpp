@@ -14,6 +14,7 @@
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
+#include "UI/FirstShowLoad.h"
 #include "UI/FocusedValues.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
@@ -180,6 +181,11 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
             menu->exec(m_view->viewport()->mapToGlobal(position));
     });
     syncRows();
+    QPointer<AiQueryHistoryStore> guard(&m_store);
+    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->history().loadIfNeeded();
+    });
 }
 
 AiQueryHistoryScreen::~AiQueryHistoryScreen()
@@ -395,19 +401,6 @@ QMenu *AiQueryHistoryScreen::contextMenu(const std::vector<AiQueryHistoryRow> &r
         ShareMenu::addLinkItems(menu, *url, m_context.opener, m_context.siteHost);
     }
     return menu;
-}
-
-void AiQueryHistoryScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loadedOnce)
-        return;
-    m_loadedOnce = true;
-    QPointer<AiQueryHistoryStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->history().loadIfNeeded();
-    });
 }
 
 bool AiQueryHistoryScreen::eventFilter(QObject *watched, QEvent *event)

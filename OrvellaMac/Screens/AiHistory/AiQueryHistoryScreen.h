@@ -80,7 +80,6 @@ public:
     ErrorBanner *banner() const { return m_banner; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -103,5 +102,4 @@ private:
     InspectorSplitView *m_split;
     RefreshCommandModifier *m_refresh;
     ActivationRefreshModifier *m_activation = nullptr;
-    bool m_loadedOnce = false;
 };

@@ -12,6 +12,7 @@
 #include "UI/DestructiveConfirmation.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
+#include "UI/FirstShowLoad.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
@@ -90,6 +91,11 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
         syncInspector();
     });
     syncRows();
+    QPointer<HostsStore> guard(&m_store);
+    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->devices().loadIfNeeded();
+    });
 }
 
 DevicesScreen::~DevicesScreen() = default;
@@ -303,19 +309,6 @@ void DevicesScreen::confirmDelete(const std::vector<DeviceListItem> &devices)
     startDetached([store, ids]() -> QCoro::Task<> {
         if (store)
             co_await store->deleteHosts(ids);
-    });
-}
-
-void DevicesScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loadedOnce)
-        return;
-    m_loadedOnce = true;
-    QPointer<HostsStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->devices().loadIfNeeded();
     });
 }
 

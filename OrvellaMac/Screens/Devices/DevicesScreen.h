@@ -79,7 +79,6 @@ public:
     TablePlatter *platter() const { return m_platter; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -95,7 +94,6 @@ private:
     std::vector<DeviceSortKey> m_sortOrder{DeviceSortKey{}};
     std::optional<QString> m_countryFilter;
     std::optional<std::vector<DeviceListItem>> m_pendingDelete;
-    bool m_loadedOnce = false;
     // Selected ids whose rows are not shown (filtered out or gone after a refresh).
     QList<qint64> m_missingSelection;
 

@@ -9,6 +9,7 @@
 #include "UI/ContentUnavailableView.h"
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
+#include "UI/FirstShowLoad.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
@@ -81,6 +82,11 @@ DotfilesScreen::DotfilesScreen(DotfilesStore &store, Context context, QWidget *p
         ActivationRefreshModifier::attach(this, &outline, *m_context.storage, m_context.resourceUsage);
     connect(&outline, &LoadableResourceBase::stateChanged, this, &DotfilesScreen::syncState);
     syncState();
+    QPointer<DotfilesStore> guard(&m_store);
+    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->outline().loadIfNeeded();
+    });
 }
 
 DotfilesScreen::~DotfilesScreen() = default;
@@ -226,19 +232,6 @@ QString DotfilesScreen::copyText() const
     for (const DotfileOutlineRow &row : DotfilesOutlineView::selectedRows(selection(), m_model->apps()))
         names.append(row.name);
     return names.join(QLatin1Char('\n'));
-}
-
-void DotfilesScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loadedOnce)
-        return;
-    m_loadedOnce = true;
-    QPointer<DotfilesStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->outline().loadIfNeeded();
-    });
 }
 
 bool DotfilesScreen::eventFilter(QObject *watched, QEvent *event)

@@ -56,7 +56,6 @@ public:
     LoadStateView *loadStateView() const { return m_loadState; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -66,7 +65,6 @@ private:
 
     DotfilesStore &m_store;
     Context m_context;
-    bool m_loadedOnce = false;
 
     ScreenHeader *m_header = nullptr;
     DotfilesOutlineModel *m_model = nullptr;

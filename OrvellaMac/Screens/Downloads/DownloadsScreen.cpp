@@ -13,6 +13,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/ErrorBanner.h"
+#include "UI/FirstShowLoad.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
@@ -125,6 +126,11 @@ DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget
     connect(&m_store, &DownloadsStore::downloadErrorChanged, m_errorAlert, &StoreErrorAlert::sync);
     syncState();
     m_errorAlert->sync();
+    QPointer<DownloadsStore> guard(&m_store);
+    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->downloads().loadIfNeeded();
+    });
 }
 
 DownloadsScreen::~DownloadsScreen() = default;
@@ -466,19 +472,6 @@ QString DownloadsScreen::copyText() const
             links.append(row.url->toString(QUrl::FullyEncoded));
     }
     return links.join(QLatin1Char('\n'));
-}
-
-void DownloadsScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loadedOnce)
-        return;
-    m_loadedOnce = true;
-    QPointer<DownloadsStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->downloads().loadIfNeeded();
-    });
 }
 
 bool DownloadsScreen::eventFilter(QObject *watched, QEvent *event)

@@ -77,7 +77,6 @@ public:
     QWidget *header() const { return m_header; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -98,7 +97,6 @@ private:
 
     DownloadsStore &m_store;
     Context m_context;
-    bool m_loadedOnce = false;
 
     ScreenHeader *m_screenHeader = nullptr;
     QPushButton *m_requestButton = nullptr;

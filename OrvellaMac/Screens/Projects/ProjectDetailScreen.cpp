@@ -8,6 +8,7 @@
 #include "UI/BrandViews.h"
 #include "UI/CardSurface.h"
 #include "UI/DetachedTask.h"
+#include "UI/FirstShowLoad.h"
 #include "UI/Formatters.h"
 #include "UI/LoadStateView.h"
 #include "UI/LoadingPlaceholder.h"
@@ -180,6 +181,10 @@ ProjectDetailContent::ProjectDetailContent(std::shared_ptr<ProjectDetailStore> s
     };
     connect(&m_store->detail(), &LoadableResourceBase::stateChanged, this, sync);
     sync();
+    new FirstShowLoad(this, [weak]() -> QCoro::Task<> {
+        if (auto store = weak.lock())
+            co_await store->loadIfNeeded();
+    });
 }
 
 void ProjectDetailContent::buildToolbar()
@@ -256,19 +261,6 @@ void ProjectDetailContent::showMachine(const SessionEdgeData &session)
         return;
     m_context.router->setPendingSessionsFilter(SessionsFilterSeed{std::nullopt, session.machineName, std::nullopt});
     m_context.router->navigate(MacSidebarItem::sessions, {});
-}
-
-void ProjectDetailContent::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loadedOnce)
-        return;
-    m_loadedOnce = true;
-    std::weak_ptr<ProjectDetailStore> weak = m_store;
-    startDetached([weak]() -> QCoro::Task<> {
-        if (auto store = weak.lock())
-            co_await store->loadIfNeeded();
-    });
 }
 
 #include "moc_ProjectDetailScreen.cpp"

@@ -59,7 +59,6 @@ Q_SIGNALS:
     void titleChanged();
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildContent();
@@ -74,7 +73,6 @@ private:
     QWidget *m_contentHost;
     SessionsTable *m_table = nullptr;
     ProjectHeaderCard *m_header = nullptr;
-    bool m_loadedOnce = false;
 };
 
 // The title an identifier gives before its project loads: the last component of its path,

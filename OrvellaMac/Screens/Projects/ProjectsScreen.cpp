@@ -13,6 +13,7 @@
 #include "Platform/UrlOpener.h"
 #include "UI/ActivationRefreshModifier.h"
 #include "UI/ChoiceChips.h"
+#include "UI/FirstShowLoad.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
@@ -175,6 +176,10 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     m_header->setSubtitle(subtitle());
     syncInspector();
     attachRefresh();
+    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->loadIfNeeded();
+    });
 }
 
 void ProjectsScreenContent::attachRefresh()
@@ -420,19 +425,6 @@ bool ProjectsScreenContent::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void ProjectsScreenContent::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loadedOnce)
-        return;
-    m_loadedOnce = true;
-    QPointer<ProjectsStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->loadIfNeeded();
-    });
 }
 
 #include "moc_ProjectsScreen.cpp"

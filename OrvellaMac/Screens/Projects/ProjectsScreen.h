@@ -51,7 +51,6 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void attachRefresh();
@@ -75,5 +74,4 @@ private:
     std::optional<QString> m_selection;
     int m_sortColumn = 5;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
-    bool m_loadedOnce = false;
 };

@@ -8,6 +8,7 @@
 #include "UI/ChoiceChips.h"
 #include "UI/DetachedTask.h"
 #include "UI/ActivationRefreshModifier.h"
+#include "UI/FirstShowLoad.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
@@ -131,6 +132,10 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     const auto *loaded = store.sessions().state().value();
     m_firstId = loaded && !loaded->empty() ? std::optional(loaded->front().id) : std::nullopt;
     showPane();
+    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->sessions().loadIfNeeded();
+    });
 }
 
 void PromptsScreenContent::buildHeader()
@@ -216,19 +221,6 @@ void PromptsScreenContent::showPane()
     m_pane = new PromptsReadingPane(m_list->selectedSession(), m_store.keyword(), m_context);
     m_paneHost->layout()->addWidget(m_pane);
     m_pane->show();
-}
-
-void PromptsScreenContent::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loadedOnce)
-        return;
-    m_loadedOnce = true;
-    QPointer<PromptsStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->sessions().loadIfNeeded();
-    });
 }
 
 #include "moc_PromptsScreen.cpp"

@@ -39,7 +39,6 @@ public:
     ScreenHeader *header() const { return m_header; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void apply(std::optional<QString> keyword, std::optional<PromptsClientTypeFilter> client,
@@ -61,5 +60,4 @@ private:
     QWidget *m_paneHost;
     QPointer<QWidget> m_pane;
     std::optional<QString> m_firstId;
-    bool m_loadedOnce = false;
 };

@@ -10,6 +10,7 @@
 #include "UI/DestructiveConfirmation.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
+#include "UI/FirstShowLoad.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
@@ -78,6 +79,11 @@ ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context
     });
     connect(m_table, &ShellAliasesTable::disableRequested, this, &ShellAliasesScreen::requestDisable);
     syncState();
+    QPointer<ShellAliasesStore> guard(&m_store);
+    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->aliases().loadIfNeeded();
+    });
 }
 
 ShellAliasesScreen::~ShellAliasesScreen() = default;
@@ -279,19 +285,6 @@ void ShellAliasesScreen::presentImportSheet()
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_importSheet = sheet;
     sheet->open();
-}
-
-void ShellAliasesScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loadedOnce)
-        return;
-    m_loadedOnce = true;
-    QPointer<ShellAliasesStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->aliases().loadIfNeeded();
-    });
 }
 
 bool ShellAliasesScreen::eventFilter(QObject *watched, QEvent *event)

@@ -74,7 +74,6 @@ public:
     ShellAliasImportSheet *importSheet() const { return m_importSheet; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -91,7 +90,6 @@ private:
     std::vector<ShellAliasSort> m_sortOrder{ShellAliasSort{}};
     QList<qint64> m_selection;
     std::optional<DisableRequest> m_pendingDisable;
-    bool m_loadedOnce = false;
 
     ScreenHeader *m_header = nullptr;
     QLineEdit *m_search = nullptr;
