@@ -237,6 +237,16 @@ QString formatHourLabel(qint64 hour)
                      : FormattersText::tr("%1 PM", "hour of the day").arg(onClock);
 }
 
+QString localizedWeekdayName(const QString &englishName, const QLocale &locale)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (int day = 1; day <= 7; ++day) {
+        if (englishName.compare(english.dayName(day, QLocale::LongFormat), Qt::CaseInsensitive) == 0)
+            return locale.dayName(day, QLocale::LongFormat);
+    }
+    return englishName;
+}
+
 QString abbreviateHomePath(const QString &path)
 {
     if (auto users = abbreviatedUnder(path, QStringLiteral("/Users/")))

@@ -29,6 +29,9 @@ QString formatCostCentsUSD(double dollars);
 QString formatGroupedInteger(qint64 n, const QLocale &locale = QLocale());
 // "12 AM", "1 AM" ... "12 PM", "1 PM" ...
 QString formatHourLabel(qint64 hour);
+// An English weekday name ("Tuesday", as the service names days) in the locale's language;
+// any other text as it is.
+QString localizedWeekdayName(const QString &englishName, const QLocale &locale = QLocale());
 
 // A path under /Users/<name> or /home/<name> with that home shortened to "~".
 QString abbreviateHomePath(const QString &path);

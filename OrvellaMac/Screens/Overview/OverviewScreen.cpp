@@ -66,7 +66,7 @@ void OverviewScreen::sync()
          StatGridItem{tr("Current Streak"), formatGroupedInteger(overview.currentStreakDays()), {}, {}, {}},
          StatGridItem{tr("Longest Streak"), formatGroupedInteger(overview.longestStreakDays()), {}, {}, {}},
          StatGridItem{tr("Most Productive Hour"), formatHourLabel(overview.mostProductiveHour()), {}, {}, {}},
-         StatGridItem{tr("Most Productive Day"), overview.mostProductiveDay(), {}, {}, {}}},
+         StatGridItem{tr("Most Productive Day"), localizedWeekdayName(overview.mostProductiveDay()), {}, {}, {}}},
         180, scroll->column()));
     std::vector<std::pair<QString, qint64>> commands;
     for (const auto &entry : data->overview.aggregated().topMainCommandsInLast7Days())

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void costCentsUSD();
     void hourLabel_data();
     void hourLabel();
+    void weekdayName_data();
+    void weekdayName();
     void groupedIntegerAndPercent();
     void homePath_data();
     void homePath();
@@ -190,6 +192,26 @@ void tst_Formatters::hourLabel()
 {
     QFETCH(qint64, hour);
     QTEST(formatHourLabel(hour), "expected");
+}
+
+void tst_Formatters::weekdayName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Japanese") << "Tuesday" << "ja" << QString::fromUtf8("火曜日");
+    QTest::newRow("Korean, lower case") << "sunday" << "ko" << QString::fromUtf8("일요일");
+    QTest::newRow("Chinese") << "Saturday" << "zh-Hans" << QString::fromUtf8("星期六");
+    QTest::newRow("English") << "Monday" << "en" << "Monday";
+    QTest::newRow("not a day") << "Someday" << "ja" << "Someday";
+    QTest::newRow("empty") << "" << "ja" << "";
+}
+
+void tst_Formatters::weekdayName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, locale);
+    QTEST(localizedWeekdayName(name, QLocale(locale)), "expected");
 }
 
 void tst_Formatters::groupedIntegerAndPercent()
