@@ -123,13 +123,17 @@ QCoro::Task<> CommandsStore::apply(CommandsQuery query)
     m_query = std::move(query);
     Q_EMIT queryChanged();
 
-    m_list->reset();
-    // Views may still hold the old list until they have seen listChanged().
+    // Views may still hold the old list until they have seen listChanged(). The new list's load
+    // starts first, so a first page the cache holds is there when views bind to the list: they
+    // show it at once instead of a loading state and then the rows. The old list is cancelled
+    // once no view follows it, so they are not told of its reset either.
     std::unique_ptr<List> old = std::exchange(m_list, makeList(m_query.commandFilter()));
-    old.release()->deleteLater();
+    auto load = m_list->loadCached();
     Q_EMIT listChanged();
+    old->reset();
+    old.release()->deleteLater();
 
-    co_await m_list->loadCached();
+    co_await std::move(load);
 }
 
 #include "moc_CommandsStore.cpp"
