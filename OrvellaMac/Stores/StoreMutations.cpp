@@ -1,5 +1,9 @@
 #include "StoreMutations.h"
 
+#include "Core/Logging.h"
+
+#include <QLoggingCategory>
+
 StoreMutations::StoreMutations(QObject *parent) : QObject(parent) {}
 
 QList<qint64> StoreMutations::begin(const QList<qint64> &ids)
@@ -32,6 +36,16 @@ void StoreMutations::setError(const std::optional<StoreError> &error)
         return;
     m_error = error;
     Q_EMIT errorChanged();
+}
+
+void StoreMutations::recordFailure(const std::exception_ptr &failure, const QLoggingCategory &(*category)(),
+                                   const char *action)
+{
+    if (isCancellationError(failure))
+        return;
+    const StoreError error = StoreError::fromError(failure);
+    qCCritical(category, "Failed to %s: %s", action, qUtf8Printable(Log::priv(error.message())));
+    setError(error);
 }
 
 void StoreMutations::setBusyIds(QSet<qint64> ids)

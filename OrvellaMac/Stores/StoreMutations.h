@@ -6,7 +6,10 @@
 #include <QObject>
 #include <QSet>
 
+#include <exception>
 #include <optional>
+
+class QLoggingCategory;
 
 // The ids a store's actions are running for (deleting, disabling, revoking…) and the last
 // action's failure, which the screen's error alert shows and clears. A store owns one per kind
@@ -28,6 +31,9 @@ public:
     const std::optional<StoreError> &error() const { return m_error; }
     // Views clear the error once they have shown it.
     void setError(const std::optional<StoreError> &error);
+    // Keeps an action's failure as the error and logs "Failed to <action>: <message>" with the
+    // message kept private; a cancelled action is no failure.
+    void recordFailure(const std::exception_ptr &failure, const QLoggingCategory &(*category)(), const char *action);
 
 Q_SIGNALS:
     void busyIdsChanged();

@@ -1,9 +1,15 @@
 #include "Stores/StoreMutations.h"
 
+#include "Core/Cancellation.h"
+
+#include <QLoggingCategory>
+
 #include <QSignalSpy>
 #include <QTest>
 
 namespace StoreMutationsTests {
+
+Q_LOGGING_CATEGORY(lcTest, "StoreMutationsTest")
 
 class tst_StoreMutations : public QObject
 {
@@ -41,6 +47,23 @@ private Q_SLOTS:
         mutations.setError(std::nullopt);
         QCOMPARE(changed.size(), 2);
         QCOMPARE(mutations.error(), std::nullopt);
+    }
+
+    // A failed action is kept for the alert and logged with its message private; a cancelled
+    // one (the store going away, a newer action) is no failure.
+    void recordFailureKeepsAllButCancellation()
+    {
+        StoreMutations mutations;
+        QSignalSpy changed(&mutations, &StoreMutations::errorChanged);
+        mutations.recordFailure(std::make_exception_ptr(CancellationError()), lcTest, "revoke token");
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(mutations.error(), std::nullopt);
+
+        QTest::ignoreMessage(QtCriticalMsg, "Failed to revoke token: <private>");
+        mutations.recordFailure(std::make_exception_ptr(StoreError(QStringLiteral("Token is gone"))), lcTest,
+                                "revoke token");
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(mutations.error()->message(), QStringLiteral("Token is gone"));
     }
 };
 

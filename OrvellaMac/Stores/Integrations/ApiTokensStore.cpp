@@ -132,21 +132,12 @@ QCoro::Task<> ApiTokensStore::revoke(ApiTokenItem token)
     if (!self)
         co_return;
     if (failure)
-        recordFailure(failure, "revoke token");
+        m_revocations.recordFailure(failure, lcApiTokensStore, "revoke token");
     else
         co_await m_tokens->refresh();
     if (!self)
         co_return;
     m_revocations.finish(batch);
-}
-
-void ApiTokensStore::recordFailure(const std::exception_ptr &error, const char *action)
-{
-    if (isCancellationError(error))
-        return;
-    const StoreError storeError = StoreError::fromError(error);
-    qCCritical(lcApiTokensStore, "Failed to %s: %s", action, qUtf8Printable(Log::priv(storeError.message())));
-    m_revocations.setError(storeError);
 }
 
 #include "moc_ApiTokensStore.cpp"

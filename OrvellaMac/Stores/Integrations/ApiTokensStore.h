@@ -69,7 +69,6 @@ Q_SIGNALS:
 
 private:
     void setIsCreating(bool creating);
-    void recordFailure(const std::exception_ptr &error, const char *action);
 
     GraphQLClient &m_client;
     ApiTokensLoader m_loader;

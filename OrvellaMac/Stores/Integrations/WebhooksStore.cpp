@@ -145,7 +145,7 @@ QCoro::Task<> WebhooksStore::toggle(qint64 webhookId)
     if (!self)
         co_return;
     if (failure)
-        recordFailure(failure, "toggle webhook", m_toggles);
+        m_toggles.recordFailure(failure, lcWebhooksStore, "toggle webhook");
     else
         co_await refreshAfterToggle(webhookId);
     if (!self)
@@ -169,7 +169,7 @@ QCoro::Task<bool> WebhooksStore::deleteWebhook(qint64 webhookId)
     if (!self)
         co_return false;
     if (failure) {
-        recordFailure(failure, "delete webhook", m_deletions);
+        m_deletions.recordFailure(failure, lcWebhooksStore, "delete webhook");
     } else {
         // Dropped later: a sheet may still be drawing from it.
         if (auto it = m_details.find(webhookId); it != m_details.end()) {
@@ -210,15 +210,6 @@ QCoro::Task<> WebhooksStore::refresh()
         if (auto it = m_details.find(id); it != m_details.end() && it->second->hasValue())
             co_await it->second->refresh();
     }
-}
-
-void WebhooksStore::recordFailure(const std::exception_ptr &error, const char *action, StoreMutations &mutations)
-{
-    if (isCancellationError(error))
-        return;
-    const StoreError storeError = StoreError::fromError(error);
-    qCCritical(lcWebhooksStore, "Failed to %s: %s", action, qUtf8Printable(Log::priv(storeError.message())));
-    mutations.setError(storeError);
 }
 
 #include "moc_WebhooksStore.cpp"

@@ -86,7 +86,6 @@ Q_SIGNALS:
 
 private:
     void setIsCreating(bool creating);
-    void recordFailure(const std::exception_ptr &error, const char *action, StoreMutations &mutations);
     QCoro::Task<> refreshAfterToggle(qint64 webhookId);
 
     WebhooksLoader m_loader;

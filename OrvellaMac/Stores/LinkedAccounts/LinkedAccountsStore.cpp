@@ -143,7 +143,7 @@ QCoro::Task<bool> LinkedAccountsStore::addPasskey(std::optional<QString> name)
     } else if (isPasskeyCancellation(failure)) {
         qCInfo(lcLinkedAccountsStore, "Passkey registration cancelled");
     } else {
-        recordFailure(failure, "add passkey");
+        m_changes.recordFailure(failure, lcLinkedAccountsStore, "add passkey");
     }
     if (self)
         setFlag(m_isAddingPasskey, false, &LinkedAccountsStore::isAddingPasskeyChanged);
@@ -193,7 +193,7 @@ QCoro::Task<> LinkedAccountsStore::deletePasskey(PasskeyItem passkey)
     if (!self)
         co_return;
     if (failure)
-        recordFailure(failure, "delete passkey");
+        m_changes.recordFailure(failure, lcLinkedAccountsStore, "delete passkey");
     else
         co_await m_account->refresh();
     if (self)
@@ -223,7 +223,7 @@ QCoro::Task<bool> LinkedAccountsStore::requestPasswordReset(QString email)
     if (!self)
         co_return false;
     if (failure)
-        recordFailure(failure, "request a password reset");
+        m_changes.recordFailure(failure, lcLinkedAccountsStore, "request a password reset");
     setFlag(m_isSendingReset, false, &LinkedAccountsStore::isSendingResetChanged);
     co_return !failure;
 }
@@ -243,15 +243,6 @@ QCoro::Task<> LinkedAccountsStore::deleteAccount(bool immediate)
     }
     if (self)
         setFlag(m_isDeletingAccount, false, &LinkedAccountsStore::isDeletingAccountChanged);
-}
-
-void LinkedAccountsStore::recordFailure(const std::exception_ptr &error, const char *action)
-{
-    if (isCancellationError(error))
-        return;
-    const StoreError storeError = StoreError::fromError(error);
-    qCCritical(lcLinkedAccountsStore, "Failed to %s: %s", action, qUtf8Printable(Log::priv(storeError.message())));
-    m_changes.setError(storeError);
 }
 
 #include "moc_LinkedAccountsStore.cpp"

@@ -72,7 +72,6 @@ Q_SIGNALS:
 
 private:
     void setFlag(bool &flag, bool value, void (LinkedAccountsStore::*changed)());
-    void recordFailure(const std::exception_ptr &error, const char *action);
 
     GraphQLClient &m_client;
     std::unique_ptr<AccountActions> m_actions;

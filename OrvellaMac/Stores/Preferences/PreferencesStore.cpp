@@ -151,7 +151,7 @@ QCoro::Task<> PreferencesStore::update(PreferenceField field, PreferenceValue va
             restored.setValue(field, previous);
         m_preferences->setState(PageState<PreferencesData>::loaded(std::move(restored)));
     }
-    recordFailure(failure);
+    m_saves.recordFailure(failure, lcPreferencesStore, "save preferences");
     endSave(false);
 }
 
@@ -169,7 +169,7 @@ QCoro::Task<bool> PreferencesStore::saveAiContext(QString text)
     if (!self)
         co_return false;
     if (failure) {
-        recordFailure(failure);
+        m_saves.recordFailure(failure, lcPreferencesStore, "save preferences");
         endSave(false);
         co_return false;
     }
@@ -180,15 +180,6 @@ QCoro::Task<bool> PreferencesStore::saveAiContext(QString text)
     }
     endSave(true);
     co_return true;
-}
-
-void PreferencesStore::recordFailure(const std::exception_ptr &error)
-{
-    if (isCancellationError(error))
-        return;
-    const StoreError storeError = StoreError::fromError(error);
-    qCCritical(lcPreferencesStore, "Failed to save preferences: %s", qUtf8Printable(Log::priv(storeError.message())));
-    m_saves.setError(storeError);
 }
 
 #include "moc_PreferencesStore.cpp"

@@ -71,7 +71,6 @@ Q_SIGNALS:
 private:
     void beginSave();
     void endSave(bool succeeded);
-    void recordFailure(const std::exception_ptr &error);
     void syncLanguage(const QString &language);
 
     PreferencesLoader m_loader;
