@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Services/GraphQLClient.h"
+#include "Stores/StoreError.h"
+
 #include <QList>
 
 #include <QCoro/QCoroTask>
@@ -10,9 +13,9 @@
 class QLoggingCategory;
 class StoreMutations;
 
-// Runs a store's action over several ids, one request after another, for stores whose action
-// has no batch form on the service (deleting hosts, disabling aliases). The store owns the
-// `StoreMutations` it runs through; what a run does to it is the store's documented behaviour.
+// Runs a store's action for one id or over several, one request after another (the service has
+// no batch form of deleting hosts or disabling aliases), through the `StoreMutations` the store
+// owns for that kind of action: the ids are busy while it runs, and a failure lands in its error.
 namespace MutationBatch {
 
 // What the run logs: "<done> <id>" for each success, "Failed to <action>: <message>" for the
@@ -26,6 +29,25 @@ struct Log
 
 using Perform = std::function<QCoro::Task<>(qint64 id, std::stop_token stop)>;
 using Refresh = std::function<QCoro::Task<>()>;
+
+// The action that sends a `Mutation` naming the id. An id outside 32 bits would name another
+// row once wrapped: it fails unsent.
+template<typename Mutation>
+Perform sendMutation(GraphQLClient &client)
+{
+    return [client = &client](qint64 id, std::stop_token stop) -> QCoro::Task<> {
+        Mutation mutation;
+        mutation.id = int32OrThrow(id);
+        co_await client->perform(std::move(mutation), stop);
+    };
+}
+
+// Performs the action for `id` unless one already runs for it. A failure lands in the mutations'
+// error (see StoreMutations::recordFailure); a success runs `then` (the refresh). The id is
+// released last. Returns whether the action was performed and succeeded; once the store is gone
+// (with its mutations), nothing more is touched.
+QCoro::Task<bool> runOne(StoreMutations &mutations, qint64 id, std::stop_token stop, Perform perform, Refresh then,
+                         const QLoggingCategory &(*category)(), const char *action);
 
 // Marks the ids of `ids` that are not busy yet and performs them in order; the first failure
 // stops the run and lands in the mutations' error. `refresh` then runs in every case, and only

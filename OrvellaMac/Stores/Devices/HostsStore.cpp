@@ -46,18 +46,11 @@ HostsStore::~HostsStore()
 
 QCoro::Task<> HostsStore::deleteHosts(QList<qint64> ids)
 {
-    GraphQLClient *client = &m_client;
-    Devices *devices = m_devices.get();
     co_await MutationBatch::run(
         m_deletions, std::move(ids), m_stop.get_token(),
-        [client](qint64 id, std::stop_token stop) -> QCoro::Task<> {
-            OrvellaAPI::DeleteHostMutation mutation;
-            // An id outside 32 bits would name another host once wrapped: it fails unsent.
-            mutation.id = int32OrThrow(id);
-            co_await client->perform(std::move(mutation), stop);
-        },
+        MutationBatch::sendMutation<OrvellaAPI::DeleteHostMutation>(m_client),
         // The list shows what the service still has, also after a failure.
-        [devices] { return devices->refresh(); }, {lcHostsStore, "Deleted host", "delete host"});
+        [this] { return m_devices->refresh(); }, {lcHostsStore, "Deleted host", "delete host"});
 }
 
 #include "moc_HostsStore.cpp"

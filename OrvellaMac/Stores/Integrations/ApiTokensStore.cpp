@@ -7,6 +7,7 @@
 #include "Core/ErrorMessages.h"
 #include "Core/Logging.h"
 #include "Services/GraphQLClient.h"
+#include "Stores/MutationBatch.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -116,28 +117,10 @@ QCoro::Task<QString> ApiTokensStore::create(QString name, QString description, i
 
 QCoro::Task<> ApiTokensStore::revoke(ApiTokenItem token)
 {
-    const QList<qint64> batch = m_revocations.begin({token.id});
-    if (batch.isEmpty())
-        co_return;
-    QPointer<ApiTokensStore> self(this);
-    const std::stop_token stop = m_stop.get_token();
-    std::exception_ptr failure;
-    try {
-        OrvellaAPI::RevokeOpenTokenMutation mutation;
-        mutation.id = int32OrThrow(token.id);
-        co_await m_client.perform(mutation, stop);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure)
-        m_revocations.recordFailure(failure, lcApiTokensStore, "revoke token");
-    else
-        co_await m_tokens->refresh();
-    if (!self)
-        co_return;
-    m_revocations.finish(batch);
+    co_await MutationBatch::runOne(
+        m_revocations, token.id, m_stop.get_token(),
+        MutationBatch::sendMutation<OrvellaAPI::RevokeOpenTokenMutation>(m_client),
+        [this] { return m_tokens->refresh(); }, lcApiTokensStore, "revoke token");
 }
 
 #include "moc_ApiTokensStore.cpp"

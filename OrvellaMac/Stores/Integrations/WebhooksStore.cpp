@@ -7,6 +7,7 @@
 #include "API/Operations/ToggleWebhookStatus.h"
 #include "Core/Logging.h"
 #include "Services/GraphQLClient.h"
+#include "Stores/MutationBatch.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -131,57 +132,26 @@ QCoro::Task<> WebhooksStore::create(WebhookDraft draft)
 
 QCoro::Task<> WebhooksStore::toggle(qint64 webhookId)
 {
-    const QList<qint64> batch = m_toggles.begin({webhookId});
-    if (batch.isEmpty())
-        co_return;
-    QPointer<WebhooksStore> self(this);
-    const std::stop_token stop = m_stop.get_token();
-    std::exception_ptr failure;
-    try {
-        co_await m_loader.toggleWebhook(int32OrThrow(webhookId), stop);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure)
-        m_toggles.recordFailure(failure, lcWebhooksStore, "toggle webhook");
-    else
-        co_await refreshAfterToggle(webhookId);
-    if (!self)
-        co_return;
-    m_toggles.finish(batch);
+    co_await MutationBatch::runOne(
+        m_toggles, webhookId, m_stop.get_token(),
+        [loader = m_loader](qint64 id, std::stop_token stop) { return loader.toggleWebhook(int32OrThrow(id), stop); },
+        [this, webhookId] { return refreshAfterToggle(webhookId); }, lcWebhooksStore, "toggle webhook");
 }
 
 QCoro::Task<bool> WebhooksStore::deleteWebhook(qint64 webhookId)
 {
-    const QList<qint64> batch = m_deletions.begin({webhookId});
-    if (batch.isEmpty())
-        co_return false;
-    QPointer<WebhooksStore> self(this);
-    const std::stop_token stop = m_stop.get_token();
-    std::exception_ptr failure;
-    try {
-        co_await m_loader.deleteWebhook(int32OrThrow(webhookId), stop);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return false;
-    if (failure) {
-        m_deletions.recordFailure(failure, lcWebhooksStore, "delete webhook");
-    } else {
-        // Dropped later: a sheet may still be drawing from it.
-        if (auto it = m_details.find(webhookId); it != m_details.end()) {
-            it->second.release()->deleteLater();
-            m_details.erase(it);
-        }
-        co_await m_webhooks->refresh();
-        if (!self)
-            co_return true;
-    }
-    m_deletions.finish(batch);
-    co_return !failure;
+    co_return co_await MutationBatch::runOne(
+        m_deletions, webhookId, m_stop.get_token(),
+        [loader = m_loader](qint64 id, std::stop_token stop) { return loader.deleteWebhook(int32OrThrow(id), stop); },
+        [this, webhookId] {
+            // Dropped later: a sheet may still be drawing from it.
+            if (auto it = m_details.find(webhookId); it != m_details.end()) {
+                it->second.release()->deleteLater();
+                m_details.erase(it);
+            }
+            return m_webhooks->refresh();
+        },
+        lcWebhooksStore, "delete webhook");
 }
 
 QCoro::Task<> WebhooksStore::refreshAfterToggle(qint64 webhookId)

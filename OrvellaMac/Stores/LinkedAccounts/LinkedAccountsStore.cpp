@@ -7,6 +7,7 @@
 #include "Core/Logging.h"
 #include "Services/GraphQLClient.h"
 #include "Services/PasskeyService.h"
+#include "Stores/MutationBatch.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -177,27 +178,10 @@ QCoro::Task<> LinkedAccountsStore::renamePasskey(PasskeyItem passkey, QString na
 
 QCoro::Task<> LinkedAccountsStore::deletePasskey(PasskeyItem passkey)
 {
-    if (m_changes.isBusy(passkey.id))
-        co_return;
-    QPointer<LinkedAccountsStore> self(this);
-    const std::stop_token stop = m_stop.get_token();
-    m_changes.begin({passkey.id});
-    std::exception_ptr failure;
-    try {
-        OrvellaAPI::DeletePasskeyMutation mutation;
-        mutation.id = int32OrThrow(passkey.id);
-        co_await m_client.perform(mutation, stop);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return;
-    if (failure)
-        m_changes.recordFailure(failure, lcLinkedAccountsStore, "delete passkey");
-    else
-        co_await m_account->refresh();
-    if (self)
-        m_changes.finish({passkey.id});
+    co_await MutationBatch::runOne(
+        m_changes, passkey.id, m_stop.get_token(),
+        MutationBatch::sendMutation<OrvellaAPI::DeletePasskeyMutation>(m_client),
+        [this] { return m_account->refresh(); }, lcLinkedAccountsStore, "delete passkey");
 }
 
 QCoro::Task<> LinkedAccountsStore::changePassword(std::optional<QString> currentPassword, QString newPassword)

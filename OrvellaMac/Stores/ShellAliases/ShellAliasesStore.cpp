@@ -72,18 +72,11 @@ QList<qint64> ShellAliasesStore::disableBatch(const QList<qint64> &ids) const
 
 QCoro::Task<> ShellAliasesStore::disable(QList<qint64> ids)
 {
-    GraphQLClient *client = &m_client;
-    Aliases *aliases = m_aliases.get();
     co_await MutationBatch::run(
         m_disables, disableBatch(ids), m_stop.get_token(),
-        [client](qint64 id, std::stop_token stop) -> QCoro::Task<> {
-            OrvellaAPI::DisableShellAliasMutation mutation;
-            // An id outside 32 bits would name another alias once wrapped: it fails unsent.
-            mutation.id = int32OrThrow(id);
-            co_await client->perform(std::move(mutation), stop);
-        },
+        MutationBatch::sendMutation<OrvellaAPI::DisableShellAliasMutation>(m_client),
         // An alias reads as inactive only once the service says so.
-        [aliases] { return aliases->refresh(); }, {lcShellAliasesStore, "Disabled alias", "disable alias"});
+        [this] { return m_aliases->refresh(); }, {lcShellAliasesStore, "Disabled alias", "disable alias"});
 }
 
 #include "moc_ShellAliasesStore.cpp"
