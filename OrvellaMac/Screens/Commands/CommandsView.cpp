@@ -456,6 +456,11 @@ void CommandsView::syncHosts()
         options.append(hostname);
         labels.append(CommandSearch::hostDisplayLabel(hostname, all));
     }
+    // A refresh that brings the same hosts keeps the menu (and the toolbar's layout).
+    if (m_hostsMenu && options == m_hostOptions && labels == m_hostLabels)
+        return;
+    m_hostOptions = options;
+    m_hostLabels = labels;
     if (m_hostsMenu) {
         m_hostsMenu->setParent(nullptr);
         m_hostsMenu->deleteLater();

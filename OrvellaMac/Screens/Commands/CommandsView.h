@@ -125,6 +125,9 @@ private:
     TokenizedSearchField *m_searchField = nullptr;
     QWidget *m_menuBox = nullptr;
     FilterMenu *m_hostsMenu = nullptr;
+    // What the hosts menu offers, so that the same hosts again keep it.
+    QStringList m_hostOptions;
+    QStringList m_hostLabels;
     FilterMenu *m_shellsMenu = nullptr;
     FilterMenu *m_statusMenu = nullptr;
     RefreshCommandModifier *m_refresh = nullptr;

@@ -141,6 +141,9 @@ TopCommandsStrip::TopCommandsStrip(QList<TopCommandData> commands, bool expanded
 
 void TopCommandsStrip::setCommands(QList<TopCommandData> commands)
 {
+    // A refresh that brings the same commands leaves the tiles (and the screen's layout) alone.
+    if (commands == m_commands)
+        return;
     m_commands = std::move(commands);
     m_shownCount = -1;
     rebuildTiles();

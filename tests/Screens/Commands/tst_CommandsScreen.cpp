@@ -124,6 +124,7 @@ private Q_SLOTS:
     void failedRefreshKeepsRowsUnderABanner();
     void failedLaterPageShowsTheBottomBanner();
     void pageArrivingPaintsTheTableOnce();
+    void refreshWithTheSameHostsAndTopCommandsKeepsTheirWidgets();
     void contextMenuForOneAndSeveralRows();
     void copyCopyLinkAndSpace();
     void pendingRouterFilterAppliedOnFirstShowing();
@@ -415,6 +416,34 @@ void tst_CommandsScreen::pageArrivingPaintsTheTableOnce()
     QCOMPARE(counter.counts.value(QStringLiteral("rows")), 1);
     QCOMPARE(counter.counts.value(QStringLiteral("header")), 0);
     QCOMPARE(view->statusBar()->summaryLabel()->text(), QStringLiteral("1234 commands · 200 loaded"));
+}
+
+// A refresh whose hosts and top commands are those shown keeps the hosts menu and the strip's
+// tiles: making them anew laid out the toolbar and the strip, and so the whole screen, again.
+void tst_CommandsScreen::refreshWithTheSameHostsAndTopCommandsKeepsTheirWidgets()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    auto *strip = view->findChild<TopCommandsStrip *>();
+    QVERIFY(strip);
+    QTRY_COMPARE(strip->visibleTiles().size(), 5);
+    const QPointer<FilterMenu> hostsMenu = view->filterMenu(SearchToken::Kind::Host);
+    QVERIFY(hostsMenu);
+    const QList<TopCommandTile *> shownTiles = strip->visibleTiles();
+    QList<QPointer<TopCommandTile>> tiles(shownTiles.begin(), shownTiles.end());
+    const auto hostsSent = m_fixture.requests(QStringLiteral("FetchUserHosts")).size();
+    const auto topSent = m_fixture.requests(QStringLiteral("FetchTopCommands")).size();
+
+    view->findChild<QAction *>(QStringLiteral("refreshAction"))->trigger();
+    QTRY_COMPARE(m_fixture.requests(QStringLiteral("FetchUserHosts")).size(), hostsSent + 1);
+    QTRY_COMPARE(m_fixture.requests(QStringLiteral("FetchTopCommands")).size(), topSent + 1);
+    QTRY_VERIFY(!view->store().hosts().isRefreshing() && !view->store().topCommands().isRefreshing());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(view->filterMenu(SearchToken::Kind::Host), hostsMenu.data());
+    QVERIFY(hostsMenu);
+    for (const QPointer<TopCommandTile> &tile : tiles)
+        QVERIFY(tile);
+    QCOMPARE(strip->visibleTiles(), shownTiles);
 }
 
 void tst_CommandsScreen::contextMenuForOneAndSeveralRows()
