@@ -158,11 +158,7 @@ WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId,
                                     m_content, nullptr, this);
     WebhooksStore::DetailResource &resource = store.detail(webhookId);
     m_loadState->setResource(&resource);
-    QPointer<LoadableResourceBase> guard(&resource);
-    m_loadState->setRetry([guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->loadCached();
-    });
+    m_loadState->retryWithCachedLoad();
     layout->addWidget(m_loadState, 1);
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(20, 8, 20, 0);

@@ -147,6 +147,15 @@ void LoadStateView::followState(LoadableResourceBase *resource)
     updateBanner();
 }
 
+void LoadStateView::retryWithCachedLoad()
+{
+    QPointer<LoadableResourceBase> weak(m_resource);
+    setRetry([weak]() -> QCoro::Task<> {
+        if (weak)
+            co_await weak->loadCached();
+    });
+}
+
 void LoadStateView::syncFromResource()
 {
     if (m_resource)

@@ -45,6 +45,9 @@ public:
     // Follows the resource's state and retries with its refresh, without a refresh banner (for
     // lists loaded in pages, whose load-more errors the screen shows itself).
     void followState(LoadableResourceBase *resource);
+    // Retries with the followed resource's cached load instead of its refresh: the load the
+    // screen started with, which the cache may already answer.
+    void retryWithCachedLoad();
 
     PageStateKind stateKind() const { return m_kind; }
     QWidget *currentView() const;

@@ -200,6 +200,37 @@ private Q_SLOTS:
         QCOMPARE(m_view->stateKind(), PageStateKind::Loaded);
         QVERIFY(!m_view->refreshBanner());
     }
+
+    // The resource's own retry refreshes; a screen that asks for it retries with the cached load.
+    void retryUsesTheCachedLoadWhenAsked_data()
+    {
+        QTest::addColumn<bool>("cached");
+        QTest::newRow("own retry") << false;
+        QTest::newRow("cached load") << true;
+    }
+
+    void retryUsesTheCachedLoadWhenAsked()
+    {
+        QFETCH(bool, cached);
+        QList<FetchPolicy> policies;
+        StringResource resource(QStringLiteral("String"), {}, [&policies](FetchPolicy policy, std::stop_token) -> QCoro::Task<std::optional<QString>> {
+            policies.append(policy);
+            if (policies.size() == 1)
+                throw StoreError(QStringLiteral("failed"));
+            co_return QStringLiteral("value");
+        });
+        m_view->setResource(&resource);
+        if (cached)
+            m_view->retryWithCachedLoad();
+        QVERIFY(TestSupport::runTask(resource.loadCached()).finished);
+        QCOMPARE(m_view->stateKind(), PageStateKind::Error);
+
+        auto *retry = m_view->currentView()->findChild<QPushButton *>(QStringLiteral("retryButton"));
+        QVERIFY(retry);
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QTRY_COMPARE(m_view->stateKind(), PageStateKind::Loaded);
+        QCOMPARE(policies, (QList<FetchPolicy>{FetchPolicy::Cached, cached ? FetchPolicy::Cached : FetchPolicy::Refresh}));
+    }
 };
 
 QTEST_MAIN(tst_LoadStateView)

@@ -196,11 +196,7 @@ void AccountScreen::bind()
         disconnect(connection);
     LoadableResource<ProfileSummary> &profile = m_environment.model().accountStatus().profile();
     m_loadState->setResource(&profile);
-    QPointer<LoadableResourceBase> guard(&profile);
-    m_loadState->setRetry([guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->loadCached();
-    });
+    m_loadState->retryWithCachedLoad();
     m_connections = {
         connect(&profile, &LoadableResourceBase::stateChanged, this, &AccountScreen::rebuildPage),
         connect(&profile, &LoadableResourceBase::isRefreshingChanged, this, &AccountScreen::updateSubtitle),

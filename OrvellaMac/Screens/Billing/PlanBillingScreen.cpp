@@ -144,11 +144,7 @@ void PlanBillingScreen::bindProfile()
         disconnect(connection);
     LoadableResource<ProfileSummary> &profile = m_environment.model().accountStatus().profile();
     m_loadState->setResource(&profile);
-    QPointer<LoadableResourceBase> guard(&profile);
-    m_loadState->setRetry([guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->loadCached();
-    });
+    m_loadState->retryWithCachedLoad();
     m_profileConnections = {
         connect(&profile, &LoadableResourceBase::stateChanged, this, &PlanBillingScreen::rebuildForm),
         connect(&profile, &LoadableResourceBase::isRefreshingChanged, this, &PlanBillingScreen::updateSubtitle),

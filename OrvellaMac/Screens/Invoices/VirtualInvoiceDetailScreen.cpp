@@ -127,11 +127,7 @@ void VirtualInvoiceDetailScreen::bindStore()
 {
     LoadableResource<VirtualInvoicesList> &invoices = m_store->invoices();
     m_loadState->setResource(&invoices);
-    QPointer<LoadableResourceBase> guard(&invoices);
-    m_loadState->setRetry([guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->loadCached();
-    });
+    m_loadState->retryWithCachedLoad();
     connect(&invoices, &LoadableResourceBase::stateChanged, this, &VirtualInvoiceDetailScreen::sync);
     sync();
 }

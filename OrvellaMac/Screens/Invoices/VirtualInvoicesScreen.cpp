@@ -226,11 +226,7 @@ void VirtualInvoicesScreen::bindStore()
 {
     LoadableResource<VirtualInvoicesList> &invoices = m_store->invoices();
     m_loadState->setResource(&invoices);
-    QPointer<LoadableResourceBase> guard(&invoices);
-    m_loadState->setRetry([guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->loadCached();
-    });
+    m_loadState->retryWithCachedLoad();
     connect(&invoices, &LoadableResourceBase::stateChanged, this, &VirtualInvoicesScreen::syncRows);
     connect(&invoices, &LoadableResourceBase::isRefreshingChanged, this, &VirtualInvoicesScreen::syncRows);
     connect(&invoices, &LoadableResourceBase::lastUpdatedChanged, this, &VirtualInvoicesScreen::syncRows);

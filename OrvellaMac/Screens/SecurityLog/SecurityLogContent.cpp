@@ -174,11 +174,7 @@ void SecurityLogContent::bindResource()
     m_refresh->rebind();
     m_header->followRefreshStatus(&resource);
     m_loadState->followState(&resource);
-    QPointer<LoadableResourceBase> guard(&resource);
-    m_loadState->setRetry([guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->loadCached();
-    });
+    m_loadState->retryWithCachedLoad();
     syncRows();
 }
 
