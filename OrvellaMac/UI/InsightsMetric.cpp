@@ -1,41 +1,12 @@
 #include "UI/InsightsMetric.h"
 
 #include "UI/AlgorithmLayout.h"
+#include "UI/ColorDot.h"
 #include "UI/InsightsMetricRowLayout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
-
-
-namespace {
-
-class Dot : public QWidget
-{
-public:
-    Dot(DualColor color, QWidget *parent)
-        : QWidget(parent)
-        , m_color(std::move(color))
-    {
-        setFixedSize(6, 6);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_color.resolved(palette()));
-        painter.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    DualColor m_color;
-};
-
-} // namespace
 
 InsightsMetric::InsightsMetric(const QString &label, const QString &value, bool showsDot, DualColor tint,
                                std::optional<QString> help, QWidget *parent)
@@ -56,7 +27,7 @@ InsightsMetric::InsightsMetric(const QString &label, const QString &value, bool 
     auto *caption = new QHBoxLayout;
     caption->setSpacing(6);
     if (showsDot) {
-        auto *dot = new Dot(tint, this);
+        auto *dot = new ColorDot(tint, 6, this);
         dot->setObjectName(QStringLiteral("metricDot"));
         caption->addWidget(dot);
     }

@@ -3,6 +3,7 @@
 #include "Stores/CodingAgent/CodingAgentTotals.h"
 #include "UI/AgentBrand.h"
 #include "UI/Badges.h"
+#include "UI/ColorDot.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
@@ -38,26 +39,6 @@ QString cellCost(double cost)
     return QString::asprintf("$%.2f", cost);
 }
 
-// An 8-point rounded square in a row's colour.
-class Swatch : public QWidget
-{
-public:
-    Swatch(DualColor color, QWidget *parent) : QWidget(parent), m_color(color) { setFixedSize(8, 8); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(m_color.resolved(palette()));
-        painter.drawRoundedRect(QRectF(rect()), 2, 2);
-    }
-
-private:
-    DualColor m_color;
-};
-
 QWidget *modelTable(const QList<CodingAgentModels::Row> &rows, QWidget *parent)
 {
     auto *table = new QWidget(parent);
@@ -91,7 +72,7 @@ QWidget *modelTable(const QList<CodingAgentModels::Row> &rows, QWidget *parent)
         auto *modelRow = new QHBoxLayout(model);
         modelRow->setContentsMargins(0, 0, 0, 0);
         modelRow->setSpacing(8);
-        modelRow->addWidget(new Swatch(modelRowColor(row), model));
+        modelRow->addWidget(new ColorDot(modelRowColor(row), 8, 2, model));
         auto *name = new ElidedLabel(row.id, Qt::ElideMiddle, model);
         name->setObjectName(QStringLiteral("modelName"));
         name->setFont(mono);

@@ -22,3 +22,4 @@ orvella_add_test(tst_SymbolIconAppearance SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_
 orvella_add_test(tst_WorldMap SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_WorldMap.cpp LIBS orvella_ui LABEL UI BATCH ui)
 orvella_add_test(tst_DailyBarChart SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DailyBarChart.cpp LIBS orvella_ui LABEL UI BATCH ui)
 orvella_add_test(tst_ChartPainting SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ChartPainting.cpp LIBS orvella_ui LABEL UI BATCH ui)
+orvella_add_test(tst_ColorDot SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ColorDot.cpp LIBS orvella_ui LABEL UI BATCH ui)
