@@ -46,6 +46,19 @@ QLabel *centered(QLabel *label)
     return label;
 }
 
+QLabel *sized(QLabel *label, int pixelSize, bool semibold)
+{
+    if (pixelSize <= 0 && !semibold)
+        return label;
+    QFont font = label->font();
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    if (semibold)
+        font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
 void useSecondaryColour(QWidget *widget)
 {
     QPalette palette = widget->palette();

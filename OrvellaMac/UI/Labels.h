@@ -22,6 +22,9 @@ QLabel *secondary(QLabel *label);
 QLabel *monospaced(QLabel *label);
 // Centred in its space.
 QLabel *centered(QLabel *label);
+// The font at `pixelSize` pixels (0 keeps its size), semibold when asked; unchanged otherwise,
+// so the label still follows its parent's font.
+QLabel *sized(QLabel *label, int pixelSize, bool semibold = false);
 // The visual kit's secondary text colour in the widget's palette, which its children inherit.
 void useSecondaryColour(QWidget *widget);
 

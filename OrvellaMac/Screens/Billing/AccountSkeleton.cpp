@@ -3,38 +3,16 @@
 #include "UI/AlgorithmLayout.h"
 #include "UI/BalancedGridLayout.h"
 #include "UI/CardSurface.h"
+#include "UI/ColorDot.h"
 #include "UI/VisualColors.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include <memory>
 
 namespace {
-
-// The avatar's stand-in: a circle of the track colour.
-class PlaceholderCircle : public QWidget
-{
-public:
-    explicit PlaceholderCircle(QWidget *parent = nullptr)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("placeholderAvatar"));
-        setFixedSize(AccountSkeleton::avatarSize, AccountSkeleton::avatarSize);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(VisualColors::track().resolved(palette()));
-        painter.drawEllipse(QRectF(rect()));
-    }
-};
 
 QLabel *placeholderText(const QString &text, QWidget *parent, qreal pointSize = 0, bool semibold = false)
 {
@@ -56,7 +34,10 @@ QWidget *placeholderHero()
     auto *layout = new QHBoxLayout(hero);
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(22);
-    layout->addWidget(new PlaceholderCircle(hero));
+    // The avatar's stand-in: a circle of the track colour.
+    auto *avatar = new ColorDot(VisualColors::track(), AccountSkeleton::avatarSize, hero);
+    avatar->setObjectName(QStringLiteral("placeholderAvatar"));
+    layout->addWidget(avatar);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(6);
     texts->addWidget(placeholderText(QStringLiteral("Placeholder Name"), hero, 30, true));

@@ -1,6 +1,7 @@
 #include "PublicProfileSkeleton.h"
 
 #include "UI/CardSurface.h"
+#include "UI/Labels.h"
 #include "UI/SymbolIcon.h"
 
 #include <QHBoxLayout>
@@ -11,15 +12,7 @@ namespace {
 
 QLabel *text(const QString &value, QWidget *parent, int pixelSize = 0, bool semibold = false)
 {
-    auto *label = new QLabel(value, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    if (pixelSize > 0)
-        font.setPixelSize(pixelSize);
-    if (semibold)
-        font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    return label;
+    return Labels::sized(Labels::plain(value, parent), pixelSize, semibold);
 }
 
 QWidget *header(QWidget *parent)

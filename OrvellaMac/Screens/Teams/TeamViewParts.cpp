@@ -1,6 +1,7 @@
 #include "TeamViewParts.h"
 
 #include "UI/CardSurface.h"
+#include "UI/Labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,17 +41,7 @@ namespace {
 
 QLabel *placeholder(const QString &text, int pixelSize, bool semibold)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    if (pixelSize > 0 || semibold) {
-        QFont font = label->font();
-        if (pixelSize > 0)
-            font.setPixelSize(pixelSize);
-        if (semibold)
-            font.setWeight(QFont::DemiBold);
-        label->setFont(font);
-    }
-    return label;
+    return Labels::sized(Labels::plain(text), pixelSize, semibold);
 }
 
 } // namespace
