@@ -63,11 +63,7 @@ ApiTokenRevealSheet::ApiTokenRevealSheet(const QString &token, QWidget *parent) 
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_done = new QPushButton(this);
-    m_done->setObjectName(QStringLiteral("doneButton"));
-    m_done->setDefault(true);
-    connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addWidget(m_done);
+    m_done = addDoneButton(buttons);
     layout->addLayout(buttons);
     keepTranslated([this, title, warning] {
         setWindowTitle(tr("Copy Your New Token"));

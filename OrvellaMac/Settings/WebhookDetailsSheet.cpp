@@ -163,11 +163,7 @@ WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId,
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(20, 8, 20, 0);
     buttons->addStretch(1);
-    m_done = new QPushButton(this);
-    m_done->setObjectName(QStringLiteral("doneButton"));
-    m_done->setDefault(true);
-    connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
-    buttons->addWidget(m_done);
+    m_done = addDoneButton(buttons);
     layout->addLayout(buttons);
 
     connect(&resource, &LoadableResourceBase::stateChanged, this, &WebhookDetailsSheet::rebuild);

@@ -1,6 +1,7 @@
 #include "SheetDialog.h"
 
 #include <QAbstractSpinBox>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -70,6 +71,16 @@ void SheetDialog::setRowLabel(QFormLayout *form, QWidget *field, const QString &
 {
     if (auto *label = qobject_cast<QLabel *>(form->labelForField(field)))
         label->setText(text);
+}
+
+QPushButton *SheetDialog::addDoneButton(QBoxLayout *row)
+{
+    auto *done = new QPushButton(this);
+    done->setObjectName(QStringLiteral("doneButton"));
+    done->setDefault(true);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    row->addWidget(done);
+    return done;
 }
 
 void SheetDialog::changeEvent(QEvent *event)

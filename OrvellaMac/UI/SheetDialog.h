@@ -5,7 +5,9 @@
 #include <functional>
 #include <vector>
 
+class QBoxLayout;
 class QFormLayout;
+class QPushButton;
 
 // The base of every window-modal sheet: when it first shows, the keyboard focus is in its first
 // field, so typed letters land there and a Space cannot press a button of the sheet (or, through
@@ -30,6 +32,9 @@ protected:
     void keepTranslated(std::function<void()> setTexts);
     // Sets the text of the label a form layout made for `field`.
     static void setRowLabel(QFormLayout *form, QWidget *field, const QString &text);
+    // The sheet's default button that closes it as accepted, added to `row` and named
+    // "doneButton"; the caller sets its text.
+    QPushButton *addDoneButton(QBoxLayout *row);
 
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -102,12 +102,7 @@ UpgradeConfirmedSheet::UpgradeConfirmedSheet(LoadableResource<ProfileSummary> &p
     }
     layout->addWidget(panel);
 
-    auto *done = new QPushButton(this);
-    done->setObjectName(QStringLiteral("doneButton"));
-    done->setDefault(true);
-    done->setAutoDefault(true);
-    connect(done, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(done);
+    auto *done = addDoneButton(layout);
 
     connect(&profile, &LoadableResourceBase::stateChanged, this, &UpgradeConfirmedSheet::updateRenewal);
     keepTranslated([this, title, unlocked, featureTexts, done] {

@@ -54,11 +54,7 @@ PublicProfileSheet::PublicProfileSheet(std::shared_ptr<PublicProfileStore> store
         bar->addWidget(m_openOnWeb);
     }
     bar->addStretch();
-    m_done = new QPushButton(this);
-    m_done->setObjectName(QStringLiteral("doneButton"));
-    m_done->setDefault(true);
-    connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
-    bar->addWidget(m_done);
+    m_done = addDoneButton(bar);
     column->addLayout(bar);
     keepTranslated([this] {
         if (m_openOnWeb)

@@ -60,11 +60,7 @@ InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::funct
     auto *footer = new QHBoxLayout;
     footer->setContentsMargins(12, 12, 12, 12);
     footer->addStretch(1);
-    m_done = new QPushButton;
-    m_done->setObjectName(QStringLiteral("doneButton"));
-    m_done->setDefault(true);
-    connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
-    footer->addWidget(m_done);
+    m_done = addDoneButton(footer);
     layout->addLayout(footer);
 
     connect(&m_store->invitations(), &LoadableResourceBase::stateChanged, this, &InvitationsSheet::rebuild);
