@@ -166,13 +166,14 @@ void CommandInspector::rebuild()
     if (m_detailHeader)
         m_detailHeader->setVisible(command);
     if (command)
-        showDetail(*command);
+        showDetail();
 }
 
-void CommandInspector::showDetail(const CommandDetail &command)
+void CommandInspector::showDetail()
 {
+    const CommandDetail &command = *m_store->resource().state().value();
     if (!m_detailHeader) {
-        makeDetailWidgets(command);
+        makeDetailWidgets();
     } else {
         m_commandHeader->setCommand(command);
         m_picker->setStore(*m_store);
@@ -189,8 +190,9 @@ void CommandInspector::showDetail(const CommandDetail &command)
     m_metadataSection->setVisible(metadata.has_value());
 }
 
-void CommandInspector::makeDetailWidgets(const CommandDetail &command)
+void CommandInspector::makeDetailWidgets()
 {
+    const CommandDetail &command = *m_store->resource().state().value();
     m_detailHeader = new QWidget;
     auto *stack = new QVBoxLayout(m_detailHeader);
     stack->setContentsMargins(0, 0, 0, 0);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Stores/Commands/CommandDetail.h"
-
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -48,8 +46,9 @@ protected:
 
 private:
     void rebuild();
-    void showDetail(const CommandDetail &command);
-    void makeDetailWidgets(const CommandDetail &command);
+    // Fill the detail widgets with the store's loaded command; made for the first one.
+    void showDetail();
+    void makeDetailWidgets();
     void startLoad();
 
     QPointer<CommandDetailStore> m_store;
