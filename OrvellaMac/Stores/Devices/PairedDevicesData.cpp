@@ -1,20 +1,12 @@
 #include "PairedDevicesData.h"
 
+#include "Stores/InternetDate.h"
+
 #include <QTimeZone>
 
 #include <cmath>
 
 namespace {
-
-// An internet date-time with a zone designator, with or without fractional seconds; none for
-// any other text.
-std::optional<QDateTime> parseInternetDate(const QString &text)
-{
-    const QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!date.isValid() || date.timeSpec() == Qt::LocalTime)
-        return std::nullopt;
-    return date.toUTC();
-}
 
 QDateTime dateFromMs(double milliseconds)
 {

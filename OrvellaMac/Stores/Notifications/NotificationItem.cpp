@@ -1,18 +1,10 @@
 #include "NotificationItem.h"
 
+#include "Stores/InternetDate.h"
+
 #include <QLocale>
 
 namespace {
-
-// An internet date-time with a zone designator, with or without fractional seconds; none for
-// any other text.
-std::optional<QDateTime> parseInternetDate(const QString &text)
-{
-    const QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!date.isValid() || date.timeSpec() == Qt::LocalTime)
-        return std::nullopt;
-    return date.toUTC();
-}
 
 constexpr std::array<const char *, 4> kindRawValues = {"info", "success", "warning", "error"};
 
