@@ -23,6 +23,7 @@
 #include "UI/PresentedError.h"
 #include "UI/StoreHost.h"
 #include "UI/SymbolIcon.h"
+#include "UI/WindowActivationWatch.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -60,6 +61,8 @@ GeneralPane::GeneralPane(MacEnvironment &environment, LoginItemService &loginIte
     m_clearedTimer.setInterval(clearedMarkMilliseconds);
     connect(&m_clearedTimer, &QTimer::timeout, this, [this] { setDidClearCache(false); });
     showState();
+    connect(new WindowActivationWatch(this), &WindowActivationWatch::windowActivated, this,
+            &GeneralPane::refreshLoginItemStatus);
 }
 
 QWidget *GeneralPane::buildForm()
@@ -393,22 +396,9 @@ QCoro::Task<> GeneralPane::fetchServerVersion(ServerInfoClient *client, QPointer
 void GeneralPane::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (QWidget *top = window(); top != m_watchedWindow) {
-        if (m_watchedWindow)
-            m_watchedWindow->removeEventFilter(this);
-        m_watchedWindow = top;
-        top->installEventFilter(this);
-    }
     loadServerVersion();
     if (window()->isActiveWindow())
         refreshLoginItemStatus();
-}
-
-bool GeneralPane::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_watchedWindow && event->type() == QEvent::WindowActivate)
-        refreshLoginItemStatus();
-    return QWidget::eventFilter(watched, event);
 }
 
 #include "moc_GeneralPane.cpp"

@@ -57,7 +57,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *buildForm();
@@ -87,5 +86,4 @@ private:
     QWidget *m_clearedMark = nullptr;
     QLabel *m_versionLabel = nullptr;
     QTimer m_clearedTimer;
-    QPointer<QWidget> m_watchedWindow;
 };

@@ -15,6 +15,7 @@
 #include "UI/SetupLogConsole.h"
 #include "UI/SetupStepRail.h"
 #include "UI/StoreHost.h"
+#include "UI/WindowActivationWatch.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -129,6 +130,10 @@ ThisMacPane::ThisMacPane(LocalSetupService &setup, AuthService &auth, GraphQLCli
     connect(&m_setup, &LocalSetupService::changed, this, &ThisMacPane::refresh);
     connect(&m_auth, &AuthService::isAuthenticatedChanged, this, &ThisMacPane::refresh);
     refresh();
+    connect(new WindowActivationWatch(this), &WindowActivationWatch::windowActivated, this, [this] {
+        if (isVisible())
+            checkIfDue();
+    });
 }
 
 QWidget *ThisMacPane::buildForm()
@@ -156,12 +161,6 @@ QWidget *ThisMacPane::buildForm()
 void ThisMacPane::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (window() != m_watchedWindow) {
-        if (m_watchedWindow)
-            m_watchedWindow->removeEventFilter(this);
-        m_watchedWindow = window();
-        m_watchedWindow->installEventFilter(this);
-    }
     checkIfDue();
 }
 
@@ -170,13 +169,6 @@ void ThisMacPane::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && m_console)
         refresh();
-}
-
-bool ThisMacPane::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_watchedWindow && event->type() == QEvent::WindowActivate && isVisible())
-        checkIfDue();
-    return QWidget::eventFilter(watched, event);
 }
 
 void ThisMacPane::checkIfDue()

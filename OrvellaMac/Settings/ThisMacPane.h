@@ -47,7 +47,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct AgentRow
@@ -81,7 +80,6 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_lastAutomaticCheck;
     QScrollArea *m_scroll = nullptr;
     QVBoxLayout *m_content = nullptr;
-    QWidget *m_watchedWindow = nullptr;
 
     QWidget *m_banner = nullptr;
     QString m_bannerKey;

@@ -18,6 +18,7 @@
 #include "Screens/SetupAssistant/SetupAssistantView.h"
 #include "UI/DetachedTask.h"
 #include "UI/FirstFrameWait.h"
+#include "UI/WindowActivationWatch.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -56,6 +57,8 @@ MainWindowRoot::MainWindowRoot(MacEnvironment &environment, SceneStorage storage
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainWindowRoot::applicationStateChanged);
     updatePhase();
     syncCheckoutAlert();
+    connect(new WindowActivationWatch(this), &WindowActivationWatch::windowActivated, this,
+            [this] { handleWindowActiveChange(true); });
 }
 
 MainWindowRoot::Phase MainWindowRoot::phaseFor(bool hasLaunched, bool isAuthenticated, LocalSetupService::Gate gate)
@@ -101,12 +104,6 @@ MainWindowRoot::Phase MainWindowRoot::phase() const
 void MainWindowRoot::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (window() != m_watchedWindow) {
-        if (m_watchedWindow)
-            m_watchedWindow->removeEventFilter(this);
-        m_watchedWindow = window();
-        m_watchedWindow->installEventFilter(this);
-    }
     start();
 }
 
@@ -224,13 +221,6 @@ void MainWindowRoot::handleReadyPhase()
         router.setPendingDestination(std::nullopt);
         m_navigator().open(destination);
     }
-}
-
-bool MainWindowRoot::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_watchedWindow && event->type() == QEvent::WindowActivate)
-        handleWindowActiveChange(true);
-    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindowRoot::handleWindowActiveChange(bool active)

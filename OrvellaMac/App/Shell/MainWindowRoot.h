@@ -50,7 +50,6 @@ Q_SIGNALS:
     void phaseChanged(MainWindowRoot::Phase phase);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -77,7 +76,6 @@ private:
     bool m_started = false;
     bool m_activationCheckRunning = false;
     bool m_sendsBeacon = false;
-    QPointer<QWidget> m_watchedWindow;
     QPointer<QDialog> m_challengeSheet;
     QPointer<QMessageBox> m_checkoutAlert;
 };

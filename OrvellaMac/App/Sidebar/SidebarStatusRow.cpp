@@ -2,6 +2,7 @@
 
 #include "UI/DetachedTask.h"
 #include "UI/VisualColors.h"
+#include "UI/WindowActivationWatch.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -70,25 +71,18 @@ SidebarStatusRow::SidebarStatusRow(LocalSetupService &localSetup, std::function<
     connect(m_row, &QPushButton::clicked, this, [this] { m_navigator().openSettings(SettingsPane::thisMac); });
     connect(&m_localSetup, &LocalSetupService::problemChanged, this, &SidebarStatusRow::refresh);
     refresh();
+    auto *activation = new WindowActivationWatch(this);
+    // The window may already be active when the row first appears in it.
+    connect(activation, &WindowActivationWatch::windowChanged, this, [this](QWidget *window) {
+        if (window->isActiveWindow())
+            refreshDaemonStatus();
+    });
+    connect(activation, &WindowActivationWatch::windowActivated, this, &SidebarStatusRow::refreshDaemonStatus);
 }
 
 bool SidebarStatusRow::isShowingProblem() const
 {
     return !m_row->isHidden();
-}
-
-void SidebarStatusRow::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (window() == m_watchedWindow)
-        return;
-    if (m_watchedWindow)
-        m_watchedWindow->removeEventFilter(this);
-    m_watchedWindow = window();
-    m_watchedWindow->installEventFilter(this);
-    // The window may already be active when the row first appears.
-    if (m_watchedWindow->isActiveWindow())
-        refreshDaemonStatus();
 }
 
 void SidebarStatusRow::changeEvent(QEvent *event)
@@ -102,8 +96,6 @@ void SidebarStatusRow::changeEvent(QEvent *event)
 
 bool SidebarStatusRow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_watchedWindow && event->type() == QEvent::WindowActivate)
-        refreshDaemonStatus();
     if (watched == m_title && event->type() == QEvent::Resize)
         elideTitle();
     return QWidget::eventFilter(watched, event);

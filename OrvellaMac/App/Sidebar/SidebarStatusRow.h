@@ -39,7 +39,6 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void refresh();
@@ -50,7 +49,6 @@ private:
     LocalSetupService &m_localSetup;
     std::function<MacNavigator()> m_navigator;
     double m_pingInterval;
-    QPointer<QWidget> m_watchedWindow;
     QPushButton *m_row;
     QLabel *m_dot;
     QLabel *m_title;
