@@ -18,6 +18,7 @@
 #include "Stores/Timeline/SessionTimelineStore.h"
 #include "Stores/Timeline/SessionTimelineViewState.h"
 
+#include "LaunchEnvironment.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
 #include "WorkerReleases.h"
@@ -35,18 +36,9 @@
 
 namespace {
 
-// A field of /proc/self/status, in KiB.
 qint64 statusKiB(const char *field)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
+    return LaunchEnvironment::statusKiB(QCoreApplication::applicationPid(), field);
 }
 
 std::vector<CommandListItem> makeRows(int count, qint64 firstId)
@@ -183,22 +175,6 @@ std::optional<Figures> measureInChild(const QString &mode, const QString &servic
                    match.captured(3).toDouble() / 1024, match.captured(4).toDouble() / 1024};
 }
 
-// Starts orvella-service-double on a free port; its base URL, or empty when it did not start.
-QString startServiceDouble(QProcess &service)
-{
-    service.setProcessChannelMode(QProcess::SeparateChannels);
-    service.start(QStringLiteral(ORVELLA_SERVICE_DOUBLE_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("0")});
-    static const QRegularExpression listening(QStringLiteral("Listening on (\\S+)"));
-    QByteArray announced;
-    while (service.waitForReadyRead(30000)) {
-        announced += service.readAllStandardOutput();
-        const QRegularExpressionMatch match = listening.match(QString::fromUtf8(announced));
-        if (match.hasMatch())
-            return match.captured(1);
-    }
-    return {};
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -211,7 +187,7 @@ int main(int argc, char *argv[])
         return arguments.at(2) == QLatin1String("bare") ? measureBare() : measureLoaded(QUrl(arguments.at(3)));
 
     QProcess service;
-    const QString serviceUrl = startServiceDouble(service);
+    const QString serviceUrl = LaunchEnvironment::startServiceDouble(service, QStringLiteral(ORVELLA_SERVICE_DOUBLE_EXECUTABLE));
     if (serviceUrl.isEmpty()) {
         std::fprintf(stderr, "The service double did not start\n");
         return 1;

@@ -1,5 +1,6 @@
 #include "AuthEndpoints.h"
 #include "ServiceDouble.h"
+#include "handlers/CommandsHandlers.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ std::optional<QHash<QString, ServiceDouble::Failure>> failuresFrom(const QComman
 } // namespace
 
 // orvella-service-double --port N [--fixtures DIR] [--log-requests] [--fail NAME=STATUS]...
-// [--delay NAME=MS]... [--truncate NAME]...: runs the double on its own until killed.
+// [--delay NAME=MS]... [--truncate NAME]... [--commands N]: runs the double on its own until killed.
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -86,7 +87,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption truncateOption(QStringLiteral("truncate"),
                                             QStringLiteral("Cut NAME's answer off halfway through its body."),
                                             QStringLiteral("NAME"));
-    parser.addOptions({portOption, fixturesOption, logOption, failOption, delayOption, truncateOption});
+    const QCommandLineOption commandsOption(QStringLiteral("commands"),
+                                            QStringLiteral("Serve a command history of N commands (1234 by default)."),
+                                            QStringLiteral("N"));
+    parser.addOptions({portOption, fixturesOption, logOption, failOption, delayOption, truncateOption, commandsOption});
     parser.process(app);
     const auto failures = failuresFrom(parser, failOption, delayOption, truncateOption);
     if (!failures)
@@ -97,6 +101,16 @@ int main(int argc, char *argv[])
     if (!portIsNumber || port > 65535) {
         std::fprintf(stderr, "orvella-service-double: --port takes a number from 0 to 65535\n");
         return 2;
+    }
+
+    if (parser.isSet(commandsOption)) {
+        bool isNumber = false;
+        const qlonglong commands = parser.value(commandsOption).toLongLong(&isNumber);
+        if (!isNumber || commands < 0 || commands > 10000000) {
+            std::fprintf(stderr, "orvella-service-double: --commands takes a number from 0 to 10000000\n");
+            return 2;
+        }
+        CommandsHandlers::setCommandCount(qsizetype(commands));
     }
 
     ServiceDouble service;

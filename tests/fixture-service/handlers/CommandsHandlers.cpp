@@ -1,11 +1,13 @@
 // The command history's answers of the service double. FetchCommands pages a history of 1234
-// commands by "lastId" and "limit" (newest first) with the true number of matches as "count",
+// commands (or as many as setCommandCount asks for) by "lastId" and "limit" (newest first) with the true number of matches as "count",
 // and applies the filter's "mainCommand", "hostname", "shell" and "result" lists and its
 // "command" text. FetchCommand answers by id, null for an unknown one. ChangeCommandVisibility
 // refuses an unknown command and otherwise keeps the level, which FetchCommand reports from then
 // on. The history is the extra commands of commands/extra-commands.json (an unknown shell, a
 // command line with markup, a command without location or metadata), FetchCommands.json's page,
 // then older copies of that page under new ids.
+
+#include "CommandsHandlers.h"
 
 #include "BuiltInHandlers.h"
 
@@ -15,10 +17,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <atomic>
+
 namespace CommandsHandlers {
 namespace {
 
 constexpr qsizetype kCommandCount = 1234;
+std::atomic<qsizetype> commandCount{kCommandCount};
 constexpr double kWeekMilliseconds = 7 * 86400000.0;
 constexpr auto kStateKey = "commands";
 
@@ -41,8 +47,9 @@ QJsonArray buildHistory(const ServiceDouble &service)
         history.append(edge);
     if (page.isEmpty())
         return history;
+    const qsizetype count = commandCount.load();
     qint64 nextId = history.last().toObject().value(QStringLiteral("id")).toInteger() - 3;
-    for (qsizetype i = 0; history.size() < kCommandCount; ++i, nextId -= 3) {
+    for (qsizetype i = 0; history.size() < count; ++i, nextId -= 3) {
         QJsonObject copy = page.at(i % page.size()).toObject();
         const double shift = kWeekMilliseconds * double(i / page.size() + 1);
         copy.insert(QStringLiteral("id"), nextId);
@@ -165,4 +172,10 @@ const ServiceDoubleHandlers::Registration changeCommandVisibility(
     kStateKey);
 
 } // namespace
+
+void setCommandCount(qsizetype count)
+{
+    commandCount.store(std::max(count, qsizetype(0)));
+}
+
 } // namespace CommandsHandlers

@@ -1,0 +1,226 @@
+// Peak memory of the real application against a bare Qt main window with one label, each in its
+// own process, measured the same way (VmHWM of /proc/<pid>/status once the scenario has run).
+// orvella-desktop runs signed in (a session restored from a private keyring, as bench_Startup
+// does it) against the service double with N commands, and a driver loaded into it as a Qt
+// generic plugin plays the scenario: the overview loaded, the Commands screen scrolled to its end
+// until every page is in, the session "generated-E" opened from the main window in a session
+// window and its timeline scrolled until all E events are in, the overview shown again, two
+// seconds to settle. The bare window is read two seconds after its first frame.
+//
+//   bench_AppMemory [--commands N] [--events E] [--runs R] [--x11] [--quick]
+//
+// 10,000 commands, 20,000 events and 3 runs by default, offscreen; --x11 measures under X as well
+// (on DISPLAY, or on an Xvfb of its own). --quick (CTest) runs once with 1,500 commands (more than
+// the double serves unasked) and 500 events, to check that the scenario completes and a figure
+// comes out. ORVELLA_BENCH_STEPS=1
+// prints the driver's steps with their times.
+
+#include "LaunchEnvironment.h"
+#include "PrivateKeyring.h"
+#include "PrivateXServer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+using LaunchEnvironment::Platform;
+
+constexpr int kBareTimeoutMs = 30000;
+constexpr int kScenarioTimeoutMs = 30 * 60000;
+constexpr int kBareSettleMs = 2000;
+
+struct Options
+{
+    int commands = 10000;
+    int events = 20000;
+    int runs = 3;
+    bool x11 = false;
+};
+
+Options parse(const QStringList &arguments)
+{
+    Options options;
+    const auto number = [&arguments](const char *name, int fallback) {
+        const qsizetype at = arguments.indexOf(QLatin1String(name));
+        return at > 0 && at + 1 < arguments.size() ? std::max(1, arguments.at(at + 1).toInt()) : fallback;
+    };
+    if (arguments.contains(QStringLiteral("--quick")))
+        options = {1500, 500, 1, false};
+    options.commands = number("--commands", options.commands);
+    options.events = number("--events", options.events);
+    options.runs = number("--runs", options.runs);
+    options.x11 = options.x11 || arguments.contains(QStringLiteral("--x11"));
+    return options;
+}
+
+struct Memory
+{
+    double peak = 0;     // MiB
+    double resident = 0; // MiB, at the end
+};
+
+Memory readMemory(const QProcess &process)
+{
+    return {double(LaunchEnvironment::statusKiB(process.processId(), "VmHWM")) / 1024,
+            double(LaunchEnvironment::statusKiB(process.processId(), "VmRSS")) / 1024};
+}
+
+void end(QProcess &process)
+{
+    process.kill();
+    process.waitForFinished(kBareTimeoutMs);
+}
+
+// Reads the process's stderr until a line starts with one of `marks`; the line, or empty when the
+// process ended or the time ran out (its output is shown then).
+QByteArray waitForLine(QProcess &process, const QList<QByteArray> &marks, int timeoutMs, bool echoDriver)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray output;
+    while (clock.elapsed() < timeoutMs && (process.canReadLine() || process.waitForReadyRead(1000)
+                                           || process.state() == QProcess::Running)) {
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine();
+            output += line;
+            if (echoDriver && line.startsWith("driver: "))
+                std::fprintf(stderr, "  %s", line.constData());
+            for (const QByteArray &mark : marks) {
+                if (line.startsWith(mark))
+                    return line.trimmed();
+            }
+        }
+        if (process.state() != QProcess::Running)
+            break;
+    }
+    std::fprintf(stderr, "%s", (output + process.readAllStandardError()).constData());
+    return {};
+}
+
+std::optional<Memory> measureBare(const QString &serviceUrl, const Platform &platform)
+{
+    QTemporaryDir home;
+    QProcess process;
+    process.setProcessEnvironment(LaunchEnvironment::privateEnvironment(home.path(), serviceUrl, {}, platform));
+    process.setReadChannel(QProcess::StandardError);
+    process.start(QStringLiteral(BARE_WINDOW_EXECUTABLE), {});
+    if (waitForLine(process, {"Startup: first paint"}, kBareTimeoutMs, false).isEmpty()) {
+        end(process);
+        return std::nullopt;
+    }
+    // As long as the application's last step settles.
+    process.waitForFinished(kBareSettleMs);
+    const Memory memory = readMemory(process);
+    end(process);
+    return memory;
+}
+
+std::optional<Memory> measureApplication(const QString &serviceUrl, const QString &bus, const Platform &platform,
+                                         const Options &options)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = LaunchEnvironment::privateEnvironment(home.path(), serviceUrl, bus, platform);
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(MEMORY_DRIVER_PLUGIN_PATH));
+    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"),
+                       QStringLiteral("orvellamemorydriver:%1;%2;generated-%2").arg(options.commands).arg(options.events));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.info=false"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setReadChannel(QProcess::StandardError);
+    process.start(QStringLiteral(ORVELLA_DESKTOP_EXECUTABLE), {});
+    const bool echo = qEnvironmentVariableIntValue("ORVELLA_BENCH_STEPS") == 1;
+    const QByteArray last = waitForLine(process, {"driver: done", "driver: failed"}, kScenarioTimeoutMs, echo);
+    if (last != "driver: done") {
+        std::fprintf(stderr, "The scenario did not complete: %s\n", last.isEmpty() ? "no answer" : last.constData());
+        end(process);
+        return std::nullopt;
+    }
+    const Memory memory = readMemory(process);
+    end(process);
+    return memory;
+}
+
+double medianOf(const std::vector<Memory> &runs, double Memory::*part)
+{
+    std::vector<double> values;
+    for (const Memory &memory : runs)
+        values.push_back(memory.*part);
+    return LaunchEnvironment::median(values);
+}
+
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
+}
+
+// Runs both programs alternately and prints their medians; false when a run failed.
+bool measure(const Options &options, const QString &serviceUrl, const QString &bus, const Platform &platform)
+{
+    std::vector<Memory> bare, application;
+    for (int run = 0; run < options.runs; ++run) {
+        const std::optional<Memory> bareRun = measureBare(serviceUrl, platform);
+        const std::optional<Memory> applicationRun = measureApplication(serviceUrl, bus, platform, options);
+        if (!bareRun || !applicationRun)
+            return false;
+        std::printf("  run %d: bare %.1f MiB, orvella-desktop %.1f MiB (%.2f times)\n", run + 1, bareRun->peak,
+                    applicationRun->peak, applicationRun->peak / bareRun->peak);
+        std::fflush(stdout);
+        bare.push_back(*bareRun);
+        application.push_back(*applicationRun);
+    }
+    const double barePeak = medianOf(bare, &Memory::peak);
+    const double applicationPeak = medianOf(application, &Memory::peak);
+    std::printf("Memory, %s, %d commands, %d events, median of %d runs (load %s)\n",
+                qPrintable(platform.display.isEmpty() ? platform.name : platform.name + QLatin1Char(' ') + platform.display),
+                options.commands, options.events, options.runs, loadAverage().constData());
+    std::printf("                     peak MiB   resident at the end\n");
+    std::printf("  bare window        %8.1f   %8.1f\n", barePeak, medianOf(bare, &Memory::resident));
+    std::printf("  orvella-desktop    %8.1f   %8.1f\n", applicationPeak, medianOf(application, &Memory::resident));
+    std::printf("  peak ratio         %8.2f\n", applicationPeak / barePeak);
+    std::fflush(stdout);
+    return barePeak > 0 && applicationPeak > 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const Options options = parse(QCoreApplication::arguments());
+
+    QProcess service;
+    const QString serviceUrl = LaunchEnvironment::startServiceDouble(
+        service, QStringLiteral(ORVELLA_SERVICE_DOUBLE_EXECUTABLE), {QStringLiteral("--commands"), QString::number(options.commands)});
+    if (serviceUrl.isEmpty()) {
+        std::fprintf(stderr, "The service double did not start\n");
+        return 1;
+    }
+    PrivateKeyring keyring;
+    const QString bus = keyring.start();
+    if (bus.isEmpty()) {
+        std::fprintf(stderr, "Cannot sign in: %s\n", qPrintable(keyring.problem()));
+        return 1;
+    }
+    bool measured = measure(options, serviceUrl, bus, {QStringLiteral("offscreen"), {}});
+    if (options.x11) {
+        PrivateXServer xServer;
+        QString display = qEnvironmentVariable("DISPLAY");
+        if (display.isEmpty())
+            display = xServer.start();
+        if (display.isEmpty())
+            std::printf("Under X: not measured (%s)\n", qPrintable(xServer.problem()));
+        else
+            measured = measure(options, serviceUrl, bus, {QStringLiteral("xcb"), display}) && measured;
+    }
+    service.kill();
+    service.waitForFinished();
+    return measured ? 0 : 1;
+}
