@@ -9,6 +9,7 @@
 #include "App/Navigation/FilterSeeds.h"
 #include "App/Navigation/MacRoute.h"
 #include "App/Navigation/MacRouter.h"
+#include "Core/SearchFolding.h"
 #include "Core/UserDefaults.h"
 #include "Platform/UrlOpener.h"
 #include "UI/ActivationRefreshModifier.h"
@@ -40,18 +41,6 @@
 namespace {
 
 using Column = ProjectsTableModel::Column;
-
-QString foldedText(const QString &value)
-{
-    const QString decomposed = value.normalized(QString::NormalizationForm_D);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded.append(c);
-    }
-    return folded.toCaseFolded();
-}
 
 QString trimmedBlanks(const QString &text)
 {
@@ -217,11 +206,11 @@ std::vector<ProjectEdgeData> ProjectsScreenContent::visibleProjects() const
     const auto *loaded = m_store.projects().state().value();
     if (!loaded)
         return {};
-    const QString query = foldedText(trimmedBlanks(m_filter->text()));
+    const QString query = foldedForSearch(trimmedBlanks(m_filter->text()));
     std::vector<ProjectEdgeData> visible;
     for (const ProjectEdgeData &project : *loaded) {
-        if (query.isEmpty() || foldedText(project.name()).contains(query) || foldedText(project.pwd).contains(query)
-            || foldedText(project.host).contains(query))
+        if (containsFolded(project.name(), query) || containsFolded(project.pwd, query)
+            || containsFolded(project.host, query))
             visible.push_back(project);
     }
     if (!m_store.allLoaded())

@@ -2,6 +2,7 @@
 
 #include "App/Navigation/FilterSeeds.h"
 #include "App/Navigation/MacRouter.h"
+#include "Core/SearchFolding.h"
 #include "Stores/Sessions/ProjectIdentifier.h"
 #include "Stores/Sessions/SessionTitles.h"
 #include "Core/UserDefaults.h"
@@ -41,22 +42,6 @@ TokenizedSearchState searchFromQuery(const SessionsQuery &query)
         state.tokens.push_back(SearchToken{SearchToken::Kind::Host, *query.host, std::nullopt});
     state.text = query.prompt;
     return state;
-}
-
-// Case- and accent-insensitive containment, as a user reads it.
-bool containsFolded(const QString &text, const QString &needle)
-{
-    auto fold = [](const QString &value) {
-        QString decomposed = value.normalized(QString::NormalizationForm_D);
-        QString folded;
-        folded.reserve(decomposed.size());
-        for (const QChar c : decomposed) {
-            if (c.category() != QChar::Mark_NonSpacing)
-                folded.append(c);
-        }
-        return folded.toCaseFolded();
-    };
-    return fold(text).contains(fold(needle));
 }
 
 } // namespace
@@ -250,11 +235,12 @@ std::vector<SearchToken> SessionsScreenContent::suggestions() const
     const auto &state = m_store.sessions().state();
     if (!state.hasValue())
         return tokens;
+    const QString foldedTyped = foldedForSearch(typed);
     auto add = [&](SearchToken token) {
         if (seen.contains(token.id()))
             return;
         seen.insert(token.id());
-        if (typed.isEmpty() || containsFolded(token.displayText(), typed))
+        if (containsFolded(token.displayText(), foldedTyped))
             tokens.push_back(std::move(token));
     };
     for (const SessionEdgeData &row : *state.value()) {
