@@ -6,12 +6,12 @@
 
 #include "Stores/AccountStatus/AccountStatusController.h"
 #include "Stores/Billing/PlanCatalogue.h"
+#include "UI/CardSurface.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,23 +26,6 @@ QLabel *centredLabel(const QString &text, QWidget *parent, const QString &name)
     label->setObjectName(name);
     return label;
 }
-
-// The panel behind the list of unlocked features.
-class FeaturePanel : public QWidget
-{
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Palette::color(Palette::subtleBackground, palette()));
-        painter.drawRoundedRect(QRectF(rect()), 12, 12);
-    }
-};
 
 } // namespace
 
@@ -75,7 +58,10 @@ UpgradeConfirmedSheet::UpgradeConfirmedSheet(LoadableResource<ProfileSummary> &p
     header->addWidget(m_renewal);
     layout->addLayout(header);
 
-    auto *panel = new FeaturePanel(this);
+    // The panel behind the list of unlocked features.
+    auto *panel = new CardSurface(12, this);
+    panel->setFill(Palette::subtleBackground);
+    panel->setBorder(std::nullopt);
     panel->setObjectName(QStringLiteral("featurePanel"));
     auto *features = new QVBoxLayout(panel);
     features->setContentsMargins(16, 16, 16, 16);
