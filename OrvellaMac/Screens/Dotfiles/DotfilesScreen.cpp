@@ -8,6 +8,7 @@
 #include "UI/CodeBlock.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/CopyButton.h"
+#include "UI/CopyShortcut.h"
 #include "UI/DetachedTask.h"
 #include "UI/FirstShowLoad.h"
 #include "UI/LoadStateView.h"
@@ -108,7 +109,7 @@ QWidget *DotfilesScreen::buildContentPage()
     m_view->setUniformRowHeights(true);
     m_view->setSortingEnabled(false);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_view->installEventFilter(this);
+    new CopyShortcut(m_view, [this] { return copyText(); });
     QHeaderView *header = m_view->header();
     header->setSectionsMovable(true);
     // The name column takes the width the others leave (and can still be resized by hand).
@@ -232,18 +233,6 @@ QString DotfilesScreen::copyText() const
     for (const DotfileOutlineRow &row : DotfilesOutlineView::selectedRows(selection(), m_model->apps()))
         names.append(row.name);
     return names.join(QLatin1Char('\n'));
-}
-
-bool DotfilesScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_view && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-        const QString text = copyText();
-        if (!text.isEmpty())
-            copyStringToPasteboard(text);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 #include "moc_DotfilesScreen.cpp"

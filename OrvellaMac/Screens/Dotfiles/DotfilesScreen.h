@@ -55,9 +55,6 @@ public:
     ContentUnavailableView *emptyView() const { return m_emptyView; }
     LoadStateView *loadStateView() const { return m_loadState; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QWidget *buildContentPage();
     QWidget *buildEmptyView();

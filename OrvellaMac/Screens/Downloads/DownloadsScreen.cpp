@@ -10,6 +10,7 @@
 #include "UI/Badges.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/CopyButton.h"
+#include "UI/CopyShortcut.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/ErrorBanner.h"
@@ -172,7 +173,7 @@ QWidget *DownloadsScreen::buildContentPage()
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_view->installEventFilter(this);
+    new CopyShortcut(m_view, [this] { return copyText(); });
     QHeaderView *header = m_view->horizontalHeader();
     header->setSectionsMovable(true);
     m_view->setColumnHidden(int(Column::version), true);
@@ -472,20 +473,6 @@ QString DownloadsScreen::copyText() const
             links.append(row.url->toString(QUrl::FullyEncoded));
     }
     return links.join(QLatin1Char('\n'));
-}
-
-bool DownloadsScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_view && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Copy)) {
-            const QString text = copyText();
-            if (!text.isEmpty())
-                copyStringToPasteboard(text);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 #include "moc_DownloadsScreen.cpp"

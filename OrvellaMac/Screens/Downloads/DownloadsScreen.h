@@ -76,9 +76,6 @@ public:
     QPushButton *requestButton() const { return m_requestButton; }
     QWidget *header() const { return m_header; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildScreenHeader();
     QWidget *buildContentPage();

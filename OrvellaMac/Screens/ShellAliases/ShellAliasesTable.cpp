@@ -1,6 +1,7 @@
 #include "ShellAliasesTable.h"
 
 #include "UI/CopyButton.h"
+#include "UI/CopyShortcut.h"
 #include "UI/StatusBadge.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
@@ -66,6 +67,7 @@ ShellAliasesTable::ShellAliasesTable(QWidget *parent) : QTableView(parent)
     m_model = new ShellAliasesTableModel(this);
     setModel(m_model);
     setItemDelegate(new AliasCellDelegate(this));
+    new CopyShortcut(this, [this] { return copyText(); });
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setWordWrap(false);
@@ -174,12 +176,6 @@ void ShellAliasesTable::contextMenuEvent(QContextMenuEvent *event)
 
 void ShellAliasesTable::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Copy)) {
-        const QString text = copyText();
-        if (!text.isEmpty())
-            copyStringToPasteboard(text);
-        return;
-    }
     if (event->matches(QKeySequence::Delete) || event->key() == Qt::Key_Backspace) {
         const QList<qint64> ids = selectedIds();
         Q_EMIT disableRequested(QSet<qint64>(ids.begin(), ids.end()));
