@@ -28,6 +28,28 @@ namespace {
 
 const QString cancelledLine = QStringLiteral("Cancelled.");
 
+// How a set-up run or action that threw ends: cancelled, or failed with the failure to show.
+struct RunEnd
+{
+    bool cancelled = false;
+    std::optional<LocalSetupFailure> failure;
+};
+
+RunEnd runEndOf(const std::exception_ptr &error)
+{
+    if (!error)
+        return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const CancellationError &) {
+        return {true, std::nullopt};
+    } catch (const LocalSetupFailure &failure) {
+        return {false, failure};
+    } catch (...) {
+        return {false, LocalSetupFailure::unexpected(userFacingErrorMessage(std::current_exception()))};
+    }
+}
+
 LocalSetup::StepState stateOf(Kind kind)
 {
     return LocalSetup::StepState{kind, std::nullopt};
@@ -102,8 +124,7 @@ void LocalSetupService::finishAction()
 QCoro::Task<> LocalSetupService::runSetup(GraphQLClient *network, bool isSignedIn, std::stop_token stop)
 {
     QPointer<LocalSetupService> self(this);
-    std::optional<LocalSetupFailure> failure;
-    bool cancelled = false;
+    std::exception_ptr error;
     try {
         const auto [cli, installedNow] = co_await setUpCLIStep(stop);
         auto account = setUpAccountStep(cli, network, isSignedIn, stop);
@@ -112,15 +133,12 @@ QCoro::Task<> LocalSetupService::runSetup(GraphQLClient *network, bool isSignedI
         co_await std::move(tracking);
         auto daemon = setUpDaemonStep(cli, stop);
         co_await std::move(daemon);
-    } catch (const CancellationError &) {
-        cancelled = true;
-    } catch (const LocalSetupFailure &error) {
-        failure = error;
     } catch (...) {
-        failure = LocalSetupFailure::unexpected(userFacingErrorMessage(std::current_exception()));
+        error = std::current_exception();
     }
     if (!self)
         co_return;
+    auto [cancelled, failure] = runEndOf(error);
     if (!failure && !cancelled && stop.stop_requested())
         cancelled = true;
     if (cancelled) {
@@ -161,8 +179,7 @@ QCoro::Task<> LocalSetupService::runSetup(GraphQLClient *network, bool isSignedI
 QCoro::Task<> LocalSetupService::executeAction(Action action, std::stop_token stop)
 {
     QPointer<LocalSetupService> self(this);
-    std::optional<LocalSetupFailure> failure;
-    bool cancelled = false;
+    std::exception_ptr error;
     try {
         switch (action.kind) {
         case Action::Kind::installTracking: {
@@ -186,15 +203,12 @@ QCoro::Task<> LocalSetupService::executeAction(Action action, std::stop_token st
             break;
         }
         }
-    } catch (const CancellationError &) {
-        cancelled = true;
-    } catch (const LocalSetupFailure &error) {
-        failure = error;
     } catch (...) {
-        failure = LocalSetupFailure::unexpected(userFacingErrorMessage(std::current_exception()));
+        error = std::current_exception();
     }
     if (!self)
         co_return;
+    auto [cancelled, failure] = runEndOf(error);
     if (!failure && stop.stop_requested())
         cancelled = true;
     if (cancelled) {
