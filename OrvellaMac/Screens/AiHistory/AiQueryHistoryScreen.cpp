@@ -19,6 +19,7 @@
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
+#include "UI/RowContextMenu.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 #include "UI/ShareMenu.h"
@@ -171,14 +172,7 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
             m_context.openDetail(rows.front().id);
     });
     connect(m_view, &QTableView::customContextMenuRequested, this, [this](const QPoint &position) {
-        const QModelIndex index = m_view->indexAt(position);
-        if (!index.isValid())
-            return;
-        if (!m_view->selectionModel()->isRowSelected(index.row(), {}))
-            m_view->selectRow(index.row());
-        const std::unique_ptr<QMenu> menu(contextMenu(selectedRows(), this));
-        if (menu)
-            menu->exec(m_view->viewport()->mapToGlobal(position));
+        RowContextMenu::show(m_view, position, [this] { return contextMenu(selectedRows(), this); });
     });
     syncRows();
     QPointer<AiQueryHistoryStore> guard(&m_store);

@@ -11,6 +11,7 @@
 #include "UI/FocusedValues.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
+#include "UI/RowContextMenu.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 #include "UI/ShareMenu.h"
@@ -175,14 +176,7 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
     connect(m_view, &QTableView::doubleClicked, this,
             [this] { performPrimaryAction(selectedSessions(), m_context.modifiers()); });
     connect(m_view, &QTableView::customContextMenuRequested, this, [this](const QPoint &position) {
-        const QModelIndex index = m_view->indexAt(position);
-        if (!index.isValid())
-            return;
-        if (!m_view->selectionModel()->isRowSelected(index.row(), {}))
-            m_view->selectRow(index.row());
-        const std::unique_ptr<QMenu> menu(contextMenu(selectedSessions(), this));
-        if (menu)
-            menu->exec(m_view->viewport()->mapToGlobal(position));
+        RowContextMenu::show(m_view, position, [this] { return contextMenu(selectedSessions(), this); });
     });
     syncRows();
 }
