@@ -5,6 +5,8 @@
 #include "Core/Narrowing.h"
 #include "Core/TransportError.h"
 
+#include <QCoreApplication>
+
 StoreError::StoreError(QString message, Kind kind)
     : m_id(QUuid::createUuid())
     , m_message(std::move(message))
@@ -62,4 +64,9 @@ qint32 int32OrThrow(qint64 value)
     if (const auto narrowed = narrowChecked<qint32>(value))
         return *narrowed;
     throw StoreError(genericErrorMessage(), StoreError::Kind::Other);
+}
+
+StoreError noUserError()
+{
+    return StoreError(QCoreApplication::translate("Stores", "No user information available."));
 }

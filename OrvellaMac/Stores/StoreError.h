@@ -48,6 +48,10 @@ std::optional<int> httpStatusCodeOfError(const std::exception_ptr &error);
 // transfer aborted by its caller.
 bool isCancellationError(const std::exception_ptr &error);
 
+// The failure of a load that needs the signed-in user's id when none is known (the keychain held
+// none when the store was made): "No user information available.".
+StoreError noUserError();
+
 // The value as a 32-bit integer, or a thrown StoreError (kind Other, the generic message) when
 // it lies outside the 32-bit range. Used before an integer goes into a GraphQL Int variable.
 qint32 int32OrThrow(qint64 value);

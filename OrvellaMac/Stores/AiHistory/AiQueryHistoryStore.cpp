@@ -9,12 +9,6 @@
 
 namespace {
 
-StoreError noUserError()
-{
-    return StoreError(QCoreApplication::translate("Stores", "No user information available."),
-                      StoreError::Kind::Other);
-}
-
 QCoro::Task<AiQueryHistoryStore::History::PageType> fetchHistoryPage(AiQueryHistoryLoader loader,
                                                                      std::optional<qint64> userId,
                                                                      std::optional<qint32> cursor,

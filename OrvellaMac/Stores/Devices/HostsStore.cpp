@@ -16,10 +16,8 @@ namespace {
 QCoro::Task<std::optional<DeviceListData>> fetchDevices(HostsLoader loader, std::optional<qint64> userId,
                                                         FetchPolicy policy, std::stop_token stop)
 {
-    if (!userId) {
-        throw StoreError(QCoreApplication::translate("Stores", "No user information available."),
-                         StoreError::Kind::Other);
-    }
+    if (!userId)
+        throw noUserError();
     const auto hosts = co_await loader.fetch(*userId, policy, std::move(stop));
     if (!hosts)
         co_return std::nullopt;

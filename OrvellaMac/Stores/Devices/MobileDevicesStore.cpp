@@ -15,10 +15,8 @@ QCoro::Task<std::optional<PairedDevicesData>> fetchPairedDevices(MobileDevicesLo
                                                                  std::optional<qint64> userId,
                                                                  FetchPolicy policy, std::stop_token stop)
 {
-    if (!userId) {
-        throw StoreError(QCoreApplication::translate("Stores", "No user information available."),
-                         StoreError::Kind::Other);
-    }
+    if (!userId)
+        throw noUserError();
     const auto answer = co_await loader.fetch(*userId, policy, std::move(stop));
     if (!answer)
         co_return std::nullopt;

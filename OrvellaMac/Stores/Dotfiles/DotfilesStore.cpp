@@ -11,10 +11,8 @@ namespace {
 QCoro::Task<std::optional<DotfilesOutline>> fetchOutline(GraphQLClient *client, std::optional<qint64> userId,
                                                          FetchPolicy policy, std::stop_token stop)
 {
-    if (!userId) {
-        throw StoreError(QCoreApplication::translate("Stores", "No user information available."),
-                         StoreError::Kind::Other);
-    }
+    if (!userId)
+        throw noUserError();
     OrvellaAPI::FetchUserDotfilesQuery query;
     query.id = int32OrThrow(*userId);
     query.login = nullptr;

@@ -20,10 +20,8 @@ QCoro::Task<DownloadsStore::DownloadsPage> fetchUserPage(GraphQLClient *client, 
                                                          std::optional<qint32> cursor, FetchPolicy policy,
                                                          std::stop_token stop)
 {
-    if (!userId) {
-        throw StoreError(QCoreApplication::translate("Stores", "No user information available."),
-                         StoreError::Kind::Other);
-    }
+    if (!userId)
+        throw noUserError();
     auto page = DownloadsStore::fetchPage(*client, *userId, cursor, DownloadsStore::pageSize, policy, std::move(stop));
     co_return co_await std::move(page);
 }

@@ -17,11 +17,6 @@ Q_LOGGING_CATEGORY(lcApiTokensStore, "ApiTokensStore")
 
 namespace {
 
-StoreError noUserError()
-{
-    return StoreError(QCoreApplication::translate("Stores", "No user information available."));
-}
-
 std::optional<QDateTime> positiveDate(std::optional<double> seconds)
 {
     if (!seconds || *seconds <= 0)

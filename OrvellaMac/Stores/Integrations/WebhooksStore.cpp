@@ -70,7 +70,7 @@ WebhooksStore::WebhooksStore(GraphQLClient &client, std::optional<qint64> userId
     auto fetch = [loader, userId](FetchPolicy policy, std::stop_token stop)
         -> QCoro::Task<std::optional<WebhooksData>> {
         if (!userId)
-            throw StoreError(QCoreApplication::translate("Stores", "No user information available."));
+            throw noUserError();
         const auto objects = co_await loader.fetchWebhooks(*userId, policy, stop);
         if (!objects)
             co_return std::nullopt;

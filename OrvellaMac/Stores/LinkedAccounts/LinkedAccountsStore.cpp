@@ -104,7 +104,7 @@ LinkedAccountsStore::LinkedAccountsStore(GraphQLClient &client, std::unique_ptr<
     auto fetch = [loader, userId](FetchPolicy policy,
                                   std::stop_token stop) -> QCoro::Task<std::optional<AccountSignInData>> {
         if (!userId)
-            throw StoreError(QCoreApplication::translate("Stores", "No user information available."));
+            throw noUserError();
         co_return co_await loader.fetch(*userId, policy, stop);
     };
     m_account = std::make_unique<LoadableResource<AccountSignInData>>(QStringLiteral("AccountSignInData"), nullptr,

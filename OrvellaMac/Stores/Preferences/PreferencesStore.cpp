@@ -73,7 +73,7 @@ PreferencesStore::PreferencesStore(GraphQLClient &client, std::optional<qint64> 
     auto fetch = [loader, userId, weakLanguage](FetchPolicy policy,
                                                 std::stop_token stop) -> QCoro::Task<std::optional<PreferencesData>> {
         if (!userId)
-            throw StoreError(QCoreApplication::translate("Stores", "No user information available."));
+            throw noUserError();
         PreferencesData data = co_await loader.fetch(*userId, policy, stop);
         if (weakLanguage && weakLanguage->selectedLanguage() != data.values.language)
             weakLanguage->setSelectedLanguage(data.values.language);

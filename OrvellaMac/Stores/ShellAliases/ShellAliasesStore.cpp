@@ -16,10 +16,8 @@ namespace {
 QCoro::Task<std::optional<ShellAliasesList>> fetchAliases(GraphQLClient *client, std::optional<qint64> userId,
                                                           FetchPolicy policy, std::stop_token stop)
 {
-    if (!userId) {
-        throw StoreError(QCoreApplication::translate("Stores", "No user information available."),
-                         StoreError::Kind::Other);
-    }
+    if (!userId)
+        throw noUserError();
     OrvellaAPI::FetchUserShellAliasesQuery query;
     query.id = int32OrThrow(*userId);
     query.login = nullptr;
