@@ -186,7 +186,7 @@ private Q_SLOTS:
         limits.transferTimeout = 30s;
         limits.headerDeadline = 30s;
         limits.deadline = 40s;
-        const auto outcome = runTask(sendHttpRequest(&m_manager, request, limits, {}));
+        const auto outcome = runTask(sendHttpRequest(&m_manager, request, limits, {}), 45000);
         QVERIFY(outcome.finished);
         if (!refused) {
             QVERIFY(!outcome.error);

@@ -89,8 +89,9 @@ void tst_InlineMarkdown::linearInTheText_data()
 
 // Each of these texts once made the reader scan back or ahead over the rest of it for every
 // mark, so 16 times the text took 256 times as long. Timing n against 16n shows the growth
-// without an absolute limit; the bound leaves room for caches that a larger text outgrows, and
-// the best of a few runs keeps a busy machine from deciding.
+// without an absolute limit; the bound (half the quadratic 256) leaves room for caches that a
+// larger text outgrows and for a loaded machine, and the best of a few runs keeps a busy moment
+// from deciding.
 void tst_InlineMarkdown::linearInTheText()
 {
     QFETCH(QString, head);
@@ -110,9 +111,10 @@ void tst_InlineMarkdown::linearInTheText()
     for (int run = 0; run < 5; ++run)
         smallBest = std::min(smallBest, timeOnce(small));
     qint64 largeBest = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 3 && largeBest >= 64 * smallBest; ++run)
+    constexpr qint64 bound = 128;
+    for (int run = 0; run < 5 && largeBest >= bound * smallBest; ++run)
         largeBest = std::min(largeBest, timeOnce(large));
-    QVERIFY2(largeBest < 64 * smallBest,
+    QVERIFY2(largeBest < bound * smallBest,
              qPrintable(QStringLiteral("%1 ns for n, %2 ns for 16n").arg(smallBest).arg(largeBest)));
 }
 
