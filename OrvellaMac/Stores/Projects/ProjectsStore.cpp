@@ -5,20 +5,9 @@
 #include "API/ActivityPaging.h"
 #include "Core/Cancellation.h"
 #include "Stores/Sessions/SessionStoreErrors.h"
+#include "Stores/WeakPageFetch.h"
 
 #include <QPointer>
-
-namespace {
-
-QCoro::Task<Page<ProjectEdgeData, qint64>> fetchWeakly(QPointer<ProjectsStore> store, std::optional<qint64> cursor,
-                                                       FetchPolicy policy, std::stop_token stop)
-{
-    if (!store)
-        throw CancellationError();
-    co_return co_await store->fetchPage(cursor, policy, std::move(stop));
-}
-
-} // namespace
 
 ProjectsStore::ProjectsStore(GraphQLClient &client, std::optional<qint64> userId, QObject *parent)
     : QObject(parent), m_client(client), m_userId(userId)
@@ -27,7 +16,7 @@ ProjectsStore::ProjectsStore(GraphQLClient &client, std::optional<qint64> userId
     m_projects = std::make_unique<Projects>(
         QStringLiteral("ProjectEdgeData"),
         [self](std::optional<qint64> cursor, FetchPolicy policy, std::stop_token stop) {
-            return fetchWeakly(self, cursor, policy, std::move(stop));
+            return fetchPageWeakly(self, cursor, policy, std::move(stop));
         });
 }
 

@@ -5,20 +5,9 @@
 #include "Core/Cancellation.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/Sessions/SessionStoreErrors.h"
+#include "Stores/WeakPageFetch.h"
 
 #include <QPointer>
-
-namespace {
-
-QCoro::Task<Page<PromptsSessionData, qint64>> fetchWeakly(QPointer<PromptsStore> store, std::optional<qint64> cursor,
-                                                          FetchPolicy policy, std::stop_token stop)
-{
-    if (!store)
-        throw CancellationError();
-    co_return co_await store->fetchPage(cursor, policy, std::move(stop));
-}
-
-} // namespace
 
 PromptsStore::PromptsStore(GraphQLClient &client, std::optional<qint64> userId, QObject *parent)
     : QObject(parent), m_graphQL(client), m_userId(userId), m_clock([] { return QDateTime::currentDateTimeUtc(); })
@@ -28,7 +17,7 @@ PromptsStore::PromptsStore(GraphQLClient &client, std::optional<qint64> userId, 
     m_sessions = std::make_unique<Sessions>(
         QStringLiteral("PromptsSessionData"),
         [self](std::optional<qint64> cursor, FetchPolicy policy, std::stop_token stop) {
-            return fetchWeakly(self, cursor, policy, std::move(stop));
+            return fetchPageWeakly(self, cursor, policy, std::move(stop));
         });
 }
 

@@ -6,21 +6,9 @@
 #include "API/Operations/FetchCodingAgentSessions.h"
 #include "Core/Cancellation.h"
 #include "Services/GraphQLClient.h"
+#include "Stores/WeakPageFetch.h"
 
 #include <QPointer>
-
-namespace {
-
-QCoro::Task<Page<SessionEdgeData, qint64>> fetchWeakly(QPointer<SessionsStore> store, std::optional<qint64> cursor,
-                                                       FetchPolicy policy, std::stop_token stop)
-{
-    // A pending fetch must not keep a dropped store alive.
-    if (!store)
-        throw CancellationError();
-    co_return co_await store->fetchPage(cursor, policy, std::move(stop));
-}
-
-} // namespace
 
 SessionsStore::SessionsStore(GraphQLClient &client, std::optional<qint64> userId, SessionsQuery query,
                              QObject *parent)
@@ -30,7 +18,7 @@ SessionsStore::SessionsStore(GraphQLClient &client, std::optional<qint64> userId
     m_sessions = std::make_unique<Sessions>(
         QStringLiteral("SessionEdgeData"),
         [self](std::optional<qint64> cursor, FetchPolicy policy, std::stop_token stop) {
-            return fetchWeakly(self, cursor, policy, std::move(stop));
+            return fetchPageWeakly(self, cursor, policy, std::move(stop));
         });
 }
 
