@@ -2,11 +2,21 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 
 CardSurface::CardSurface(qreal radius, QWidget *parent)
     : QFrame(parent)
     , m_radius(radius)
 {
+}
+
+CardSurface *CardSurface::framing(QWidget *content, qreal radius)
+{
+    auto *card = new CardSurface(radius);
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(content);
+    return card;
 }
 
 void CardSurface::setFill(const AdaptiveColor &fill)

@@ -14,6 +14,8 @@ class CardSurface : public QFrame
 
 public:
     explicit CardSurface(qreal radius = 14, QWidget *parent = nullptr);
+    // A card holding `content` inside its border, which stays visible around it.
+    static CardSurface *framing(QWidget *content, qreal radius = 14);
 
     qreal radius() const { return m_radius; }
     const AdaptiveColor &fill() const { return m_fill; }

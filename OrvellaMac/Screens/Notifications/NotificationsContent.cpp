@@ -51,15 +51,6 @@ EmptyStatePreset emptyPreset(const NotificationsFilter &filter)
                                     NotificationsContent::tr("Reports and account news will appear here."));
 }
 
-CardSurface *card(QWidget *content)
-{
-    auto *surface = new CardSurface(14);
-    auto *layout = new QVBoxLayout(surface);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(content);
-    return surface;
-}
-
 } // namespace
 
 NotificationsContent::NotificationsContent(NotificationsStore &store, Context context, QWidget *parent)
@@ -78,11 +69,11 @@ NotificationsContent::NotificationsContent(NotificationsStore &store, Context co
     auto *body = new QHBoxLayout;
     body->setContentsMargins(20, 10, 20, 16);
     body->setSpacing(12);
-    CardSurface *listCard = card(buildListPanel());
+    CardSurface *listCard = CardSurface::framing(buildListPanel());
     listCard->setMinimumWidth(300);
     listCard->setMaximumWidth(400);
     body->addWidget(listCard, 0);
-    body->addWidget(card(m_pane), 1);
+    body->addWidget(CardSurface::framing(m_pane), 1);
 
     buildHeader();
     auto *layout = new QVBoxLayout(this);

@@ -30,15 +30,6 @@ QString rangeTitle(PromptsDateRangeFilter range)
 constexpr PromptsDateRangeFilter ranges[] = {PromptsDateRangeFilter::sevenDays, PromptsDateRangeFilter::thirtyDays,
                                              PromptsDateRangeFilter::ninetyDays, PromptsDateRangeFilter::oneYear};
 
-QWidget *platter(QWidget *panel)
-{
-    auto *card = new CardSurface(14);
-    auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(panel);
-    return card;
-}
-
 } // namespace
 
 PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext context, QWidget *parent)
@@ -72,11 +63,11 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     auto *row = new QHBoxLayout(panels);
     row->setContentsMargins(20, 12, 20, 16);
     row->setSpacing(12);
-    QWidget *listPanel = platter(m_list);
+    QWidget *listPanel = CardSurface::framing(m_list);
     listPanel->setMinimumWidth(320);
     listPanel->setMaximumWidth(380);
     row->addWidget(listPanel);
-    QWidget *panePanel = platter(m_paneHost);
+    QWidget *panePanel = CardSurface::framing(m_paneHost);
     panePanel->setMinimumWidth(320);
     row->addWidget(panePanel, 1);
     m_loadState = new LoadStateView(EmptyStatePreset::signedOut(), panels, new PromptsSkeleton);
