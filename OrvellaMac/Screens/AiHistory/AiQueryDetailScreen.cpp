@@ -2,6 +2,7 @@
 
 #include "AiQueryViews.h"
 
+#include "Stores/ServiceDates.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/CardSurface.h"
@@ -25,7 +26,7 @@ namespace {
 
 QDateTime localDate(double milliseconds)
 {
-    return dateFromMilliseconds(milliseconds).toLocalTime();
+    return dateFromEpochMilliseconds(milliseconds).toLocalTime();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "AiQueryViews.h"
 
+#include "Stores/ServiceDates.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/CopyButton.h"
@@ -19,7 +20,7 @@ namespace {
 
 QString inspectorDate(double milliseconds)
 {
-    const QDateTime date = dateFromMilliseconds(milliseconds).toLocalTime();
+    const QDateTime date = dateFromEpochMilliseconds(milliseconds).toLocalTime();
     return QLocale().toString(date, QStringLiteral("MMM d, yyyy, h:mm AP"));
 }
 

@@ -1,5 +1,6 @@
 #include "TeamDetailView.h"
 
+#include "Stores/ServiceDates.h"
 #include "TeamTables.h"
 
 #include "Core/Formatters.h"
@@ -106,7 +107,7 @@ QWidget *TeamDetailView::buildHeader(const TeamDetail &team, std::optional<qint6
             badges->addWidget(badge);
         }
     }
-    const QString created = formatDateSkeleton(teamDateFromSeconds(team.createdAt()), "yMMMd");
+    const QString created = formatDateSkeleton(dateFromEpochSeconds(team.createdAt()), "yMMMd");
     auto *createdLabel = Labels::plain(tr("Created %1").arg(created), nullptr, "teamCreated");
     createdLabel->setForegroundRole(QPalette::PlaceholderText);
     badges->addWidget(createdLabel);

@@ -1,13 +1,10 @@
 #include "AiQueryHistoryRow.h"
 
+#include "Stores/ServiceDates.h"
+
 #include <QTimeZone>
 
 #include <cmath>
-
-QDateTime dateFromMilliseconds(double milliseconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(milliseconds)), Qt::UTC);
-}
 
 AiQueryHistoryRow AiQueryHistoryRow::fromEdge(const Edge &edge)
 {
@@ -19,6 +16,6 @@ AiQueryHistoryRow AiQueryHistoryRow::fromEdge(const Edge &edge)
     row.aiModelName = call.aiModelName();
     row.duration = call.duration();
     row.isSuccess = call.status().rawValue() == QLatin1String("success");
-    row.createdAt = dateFromMilliseconds(edge.createdAt());
+    row.createdAt = dateFromEpochMilliseconds(edge.createdAt());
     return row;
 }

@@ -23,6 +23,3 @@ struct AiQueryHistoryRow
 
     friend bool operator==(const AiQueryHistoryRow &, const AiQueryHistoryRow &) = default;
 };
-
-// A date from the service's milliseconds since 1970, in UTC.
-QDateTime dateFromMilliseconds(double milliseconds);

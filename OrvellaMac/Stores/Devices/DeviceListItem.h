@@ -32,6 +32,3 @@ struct DeviceListItem
 
     friend bool operator==(const DeviceListItem &, const DeviceListItem &) = default;
 };
-
-// A date from the service's seconds since 1970 (fractional), in UTC.
-QDateTime dateFromSeconds(double seconds);

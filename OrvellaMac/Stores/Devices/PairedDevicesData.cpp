@@ -1,19 +1,10 @@
 #include "PairedDevicesData.h"
 
-#include "Stores/InternetDate.h"
+#include "Stores/ServiceDates.h"
 
 #include <QTimeZone>
 
 #include <cmath>
-
-namespace {
-
-QDateTime dateFromMs(double milliseconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(milliseconds)), Qt::UTC);
-}
-
-} // namespace
 
 PairedDevice PairedDevice::fromAnswer(const Answer &device)
 {
@@ -25,8 +16,8 @@ PairedDevice PairedDevice::fromAnswer(const Answer &device)
     paired.pushEnabled = device.pushEnabled();
     paired.mutedUntil = device.mutedUntil();
     if (const auto seen = device.lastSeenAt())
-        paired.lastSeenAt = dateFromMs(*seen);
-    paired.createdAt = dateFromMs(device.createdAt());
+        paired.lastSeenAt = dateFromEpochMilliseconds(*seen);
+    paired.createdAt = dateFromEpochMilliseconds(device.createdAt());
     return paired;
 }
 
@@ -35,7 +26,7 @@ std::optional<QDateTime> PairedDevice::mutedUntilDate(const QDateTime &now) cons
     const MuteOption option = muteOption(now);
     if (option != MuteOption::untilEndOfToday && option != MuteOption::untilEndOfMonth)
         return std::nullopt;
-    return dateFromMs(*mutedUntil);
+    return dateFromEpochMilliseconds(*mutedUntil);
 }
 
 ScheduledAlert ScheduledAlert::fromAnswer(const Answer &edge)

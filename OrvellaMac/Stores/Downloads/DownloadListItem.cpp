@@ -1,5 +1,7 @@
 #include "DownloadListItem.h"
 
+#include "Stores/ServiceDates.h"
+
 #include "Core/JsonNumber.h"
 
 #include "Core/ServiceConfiguration.h"
@@ -10,11 +12,6 @@
 #include <cmath>
 
 namespace {
-
-QDateTime dateFromSeconds(double seconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)), Qt::UTC);
-}
 
 qint64 truncatedSize(double size)
 {
@@ -35,8 +32,8 @@ DownloadListItem DownloadListItem::fromRecord(const Record &record)
     item.url = linkFromService(record.url());
     item.errorReason = record.errReason();
     item.jobId = record.jobId();
-    item.requestedAt = dateFromSeconds(record.createdAt());
-    item.executedAt = dateFromSeconds(record.executeAt());
+    item.requestedAt = dateFromEpochSeconds(record.createdAt());
+    item.executedAt = dateFromEpochSeconds(record.executeAt());
     item.sizeBytes = truncatedSize(record.size());
     item.version = record.triggerVersion();
     return item;

@@ -21,6 +21,3 @@ struct ApiTokenItem
 
     friend bool operator==(const ApiTokenItem &, const ApiTokenItem &) = default;
 };
-
-// A count of seconds since 1970 as an instant, fractions kept to the millisecond.
-QDateTime dateFromEpochSeconds(double seconds);

@@ -8,6 +8,7 @@
 #include "Core/Logging.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/MutationBatch.h"
+#include "Stores/ServiceDates.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -1,5 +1,7 @@
 #include "WebhookModel.h"
 
+#include "Stores/ServiceDates.h"
+
 #include "Core/JsonNumber.h"
 
 #include "API/IntegrationInputs.h"
@@ -19,11 +21,6 @@ namespace {
 
 using ListedWebhook = FetchUserWebhooksQuery::Data::FetchUser::Webhooks::Edge;
 using DeliveryRecord = FetchWebhookDetailQuery::Data::Webhook::Records::Edge;
-
-QDateTime dateFromEpochMilliseconds(double milliseconds)
-{
-    return dateFromEpochSeconds(milliseconds / 1000.0);
-}
 
 std::optional<QString> body(const std::optional<QString> &text)
 {

@@ -1,5 +1,7 @@
 #include "LinkedAccountsStore.h"
 
+#include "Stores/ServiceDates.h"
+
 #include "API/Operations/DeleteAccount.h"
 #include "API/Operations/DeletePasskey.h"
 #include "API/Operations/FetchUserIdentities.h"
@@ -28,11 +30,6 @@ std::optional<QDateTime> isoDate(const QString &text)
     if (!date.isValid())
         return std::nullopt;
     return date;
-}
-
-QDateTime dateFromEpochMilliseconds(double milliseconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(milliseconds)), Qt::UTC);
 }
 
 SignInMethod signInMethod(const UserData::Identity &identity)

@@ -1,6 +1,6 @@
 #include "NotificationItem.h"
 
-#include "Stores/InternetDate.h"
+#include "Stores/ServiceDates.h"
 
 #include <QLocale>
 

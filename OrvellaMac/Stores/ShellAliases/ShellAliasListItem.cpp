@@ -1,15 +1,8 @@
 #include "ShellAliasListItem.h"
 
+#include "Stores/ServiceDates.h"
+
 #include <cmath>
-
-namespace {
-
-QDateTime dateFromSeconds(double seconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)), Qt::UTC);
-}
-
-} // namespace
 
 ShellAliasListItem ShellAliasListItem::fromEdge(const Edge &edge)
 {
@@ -25,8 +18,8 @@ ShellAliasListItem ShellAliasListItem::fromEdge(const Edge &edge)
     item.cliVersion = edge.cliVersion().value_or(QString());
     item.details = edge.description().value_or(QString());
     item.location = edge.location().value_or(QString());
-    item.createdAt = dateFromSeconds(edge.createdAt());
-    item.updatedAt = dateFromSeconds(edge.updatedAt());
+    item.createdAt = dateFromEpochSeconds(edge.createdAt());
+    item.updatedAt = dateFromEpochSeconds(edge.updatedAt());
     return item;
 }
 

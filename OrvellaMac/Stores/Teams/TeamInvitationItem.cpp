@@ -1,5 +1,7 @@
 #include "TeamInvitationItem.h"
 
+#include "Stores/ServiceDates.h"
+
 #include <cmath>
 
 using namespace OrvellaAPI;
@@ -24,8 +26,8 @@ TeamInvitationItem convert(const Element &element, std::optional<QString> token)
     item.inviterAvatarURL = teamAvatarURL(inviter.avatar());
     item.email = element.email();
     item.status = element.status();
-    item.createdAt = teamDateFromSeconds(element.createdAt());
-    item.expiresAt = teamDateFromSeconds(element.expiresAt());
+    item.createdAt = dateFromEpochSeconds(element.createdAt());
+    item.expiresAt = dateFromEpochSeconds(element.expiresAt());
     return item;
 }
 
@@ -47,16 +49,11 @@ TeamInvitationItem TeamInvitationItem::fromToken(
     return convert(element, std::nullopt);
 }
 
-QDateTime teamDateFromSeconds(double seconds)
-{
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround(seconds * 1000.0)), Qt::UTC);
-}
-
 std::optional<QDateTime> teamOptionalDate(double seconds)
 {
     if (!(seconds > 0))
         return std::nullopt;
-    return teamDateFromSeconds(seconds);
+    return dateFromEpochSeconds(seconds);
 }
 
 std::optional<QUrl> teamAvatarURL(const QString &text)

@@ -40,8 +40,6 @@ struct TeamInvitationItem
     friend bool operator==(const TeamInvitationItem &, const TeamInvitationItem &) = default;
 };
 
-// A date from an answer's seconds since 1970, converted as it comes.
-QDateTime teamDateFromSeconds(double seconds);
 // A date only for a time above 0; zero or less means none.
 std::optional<QDateTime> teamOptionalDate(double seconds);
 // A team, inviter or member picture: none for an empty or unparsable string.

@@ -1,5 +1,6 @@
 #include "TeamModels.h"
 
+#include "Stores/ServiceDates.h"
 #include "TeamInvitationItem.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ TeamListItem TeamListItem::fromAnswer(const FetchMyTeamsQuery::Data::MyTeam &tea
     item.slogan = team.slogan();
     item.avatarURL = teamAvatarURL(team.avatar());
     item.memberCount = team.memberCount();
-    item.createdAt = teamDateFromSeconds(team.createdAt());
+    item.createdAt = dateFromEpochSeconds(team.createdAt());
     item.isDefault = team.isDefault();
     return item;
 }
@@ -38,7 +39,7 @@ TeamMemberRow memberRow(const Edge &edge, qint64 rank)
     row.name = user.name();
     row.avatarURL = teamAvatarURL(user.avatar());
     row.role = edge.role();
-    row.joinedAt = teamDateFromSeconds(edge.joinedAt());
+    row.joinedAt = dateFromEpochSeconds(edge.joinedAt());
     const auto sharing = edge.settings().sharing();
     row.sharesTokenCount = sharing.shareTokenCount();
     row.sharesQuota = sharing.shareQuota();

@@ -1,17 +1,19 @@
-#include "Stores/InternetDate.h"
+#include "Stores/ServiceDates.h"
 
 #include <QTest>
 
-class tst_InternetDate : public QObject
+class tst_ServiceDates : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void parsesOnlyDateTimesWithAZone_data();
     void parsesOnlyDateTimesWithAZone();
+    void epochCountsRoundToTheMillisecond_data();
+    void epochCountsRoundToTheMillisecond();
 };
 
-void tst_InternetDate::parsesOnlyDateTimesWithAZone_data()
+void tst_ServiceDates::parsesOnlyDateTimesWithAZone_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDateTime>("expected"); // invalid: none
@@ -26,7 +28,7 @@ void tst_InternetDate::parsesOnlyDateTimesWithAZone_data()
     QTest::newRow("text") << QStringLiteral("yesterday") << QDateTime();
 }
 
-void tst_InternetDate::parsesOnlyDateTimesWithAZone()
+void tst_ServiceDates::parsesOnlyDateTimesWithAZone()
 {
     QFETCH(QString, text);
     QFETCH(QDateTime, expected);
@@ -38,5 +40,26 @@ void tst_InternetDate::parsesOnlyDateTimesWithAZone()
     }
 }
 
-QTEST_MAIN(tst_InternetDate)
-#include "tst_InternetDate.moc"
+void tst_ServiceDates::epochCountsRoundToTheMillisecond_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::newRow("epoch") << 0.0 << qint64(0);
+    QTest::newRow("whole") << 1765641852.0 << qint64(1765641852000);
+    QTest::newRow("fraction") << 1765641852.25 << qint64(1765641852250);
+    QTest::newRow("rounded up") << 1765641852.0006 << qint64(1765641852001);
+    QTest::newRow("before the epoch") << -1.5 << qint64(-1500);
+}
+
+void tst_ServiceDates::epochCountsRoundToTheMillisecond()
+{
+    QFETCH(double, seconds);
+    QFETCH(qint64, milliseconds);
+    const QDateTime fromSeconds = dateFromEpochSeconds(seconds);
+    QCOMPARE(fromSeconds.toMSecsSinceEpoch(), milliseconds);
+    QCOMPARE(fromSeconds.timeSpec(), Qt::UTC);
+    QCOMPARE(dateFromEpochMilliseconds(double(milliseconds)), fromSeconds);
+}
+
+QTEST_MAIN(tst_ServiceDates)
+#include "tst_ServiceDates.moc"
