@@ -5,6 +5,7 @@
 #include "Platform/ResourceUsagePreference.h"
 #include "UI/DetachedTask.h"
 #include "UI/LanguageFollower.h"
+#include "UI/PlainScrollArea.h"
 #include "UI/ViewStateTransplant.h"
 
 #include <QLabel>
@@ -220,10 +221,8 @@ void MenuBarContentView::rebuild(bool evenIfUnchanged)
         m_header = new MenuBarHeader([this] { refreshNow(); }, m_context.openApp, body);
         m_header->setStatus(m_store.lastUpdated(), m_store.isRefreshing());
         column->addWidget(m_header);
-        m_scroll = new QScrollArea(body);
+        m_scroll = plainScrollArea(body);
         m_scroll->setObjectName(QStringLiteral("menuBarScroll"));
-        m_scroll->setFrameShape(QFrame::NoFrame);
-        m_scroll->setWidgetResizable(true);
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_scroll->viewport()->setAutoFillBackground(false);

@@ -1,6 +1,7 @@
 #include "SettingsSection.h"
 
 #include "UI/Palette.h"
+#include "UI/PlainScrollArea.h"
 #include "UI/SegmentedPicker.h"
 
 #include <QHBoxLayout>
@@ -83,9 +84,7 @@ QWidget *SettingsSection::addLabeledRow(const QString &label, QWidget *control)
 QWidget *makeSettingsForm(QWidget *parent, std::initializer_list<QWidget *> sections)
 {
     // A form taller than its pane scrolls instead of squeezing its rows.
-    auto *scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto *scroll = plainScrollArea(parent);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *form = new QWidget;
     auto *layout = new QVBoxLayout(form);

@@ -12,6 +12,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/LinkFailureAlert.h"
 #include "UI/Palette.h"
+#include "UI/PlainScrollArea.h"
 #include "UI/SetupLogConsole.h"
 #include "UI/SetupStepRail.h"
 #include "UI/StoreHost.h"
@@ -142,10 +143,8 @@ QWidget *ThisMacPane::buildForm()
     m_banner = nullptr;
     m_bannerKey.clear();
     m_agents.clear();
-    m_scroll = new QScrollArea(this);
+    m_scroll = plainScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("thisMacScroll"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
     auto *body = new QWidget(m_scroll);
     m_content = new QVBoxLayout(body);
     m_content->setContentsMargins(20, 12, 20, 20);

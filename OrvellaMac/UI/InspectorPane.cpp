@@ -3,6 +3,7 @@
 #include "Badges.h"
 #include "HairlineGround.h"
 #include "Palette.h"
+#include "PlainScrollArea.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -128,10 +129,8 @@ InspectorPane::InspectorPane(QWidget *header, QWidget *footer, QWidget *parent)
     layout->addWidget(headerInset);
     layout->addWidget(divider(this));
 
-    m_body = new QScrollArea(this);
+    m_body = plainScrollArea(this);
     m_body->setObjectName(QStringLiteral("inspectorBody"));
-    m_body->setFrameShape(QFrame::NoFrame);
-    m_body->setWidgetResizable(true);
     auto *content = new QWidget;
     m_sections = new QVBoxLayout(content);
     m_sections->setContentsMargins(18, 14, 18, 14);

@@ -68,6 +68,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/WindowActivationWatch.cpp ${CMAKE_CURRENT_LIST_DIR}/WindowActivationWatch.h
   ${CMAKE_CURRENT_LIST_DIR}/CopyShortcut.cpp ${CMAKE_CURRENT_LIST_DIR}/CopyShortcut.h
   ${CMAKE_CURRENT_LIST_DIR}/RowContextMenu.cpp ${CMAKE_CURRENT_LIST_DIR}/RowContextMenu.h
+  ${CMAKE_CURRENT_LIST_DIR}/PlainScrollArea.cpp ${CMAKE_CURRENT_LIST_DIR}/PlainScrollArea.h
   ${CMAKE_CURRENT_LIST_DIR}/StoreHost.cpp ${CMAKE_CURRENT_LIST_DIR}/StoreHost.h
   ${CMAKE_CURRENT_LIST_DIR}/ViewStateTransplant.cpp ${CMAKE_CURRENT_LIST_DIR}/ViewStateTransplant.h
   ${CMAKE_CURRENT_LIST_DIR}/VectorTableModel.cpp ${CMAKE_CURRENT_LIST_DIR}/VectorTableModel.h

@@ -8,6 +8,7 @@
 #include "PlanCardsRow.h"
 #include "UI/LanguageFollower.h"
 #include "UI/Labels.h"
+#include "UI/PlainScrollArea.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SegmentButton.h"
 
@@ -144,10 +145,8 @@ void ComparePlansScreen::rebuildContent()
 
 QScrollArea *ComparePlansScreen::buildPage()
 {
-    auto *scroll = new QScrollArea(m_contentHost);
+    auto *scroll = plainScrollArea(m_contentHost);
     scroll->setObjectName(QStringLiteral("comparePlansPage"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto *outer = new QWidget(scroll);
     auto *outerLayout = new QHBoxLayout(outer);
     outerLayout->setContentsMargins(0, 0, 0, 0);

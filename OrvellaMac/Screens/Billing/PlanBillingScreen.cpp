@@ -5,6 +5,7 @@
 #include "CreditsViews.h"
 #include "UI/LanguageFollower.h"
 #include "UI/Labels.h"
+#include "UI/PlainScrollArea.h"
 #include "UI/ScreenHeader.h"
 
 #include "Stores/WebLinks.h"
@@ -189,10 +190,8 @@ void PlanBillingScreen::rebuildForm()
 QScrollArea *PlanBillingScreen::buildForm(const ProfileSummary &profile)
 {
     const bool paid = isPaidPlan(profile.user.planEndAt(), QDateTime::currentDateTimeUtc());
-    auto *scroll = new QScrollArea(m_contentHost);
+    auto *scroll = plainScrollArea(m_contentHost);
     scroll->setObjectName(QStringLiteral("planBillingForm"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto *form = new QWidget(scroll);
     auto *layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 20, 0, 20);

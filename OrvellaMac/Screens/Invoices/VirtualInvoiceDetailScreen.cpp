@@ -16,6 +16,7 @@
 #include "UI/FocusedValues.h"
 #include "UI/LoadStateView.h"
 #include "UI/PageSwap.h"
+#include "UI/PlainScrollArea.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/StoreHost.h"
 #include "UI/SymbolIcon.h"
@@ -148,10 +149,8 @@ std::optional<VirtualInvoiceListItem> VirtualInvoiceDetailScreen::row() const
 
 QWidget *VirtualInvoiceDetailScreen::buildPaper(const VirtualInvoiceListItem &shown)
 {
-    auto *scroll = new QScrollArea(m_contentHost);
+    auto *scroll = plainScrollArea(m_contentHost);
     scroll->setObjectName(QStringLiteral("invoicePaperScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     auto *page = new QWidget(scroll);
     auto *pageLayout = new QHBoxLayout(page);
     pageLayout->setContentsMargins(32, 32, 32, 32);

@@ -6,6 +6,7 @@
 
 #include "UI/BrandViews.h"
 #include "UI/ContentUnavailableView.h"
+#include "UI/PlainScrollArea.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/SymbolIcon.h"
 
@@ -43,9 +44,7 @@ NotificationReadingPane::NotificationReadingPane(QUrl webSite, MarkRead markRead
     m_placeholder->setObjectName(QStringLiteral("noNotificationSelected"));
     m_stack->addWidget(m_placeholder);
 
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    auto *scroll = plainScrollArea();
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setWidget(buildDetail());
     // The pane sits on its card: neither the viewport nor the page (which setWidget makes

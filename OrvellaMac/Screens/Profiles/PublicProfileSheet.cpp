@@ -2,6 +2,7 @@
 
 #include "Stores/WebLinks.h"
 #include "Platform/UrlOpener.h"
+#include "UI/PlainScrollArea.h"
 #include "UI/ShareMenu.h"
 
 #include <QFrame>
@@ -22,9 +23,7 @@ PublicProfileSheet::PublicProfileSheet(std::shared_ptr<PublicProfileStore> store
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = plainScrollArea(this);
     auto *page = new QWidget(scroll);
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(24, 24, 24, 20);

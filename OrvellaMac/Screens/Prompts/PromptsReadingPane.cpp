@@ -11,6 +11,7 @@
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
+#include "UI/PlainScrollArea.h"
 #include "UI/VisualColors.h"
 
 #include <QFrame>
@@ -147,9 +148,7 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
     line->setFrameShape(QFrame::HLine);
     column->addWidget(line);
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = plainScrollArea(this);
     auto *thread = new QWidget;
     thread->setMaximumWidth(820 + 48);
     auto *items = new QVBoxLayout(thread);

@@ -13,6 +13,7 @@
 #include "UI/Labels.h"
 #include "UI/LoadStateView.h"
 #include "UI/Palette.h"
+#include "UI/PlainScrollArea.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SegmentButton.h"
 #include "UI/ShareMenu.h"
@@ -318,9 +319,7 @@ void RankingView::rebuildContent()
     if (const GlobalBoard *global = data->globalBoard()) {
         m_content = new GlobalBoardView(*global, m_contentHost);
     } else {
-        auto *scroll = new QScrollArea(m_contentHost);
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
+        auto *scroll = plainScrollArea(m_contentHost);
         RankingRowMenu::Actions actions{m_context.inspector.openProfile, m_context.inspector.profile.opener,
                                         m_context.inspector.siteHost};
         m_boards = new RankingBoardsLayout(data->boards(category()), m_context.currentUserId,

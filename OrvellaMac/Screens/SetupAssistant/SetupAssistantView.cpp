@@ -15,6 +15,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
+#include "UI/PlainScrollArea.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/SetupLogConsole.h"
 #include "UI/SetupStepRail.h"
@@ -184,10 +185,8 @@ QWidget *SetupAssistantView::buildMain()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     // The header, notices and log scroll; the action bar and footer stay in place.
-    auto *scroll = new QScrollArea(main);
+    auto *scroll = plainScrollArea(main);
     scroll->setObjectName(QStringLiteral("setupScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The card's surface shows through.
     scroll->viewport()->setAutoFillBackground(false);

@@ -6,6 +6,7 @@
 #include "UI/ContentUnavailableView.h"
 #include "UI/DetachedTask.h"
 #include "UI/LoadStateView.h"
+#include "UI/PlainScrollArea.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -39,9 +40,7 @@ InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::funct
     layout->addWidget(topDivider);
 
     m_pages = new QStackedWidget;
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = plainScrollArea();
     m_list = new QWidget;
     m_listLayout = new QVBoxLayout(m_list);
     m_listLayout->setContentsMargins(16, 8, 16, 8);

@@ -4,6 +4,7 @@
 
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/DetachedTask.h"
+#include "UI/PlainScrollArea.h"
 #include "UI/SymbolIcon.h"
 #include "UI/UserAvatarView.h"
 
@@ -109,9 +110,7 @@ InvitationsPopover::InvitationsPopover(std::shared_ptr<TeamsStore> store, std::f
     header->setFont(bold);
     header->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(header);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    auto *scroll = plainScrollArea();
     scroll->setMaximumHeight(320);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list = new QWidget;
