@@ -5,6 +5,7 @@
 #include "ResourceSupport.h"
 #include "TypedResource.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -167,6 +168,7 @@ private:
                 for (const Item &item : items)
                     m_knownIds.insert(PagedResourceDetail::itemId(item));
             }
+            reserveForPage(items, page.items.size(), page.totalCount);
             for (Item &item : page.items) {
                 if (m_knownIds.insert(PagedResourceDetail::itemId(item)).second)
                     items.push_back(std::move(item));
@@ -177,6 +179,18 @@ private:
         this->setNextCursor(pageWasEmpty ? std::nullopt : std::move(page.nextCursor));
         if (page.totalCount)
             this->setTotalCount(page.totalCount);
+    }
+
+    // A list whose whole length the service reports grows by doubling only up to that length:
+    // doubling past it would keep up to twice the items' room, and the last growth would hold
+    // the old and the doubled buffer at once.
+    static void reserveForPage(Items &items, std::size_t pageSize, const std::optional<qint64> &totalCount)
+    {
+        const std::size_t needed = items.size() + pageSize;
+        if (needed <= items.capacity() || !totalCount || *totalCount <= 0)
+            return;
+        const std::size_t total = std::max(needed, std::size_t(*totalCount));
+        items.reserve(std::clamp(2 * items.capacity(), needed, total));
     }
 
     std::optional<Cursor> m_nextCursor;

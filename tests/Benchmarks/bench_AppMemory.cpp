@@ -12,8 +12,9 @@
 // 10,000 commands, 20,000 events and 3 runs by default, offscreen; --x11 measures under X as well
 // (on DISPLAY, or on an Xvfb of its own). --quick (CTest) runs once with 1,500 commands (more than
 // the double serves unasked) and 500 events, to check that the scenario completes and a figure
-// comes out. ORVELLA_BENCH_STEPS=1
-// prints the driver's steps with their times.
+// comes out. ORVELLA_BENCH_STEPS=1 prints the driver's steps with their times;
+// ORVELLA_BENCH_UNDER runs the application under a profiler; ORVELLA_BENCH_MAPS=1 prints the
+// largest resident mappings of both programs.
 
 #include "LaunchEnvironment.h"
 #include "PrivateKeyring.h"
@@ -25,7 +26,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 
 namespace {
@@ -63,13 +66,45 @@ Options parse(const QStringList &arguments)
 struct Memory
 {
     double peak = 0;     // MiB
-    double resident = 0; // MiB, at the end
+    double resident = 0; // MiB, at the end; of which:
+    double anonymous = 0; // the heaps and stacks
+    double file = 0;      // mapped files: libraries, fonts, caches
 };
 
 Memory readMemory(const QProcess &process)
 {
-    return {double(LaunchEnvironment::statusKiB(process.processId(), "VmHWM")) / 1024,
-            double(LaunchEnvironment::statusKiB(process.processId(), "VmRSS")) / 1024};
+    const auto mebibytes = [&process](const char *field) {
+        return double(LaunchEnvironment::statusKiB(process.processId(), field)) / 1024;
+    };
+    return {mebibytes("VmHWM"), mebibytes("VmRSS"), mebibytes("RssAnon"), mebibytes("RssFile") + mebibytes("RssShmem")};
+}
+
+// With ORVELLA_BENCH_MAPS=1: the process's largest resident mappings, by file ("[heap]" and
+// anonymous ones included), to see what it holds beyond the bare window.
+void printLargestMappings(const QProcess &process)
+{
+    if (qEnvironmentVariableIntValue("ORVELLA_BENCH_MAPS") != 1)
+        return;
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(process.processId()));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return;
+    std::map<QByteArray, qint64> residentKiB;
+    QByteArray mapping;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields.at(0).contains('-') && !line.endsWith(':'))
+            mapping = fields.size() >= 6 ? fields.at(5) : QByteArray("[anonymous]");
+        else if (line.startsWith("Rss:"))
+            residentKiB[mapping] += fields.value(1).toLongLong();
+    }
+    std::vector<std::pair<qint64, QByteArray>> largest;
+    for (const auto &[name, kib] : residentKiB)
+        largest.emplace_back(kib, name);
+    std::sort(largest.rbegin(), largest.rend());
+    largest.resize(std::min<std::size_t>(largest.size(), 25));
+    std::fprintf(stderr, "Largest resident mappings of %s:\n", qPrintable(process.program()));
+    for (const auto &[kib, name] : largest)
+        std::fprintf(stderr, "  %8.1f MiB  %s\n", double(kib) / 1024, name.constData());
 }
 
 void end(QProcess &process)
@@ -118,6 +153,7 @@ std::optional<Memory> measureBare(const QString &serviceUrl, const Platform &pla
     // As long as the application's last step settles.
     process.waitForFinished(kBareSettleMs);
     const Memory memory = readMemory(process);
+    printLargestMappings(process);
     end(process);
     return memory;
 }
@@ -134,7 +170,11 @@ std::optional<Memory> measureApplication(const QString &serviceUrl, const QStrin
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setReadChannel(QProcess::StandardError);
-    process.start(QStringLiteral(ORVELLA_DESKTOP_EXECUTABLE), {});
+    // ORVELLA_BENCH_UNDER="heaptrack --record-only -o FILE" runs it under a profiler (whose own
+    // figures are then the ones read: for finding where the memory goes, not for the ratio).
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("ORVELLA_BENCH_UNDER"));
+    command.append(QStringLiteral(ORVELLA_DESKTOP_EXECUTABLE));
+    process.start(command.takeFirst(), command);
     const bool echo = qEnvironmentVariableIntValue("ORVELLA_BENCH_STEPS") == 1;
     const QByteArray last = waitForLine(process, {"driver: done", "driver: failed"}, kScenarioTimeoutMs, echo);
     if (last != "driver: done") {
@@ -143,6 +183,7 @@ std::optional<Memory> measureApplication(const QString &serviceUrl, const QStrin
         return std::nullopt;
     }
     const Memory memory = readMemory(process);
+    printLargestMappings(process);
     end(process);
     return memory;
 }
@@ -181,9 +222,11 @@ bool measure(const Options &options, const QString &serviceUrl, const QString &b
     std::printf("Memory, %s, %d commands, %d events, median of %d runs (load %s)\n",
                 qPrintable(platform.display.isEmpty() ? platform.name : platform.name + QLatin1Char(' ') + platform.display),
                 options.commands, options.events, options.runs, loadAverage().constData());
-    std::printf("                     peak MiB   resident at the end\n");
-    std::printf("  bare window        %8.1f   %8.1f\n", barePeak, medianOf(bare, &Memory::resident));
-    std::printf("  orvella-desktop    %8.1f   %8.1f\n", applicationPeak, medianOf(application, &Memory::resident));
+    std::printf("                     peak MiB   resident at the end: all, anonymous, files\n");
+    for (const auto &[name, runs] : {std::pair{"bare window", &bare}, std::pair{"orvella-desktop", &application}}) {
+        std::printf("  %-17s %8.1f   %8.1f %8.1f %8.1f\n", name, medianOf(*runs, &Memory::peak),
+                    medianOf(*runs, &Memory::resident), medianOf(*runs, &Memory::anonymous), medianOf(*runs, &Memory::file));
+    }
     std::printf("  peak ratio         %8.2f\n", applicationPeak / barePeak);
     std::fflush(stdout);
     return barePeak > 0 && applicationPeak > 0;

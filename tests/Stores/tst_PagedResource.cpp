@@ -75,6 +75,8 @@ private Q_SLOTS:
     void firstPage();
     void nextPageAppendsNewIds_data();
     void nextPageAppendsNewIds();
+    void listGrowsNoFurtherThanItsTotal_data();
+    void listGrowsNoFurtherThanItsTotal();
     void failedFirstPage();
     void failedNextPageKeepsCursor();
     void loadMoreGuards_data();
@@ -200,6 +202,33 @@ void tst_PagedResource::nextPageAppendsNewIds()
         expectedSignals.append("totalCount");
     expectedSignals.append("isLoadingMore");
     QCOMPARE(log.entries(), expectedSignals);
+}
+
+void tst_PagedResource::listGrowsNoFurtherThanItsTotal_data()
+{
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<std::size_t>("expectedCapacity");
+    // Three pages of 3, 3 and 1 items after the first page of 3.
+    QTest::newRow("the last growth stops at the total") << qint64(10) << std::size_t(10);
+    // The first page arrives with room for 4; the list doubles from there.
+    QTest::newRow("a far larger total is not taken at once") << qint64(1000) << std::size_t(16);
+}
+
+void tst_PagedResource::listGrowsNoFurtherThanItsTotal()
+{
+    QFETCH(qint64, total);
+    QFETCH(std::size_t, expectedCapacity);
+    Script script;
+    auto resource = makeResource(script);
+    loadFirstPage(*resource, script);
+    const QList<QList<qint64>> pages{{4, 5, 6}, {7, 8, 9}, {10}};
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        auto outcome = startTask(resource->loadMore());
+        script.answer(script.count() - 1, page(pages.at(i), i + 1 < pages.size() ? std::optional<qint64>(pages.at(i).last()) : std::nullopt, total));
+        QVERIFY(outcome->finished);
+    }
+    QCOMPARE(ids(*resource), (QList<qint64>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    QCOMPARE(resource->state().value()->capacity(), expectedCapacity);
 }
 
 void tst_PagedResource::failedFirstPage()
