@@ -26,13 +26,15 @@ void collectStrings(const QJsonValue &value, QSet<QString> &into)
 {
     if (value.isObject()) {
         const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            collectStrings(it.value(), into);
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.key() != QLatin1String("__typename"))
+                collectStrings(it.value(), into);
+        }
     } else if (value.isArray()) {
         for (const QJsonValue &item : value.toArray())
             collectStrings(item, into);
-    } else if (value.isString() && value.toString().size() >= 2) {
-        into.insert(value.toString());
+    } else if (value.isString() && !value.toString().trimmed().isEmpty()) {
+        into.insert(value.toString().trimmed());
     }
 }
 
@@ -72,7 +74,7 @@ QString shownText(const QLabel &label)
 
 } // namespace
 
-UntranslatedTexts::UntranslatedTexts(const QString &fixtureDirectory)
+QSet<QString> fixtureStrings(const QString &fixtureDirectory)
 {
     QSet<QString> strings;
     QDirIterator files(fixtureDirectory, {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
@@ -81,7 +83,18 @@ UntranslatedTexts::UntranslatedTexts(const QString &fixtureDirectory)
         if (file.open(QIODevice::ReadOnly))
             collectStrings(QJsonDocument::fromJson(file.readAll()).object(), strings);
     }
-    addData(QStringList(strings.begin(), strings.end()) + namesKeptEverywhere());
+    return strings;
+}
+
+UntranslatedTexts::UntranslatedTexts(const QString &fixtureDirectory)
+{
+    QStringList data;
+    for (const QString &text : fixtureStrings(fixtureDirectory)) {
+        // A single character would be taken out of any word.
+        if (text.size() >= 2)
+            data.append(text);
+    }
+    addData(data + namesKeptEverywhere());
 }
 
 void UntranslatedTexts::addData(const QStringList &texts)

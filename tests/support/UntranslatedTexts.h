@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QAbstractItemModelTester>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
 #include <vector>
 
 class QWidget;
+
+// Every string value of the double's fixture files, trimmed (type names left out): what the
+// service says is data, not the client's text.
+QSet<QString> fixtureStrings(const QString &fixtureDirectory);
 
 // Finds the fixed texts of a screen that did not go through the translation while a
 // PseudoTranslator is installed: visible labels, buttons, actions (their menus' too) and column

@@ -28,11 +28,8 @@ InterfaceTranslation::InterfaceTranslation() = default;
 
 InterfaceTranslation::~InterfaceTranslation()
 {
+    // The translators remove themselves from the application as they go.
     QObject::disconnect(m_following);
-    if (m_application)
-        QCoreApplication::removeTranslator(m_application.get());
-    if (m_qt)
-        QCoreApplication::removeTranslator(m_qt.get());
 }
 
 void InterfaceTranslation::follow(const MacEnvironment &environment)
@@ -42,11 +39,6 @@ void InterfaceTranslation::follow(const MacEnvironment &environment)
     LanguageService &language = environment.model().services().language();
     m_following = QObject::connect(&language, &LanguageService::selectedLanguageChanged, &language,
                                    [this, &environment] { apply(environment.locale()); });
-}
-
-bool InterfaceTranslation::hasCatalogue(const QLocale &locale)
-{
-    return QTranslator().load(locale, QStringLiteral("orvella"), separator, catalogueFolder);
 }
 
 void InterfaceTranslation::apply(const QLocale &locale)

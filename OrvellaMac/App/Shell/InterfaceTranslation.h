@@ -25,9 +25,6 @@ public:
     // Applies the environment's locale now and again whenever the chosen language changes.
     void follow(const MacEnvironment &environment);
 
-    // Whether the application has a catalogue for the locale's language.
-    static bool hasCatalogue(const QLocale &locale);
-
 private:
     std::unique_ptr<QTranslator> m_application;
     std::unique_ptr<QTranslator> m_qt;

@@ -170,7 +170,6 @@ private Q_SLOTS:
         QFETCH(bool, translated);
         m_translation.apply(QLocale(QStringLiteral("ja")));
         m_translation.apply(QLocale(locale));
-        QCOMPARE(InterfaceTranslation::hasCatalogue(QLocale(locale)), translated);
         QCOMPARE(QLocale().language(), QLocale(locale).language());
         const QString ours = QCoreApplication::translate("LoadStateView", "Couldn't Load");
         QCOMPARE(ours != QStringLiteral("Couldn't Load"), translated);

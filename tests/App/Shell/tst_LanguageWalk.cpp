@@ -33,6 +33,7 @@
 #include "UI/LoadStateView.h"
 
 #include "DoubleAppFixture.h"
+#include "UntranslatedTexts.h"
 #include "PseudoTranslator.h"
 
 #include <QAbstractButton>
@@ -45,8 +46,6 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,33 +126,13 @@ QStringList derivedForms(const QString &value)
     return forms;
 }
 
-// Every string value of the double's fixtures: what the service says is data, not our text.
-void collectStrings(const QJsonValue &value, QSet<QString> &into)
+// The fixtures' strings with the forms the client derives from them.
+QSet<QString> fixtureStringsAndForms(const QString &directory)
 {
-    if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (it.key() != QLatin1String("__typename"))
-                collectStrings(it.value(), into);
-        }
-    } else if (value.isArray()) {
-        for (const QJsonValue &item : value.toArray())
-            collectStrings(item, into);
-    } else if (value.isString() && !value.toString().trimmed().isEmpty()) {
-        into.insert(value.toString().trimmed());
-        for (const QString &form : derivedForms(value.toString().trimmed()))
-            into.insert(form);
-    }
-}
-
-QSet<QString> fixtureStrings(const QString &directory)
-{
-    QSet<QString> strings;
-    QDirIterator files(directory, {QStringLiteral("*.json")}, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        if (file.open(QIODevice::ReadOnly))
-            collectStrings(QJsonDocument::fromJson(file.readAll()).object(), strings);
+    QSet<QString> strings = fixtureStrings(directory);
+    for (const QString &value : QSet<QString>(strings)) {
+        for (const QString &form : derivedForms(value))
+            strings.insert(form);
     }
     return strings;
 }
@@ -649,7 +628,7 @@ void tst_LanguageWalk::initTestCase()
     QTRY_COMPARE(m_app->main->root()->phase(), MainWindowRoot::Phase::ready);
     m_app->main->resize(1600, 960);
     QVERIFY2(m_pseudo.loadCatalogue(japaneseCatalogue), qPrintable(japaneseCatalogue));
-    m_walk = std::make_unique<TextWalk>(fixtureStrings(m_app->service.fixtureDirectory()) + handlerStrings(), m_pseudo);
+    m_walk = std::make_unique<TextWalk>(fixtureStringsAndForms(m_app->service.fixtureDirectory()) + handlerStrings(), m_pseudo);
 
     openEverythingInEnglish();
     QVERIFY(QCoreApplication::installTranslator(&m_pseudo));
