@@ -2,7 +2,6 @@
 
 #include "SymbolIcon.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
 
@@ -82,12 +81,7 @@ void RankCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    const QWidget *widget = option.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+    paintBackground(painter, option, index);
     RankCell::paint(*painter, option.rect.adjusted(6, 0, -4, 0), rank.toLongLong(), option.palette, option.font,
                     option.locale);
 }

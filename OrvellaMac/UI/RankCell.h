@@ -3,7 +3,7 @@
 #include "VisualColors.h"
 
 #include <QLocale>
-#include <QStyledItemDelegate>
+#include "CellBackgroundDelegate.h"
 
 class QPainter;
 class QPalette;
@@ -29,12 +29,12 @@ int preferredWidth(qint64 rank, const QFont &font, const QLocale &locale = QLoca
 } // namespace RankCell
 
 // Paints the RankRole of its column's indexes with RankCell::paint; other indexes as usual.
-class RankCellDelegate : public QStyledItemDelegate
+class RankCellDelegate : public CellBackgroundDelegate
 {
     Q_OBJECT
 
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using CellBackgroundDelegate::CellBackgroundDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;

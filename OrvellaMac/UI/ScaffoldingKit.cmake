@@ -45,6 +45,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FlowLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/FlowLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/PlainToolTip.h
   ${CMAKE_CURRENT_LIST_DIR}/RankCell.cpp ${CMAKE_CURRENT_LIST_DIR}/RankCell.h
+  ${CMAKE_CURRENT_LIST_DIR}/CellBackgroundDelegate.cpp ${CMAKE_CURRENT_LIST_DIR}/CellBackgroundDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/CellAlignment.cpp ${CMAKE_CURRENT_LIST_DIR}/CellAlignment.h
   ${CMAKE_CURRENT_LIST_DIR}/MacSheetForm.cpp ${CMAKE_CURRENT_LIST_DIR}/MacSheetForm.h
   ${CMAKE_CURRENT_LIST_DIR}/SheetDialog.cpp ${CMAKE_CURRENT_LIST_DIR}/SheetDialog.h
@@ -65,6 +66,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LanguageFollower.cpp ${CMAKE_CURRENT_LIST_DIR}/LanguageFollower.h
   ${CMAKE_CURRENT_LIST_DIR}/PageSwap.cpp ${CMAKE_CURRENT_LIST_DIR}/PageSwap.h
   ${CMAKE_CURRENT_LIST_DIR}/FirstShowLoad.cpp ${CMAKE_CURRENT_LIST_DIR}/FirstShowLoad.h
+  ${CMAKE_CURRENT_LIST_DIR}/PagedFailureBanner.cpp ${CMAKE_CURRENT_LIST_DIR}/PagedFailureBanner.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowActivationWatch.cpp ${CMAKE_CURRENT_LIST_DIR}/WindowActivationWatch.h
   ${CMAKE_CURRENT_LIST_DIR}/CopyShortcut.cpp ${CMAKE_CURRENT_LIST_DIR}/CopyShortcut.h
   ${CMAKE_CURRENT_LIST_DIR}/RowContextMenu.cpp ${CMAKE_CURRENT_LIST_DIR}/RowContextMenu.h

@@ -6,7 +6,6 @@
 #include "SymbolIcon.h"
 #include "SymbolPainter.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QPainter>
 
@@ -83,7 +82,7 @@ int contentWidth(const QFontMetrics &metrics, const QString &shown, const QVaria
 
 } // namespace
 
-StyledCellDelegate::StyledCellDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
+StyledCellDelegate::StyledCellDelegate(QObject *parent) : CellBackgroundDelegate(parent) {}
 
 void StyledCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -91,13 +90,7 @@ void StyledCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    background.icon = QIcon();
-    const QWidget *widget = option.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+    paintBackground(painter, option, index, Decoration::omitted);
 
     painter->save();
     QRect area = option.rect.adjusted(6, 0, -6, 0);

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
-#include <QStyledItemDelegate>
+#include "CellBackgroundDelegate.h"
 
 // Table cells drawn from a few item roles instead of a widget per row: the display text in a
 // tone (primary, secondary, tertiary or one of the state colours), monospaced or not, with a
@@ -47,7 +47,7 @@ QString plainToolTip(const QString &text);
 
 Q_DECLARE_METATYPE(StyledCell::Badge)
 
-class StyledCellDelegate : public QStyledItemDelegate
+class StyledCellDelegate : public CellBackgroundDelegate
 {
     Q_OBJECT
 

@@ -7,7 +7,6 @@
 #include "SymbolPainter.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QPainter>
@@ -153,7 +152,7 @@ QList<QRectF> TableCellDelegate::capsuleRects(const QStyleOptionViewItem &option
 }
 
 TableCellDelegate::TableCellDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : CellBackgroundDelegate(parent)
     , m_clock([] { return QDateTime::currentDateTime(); })
 {
 }
@@ -169,12 +168,7 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     const Layout l = layout(option, index, value);
     const TableCells::Presentation &p = l.presentation;
 
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    const QWidget *widget = option.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+    paintBackground(painter, option, index);
 
     painter->save();
     // A cell narrower than its capsules cuts them off rather than drawing over its neighbour.

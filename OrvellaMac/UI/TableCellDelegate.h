@@ -2,13 +2,13 @@
 
 #include "TableCells.h"
 
-#include <QStyledItemDelegate>
+#include "CellBackgroundDelegate.h"
 
 #include <functional>
 
 // Paints the TableCellValue of an index (TableCells::TableCellRole) and shows its tooltip;
 // indexes without one are painted as usual. One delegate serves a whole table.
-class TableCellDelegate : public QStyledItemDelegate
+class TableCellDelegate : public CellBackgroundDelegate
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 # The scaffolding view kit.
 foreach(unit StretchingRowsLayout BalancedGridLayout InsightsCardPair TokenizedSearchState PeriodNavigation RefreshStatus
         LoadStateView ActivationRefreshModifier RefreshCommandModifier TableSupport TableCells MacSheetForm ShareMenu ErrorAlert
-        PeriodNavigator FilterControls TokenizedSearchField InspectorPane ScaffoldingScreenshots DurationBarRows Palette StatTile HairlineGround RedactedView KeyValueGrid CellAlignment SegmentButton DestructiveButton)
+        PeriodNavigator FilterControls TokenizedSearchField InspectorPane ScaffoldingScreenshots DurationBarRows Palette StatTile HairlineGround RedactedView KeyValueGrid CellAlignment SegmentButton DestructiveButton CellBackgroundDelegate)
   orvella_add_test(tst_${unit} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${unit}.cpp ${CMAKE_CURRENT_LIST_DIR}/Gate.h LIBS orvella_ui LABEL UI BATCH ui)
 endforeach()
 orvella_add_test(tst_DetachedTaskAlert SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DetachedTaskAlert.cpp LIBS orvella_ui LABEL UI BATCH ui)

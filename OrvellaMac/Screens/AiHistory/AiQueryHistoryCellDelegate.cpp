@@ -6,7 +6,6 @@
 #include "UI/Badges.h"
 #include "UI/SymbolPainter.h"
 
-#include <QApplication>
 #include <QPainter>
 
 AiQueryHistoryCellDelegate::Outcome AiQueryHistoryCellDelegate::outcome(bool isSuccess)
@@ -31,12 +30,7 @@ void AiQueryHistoryCellDelegate::paint(QPainter *painter, const QStyleOptionView
         TableCellDelegate::paint(painter, option, index);
         return;
     }
-    // The selection and row background as usual, without the plain text.
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    QStyle *style = option.widget ? option.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
+    paintBackground(painter, option, index);
     if (column == AiQueryHistoryTableModel::Column::status)
         paintStatus(*painter, option, index.data(AiQueryHistoryTableModel::IsSuccessRole).toBool());
     else

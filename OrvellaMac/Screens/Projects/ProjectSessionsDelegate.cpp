@@ -4,16 +4,12 @@
 
 #include "UI/Palette.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 
 void ProjectSessionsDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyleOptionViewItem background = option;
-    initStyleOption(&background, index);
-    background.text.clear();
-    QApplication::style()->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
+    paintBackground(painter, option, index);
 
     constexpr int spacing = 8;
     constexpr int barHeight = 4;
