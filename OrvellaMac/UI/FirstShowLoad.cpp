@@ -2,7 +2,10 @@
 
 #include "DetachedTask.h"
 
+#include "Stores/LoadableResourceBase.h"
+
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <utility>
@@ -10,6 +13,14 @@
 FirstShowLoad::FirstShowLoad(QWidget *screen, Load load) : QObject(screen), m_load(std::move(load))
 {
     screen->installEventFilter(this);
+}
+
+FirstShowLoad::FirstShowLoad(QWidget *screen, LoadableResourceBase *resource)
+    : FirstShowLoad(screen, [guard = QPointer<LoadableResourceBase>(resource)]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->loadIfNeeded();
+    })
+{
 }
 
 bool FirstShowLoad::eventFilter(QObject *watched, QEvent *event)

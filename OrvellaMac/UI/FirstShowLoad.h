@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class LoadableResourceBase;
 class QWidget;
 
 // Starts a screen's first load when the screen first shows rather than when it is built, so a
@@ -16,6 +17,8 @@ public:
     using Load = std::function<QCoro::Task<>()>;
 
     FirstShowLoad(QWidget *screen, Load load);
+    // The usual first load: the resource's loadIfNeeded(), nothing once the resource is gone.
+    FirstShowLoad(QWidget *screen, LoadableResourceBase *resource);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,7 +1,25 @@
+#include "Stores/LoadableResource.h"
 #include "UI/FirstShowLoad.h"
 
 #include <QTest>
 #include <QWidget>
+
+#include <memory>
+
+using StringResource = LoadableResource<QString>;
+
+namespace {
+
+std::unique_ptr<StringResource> countingResource(int &fetches)
+{
+    return std::make_unique<StringResource>(QStringLiteral("String"), StringResource::IsEmpty{},
+                                            [&fetches](FetchPolicy, std::stop_token) -> QCoro::Task<std::optional<QString>> {
+                                                ++fetches;
+                                                co_return QStringLiteral("value");
+                                            });
+}
+
+} // namespace
 
 class tst_FirstShowLoad : public QObject
 {
@@ -10,6 +28,8 @@ class tst_FirstShowLoad : public QObject
 private Q_SLOTS:
     void loadsOnTheFirstShowOnly();
     void builtButNeverShownLoadsNothing();
+    void resourceLoadsOnlyWhenNeeded();
+    void resourceGoneBeforeTheShowIsLeftAlone();
 };
 
 void tst_FirstShowLoad::loadsOnTheFirstShowOnly()
@@ -50,6 +70,39 @@ void tst_FirstShowLoad::builtButNeverShownLoadsNothing()
     }
     QCoreApplication::processEvents();
     QCOMPARE(loads, 0);
+}
+
+void tst_FirstShowLoad::resourceLoadsOnlyWhenNeeded()
+{
+    int fetches = 0;
+    auto resource = countingResource(fetches);
+    QWidget screen;
+    new FirstShowLoad(&screen, resource.get());
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QTRY_VERIFY(resource->state().value());
+    QCOMPARE(fetches, 1);
+
+    // A second screen over a resource that is already shown does not fetch it again.
+    QWidget other;
+    new FirstShowLoad(&other, resource.get());
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QCoreApplication::processEvents();
+    QCOMPARE(fetches, 1);
+}
+
+void tst_FirstShowLoad::resourceGoneBeforeTheShowIsLeftAlone()
+{
+    int fetches = 0;
+    auto resource = countingResource(fetches);
+    QWidget screen;
+    new FirstShowLoad(&screen, resource.get());
+    resource.reset();
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QCoreApplication::processEvents();
+    QCOMPARE(fetches, 0);
 }
 
 QTEST_MAIN(tst_FirstShowLoad)

@@ -175,11 +175,7 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
         RowContextMenu::show(m_view, position, [this] { return contextMenu(selectedRows(), this); });
     });
     syncRows();
-    QPointer<AiQueryHistoryStore> guard(&m_store);
-    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->history().loadIfNeeded();
-    });
+    new FirstShowLoad(this, &m_store.history());
 }
 
 AiQueryHistoryScreen::~AiQueryHistoryScreen()

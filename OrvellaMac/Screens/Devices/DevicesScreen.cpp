@@ -91,11 +91,7 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
         syncInspector();
     });
     syncRows();
-    QPointer<HostsStore> guard(&m_store);
-    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->devices().loadIfNeeded();
-    });
+    new FirstShowLoad(this, &m_store.devices());
 }
 
 DevicesScreen::~DevicesScreen() = default;

@@ -83,11 +83,7 @@ DotfilesScreen::DotfilesScreen(DotfilesStore &store, Context context, QWidget *p
         ActivationRefreshModifier::attach(this, &outline, *m_context.storage, m_context.resourceUsage);
     connect(&outline, &LoadableResourceBase::stateChanged, this, &DotfilesScreen::syncState);
     syncState();
-    QPointer<DotfilesStore> guard(&m_store);
-    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->outline().loadIfNeeded();
-    });
+    new FirstShowLoad(this, &m_store.outline());
 }
 
 DotfilesScreen::~DotfilesScreen() = default;

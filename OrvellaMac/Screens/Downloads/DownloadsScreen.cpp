@@ -127,11 +127,7 @@ DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget
     connect(&m_store, &DownloadsStore::downloadErrorChanged, m_errorAlert, &StoreErrorAlert::sync);
     syncState();
     m_errorAlert->sync();
-    QPointer<DownloadsStore> guard(&m_store);
-    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->downloads().loadIfNeeded();
-    });
+    new FirstShowLoad(this, &m_store.downloads());
 }
 
 DownloadsScreen::~DownloadsScreen() = default;

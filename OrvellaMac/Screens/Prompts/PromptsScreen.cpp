@@ -123,10 +123,7 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     const auto *loaded = store.sessions().state().value();
     m_firstId = loaded && !loaded->empty() ? std::optional(loaded->front().id) : std::nullopt;
     showPane();
-    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->sessions().loadIfNeeded();
-    });
+    new FirstShowLoad(this, &store.sessions());
 }
 
 void PromptsScreenContent::buildHeader()

@@ -79,11 +79,7 @@ ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context
     });
     connect(m_table, &ShellAliasesTable::disableRequested, this, &ShellAliasesScreen::requestDisable);
     syncState();
-    QPointer<ShellAliasesStore> guard(&m_store);
-    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->aliases().loadIfNeeded();
-    });
+    new FirstShowLoad(this, &m_store.aliases());
 }
 
 ShellAliasesScreen::~ShellAliasesScreen() = default;
