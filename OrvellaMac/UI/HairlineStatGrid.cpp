@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // One figure: its label, its value and an optional detail line, each on one line.
 class HairlineStatCell : public QWidget
 {
@@ -53,6 +55,15 @@ public:
             m_layout->addWidget(detail);
         }
         m_layout->addStretch(1);
+        m_textWidth = std::max({textWidth(label) + (stat.dot ? 12 : 0), textWidth(value),
+                                stat.detail ? textWidth(m_detail) : 0});
+    }
+
+    // How wide the cell must be to show its texts whole.
+    int wholeTextWidth() const
+    {
+        const QMargins margins = m_layout->contentsMargins();
+        return m_textWidth + margins.left() + margins.right();
     }
 
     void setDetailWidget(QWidget *widget)
@@ -64,8 +75,15 @@ public:
     }
 
 private:
+    static int textWidth(const QWidget *label)
+    {
+        const auto *text = qobject_cast<const ElidedLabel *>(label);
+        return text ? label->fontMetrics().horizontalAdvance(text->fullText()) + 2 : 0;
+    }
+
     QVBoxLayout *m_layout;
     QPointer<QWidget> m_detail;
+    int m_textWidth = 0;
 };
 
 HairlineStatGrid::HairlineStatGrid(const std::vector<HairlineStat> &stats, int maxColumns, double minimumCellWidth,
@@ -73,11 +91,16 @@ HairlineStatGrid::HairlineStatGrid(const std::vector<HairlineStat> &stats, int m
     : HairlineGround(0, parent)
 {
     setObjectName(QStringLiteral("hairlineStatGrid"));
-    auto *layout = new AlgorithmLayout(std::make_unique<StretchingRowsLayout>(maxColumns, minimumCellWidth, 1), this);
+    // A row holds fewer cells rather than cutting a label: the cells are at least as wide as the
+    // widest of their texts.
+    double cellWidth = minimumCellWidth;
     for (const HairlineStat &stat : stats) {
         m_cells.push_back(new HairlineStatCell(stat, valueSize, this));
-        layout->addWidget(m_cells.back());
+        cellWidth = std::max(cellWidth, double(m_cells.back()->wholeTextWidth()));
     }
+    auto *layout = new AlgorithmLayout(std::make_unique<StretchingRowsLayout>(maxColumns, cellWidth, 1), this);
+    for (HairlineStatCell *cell : m_cells)
+        layout->addWidget(cell);
 }
 
 void HairlineStatGrid::setDetailWidget(int index, QWidget *widget)

@@ -1,3 +1,4 @@
+#include "UI/Badges.h"
 #include "UI/HairlineStatGrid.h"
 #include "UI/Palette.h"
 #include "UI/StatGridCard.h"
@@ -53,6 +54,33 @@ class tst_HairlineGround : public QObject
 
 private Q_SLOTS:
     void cleanup() { setScreenshotAppearance(false); }
+
+    // A row holds fewer cells rather than cutting a label, and as many as the texts allow.
+    void rowsGiveWayToWholeLabels_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("rowsAtLeast");
+        QTest::newRow("narrow") << 460 << 2;
+        QTest::newRow("wide") << 1400 << 1;
+    }
+    void rowsGiveWayToWholeLabels()
+    {
+        QFETCH(int, width);
+        QFETCH(int, rowsAtLeast);
+        std::vector<HairlineStat> stats;
+        for (const char *label : {"Commands (7 Days)", "Top Command", "Total Commands", "of 12,873 globally"})
+            stats.push_back({QString::fromLatin1(label), QStringLiteral("1,761"), std::nullopt, std::nullopt});
+        HairlineStatGrid grid(stats, 4, 110, 20);
+        grid.resize(width, grid.heightForWidth(width));
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSet<int> rows;
+        for (auto *label : grid.findChildren<ElidedLabel *>(QStringLiteral("statLabel"))) {
+            QCOMPARE(label->text(), label->fullText());
+            rows.insert(label->mapTo(&grid, QPoint()).y());
+        }
+        QCOMPARE(rows.size(), rowsAtLeast);
+    }
 
     void hairlinesBetweenCellsAndRoundedCorners_data()
     {
