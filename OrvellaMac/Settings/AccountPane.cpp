@@ -3,15 +3,12 @@
 #include "AccountForm.h"
 #include "SettingsContext.h"
 #include "SettingsPaneSize.h"
-#include "SignedInSettingsPane.h"
 
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "Stores/LinkedAccounts/LinkedAccountsStore.h"
 #include "Stores/MacStoreRegistry.h"
 #include "UI/StoreHost.h"
-
-#include <QVBoxLayout>
 
 namespace {
 
@@ -33,18 +30,12 @@ QWidget *accountStoreHost(SettingsContext &context, qint64 userId, QWidget *pare
 
 } // namespace
 
-AccountPane::AccountPane(SettingsContext &context, QWidget *parent) : QWidget(parent)
+AccountPane::AccountPane(SettingsContext &context, QWidget *parent)
+    : AccountSettingsPane(
+          context, SettingsPaneSize::accountHeight,
+          [&context](qint64 userId, QWidget *parent) { return accountStoreHost(context, userId, parent); }, parent)
 {
     setObjectName(QStringLiteral("accountPane"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    AppServices &services = context.environment.model().services();
-    m_gate = new SignedInSettingsPane(
-        services.auth(), services.keychain(), SettingsPaneSize::accountHeight,
-        [&context](qint64 userId, QWidget *parent) { return accountStoreHost(context, userId, parent); },
-        [&context] { context.navigator().showMainWindow(); }, this);
-    layout->addWidget(m_gate);
-    SettingsPaneSize::apply(this, SettingsPaneSize::accountHeight);
 }
 
 #include "moc_AccountPane.cpp"

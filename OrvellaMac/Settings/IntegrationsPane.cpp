@@ -3,7 +3,6 @@
 #include "IntegrationsForm.h"
 #include "SettingsContext.h"
 #include "SettingsPaneSize.h"
-#include "SignedInSettingsPane.h"
 
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
@@ -11,8 +10,6 @@
 #include "Stores/Integrations/WebhooksStore.h"
 #include "Stores/MacStoreRegistry.h"
 #include "UI/StoreHost.h"
-
-#include <QVBoxLayout>
 
 namespace {
 
@@ -36,20 +33,14 @@ QWidget *integrationsStoreHost(SettingsContext &context, qint64 userId, std::fun
 } // namespace
 
 IntegrationsPane::IntegrationsPane(SettingsContext &context, std::function<QDateTime()> clock, QWidget *parent)
-    : QWidget(parent)
+    : AccountSettingsPane(
+          context, SettingsPaneSize::integrationsHeight,
+          [&context, clock](qint64 userId, QWidget *parent) -> QWidget * {
+              return integrationsStoreHost(context, userId, clock, parent);
+          },
+          parent)
 {
     setObjectName(QStringLiteral("integrationsPane"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    AppServices &services = context.environment.model().services();
-    m_gate = new SignedInSettingsPane(
-        services.auth(), services.keychain(), SettingsPaneSize::integrationsHeight,
-        [&context, clock](qint64 userId, QWidget *parent) -> QWidget * {
-            return integrationsStoreHost(context, userId, clock, parent);
-        },
-        [&context] { context.navigator().showMainWindow(); }, this);
-    layout->addWidget(m_gate);
-    SettingsPaneSize::apply(this, SettingsPaneSize::integrationsHeight);
 }
 
 #include "moc_IntegrationsPane.cpp"

@@ -1,17 +1,15 @@
 #pragma once
 
+#include "AccountSettingsPane.h"
+
 #include <QDateTime>
-#include <QWidget>
 
 #include <functional>
-
-class SignedInSettingsPane;
-struct SettingsContext;
 
 // Settings > Integrations: the integrations form for the signed-in user over the API token and
 // webhook stores that the store registry keeps under "settings.apiTokens" and
 // "settings.webhooks"; "Not Signed In" otherwise. A new store gets a new form.
-class IntegrationsPane : public QWidget
+class IntegrationsPane : public AccountSettingsPane
 {
     Q_OBJECT
 
@@ -19,9 +17,4 @@ public:
     // The clock the tables read "now" from (expiry, the year of dates); the system's by default.
     explicit IntegrationsPane(SettingsContext &context, std::function<QDateTime()> clock = {},
                               QWidget *parent = nullptr);
-
-    SignedInSettingsPane *gate() const { return m_gate; }
-
-private:
-    SignedInSettingsPane *m_gate;
 };

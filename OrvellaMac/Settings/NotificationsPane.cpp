@@ -9,7 +9,6 @@
 #include "SettingsSection.h"
 #include "UI/SegmentedPicker.h"
 #include "SettingsSwitch.h"
-#include "SignedInSettingsPane.h"
 
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
@@ -221,20 +220,14 @@ QWidget *notificationsStoreHost(SettingsContext &context, qint64 userId, Notific
 } // namespace
 
 NotificationsPane::NotificationsPane(SettingsContext &context, NotificationsForm::Clock clock, QWidget *parent)
-    : QWidget(parent)
+    : AccountSettingsPane(
+          context, SettingsPaneSize::notificationsHeight,
+          [&context, clock](qint64 userId, QWidget *parent) -> QWidget * {
+              return notificationsStoreHost(context, userId, clock, parent);
+          },
+          parent)
 {
     setObjectName(QStringLiteral("notificationsPane"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    AppServices &services = context.environment.model().services();
-    m_gate = new SignedInSettingsPane(
-        services.auth(), services.keychain(), SettingsPaneSize::notificationsHeight,
-        [&context, clock](qint64 userId, QWidget *parent) -> QWidget * {
-            return notificationsStoreHost(context, userId, clock, parent);
-        },
-        [&context] { context.navigator().showMainWindow(); }, this);
-    layout->addWidget(m_gate);
-    SettingsPaneSize::apply(this, SettingsPaneSize::notificationsHeight);
 }
 
 #include "moc_NotificationsPane.cpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccountSettingsPane.h"
+
 #include "Stores/Devices/PairedDevicesData.h"
 
 #include <QDateTime>
@@ -20,7 +22,6 @@ class ScheduledAlertsTable;
 class SettingsSection;
 class SegmentedPicker;
 class SettingsSwitch;
-class SignedInSettingsPane;
 class StoreErrorAlert;
 struct SettingsContext;
 
@@ -75,16 +76,11 @@ private:
 
 // Settings > Notifications for the signed-in user over the stores the registry keeps under
 // "settings.preferences" (shared with Preferences) and "settings.mobileDevices".
-class NotificationsPane : public QWidget
+class NotificationsPane : public AccountSettingsPane
 {
     Q_OBJECT
 
 public:
     explicit NotificationsPane(SettingsContext &context, NotificationsForm::Clock clock = {},
                                QWidget *parent = nullptr);
-
-    SignedInSettingsPane *gate() const { return m_gate; }
-
-private:
-    SignedInSettingsPane *m_gate;
 };

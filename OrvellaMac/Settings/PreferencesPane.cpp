@@ -6,7 +6,6 @@
 #include "SettingsSection.h"
 #include "UI/SegmentedPicker.h"
 #include "SettingsSwitch.h"
-#include "SignedInSettingsPane.h"
 
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
@@ -353,18 +352,12 @@ QWidget *preferencesStoreHost(SettingsContext &context, qint64 userId, QWidget *
 
 } // namespace
 
-PreferencesPane::PreferencesPane(SettingsContext &context, QWidget *parent) : QWidget(parent)
+PreferencesPane::PreferencesPane(SettingsContext &context, QWidget *parent)
+    : AccountSettingsPane(
+          context, SettingsPaneSize::preferencesHeight,
+          [&context](qint64 userId, QWidget *parent) { return preferencesStoreHost(context, userId, parent); }, parent)
 {
     setObjectName(QStringLiteral("preferencesPane"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    AppServices &services = context.environment.model().services();
-    m_gate = new SignedInSettingsPane(
-        services.auth(), services.keychain(), SettingsPaneSize::preferencesHeight,
-        [&context](qint64 userId, QWidget *parent) { return preferencesStoreHost(context, userId, parent); },
-        [&context] { context.navigator().showMainWindow(); }, this);
-    layout->addWidget(m_gate);
-    SettingsPaneSize::apply(this, SettingsPaneSize::preferencesHeight);
 }
 
 #include "moc_PreferencesPane.cpp"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccountSettingsPane.h"
+
 #include <QDateTime>
 #include <QWidget>
 
@@ -17,7 +19,6 @@ class QPushButton;
 class RefreshCommandModifier;
 class SegmentedPicker;
 class SettingsSwitch;
-class SignedInSettingsPane;
 class StoreErrorAlert;
 struct PreferencesData;
 struct SettingsContext;
@@ -81,7 +82,7 @@ private:
 
 // Settings > Preferences for the signed-in user over the store the registry keeps under
 // "settings.preferences" (shared with Notifications).
-class PreferencesPane : public QWidget
+class PreferencesPane : public AccountSettingsPane
 {
     Q_OBJECT
 
@@ -92,9 +93,4 @@ public:
     // service on first request.
     static std::shared_ptr<PreferencesStore> storeFor(MacAppModel &model, qint64 userId,
                                                       std::function<QDateTime()> clock = {});
-
-    SignedInSettingsPane *gate() const { return m_gate; }
-
-private:
-    SignedInSettingsPane *m_gate;
 };

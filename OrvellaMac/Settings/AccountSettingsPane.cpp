@@ -1,0 +1,26 @@
+#include "AccountSettingsPane.h"
+
+#include "SettingsContext.h"
+#include "SettingsPaneSize.h"
+#include "SignedInSettingsPane.h"
+
+#include "App/Model/AppServices.h"
+#include "App/Model/MacAppModel.h"
+#include "App/Model/MacEnvironment.h"
+
+#include <QVBoxLayout>
+
+AccountSettingsPane::AccountSettingsPane(SettingsContext &context, int height, Content content, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    AppServices &services = context.environment.model().services();
+    m_gate = new SignedInSettingsPane(
+        services.auth(), services.keychain(), height, std::move(content),
+        [&context] { context.navigator().showMainWindow(); }, this);
+    layout->addWidget(m_gate);
+    SettingsPaneSize::apply(this, height);
+}
+
+#include "moc_AccountSettingsPane.cpp"
