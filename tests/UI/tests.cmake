@@ -1,12 +1,12 @@
 # The scaffolding view kit.
 foreach(unit StretchingRowsLayout BalancedGridLayout InsightsCardPair TokenizedSearchState PeriodNavigation RefreshStatus
         LoadStateView ActivationRefreshModifier RefreshCommandModifier TableSupport TableCells MacSheetForm ShareMenu ErrorAlert
-        PeriodNavigator FilterControls TokenizedSearchField InspectorPane ScaffoldingScreenshots DurationBarRows Palette StatTile HairlineGround RedactedView KeyValueGrid CellAlignment SegmentButton DestructiveButton CellBackgroundDelegate)
+        PeriodNavigator FilterControls TokenizedSearchField InspectorPane ScaffoldingScreenshots DurationBarRows Palette StatTile HairlineGround RedactedView KeyValueGrid CellAlignment SegmentButton DestructiveButton CellBackgroundDelegate ItemListLayout)
   orvella_add_test(tst_${unit} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${unit}.cpp ${CMAKE_CURRENT_LIST_DIR}/Gate.h LIBS orvella_ui LABEL UI BATCH ui)
 endforeach()
 orvella_add_test(tst_DetachedTaskAlert SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DetachedTaskAlert.cpp LIBS orvella_ui LABEL UI BATCH ui)
 foreach(unit CardShadow BusyIndicator FirstFrameWait LinkButton PresentationScreenshots
-        ScreenHeader InspectorSplitView StoreHost LanguageFollower FirstShowLoad Labels SheetDialog WindowActivationWatch CopyShortcut RowContextMenu CardSurface PlainScrollArea VectorTableModel MenuToolButton SetupLogConsole SetupStepRail)
+        ScreenHeader InspectorSplitView StoreHost LanguageFollower FirstShowLoad PagedFailureBanner Labels SheetDialog WindowActivationWatch CopyShortcut RowContextMenu CardSurface PlainScrollArea VectorTableModel MenuToolButton SetupLogConsole SetupStepRail)
   orvella_add_test(tst_${unit} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${unit}.cpp LIBS orvella_ui LABEL UI BATCH ui)
 endforeach()
 orvella_add_test(tst_TableTabNavigation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TableTabNavigation.cpp LIBS orvella_ui LABEL UI BATCH ui)

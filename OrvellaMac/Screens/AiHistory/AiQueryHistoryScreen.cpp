@@ -14,6 +14,7 @@
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
+#include "UI/PagedFailureBanner.h"
 #include "UI/FirstShowLoad.h"
 #include "UI/FocusedValues.h"
 #include "UI/InspectorSplitView.h"
@@ -97,10 +98,9 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     auto *tableLayout = new QVBoxLayout(tablePage);
     tableLayout->setContentsMargins(0, 0, 0, 0);
     tableLayout->setSpacing(0);
-    auto *bannerHost = new QWidget;
-    m_bannerSlot = new QVBoxLayout(bannerHost);
-    m_bannerSlot->setContentsMargins(0, 0, 0, 0);
-    tableLayout->addWidget(bannerHost);
+    m_failureBanner = new PagedFailureBanner(&m_store.history());
+    m_failureBanner->setBannerStyle(QStringLiteral("aiQueryHistoryBanner"), QMargins(8, 8, 8, 8));
+    tableLayout->addWidget(m_failureBanner);
     tableLayout->addWidget(new TablePlatter(m_view, TablePlatter::AllEdges), 1);
     m_statusBar = new TableStatusBar;
     m_statusBar->setObjectName(QStringLiteral("aiQueryHistoryStatusBar"));
@@ -163,8 +163,6 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
         connect(&history, signal, this, &AiQueryHistoryScreen::syncFooter);
     connect(&history, &LoadableResourceBase::isRefreshingChanged, this, &AiQueryHistoryScreen::syncFooter);
     connect(&history, &LoadableResourceBase::lastUpdatedChanged, this, &AiQueryHistoryScreen::syncFooter);
-    connect(&history, &LoadableResourceBase::refreshErrorChanged, this, &AiQueryHistoryScreen::syncBanner);
-    connect(&history, &PagedResourceBase::loadMoreErrorChanged, this, &AiQueryHistoryScreen::syncBanner);
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &AiQueryHistoryScreen::syncInspector);
     connect(m_view, &QTableView::doubleClicked, this, [this] {
         const auto rows = selectedRows();
@@ -226,40 +224,9 @@ void AiQueryHistoryScreen::syncFooter()
         m_activation->setLastUpdated(history.lastUpdated());
 }
 
-void AiQueryHistoryScreen::syncBanner()
+ErrorBanner *AiQueryHistoryScreen::banner() const
 {
-    AiQueryHistoryStore::History &history = m_store.history();
-    delete m_banner;
-    QPointer<AiQueryHistoryStore> store(&m_store);
-    // One banner at most: a failed refresh wins over a failed next page.
-    if (const auto error = history.refreshError()) {
-        m_banner = new ErrorBanner(
-            error->message(),
-            [store]() -> QCoro::Task<> {
-                if (store)
-                    co_await store->history().refresh();
-            },
-            [store] {
-                if (store)
-                    store->history().setRefreshError(std::nullopt);
-            });
-    } else if (const auto loadMoreError = history.loadMoreError()) {
-        m_banner = new ErrorBanner(
-            loadMoreError->message(),
-            [store]() -> QCoro::Task<> {
-                if (store)
-                    co_await store->history().loadMore();
-            },
-            [store] {
-                if (store)
-                    store->history().setLoadMoreError(std::nullopt);
-            });
-    } else {
-        return;
-    }
-    m_banner->setObjectName(QStringLiteral("aiQueryHistoryBanner"));
-    m_banner->setContentsMargins(8, 8, 8, 8);
-    m_bannerSlot->addWidget(m_banner);
+    return m_failureBanner->banner();
 }
 
 std::vector<AiQueryHistoryRow> AiQueryHistoryScreen::selectedRows() const

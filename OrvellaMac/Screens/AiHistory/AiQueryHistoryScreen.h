@@ -2,9 +2,7 @@
 
 #include "App/Model/SceneStorage.h"
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
-#include "UI/ErrorBanner.h"
 
-#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -14,13 +12,13 @@
 
 class AiQueryHistoryTableModel;
 class ErrorBanner;
+class PagedFailureBanner;
 class InspectorSplitView;
 class LoadStateView;
 class QLabel;
 class QMenu;
 class QStackedWidget;
 class QTableView;
-class QVBoxLayout;
 class RefreshCommandModifier;
 class ActivationRefreshModifier;
 class ScreenHeader;
@@ -77,7 +75,7 @@ public:
     QWidget *emptyView() const;
     bool showsEmptyView() const;
     QWidget *inspectorContent() const;
-    ErrorBanner *banner() const { return m_banner; }
+    ErrorBanner *banner() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -85,7 +83,6 @@ protected:
 private:
     void syncRows();
     void syncFooter();
-    void syncBanner();
     void syncInspector();
     void publishCopyLink();
 
@@ -96,8 +93,7 @@ private:
     QTableView *m_view;
     QStackedWidget *m_pages;
     LoadStateView *m_loadState;
-    QVBoxLayout *m_bannerSlot;
-    QPointer<ErrorBanner> m_banner;
+    PagedFailureBanner *m_failureBanner;
     TableStatusBar *m_statusBar;
     InspectorSplitView *m_split;
     RefreshCommandModifier *m_refresh;

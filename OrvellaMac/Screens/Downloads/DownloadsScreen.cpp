@@ -14,6 +14,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/ErrorBanner.h"
+#include "UI/PagedFailureBanner.h"
 #include "UI/FirstShowLoad.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
@@ -118,8 +119,6 @@ DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget
     connect(&downloads, &PagedResourceBase::totalCountChanged, this, &DownloadsScreen::syncStatusBar);
     connect(&downloads, &PagedResourceBase::isLoadingMoreChanged, this, &DownloadsScreen::syncStatusBar);
     connect(&downloads, &PagedResourceBase::nextCursorChanged, this, &DownloadsScreen::syncStatusBar);
-    connect(&downloads, &LoadableResourceBase::refreshErrorChanged, this, &DownloadsScreen::syncBanner);
-    connect(&downloads, &PagedResourceBase::loadMoreErrorChanged, this, &DownloadsScreen::syncBanner);
     connect(&m_store, &DownloadsStore::downloadingIdsChanged, this, [this] {
         m_model->setDownloadingIds(m_store.downloadingIds());
         syncDownloadButtons();
@@ -135,6 +134,11 @@ DownloadsScreen::~DownloadsScreen() = default;
 QLabel *DownloadsScreen::subtitleLabel() const
 {
     return m_screenHeader->subtitleLabel();
+}
+
+ErrorBanner *DownloadsScreen::banner() const
+{
+    return m_failureBanner->banner();
 }
 
 void DownloadsScreen::buildScreenHeader()
@@ -214,13 +218,12 @@ QWidget *DownloadsScreen::buildContentPage()
     headerLayout->setContentsMargins(20, 12, 20, 0);
     m_header = new DownloadsHeader(m_context.webSite.host());
     headerLayout->addWidget(m_header);
-    auto *bannerSlot = new QWidget;
-    m_bannerSlot = new QVBoxLayout(bannerSlot);
-    m_bannerSlot->setContentsMargins(12, 0, 12, 0);
+    m_failureBanner = new PagedFailureBanner(&m_store.downloads());
+    m_failureBanner->setContentsMargins(12, 0, 12, 0);
     m_statusBar = new TableStatusBar;
     m_statusBar->setObjectName(QStringLiteral("downloadsStatusBar"));
     layout->addWidget(headerSlot);
-    layout->addWidget(bannerSlot);
+    layout->addWidget(m_failureBanner);
     layout->addWidget(new TablePlatter(m_view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom), 1);
     layout->addWidget(m_statusBar);
     return page;
@@ -280,7 +283,6 @@ void DownloadsScreen::syncRows()
     setSelection(selected);
     syncDownloadButtons();
     syncStatusBar();
-    syncBanner();
     m_screenHeader->syncRefreshStatus();
 }
 
@@ -357,44 +359,6 @@ void DownloadsScreen::syncStatusBar()
         m_statusBar->setLoadMore({});
     }
     m_sentinel->setLoadingEnabled(downloads.hasNextCursor() && !downloads.isLoadingMore());
-}
-
-void DownloadsScreen::syncBanner()
-{
-    DownloadsStore::Downloads &downloads = m_store.downloads();
-    // The banner may be inside its own dismiss click: it goes once that has returned.
-    if (m_banner) {
-        m_bannerSlot->removeWidget(m_banner);
-        m_banner->hide();
-        m_banner->deleteLater();
-        m_banner = nullptr;
-    }
-    QPointer<DownloadsStore> store(&m_store);
-    if (const auto error = downloads.refreshError()) {
-        m_banner = new ErrorBanner(
-            error->message(),
-            [store]() -> QCoro::Task<> {
-                if (store)
-                    co_await store->downloads().refresh();
-            },
-            [store] {
-                if (store)
-                    store->downloads().setRefreshError(std::nullopt);
-            });
-    } else if (const auto error = downloads.loadMoreError()) {
-        m_banner = new ErrorBanner(
-            error->message(),
-            [store]() -> QCoro::Task<> {
-                if (store)
-                    co_await store->downloads().loadMore();
-            },
-            [store] {
-                if (store)
-                    store->downloads().setLoadMoreError(std::nullopt);
-            });
-    }
-    if (m_banner)
-        m_bannerSlot->addWidget(m_banner);
 }
 
 QList<qint64> DownloadsScreen::selection() const

@@ -4,9 +4,7 @@
 
 #include "App/Model/SceneStorage.h"
 #include "Stores/Downloads/DownloadsStore.h"
-#include "UI/ErrorBanner.h"
 
-#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -14,14 +12,15 @@
 #include <optional>
 
 class ContentUnavailableView;
+class ErrorBanner;
 class LoadMoreSentinel;
 class LoadStateView;
+class PagedFailureBanner;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
-class QVBoxLayout;
 class ResourceUsagePreference;
 class ScreenHeader;
 class StoreErrorAlert;
@@ -69,7 +68,7 @@ public:
     ScreenHeader *screenHeader() const { return m_screenHeader; }
     QLabel *subtitleLabel() const;
     TableStatusBar *statusBar() const { return m_statusBar; }
-    ErrorBanner *banner() const { return m_banner; }
+    ErrorBanner *banner() const;
     ContentUnavailableView *emptyView() const { return m_emptyView; }
     LoadStateView *loadStateView() const { return m_loadState; }
     StoreErrorAlert *errorAlert() const { return m_errorAlert; }
@@ -88,7 +87,6 @@ private:
     QWidget *downloadCell(const DownloadListItem &item);
     QWidget *cancelCell(qint64 id);
     void syncStatusBar();
-    void syncBanner();
     void openRequestPage();
     const DownloadListItem *loadedRow(qint64 id) const;
 
@@ -101,8 +99,7 @@ private:
     QWidget *m_header = nullptr;
     DownloadsTableModel *m_model = nullptr;
     QTableView *m_view = nullptr;
-    QVBoxLayout *m_bannerSlot = nullptr;
-    QPointer<ErrorBanner> m_banner;
+    PagedFailureBanner *m_failureBanner = nullptr;
     TableStatusBar *m_statusBar = nullptr;
     LoadMoreSentinel *m_sentinel = nullptr;
     QStackedWidget *m_pages = nullptr;
