@@ -115,43 +115,41 @@ protected:
     }
 };
 
+// The profile and the teams, both under way before either is awaited: from the service, or
+// what is cached when there is something.
+QCoro::Task<> profileAndTeamsLoad(QPointer<AccountStatusController> status,
+                                  std::shared_ptr<AccountTeamsResource> teams, FetchPolicy policy)
+{
+    if (!status)
+        co_return;
+    const bool refresh = policy == FetchPolicy::Refresh;
+    auto profile = refresh ? status->refresh() : status->ensureProfile();
+    auto teamLoad = refresh ? teams->refresh() : teams->loadCached();
+    co_await std::move(profile);
+    co_await std::move(teamLoad);
+}
+
+AccountProfilePage::Refresh refreshWithTeams(MacEnvironment &environment, std::shared_ptr<AccountTeamsResource> teams)
+{
+    QPointer<AccountStatusController> status(&environment.model().accountStatus());
+    return [status, teams = std::move(teams)] { return profileAndTeamsLoad(status, teams, FetchPolicy::Refresh); };
+}
+
 } // namespace
 
 AccountScreen::AccountScreen(MacEnvironment &environment, std::shared_ptr<AccountTeamsResource> teams,
                              std::function<MacNavigator()> navigator, QWidget *parent)
-    : QWidget(parent), m_environment(environment), m_navigator(std::move(navigator)), m_teams(std::move(teams))
+    : AccountProfilePage(environment, {}, refreshWithTeams(environment, teams), new AccountSkeleton, parent)
+    , m_navigator(std::move(navigator))
+    , m_teams(std::move(teams))
 {
     setObjectName(QStringLiteral("accountScreen"));
     setWindowTitle(tr("Account"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_header = new ScreenHeader(tr("Account"), this);
-    layout->addWidget(m_header);
-    QPointer<AccountScreen> self(this);
-    auto *refresh = new RefreshCommandModifier(this, [self]() -> QCoro::Task<> {
-        if (!self)
-            co_return;
-        std::shared_ptr<AccountTeamsResource> teams = self->m_teams;
-        // Both loads are under way before either is awaited.
-        auto profile = self->m_environment.model().accountStatus().refresh();
-        auto teamLoad = teams->refresh();
-        co_await std::move(profile);
-        co_await std::move(teamLoad);
-    });
-    m_header->setRefresh(refresh);
-
-    m_contentHost = new QWidget(this);
-    m_contentLayout = new QVBoxLayout(m_contentHost);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_contentHost,
-                                    new AccountSkeleton, this);
-    layout->addWidget(m_loadState, 1);
-
-    AccountStatusController &status = environment.model().accountStatus();
-    connect(&status, &AccountStatusController::profileChanged, this, &AccountScreen::bind);
-    connect(&status.billing(), &BillingSync::creditsAddedChanged, this, &AccountScreen::rebuildPage);
-    bind();
+    header()->setTitle(tr("Account"));
+    loadState()->setEmptyPreset(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")));
+    connect(&environment.model().accountStatus().billing(), &BillingSync::creditsAddedChanged, this,
+            &AccountScreen::rebuildPage);
+    bindProfile();
 }
 
 AccountScreen::~AccountScreen() = default;
@@ -190,67 +188,37 @@ bool AccountScreen::secondRowSideBySide(double contentWidth)
     return pair.fitsSideBySide(pair.widths(2, contentWidth));
 }
 
-void AccountScreen::bind()
+void AccountScreen::profileBound()
 {
-    for (const auto &connection : std::as_const(m_connections))
-        disconnect(connection);
-    LoadableResource<ProfileSummary> &profile = m_environment.model().accountStatus().profile();
-    m_loadState->setResource(&profile);
-    m_loadState->retryWithCachedLoad();
-    m_connections = {
-        connect(&profile, &LoadableResourceBase::stateChanged, this, &AccountScreen::rebuildPage),
-        connect(&profile, &LoadableResourceBase::isRefreshingChanged, this, &AccountScreen::updateSubtitle),
-        connect(&profile, &LoadableResourceBase::lastUpdatedChanged, this, &AccountScreen::updateSubtitle),
-    };
-    rebuildPage();
-    updateSubtitle();
     if (isVisible())
-        showEvent(nullptr);
-}
-
-void AccountScreen::updateSubtitle()
-{
-    const LoadableResource<ProfileSummary> &profile = m_environment.model().accountStatus().profile();
-    m_header->setSubtitle(RefreshStatus::subtitle(std::nullopt, profile.lastUpdated(), profile.isRefreshing()));
+        loadProfileAndTeams();
 }
 
 void AccountScreen::showEvent(QShowEvent *event)
 {
-    if (event)
-        QWidget::showEvent(event);
-    QPointer<AccountStatusController> status(&m_environment.model().accountStatus());
-    std::shared_ptr<AccountTeamsResource> teams = m_teams;
-    startDetached([status, teams]() -> QCoro::Task<> {
-        if (!status)
-            co_return;
-        auto profile = status->ensureProfile();
-        auto teamLoad = teams->loadCached();
-        co_await std::move(profile);
-        co_await std::move(teamLoad);
-    });
+    QWidget::showEvent(event);
+    loadProfileAndTeams();
 }
 
-void AccountScreen::rebuildPage()
+void AccountScreen::loadProfileAndTeams()
 {
-    PageSwap::replace(m_page, m_contentLayout, [this]() -> QWidget * {
-        const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
-        return profile ? buildPage(*profile) : nullptr;
-    });
+    QPointer<AccountStatusController> status(&environment().model().accountStatus());
+    startDetached([status, teams = m_teams] { return profileAndTeamsLoad(status, teams, FetchPolicy::Cached); });
 }
 
-QScrollArea *AccountScreen::buildPage(const ProfileSummary &profile)
+QWidget *AccountScreen::buildPage(const ProfileSummary &profile)
 {
     const bool paid = isPaidPlan(profile.user.planEndAt(), QDateTime::currentDateTimeUtc());
-    auto *scroll = new DashboardScroll(1120, m_contentHost);
+    auto *scroll = new DashboardScroll(1120, contentHost());
     scroll->setObjectName(QStringLiteral("accountPage"));
-    auto *hero = new AccountHeroCard(profile.user, &m_environment.avatarImageSession());
-    MacRouter *router = &m_environment.model().router();
+    auto *hero = new AccountHeroCard(profile.user, &environment().avatarImageSession());
+    MacRouter *router = &environment().model().router();
     connect(hero, &AccountHeroCard::publicProfileRequested, this,
             [router](const QString &login) { router->setSheet(MacSheet::publicProfile(login)); });
     connect(hero, &AccountHeroCard::accountSettingsRequested, this, &AccountScreen::openAccountSettings);
     scroll->addSection(hero);
 
-    BillingSync &billing = m_environment.model().accountStatus().billing();
+    BillingSync &billing = environment().model().accountStatus().billing();
     if (const std::optional<double> added = billing.creditsAdded()) {
         auto *banner = new CreditsAddedBanner(*added);
         QPointer<BillingSync> watch(&billing);
@@ -274,13 +242,13 @@ QScrollArea *AccountScreen::buildPage(const ProfileSummary &profile)
     auto *pair = new AlgorithmLayout(std::make_unique<InsightsCardPair>(cardMinimumWidth, cardSpacing,
                                                                         std::vector<double>{3, 2}),
                                      secondRow);
-    MacEnvironment *environment = &m_environment;
+    MacEnvironment *environment = &this->environment();
     pair->addWidget(AccountInformation::card(profile.user, [environment](const QUrl &url) { environment->openURL(url); }));
     auto *column = new QWidget;
     auto *columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->setSpacing(16);
-    columnLayout->addWidget(new AccountTeamsCard(*m_teams, *router, &m_environment.avatarImageSession(), column));
+    columnLayout->addWidget(new AccountTeamsCard(*m_teams, *router, &environment->avatarImageSession(), column));
     columnLayout->addWidget(badgesCard());
     pair->addWidget(column);
     scroll->addSection(secondRow);
@@ -291,7 +259,7 @@ QScrollArea *AccountScreen::buildPage(const ProfileSummary &profile)
     signOutLayout->addStretch(1);
     auto *signOut = new DestructiveButton(tr("Sign Out\u2026"), DestructiveButton::Emphasis::soft, signOutRow);
     signOut->setObjectName(QStringLiteral("signOutButton"));
-    MacAppModel *model = &m_environment.model();
+    MacAppModel *model = &environment->model();
     connect(signOut, &QPushButton::clicked, this, [model] { model->setIsConfirmingSignOut(true); });
     signOutLayout->addWidget(signOut);
     scroll->addSection(signOutRow);
@@ -317,15 +285,15 @@ QWidget *AccountScreen::planCard(const ProfileSummary &profile, bool paid)
     summary->setWordWrap(true);
     Labels::useSecondaryColour(summary);
     QPushButton *action;
-    MacRouter *router = &m_environment.model().router();
-    CheckoutCoordinator *checkout = &m_environment.model().checkoutCoordinator();
+    MacRouter *router = &environment().model().router();
+    CheckoutCoordinator *checkout = &environment().model().checkoutCoordinator();
     if (paid) {
         action = new QPushButton(tr("Manage Subscription\u2026"));
         action->setObjectName(QStringLiteral("manageSubscriptionButton"));
         CheckoutBindings::enableWithLogin(action, *checkout);
         connect(action, &QPushButton::clicked, this, [this, checkout] {
             if (const auto page = WebLinks::userWebURL(checkout->currentLogin(), QStringLiteral("settings/subscriptions")))
-                m_environment.openURL(*page);
+                environment().openURL(*page);
         });
     } else {
         action = new QPushButton(tr("Upgrade to Pro\u2026"));
@@ -356,7 +324,7 @@ QWidget *AccountScreen::creditsCard(const ProfileSummary &profile, bool paid)
     amountLayout->addWidget(caption, 0, Qt::AlignBottom);
     amountLayout->addStretch(1);
     auto *gauge = new CreditsGauge(balance, paid ? 800 : 50, std::nullopt, CreditsGauge::Style::compact);
-    CheckoutCoordinator *checkout = &m_environment.model().checkoutCoordinator();
+    CheckoutCoordinator *checkout = &environment().model().checkoutCoordinator();
     auto *topUp = new QPushButton(tr("Top Up\u2026"));
     topUp->setObjectName(QStringLiteral("topUpButton"));
     CheckoutBindings::enableWhileIdle(topUp, *checkout);
@@ -373,7 +341,7 @@ QWidget *AccountScreen::creditsCard(const ProfileSummary &profile, bool paid)
     });
     auto *usage = new ChevronLinkButton(tr("View AI Usage"));
     usage->setObjectName(QStringLiteral("viewAIUsageLink"));
-    MacRouter *router = &m_environment.model().router();
+    MacRouter *router = &environment().model().router();
     connect(usage, &QPushButton::clicked, this, [router] { router->navigate(MacSidebarItem::aiUsage, {}); });
     return overlineCard(tr("AI Credits"), cardContent({amountRow, gauge}, {topUp, nullptr, usage}), QStringLiteral("creditsCard"));
 }
@@ -388,7 +356,7 @@ QWidget *AccountScreen::securityCard()
     connect(methods, &QPushButton::clicked, this, &AccountScreen::openAccountSettings);
     auto *log = new ChevronLinkButton(tr("Security Log"));
     log->setObjectName(QStringLiteral("securityLogLink"));
-    MacRouter *router = &m_environment.model().router();
+    MacRouter *router = &environment().model().router();
     connect(log, &QPushButton::clicked, this, [router] { router->push(MacRoute::auditLog()); });
     return overlineCard(tr("Security"), cardContent({text}, {methods, nullptr, log}), QStringLiteral("securityCard"));
 }
@@ -418,7 +386,7 @@ QWidget *AccountScreen::badgesCard()
     layout->addSpacing(8);
     auto *view = new ChevronLinkButton(tr("View Badges"), card);
     view->setObjectName(QStringLiteral("viewBadgesLink"));
-    MacRouter *router = &m_environment.model().router();
+    MacRouter *router = &environment().model().router();
     connect(view, &QPushButton::clicked, this, [router] { router->navigate(MacSidebarItem::badges, {}); });
     layout->addWidget(view);
     return card;

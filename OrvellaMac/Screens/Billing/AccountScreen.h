@@ -1,26 +1,17 @@
 #pragma once
 
+#include "AccountProfilePage.h"
 #include "AccountTeamsCard.h"
-
-#include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
 
-class GraphQLClient;
-class LoadStateView;
-class MacEnvironment;
 class MacNavigator;
-class QScrollArea;
-class QVBoxLayout;
-class ScreenHeader;
-struct ProfileSummary;
 
 // The account page: who the user is, a callout when bonus credits just arrived, the plan,
 // the AI credits, security, basic information, teams and badges, and signing out. Shows the
 // account status's profile and loads the teams into the registry under "account.teams".
-class AccountScreen : public QWidget
+class AccountScreen : public AccountProfilePage
 {
     Q_OBJECT
 
@@ -48,23 +39,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void bind();
-    void rebuildPage();
-    void updateSubtitle();
-    QScrollArea *buildPage(const ProfileSummary &profile);
+    QWidget *buildPage(const ProfileSummary &profile) override;
+    void profileBound() override;
+    void loadProfileAndTeams();
     QWidget *planCard(const ProfileSummary &profile, bool paid);
     QWidget *creditsCard(const ProfileSummary &profile, bool paid);
     QWidget *securityCard();
     QWidget *badgesCard();
     void openAccountSettings();
 
-    MacEnvironment &m_environment;
     std::function<MacNavigator()> m_navigator;
     std::shared_ptr<AccountTeamsResource> m_teams;
-    ScreenHeader *m_header;
-    LoadStateView *m_loadState;
-    QWidget *m_contentHost;
-    QVBoxLayout *m_contentLayout;
-    QPointer<QWidget> m_page;
-    QList<QMetaObject::Connection> m_connections;
 };

@@ -68,62 +68,26 @@ QPushButton *linkButton(const QString &title, QWidget *parent, std::function<voi
 } // namespace
 
 ComparePlansScreen::ComparePlansScreen(MacEnvironment &environment, QString windowIdentifier, QWidget *parent)
-    : QWidget(parent), m_environment(environment), m_windowIdentifier(std::move(windowIdentifier))
+    : AccountProfilePage(environment, {false, false}, {}, nullptr, parent), m_windowIdentifier(std::move(windowIdentifier))
 {
     setObjectName(QStringLiteral("comparePlansScreen"));
     const SceneStorage storage(environment.defaults(), m_windowIdentifier);
     m_cycle = BillingCycles::fromRawValue(storage.stringValue(QString::fromLatin1(cycleKey), QStringLiteral("monthly")))
                   .value_or(BillingCycle::monthly);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_header = new ScreenHeader(QString(), this);
-    layout->addWidget(m_header);
-    AccountStatusController *status = &environment.model().accountStatus();
-    auto *refresh = new RefreshCommandModifier(this, [status]() -> QCoro::Task<> { co_await status->refresh(); });
-    m_header->setRefresh(refresh);
-
-    m_contentHost = new QWidget(this);
-    m_contentLayout = new QVBoxLayout(m_contentHost);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(QString(), QString()), m_contentHost, nullptr, this);
-    layout->addWidget(m_loadState, 1);
-
     retranslateUi();
     new LanguageFollower(this, [this] {
         retranslateUi();
-        rebuildContent();
+        rebuildPage();
     });
-    connect(status, &AccountStatusController::profileChanged, this, &ComparePlansScreen::bindProfile);
     bindProfile();
-}
-
-void ComparePlansScreen::bindProfile()
-{
-    for (const auto &connection : std::as_const(m_profileConnections))
-        disconnect(connection);
-    LoadableResource<ProfileSummary> &profile = m_environment.model().accountStatus().profile();
-    m_loadState->setResource(&profile);
-    m_profileConnections = {connect(&profile, &LoadableResourceBase::stateChanged, this, &ComparePlansScreen::rebuildContent)};
-    rebuildContent();
 }
 
 void ComparePlansScreen::retranslateUi()
 {
     setWindowTitle(tr("Compare Plans"));
-    m_header->setTitle(tr("Compare Plans"));
-    m_loadState->setEmptyPreset(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")));
-}
-
-void ComparePlansScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    QPointer<AccountStatusController> status(&m_environment.model().accountStatus());
-    startDetached([status]() -> QCoro::Task<> {
-        if (status)
-            co_await status->ensureProfile();
-    });
+    header()->setTitle(tr("Compare Plans"));
+    loadState()->setEmptyPreset(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")));
 }
 
 void ComparePlansScreen::setCycle(BillingCycle cycle)
@@ -131,21 +95,14 @@ void ComparePlansScreen::setCycle(BillingCycle cycle)
     if (m_cycle == cycle)
         return;
     m_cycle = cycle;
-    SceneStorage(m_environment.defaults(), m_windowIdentifier)
+    SceneStorage(environment().defaults(), m_windowIdentifier)
         .setValue(QString::fromLatin1(cycleKey), BillingCycles::rawValue(cycle));
-    rebuildContent();
+    rebuildPage();
 }
 
-void ComparePlansScreen::rebuildContent()
+QWidget *ComparePlansScreen::buildPage(const ProfileSummary &)
 {
-    PageSwap::replace(m_page, m_contentLayout, [this]() -> QWidget * {
-        return m_environment.model().accountStatus().profile().state().value() ? buildPage() : nullptr;
-    });
-}
-
-QScrollArea *ComparePlansScreen::buildPage()
-{
-    auto *scroll = plainScrollArea(m_contentHost);
+    auto *scroll = plainScrollArea(contentHost());
     scroll->setObjectName(QStringLiteral("comparePlansPage"));
     auto *outer = new QWidget(scroll);
     auto *outerLayout = new QHBoxLayout(outer);
@@ -229,7 +186,7 @@ QWidget *ComparePlansScreen::kestrovePrice(QWidget *parent)
 
 QWidget *ComparePlansScreen::buildCards(QWidget *parent)
 {
-    const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
+    const ProfileSummary *profile = environment().model().accountStatus().profile().state().value();
     const bool paid = profile && isPaidPlan(profile->user.planEndAt(), QDateTime::currentDateTimeUtc());
     QList<PlanCardView *> cards;
     QWidget *freeAction = paid ? nullptr : currentPlanButton(nullptr);
@@ -244,7 +201,7 @@ QWidget *ComparePlansScreen::buildCards(QWidget *parent)
         checkout->setIcon(SymbolIcon::icon(QStringLiteral("arrow.up.right")));
         checkout->setDefault(true);
         checkout->setToolTip(tr("Opens Stripe Checkout in your browser").toHtmlEscaped());
-        CheckoutBindings::enableWhileIdle(checkout, m_environment.model().checkoutCoordinator());
+        CheckoutBindings::enableWhileIdle(checkout, environment().model().checkoutCoordinator());
         connect(checkout, &QPushButton::clicked, this, &ComparePlansScreen::startKestroveCheckout);
         kestroveAction = checkout;
     }
@@ -252,7 +209,7 @@ QWidget *ComparePlansScreen::buildCards(QWidget *parent)
                                   kestroveAction));
     auto *contact = new QPushButton(tr("Contact Us"));
     contact->setObjectName(QStringLiteral("contactUsButton"));
-    connect(contact, &QPushButton::clicked, this, [this] { m_environment.openURL(acquisitionMailURL()); });
+    connect(contact, &QPushButton::clicked, this, [this] { environment().openURL(acquisitionMailURL()); });
     cards.append(new PlanCardView(StripePlan::acquisition, PlanCardView::Style::muted,
                                   new PriceLabel(QStringLiteral("$100M"), tr("one-time")), contact));
     return new PlanCardsRow(cards, parent);
@@ -277,28 +234,28 @@ QWidget *ComparePlansScreen::buildFooter(QWidget *parent)
     Labels::useSecondaryColour(methods);
     payments->addWidget(methods);
     payments->addWidget(linkButton(tr("Open %1/plans").arg(WebLinks::webSiteBaseURL().host()), footer,
-                                   [this] { m_environment.openURL(WebLinks::plansWebURL()); }));
+                                   [this] { environment().openURL(WebLinks::plansWebURL()); }));
     payments->addStretch(1);
     QHBoxLayout *custom = centredRow(4);
     QLabel *question = Labels::plain(tr("Need a custom plan for your team?"), footer);
     Labels::useSecondaryColour(question);
     custom->addWidget(question);
-    QPushButton *contact = linkButton(tr("Contact us"), footer, [this] { m_environment.openURL(customPlanMailURL()); });
+    QPushButton *contact = linkButton(tr("Contact us"), footer, [this] { environment().openURL(customPlanMailURL()); });
     contact->setObjectName(QStringLiteral("contactUsLink"));
     custom->addWidget(contact);
     custom->addStretch(1);
     QHBoxLayout *legal = centredRow(8);
-    legal->addWidget(linkButton(tr("Terms of Use"), footer, [this] { m_environment.openURL(ExternalLinks::termsOfService()); }));
+    legal->addWidget(linkButton(tr("Terms of Use"), footer, [this] { environment().openURL(ExternalLinks::termsOfService()); }));
     legal->addWidget(Labels::plain(QStringLiteral("\u00B7"), footer));
-    legal->addWidget(linkButton(tr("Privacy Policy"), footer, [this] { m_environment.openURL(ExternalLinks::privacyPolicy()); }));
+    legal->addWidget(linkButton(tr("Privacy Policy"), footer, [this] { environment().openURL(ExternalLinks::privacyPolicy()); }));
     legal->addStretch(1);
     return footer;
 }
 
 void ComparePlansScreen::startKestroveCheckout()
 {
-    CheckoutCoordinator &checkout = m_environment.model().checkoutCoordinator();
-    const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
+    CheckoutCoordinator &checkout = environment().model().checkoutCoordinator();
+    const ProfileSummary *profile = environment().model().accountStatus().profile().state().value();
     if (!profile || profile->user.email().isEmpty()) {
         checkout.setError(CheckoutError::emailMissing());
         return;

@@ -109,94 +109,38 @@ QPushButton *webButton(const QString &title, QWidget *parent, const QString &nam
 } // namespace
 
 PlanBillingScreen::PlanBillingScreen(MacEnvironment &environment, QWidget *parent)
-    : QWidget(parent), m_environment(environment)
+    : AccountProfilePage(environment, {}, {}, nullptr, parent)
 {
     setObjectName(QStringLiteral("planBillingScreen"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_header = new ScreenHeader(QString(), this);
-    layout->addWidget(m_header);
-    AccountStatusController *status = &environment.model().accountStatus();
-    auto *refresh = new RefreshCommandModifier(this, [status]() -> QCoro::Task<> { co_await status->refresh(); });
-    m_header->setRefresh(refresh);
-
-    m_contentHost = new QWidget(this);
-    m_contentLayout = new QVBoxLayout(m_contentHost);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(QString(), QString()), m_contentHost, nullptr, this);
-    layout->addWidget(m_loadState, 1);
-
-    BillingSync &billing = status->billing();
+    BillingSync &billing = environment.model().accountStatus().billing();
     retranslateUi();
     new LanguageFollower(this, [this] {
         retranslateUi();
-        rebuildForm();
+        rebuildPage();
     });
-    connect(status, &AccountStatusController::profileChanged, this, &PlanBillingScreen::bindProfile);
-    connect(&billing, &BillingSync::pendingChanged, this, &PlanBillingScreen::rebuildForm);
-    connect(&billing, &BillingSync::isCheckingChanged, this, &PlanBillingScreen::rebuildForm);
+    connect(&billing, &BillingSync::pendingChanged, this, &PlanBillingScreen::rebuildPage);
+    connect(&billing, &BillingSync::isCheckingChanged, this, &PlanBillingScreen::rebuildPage);
     bindProfile();
-}
-
-void PlanBillingScreen::bindProfile()
-{
-    for (const auto &connection : std::as_const(m_profileConnections))
-        disconnect(connection);
-    LoadableResource<ProfileSummary> &profile = m_environment.model().accountStatus().profile();
-    m_loadState->setResource(&profile);
-    m_loadState->retryWithCachedLoad();
-    m_profileConnections = {
-        connect(&profile, &LoadableResourceBase::stateChanged, this, &PlanBillingScreen::rebuildForm),
-        connect(&profile, &LoadableResourceBase::isRefreshingChanged, this, &PlanBillingScreen::updateSubtitle),
-        connect(&profile, &LoadableResourceBase::lastUpdatedChanged, this, &PlanBillingScreen::updateSubtitle),
-    };
-    rebuildForm();
-    updateSubtitle();
-}
-
-void PlanBillingScreen::updateSubtitle()
-{
-    const LoadableResource<ProfileSummary> &profile = m_environment.model().accountStatus().profile();
-    m_header->setSubtitle(RefreshStatus::subtitle(std::nullopt, profile.lastUpdated(), profile.isRefreshing()));
 }
 
 void PlanBillingScreen::retranslateUi()
 {
     setWindowTitle(tr("Plan & Billing"));
-    m_header->setTitle(tr("Plan & Billing"));
-    m_loadState->setEmptyPreset(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")));
+    header()->setTitle(tr("Plan & Billing"));
+    loadState()->setEmptyPreset(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")));
     updateSubtitle();
 }
 
-void PlanBillingScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    QPointer<AccountStatusController> status(&m_environment.model().accountStatus());
-    startDetached([status]() -> QCoro::Task<> {
-        if (status)
-            co_await status->ensureProfile();
-    });
-}
-
-void PlanBillingScreen::rebuildForm()
-{
-    PageSwap::replace(m_form, m_contentLayout, [this]() -> QWidget * {
-        const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
-        return profile ? buildForm(*profile) : nullptr;
-    });
-}
-
-QScrollArea *PlanBillingScreen::buildForm(const ProfileSummary &profile)
+QWidget *PlanBillingScreen::buildPage(const ProfileSummary &profile)
 {
     const bool paid = isPaidPlan(profile.user.planEndAt(), QDateTime::currentDateTimeUtc());
-    auto *scroll = plainScrollArea(m_contentHost);
+    auto *scroll = plainScrollArea(contentHost());
     scroll->setObjectName(QStringLiteral("planBillingForm"));
     auto *form = new QWidget(scroll);
     auto *layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 20, 0, 20);
     layout->setSpacing(18);
-    if (m_environment.model().accountStatus().billing().pending())
+    if (environment().model().accountStatus().billing().pending())
         layout->addWidget(waitingSection(form));
     layout->addWidget(planSection(profile, paid, form));
     layout->addWidget(creditsSection(profile, paid, form));
@@ -209,7 +153,7 @@ QScrollArea *PlanBillingScreen::buildForm(const ProfileSummary &profile)
 
 QWidget *PlanBillingScreen::waitingSection(QWidget *parent)
 {
-    BillingSync &billing = m_environment.model().accountStatus().billing();
+    BillingSync &billing = environment().model().accountStatus().billing();
     auto *section = formSection(QString(), parent, QStringLiteral("waitingSection"));
     auto *checkNow = new QPushButton(tr("Check Now"));
     checkNow->setObjectName(QStringLiteral("checkNowButton"));
@@ -280,7 +224,7 @@ QWidget *PlanBillingScreen::creditsSection(const ProfileSummary &profile, bool p
                                  QStringLiteral("nextResetValue")));
     auto *usage = new QPushButton(tr("View AI Usage"));
     usage->setObjectName(QStringLiteral("viewAIUsageButton"));
-    MacRouter *router = &m_environment.model().router();
+    MacRouter *router = &environment().model().router();
     connect(usage, &QPushButton::clicked, this, [router] { router->navigate(MacSidebarItem::aiUsage, {}); });
     rows->addWidget(labelledRow(tr("AI Usage"), std::nullopt, std::nullopt, DualColor(), usage, section,
                                 QStringLiteral("aiUsageRow")));
@@ -291,14 +235,14 @@ QWidget *PlanBillingScreen::creditsSection(const ProfileSummary &profile, bool p
 
 void PlanBillingScreen::openUserPage(const QString &path)
 {
-    const QString login = m_environment.model().checkoutCoordinator().currentLogin();
+    const QString login = environment().model().checkoutCoordinator().currentLogin();
     if (const std::optional<QUrl> page = WebLinks::userWebURL(login, path))
-        m_environment.openURL(*page);
+        environment().openURL(*page);
 }
 
 QWidget *PlanBillingScreen::manageSection(const ProfileSummary &profile, bool paid, QWidget *parent)
 {
-    CheckoutCoordinator &checkout = m_environment.model().checkoutCoordinator();
+    CheckoutCoordinator &checkout = environment().model().checkoutCoordinator();
     const QString domain = WebLinks::webSiteBaseURL().host();
     auto *section = formSection(tr("Manage"), parent, QStringLiteral("manageSection"));
     QLayout *rows = section->layout();
@@ -323,13 +267,13 @@ QWidget *PlanBillingScreen::manageSection(const ProfileSummary &profile, bool pa
     } else {
         auto *upgrade = new QPushButton(tr("Upgrade to Pro\u2026"), section);
         upgrade->setObjectName(QStringLiteral("upgradeButton"));
-        MacRouter *router = &m_environment.model().router();
+        MacRouter *router = &environment().model().router();
         connect(upgrade, &QPushButton::clicked, this, [router] { router->push(MacRoute::plans()); });
         rows->addWidget(new FormActionRow(tr("Upgrade to Pro"), tr("Full history, AI reports and 800 AI credits a month."),
                                           upgrade, section));
     }
     QPushButton *portal = webButton(tr("Stripe Customer Portal\u2026"), section, QStringLiteral("customerPortalButton"));
-    connect(portal, &QPushButton::clicked, this, [this] { m_environment.openURL(WebLinks::billingPortalURL()); });
+    connect(portal, &QPushButton::clicked, this, [this] { environment().openURL(WebLinks::billingPortalURL()); });
     rows->addWidget(new FormActionRow(tr("Payment Methods and Invoices"),
                                       tr("For subscriptions bought on %1.").arg(domain), portal, section));
     auto *compare = new QPushButton(tr("Compare Plans"), section);
@@ -337,7 +281,7 @@ QWidget *PlanBillingScreen::manageSection(const ProfileSummary &profile, bool pa
     compare->setFlat(true);
     compare->setIcon(SymbolIcon::icon(QStringLiteral("chevron.forward")));
     compare->setLayoutDirection(Qt::RightToLeft);
-    MacRouter *router = &m_environment.model().router();
+    MacRouter *router = &environment().model().router();
     connect(compare, &QPushButton::clicked, this, [router] { router->push(MacRoute::plans()); });
     rows->addWidget(compare);
     QPushButton *topUp = webButton(tr("Top Up Credits\u2026"), section, QStringLiteral("topUpCreditsButton"));
