@@ -5,48 +5,15 @@
 #include <cmath>
 
 AlgorithmLayout::AlgorithmLayout(std::unique_ptr<LayoutAlgorithm> algorithm, QWidget *parent)
-    : QLayout(parent)
+    : ItemListLayout(parent)
     , m_algorithm(std::move(algorithm))
 {
-    setContentsMargins(0, 0, 0, 0);
-}
-
-AlgorithmLayout::~AlgorithmLayout()
-{
-    for (QLayoutItem *item : m_items)
-        delete item;
-}
-
-void AlgorithmLayout::addItem(QLayoutItem *item)
-{
-    m_items.push_back(item);
-    invalidate();
-}
-
-QLayoutItem *AlgorithmLayout::itemAt(int index) const
-{
-    return index >= 0 && size_t(index) < m_items.size() ? m_items[size_t(index)] : nullptr;
-}
-
-QLayoutItem *AlgorithmLayout::takeAt(int index)
-{
-    if (index < 0 || size_t(index) >= m_items.size())
-        return nullptr;
-    QLayoutItem *item = m_items[size_t(index)];
-    m_items.erase(m_items.begin() + index);
-    invalidate();
-    return item;
-}
-
-int AlgorithmLayout::count() const
-{
-    return int(m_items.size());
 }
 
 LayoutAlgorithm::MeasureHeight AlgorithmLayout::measure() const
 {
     return [this](int index, double width) -> double {
-        QLayoutItem *item = m_items[size_t(index)];
+        QLayoutItem *item = items()[size_t(index)];
         const int w = int(std::floor(width));
         if (item->hasHeightForWidth())
             return item->heightForWidth(w);
@@ -82,8 +49,8 @@ void AlgorithmLayout::setGeometry(const QRect &rect)
         invalidate();
     }
     const std::vector<QRectF> frames = m_algorithm->place(QRectF(rect), count(), measure());
-    for (size_t i = 0; i < m_items.size() && i < frames.size(); ++i)
-        m_items[i]->setGeometry(pixelFrame(frames[i]));
+    for (size_t i = 0; i < items().size() && i < frames.size(); ++i)
+        items()[i]->setGeometry(pixelFrame(frames[i]));
 }
 
 QRect AlgorithmLayout::pixelFrame(const QRectF &frame)

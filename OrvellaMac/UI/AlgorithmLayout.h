@@ -1,27 +1,19 @@
 #pragma once
 
+#include "ItemListLayout.h"
 #include "LayoutAlgorithm.h"
 
-#include <QLayout>
-
 #include <memory>
-#include <vector>
 
 // A QLayout that sizes and places its widgets with a LayoutAlgorithm: children are measured by
 // their height for a width (or their size hint), and each gets the frame the algorithm gives.
 // Owned by the widget it lays out.
-class AlgorithmLayout : public QLayout
+class AlgorithmLayout : public ItemListLayout
 {
     Q_OBJECT
 
 public:
     explicit AlgorithmLayout(std::unique_ptr<LayoutAlgorithm> algorithm, QWidget *parent = nullptr);
-    ~AlgorithmLayout() override;
-
-    void addItem(QLayoutItem *item) override;
-    QLayoutItem *itemAt(int index) const override;
-    QLayoutItem *takeAt(int index) override;
-    int count() const override;
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;
@@ -36,6 +28,5 @@ private:
     LayoutAlgorithm::MeasureHeight measure() const;
 
     std::unique_ptr<LayoutAlgorithm> m_algorithm;
-    std::vector<QLayoutItem *> m_items;
     int m_lastWidth = 0;
 };

@@ -6,15 +6,8 @@
 #include <cmath>
 
 FlowLayout::FlowLayout(double spacing, double lineSpacing, QWidget *parent)
-    : QLayout(parent), m_spacing(spacing), m_lineSpacing(lineSpacing)
+    : ItemListLayout(parent), m_spacing(spacing), m_lineSpacing(lineSpacing)
 {
-    setContentsMargins(0, 0, 0, 0);
-}
-
-FlowLayout::~FlowLayout()
-{
-    while (QLayoutItem *item = takeAt(0))
-        delete item;
 }
 
 std::vector<FlowLayout::Row> FlowLayout::rows(const std::vector<QSizeF> &sizes, std::optional<double> maxWidth,
@@ -53,30 +46,10 @@ QSizeF FlowLayout::sizeThatFits(const std::vector<QSizeF> &sizes, std::optional<
     return {width, height};
 }
 
-void FlowLayout::addItem(QLayoutItem *item)
-{
-    m_items.append(item);
-}
-
-QLayoutItem *FlowLayout::itemAt(int index) const
-{
-    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
-}
-
-QLayoutItem *FlowLayout::takeAt(int index)
-{
-    return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
-}
-
-int FlowLayout::count() const
-{
-    return int(m_items.size());
-}
-
 std::vector<QSizeF> FlowLayout::itemSizes() const
 {
     std::vector<QSizeF> sizes;
-    for (QLayoutItem *item : m_items)
+    for (QLayoutItem *item : items())
         sizes.push_back(item->isEmpty() ? QSizeF(0, 0) : QSizeF(item->sizeHint()));
     return sizes;
 }
@@ -111,7 +84,7 @@ void FlowLayout::setGeometry(const QRect &rect)
         for (int index : row.indices) {
             const QSizeF size = sizes[size_t(index)];
             const double y = rect.top() + row.y + (row.height - size.height()) / 2;
-            m_items.at(index)->setGeometry(QRect(QPoint(int(std::lround(x)), int(std::lround(y))), size.toSize()));
+            items()[size_t(index)]->setGeometry(QRect(QPoint(int(std::lround(x)), int(std::lround(y))), size.toSize()));
             x += size.width() + m_spacing;
         }
     }

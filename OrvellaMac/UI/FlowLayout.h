@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QLayout>
-#include <QList>
+#include "ItemListLayout.h"
+
 #include <QSizeF>
 
 #include <optional>
@@ -10,7 +10,7 @@
 // Lays its items out left to right at their ideal size, wrapping onto a new row when the next
 // item would pass the width; each item is centred vertically in its row. An item wider than the
 // layout sits alone on its row at its ideal width; nothing is shrunk.
-class FlowLayout : public QLayout
+class FlowLayout : public ItemListLayout
 {
     Q_OBJECT
 
@@ -25,7 +25,6 @@ public:
     };
 
     FlowLayout(double spacing, double lineSpacing, QWidget *parent = nullptr);
-    ~FlowLayout() override;
 
     // The rows for items of these ideal sizes within `maxWidth` (none: unlimited).
     static std::vector<Row> rows(const std::vector<QSizeF> &sizes, std::optional<double> maxWidth, double spacing,
@@ -34,10 +33,6 @@ public:
     static QSizeF sizeThatFits(const std::vector<QSizeF> &sizes, std::optional<double> proposedWidth, double spacing,
                                double lineSpacing);
 
-    void addItem(QLayoutItem *item) override;
-    QLayoutItem *itemAt(int index) const override;
-    QLayoutItem *takeAt(int index) override;
-    int count() const override;
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -50,5 +45,4 @@ private:
 
     double m_spacing;
     double m_lineSpacing;
-    QList<QLayoutItem *> m_items;
 };

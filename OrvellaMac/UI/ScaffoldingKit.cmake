@@ -2,6 +2,7 @@
 target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ActivationRefreshModifier.cpp ${CMAKE_CURRENT_LIST_DIR}/ActivationRefreshModifier.h
   ${CMAKE_CURRENT_LIST_DIR}/AlgorithmLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/AlgorithmLayout.h
+  ${CMAKE_CURRENT_LIST_DIR}/ItemListLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/ItemListLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/BalancedGridLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/BalancedGridLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/BusyIndicator.cpp ${CMAKE_CURRENT_LIST_DIR}/BusyIndicator.h
   ${CMAKE_CURRENT_LIST_DIR}/CardShadow.cpp ${CMAKE_CURRENT_LIST_DIR}/CardShadow.h
