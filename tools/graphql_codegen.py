@@ -478,13 +478,21 @@ def emit_selection_set(op, schema, type_name, parent, fields, indent, qualified)
             out.extend(emit_selection_set(op, schema, field.nested_name, field.ref.name, field.children,
                                           indent + 4, qualified + "::" + field.nested_name))
     out.append("\n")
+    # Checked data holds every field of a set whose fields are all non-null; when it holds no
+    # other key, a field stands at its name's place in the sorted keys.
+    all_required = all(field.ref.non_null[0] for field in fields)
+    ranks = {name: rank for rank, name in enumerate(sorted(field.name for field in fields))}
     for field in fields:
         if field.name == "__typename":
             continue
         cpp_type = read_type(field.ref, schema, field.nested_name)
         accessor = safe_identifier(field.name, RESERVED_MEMBERS | {field.nested_name or ""})
-        out.append("%s    %s %s() const { return readField<%s>(fieldData(), %s); }\n"
-                   % (pad, cpp_type, accessor, cpp_type, latin1(field.name)))
+        if all_required:
+            read = "readSelectedField<%s>(fieldData(), %d, %d, %s)" % (
+                cpp_type, ranks[field.name], len(fields), latin1(field.name))
+        else:
+            read = "readField<%s>(fieldData(), %s)" % (cpp_type, latin1(field.name))
+        out.append("%s    %s %s() const { return %s; }\n" % (pad, cpp_type, accessor, read))
     identity = IDENTITIES.get(qualified)
     if identity is not None:
         USED_IDENTITIES.add(qualified)

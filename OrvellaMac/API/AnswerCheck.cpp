@@ -1,5 +1,7 @@
 #include "AnswerCheck.h"
 
+#include "AnswerBytesCheck.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QVarLengthArray>
@@ -179,6 +181,12 @@ void checkObject(std::span<const FieldSelection> selections, const QJsonObject &
 void checkAnswer(std::span<const FieldSelection> selections, const QJsonObject &data)
 {
     checkObject(selections, data, nullptr);
+}
+
+void checkAnswer(std::span<const FieldSelection> selections, const QJsonObject &data, QByteArrayView answer)
+{
+    if (!answerBytesPassCheck(selections, answer))
+        checkAnswer(selections, data);
 }
 
 } // namespace OrvellaAPI

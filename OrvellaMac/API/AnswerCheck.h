@@ -3,6 +3,7 @@
 #include "Core/LocalizedError.h"
 #include "GraphQLOperation.h"
 
+#include <QByteArrayView>
 #include <QJsonObject>
 #include <QString>
 
@@ -32,5 +33,8 @@ private:
 // answer with AnswerDecodingError. A nullable field may be missing or null. An enumeration
 // accepts any string, so a raw value that the schema does not list is kept.
 void checkAnswer(std::span<const FieldSelection> selections, const QJsonObject &data);
+// The same check for data parsed from `answer`, the whole answer's bytes: when a quick reading
+// of the bytes shows every object exactly as selected, the parsed objects are not walked.
+void checkAnswer(std::span<const FieldSelection> selections, const QJsonObject &data, QByteArrayView answer);
 
 } // namespace OrvellaAPI

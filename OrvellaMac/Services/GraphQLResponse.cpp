@@ -23,7 +23,7 @@ GraphQLResponse GraphQLResponse::decode(const QByteArray &body, const OrvellaAPI
 
     const QJsonValue data = object.value(QLatin1String("data"));
     if (!data.isUndefined() && !data.isNull())
-        response.data = checkDataAgainstSelections(data, operation);
+        response.data = checkDataAgainstSelections(data, operation, body);
     return response;
 }
 

@@ -4,13 +4,17 @@
 
 #include "API/AnswerCheck.h"
 
-QJsonObject checkDataAgainstSelections(const QJsonValue &data, const OrvellaAPI::OperationRequest &operation)
+QJsonObject checkDataAgainstSelections(const QJsonValue &data, const OrvellaAPI::OperationRequest &operation,
+                                       QByteArrayView answer)
 {
     if (!data.isObject())
         throw ResponseDecodingError(QStringLiteral("The data of %1 is not an object").arg(operation.name));
     QJsonObject object = data.toObject();
     try {
-        OrvellaAPI::checkAnswer(operation.selections, object);
+        if (answer.isEmpty())
+            OrvellaAPI::checkAnswer(operation.selections, object);
+        else
+            OrvellaAPI::checkAnswer(operation.selections, object, answer);
     } catch (const OrvellaAPI::AnswerDecodingError &error) {
         throw ResponseDecodingError(QStringLiteral("%1: %2").arg(operation.name, error.errorDescription()));
     }

@@ -54,12 +54,13 @@ void parseOnly(benchmark::State &state)
 }
 BENCHMARK(parseOnly)->Unit(benchmark::kMillisecond);
 
-// The parse and the check without the typed read, to see where the time goes.
+// The parse and the check without the typed read, to see where the time goes. The check is
+// given the answer's bytes, as the GraphQL client gives them.
 void parseAndCheck(benchmark::State &state)
 {
     for (auto _ : state) {
         const QJsonObject data = QJsonDocument::fromJson(answer()).object().value(QLatin1StringView("data")).toObject();
-        checkAnswer(FetchCommandsQuery::Data::selections(), data);
+        checkAnswer(FetchCommandsQuery::Data::selections(), data, answer());
         benchmark::DoNotOptimize(data);
     }
 }
@@ -69,7 +70,7 @@ void checkedTypedRead(benchmark::State &state)
 {
     for (auto _ : state) {
         const QJsonObject data = QJsonDocument::fromJson(answer()).object().value(QLatin1StringView("data")).toObject();
-        checkAnswer(FetchCommandsQuery::Data::selections(), data);
+        checkAnswer(FetchCommandsQuery::Data::selections(), data, answer());
         const FetchCommandsQuery::Data view(data);
         qint64 sum = 0;
         for (const auto &command : view.fetchCommands().edges()) {

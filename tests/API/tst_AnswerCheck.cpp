@@ -1,8 +1,11 @@
+#include "API/AnswerBytesCheck.h"
 #include "API/AnswerCheck.h"
+#include "API/Operations/FetchCommands.h"
 #include "API/Operations/FetchCurrentUser.h"
 #include "API/Operations/MarkNotificationAsRead.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 using namespace OrvellaAPI;
@@ -53,6 +56,19 @@ QJsonValue edited(QJsonValue node, QStringList path, const QJsonValue &value)
     return object;
 }
 
+// A commands answer as the service writes it, with one command; `%1` stands for the members of
+// the command after its id, `%2` for the members of its host.
+QByteArray commandsAnswer(const QByteArray &command, const QByteArray &host)
+{
+    QByteArray text = R"({"data":{"fetchCommands":{"__typename":"Commands","count":1,"edges":[{"__typename":"Command",)"
+                      R"("id":7%1,"host":{"__typename":"Host","id":301%2}}]}},"extensions":{"cost":[1,{"a":"]}"}]}})";
+    const QByteArray shared = R"(,"shell":"zsh","sessionId":1.5e12,"command":"git status","mainCommand":"git",)"
+                              R"("originalCommand":"git st","username":"maya","time":1797240420000,)"
+                              R"("endTime":1797240420120,"result":0,"os":"darwin","osVersion":"26.1",)"
+                              R"("country":"DE","terminal":"ghostty","multiplexer":"")";
+    return text.replace("%1", shared + command).replace("%2", R"(,"hostname":"maya-mbp.local")" + host);
+}
+
 } // namespace
 
 class tst_AnswerCheck : public QObject
@@ -60,6 +76,83 @@ class tst_AnswerCheck : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The quick reading of the bytes accepts only what the check of the parsed objects accepts;
+    // whatever it is unsure of goes to that check, which reports the same fault at the same path.
+    void answerBytes_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QByteArray>("host");
+        QTest::addColumn<bool>("quick");
+        QTest::addColumn<QString>("faultPath");
+        QTest::addColumn<qint64>("hostId"); // read through the typed view when the answer passes
+
+        const QString none;
+        QTest::newRow("exactly as selected") << QByteArray() << QByteArray(R"(,"alias":"mbp")") << true << none << 301ll;
+        QTest::newRow("unselected key, fields searched")
+            << QByteArray() << QByteArray(R"(,"alias":"mbp","zone":"a")") << false << none << 301ll;
+        QTest::newRow("unselected key in place of a field")
+            << QByteArray() << QByteArray(R"(,"alia5":"mbp")") << false << "fetchCommands.edges[0].host.alias" << 0ll;
+        QTest::newRow("missing field") << QByteArray() << QByteArray() << false << "fetchCommands.edges[0].host.alias" << 0ll;
+        QTest::newRow("null for non-null") << QByteArray() << QByteArray(R"(,"alias":null)") << false
+                                           << "fetchCommands.edges[0].host.alias" << 0ll;
+        QTest::newRow("repeated key, the last one valid")
+            << QByteArray() << QByteArray(R"(,"alias":3,"alias":"mbp")") << false << none << 301ll;
+        QTest::newRow("repeated key, the last one wrong")
+            << QByteArray() << QByteArray(R"(,"alias":"mbp","alias":3)") << false << "fetchCommands.edges[0].host.alias" << 0ll;
+        QTest::newRow("key written with an escape")
+            << QByteArray() << QByteArray(R"(,"\u0061lias":"mbp")") << false << none << 301ll;
+        QTest::newRow("whole Int with an exponent") << QByteArray() << QByteArray(R"(,"alias":"mbp","id":3e2)") << false
+                                                    << none << 300ll;
+        QTest::newRow("fraction for Int") << QByteArray() << QByteArray(R"(,"alias":"mbp","id":3.5)") << false
+                                          << "fetchCommands.edges[0].host.id" << 0ll;
+        QTest::newRow("Int beyond exact doubles") << QByteArray() << QByteArray(R"(,"alias":"mbp","id":90071992547409930)")
+                                                  << false << "fetchCommands.edges[0].host.id" << 0ll;
+        QTest::newRow("string for Int") << QByteArray(R"(,"result":"0")") << QByteArray(R"(,"alias":"mbp")") << false
+                                        << "fetchCommands.edges[0].result" << 0ll;
+        QTest::newRow("number for String") << QByteArray() << QByteArray(R"(,"alias":7)") << false
+                                           << "fetchCommands.edges[0].host.alias" << 0ll;
+        QTest::newRow("string for Float") << QByteArray(R"(,"time":"soon")") << QByteArray(R"(,"alias":"mbp")") << false
+                                          << "fetchCommands.edges[0].time" << 0ll;
+        QTest::newRow("Boolean for String") << QByteArray() << QByteArray(R"(,"alias":true)") << false
+                                            << "fetchCommands.edges[0].host.alias" << 0ll;
+    }
+
+    void answerBytes()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QByteArray, host);
+        QFETCH(bool, quick);
+        QFETCH(QString, faultPath);
+        QFETCH(qint64, hostId);
+        const QByteArray bytes = commandsAnswer(command, host);
+        QJsonParseError parseError;
+        const QJsonObject data = QJsonDocument::fromJson(bytes, &parseError).object().value(QLatin1String("data")).toObject();
+        QCOMPARE(parseError.error, QJsonParseError::NoError);
+        const auto selections = FetchCommandsQuery::Data::selections();
+
+        QCOMPARE(answerBytesPassCheck(selections, bytes), quick);
+        QString objectFault;
+        try {
+            checkAnswer(selections, data);
+        } catch (const AnswerDecodingError &error) {
+            objectFault = error.path();
+        }
+        try {
+            checkAnswer(selections, data, bytes);
+        } catch (const AnswerDecodingError &error) {
+            QCOMPARE(error.path(), objectFault);
+            QCOMPARE(error.path(), faultPath);
+            return;
+        }
+        QVERIFY2(faultPath.isEmpty(), qPrintable(faultPath));
+        QVERIFY(objectFault.isEmpty());
+        const auto edges = FetchCommandsQuery::Data(data).fetchCommands().edges();
+        QCOMPARE(edges.size(), 1);
+        QCOMPARE(edges.first().host().id(), hostId);
+        QCOMPARE(edges.first().host().alias(), QStringLiteral("mbp"));
+        QCOMPARE(edges.first().command(), QStringLiteral("git status"));
+    }
+
     void currentUserAnswer_data()
     {
         QTest::addColumn<QString>("path");

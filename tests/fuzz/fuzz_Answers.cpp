@@ -1,5 +1,6 @@
 // GraphQL answers: the check against an operation's selections, then the typed view of what
 // passed it. Every operation checks the same input, so one corpus serves them all.
+#include "API/AnswerBytesCheck.h"
 #include "API/AnswerCheck.h"
 #include "API/Operations/FetchCodingAgentSession.h"
 #include "API/Operations/FetchCommands.h"
@@ -10,6 +11,7 @@
 #include <QJsonDocument>
 
 #include <cstdint>
+#include <cstdlib>
 
 using namespace OrvellaAPI;
 
@@ -43,8 +45,15 @@ void readCommands(const QJsonObject &data)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QJsonObject answer = QJsonDocument::fromJson(body).object().value(QLatin1StringView("data")).toObject();
-    if (passes<FetchCommandsQuery>(answer))
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    const QJsonObject answer = document.object().value(QLatin1StringView("data")).toObject();
+    const bool commandsPass = passes<FetchCommandsQuery>(answer);
+    // The quick reading of the bytes must never accept what the check of the parsed data refuses.
+    if (parseError.error == QJsonParseError::NoError && document.isObject()
+        && answerBytesPassCheck(FetchCommandsQuery::Data::selections(), body) && !commandsPass)
+        std::abort();
+    if (commandsPass)
         readCommands(answer);
     passes<FetchCurrentUserQuery>(answer);
     passes<FetchRankingQuery>(answer);
