@@ -6,6 +6,8 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
 PagedFailureBanner::PagedFailureBanner(PagedResourceBase *resource, LoadMore loadMore, QWidget *parent)
     : QWidget(parent), m_resource(resource), m_loadMore(std::move(loadMore)), m_layout(new QVBoxLayout(this))
 {
@@ -32,6 +34,12 @@ void PagedFailureBanner::setBannerStyle(const QString &objectName, const QMargin
     }
 }
 
+void PagedFailureBanner::setShowsRefreshFailure(bool shows)
+{
+    if (std::exchange(m_showsRefreshFailure, shows) != shows)
+        sync();
+}
+
 void PagedFailureBanner::sync()
 {
     // The banner may be inside its own dismiss click: it goes once that has returned.
@@ -44,7 +52,7 @@ void PagedFailureBanner::sync()
     if (!m_resource)
         return;
     QPointer<PagedResourceBase> resource = m_resource;
-    if (const auto error = resource->refreshError()) {
+    if (const auto error = m_showsRefreshFailure ? resource->refreshError() : std::nullopt) {
         m_banner = new ErrorBanner(
             error->message(),
             [resource]() -> QCoro::Task<> {

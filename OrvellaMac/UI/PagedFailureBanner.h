@@ -39,6 +39,8 @@ public:
     ErrorBanner *banner() const;
     // The object name (else the banner's own) and margins each new banner gets.
     void setBannerStyle(const QString &objectName, const QMargins &margins);
+    // Off where the screen shows a failed refresh elsewhere (its load state's own banner).
+    void setShowsRefreshFailure(bool shows);
 
 private:
     void sync();
@@ -49,4 +51,5 @@ private:
     QPointer<ErrorBanner> m_banner;
     QString m_bannerName;
     QMargins m_bannerMargins;
+    bool m_showsRefreshFailure = true;
 };

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void cleanup();
     void retryAsksAgainForWhatFailed_data();
     void retryAsksAgainForWhatFailed();
+    void refreshFailureLeftToTheScreen();
 
 private:
     std::vector<Call> m_calls;
@@ -94,6 +95,19 @@ void tst_PagedFailureBanner::retryAsksAgainForWhatFailed()
     QCOMPARE(m_calls.back().policy, policy);
     // The answer clears the error, and the banner with it.
     QTRY_VERIFY(!m_banner->banner());
+}
+
+void tst_PagedFailureBanner::refreshFailureLeftToTheScreen()
+{
+    m_banner->setShowsRefreshFailure(false);
+    m_failing = true;
+    QVERIFY(TestSupport::runTask(m_rows->refresh()).finished);
+    QVERIFY(m_rows->refreshError());
+    QVERIFY(!m_banner->banner());
+
+    QVERIFY(TestSupport::runTask(m_rows->loadMore()).finished);
+    QVERIFY(m_banner->banner());
+    QCOMPARE(m_banner->banner()->message(), QStringLiteral("You're offline."));
 }
 
 QTEST_MAIN(tst_PagedFailureBanner)

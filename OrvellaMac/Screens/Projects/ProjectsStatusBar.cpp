@@ -4,6 +4,7 @@
 #include "UI/BusyIndicator.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
+#include "UI/PagedFailureBanner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,15 @@ ProjectsStatusBar::ProjectsStatusBar(ProjectsStore &store, QWidget *parent) : QW
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // Only a failed page shows here; Retry resumes the fill at that page.
+    QPointer<ProjectsStore> guard(&store);
+    m_banner = new PagedFailureBanner(&store.projects(), [guard]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->loadPages(0, true);
+    }, this);
+    m_banner->setShowsRefreshFailure(false);
+    m_banner->setBannerStyle(QStringLiteral("projectsPageBanner"), QMargins(8, 8, 8, 8));
+    column->addWidget(m_banner);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(16, 7, 16, 7);
     row->setSpacing(8);
@@ -44,9 +54,12 @@ ProjectsStatusBar::ProjectsStatusBar(ProjectsStore &store, QWidget *parent) : QW
     connect(&projects, &PagedResourceBase::totalCountChanged, this, &ProjectsStatusBar::sync);
     connect(&projects, &PagedResourceBase::nextCursorChanged, this, &ProjectsStatusBar::sync);
     connect(&store, &ProjectsStore::isLoadingPagesChanged, this, &ProjectsStatusBar::sync);
-    connect(&projects, &PagedResourceBase::loadMoreErrorChanged, this, &ProjectsStatusBar::syncBanner);
     sync();
-    syncBanner();
+}
+
+ErrorBanner *ProjectsStatusBar::banner() const
+{
+    return m_banner->banner();
 }
 
 void ProjectsStatusBar::loadAll()
@@ -72,34 +85,6 @@ void ProjectsStatusBar::sync()
     const bool busy = m_store.isLoadingPages() || m_store.projects().isRefreshing();
     m_spinner->setVisible(busy);
     m_loadAll->setVisible(!busy && !m_store.allLoaded());
-}
-
-void ProjectsStatusBar::syncBanner()
-{
-    const auto error = m_store.projects().loadMoreError();
-    if (!error) {
-        delete m_banner;
-        return;
-    }
-    if (m_banner) {
-        m_banner->setMessage(error->message());
-        return;
-    }
-    QPointer<ProjectsStatusBar> self(this);
-    m_banner = new ErrorBanner(
-        error->message(),
-        [self]() -> QCoro::Task<> {
-            if (self)
-                co_await self->m_store.loadPages(0, true);
-        },
-        [self] {
-            if (self)
-                self->m_store.projects().setLoadMoreError(std::nullopt);
-        },
-        this);
-    m_banner->setObjectName(QStringLiteral("projectsPageBanner"));
-    m_banner->setContentsMargins(8, 8, 8, 8);
-    static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_banner);
 }
 
 #include "moc_ProjectsStatusBar.cpp"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 
-#include "UI/ErrorBanner.h"
+class ErrorBanner;
+class PagedFailureBanner;
 class ProjectsStore;
 class QLabel;
 class BusyIndicator;
@@ -20,15 +20,14 @@ public:
 
     QLabel *summaryLabel() const { return m_summary; }
     QPushButton *loadAllButton() const { return m_loadAll; }
-    ErrorBanner *banner() const { return m_banner; }
+    ErrorBanner *banner() const;
 
 private:
     void sync();
-    void syncBanner();
     void loadAll();
 
     ProjectsStore &m_store;
-    QPointer<ErrorBanner> m_banner;
+    PagedFailureBanner *m_banner;
     QLabel *m_summary;
     BusyIndicator *m_spinner;
     QPushButton *m_loadAll;

@@ -7,7 +7,7 @@
 #include "Platform/UrlOpener.h"
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
-#include "UI/ErrorBanner.h"
+#include "UI/PagedFailureBanner.h"
 #include "UI/FocusedValues.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
@@ -128,12 +128,17 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
     m_loadState->setResource(&m_store.sessions());
 
     auto *footerHost = new QWidget;
-    m_footer = new QVBoxLayout(footerHost);
-    m_footer->setContentsMargins(0, 0, 0, 0);
-    m_footer->setSpacing(0);
+    auto *footer = new QVBoxLayout(footerHost);
+    footer->setContentsMargins(0, 0, 0, 0);
+    footer->setSpacing(0);
+    // A failed refresh shows in the load state's banner.
+    auto *loadMoreBanner = new PagedFailureBanner(&m_store.sessions());
+    loadMoreBanner->setShowsRefreshFailure(false);
+    loadMoreBanner->setBannerStyle(QStringLiteral("loadMoreBanner"), QMargins(8, 8, 8, 8));
+    footer->addWidget(loadMoreBanner);
     m_statusBar = new TableStatusBar(footerHost);
     m_statusBar->setObjectName(QStringLiteral("sessionsStatusBar"));
-    m_footer->addWidget(m_statusBar);
+    footer->addWidget(m_statusBar);
 
     auto *listColumn = new QWidget;
     auto *listLayout = new QVBoxLayout(listColumn);
@@ -168,7 +173,6 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
     connect(&sessions, &PagedResourceBase::nextCursorChanged, this, &SessionsTable::syncFooter);
     connect(&sessions, &PagedResourceBase::isLoadingMoreChanged, this, &SessionsTable::syncFooter);
     connect(&sessions, &LoadableResourceBase::isRefreshingChanged, this, &SessionsTable::syncFooter);
-    connect(&sessions, &PagedResourceBase::loadMoreErrorChanged, this, &SessionsTable::syncLoadMoreBanner);
     connect(&m_store, &SessionsStore::isApplyingQueryChanged, this, &SessionsTable::syncFooter);
     connect(&m_store, &SessionsStore::queryChanged, this, &SessionsTable::syncFooter);
     connect(columnsHeader, &QHeaderView::sectionClicked, this, &SessionsTable::headerClicked);
@@ -215,33 +219,6 @@ void SessionsTable::syncFooter()
     else
         m_statusBar->setLoadMore({});
     m_sentinel->setLoadingEnabled(sessions.nextCursor().has_value() && !sessions.isLoadingMore());
-}
-
-void SessionsTable::syncLoadMoreBanner()
-{
-    const std::optional<StoreError> error = m_store.sessions().loadMoreError();
-    if (!error) {
-        delete m_loadMoreBanner;
-        return;
-    }
-    if (m_loadMoreBanner) {
-        m_loadMoreBanner->setMessage(error->message());
-        return;
-    }
-    QPointer<SessionsTable> self(this);
-    m_loadMoreBanner = new ErrorBanner(
-        error->message(),
-        [self]() -> QCoro::Task<> {
-            if (self)
-                co_await self->m_store.sessions().loadMore();
-        },
-        [self] {
-            if (self)
-                self->m_store.sessions().setLoadMoreError(std::nullopt);
-        });
-    m_loadMoreBanner->setObjectName(QStringLiteral("loadMoreBanner"));
-    m_loadMoreBanner->setContentsMargins(8, 8, 8, 8);
-    m_footer->insertWidget(0, m_loadMoreBanner);
 }
 
 QStringList SessionsTable::selectedIds() const

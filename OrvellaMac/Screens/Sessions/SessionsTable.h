@@ -5,7 +5,6 @@
 #include "Stores/Sessions/SessionsStore.h"
 #include "UI/EmptyStateView.h"
 
-#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -14,14 +13,12 @@
 #include <vector>
 
 class ColumnStateBinder;
-class ErrorBanner;
 class InspectorSplitView;
 class InspectorToggle;
 class LoadMoreSentinel;
 class LoadStateView;
 class QMenu;
 class QTableView;
-class QVBoxLayout;
 class ResourceUsagePreference;
 class SessionsTableModel;
 class TableStatusBar;
@@ -92,7 +89,6 @@ protected:
 private:
     void syncRows();
     void syncFooter();
-    void syncLoadMoreBanner();
     void syncInspector();
     void publishFocusedValues();
     void headerClicked(int section);
@@ -110,8 +106,6 @@ private:
     SessionsTableModel *m_model;
     QTableView *m_view;
     LoadStateView *m_loadState;
-    QVBoxLayout *m_footer;
-    QPointer<ErrorBanner> m_loadMoreBanner;
     TableStatusBar *m_statusBar;
     InspectorSplitView *m_split;
     LoadMoreSentinel *m_sentinel;
