@@ -24,6 +24,7 @@
 #include "Stores/Timeline/SessionTimelineStore.h"
 #include "Stores/Timeline/SessionTimelineViewState.h"
 #include "Stores/Timeline/TimelineRow.h"
+#include "Stores/Timeline/TimelineSearchWorker.h"
 #include "Stores/WorkerRelease.h"
 
 #include <QApplication>
@@ -84,14 +85,26 @@ void report(const Figures &figures)
     std::fflush(stdout);
 }
 
-// Runs the step and the frame it causes; the time it took on this thread.
+// With --full-repaint a step's frame repaints the whole window, as the figures before the
+// screens painted only what changed were measured.
+bool fullRepaint = false;
+
+// Runs the step and the frame it causes; the time it took on this thread. The frame is what the
+// event loop paints after the step: the layouts it asked for and the updates they bring, until
+// none is left.
 double timed(const std::function<void()> &step, const std::unique_ptr<QWidget> &window)
 {
     QElapsedTimer timer;
     timer.start();
     step();
     QApplication::processEvents();
-    window->repaint();
+    if (fullRepaint) {
+        window->repaint();
+    } else {
+        // Events posted while others are delivered wait for the next round.
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents();
+    }
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -343,6 +356,24 @@ struct TimelineScreen
 };
 
 // A row id of each kind, from the middle of the session: a turn, an event, a tool call.
+// A search runs on a worker while the GUI thread goes on: waits, the event loop idle, until
+// its answer is in; gives the GUI thread's time swapping the answer in with its frame, and adds
+// the wait from the keystroke to the answer to `latency`.
+double searchAnswered(TimelineScreen &screen, Figures &latency, const QElapsedTimer &typed)
+{
+    const auto *worker = screen.view->findChild<TimelineSearchWorker *>();
+    double swap = 0;
+    while (worker->isRunning()) {
+        QElapsedTimer round;
+        round.start();
+        QApplication::processEvents();
+        if (!worker->isRunning())
+            swap = double(round.nsecsElapsed()) / 1e6;
+    }
+    latency.ms.push_back(double(typed.nsecsElapsed()) / 1e6);
+    return swap + timed([] {}, screen.window);
+}
+
 std::vector<QString> rowIdsToSelect(SessionTimelineStore &store)
 {
     const std::vector<TimelineTurn> &turns = store.derived().turns;
@@ -365,8 +396,14 @@ void timelineViewSteps(int events)
     Figures shown{"Timeline view: made and shown over the derived turns", {}};
     Figures again{"Timeline view: shown again after another tab", {}};
     Figures coldSearch{"Timeline view: first search typed at once on show", {}};
+    Figures coldAnswer{"  its answer swapped in (GUI thread)", {}};
+    Figures coldLatency{"  from the keystroke to the answer (worker)", {}};
     Figures search{"Timeline view: first search, after a quarter second on show", {}};
+    Figures searchAnswer{"  its answer swapped in (GUI thread)", {}};
+    Figures searchLatency{"  from the keystroke to the answer (worker)", {}};
     Figures narrower{"Timeline view: the search typed one letter further", {}};
+    Figures narrowerAnswer{"  its answer swapped in (GUI thread)", {}};
+    Figures narrowerLatency{"  from the keystroke to the answer (worker)", {}};
     Figures cleared{"Timeline view: search cleared", {}};
     Figures firstSelection{"Timeline view: first selection -> inspector (each kind)", {}};
     Figures selection{"Timeline view: selection -> inspector, same kind", {}};
@@ -389,14 +426,22 @@ void timelineViewSteps(int events)
         (run % 2 == 1 ? shown : derivedShow).ms.push_back(construction + timed([&] { screen.window->show(); }, screen.window));
         if (run % 2 == 0) {
             // Typed at once, before the view has had a moment to make the events' summaries.
+            QElapsedTimer typed;
+            typed.start();
             coldSearch.ms.push_back(timed([&] { screen.view->searchField()->setText(QStringLiteral("sonn")); }, screen.window));
+            coldAnswer.ms.push_back(searchAnswered(screen, coldLatency, typed));
             continue;
         }
         idle(std::chrono::milliseconds(250));
         screen.view->hide();
         again.ms.push_back(timed([&] { screen.view->show(); }, screen.window));
+        QElapsedTimer typed;
+        typed.start();
         search.ms.push_back(timed([&] { screen.view->searchField()->setText(QStringLiteral("sonn")); }, screen.window));
+        searchAnswer.ms.push_back(searchAnswered(screen, searchLatency, typed));
+        typed.restart();
         narrower.ms.push_back(timed([&] { screen.view->searchField()->setText(QStringLiteral("sonne")); }, screen.window));
+        narrowerAnswer.ms.push_back(searchAnswered(screen, narrowerLatency, typed));
         cleared.ms.push_back(timed([&] { screen.view->searchField()->clear(); }, screen.window));
         std::vector<QString> ids = rowIdsToSelect(store);
         for (const QString &id : ids)
@@ -411,8 +456,9 @@ void timelineViewSteps(int events)
             page.ms.push_back(timed([&] { TestSupport::startTask(store.events().loadMore()); }, screen.window));
         }
     }
-    for (const Figures *figures : {&derivedShow, &shown, &again, &coldSearch, &search, &narrower, &cleared, &firstSelection,
-                                   &selection, &page})
+    for (const Figures *figures : {&derivedShow, &shown, &again, &coldSearch, &coldAnswer, &coldLatency, &search,
+                                   &searchAnswer, &searchLatency, &narrower, &narrowerAnswer, &narrowerLatency, &cleared,
+                                   &firstSelection, &selection, &page})
         report(*figures);
 }
 
@@ -435,6 +481,7 @@ int main(int argc, char **argv)
             events = std::max(1000, arg.mid(9).toInt());
     }
     const bool timelineOnly = app.arguments().contains(QStringLiteral("--timeline"));
+    fullRepaint = app.arguments().contains(QStringLiteral("--full-repaint"));
     if (!timelineOnly)
         commandsSteps(rows);
     timelineSteps(events);

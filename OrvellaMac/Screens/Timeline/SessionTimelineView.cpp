@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -91,10 +90,8 @@ SessionTimelineView::SessionTimelineView(SessionTimelineStore &store, SessionTim
         m_context.pause = [](std::chrono::milliseconds duration) -> QCoro::Task<> { co_await QCoro::sleepFor(duration); };
     m_model = new TimelineTreeModel(this);
     m_model->setLocale(m_context.locale);
-    m_searchPreparation = new QTimer(this);
-    m_searchPreparation->setSingleShot(true);
-    m_searchPreparation->setInterval(0);
-    connect(m_searchPreparation, &QTimer::timeout, this, &SessionTimelineView::prepareSearchSlice);
+    m_searchWorker = new TimelineSearchWorker(m_context.searchRunner, this);
+    connect(m_searchWorker, &TimelineSearchWorker::resultReady, this, [this] { showTurns(m_searchWorker->takeResult()); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -342,52 +339,26 @@ void SessionTimelineView::requestRebuild()
     rebuild();
 }
 
-void SessionTimelineView::prepareSearchSlice()
-{
-    const auto &state = m_store.events().state();
-    if (!state.hasValue() || !isVisible())
-        return;
-    const auto &events = *state.value();
-    // A list replaced (a refresh) starts again from its beginning; a grown one goes on.
-    const void *first = events.empty() ? nullptr : events.front().get();
-    if (first != m_preparedFirst || m_prepared > events.size()) {
-        m_preparedFirst = first;
-        m_prepared = 0;
-        m_preparedTurns = 0;
-    }
-    std::size_t budget = searchPreparationSlice;
-    for (; m_prepared < events.size() && budget > 0; ++m_prepared, --budget)
-        events[m_prepared]->prepareSearch(m_context.locale);
-    // Then the tool calls' own texts, turn by turn.
-    const std::vector<TimelineTurn> &turns = m_store.derived().turns;
-    m_preparedTurns = std::min(m_preparedTurns, turns.size());
-    for (; m_preparedTurns < turns.size() && budget > 0; ++m_preparedTurns) {
-        for (const TimelineItem &item : turns[m_preparedTurns].items) {
-            if (const ToolCall *call = item.asToolCall()) {
-                call->searchTexts();
-                budget -= std::min<std::size_t>(budget, 1);
-            }
-        }
-    }
-    if (m_prepared < events.size() || m_preparedTurns < turns.size())
-        m_searchPreparation->start();
-}
-
 void SessionTimelineView::rebuild()
 {
     m_rebuildPending = false;
-    const SessionTimelineStore::Derived &derived = m_store.derived();
     const TimelineCategorySet categories = m_store.enabledCategories();
     const QString search = m_state.search();
-    std::vector<TimelineFilter::VisibleTurn> visible;
-    // A search typed further over the same events and categories only narrows the rows shown:
-    // it looks through those instead of every turn.
-    if (m_shownInputs && m_shownInputs->key == derived.key && m_shownInputs->categories == categories
-        && TimelineFilter::searchNarrows(search, m_shownInputs->search))
-        visible = TimelineFilter::applySearch(m_model->turns(), search, m_context.locale);
-    else
-        visible = TimelineFilter::visibleMatchingTurns(derived.turns, categories, search, m_context.locale);
-    m_shownInputs = ShownInputs{derived.key, categories, search};
+    if (!search.trimmed().isEmpty()) {
+        // Searched on a worker, which reads every loaded event: the rows shown stay until its
+        // answer replaces them.
+        m_searchWorker->start({m_store.sharedDerived(), categories, search, m_context.locale});
+        syncChips();
+        syncFooter();
+        return;
+    }
+    // The texts a search made are kept only while one is typed.
+    m_searchWorker->dropTexts();
+    showTurns(TimelineFilter::visibleTurns(m_store.derived().turns, categories));
+}
+
+void SessionTimelineView::showTurns(std::vector<TimelineFilter::VisibleTurn> visible)
+{
     const QString topId = topRowId();
     m_rebuilding = true;
     const TimelineTreeModel::TurnsUpdate update = m_model->setTurns(std::move(visible));
@@ -406,7 +377,6 @@ void SessionTimelineView::rebuild()
     syncChips();
     syncNothingVisible();
     syncFooter();
-    m_searchPreparation->start();
 }
 
 void SessionTimelineView::applyExpansion()
@@ -648,7 +618,6 @@ void SessionTimelineView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (m_rebuildPending)
         rebuild();
-    m_searchPreparation->start();
     detachWithAlert(m_store.events().loadIfNeeded(), this);
     if (m_state.focusPromptId())
         startFocus();
@@ -692,6 +661,10 @@ QCoro::Task<> SessionTimelineView::focusPrompt(std::stop_token stop)
     m_state.setFocusPromptId(std::nullopt);
     m_batching = false;
     rebuild();
+    // The rows may only have grown (a search still running kept them), which leaves the
+    // expansion and selection as they were: the batch's are applied here.
+    applyExpansion();
+    applySelection();
 
     const std::function<QCoro::Task<>(std::chrono::milliseconds)> pause = m_context.pause;
     co_await pause(std::chrono::milliseconds(100));

@@ -2,6 +2,7 @@
 
 #include "Stores/Timeline/SessionTimelineStore.h"
 #include "Stores/Timeline/TimelineCategory.h"
+#include "Stores/Timeline/TimelineSearchWorker.h"
 
 #include <QCoroTask>
 #include <QLocale>
@@ -19,7 +20,6 @@ class ErrorBanner;
 class LoadMoreSentinel;
 class LoadStateView;
 class QLineEdit;
-class QTimer;
 class QToolButton;
 class QTreeView;
 class QVBoxLayout;
@@ -51,6 +51,8 @@ public:
         ResourceUsagePreference *resourceUsage = nullptr;
         // The pause before a focused turn is scrolled to; a test injects its own clock.
         std::function<QCoro::Task<>(std::chrono::milliseconds)> pause;
+        // Where a search runs; a thread pool when none is given.
+        TimelineSearchWorker::Runner searchRunner;
         QLocale locale;
     };
 
@@ -92,6 +94,7 @@ private:
     QWidget *buildTableRegion();
     void requestRebuild();
     void rebuild();
+    void showTurns(std::vector<TimelineFilter::VisibleTurn> visible);
     void applyExpansion();
     void expandTurnsFrom(int firstTurn);
     void applySelection();
@@ -107,10 +110,6 @@ private:
     void startFocus();
     QCoro::Task<> focusPrompt(std::stop_token stop);
     bool showsOffsets() const;
-    void prepareSearchSlice();
-
-    // Events whose search summary a slice makes while the view is idle: about 2 ms of work.
-    static constexpr std::size_t searchPreparationSlice = 500;
 
     SessionTimelineStore &m_store;
     SessionTimelineViewState &m_state;
@@ -129,21 +128,9 @@ private:
     LoadMoreSentinel *m_sentinel = nullptr;
     ColumnStateBinder *m_columns = nullptr;
     std::optional<QString> m_lastRowId;
-    // What the rows shown were made from.
-    struct ShownInputs
-    {
-        SessionTimelineStore::DerivedKey key;
-        TimelineCategorySet categories;
-        QString search;
-    };
-    std::optional<ShownInputs> m_shownInputs;
     std::optional<std::stop_source> m_focusStop;
-    // The loaded events' search summaries are made a slice at a time from the event loop, so the
-    // first search finds them made. How far it got in the list that begins with m_preparedFirst.
-    QTimer *m_searchPreparation = nullptr;
-    std::size_t m_prepared = 0;
-    std::size_t m_preparedTurns = 0;
-    const void *m_preparedFirst = nullptr;
+    // A search runs there, over the turns as they were when it started.
+    TimelineSearchWorker *m_searchWorker = nullptr;
     bool m_rebuilding = false;
     bool m_batching = false;
     bool m_rebuildPending = false;

@@ -166,17 +166,31 @@ const SessionTimelineStore::Derived &SessionTimelineStore::derived() const
     // A first page, a refresh or any other replacement of the events groups them from the
     // start; events appended in place extend the turns derived so far.
     const bool startOver = !m_derivedCache || m_eventsReplaced || m_derivedCache->key.lastUpdated != key.lastUpdated;
-    Derived derived = startOver ? Derived{} : std::move(*m_derivedCache);
+    std::shared_ptr<Derived> target;
     if (startOver) {
+        // Made while the turns before are still held, so the new ones never take their place.
+        target = std::make_shared<Derived>();
         m_turnBuilder.clear();
         m_turnCounts.clear();
         m_eventsReplaced = false;
+    } else if (m_derivedCache.use_count() > 1) {
+        // A worker still reads the turns derived before: the new ones go into a copy. Only the
+        // GUI thread hands out references, so a count of one cannot grow meanwhile.
+        target = std::make_shared<Derived>(*m_derivedCache);
+    } else {
+        target = std::move(m_derivedCache);
     }
-    derived.key = std::move(key);
-    derived.firstChangedTurn = m_turnBuilder.extend(events, derived.turns);
-    recount(derived);
-    m_derivedCache = std::move(derived);
+    target->key = std::move(key);
+    target->firstChangedTurn = m_turnBuilder.extend(events, target->turns);
+    recount(*target);
+    m_derivedCache = std::move(target);
     return *m_derivedCache;
+}
+
+std::shared_ptr<const SessionTimelineStore::Derived> SessionTimelineStore::sharedDerived() const
+{
+    derived();
+    return m_derivedCache;
 }
 
 void SessionTimelineStore::recount(Derived &derived) const

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -79,6 +80,9 @@ public:
     // first or last event id, or the resource's lastUpdated changed. Events appended behind the
     // ones derived re-derive only the turns they join. Filling the cache announces nothing.
     const Derived &derived() const;
+    // derived() as a value that stays as it is while it is held: the store derives further pages
+    // into a copy then. For a search on a worker thread.
+    std::shared_ptr<const Derived> sharedDerived() const;
 
     // The id of the turn of this prompt. Waits for the running load, searches, and while not
     // found loads up to `pageLimit` further pages, searching after each. None when the prompt
@@ -106,7 +110,8 @@ private:
     std::optional<QDateTime> m_sessionStart;
     TimelineCategorySet m_enabledCategories = TimelineCategorySet::defaultEnabled();
     Events m_events;
-    mutable std::optional<Derived> m_derivedCache;
+    // Written in place only while nothing else holds it (sharedDerived).
+    mutable std::shared_ptr<Derived> m_derivedCache;
     // Holds the grouping of m_derivedCache's turns while the events only grow in place.
     mutable TimelineTurnAccumulator m_turnBuilder;
     // The counts of each derived turn, summed into the derived counts.

@@ -60,14 +60,19 @@ bool TimelineEvent::matchesSearch(const QString &query, const QLocale &locale) c
 
 bool TimelineEvent::matchesFoldedSearch(const QString &foldedQuery, const QLocale &locale) const
 {
+    const FoldedSummary &folded = foldedSummary(locale);
+    return folded.label.contains(foldedQuery) || (!folded.isEmpty && folded.folded.contains(foldedQuery))
+        || fieldsMatchFoldedSearch(foldedQuery);
+}
+
+bool TimelineEvent::fieldsMatchFoldedSearch(const QString &foldedQuery) const
+{
     auto hit = [&](const QString &text) { return !text.isEmpty() && containsFolded(text, foldedQuery); };
     auto hitOptional = [&](const OptionalText &text) { return text && hit(*text); };
     const TimelineEventExtras &more = *extras;
-    const FoldedSummary &folded = foldedSummary(locale);
-    return folded.label.contains(foldedQuery) || (!folded.isEmpty && folded.folded.contains(foldedQuery))
-        || hit(eventName) || hitOptional(prompt)
-        || hitOptional(more.response) || hitOptional(more.toolName) || hitOptional(more.toolInput)
-        || hitOptional(more.toolOutput) || hitOptional(more.error) || hitOptional(model);
+    return hit(eventName) || hitOptional(prompt) || hitOptional(more.response) || hitOptional(more.toolName)
+        || hitOptional(more.toolInput) || hitOptional(more.toolOutput) || hitOptional(more.error)
+        || hitOptional(model);
 }
 
 void TimelineEvent::prepareSearch(const QLocale &locale) const

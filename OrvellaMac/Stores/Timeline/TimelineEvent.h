@@ -145,9 +145,11 @@ struct TimelineEvent
     bool matchesSearch(const QString &query, const QLocale &locale = QLocale()) const;
     // The same with a query already folded by foldedForSearch.
     bool matchesFoldedSearch(const QString &foldedQuery, const QLocale &locale = QLocale()) const;
+    // Whether the name, prompt, response, tool name, input, output, error or model contains the
+    // folded query: the search without the label and summary, which a caller may hold folded.
+    bool fieldsMatchFoldedSearch(const QString &foldedQuery) const;
 
-    // Makes the folded summary a search reads, ahead of the first search (a view does it for its
-    // events in small slices while it is idle).
+    // Makes the folded summary matchesSearch reads, ahead of its first call.
     void prepareSearch(const QLocale &locale = QLocale()) const;
 
     // The folded summary and label, made by the first search that reaches the event (or by

@@ -1,5 +1,7 @@
 #include "TimelineFilter.h"
 
+#include "TimelineSearchTexts.h"
+
 #include "Core/SearchFolding.h"
 
 namespace TimelineFilter {
@@ -21,41 +23,6 @@ bool itemPasses(const TimelineItem &item, const TimelineCategorySet &enabled)
     if (isQuietStreamEvent(*item.asEvent()))
         return false;
     return enabled.contains(item.category());
-}
-
-bool textMatches(const std::optional<QString> &text, const QString &foldedQuery)
-{
-    return text && !text->isEmpty() && containsFolded(*text, foldedQuery);
-}
-
-bool fieldMatches(const OptionalText &text, const QString &foldedQuery)
-{
-    return text && !text->isEmpty() && containsFolded(*text, foldedQuery);
-}
-
-bool toolCallMatches(const ToolCall &call, const QString &foldedQuery, const QLocale &locale)
-{
-    const ToolCall::SearchTexts &texts = call.searchTexts();
-    if (textMatches(texts.displayName, foldedQuery) || textMatches(texts.inputSummary, foldedQuery)
-        || textMatches(call.input(), foldedQuery))
-        return true;
-    if (call.result) {
-        const TimelineEventExtras &result = *call.result->extras;
-        if (fieldMatches(result.toolOutput, foldedQuery) || fieldMatches(result.error, foldedQuery))
-            return true;
-    }
-    for (const TimelineEvent *event : call.events()) {
-        if (event->matchesFoldedSearch(foldedQuery, locale))
-            return true;
-    }
-    return false;
-}
-
-bool itemMatches(const TimelineItem &item, const QString &foldedQuery, const QLocale &locale)
-{
-    if (const TimelineEvent *event = item.asEvent())
-        return event->matchesFoldedSearch(foldedQuery, locale);
-    return toolCallMatches(*item.asToolCall(), foldedQuery, locale);
 }
 
 } // namespace
@@ -114,6 +81,12 @@ void addCategoryCounts(const TimelineTurn &turn, CategoryCounts &counts)
 
 std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, const QString &text, const QLocale &locale)
 {
+    TimelineSearchTexts texts(locale);
+    return applySearch(turns, text, texts);
+}
+
+std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, const QString &text, TimelineSearchTexts &texts)
+{
     const QString query = text.trimmed();
     if (query.isEmpty())
         return turns;
@@ -121,13 +94,13 @@ std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, cons
     std::vector<VisibleTurn> matching;
     for (const VisibleTurn &visible : turns) {
         const SharedTimelineEvent &head = visible.turn.prompt ? visible.turn.prompt : visible.turn.systemMessage;
-        if (head && head->matchesFoldedSearch(folded, locale)) {
+        if (head && texts.eventMatches(head.pointer(), folded)) {
             matching.push_back(visible);
             continue;
         }
         std::vector<TimelineItem> items;
         for (const TimelineItem &item : visible.items) {
-            if (itemMatches(item, folded, locale))
+            if (texts.itemMatches(item, folded))
                 items.push_back(item);
         }
         if (!items.empty())
@@ -139,6 +112,13 @@ std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, cons
 std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
                                               const QString &text, const QLocale &locale)
 {
+    TimelineSearchTexts texts(locale);
+    return visibleMatchingTurns(turns, enabled, text, texts);
+}
+
+std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
+                                              const QString &text, TimelineSearchTexts &texts, std::stop_token stop)
+{
     const QString query = text.trimmed();
     if (query.isEmpty())
         return visibleTurns(turns, enabled);
@@ -148,6 +128,8 @@ std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &t
     std::vector<VisibleTurn> matching;
     std::vector<const TimelineItem *> kept;
     for (const TimelineTurn &turn : turns) {
+        if (stop.stop_requested())
+            return {};
         kept.clear();
         for (const TimelineItem &item : turn.items) {
             if (itemPasses(item, enabled))
@@ -159,10 +141,10 @@ std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &t
         // A turn whose prompt or system message matches stays whole; otherwise only its
         // matching entries do.
         const SharedTimelineEvent &head = turn.prompt ? turn.prompt : turn.systemMessage;
-        const bool headMatches = head && head->matchesFoldedSearch(folded, locale);
+        const bool headMatches = head && texts.eventMatches(head.pointer(), folded);
         std::vector<TimelineItem> items;
         for (const TimelineItem *item : kept) {
-            if (headMatches || itemMatches(*item, folded, locale))
+            if (headMatches || texts.itemMatches(*item, folded))
                 items.push_back(*item);
         }
         if (headMatches || !items.empty())

@@ -8,7 +8,10 @@
 
 #include <map>
 #include <optional>
+#include <stop_token>
 #include <vector>
+
+class TimelineSearchTexts;
 
 // What the timeline shows of its turns: the category filter, the per-category counts of the
 // chips, and the search over what the categories let through. Pure functions.
@@ -44,10 +47,17 @@ void addCategoryCounts(const TimelineTurn &turn, CategoryCounts &counts);
 // prompt or system message matches stays whole, otherwise only its matching items stay.
 std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, const QString &text,
                                      const QLocale &locale = QLocale());
+// The same, reading the summaries and labels from `texts` (and keeping those it makes there).
+std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, const QString &text,
+                                     TimelineSearchTexts &texts);
 // applySearch(visibleTurns(turns, enabled), text, locale) in one pass: only the turns that stay
 // are copied, so a search over thousands of turns costs little more than matching them.
 std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
                                               const QString &text, const QLocale &locale = QLocale());
+// The same over `texts`; gives nothing once `stop` is requested (a newer search superseded it).
+std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
+                                              const QString &text, TimelineSearchTexts &texts,
+                                              std::stop_token stop = {});
 // Whether every text that contains `narrower` also contains `wider` (both as applySearch folds
 // them), so a search for `narrower` may start from the result of one for `wider`.
 bool searchNarrows(const QString &narrower, const QString &wider);

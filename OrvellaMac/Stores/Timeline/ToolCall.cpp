@@ -176,13 +176,6 @@ ToolCallOutcome ToolCall::outcome() const
     return *result->success ? ToolCallOutcome::Succeeded : ToolCallOutcome::Failed;
 }
 
-const ToolCall::SearchTexts &ToolCall::searchTexts() const
-{
-    if (!searchTextsCache.value)
-        searchTextsCache.value = std::make_unique<SearchTexts>(SearchTexts{displayName(), inputSummary()});
-    return *searchTextsCache.value;
-}
-
 bool ToolCall::isFailed() const
 {
     return outcome() == ToolCallOutcome::Failed;

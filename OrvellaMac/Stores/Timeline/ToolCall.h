@@ -1,6 +1,5 @@
 #pragma once
 
-#include "KeptAside.h"
 #include "SharedTimelineEvent.h"
 #include "TimelineDetailRows.h"
 #include "TimelineEvent.h"
@@ -52,16 +51,6 @@ struct ToolCall
     std::vector<TimelineDetailRow> detailRows(const QLocale &locale = QLocale()) const;
     // Whether the slot this event's kind would fill is still empty.
     bool slotIsEmpty(const TimelineEvent &event) const;
-
-    // What a search reads of the call itself, made on first use and kept: the input summary
-    // decodes the input, too much to do for thousands of calls per keystroke.
-    struct SearchTexts
-    {
-        QString displayName;
-        std::optional<QString> inputSummary;
-    };
-    const SearchTexts &searchTexts() const;
-    mutable KeptAside<SearchTexts> searchTextsCache;
 };
 
 QString toolCallOutcomeLabel(ToolCallOutcome outcome);

@@ -106,6 +106,10 @@ private:
     std::unique_ptr<SessionTimelineViewState> m_state;
     std::unique_ptr<SessionTimelineView> m_view;
     std::function<void()> m_resumePause;
+    // The searches the view started, run when the test says so; on the thread pool instead
+    // while m_searchOnPool is set.
+    std::vector<std::function<void()>> m_searchJobs;
+    bool m_searchOnPool = false;
     int m_pauses = 0;
     int m_resumed = 0;
 
@@ -137,6 +141,8 @@ private:
         context.windowStorage = &m_window->defaults();
         context.locale = QLocale(QLocale::English, QLocale::UnitedStates);
         context.pause = [this](std::chrono::milliseconds d) { return pause(d); };
+        if (!m_searchOnPool)
+            context.searchRunner = [this](std::function<void()> job) { m_searchJobs.push_back(std::move(job)); };
         m_view = std::make_unique<SessionTimelineView>(*m_store, *m_state, context);
         m_view->resize(1100, 700);
         if (!show)
@@ -145,6 +151,27 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
         if (waitForLoad)
             QTRY_VERIFY(!m_store->events().isLoadingFirstPage() && m_store->events().state().kind() != PageStateKind::Loading);
+    }
+
+    // Runs the searches started so far, oldest first, and lets their answers arrive.
+    void answerSearches()
+    {
+        for (const std::function<void()> &job : std::exchange(m_searchJobs, {}))
+            job();
+        QCoreApplication::processEvents();
+    }
+
+    QStringList shownRowIds() const
+    {
+        QStringList ids;
+        const TimelineTreeModel *model = m_view->model();
+        for (int turn = 0; turn < model->rowCount(); ++turn) {
+            const QModelIndex parent = model->index(turn, 0);
+            ids << parent.data(TimelineTreeModel::RowIdRole).toString();
+            for (int item = 0; item < model->rowCount(parent); ++item)
+                ids << model->index(item, 0, parent).data(TimelineTreeModel::RowIdRole).toString();
+        }
+        return ids;
     }
 
     void saveRendering(const QString &name)
@@ -168,6 +195,8 @@ private Q_SLOTS:
         m_state = std::make_unique<SessionTimelineViewState>();
         m_pauses = 0;
         m_resumed = 0;
+        m_searchJobs.clear();
+        m_searchOnPool = false;
     }
 
     void cleanup()
@@ -328,6 +357,8 @@ private Q_SLOTS:
         m_view->tree()->collapse(turn);
         QVERIFY(m_state->collapsed().contains(id));
         m_view->searchField()->setText(QStringLiteral("zzz-nothing"));
+        answerSearches();
+        QCOMPARE(m_view->model()->rowCount(), 0);
         m_view->searchField()->clear();
         QVERIFY(!m_view->tree()->isExpanded(m_view->model()->indexOfId(id)));
     }
@@ -366,6 +397,7 @@ private Q_SLOTS:
     {
         makeView(kLongSession);
         m_view->searchField()->setText(QStringLiteral("  zzz-nothing "));
+        answerSearches();
         auto *state = qobject_cast<ContentUnavailableView *>(m_view->nothingVisibleView());
         QVERIFY(state);
         QCOMPARE(state->title(), QStringLiteral("No Matching Events Loaded Yet"));
@@ -383,6 +415,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!m_store->events().isLoadingMore());
         }
         QCOMPARE(requestedOffsets(), (QList<qint64>{0, 100, 200, 300}));
+        answerSearches();
 
         state = qobject_cast<ContentUnavailableView *>(m_view->nothingVisibleView());
         QVERIFY(state);
@@ -539,6 +572,7 @@ private Q_SLOTS:
         timer.start();
         m_view->viewOptionsButton()->menu()->findChild<QAction *>(QStringLiteral("collapseAllTurns"))->trigger();
         m_view->searchField()->setText(QStringLiteral("Generated prompt 299"));
+        answerSearches();
         QCOMPARE(m_view->model()->rowCount(), 1);
         m_view->searchField()->clear();
         m_store->toggleCategory(TimelineCategory::Api);
@@ -648,8 +682,10 @@ private Q_SLOTS:
 
         for (const QString &step : {QStringLiteral("search"), QStringLiteral("page"), QStringLiteral("scroll")}) {
             delegate->measured = 0;
-            if (step == QStringLiteral("search"))
+            if (step == QStringLiteral("search")) {
                 m_view->searchField()->setText(QStringLiteral("generated"));
+                answerSearches();
+            }
             else if (step == QStringLiteral("page"))
                 TestSupport::runTask(m_store->events().loadMore());
             else
@@ -661,44 +697,83 @@ private Q_SLOTS:
         QCOMPARE(m_store->events().state().value()->size(), std::size_t(2000));
     }
 
-    void searchSummariesAreMadeWhileIdle()
+    void aSearchFindsOnAWorkerAndTheEventsKeepNothing()
     {
-        // The first search over a long session spent most of its time making every event's
-        // summary; a shown view makes them a slice at a time beforehand, and a search then
-        // finds them made.
+        // The search reads every loaded event off the GUI thread; the texts it folds are its
+        // own, so the events keep none of them once it is done.
+        m_searchOnPool = true;
         const QString session = QStringLiteral("generated-2000");
         m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
-        makeView(session, false);
-        TestSupport::runTask(m_store->events().loadIfNeeded());
+        makeView(session);
         while (m_store->events().nextCursor())
             TestSupport::runTask(m_store->events().loadMore());
-        const auto unprepared = [this] {
-            return std::count_if(m_store->events().state().value()->begin(), m_store->events().state().value()->end(),
-                                 [](const TimelineEventPtr &event) { return !event->foldedSummaryCache.value; });
-        };
-        QApplication::processEvents();
-        QCOMPARE(unprepared(), 2000); // a hidden view leaves them
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-        QTRY_COMPARE(unprepared(), 0);
+        QTRY_COMPARE(m_view->model()->rowCount(), 200);
         m_view->searchField()->setText(QStringLiteral("Generated prompt 19"));
-        QCOMPARE(allRows(m_view->model()), 11 * 10); // prompts 19 and 190 to 199, with their events
+        QTRY_COMPARE(allRows(m_view->model()), 11 * 10); // prompts 19 and 190 to 199, with their events
+        m_view->searchField()->setText(QStringLiteral("GENERATED PROMPT 199"));
+        QTRY_COMPARE(allRows(m_view->model()), 10);
+        const std::vector<TimelineEventPtr> &events = *m_store->events().state().value();
+        QVERIFY(std::none_of(events.begin(), events.end(),
+                             [](const TimelineEventPtr &event) { return event->foldedSummaryCache.value != nullptr; }));
+        m_view->searchField()->clear();
+        QCOMPARE(m_view->model()->rowCount(), 200);
     }
 
-    void toolCallSearchTextsAreMadeWhileIdle()
+    void theRowsStayUntilTheSearchAnswers()
     {
-        // A call's input summary decodes its input; a search reads it from what idle time made.
         makeView(kLongSession);
-        std::vector<const ToolCall *> calls;
-        for (const TimelineTurn &turn : m_store->derived().turns)
+        const QStringList before = shownRowIds();
+        QSignalSpy resets(m_view->model(), &QAbstractItemModel::modelReset);
+        m_view->searchField()->setText(QStringLiteral("zzz-nothing"));
+        QApplication::processEvents();
+        QCOMPARE(shownRowIds(), before);
+        QCOMPARE(resets.count(), 0);
+        QVERIFY(!m_view->nothingVisibleView());
+
+        answerSearches();
+        QCOMPARE(m_view->model()->rowCount(), 0);
+        QVERIFY(m_view->nothingVisibleView());
+    }
+
+    void aSupersededSearchIsDropped_data()
+    {
+        QTest::addColumn<bool>("answeredFirst");
+        // Answered before the newer query was typed, its answer still on its way: the GUI
+        // drops it. Answered after: the worker stops it and nothing is posted.
+        QTest::newRow("answer in flight") << true;
+        QTest::newRow("answered late") << false;
+    }
+
+    void aSupersededSearchIsDropped()
+    {
+        QFETCH(bool, answeredFirst);
+        makeView(kLongSession);
+        QAbstractItemModelTester tester(m_view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QStringList before = shownRowIds();
+        m_view->searchField()->setText(QStringLiteral("zzz-nothing"));
+        QCOMPARE(m_searchJobs.size(), std::size_t(1));
+        std::function<void()> older = std::move(m_searchJobs.front());
+        m_searchJobs.clear();
+        if (answeredFirst)
+            older();
+        m_view->searchField()->setText(QStringLiteral("bash"));
+        if (!answeredFirst)
+            older();
+        QApplication::processEvents();
+        QCOMPARE(shownRowIds(), before);
+        QVERIFY(!m_view->nothingVisibleView());
+
+        answerSearches();
+        QStringList expected;
+        for (const TimelineFilter::VisibleTurn &turn : TimelineFilter::visibleMatchingTurns(
+                 m_store->derived().turns, m_store->enabledCategories(), QStringLiteral("bash"), QLocale(QLocale::English))) {
+            expected << turn.turn.id;
             for (const TimelineItem &item : turn.items)
-                if (const ToolCall *call = item.asToolCall())
-                    calls.push_back(call);
-        QVERIFY(!calls.empty());
-        QTRY_VERIFY(std::all_of(calls.begin(), calls.end(), [](const ToolCall *call) { return call->searchTextsCache.value != nullptr; }));
-        const ToolCall &call = *calls.front();
-        QCOMPARE(call.searchTexts().displayName, call.displayName());
-        QCOMPARE(call.searchTexts().inputSummary, call.inputSummary());
+                expected << item.id();
+        }
+        QVERIFY(!expected.isEmpty());
+        QVERIFY(expected.size() < before.size());
+        QCOMPARE(shownRowIds(), expected);
     }
 
     void skeletonAndEmptyRenderings()

@@ -1,0 +1,99 @@
+#include "TimelineSearchWorker.h"
+
+#include "TimelineSearchTexts.h"
+
+#include <QThreadPool>
+
+#include <mutex>
+
+// The texts searches share, used by one of them at a time.
+struct TimelineSearchWorker::Texts
+{
+    explicit Texts(const QLocale &locale) : texts(locale) {}
+
+    std::mutex lock;
+    TimelineSearchTexts texts;
+};
+
+// Where a job hands its result back: the worker clears the receiver when it is destroyed, under
+// the lock a job holds while it posts, so no job posts to a worker that is gone.
+struct TimelineSearchWorker::Mailbox
+{
+    std::mutex lock;
+    TimelineSearchWorker *receiver = nullptr;
+};
+
+TimelineSearchWorker::TimelineSearchWorker(Runner runner, QObject *parent)
+    : QObject(parent), m_runner(std::move(runner)), m_mailbox(std::make_shared<Mailbox>())
+{
+    if (!m_runner)
+        m_runner = [](std::function<void()> job) { QThreadPool::globalInstance()->start(std::move(job)); };
+    m_mailbox->receiver = this;
+}
+
+TimelineSearchWorker::~TimelineSearchWorker()
+{
+    cancel();
+    const std::lock_guard guard(m_mailbox->lock);
+    m_mailbox->receiver = nullptr;
+}
+
+void TimelineSearchWorker::start(Request request)
+{
+    cancel();
+    if (!m_texts || !m_texts->texts.fits(request.locale))
+        m_texts = std::make_shared<Texts>(request.locale);
+    m_running.emplace();
+    const quint64 generation = ++m_generation;
+    m_runner([texts = m_texts, mailbox = m_mailbox, stop = m_running->get_token(), generation,
+              request = std::move(request)]() {
+        std::vector<TimelineFilter::VisibleTurn> result;
+        {
+            const std::lock_guard guard(texts->lock);
+            if (stop.stop_requested())
+                return;
+            result = TimelineFilter::visibleMatchingTurns(request.derived->turns, request.categories, request.search,
+                                                          texts->texts, stop);
+        }
+        if (stop.stop_requested())
+            return;
+        const std::lock_guard guard(mailbox->lock);
+        if (TimelineSearchWorker *receiver = mailbox->receiver) {
+            auto shared = std::make_shared<std::vector<TimelineFilter::VisibleTurn>>(std::move(result));
+            QMetaObject::invokeMethod(
+                receiver, [receiver, generation, shared] { receiver->deliver(generation, std::move(*shared)); },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void TimelineSearchWorker::cancel()
+{
+    if (m_running)
+        m_running->request_stop();
+    m_running.reset();
+    ++m_generation;
+}
+
+void TimelineSearchWorker::dropTexts()
+{
+    cancel();
+    m_texts.reset();
+}
+
+std::vector<TimelineFilter::VisibleTurn> TimelineSearchWorker::takeResult()
+{
+    return std::exchange(m_result, {});
+}
+
+void TimelineSearchWorker::deliver(quint64 generation, std::vector<TimelineFilter::VisibleTurn> result)
+{
+    // A result posted just before a newer search started (or a cancel) is not that search's.
+    if (generation != m_generation || !m_running)
+        return;
+    m_running.reset();
+    m_result = std::move(result);
+    Q_EMIT resultReady();
+}
+
+#include "moc_TimelineSearchWorker.cpp"
