@@ -55,7 +55,7 @@ void LoadStateView::setRetry(Retry retry)
 void LoadStateView::setEmptyPreset(EmptyStatePreset empty)
 {
     m_emptyPreset = std::move(empty);
-    if (!m_emptyView)
+    if (!m_emptyView || m_screenEmptyView)
         return;
     // The old view may be running its own reset action right now.
     m_stack->removeWidget(m_emptyView);
@@ -64,6 +64,20 @@ void LoadStateView::setEmptyPreset(EmptyStatePreset empty)
     m_emptyView = nullptr;
     if (m_kind == PageStateKind::Empty)
         setState(PageStateKind::Empty);
+}
+
+void LoadStateView::setEmptyView(QWidget *view)
+{
+    if (m_emptyView) {
+        m_stack->removeWidget(m_emptyView);
+        m_emptyView->hide();
+        m_emptyView->deleteLater();
+    }
+    m_emptyView = view;
+    m_screenEmptyView = true;
+    m_stack->addWidget(view);
+    if (m_kind == PageStateKind::Empty)
+        m_stack->setCurrentWidget(view);
 }
 
 void LoadStateView::setState(PageStateKind kind, const QString &errorMessage)

@@ -32,6 +32,8 @@ public:
 
     // Replaces the empty state's preset (a list that becomes filtered shows another one).
     void setEmptyPreset(EmptyStatePreset empty);
+    // The screen's own empty view (one with its actions) instead of the preset's; taken over.
+    void setEmptyView(QWidget *view);
     // Shows this state; the message is the error state's text.
     void setState(PageStateKind kind, const QString &errorMessage = {});
     // Offered by the error state's "Retry"; none leaves the button out.
@@ -74,6 +76,7 @@ private:
     QWidget *m_contentPage;
     QVBoxLayout *m_contentLayout;
     QWidget *m_emptyView = nullptr;
+    bool m_screenEmptyView = false;
     ErrorStateView *m_errorView = nullptr;
     QWidget *m_bannerInset;
     ErrorBanner *m_banner = nullptr;

@@ -161,6 +161,19 @@ private Q_SLOTS:
         QVERIFY(empty->findChildren<QPushButton *>().isEmpty());
     }
 
+    void screenEmptyViewOutlastsPresetChanges()
+    {
+        auto *own = new QLabel(QStringLiteral("Nothing synced yet"));
+        m_view->setEmptyView(own);
+        m_view->setState(PageStateKind::Empty);
+        QCOMPARE(m_view->currentView(), own);
+        // A new preset is for the preset's view; the screen's own view stays.
+        m_view->setEmptyPreset(EmptyStatePreset::custom(QStringLiteral("No Results"), QStringLiteral("magnifyingglass")));
+        QCOMPARE(m_view->currentView(), own);
+        m_view->setState(PageStateKind::Loaded);
+        QVERIFY(m_view->currentView() != own);
+    }
+
     void refreshFailureShowsDismissibleBanner()
     {
         int fetches = 0;

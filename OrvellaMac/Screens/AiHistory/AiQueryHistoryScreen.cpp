@@ -31,7 +31,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -114,11 +113,10 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
         if (guarded)
             co_await guarded->history().loadCached();
     });
-    m_pages = new QStackedWidget;
-    m_pages->addWidget(m_loadState);
-    m_pages->addWidget(new AiQueryHistoryEmptyView(m_context.openPreferences));
+    m_emptyView = new AiQueryHistoryEmptyView(m_context.openPreferences);
+    m_loadState->setEmptyView(m_emptyView);
 
-    m_split = new InspectorSplitView(m_pages, QString::fromLatin1(inspectorKey), m_context.scene);
+    m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_context.scene);
     m_split->column()->setObjectName(QStringLiteral("aiQueryInspectorColumn"));
 
     auto *layout = new QVBoxLayout(this);
@@ -181,20 +179,14 @@ AiQueryHistoryScreen::~AiQueryHistoryScreen()
     FocusedValues::of(this)->withdrawCopyLinkAction(this);
 }
 
-QWidget *AiQueryHistoryScreen::emptyView() const
-{
-    return m_pages->widget(1);
-}
-
 bool AiQueryHistoryScreen::showsEmptyView() const
 {
-    return m_pages->currentIndex() == 1;
+    return m_loadState->currentView() == m_emptyView;
 }
 
 void AiQueryHistoryScreen::syncRows()
 {
     const auto &state = m_store.history().state();
-    m_pages->setCurrentIndex(state.isEmpty() ? 1 : 0);
     m_model->setRows(state.hasValue() ? *state.value() : std::vector<AiQueryHistoryRow>());
     syncFooter();
     syncInspector();

@@ -17,7 +17,6 @@ class InspectorSplitView;
 class LoadStateView;
 class QLabel;
 class QMenu;
-class QStackedWidget;
 class QTableView;
 class RefreshCommandModifier;
 class ActivationRefreshModifier;
@@ -72,7 +71,7 @@ public:
     QTableView *tableView() const { return m_view; }
     TableStatusBar *statusBar() const { return m_statusBar; }
     LoadStateView *loadStateView() const { return m_loadState; }
-    QWidget *emptyView() const;
+    QWidget *emptyView() const { return m_emptyView; }
     bool showsEmptyView() const;
     QWidget *inspectorContent() const;
     ErrorBanner *banner() const;
@@ -91,7 +90,7 @@ private:
     ScreenHeader *m_header;
     AiQueryHistoryTableModel *m_model;
     QTableView *m_view;
-    QStackedWidget *m_pages;
+    QWidget *m_emptyView;
     LoadStateView *m_loadState;
     PagedFailureBanner *m_failureBanner;
     TableStatusBar *m_statusBar;

@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QStackedWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -61,15 +60,13 @@ DotfilesScreen::DotfilesScreen(DotfilesStore &store, Context context, QWidget *p
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Dotfiles Synced"), QStringLiteral("doc.on.doc")),
                                     buildContentPage());
     m_loadState->setResource(&m_store.outline());
-    m_pages = new QStackedWidget;
-    m_pages->addWidget(m_loadState);
-    m_pages->addWidget(buildEmptyView());
+    m_loadState->setEmptyView(buildEmptyView());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_header);
-    layout->addWidget(m_pages, 1);
+    layout->addWidget(m_loadState, 1);
 
     DotfilesStore::Outline &outline = m_store.outline();
     m_header->setRefresh(RefreshCommandModifier::attach(this, &outline));
@@ -160,7 +157,6 @@ QWidget *DotfilesScreen::buildEmptyView()
 
 void DotfilesScreen::syncState()
 {
-    m_pages->setCurrentIndex(m_store.outline().state().isEmpty() ? 1 : 0);
     const QSet<QString> selected = selection();
     const DotfilesOutline *outline = m_store.loaded();
     // A refresh replaces the whole outline; rows start collapsed again.

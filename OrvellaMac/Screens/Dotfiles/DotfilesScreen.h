@@ -14,7 +14,6 @@ class ContentUnavailableView;
 class LoadStateView;
 class QLabel;
 class QMenu;
-class QStackedWidget;
 class QTreeView;
 class ResourceUsagePreference;
 class ScreenHeader;
@@ -67,7 +66,6 @@ private:
     DotfilesOutlineModel *m_model = nullptr;
     QTreeView *m_view = nullptr;
     TableStatusBar *m_statusBar = nullptr;
-    QStackedWidget *m_pages = nullptr;
     LoadStateView *m_loadState = nullptr;
     ContentUnavailableView *m_emptyView = nullptr;
 };

@@ -30,7 +30,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -92,16 +91,14 @@ DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget
         if (guarded)
             co_await guarded->downloads().loadCached();
     });
-    m_pages = new QStackedWidget;
-    m_pages->addWidget(m_loadState);
-    m_pages->addWidget(buildEmptyView());
+    m_loadState->setEmptyView(buildEmptyView());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     buildScreenHeader();
     layout->addWidget(m_screenHeader);
-    layout->addWidget(m_pages, 1);
+    layout->addWidget(m_loadState, 1);
 
     if (m_context.storage)
         ActivationRefreshModifier::attach(this, &m_store.downloads(), *m_context.storage, m_context.resourceUsage);
@@ -267,7 +264,6 @@ const DownloadListItem *DownloadsScreen::loadedRow(qint64 id) const
 
 void DownloadsScreen::syncState()
 {
-    m_pages->setCurrentIndex(m_store.downloads().state().isEmpty() ? 1 : 0);
     const bool canRequest = requestURL().has_value();
     m_requestButton->setEnabled(canRequest);
     m_emptyRequestButton->setEnabled(canRequest);

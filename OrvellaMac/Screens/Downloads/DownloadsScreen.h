@@ -19,7 +19,6 @@ class PagedFailureBanner;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QStackedWidget;
 class QTableView;
 class ResourceUsagePreference;
 class ScreenHeader;
@@ -102,7 +101,6 @@ private:
     PagedFailureBanner *m_failureBanner = nullptr;
     TableStatusBar *m_statusBar = nullptr;
     LoadMoreSentinel *m_sentinel = nullptr;
-    QStackedWidget *m_pages = nullptr;
     LoadStateView *m_loadState = nullptr;
     ContentUnavailableView *m_emptyView = nullptr;
     StoreErrorAlert *m_errorAlert = nullptr;

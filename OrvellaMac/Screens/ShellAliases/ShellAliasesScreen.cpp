@@ -42,10 +42,8 @@ ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Shell Aliases"), QStringLiteral("arrow.left.arrow.right")),
                                     buildListPage());
     m_loadState->setResource(&aliases);
-    m_pages = new QStackedWidget;
-    m_pages->addWidget(m_loadState);
-    m_pages->addWidget(buildEmptyView());
-    m_split = new InspectorSplitView(m_pages, QString::fromLatin1(inspectorKey), m_context.scene);
+    m_loadState->setEmptyView(buildEmptyView());
+    m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_context.scene);
     m_split->column()->setObjectName(QStringLiteral("shellAliasesInspectorColumn"));
     buildHeader();
 
@@ -62,7 +60,7 @@ ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context
     connect(m_confirmation, &DestructiveConfirmation::closed, this, [this] { m_pendingDisable.reset(); });
     m_errorAlert = new StoreErrorAlert(this, tr("Couldn't Disable Alias"), m_store.disables());
 
-    connect(&aliases, &LoadableResourceBase::stateChanged, this, &ShellAliasesScreen::syncState);
+    connect(&aliases, &LoadableResourceBase::stateChanged, this, &ShellAliasesScreen::syncRows);
     connect(&m_store.disables(), &StoreMutations::busyIdsChanged, this, [this] {
         m_table->aliasModel()->setDisablingIds(m_store.disables().busyIds());
         syncInspector();
@@ -78,7 +76,7 @@ ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context
         syncInspector();
     });
     connect(m_table, &ShellAliasesTable::disableRequested, this, &ShellAliasesScreen::requestDisable);
-    syncState();
+    syncRows();
     new FirstShowLoad(this, &m_store.aliases());
 }
 
@@ -162,12 +160,6 @@ QWidget *ShellAliasesScreen::buildEmptyView()
     connect(button, &QPushButton::clicked, this, &ShellAliasesScreen::presentImportSheet);
     m_emptyView->addAction(button);
     return m_emptyView;
-}
-
-void ShellAliasesScreen::syncState()
-{
-    m_pages->setCurrentIndex(m_store.aliases().state().isEmpty() ? 1 : 0);
-    syncRows();
 }
 
 void ShellAliasesScreen::syncRows()

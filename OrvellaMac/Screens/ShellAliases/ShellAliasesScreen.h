@@ -80,7 +80,6 @@ private:
     void buildHeader();
     QWidget *buildListPage();
     QWidget *buildEmptyView();
-    void syncState();
     void syncRows();
     void syncInspector();
     void performDisable(const DisableRequest &request);
@@ -98,7 +97,6 @@ private:
     QStackedWidget *m_tableStack = nullptr;
     QWidget *m_searchOverlay = nullptr;
     TableStatusBar *m_statusBar = nullptr;
-    QStackedWidget *m_pages = nullptr;
     LoadStateView *m_loadState = nullptr;
     ContentUnavailableView *m_emptyView = nullptr;
     InspectorSplitView *m_split = nullptr;
