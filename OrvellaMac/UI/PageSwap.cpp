@@ -23,6 +23,15 @@ void replace(QPointer<QWidget> &slot, QLayout *layout, const std::function<QWidg
         previous->deleteLater();
 }
 
+void clearLater(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+}
+
 void keepScrollPosition(const QScrollArea *previous, QScrollArea *fresh)
 {
     if (!previous || !fresh)

@@ -17,6 +17,9 @@ namespace PageSwap {
 // handlers), then puts what `build` returns into `layout` and `slot`; `build` may return null
 // for no page.
 void replace(QPointer<QWidget> &slot, QLayout *layout, const std::function<QWidget *()> &build);
+// Empties `layout` for rows built anew: its items go now, their widgets later (a row may be
+// inside one of its own handlers).
+void clearLater(QLayout *layout);
 // Scrolls `fresh` to where `previous` was, once `fresh` has laid out enough to get there.
 void keepScrollPosition(const QScrollArea *previous, QScrollArea *fresh);
 

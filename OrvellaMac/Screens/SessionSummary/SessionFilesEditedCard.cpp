@@ -5,6 +5,7 @@
 #include "UI/PlainToolTip.h"
 #include "UI/Badges.h"
 #include "UI/CopyButton.h"
+#include "UI/PageSwap.h"
 #include "UI/SymbolIcon.h"
 
 #include "Core/Formatters.h"
@@ -65,11 +66,7 @@ std::optional<QUrl> SessionFilesEditedCard::fileURL(const QString &path) const
 
 void SessionFilesEditedCard::rebuildRows()
 {
-    while (QLayoutItem *item = m_rowsLayout->takeAt(0)) {
-        if (item->widget())
-            item->widget()->deleteLater();
-        delete item;
-    }
+    PageSwap::clearLater(m_rowsLayout);
     for (const QString &path : SessionSummaryText::visibleFiles(m_session.filesEdited, m_showsAll))
         m_rowsLayout->addWidget(fileRow(path));
     if (m_expand) {

@@ -6,6 +6,7 @@
 #include "UI/ContentUnavailableView.h"
 #include "UI/DetachedTask.h"
 #include "UI/LoadStateView.h"
+#include "UI/PageSwap.h"
 #include "UI/PlainScrollArea.h"
 
 #include <QFrame>
@@ -87,11 +88,7 @@ void InvitationsSheet::showEvent(QShowEvent *event)
 
 void InvitationsSheet::rebuild()
 {
-    while (QLayoutItem *item = m_listLayout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+    PageSwap::clearLater(m_listLayout);
     const std::vector<TeamInvitationItem> pending = m_store->pendingInvitations();
     m_pages->setCurrentWidget(pending.empty() ? m_empty : m_pages->widget(0));
     QPointer<InvitationsSheet> self(this);

@@ -9,6 +9,7 @@
 #include "UI/Formatters.h"
 #include "UI/KeyValueGrid.h"
 #include "UI/LoadStateView.h"
+#include "UI/PageSwap.h"
 #include "UI/UserAvatarView.h"
 
 #include <QFrame>
@@ -154,11 +155,7 @@ QString TeamInviteSheet::closedTitle(const TeamInvitationItem &invitation, const
 
 void TeamInviteSheet::rebuild()
 {
-    while (QLayoutItem *item = m_contentLayout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+    PageSwap::clearLater(m_contentLayout);
     if (const TeamInvitationItem *item = m_invitation->state().value()) {
         if (item->isOpen(m_now())) {
             m_contentLayout->addWidget(buildCard(*item));

@@ -4,6 +4,7 @@
 
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/DetachedTask.h"
+#include "UI/PageSwap.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/SymbolIcon.h"
 #include "UI/UserAvatarView.h"
@@ -149,11 +150,7 @@ void InvitationsPopover::showEvent(QShowEvent *event)
 
 void InvitationsPopover::rebuild()
 {
-    while (QLayoutItem *item = m_listLayout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
+    PageSwap::clearLater(m_listLayout);
     const std::vector<TeamInvitationItem> pending = m_store->pendingInvitations();
     if (pending.empty()) {
         auto *none = new QLabel(tr("No pending invitations."), m_list);
