@@ -92,8 +92,7 @@ std::vector<TableColumn<ApiTokenItem>> ApiTokensTableModel::columns(const ApiTok
 }
 
 ApiTokensTableModel::ApiTokensTableModel(Clock clock, QObject *parent)
-    : VectorTableModel("ApiTokensTableModel", columns(this), parent)
-    , m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+    : ClockedTableModel("ApiTokensTableModel", columns(this), std::move(clock), parent)
 {
     setRowRole([](const Token &token, int role) {
         return role == SettingsTableView::IdRole ? QVariant(token.id) : QVariant();
@@ -113,7 +112,7 @@ const ApiTokenItem *ApiTokensTableModel::token(qint64 id) const
 
 bool ApiTokensTableModel::isExpired(const ApiTokenItem &token) const
 {
-    return token.expiresAt && *token.expiresAt <= m_clock();
+    return token.expiresAt && *token.expiresAt <= now();
 }
 
 ApiTokensTable::ApiTokensTable(UserDefaults &defaults, ApiTokensTableModel::Clock clock, QWidget *parent)

@@ -3,7 +3,7 @@
 #include "SettingsTable.h"
 
 #include "Stores/Integrations/ApiTokenItem.h"
-#include "UI/VectorTableModel.h"
+#include "UI/ClockedTableModel.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -16,13 +16,12 @@ class UserDefaults;
 // The rows of the API tokens table: name with an "Expired" badge, description, created,
 // expires ("Never"), last use with the CLI version, and the countries' flags. A token is
 // expired once its expiry is not later than the clock's now. Owned by its table.
-class ApiTokensTableModel : public VectorTableModel<ApiTokenItem>
+class ApiTokensTableModel : public ClockedTableModel<ApiTokenItem>
 {
     Q_OBJECT
 
 public:
     enum Column { Name, Description, Created, Expires, LastUsed, Countries, ColumnCount };
-    using Clock = std::function<QDateTime()>;
 
     explicit ApiTokensTableModel(Clock clock, QObject *parent = nullptr);
 
@@ -32,13 +31,10 @@ public:
     const std::vector<ApiTokenItem> &tokens() const { return items(); }
     const ApiTokenItem *token(qint64 id) const;
     bool isExpired(const ApiTokenItem &token) const;
-    QDateTime now() const { return m_clock(); }
 
 private:
     // The columns read the clock through `model` once it is built.
     static std::vector<TableColumn<ApiTokenItem>> columns(const ApiTokensTableModel *model);
-
-    Clock m_clock;
 };
 
 // The API tokens of Settings > Integrations: the table, its row menu ("Copy Name", "Revoke

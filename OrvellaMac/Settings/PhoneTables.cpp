@@ -130,8 +130,7 @@ std::vector<TableColumn<PairedDevice>> PairedPhonesModel::columns(const PairedPh
 }
 
 PairedPhonesModel::PairedPhonesModel(Clock clock, QObject *parent)
-    : VectorTableModel("PairedPhonesModel", columns(this), parent)
-    , m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+    : ClockedTableModel("PairedPhonesModel", columns(this), std::move(clock), parent)
 {
     setRowRole(only<PairedDevice>(SettingsTableView::IdRole, [](const PairedDevice &device) { return device.id; }));
 }
@@ -262,8 +261,7 @@ std::vector<TableColumn<ScheduledAlert>> ScheduledAlertsModel::columns(const Sch
 }
 
 ScheduledAlertsModel::ScheduledAlertsModel(Clock clock, QObject *parent)
-    : VectorTableModel("ScheduledAlertsModel", columns(this), parent)
-    , m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+    : ClockedTableModel("ScheduledAlertsModel", columns(this), std::move(clock), parent)
 {
     setRowRole(only<ScheduledAlert>(SettingsTableView::IdRole, [](const ScheduledAlert &alert) { return alert.id; }));
 }

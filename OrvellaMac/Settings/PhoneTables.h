@@ -3,8 +3,8 @@
 #include "SettingsTable.h"
 
 #include "Stores/Devices/PairedDevicesData.h"
+#include "UI/ClockedTableModel.h"
 #include "UI/StyledCellDelegate.h"
-#include "UI/VectorTableModel.h"
 
 #include <QSet>
 
@@ -24,25 +24,21 @@ StyledCell::Badge scheduledAlertBadge(const QString &state);
 // The phones paired for push notifications: name (with the phone's symbol), platform, app
 // version, push state, mute state and last seen. Mute states are read against the clock each
 // time a row is drawn, so a mute that has run out reads "Not Muted" without a reload.
-class PairedPhonesModel : public VectorTableModel<PairedDevice>
+class PairedPhonesModel : public ClockedTableModel<PairedDevice>
 {
     Q_OBJECT
 
 public:
     enum Column { Name, Platform, AppVersion, Push, MutedUntil, LastSeen, ColumnCount };
-    using Clock = std::function<QDateTime()>;
 
     explicit PairedPhonesModel(Clock clock, QObject *parent = nullptr);
     void setDevices(std::vector<PairedDevice> devices) { setItems(std::move(devices)); }
     const std::vector<PairedDevice> &devices() const { return items(); }
     const PairedDevice *device(qint64 id) const;
-    QDateTime now() const { return m_clock(); }
 
 private:
     // The columns read the clock through `model` once it is built.
     static std::vector<TableColumn<PairedDevice>> columns(const PairedPhonesModel *model);
-
-    Clock m_clock;
 };
 
 // The paired phones' table with a mute picker in each row and the row menu "Mute" / "Unmute";
@@ -68,24 +64,20 @@ private:
 };
 
 // The scheduled quota-reset alerts: type, reset window, utilization, when it fires, state.
-class ScheduledAlertsModel : public VectorTableModel<ScheduledAlert>
+class ScheduledAlertsModel : public ClockedTableModel<ScheduledAlert>
 {
     Q_OBJECT
 
 public:
     enum Column { Type, ResetType, Utilization, FiresAt, State, ColumnCount };
-    using Clock = std::function<QDateTime()>;
 
     explicit ScheduledAlertsModel(Clock clock, QObject *parent = nullptr);
     void setAlerts(std::vector<ScheduledAlert> alerts) { setItems(std::move(alerts)); }
     const ScheduledAlert *alert(const QString &id) const;
-    QDateTime now() const { return m_clock(); }
 
 private:
     // The columns read the clock through `model` once it is built.
     static std::vector<TableColumn<ScheduledAlert>> columns(const ScheduledAlertsModel *model);
-
-    Clock m_clock;
 };
 
 // The alerts' table: its row menu "Cancel Alert…" and the Delete key hand an alert to the form,

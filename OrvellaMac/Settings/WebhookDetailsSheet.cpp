@@ -131,8 +131,7 @@ std::vector<TableColumn<WebhookDelivery>> WebhookDeliveriesModel::columns(const 
 }
 
 WebhookDeliveriesModel::WebhookDeliveriesModel(Clock clock, QObject *parent)
-    : VectorTableModel("WebhookDeliveriesModel", columns(this), parent)
-    , m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+    : ClockedTableModel("WebhookDeliveriesModel", columns(this), std::move(clock), parent)
 {
     setRowRole([](const Delivery &delivery, int role) {
         return role == SettingsTableView::IdRole ? QVariant(delivery.id) : QVariant();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Stores/Integrations/WebhookModel.h"
+#include "UI/ClockedTableModel.h"
 #include "UI/SheetDialog.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/TableSupport.h"
-#include "UI/VectorTableModel.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -32,24 +32,20 @@ QString webhookDurationText(std::chrono::milliseconds duration);
 
 // The deliveries of one webhook in the service's order: time, status code, method, duration,
 // a "Retry" capsule and the state.
-class WebhookDeliveriesModel : public VectorTableModel<WebhookDelivery>
+class WebhookDeliveriesModel : public ClockedTableModel<WebhookDelivery>
 {
     Q_OBJECT
 
 public:
     enum Column { Time, StatusCode, Method, Duration, Retry, Status, ColumnCount };
-    using Clock = std::function<QDateTime()>;
 
     explicit WebhookDeliveriesModel(Clock clock, QObject *parent = nullptr);
     void setDeliveries(std::vector<WebhookDelivery> deliveries) { setItems(std::move(deliveries)); }
     const std::vector<WebhookDelivery> &deliveries() const { return items(); }
-    QDateTime now() const { return m_clock(); }
 
 private:
     // The columns read the clock through `model` once it is built.
     static std::vector<TableColumn<WebhookDelivery>> columns(const WebhookDeliveriesModel *model);
-
-    Clock m_clock;
 };
 
 // One webhook with its recent deliveries, loaded by id through the store (so it works before

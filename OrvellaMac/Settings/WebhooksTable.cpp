@@ -98,8 +98,7 @@ std::vector<TableColumn<WebhookItem>> WebhooksTableModel::columns(const Webhooks
 }
 
 WebhooksTableModel::WebhooksTableModel(Clock clock, QObject *parent)
-    : VectorTableModel("WebhooksTableModel", columns(this), parent)
-    , m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+    : ClockedTableModel("WebhooksTableModel", columns(this), std::move(clock), parent)
 {
     setRowRole([](const Webhook &webhook, int role) {
         return role == SettingsTableView::IdRole ? QVariant(webhook.id) : QVariant();

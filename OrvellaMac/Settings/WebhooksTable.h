@@ -3,7 +3,7 @@
 #include "SettingsTable.h"
 
 #include "Stores/Integrations/WebhookModel.h"
-#include "UI/VectorTableModel.h"
+#include "UI/ClockedTableModel.h"
 
 #include <QSet>
 
@@ -16,13 +16,12 @@ class WebhooksStore;
 // The rows of the webhooks table. The "Active" switch shows the store's value only: a click
 // asks for a toggle (toggleRequested) and changes nothing until the reloaded list says so; it
 // is disabled while the webhook's toggle runs.
-class WebhooksTableModel : public VectorTableModel<WebhookItem>
+class WebhooksTableModel : public ClockedTableModel<WebhookItem>
 {
     Q_OBJECT
 
 public:
     enum Column { Active, Name, Event, Url, Verified, Timeout, Retries, Created, ColumnCount };
-    using Clock = std::function<QDateTime()>;
 
     explicit WebhooksTableModel(Clock clock, QObject *parent = nullptr);
 
@@ -32,7 +31,6 @@ public:
     void setTogglingIds(const QSet<qint64> &ids);
     const std::vector<WebhookItem> &webhooks() const { return items(); }
     const WebhookItem *webhook(qint64 id) const;
-    QDateTime now() const { return m_clock(); }
 
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -43,8 +41,6 @@ Q_SIGNALS:
 private:
     // The columns read the clock through `model` once it is built.
     static std::vector<TableColumn<WebhookItem>> columns(const WebhooksTableModel *model);
-
-    Clock m_clock;
     QSet<qint64> m_togglingIds;
 };
 

@@ -1,3 +1,4 @@
+#include "UI/ClockedTableModel.h"
 #include "UI/VectorTableModel.h"
 
 #include <QAbstractItemModelTester>
@@ -100,6 +101,33 @@ private Q_SLOTS:
         model->setItems({Host{-1, QStringLiteral("Active")}, Host{5, QStringLiteral("e")}});
         QVERIFY(!(model->flags(model->index(0, 0)) & Qt::ItemIsSelectable));
         QVERIFY(model->flags(model->index(1, 1)) & Qt::ItemIsSelectable);
+    }
+
+    // Columns that read "now" through the model see the clock a test gives, else the system's.
+    void clockedColumnsReadTheModelsClock()
+    {
+        using Model = ClockedTableModel<Host>;
+        const auto make = [](Model::Clock clock) {
+            // The column reaches the model the way the screens' columns do: through a pointer set
+            // once the model is built.
+            auto built = std::make_shared<const Model *>(nullptr);
+            std::vector<TableColumn<Host>> columns{
+                {QStringLiteral("seen"), "Seen", [built](const Host &) { return QVariant((*built)->now()); }}};
+            auto model = std::make_unique<Model>("tst_VectorTableModel", std::move(columns), std::move(clock), nullptr);
+            *built = model.get();
+            model->setItems({Host{1, QStringLiteral("devbox")}});
+            return model;
+        };
+        const QDateTime fixed(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
+        auto fixedModel = make([fixed] { return fixed; });
+        QAbstractItemModelTester fixedTester(fixedModel.get());
+        QCOMPARE(fixedModel->index(0, 0).data().toDateTime(), fixed);
+
+        auto systemModel = make({});
+        QAbstractItemModelTester systemTester(systemModel.get());
+        const QDateTime before = QDateTime::currentDateTime();
+        const QDateTime seen = systemModel->index(0, 0).data().toDateTime();
+        QVERIFY(seen >= before && seen <= QDateTime::currentDateTime());
     }
 };
 

@@ -126,8 +126,7 @@ std::vector<TableColumn<FeatureFlagItem>> FeatureFlagsTableModel::columns(const 
 }
 
 FeatureFlagsTableModel::FeatureFlagsTableModel(Clock clock, QObject *parent)
-    : VectorTableModel("FeatureFlagsTableModel", columns(this), parent)
-    , m_clock(clock ? std::move(clock) : Clock(&QDateTime::currentDateTime))
+    : ClockedTableModel("FeatureFlagsTableModel", columns(this), std::move(clock), parent)
 {
     setRowRole([](const FeatureFlagItem &flag, int role) { return role == IdRole ? QVariant(flag.id) : QVariant(); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Stores/Admin/FeatureFlagItem.h"
-#include "UI/VectorTableModel.h"
+#include "UI/ClockedTableModel.h"
 
 #include <QCollator>
 #include <QSet>
@@ -19,14 +19,13 @@ class SceneStorage;
 // The rows of the feature flags table in the page's order. The "Enabled" switch shows the
 // store's row only: a click asks for the change (enabledChangeRequested) and the store moves the
 // row; it is disabled for an archived flag and while the flag's change runs.
-class FeatureFlagsTableModel : public VectorTableModel<FeatureFlagItem>
+class FeatureFlagsTableModel : public ClockedTableModel<FeatureFlagItem>
 {
     Q_OBJECT
 
 public:
     enum Column { Key, Enabled, Global, Scope, Description, Updated, Archived, ColumnCount };
     static constexpr int IdRole = Qt::UserRole + 1;
-    using Clock = std::function<QDateTime()>;
 
     explicit FeatureFlagsTableModel(Clock clock, QObject *parent = nullptr);
 
@@ -36,7 +35,6 @@ public:
     void setBusyIds(const QSet<qint64> &ids);
     const std::vector<FeatureFlagItem> &flags() const { return items(); }
     const FeatureFlagItem *flag(qint64 id) const;
-    QDateTime now() const { return m_clock(); }
 
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
@@ -47,8 +45,6 @@ Q_SIGNALS:
 private:
     // The columns read the clock through `model` once it is built.
     static std::vector<TableColumn<FeatureFlagItem>> columns(const FeatureFlagsTableModel *model);
-
-    Clock m_clock;
     QSet<qint64> m_busyIds;
 };
 
