@@ -108,11 +108,7 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No AI Queries Yet"), QStringLiteral("sparkles")),
                                     tablePage);
     m_loadState->followState(&m_store.history());
-    QPointer<AiQueryHistoryStore> guarded(&m_store);
-    m_loadState->setRetry([guarded]() -> QCoro::Task<> {
-        if (guarded)
-            co_await guarded->history().loadCached();
-    });
+    m_loadState->retryWithCachedLoad();
     m_emptyView = new AiQueryHistoryEmptyView(m_context.openPreferences);
     m_loadState->setEmptyView(m_emptyView);
 
@@ -125,6 +121,7 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     layout->addWidget(m_header);
     layout->addWidget(m_split, 1);
 
+    QPointer<AiQueryHistoryStore> guarded(&m_store);
     auto refresh = [guarded]() -> QCoro::Task<> {
         if (guarded)
             co_await guarded->refresh();

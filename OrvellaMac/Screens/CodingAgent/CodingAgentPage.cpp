@@ -92,11 +92,7 @@ void CodingAgentPage::bindResource()
     });
     syncContent();
     m_loadState->setResource(&resource);
-    QPointer<CodingAgentStore::Stats::Resource> weak(&resource);
-    m_loadState->setRetry([weak]() -> QCoro::Task<> {
-        if (weak)
-            co_await weak->loadCached();
-    });
+    m_loadState->retryWithCachedLoad();
 }
 
 void CodingAgentPage::syncStatus()

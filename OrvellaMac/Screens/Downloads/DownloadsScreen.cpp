@@ -86,11 +86,7 @@ DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget
                                     buildContentPage());
     m_loadState->followState(&m_store.downloads());
     // A failed first page is retried as a plain load, not a refresh.
-    QPointer<DownloadsStore> guarded(&m_store);
-    m_loadState->setRetry([guarded]() -> QCoro::Task<> {
-        if (guarded)
-            co_await guarded->downloads().loadCached();
-    });
+    m_loadState->retryWithCachedLoad();
     m_loadState->setEmptyView(buildEmptyView());
 
     auto *layout = new QVBoxLayout(this);
@@ -102,6 +98,7 @@ DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget
 
     if (m_context.storage)
         ActivationRefreshModifier::attach(this, &m_store.downloads(), *m_context.storage, m_context.resourceUsage);
+    QPointer<DownloadsStore> guarded(&m_store);
     m_errorAlert = new StoreErrorAlert(
         this, tr("Couldn't Download Export"),
         [guarded]() -> std::optional<StoreError> { return guarded ? guarded->downloadError() : std::nullopt; },
