@@ -2,6 +2,8 @@
 
 #include "TimelineSearchTexts.h"
 
+#include "Stores/WorkerRelease.h"
+
 #include <QThreadPool>
 
 #include <mutex>
@@ -78,7 +80,9 @@ void TimelineSearchWorker::cancel()
 void TimelineSearchWorker::dropTexts()
 {
     cancel();
-    m_texts.reset();
+    // Tens of thousands of texts: freed on a worker, not in the frame that clears the search.
+    if (m_texts)
+        WorkerRelease::release(std::shared_ptr<void>(std::exchange(m_texts, {})));
 }
 
 std::vector<TimelineFilter::VisibleTurn> TimelineSearchWorker::takeResult()

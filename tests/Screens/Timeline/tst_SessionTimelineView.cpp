@@ -592,6 +592,7 @@ private Q_SLOTS:
         m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
         makeView(session);
         TimelineTreeModel *model = m_view->model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QTreeView *tree = m_view->tree();
         QCOMPARE(model->rowCount(), 10);
         const QString collapsedId = model->index(1, 0).data(TimelineTreeModel::RowIdRole).toString();
