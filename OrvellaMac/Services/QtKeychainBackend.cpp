@@ -72,51 +72,43 @@ std::optional<QByteArray> QtKeychainBackend::read(const QString &service, const 
     return m_cache.value(cacheKey(service, key), std::nullopt);
 }
 
+template<typename Job, typename Configure>
+QCoro::Task<int> QtKeychainBackend::persist(QString service, QString key, Configure configure)
+{
+    if (!m_persistent)
+        co_return 0;
+    co_await whenReleased();
+    if (!m_persistent)
+        co_return 0;
+    auto job = makeJob<Job>(service, key);
+    configure(*job);
+    co_await run(*job);
+    const QKeychain::Error error = job->error();
+    if (isUnreachable(error)) {
+        becomeMemoryOnly();
+        co_return 0;
+    }
+    co_return static_cast<int>(error);
+}
+
 QCoro::Task<int> QtKeychainBackend::write(const QString &service, const QString &key, const QByteArray &data)
 {
     const QString name = cacheKey(service, key);
     const std::optional<QByteArray> previous = m_cache.value(name, std::nullopt);
     m_cache.insert(name, data);
-    if (!m_persistent)
-        co_return 0;
-    co_await whenReleased();
-    if (!m_persistent)
-        co_return 0;
-    auto job = makeJob<QKeychain::WritePasswordJob>(service, key);
-    job->setBinaryData(data);
-    co_await run(*job);
-    const QKeychain::Error error = job->error();
-    if (isUnreachable(error)) {
-        becomeMemoryOnly();
-        co_return 0;
-    }
-    if (error != QKeychain::NoError) {
-        // Memory goes back to what the keychain still holds, unless a later write replaced it.
-        if (m_cache.value(name) == data)
-            m_cache.insert(name, previous);
-        co_return static_cast<int>(error);
-    }
-    co_return 0;
+    const int error = co_await persist<QKeychain::WritePasswordJob>(
+        service, key, [data](QKeychain::WritePasswordJob &job) { job.setBinaryData(data); });
+    // Memory goes back to what the keychain still holds, unless a later write replaced it.
+    if (error != QKeychain::NoError && m_cache.value(name) == data)
+        m_cache.insert(name, previous);
+    co_return error;
 }
 
 QCoro::Task<int> QtKeychainBackend::remove(const QString &service, const QString &key)
 {
     m_cache.insert(cacheKey(service, key), std::nullopt);
-    if (!m_persistent)
-        co_return 0;
-    co_await whenReleased();
-    if (!m_persistent)
-        co_return 0;
-    auto job = makeJob<QKeychain::DeletePasswordJob>(service, key);
-    co_await run(*job);
-    const QKeychain::Error error = job->error();
-    if (isUnreachable(error)) {
-        becomeMemoryOnly();
-        co_return 0;
-    }
-    if (error != QKeychain::NoError && error != QKeychain::EntryNotFound)
-        co_return static_cast<int>(error);
-    co_return 0;
+    const int error = co_await persist<QKeychain::DeletePasswordJob>(service, key, [](QKeychain::DeletePasswordJob &) {});
+    co_return error == QKeychain::EntryNotFound ? 0 : error;
 }
 
 void QtKeychainBackend::hold()

@@ -31,6 +31,11 @@ public:
 private:
     void becomeMemoryOnly();
     QCoro::Task<> whenReleased();
+    // Changes one item in the Secret Service once held jobs go on, with a job of type Job that
+    // `configure` sets up, and answers the job's error. Nothing runs while, or once, the items
+    // live in memory only; an unreachable Secret Service makes them so, which is no error.
+    template<typename Job, typename Configure>
+    QCoro::Task<int> persist(QString service, QString key, Configure configure);
 
     // What the Secret Service holds, as far as this run knows; a known absence is an empty
     // optional.
