@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Model/SceneStorage.h"
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
+#include "UI/ListScreenContext.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -21,10 +21,8 @@ class QTableView;
 class RefreshCommandModifier;
 class ActivationRefreshModifier;
 class ScreenHeader;
-class ResourceUsagePreference;
 class TableStatusBar;
 class UrlOpener;
-class UserDefaults;
 
 // "12 queries" ("1 query").
 QString aiQueryCountText(qint64 count);
@@ -39,12 +37,9 @@ class AiQueryHistoryScreen : public QWidget
     Q_OBJECT
 
 public:
-    struct Context
+    // Its scene keeps "aiQueryHistory.columns" and "aiQueryHistory.inspector".
+    struct Context : ListScreenContext
     {
-        UserDefaults *storage = nullptr; // the activation refresh
-        // The window's "aiQueryHistory.columns" and "aiQueryHistory.inspector" (none: not kept).
-        std::optional<SceneStorage> scene;
-        ResourceUsagePreference *resourceUsage = nullptr;
         UrlOpener *opener = nullptr;
         QString siteHost;                                   // "Open on <host>"
         std::function<QString()> login;                     // the signed-in login, or empty

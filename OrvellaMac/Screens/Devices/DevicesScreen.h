@@ -2,8 +2,8 @@
 
 #include "DeviceRows.h"
 
-#include "App/Model/SceneStorage.h"
 #include "Stores/Devices/HostsStore.h"
+#include "UI/ListScreenContext.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,12 +19,10 @@ class LoadStateView;
 class QLabel;
 class QTableView;
 class QVBoxLayout;
-class ResourceUsagePreference;
 class ScreenHeader;
 class StoreErrorAlert;
 class TablePlatter;
 class TableStatusBar;
-class UserDefaults;
 
 // The devices page: the user's machines in an "Active" and an "Inactive" section, the map of
 // the countries they were last used in (a pin filters the table to its country), an inspector
@@ -35,13 +33,8 @@ class DevicesScreen : public QWidget
     Q_OBJECT
 
 public:
-    struct Context
-    {
-        UserDefaults *storage = nullptr; // the activation refresh
-        ResourceUsagePreference *resourceUsage = nullptr;
-        // The window's "devices.inspector" and "devices.columns" (none: not kept).
-        std::optional<SceneStorage> scene;
-    };
+    // Its scene keeps "devices.inspector" and "devices.columns".
+    using Context = ListScreenContext;
 
     DevicesScreen(HostsStore &store, Context context, QWidget *parent = nullptr);
     ~DevicesScreen() override;

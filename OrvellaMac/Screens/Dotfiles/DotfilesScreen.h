@@ -2,23 +2,19 @@
 
 #include "DotfilesOutlineModel.h"
 
-#include "App/Model/SceneStorage.h"
 #include "Stores/Dotfiles/DotfilesStore.h"
+#include "UI/ListScreenContext.h"
 
 #include <QSet>
 #include <QWidget>
-
-#include <optional>
 
 class ContentUnavailableView;
 class LoadStateView;
 class QLabel;
 class QMenu;
 class QTreeView;
-class ResourceUsagePreference;
 class ScreenHeader;
 class TableStatusBar;
-class UserDefaults;
 
 // The dotfiles page: the synced files of each app in an outline under a header card, with
 // their counts and sizes, and copy actions for paths and an app's push command. Built by the
@@ -28,13 +24,8 @@ class DotfilesScreen : public QWidget
     Q_OBJECT
 
 public:
-    struct Context
-    {
-        UserDefaults *storage = nullptr; // the activation refresh
-        ResourceUsagePreference *resourceUsage = nullptr;
-        // The window's "dotfiles.columns" (none: not kept).
-        std::optional<SceneStorage> scene;
-    };
+    // Its scene keeps "dotfiles.columns".
+    using Context = ListScreenContext;
 
     DotfilesScreen(DotfilesStore &store, Context context, QWidget *parent = nullptr);
     ~DotfilesScreen() override;

@@ -2,8 +2,8 @@
 
 #include "DownloadsTableModel.h"
 
-#include "App/Model/SceneStorage.h"
 #include "Stores/Downloads/DownloadsStore.h"
+#include "UI/ListScreenContext.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -20,12 +20,10 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTableView;
-class ResourceUsagePreference;
 class ScreenHeader;
 class StoreErrorAlert;
 class TableStatusBar;
 class UrlOpener;
-class UserDefaults;
 
 // The data exports page: the export jobs page by page with their status, range, size and
 // expiry, the download of a ready archive into the Downloads folder (revealed once saved), the
@@ -36,12 +34,9 @@ class DownloadsScreen : public QWidget
     Q_OBJECT
 
 public:
-    struct Context
+    // Its scene keeps "downloads.columns".
+    struct Context : ListScreenContext
     {
-        UserDefaults *storage = nullptr; // the activation refresh
-        ResourceUsagePreference *resourceUsage = nullptr;
-        // The window's "downloads.columns" (none: not kept).
-        std::optional<SceneStorage> scene;
         UrlOpener *opener = nullptr;
         QUrl webSite;                                    // the service's web site
         std::function<QString()> login;                  // the signed-in user's login, empty when unknown

@@ -2,9 +2,9 @@
 
 #include "ShellAliasImportSheet.h"
 
-#include "App/Model/SceneStorage.h"
 #include "Stores/ShellAliases/ShellAliasesStore.h"
 #include "Stores/ShellAliases/ShellAliasesView.h"
+#include "UI/ListScreenContext.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,12 +21,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class ResourceUsagePreference;
 class ScreenHeader;
 class ShellAliasesTable;
 class StoreErrorAlert;
 class TableStatusBar;
-class UserDefaults;
 
 // The shell aliases page: the synced aliases and functions in a searchable, sortable table,
 // the selected one in an inspector, disabling after a confirmation, and the sheet with the
@@ -37,12 +35,9 @@ class ShellAliasesScreen : public QWidget
     Q_OBJECT
 
 public:
-    struct Context
+    // Its scene keeps "shellAliases.inspector" and "shellAliases.columns".
+    struct Context : ListScreenContext
     {
-        UserDefaults *storage = nullptr; // the activation refresh
-        ResourceUsagePreference *resourceUsage = nullptr;
-        // The window's "shellAliases.inspector" and "shellAliases.columns" (none: not kept).
-        std::optional<SceneStorage> scene;
         std::function<void()> setUpThisMac; // the Settings window on This Computer
     };
 
