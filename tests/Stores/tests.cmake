@@ -4,6 +4,7 @@ orvella_add_test(tst_KeyedResource SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_KeyedRe
 orvella_add_test(tst_LoadCoordinator SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LoadCoordinator.cpp LIBS orvella_stores LABEL Stores BATCH stores)
 orvella_add_test(tst_StoreError SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_StoreError.cpp LIBS orvella_stores LABEL Stores BATCH stores)
 orvella_add_test(tst_StoreMutations SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_StoreMutations.cpp LIBS orvella_stores LABEL Stores BATCH stores)
+orvella_add_test(tst_StoreSave SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_StoreSave.cpp LIBS orvella_stores LABEL Stores BATCH stores)
 orvella_add_test(tst_ServiceDates SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ServiceDates.cpp LIBS orvella_stores LABEL Stores BATCH stores)
 orvella_add_test(tst_LocalDay SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LocalDay.cpp LIBS orvella_stores LABEL Stores BATCH stores)
 orvella_add_test(tst_ActivityWindow SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ActivityWindow.cpp LIBS orvella_stores LABEL Stores BATCH stores)

@@ -69,6 +69,8 @@ FeatureFlagsStore::FeatureFlagsStore(GraphQLClient &client, QObject *parent) : Q
                 });
         },
         this);
+    connect(&m_save, &StoreSave::errorChanged, this, &FeatureFlagsStore::saveErrorChanged);
+    connect(&m_save, &StoreSave::isSavingChanged, this, &FeatureFlagsStore::isSavingChanged);
 }
 
 FeatureFlagsStore::~FeatureFlagsStore()
@@ -78,18 +80,7 @@ FeatureFlagsStore::~FeatureFlagsStore()
 
 void FeatureFlagsStore::setSaveError(const std::optional<StoreError> &error)
 {
-    if (m_saveError == error)
-        return;
-    m_saveError = error;
-    Q_EMIT saveErrorChanged();
-}
-
-void FeatureFlagsStore::setIsSaving(bool saving)
-{
-    if (m_isSaving == saving)
-        return;
-    m_isSaving = saving;
-    Q_EMIT isSavingChanged();
+    m_save.setError(error);
 }
 
 QCoro::Task<> FeatureFlagsStore::refresh()
@@ -116,34 +107,18 @@ QCoro::Task<bool> FeatureFlagsStore::save(FeatureFlagDraft draft)
 {
     if (!draft.canSave())
         co_return false;
-    QPointer<FeatureFlagsStore> self(this);
-    const std::stop_token stop = m_stop.get_token();
-    setIsSaving(true);
-    std::exception_ptr failure;
-    try {
+    const FeatureFlagsLoader loader = m_loader;
+    auto send = [loader, draft](std::stop_token stop) -> QCoro::Task<> {
         const OrvellaAPI::FeatureFlagDraft values = draft.apiDraft();
         if (draft.id) {
             OrvellaAPI::UpdateFeatureFlagInput input = *OrvellaAPI::updateFeatureFlagInput(values);
-            co_await m_loader.update(*draft.id, std::move(input), stop);
+            co_await loader.update(*draft.id, std::move(input), stop);
         } else {
             OrvellaAPI::CreateFeatureFlagInput input = *OrvellaAPI::createFeatureFlagInput(values);
-            co_await m_loader.create(std::move(input), stop);
+            co_await loader.create(std::move(input), stop);
         }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return false;
-    if (failure) {
-        if (!isCancellationError(failure))
-            setSaveError(StoreError::fromError(failure));
-        setIsSaving(false);
-        co_return false;
-    }
-    co_await reload();
-    if (self)
-        setIsSaving(false);
-    co_return true;
+    };
+    co_return co_await m_save.run(std::move(send), m_stop.get_token(), [this] { return reload(); });
 }
 
 QCoro::Task<> FeatureFlagsStore::setEnabled(FeatureFlagItem item, bool enabled)

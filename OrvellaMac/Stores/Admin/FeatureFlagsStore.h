@@ -6,6 +6,7 @@
 #include "Stores/KeyedResource.h"
 #include "Stores/StoreError.h"
 #include "Stores/StoreMutations.h"
+#include "Stores/StoreSave.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -52,12 +53,12 @@ public:
 
     Lists &lists() { return *m_lists; }
     LoadableResource<Flags> &currentList() { return m_lists->current(); }
-    const std::optional<StoreError> &saveError() const { return m_saveError; }
+    const std::optional<StoreError> &saveError() const { return m_save.error(); }
     void setSaveError(const std::optional<StoreError> &error);
     // The flags whose switch or archiving is being sent, and the last such change's failure.
     StoreMutations &changes() { return m_changes; }
     const StoreMutations &changes() const { return m_changes; }
-    bool isSaving() const { return m_isSaving; }
+    bool isSaving() const { return m_save.isSaving(); }
 
     // The current list, asked of the service.
     QCoro::Task<> refresh();
@@ -82,12 +83,10 @@ Q_SIGNALS:
 private:
     using Change = std::function<QCoro::Task<>(const FeatureFlagsLoader &, std::stop_token)>;
     QCoro::Task<> changeRow(FeatureFlagItem item, std::function<void(FeatureFlagItem &)> edit, Change send);
-    void setIsSaving(bool saving);
 
     FeatureFlagsLoader m_loader;
     std::unique_ptr<Lists> m_lists;
-    std::optional<StoreError> m_saveError;
     StoreMutations m_changes;
-    bool m_isSaving = false;
+    StoreSave m_save;
     std::stop_source m_stop;
 };

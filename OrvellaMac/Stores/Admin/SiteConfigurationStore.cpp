@@ -32,6 +32,8 @@ SiteConfigurationStore::SiteConfigurationStore(GraphQLClient &client, QObject *p
             co_return co_await loader.fetch(policy, stop);
         },
         this);
+    connect(&m_save, &StoreSave::errorChanged, this, &SiteConfigurationStore::saveErrorChanged);
+    connect(&m_save, &StoreSave::isSavingChanged, this, &SiteConfigurationStore::editingStateChanged);
 }
 
 SiteConfigurationStore::~SiteConfigurationStore()
@@ -55,20 +57,9 @@ void SiteConfigurationStore::setDraftEnabled(bool enabled)
     Q_EMIT editingStateChanged();
 }
 
-void SiteConfigurationStore::setIsSaving(bool saving)
-{
-    if (m_isSaving == saving)
-        return;
-    m_isSaving = saving;
-    Q_EMIT editingStateChanged();
-}
-
 void SiteConfigurationStore::setSaveError(const std::optional<StoreError> &error)
 {
-    if (m_saveError == error)
-        return;
-    m_saveError = error;
-    Q_EMIT saveErrorChanged();
+    m_save.setError(error);
 }
 
 void SiteConfigurationStore::setBaseline(const QString &model, bool enabled)
@@ -92,7 +83,7 @@ bool SiteConfigurationStore::hasUnsavedChanges() const
 
 bool SiteConfigurationStore::canSave() const
 {
-    return hasUnsavedChanges() && !m_draftModel.trimmed().isEmpty() && !m_isSaving;
+    return hasUnsavedChanges() && !m_draftModel.trimmed().isEmpty() && !m_save.isSaving();
 }
 
 void SiteConfigurationStore::revert()
@@ -140,31 +131,16 @@ QCoro::Task<bool> SiteConfigurationStore::save()
     // Checked and marked in one step, before anything is sent: a second save finds it running.
     if (!canSave())
         co_return false;
-    setIsSaving(true);
-    QPointer<SiteConfigurationStore> self(this);
-    const std::stop_token stop = m_stop.get_token();
     const QString model = m_draftModel.trimmed();
     const bool enabled = m_draftEnabled;
-    std::exception_ptr failure;
-    try {
-        co_await m_loader.update(model, enabled, stop);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
-        co_return false;
-    if (failure) {
-        if (!isCancellationError(failure))
-            setSaveError(StoreError::fromError(failure));
-        setIsSaving(false);
-        co_return false;
-    }
-    setBaseline(model, enabled);
-    setDraftModel(model);
-    co_await loadAndAdopt(FetchPolicy::Refresh);
-    if (self)
-        setIsSaving(false);
-    co_return true;
+    const SiteConfigurationLoader loader = m_loader;
+    co_return co_await m_save.run(
+        [loader, model, enabled](std::stop_token stop) { return loader.update(model, enabled, std::move(stop)); },
+        m_stop.get_token(), [this, model, enabled] {
+            setBaseline(model, enabled);
+            setDraftModel(model);
+            return loadAndAdopt(FetchPolicy::Refresh);
+        });
 }
 
 #include "moc_SiteConfigurationStore.cpp"

@@ -3,6 +3,7 @@
 #include "Stores/FetchPolicy.h"
 #include "Stores/LoadableResource.h"
 #include "Stores/StoreError.h"
+#include "Stores/StoreSave.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -58,8 +59,8 @@ public:
     void setDraftModel(const QString &model);
     bool draftEnabled() const { return m_draftEnabled; }
     void setDraftEnabled(bool enabled);
-    bool isSaving() const { return m_isSaving; }
-    const std::optional<StoreError> &saveError() const { return m_saveError; }
+    bool isSaving() const { return m_save.isSaving(); }
+    const std::optional<StoreError> &saveError() const { return m_save.error(); }
     void setSaveError(const std::optional<StoreError> &error);
     QString baselineModel() const { return m_baselineModel; }
     bool baselineEnabled() const { return m_baselineEnabled; }
@@ -88,14 +89,12 @@ Q_SIGNALS:
 private:
     QCoro::Task<> loadAndAdopt(FetchPolicy policy);
     void adoptLoadedValue();
-    void setIsSaving(bool saving);
 
     SiteConfigurationLoader m_loader;
     std::unique_ptr<LoadableResource<SiteConfigData>> m_resource;
     QString m_draftModel;
     bool m_draftEnabled = false;
-    bool m_isSaving = false;
-    std::optional<StoreError> m_saveError;
+    StoreSave m_save;
     QString m_baselineModel;
     bool m_baselineEnabled = false;
     bool m_hasBaseline = false;

@@ -1,0 +1,47 @@
+#include "StoreSave.h"
+
+#include <QPointer>
+
+StoreSave::StoreSave(QObject *parent) : QObject(parent) {}
+
+void StoreSave::setError(const std::optional<StoreError> &error)
+{
+    if (m_error == error)
+        return;
+    m_error = error;
+    Q_EMIT errorChanged();
+}
+
+void StoreSave::setIsSaving(bool saving)
+{
+    if (m_isSaving == saving)
+        return;
+    m_isSaving = saving;
+    Q_EMIT isSavingChanged();
+}
+
+QCoro::Task<bool> StoreSave::run(Send send, std::stop_token stop, Then then)
+{
+    QPointer<StoreSave> self(this);
+    setIsSaving(true);
+    std::exception_ptr failure;
+    try {
+        co_await send(std::move(stop));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self)
+        co_return false;
+    if (failure) {
+        if (!isCancellationError(failure))
+            setError(StoreError::fromError(failure));
+        setIsSaving(false);
+        co_return false;
+    }
+    co_await then();
+    if (self)
+        setIsSaving(false);
+    co_return true;
+}
+
+#include "moc_StoreSave.cpp"
