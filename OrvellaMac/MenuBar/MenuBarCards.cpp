@@ -5,6 +5,7 @@
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/CopyButton.h"
+#include "UI/Labels.h"
 #include "UI/RefreshStatus.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
@@ -41,11 +42,7 @@ QLabel *elided(const QString &text, QWidget *parent, const QString &name)
     return label;
 }
 
-QLabel *secondary(QLabel *label)
-{
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
+using Labels::secondary;
 
 QString escaped(const QString &text)
 {
@@ -169,12 +166,8 @@ MenuBarTodayCard::MenuBarTodayCard(const std::optional<TodaySpendCalculator::Spe
         auto *column = new QVBoxLayout(cell);
         column->setContentsMargins(12, 10, 12, 10);
         column->setSpacing(1);
-        auto *value = plain(cells[index].first, cell, index == 0 ? QStringLiteral("todayTokens") : QStringLiteral("todayCost"));
-        QFont big = value->font();
-        big.setPixelSize(20);
-        big.setWeight(QFont::DemiBold);
-        value->setFont(big);
-        column->addWidget(value);
+        const QString name = index == 0 ? QStringLiteral("todayTokens") : QStringLiteral("todayCost");
+        column->addWidget(Labels::sized(plain(cells[index].first, cell, name), 20, true));
         column->addWidget(secondary(plain(cells[index].second, cell)));
         cell->setAccessibleName(cells[index].second + QStringLiteral(", ") + cells[index].first);
         row->addWidget(cell, 1);

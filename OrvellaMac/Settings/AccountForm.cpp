@@ -44,9 +44,7 @@ namespace {
 
 QLabel *secondaryLabel(const QString &text, QWidget *parent = nullptr)
 {
-    QLabel *label = Labels::plain(text, parent);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
+    return Labels::secondary(Labels::plain(text, parent));
 }
 
 void tint(QWidget *widget, QPalette::ColorRole role, const QColor &color)

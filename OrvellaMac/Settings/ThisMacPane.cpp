@@ -10,6 +10,7 @@
 #include "Stores/LocalSetup/SetupPresentation.h"
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
+#include "UI/Labels.h"
 #include "UI/LinkFailureAlert.h"
 #include "UI/Palette.h"
 #include "UI/PlainScrollArea.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -44,13 +44,7 @@ std::vector<SetupStepItem> stepItems(const LocalSetupService &setup, bool isSign
     return items;
 }
 
-QLabel *plain(const QString &text, QWidget *parent, const QString &objectName = {})
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setObjectName(objectName);
-    return label;
-}
+using Labels::plain;
 
 void setText(QLabel *label, const QString &text, const std::optional<AdaptiveColor> &color = std::nullopt)
 {
@@ -103,11 +97,10 @@ QPushButton *button(const QString &title, const QString &objectName)
     return button;
 }
 
+// Paths and commands: fixed-width, and selectable to copy.
 QLabel *monospaced(QLabel *label)
 {
-    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
+    return Labels::selectable(Labels::monospaced(label));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "UI/AlgorithmLayout.h"
 #include "UI/ColorDot.h"
 #include "UI/InsightsMetricRowLayout.h"
+#include "UI/Labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,14 +17,7 @@ InsightsMetric::InsightsMetric(const QString &label, const QString &value, bool 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    auto *number = new QLabel(value, this);
-    number->setObjectName(QStringLiteral("metricValue"));
-    number->setTextFormat(Qt::PlainText);
-    QFont numberFont = number->font();
-    numberFont.setPixelSize(20);
-    numberFont.setWeight(QFont::DemiBold);
-    number->setFont(numberFont);
-    layout->addWidget(number);
+    layout->addWidget(Labels::sized(Labels::plain(value, this, QStringLiteral("metricValue")), 20, true));
     auto *caption = new QHBoxLayout;
     caption->setSpacing(6);
     if (showsDot) {
@@ -31,11 +25,7 @@ InsightsMetric::InsightsMetric(const QString &label, const QString &value, bool 
         dot->setObjectName(QStringLiteral("metricDot"));
         caption->addWidget(dot);
     }
-    auto *text = new QLabel(label, this);
-    text->setObjectName(QStringLiteral("metricLabel"));
-    text->setTextFormat(Qt::PlainText);
-    text->setForegroundRole(QPalette::PlaceholderText);
-    caption->addWidget(text, 1);
+    caption->addWidget(Labels::secondary(Labels::plain(label, this, QStringLiteral("metricLabel"))), 1);
     layout->addLayout(caption);
     setToolTip(help.value_or(label));
     setAccessibleName(value + QStringLiteral(", ") + label);

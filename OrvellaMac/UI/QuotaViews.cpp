@@ -2,6 +2,7 @@
 
 #include "UI/Badges.h"
 #include "UI/Formatters.h"
+#include "UI/Labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -182,10 +183,7 @@ void QuotaGauge::buildRing()
     layout->setSpacing(10);
     const double fraction = m_model.clampedPercent() / 100;
     auto *centre = textLabel(formatWholePercent(fraction, locale()), nullptr, QStringLiteral("quotaPercent"));
-    QFont font = centre->font();
-    font.setPixelSize(12);
-    font.setWeight(QFont::DemiBold);
-    centre->setFont(font);
+    Labels::sized(centre, 12, true);
     centre->setAlignment(Qt::AlignCenter);
     if (m_model.isLow())
         colorLabel(centre, m_model.statusColor());
