@@ -172,6 +172,19 @@ public:
     void setLoading(bool loading);
     // None: no button.
     void setLoadMore(LoadMore loadMore);
+    // The button of a PagedResource while it has a next page; none otherwise.
+    template<typename Resource>
+    void setLoadMoreOf(Resource &resource)
+    {
+        if (!resource.hasNextCursor()) {
+            setLoadMore({});
+            return;
+        }
+        setLoadMore([guard = QPointer<Resource>(&resource)]() -> QCoro::Task<> {
+            if (guard)
+                co_await guard->loadMore();
+        });
+    }
 
     QLabel *summaryLabel() const { return m_summary; }
     QPushButton *loadMoreButton() const { return m_loadMoreButton; }

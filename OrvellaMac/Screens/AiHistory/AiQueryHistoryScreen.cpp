@@ -196,15 +196,7 @@ void AiQueryHistoryScreen::syncFooter()
     m_header->syncRefreshStatus();
     m_statusBar->setSummary(aiQuerySummaryText(loaded, history.totalCount()));
     m_statusBar->setLoading(history.isLoadingMore());
-    QPointer<AiQueryHistoryScreen> self(this);
-    if (history.nextCursor()) {
-        m_statusBar->setLoadMore([self]() -> QCoro::Task<> {
-            if (self)
-                co_await self->m_store.history().loadMore();
-        });
-    } else {
-        m_statusBar->setLoadMore({});
-    }
+    m_statusBar->setLoadMoreOf(m_store.history());
     const bool reduced = m_context.resourceUsage && m_context.resourceUsage->prefersReducedResources();
     m_model->setMoreAvailable(history.nextCursor().has_value() && !history.isLoadingMore() && !reduced);
     m_refresh->setIsRefreshing(history.isRefreshing());

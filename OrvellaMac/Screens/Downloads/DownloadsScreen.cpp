@@ -342,15 +342,7 @@ void DownloadsScreen::syncStatusBar()
     const qsizetype count = items ? qsizetype(items->size()) : 0;
     m_statusBar->setSummary(DownloadsPresentation::statusSummary(count, downloads.totalCount()));
     m_statusBar->setLoading(downloads.isLoadingMore());
-    QPointer<DownloadsStore> store(&m_store);
-    if (downloads.hasNextCursor()) {
-        m_statusBar->setLoadMore([store]() -> QCoro::Task<> {
-            if (store)
-                co_await store->downloads().loadMore();
-        });
-    } else {
-        m_statusBar->setLoadMore({});
-    }
+    m_statusBar->setLoadMoreOf(downloads);
     m_sentinel->setLoadingEnabled(downloads.hasNextCursor() && !downloads.isLoadingMore());
 }
 

@@ -210,14 +210,7 @@ void SessionsTable::syncFooter()
                                .arg(sortFieldName(query.sortField),
                                     query.ascending ? QStringLiteral("↑") : QStringLiteral("↓")));
     m_statusBar->setLoading(sessions.isLoadingMore() || sessions.isRefreshing() || m_store.isApplyingQuery());
-    QPointer<SessionsTable> self(this);
-    if (sessions.nextCursor())
-        m_statusBar->setLoadMore([self]() -> QCoro::Task<> {
-            if (self)
-                co_await self->m_store.sessions().loadMore();
-        });
-    else
-        m_statusBar->setLoadMore({});
+    m_statusBar->setLoadMoreOf(m_store.sessions());
     m_sentinel->setLoadingEnabled(sessions.nextCursor().has_value() && !sessions.isLoadingMore());
 }
 
