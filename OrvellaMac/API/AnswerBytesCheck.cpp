@@ -59,9 +59,10 @@ private:
         return true;
     }
 
-    bool literal(const char *word)
+    template<size_t N>
+    bool literal(const char (&word)[N])
     {
-        const size_t length = std::strlen(word);
+        constexpr size_t length = N - 1;
         if (size_t(m_end - m_at) < length || std::memcmp(m_at, word, length) != 0)
             return false;
         m_at += length;
@@ -83,20 +84,22 @@ private:
         return take(':');
     }
 
+    // Past a string: its closing quote is the first one after an even run of backslashes.
     bool skipString()
     {
-        ++m_at; // the opening quote
-        while (m_at != m_end) {
-            const char c = *m_at++;
-            if (c == '"')
+        const char *begin = ++m_at; // past the opening quote
+        for (;;) {
+            const void *quote = std::memchr(m_at, '"', size_t(m_end - m_at));
+            if (!quote)
+                return false;
+            const char *at = static_cast<const char *>(quote);
+            const char *escapes = at;
+            while (escapes != begin && escapes[-1] == '\\')
+                --escapes;
+            m_at = at + 1;
+            if ((at - escapes) % 2 == 0)
                 return true;
-            if (c == '\\') {
-                if (m_at == m_end)
-                    return false;
-                ++m_at;
-            }
         }
-        return false;
     }
 
     static bool isNumberChar(char c)
@@ -156,12 +159,13 @@ private:
         if (selections.size() > 64 || !take('{'))
             return false;
         quint64 seen = 0;
+        qsizetype index = -1;
         if (!take('}')) {
             do {
                 QByteArrayView name;
                 if (!key(name))
                     return false;
-                const qsizetype index = fieldIndex(selections, name);
+                index = fieldIndex(selections, name, index + 1);
                 if (index < 0 || (seen >> index) & 1)
                     return false;
                 seen |= quint64(1) << index;
@@ -178,11 +182,19 @@ private:
         return true;
     }
 
-    static qsizetype fieldIndex(std::span<const FieldSelection> selections, QByteArrayView name)
+    static bool isNamed(const FieldSelection &field, QByteArrayView name)
     {
+        return field.name.size() == name.size() && std::memcmp(field.name.data(), name.data(), size_t(name.size())) == 0;
+    }
+
+    // Answers mostly list the fields in the selection's order, so the one after the last found
+    // is tried first.
+    static qsizetype fieldIndex(std::span<const FieldSelection> selections, QByteArrayView name, qsizetype likely)
+    {
+        if (likely < qsizetype(selections.size()) && isNamed(selections[size_t(likely)], name))
+            return likely;
         for (size_t i = 0; i < selections.size(); ++i) {
-            const QLatin1StringView candidate = selections[i].name;
-            if (candidate.size() == name.size() && std::memcmp(candidate.data(), name.data(), size_t(name.size())) == 0)
+            if (isNamed(selections[i], name))
                 return qsizetype(i);
         }
         return -1;

@@ -152,18 +152,20 @@ T readField(const QJsonObject &fields, QLatin1StringView key)
     return JsonReader<T>::read(it.value());
 }
 
-// A field of a selection set whose fields are all non-null, read from checked data: such data
-// holds every selected field, so when it holds as many keys as the set selects it holds no
-// other, and the field stands at `rank`, its name's place among the selected names in sorted
-// order (the order QJsonObject keeps its keys in). Otherwise the field is searched for.
+// A field of a selection set whose fields are all non-null. Checked data holds every selected
+// field, so when it holds as many keys as the set selects it holds no other, and the field
+// stands at `rank`, its name's place among the selected names in sorted order (the order
+// QJsonObject keeps its keys in): the key there is compared instead of searched for. Data
+// that did not pass the check (a test's stand-in answer) finds its field by the search.
 template<typename T>
 T readSelectedField(const QJsonObject &fields, qsizetype rank, qsizetype selectedCount, QLatin1StringView key)
 {
-    if (fields.size() != selectedCount)
-        return readField<T>(fields, key);
-    const auto it = fields.constBegin() + rank;
-    Q_ASSERT_X(it.key() == key, "readSelectedField", "the data did not pass the answer check");
-    return JsonReader<T>::read(it.value());
+    if (fields.size() == selectedCount) {
+        const auto it = fields.constBegin() + rank;
+        if (it.key() == key)
+            return JsonReader<T>::read(it.value());
+    }
+    return readField<T>(fields, key);
 }
 
 } // namespace OrvellaAPI

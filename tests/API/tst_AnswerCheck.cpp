@@ -153,6 +153,20 @@ private Q_SLOTS:
         QCOMPARE(edges.first().command(), QStringLiteral("git status"));
     }
 
+    // A view over data that never went through the check (a test's stand-in answer) with as
+    // many keys as the selection: a field that is not where the sorted names put it is searched.
+    void viewOverUncheckedData()
+    {
+        using Host = FetchCommandsQuery::Data::FetchCommands::Edge::Host;
+        const Host shifted(QJsonObject{{"__typename", "Host"}, {"hostname", "atlas"}, {"id", 3}, {"zone", "b"}});
+        QCOMPARE(shifted.id(), 3);
+        QCOMPARE(shifted.alias(), QString());
+        QCOMPARE(shifted.hostname(), QStringLiteral("atlas"));
+        const FetchCommandsQuery::Data other(QJsonObject{{"markAllNotificationsAsRead", true}});
+        QCOMPARE(other.fetchCommands().count(), 0);
+        QVERIFY(other.fetchCommands().edges().isEmpty());
+    }
+
     void currentUserAnswer_data()
     {
         QTest::addColumn<QString>("path");
