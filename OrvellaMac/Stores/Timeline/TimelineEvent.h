@@ -2,6 +2,7 @@
 
 #include "AgentEventKind.h"
 #include "KeptAside.h"
+#include "OptionalNumber.h"
 #include "OptionalText.h"
 #include "TimelineAttributeValue.h"
 
@@ -40,14 +41,14 @@ struct TimelineEventExtras
     OptionalText source;
     TimelineAttributeMap attributes;
     OptionalText response;
-    std::optional<qint64> responseLength;
+    OptionalNumber<qint64> responseLength;
     OptionalText error;
     OptionalText toolInput;
     OptionalText toolOutput;
     TimelineAttributeMap toolParameters;
-    std::optional<qint64> uncachedInputTokens;
-    std::optional<qint64> reasoningTokens;
-    std::optional<qint64> toolTokens;
+    OptionalNumber<qint64> uncachedInputTokens;
+    OptionalNumber<qint64> reasoningTokens;
+    OptionalNumber<qint64> toolTokens;
     OptionalText language;
     OptionalText eventKind; // the sub-kind of stream events ("response.completed")
     OptionalText provider;
@@ -56,14 +57,14 @@ struct TimelineEventExtras
     OptionalText speed;
     OptionalText querySource;
     OptionalText reasoningEffort;
-    std::optional<qint64> attempt;
+    OptionalNumber<qint64> attempt;
     OptionalText entrypoint;
     OptionalText approvalPolicy;
     OptionalText sandboxPolicy;
     QStringList mcpServers;
     OptionalText profile;
     OptionalText authMode;
-    std::optional<qint64> contextWindow;
+    OptionalNumber<qint64> contextWindow;
 
     bool operator==(const TimelineEventExtras &) const = default;
 
@@ -100,7 +101,7 @@ private:
 // One telemetry event of a coding-agent session, as the timeline, its inspector and its
 // summaries read it. Made once from the service's answer (TimelineEventDecoding.h) and never
 // changed. An absent text and an empty one differ, so every optional field stays optional
-// (OptionalText for texts).
+// (OptionalText for texts, OptionalNumber for numbers: each the size of its value).
 // A long session holds tens of thousands: all but the fields that every event, a prompt or an
 // API request has live in `extras` (read as `event.extras->error`, written as
 // `event.extras.edit().error`).
@@ -114,15 +115,15 @@ struct TimelineEvent
     OptionalText promptId;
     OptionalText model;
     OptionalText prompt;
-    std::optional<qint64> sequence;
-    std::optional<qint64> promptLength;
-    std::optional<qint64> durationMs;
-    std::optional<double> costUsd;
-    std::optional<qint64> inputTokens;
-    std::optional<qint64> outputTokens;
-    std::optional<qint64> cacheReadTokens;
-    std::optional<qint64> cacheCreationTokens;
-    std::optional<qint64> statusCode;
+    OptionalNumber<qint64> sequence;
+    OptionalNumber<qint64> promptLength;
+    OptionalNumber<qint64> durationMs;
+    OptionalNumber<double> costUsd;
+    OptionalNumber<qint64> inputTokens;
+    OptionalNumber<qint64> outputTokens;
+    OptionalNumber<qint64> cacheReadTokens;
+    OptionalNumber<qint64> cacheCreationTokens;
+    OptionalNumber<qint64> statusCode;
     TimelineEventExtrasRef extras;
     AgentEventKind kind = AgentEventKind::Other;
     std::optional<bool> success;

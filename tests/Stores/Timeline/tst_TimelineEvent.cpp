@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 namespace TimelineEventTests {
 
@@ -130,6 +131,56 @@ private Q_SLOTS:
             QCOMPARE(event.extras->error, std::nullopt);
         if (extra.contains(QStringLiteral("model")))
             QCOMPARE(event.model, std::optional(QStringLiteral("m")));
+    }
+
+    // Numbers take the space of the number: zero, negatives and the extremes read back as sent,
+    // null as absent, in the common fields and in the extras alike.
+    void decodesNumbersAsSent_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("zero") << "0" << true << qint64(0);
+        QTest::newRow("negative") << "-5" << true << qint64(-5);
+        QTest::newRow("largest") << "9223372036854775807" << true << std::numeric_limits<qint64>::max();
+        QTest::newRow("smallest held") << "-9223372036854775807" << true << std::numeric_limits<qint64>::min() + 1;
+        QTest::newRow("null") << "null" << false << qint64(0);
+    }
+
+    void decodesNumbersAsSent()
+    {
+        QFETCH(QString, json);
+        QFETCH(bool, present);
+        QFETCH(qint64, value);
+        const std::optional<qint64> expected = present ? std::optional(value) : std::nullopt;
+        const QString fields = QStringLiteral(R"({"sequence": %1, "statusCode": %1, "attempt": %1})").arg(json);
+        QJsonObject object = answerObject(9, QStringLiteral("api_error"), QStringLiteral("2025-01-02T03:04:05Z"));
+        const QJsonObject extra = QJsonDocument::fromJson(fields.toUtf8()).object();
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            object.insert(it.key(), it.value());
+        const TimelineEvent event = makeTimelineEvent(TimelineEventAnswer(object), QDateTime::currentDateTimeUtc());
+        QCOMPARE(std::optional<qint64>(event.sequence), expected);
+        QCOMPARE(std::optional<qint64>(event.statusCode), expected);
+        QCOMPARE(std::optional<qint64>(event.extras->attempt), expected);
+        QCOMPARE(event.extras.isAllocated(), present);
+    }
+
+    // The smallest 64-bit integer marks an absent number: sent as a value, it fails the decoding
+    // instead of reading as absent.
+    void decodingRefusesTheAbsenceMarker()
+    {
+        QJsonObject object = answerObject(9, QStringLiteral("api_request"), QStringLiteral("2025-01-02T03:04:05Z"));
+        object.insert(QStringLiteral("durationMs"), std::numeric_limits<qint64>::min());
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range,
+                                 makeTimelineEvent(TimelineEventAnswer(object), QDateTime::currentDateTimeUtc()));
+    }
+
+    // A long session keeps tens of thousands of events: the fields every event has hold their
+    // values in their own size (texts 24 bytes, numbers 8) and the rest live in the extras, so
+    // that one event (with the shared pointer's 16 bytes) stays within a 288-byte allocation.
+    void eventStaysCompact()
+    {
+        QCOMPARE_LE(sizeof(TimelineEvent), std::size_t(272));
     }
 
     // Copies of an event share its extras until one writes; the event stays a value.
