@@ -229,10 +229,7 @@ PublicProfileView::PublicProfileView(PublicProfileStore &store, Layout layout, P
         EmptyStatePreset::custom(tr("Profile Not Found"), QStringLiteral("person.crop.circle.badge.questionmark")),
         m_contentHost, new PublicProfileSkeleton(m_layout), this);
     m_loadState->setResource(&m_store.resource());
-    m_loadState->setRetry([resource = QPointer<LoadableResourceBase>(&m_store.resource())]() -> QCoro::Task<> {
-        if (resource)
-            co_await resource->loadCached();
-    });
+    m_loadState->retryWithCachedLoad();
     m_stack->addWidget(m_loadState);
     m_stack->addWidget(m_private);
     connect(&m_store.resource(), &LoadableResourceBase::stateChanged, this, &PublicProfileView::sync);

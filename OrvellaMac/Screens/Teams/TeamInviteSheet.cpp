@@ -88,10 +88,7 @@ TeamInviteSheet::TeamInviteSheet(std::shared_ptr<TeamsStore> store, QString toke
     QWidget *skeleton = cardSkeleton();
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_content, skeleton);
     m_loadState->setResource(m_invitation.get());
-    m_loadState->setRetry([resource = QPointer<Resource>(m_invitation.get())]() -> QCoro::Task<> {
-        if (resource)
-            co_await resource->loadCached();
-    });
+    m_loadState->retryWithCachedLoad();
     layout->addWidget(m_loadState, 1);
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
