@@ -108,6 +108,18 @@ void CapsuleBadge::setTitle(const QString &title)
     update();
 }
 
+void CapsuleBadge::setTint(const DualColor &tint, const std::optional<QString> &systemImage)
+{
+    if (tint == m_tint && systemImage == m_systemImage)
+        return;
+    const bool resized = systemImage.has_value() != m_systemImage.has_value();
+    m_tint = tint;
+    m_systemImage = systemImage;
+    if (resized)
+        updateGeometry();
+    update();
+}
+
 void CapsuleBadge::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -187,6 +199,19 @@ GlyphLabel::GlyphLabel(QString systemImage, QString text, DualColor color, QWidg
 {
     setObjectName(QStringLiteral("glyphLabel"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void GlyphLabel::setGlyph(const QString &systemImage, const QString &text, const DualColor &color)
+{
+    if (systemImage == m_systemImage && text == m_text && color == m_color)
+        return;
+    const bool resized = text != m_text;
+    m_systemImage = systemImage;
+    m_text = text;
+    m_color = color;
+    if (resized)
+        updateGeometry();
+    update();
 }
 
 QSize GlyphLabel::sizeHint() const
@@ -302,22 +327,40 @@ void ExperimentalBadge::retranslateUi()
 OutcomeBadge::OutcomeBadge(bool isSuccess, Style style, const QString &successTitle, const QString &failureTitle,
                            const std::optional<QString> &failureDetail, QWidget *parent)
     : QWidget(parent)
+    , m_style(style)
 {
     setObjectName(QStringLiteral("outcomeBadge"));
+    QHBoxLayout *layout = singleViewLayout(this);
+    if (style == Style::capsule) {
+        m_capsule = new CapsuleBadge(QString(), VisualColors::success(), std::nullopt, this);
+        layout->addWidget(m_capsule);
+    } else {
+        m_glyph = new GlyphLabel(QString(), QString(), VisualColors::success(), this);
+        layout->addWidget(m_glyph);
+    }
+    setOutcome(isSuccess, successTitle, failureTitle, failureDetail);
+}
+
+void OutcomeBadge::setOutcome(bool isSuccess, const QString &successTitle, const QString &failureTitle,
+                              const std::optional<QString> &failureDetail)
+{
     const QString title = isSuccess ? successTitle : failureTitle;
     const DualColor color = isSuccess ? VisualColors::success() : VisualColors::danger();
     const QString symbol = isSuccess ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("xmark.circle.fill");
-    QHBoxLayout *layout = singleViewLayout(this);
-    if (style == Style::capsule)
-        layout->addWidget(new CapsuleBadge(title, color, symbol, this));
-    else
-        layout->addWidget(new GlyphLabel(symbol, style == Style::label ? title : QString(), color, this));
+    if (m_capsule) {
+        m_capsule->setTitle(title);
+        m_capsule->setTint(color, symbol);
+    } else {
+        m_glyph->setGlyph(symbol, m_style == Style::label ? title : QString(), color);
+    }
     setAccessibleName(title);
     // The detail is the service's text: shown as written, never read as markup.
     if (!isSuccess && failureDetail)
         setToolTip(plainToolTip(*failureDetail));
-    else if (style == Style::symbol)
+    else if (m_style == Style::symbol)
         setToolTip(plainToolTip(title));
+    else
+        setToolTip(QString());
 }
 
 TrendText::TrendText(double change, QWidget *parent)

@@ -62,6 +62,7 @@ public:
     std::optional<QString> systemImage() const { return m_systemImage; }
     bool isNeutral() const { return isNeutralTint(m_tint); }
     void setTitle(const QString &title);
+    void setTint(const DualColor &tint, const std::optional<QString> &systemImage);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -97,6 +98,7 @@ public:
 
     QString systemImage() const { return m_systemImage; }
     QString text() const { return m_text; }
+    void setGlyph(const QString &systemImage, const QString &text, const DualColor &color);
     QSize sizeHint() const override;
 
 protected:
@@ -175,6 +177,16 @@ public:
 
     OutcomeBadge(bool isSuccess, Style style, const QString &successTitle, const QString &failureTitle,
                  const std::optional<QString> &failureDetail, QWidget *parent = nullptr);
+
+    // Shows another outcome in the same badge.
+    void setOutcome(bool isSuccess, const QString &successTitle, const QString &failureTitle,
+                    const std::optional<QString> &failureDetail);
+
+private:
+    Style m_style;
+    // One of the two, by style.
+    CapsuleBadge *m_capsule = nullptr;
+    GlyphLabel *m_glyph = nullptr;
 };
 
 // A relative change as "↑ 12%" in the success colour or "↓ 13%" in the danger colour.

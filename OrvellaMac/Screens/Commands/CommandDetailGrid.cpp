@@ -4,13 +4,22 @@
 
 #include <QLabel>
 
+namespace {
+
+std::function<QWidget *()> textValue(bool monospaced)
+{
+    return [monospaced] {
+        QLabel *made = Labels::plain(QString());
+        return monospaced ? Labels::monospaced(made) : made;
+    };
+}
+
+} // namespace
+
 QLabel *CommandDetailGrid::setText(int position, const QString &label, const QString &text,
                                    const std::optional<QString> &copyText, bool monospaced)
 {
-    auto *value = static_cast<QLabel *>(showRow(position, label, copyText, [monospaced] {
-        QLabel *made = Labels::plain(QString());
-        return monospaced ? Labels::monospaced(made) : made;
-    }));
+    auto *value = static_cast<QLabel *>(showRow(position, label, copyText, textValue(monospaced)));
     value->setText(text);
     return value;
 }
@@ -40,6 +49,18 @@ void CommandDetailGrid::hideRow(int position)
         return;
     found->second.caption->hide();
     found->second.value->hide();
+}
+
+void CommandDetailGrid::hideText(int position, const QString &label, bool monospaced)
+{
+    hideRow(position, label, textValue(monospaced));
+}
+
+void CommandDetailGrid::hideRow(int position, const QString &label, const std::function<QWidget *()> &make)
+{
+    if (!m_rows.contains(position))
+        showRow(position, label, std::nullopt, make);
+    hideRow(position);
 }
 
 #include "moc_CommandDetailGrid.cpp"

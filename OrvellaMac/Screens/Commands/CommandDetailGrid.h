@@ -26,6 +26,10 @@ public:
                      const std::function<QWidget *()> &make);
     // Hides the row at `position`, if it was ever made.
     void hideRow(int position);
+    // Hides the row at `position`, making it first, so that a command it applies to makes nothing.
+    void hideRow(int position, const QString &label, const std::function<QWidget *()> &make);
+    // Hides the plain-text row at `position`, making it first.
+    void hideText(int position, const QString &label, bool monospaced = false);
     // How many rows were made (shown or hidden): the same for every command of a kind.
     int madeRowCount() const { return int(m_rows.size()); }
 

@@ -74,7 +74,7 @@ void setOptionalText(CommandDetailGrid &grid, int position, const QString &label
     if (applies)
         grid.setText(position, label, text, text, monospaced);
     else
-        grid.hideRow(position);
+        grid.hideText(position, label, monospaced);
 }
 
 void setYesNo(CommandDetailGrid &grid, int position, const QString &label, bool value)
@@ -221,11 +221,20 @@ void fillLocation(CommandDetailGrid &grid, const CommandLocation &location)
     if (const auto place = location.placeSummary())
         setPlace(grid.showRow(Place, QObject::tr("Location"), *place, placeValue), *place, location.countryCode);
     else
-        grid.hideRow(Place);
+        grid.hideRow(Place, QObject::tr("Location"), placeValue);
     setOptionalText(grid, Network, QObject::tr("Network"), location.organization.value_or(QString()),
                     location.organization.has_value());
     setOptionalText(grid, TimeZone, QObject::tr("Time Zone"), location.timeZone.value_or(QString()),
                     location.timeZone.has_value());
+}
+
+void makeMetadataRows(CommandDetailGrid &grid)
+{
+    grid.hideText(Description, QObject::tr("Description"));
+    grid.hideRow(Tags, QObject::tr("Tags"), tagsValue);
+    grid.hideRow(Favorite, QObject::tr("Favorite"), [] { return new YesNoText(false); });
+    grid.hideText(Used, QObject::tr("Used"));
+    grid.hideText(LastAccessed, QObject::tr("Last Accessed"));
 }
 
 void fillMetadata(CommandDetailGrid &grid, const Metadata &metadata)
@@ -237,13 +246,13 @@ void fillMetadata(CommandDetailGrid &grid, const Metadata &metadata)
     if (tags && !tags->isEmpty())
         setTags(grid.showRow(Tags, QObject::tr("Tags"), tags->join(QStringLiteral(", ")), tagsValue), *tags);
     else
-        grid.hideRow(Tags);
+        grid.hideRow(Tags, QObject::tr("Tags"), tagsValue);
     setYesNo(grid, Favorite, QObject::tr("Favorite"), metadata.isFavorite());
     grid.setText(Used, QObject::tr("Used"), QObject::tr("%1 times").arg(metadata.usageCount()),
                  QLocale().toString(metadata.usageCount()));
     const auto lastAccessed = metadata.lastAccessed();
     if (!lastAccessed || *lastAccessed <= 0) {
-        grid.hideRow(LastAccessed);
+        grid.hideText(LastAccessed, QObject::tr("Last Accessed"));
         return;
     }
     const QDateTime date = QDateTime::fromSecsSinceEpoch(integerClamped<qint64>(*lastAccessed), Qt::UTC).toLocalTime();

@@ -26,6 +26,8 @@ void fillExecution(CommandDetailGrid &grid, const CommandDetail &command);
 void fillMachine(CommandDetailGrid &grid, const CommandDetail &command);
 void fillLocation(CommandDetailGrid &grid, const CommandLocation &location);
 void fillMetadata(CommandDetailGrid &grid, const Metadata &metadata);
+// Makes every row of a metadata grid, hidden, before any command with metadata fills it.
+void makeMetadataRows(CommandDetailGrid &grid);
 
 // A start or end time with year, abbreviated month, day, hour, minute and second.
 QString longDateTime(const QDateTime &date, const QLocale &locale = QLocale());

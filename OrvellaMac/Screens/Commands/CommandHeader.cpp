@@ -52,6 +52,7 @@ CommandHeader::CommandHeader(const CommandDetail &command, int maxHeight, bool s
     m_command = new CodeBlock(command.command(), CodeBlock::Language::bash, maxHeight, this);
     m_command->setObjectName(QStringLiteral("commandCode"));
     m_stack->addWidget(m_command);
+    makeOriginalBox();
     setCommand(command);
 }
 
@@ -72,46 +73,49 @@ CodeBlock *CommandHeader::originalBlock() const
 
 void CommandHeader::setOutcome(qint64 code)
 {
-    // The badge has no setter: it is made again only when the exit code it shows changes.
-    if (m_outcomeCode == code)
+    const QString failure = tr("Exit %1").arg(code);
+    const QString detail = CommandSearch::exitStatusLabel(QString::number(code));
+    if (m_outcome) {
+        m_outcome->setOutcome(code == 0, tr("Success"), failure, detail);
         return;
-    m_outcomeCode = code;
-    auto *outcome = new OutcomeBadge(code == 0, OutcomeBadge::Style::capsule, tr("Success"), tr("Exit %1").arg(code),
-                                     CommandSearch::exitStatusLabel(QString::number(code)), this);
-    outcome->setObjectName(QStringLiteral("outcomeBadge"));
-    m_status->insertWidget(0, outcome);
-    delete m_outcome;
-    m_outcome = outcome;
+    }
+    m_outcome = new OutcomeBadge(code == 0, OutcomeBadge::Style::capsule, tr("Success"), failure, detail, this);
+    m_outcome->setObjectName(QStringLiteral("outcomeBadge"));
+    m_status->insertWidget(0, m_outcome);
 }
 
 void CommandHeader::setOriginal(const std::optional<QString> &original)
 {
     if (!original) {
-        if (m_originalBox)
-            m_originalBox->hide();
+        m_originalBox->hide();
         return;
-    }
-    if (!m_originalBox) {
-        m_originalBox = new QWidget(this);
-        auto *label = new QLabel(tr("Original (Alias)"), m_originalBox);
-        label->setObjectName(QStringLiteral("originalLabel"));
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, palette));
-        label->setPalette(palette);
-        m_original = new CodeBlock(*original, CodeBlock::Language::bash, 120, m_originalBox);
-        m_original->setObjectName(QStringLiteral("originalCode"));
-        auto *block = new QVBoxLayout(m_originalBox);
-        block->setContentsMargins(0, 0, 0, 0);
-        block->setSpacing(4);
-        block->addWidget(label);
-        block->addWidget(m_original);
-        m_stack->addWidget(m_originalBox);
     }
     m_original->setCode(*original);
     m_originalBox->show();
+}
+
+// Made with the header and hidden while the command has no distinct original, so that the next
+// command shown makes no widget.
+void CommandHeader::makeOriginalBox()
+{
+    m_originalBox = new QWidget(this);
+    m_originalBox->hide();
+    auto *label = new QLabel(tr("Original (Alias)"), m_originalBox);
+    label->setObjectName(QStringLiteral("originalLabel"));
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, palette));
+    label->setPalette(palette);
+    m_original = new CodeBlock(QString(), CodeBlock::Language::bash, 120, m_originalBox);
+    m_original->setObjectName(QStringLiteral("originalCode"));
+    auto *block = new QVBoxLayout(m_originalBox);
+    block->setContentsMargins(0, 0, 0, 0);
+    block->setSpacing(4);
+    block->addWidget(label);
+    block->addWidget(m_original);
+    m_stack->addWidget(m_originalBox);
 }
 
 #include "moc_CommandHeader.cpp"

@@ -8,6 +8,7 @@
 
 class CapsuleBadge;
 class CodeBlock;
+class OutcomeBadge;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -37,12 +38,11 @@ public:
 private:
     void setOutcome(qint64 code);
     void setOriginal(const std::optional<QString> &original);
+    void makeOriginalBox();
 
     QHBoxLayout *m_status;
     QVBoxLayout *m_stack;
-    QWidget *m_outcome = nullptr;
-    // The exit code the outcome badge shows.
-    std::optional<qint64> m_outcomeCode;
+    OutcomeBadge *m_outcome = nullptr;
     CapsuleBadge *m_duration;
     CodeBlock *m_command;
     QWidget *m_originalBox = nullptr;

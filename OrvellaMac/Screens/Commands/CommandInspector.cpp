@@ -218,6 +218,10 @@ void CommandInspector::makeDetailWidgets()
     m_content->addWidget(m_locationSection);
     m_metadataSection = new InspectorSection(tr("Metadata"), m_metadata);
     m_content->addWidget(m_metadataSection);
+    // Every row is made now, hidden until a command it applies to: a command of another kind
+    // then only shows and hides rows.
+    CommandDetailGrids::fillLocation(*m_location, CommandLocation());
+    CommandDetailGrids::makeMetadataRows(*m_metadata);
 }
 
 #include "moc_CommandInspector.cpp"

@@ -42,7 +42,9 @@ QStringList rowLabels(const KeyValueGrid *grid)
     auto *layout = qobject_cast<QGridLayout *>(grid->layout());
     for (int row = 0; layout && row < layout->rowCount(); ++row) {
         if (QLayoutItem *item = layout->itemAtPosition(row, 0)) {
-            if (auto *label = qobject_cast<QLabel *>(item->widget()))
+            // Rows that do not apply are kept hidden.
+            auto *label = qobject_cast<QLabel *>(item->widget());
+            if (label && !label->isHidden())
                 labels.append(label->text());
         }
     }

@@ -696,6 +696,24 @@ void tst_CommandsScreen::inspectorKeepsItsWidgetsForTheNextCommand()
     QVERIFY(!texts(inspector).contains(QStringLiteral("Favorite")));
     QVERIFY(sectionShown(inspector, "executionGrid"));
 
+    // Commands of every other kind (another exit code, an alias or none, no terminal) make no
+    // widget either: every row is made once, and the outcome badge is given the new code.
+    const QWidget *badge = inspector->findChild<QWidget *>(QStringLiteral("outcomeBadge"));
+    QVERIFY(badge);
+    QMap<QList<bool>, CommandListItem> firstOfKind;
+    for (const CommandListItem &row : rows)
+        firstOfKind.insert(kind(row), row);
+    QVERIFY(firstOfKind.size() > 2);
+    for (const CommandListItem &row : std::as_const(firstOfKind)) {
+        QCOMPARE(show(row.id), inspector);
+        QCOMPARE(inspector->findChildren<QWidget *>().size(), made.size());
+        QCOMPARE(inspector->findChild<QWidget *>(QStringLiteral("outcomeBadge")), badge);
+        const qint64 code = row.exitCode;
+        QCOMPARE(badge->accessibleName(), code == 0 ? QStringLiteral("Success") : QStringLiteral("Exit %1").arg(code));
+    }
+    for (const QPointer<QWidget> &widget : kept)
+        QVERIFY(widget);
+
     QCOMPARE(show(sameKind[0].id), inspector);
     QVERIFY(sectionShown(inspector, "locationGrid"));
     QVERIFY(texts(inspector).contains(QStringLiteral("Favorite")));
