@@ -92,21 +92,11 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
     formLayout->addWidget(m_confirmation);
     layout->addWidget(m_form, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(20, 12, 20, 0);
-    buttons->setSpacing(8);
-    m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(QStringLiteral("cancelButton"));
-    m_cancel->setAutoDefault(false);
     m_progress = new BusyIndicator(16, this);
     m_progress->setObjectName(QStringLiteral("deletingIndicator"));
     m_delete = new DestructiveButton(QString(), this);
     m_delete->setObjectName(QStringLiteral("deleteAccountButton"));
-    buttons->addWidget(m_cancel);
-    buttons->addStretch(1);
-    buttons->addWidget(m_progress);
-    buttons->addWidget(m_delete);
-    layout->addLayout(buttons);
+    m_cancel = addFormFooter(layout, m_progress, m_delete);
 
     connect(m_cancel, &QPushButton::clicked, this, &AccountDeletionSheet::reject);
     connect(m_delete, &QPushButton::clicked, this, [this] { startDetached([this] { return deleteAccount(); }); });

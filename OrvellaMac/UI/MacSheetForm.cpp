@@ -4,7 +4,6 @@
 #include "DetachedTask.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,21 +34,11 @@ MacSheetForm::MacSheetForm(Text title, Text confirmTitle, QWidget *form, Confirm
     form->setContentsMargins(12, 0, 12, 0);
     layout->addWidget(form, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(20, 12, 20, 0);
-    buttons->setSpacing(8);
-    m_cancel = new QPushButton(this);
-    m_cancel->setObjectName(QStringLiteral("cancelButton"));
-    m_cancel->setAutoDefault(false);
     m_busyIndicator = new BusyIndicator(16, this);
     m_confirm = new QPushButton(this);
     m_confirm->setObjectName(QStringLiteral("confirmButton"));
     m_confirm->setDefault(true);
-    buttons->addWidget(m_cancel);
-    buttons->addStretch(1);
-    buttons->addWidget(m_busyIndicator);
-    buttons->addWidget(m_confirm);
-    layout->addLayout(buttons);
+    m_cancel = addFormFooter(layout, m_busyIndicator, m_confirm);
 
     keepTranslated([this, title = std::move(title), confirmTitle = std::move(confirmTitle)] {
         const QString heading = title();

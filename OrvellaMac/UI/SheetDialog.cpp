@@ -83,6 +83,22 @@ QPushButton *SheetDialog::addDoneButton(QBoxLayout *row)
     return done;
 }
 
+QPushButton *SheetDialog::addFormFooter(QBoxLayout *layout, QWidget *busy, QPushButton *confirm)
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(20, 12, 20, 0);
+    buttons->setSpacing(8);
+    auto *cancel = new QPushButton(this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setAutoDefault(false);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+    buttons->addWidget(busy);
+    buttons->addWidget(confirm);
+    layout->addLayout(buttons);
+    return cancel;
+}
+
 void SheetDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);

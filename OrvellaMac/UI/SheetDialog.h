@@ -35,6 +35,10 @@ protected:
     // The sheet's default button that closes it as accepted, added to `row` and named
     // "doneButton"; the caller sets its text.
     QPushButton *addDoneButton(QBoxLayout *row);
+    // The footer row of a form sheet, added to `layout`: "Cancel" (named "cancelButton", never
+    // pressed by Return) at the leading end, `busy` and `confirm` at the trailing end. Returns
+    // "Cancel"; the caller sets the texts and connects the buttons.
+    QPushButton *addFormFooter(QBoxLayout *layout, QWidget *busy, QPushButton *confirm);
 
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
