@@ -12,6 +12,7 @@
 #include "Platform/UrlOpener.h"
 #include "UI/ActivationRefreshModifier.h"
 #include "UI/CopyButton.h"
+#include "UI/CopyShortcut.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
 #include "UI/PagedFailureBanner.h"
@@ -83,6 +84,7 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     m_view->setWordWrap(false);
     m_view->verticalHeader()->hide();
     m_view->installEventFilter(this);
+    new CopyShortcut(m_view, [this] { return copyText(); });
     QHeaderView *header = m_view->horizontalHeader();
     header->setSectionsMovable(true);
     // The status capsule with its symbol needs the column's widest 90 points; the duration column
@@ -283,13 +285,12 @@ void AiQueryHistoryScreen::publishCopyLink()
     FocusedValues::of(this)->publishCopyLinkAction(this, action);
 }
 
-void AiQueryHistoryScreen::copySelection() const
+QString AiQueryHistoryScreen::copyText() const
 {
     QStringList queries;
     for (const AiQueryHistoryRow &row : selectedRows())
         queries.append(row.query);
-    if (!queries.isEmpty())
-        copyStringToPasteboard(queries.join(QLatin1Char('\n')));
+    return queries.join(QLatin1Char('\n'));
 }
 
 QCoro::Task<> AiQueryHistoryScreen::copyAnswer(qint64 id)
@@ -345,10 +346,6 @@ bool AiQueryHistoryScreen::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_view && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Copy)) {
-            copySelection();
-            return true;
-        }
         if (key->key() == Qt::Key_Space) {
             m_split->toggleInspector();
             return true;

@@ -55,7 +55,8 @@ public:
     void selectRows(const QList<qint64> &ids);
     // The menu for these rows; nullptr for none. The caller owns it.
     QMenu *contextMenu(const std::vector<AiQueryHistoryRow> &rows, QWidget *parent);
-    void copySelection() const;
+    // The Copy command's text: the queries of the selected rows, one per line.
+    QString copyText() const;
     std::optional<QUrl> webURL(qint64 id) const;
     // The answer of a query, fetched first when it is not loaded; nothing when it is empty.
     QCoro::Task<> copyAnswer(qint64 id);

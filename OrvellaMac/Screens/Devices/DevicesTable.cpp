@@ -4,6 +4,7 @@
 
 #include "App/Model/SceneStorage.h"
 #include "UI/CopyButton.h"
+#include "UI/CopyShortcut.h"
 #include "UI/Palette.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/TableCellDelegate.h"
@@ -133,6 +134,7 @@ DevicesTable::DevicesTable(const SceneStorage *storage, QWidget *parent) : QTabl
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setWordWrap(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    new CopyShortcut(this, [this] { return copyText(); });
     verticalHeader()->hide();
     QHeaderView *header = horizontalHeader();
     header->setSectionsMovable(true);
@@ -218,22 +220,17 @@ void DevicesTable::showContextMenu(const QPoint &position)
     menu->popup(viewport()->mapToGlobal(position));
 }
 
-void DevicesTable::copySelection() const
+QString DevicesTable::copyText() const
 {
     // The clipboard holds one text: the system's Copy writes one line per row.
     QStringList names;
     for (const DeviceListItem &row : selectedItems(selectedIds()))
         names.append(row.hostname);
-    if (!names.isEmpty())
-        copyStringToPasteboard(names.join(QLatin1Char('\n')));
+    return names.join(QLatin1Char('\n'));
 }
 
 void DevicesTable::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Copy)) {
-        copySelection();
-        return;
-    }
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
         Q_EMIT deleteRequested(selectedIds());
         return;

@@ -34,8 +34,8 @@ public:
     // The ids a menu opened at a viewport point acts on: the selection when the point is on a
     // selected row, else that row, else none.
     QList<qint64> menuIds(const QPoint &position) const;
-    // The host names of the selected rows, one line each, as one text on the clipboard.
-    void copySelection() const;
+    // The Copy command's text: the host names of the selected rows, one line each.
+    QString copyText() const;
 
 Q_SIGNALS:
     void deleteRequested(const QList<qint64> &ids);

@@ -14,6 +14,7 @@
 #include "Platform/UrlOpener.h"
 #include "UI/ActivationRefreshModifier.h"
 #include "UI/ChoiceChips.h"
+#include "UI/CopyShortcut.h"
 #include "UI/FirstShowLoad.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/CopyButton.h"
@@ -79,6 +80,10 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->installEventFilter(this);
+    new CopyShortcut(m_view, [this] {
+        const auto project = selectedProject();
+        return project ? project->pwd : QString();
+    });
     QHeaderView *header = m_view->horizontalHeader();
     header->setSectionsMovable(true);
     header->setSectionsClickable(true);
@@ -398,11 +403,6 @@ bool ProjectsScreenContent::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_view && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Copy)) {
-            if (const auto project = selectedProject())
-                copyStringToPasteboard(project->pwd);
-            return true;
-        }
         if (key->key() == Qt::Key_Space) {
             m_split->toggleInspector();
             return true;

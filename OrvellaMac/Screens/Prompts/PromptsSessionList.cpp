@@ -10,6 +10,7 @@
 #include "UI/BrandViews.h"
 #include "UI/Charts/SmallCharts.h"
 #include "UI/CopyButton.h"
+#include "UI/CopyShortcut.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
 #include "UI/FocusedValues.h"
@@ -162,6 +163,7 @@ PromptsSessionList::PromptsSessionList(PromptsStore &store, PromptsContext conte
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->installEventFilter(this);
+    new CopyShortcut(m_list, [this] { return copyText(); });
     column->addWidget(m_list, 1);
 
     m_loading = new TableStatusBar(this);
@@ -398,10 +400,10 @@ QMenu *PromptsSessionList::contextMenu(const PromptsSessionData &session, QWidge
     return menu;
 }
 
-void PromptsSessionList::copySelection() const
+QString PromptsSessionList::copyText() const
 {
-    if (const auto session = selectedSession())
-        copyStringToPasteboard(PromptsText::allPromptsText(*session));
+    const auto session = selectedSession();
+    return session ? PromptsText::allPromptsText(*session) : QString();
 }
 
 QStringList PromptsSessionList::sectionTitles() const
@@ -418,10 +420,6 @@ bool PromptsSessionList::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Copy)) {
-            copySelection();
-            return true;
-        }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (const auto session = selectedSession()) {
                 if (key->modifiers() & Qt::AltModifier) {

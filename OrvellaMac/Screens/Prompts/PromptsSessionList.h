@@ -33,7 +33,8 @@ public:
     // The menu of a session; the caller owns it.
     QMenu *contextMenu(const PromptsSessionData &session, QWidget *parent);
     void openSession(const PromptsSessionData &session);
-    void copySelection() const;
+    // The Copy command's text: every prompt of the selected session.
+    QString copyText() const;
 
     QListWidget *listWidget() const { return m_list; }
     QPushButton *loadMoreButton() const { return m_loadMore; }

@@ -6,6 +6,7 @@
 
 #include "Platform/UrlOpener.h"
 #include "UI/CopyButton.h"
+#include "UI/CopyShortcut.h"
 #include "UI/DetachedTask.h"
 #include "UI/PagedFailureBanner.h"
 #include "UI/FocusedValues.h"
@@ -112,6 +113,7 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->setWordWrap(false);
     m_view->installEventFilter(this);
+    new CopyShortcut(m_view, [this] { return copyText(); });
     QHeaderView *columnsHeader = m_view->horizontalHeader();
     columnsHeader->setSectionsMovable(true);
     columnsHeader->setSectionsClickable(true);
@@ -356,13 +358,12 @@ void SessionsTable::performPrimaryAction(const std::vector<SessionEdgeData> &row
         openInWindows(rows);
 }
 
-void SessionsTable::copySelection() const
+QString SessionsTable::copyText() const
 {
     QStringList ids;
     for (const SessionEdgeData &row : selectedSessions())
         ids << row.sessionId;
-    if (!ids.isEmpty())
-        copyStringToPasteboard(ids.join(QLatin1Char('\n')));
+    return ids.join(QLatin1Char('\n'));
 }
 
 QMenu *SessionsTable::contextMenu(const std::vector<SessionEdgeData> &rows, QWidget *parent)
@@ -417,10 +418,6 @@ bool SessionsTable::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_view && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Copy)) {
-            copySelection();
-            return true;
-        }
         switch (key->key()) {
         case Qt::Key_Space:
             m_split->toggleInspector();

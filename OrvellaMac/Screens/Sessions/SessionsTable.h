@@ -72,7 +72,8 @@ public:
     void performPrimaryAction(const std::vector<SessionEdgeData> &rows, Qt::KeyboardModifiers modifiers);
     // The menu for these rows; nullptr for none. The caller owns it.
     QMenu *contextMenu(const std::vector<SessionEdgeData> &rows, QWidget *parent);
-    void copySelection() const;
+    // The Copy command's text: the ids of the selected sessions, one per line.
+    QString copyText() const;
 
     QTableView *tableView() const { return m_view; }
     SessionsTableModel *model() const { return m_model; }
