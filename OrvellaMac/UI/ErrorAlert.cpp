@@ -29,6 +29,21 @@ QMessageBox *showErrorAlert(QWidget *parent, const PresentedError &error, std::f
     return box;
 }
 
+QCoro::Task<bool> alertOnFailure(QCoro::Task<> action, QWidget *parent, QString title)
+{
+    // Taken before the first suspension, while the caller knows `parent` lives.
+    QPointer<QWidget> guard(parent);
+    try {
+        co_await std::move(action);
+    } catch (...) {
+        const std::exception_ptr failure = std::current_exception();
+        if (guard && !isCancellationError(failure))
+            showErrorAlert(guard, PresentedError::fromFailure(title, failure));
+        co_return false;
+    }
+    co_return true;
+}
+
 StoreErrorAlert::StoreErrorAlert(QWidget *host, QString title, Read read, Clear clear)
     : QObject(host)
     , m_host(host)

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <QCoroTask>
+
 #include <functional>
 #include <optional>
 
@@ -16,6 +18,11 @@ class StoreMutations;
 // message as plain text, one "OK" button. `onClosed` runs however the alert is closed. The
 // alert deletes itself once closed.
 QMessageBox *showErrorAlert(QWidget *parent, const PresentedError &error, std::function<void()> onClosed = {});
+
+// Awaits a store action started for a screen; a failure other than a cancellation shows the
+// standard error alert titled `title` over `parent`, while `parent` lives. Gives whether the
+// action succeeded; never throws.
+QCoro::Task<bool> alertOnFailure(QCoro::Task<> action, QWidget *parent, QString title);
 
 // Shows a store's failed action: while the store holds an error, the alert shows it under the
 // screen's title; closing the alert clears the store's error. The screen owns one per failure

@@ -2,8 +2,12 @@
 #include "UI/ErrorAlert.h"
 
 #include "PseudoTranslator.h"
+#include "TaskRunner.h"
+
+#include "Core/Cancellation.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -145,6 +149,58 @@ private Q_SLOTS:
         QTRY_VERIFY(box->width() >= DestructiveConfirmation::minimumTextWidth);
         box->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
         QCOMPARE(ran, 1);
+    }
+
+    void alertOnFailure_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("succeeded");
+        QTest::addColumn<bool>("alerted");
+        QTest::newRow("accepted") << QString() << true << false;
+        QTest::newRow("refused") << QStringLiteral("refused") << false << true;
+        QTest::newRow("cancelled") << QStringLiteral("cancelled") << false << false;
+    }
+
+    // Only a real failure is shown, under the caller's title with the failure's message.
+    void alertOnFailure()
+    {
+        QFETCH(QString, failure);
+        QFETCH(bool, succeeded);
+        QFETCH(bool, alerted);
+        auto action = [](QString failure) -> QCoro::Task<> {
+            if (failure == QLatin1String("refused"))
+                throw StoreError(QStringLiteral("Not a member"));
+            if (failure == QLatin1String("cancelled"))
+                throw CancellationError();
+            co_return;
+        };
+        const auto outcome = TestSupport::runTask(
+            ::alertOnFailure(action(failure), m_window.get(), QStringLiteral("Couldn't Leave the Team")));
+        QCOMPARE(outcome.value, std::optional<bool>(succeeded));
+        QMessageBox *box = openBox("errorAlert");
+        QCOMPARE(box != nullptr, alerted);
+        if (box) {
+            QCOMPARE(box->text(), QStringLiteral("Couldn't Leave the Team"));
+            QCOMPARE(box->informativeText(), QStringLiteral("Not a member"));
+        }
+    }
+
+    // The screen went away while the action ran: the failure is dropped, nothing is shown.
+    void alertOnFailureWithoutItsScreenShowsNothing()
+    {
+        auto screen = std::make_unique<QWidget>(m_window.get());
+        // Fails only after a turn of the event loop, once the screen is gone.
+        auto action = []() -> QCoro::Task<> {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+            throw StoreError(QStringLiteral("Not a member"));
+        };
+        const auto outcome = TestSupport::startTask(
+            ::alertOnFailure(action(), screen.get(), QStringLiteral("Couldn't Leave the Team")));
+        screen.reset();
+        QTRY_VERIFY(outcome->finished);
+        QCOMPARE(outcome->value, std::optional<bool>(false));
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<QMessageBox *>(window) || !window->isVisible());
     }
 };
 

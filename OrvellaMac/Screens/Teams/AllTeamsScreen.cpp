@@ -184,13 +184,7 @@ void AllTeamsScreen::setDefault(const TeamListItem &team)
 {
     QPointer<AllTeamsScreen> self(this);
     startDetached([store = m_store, teamId = team.id, self]() -> QCoro::Task<> {
-        try {
-            co_await store->setDefaultTeam(teamId);
-        } catch (...) {
-            const std::exception_ptr failure = std::current_exception();
-            if (self && !isCancellationError(failure))
-                showErrorAlert(self, PresentedError::fromFailure(tr("Couldn't Set the Default Team"), failure));
-        }
+        co_await alertOnFailure(store->setDefaultTeam(teamId), self, tr("Couldn't Set the Default Team"));
     });
 }
 

@@ -362,13 +362,7 @@ void TeamView::setDefault()
     setMutating(true);
     QPointer<TeamView> self(this);
     startDetached([store = m_store, teamId = team->id, self]() -> QCoro::Task<> {
-        try {
-            co_await store->setDefaultTeam(teamId);
-        } catch (...) {
-            const std::exception_ptr failure = std::current_exception();
-            if (self && !isCancellationError(failure))
-                showErrorAlert(self, PresentedError::fromFailure(tr("Couldn't Set the Default Team"), failure));
-        }
+        co_await alertOnFailure(store->setDefaultTeam(teamId), self, tr("Couldn't Set the Default Team"));
         if (self)
             self->setMutating(false);
     });
@@ -391,16 +385,11 @@ void TeamView::leave(TeamListItem team)
     QPointer<MacRouter> router(&m_router);
     UserDefaults *defaults = m_context.defaults;
     startDetached([store = m_store, team, self, router, defaults]() -> QCoro::Task<> {
-        try {
-            co_await store->leaveTeam(team.id);
+        if (co_await alertOnFailure(store->leaveTeam(team.id), self, tr("Couldn't Leave the Team"))) {
             if (router && router->selectedTeamId() == team.id)
                 router->setSelectedTeamId(std::nullopt);
             if (defaults && defaults->integerValue(QString::fromLatin1(lastTeamIdKey), 0) == team.id)
                 defaults->setValue(QString::fromLatin1(lastTeamIdKey), 0);
-        } catch (...) {
-            const std::exception_ptr failure = std::current_exception();
-            if (self && !isCancellationError(failure))
-                showErrorAlert(self, PresentedError::fromFailure(tr("Couldn't Leave the Team"), failure));
         }
         if (self) {
             self->setMutating(false);
