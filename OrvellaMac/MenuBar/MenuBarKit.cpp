@@ -137,19 +137,10 @@ QLabel *makeMenuBarEmptyRow(const QString &text, QWidget *parent)
     return label;
 }
 
-MenuBarStatusDot::MenuBarStatusDot(AdaptiveColor color, int size, QWidget *parent) : QWidget(parent), m_color(color)
+MenuBarStatusDot::MenuBarStatusDot(AdaptiveColor color, int size, QWidget *parent)
+    : ColorDot(DualColor::from(color), size, parent), m_color(color)
 {
     setObjectName(QStringLiteral("menuBarStatusDot"));
-    setFixedSize(size, size);
-}
-
-void MenuBarStatusDot::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Palette::color(m_color, palette()));
-    painter.drawEllipse(QRectF(rect()));
 }
 
 MenuBarRowButton::MenuBarRowButton(int horizontalPadding, int verticalPadding, int cornerRadius, QWidget *parent)

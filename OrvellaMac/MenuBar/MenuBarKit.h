@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/ColorDot.h"
 #include "UI/Palette.h"
 
 #include <QAbstractButton>
@@ -55,16 +56,13 @@ QAbstractButton *makeMenuBarShowAllButton(std::function<void()> action, QWidget 
 QLabel *makeMenuBarEmptyRow(const QString &text, QWidget *parent = nullptr);
 
 // A filled circle of a status colour.
-class MenuBarStatusDot : public QWidget
+class MenuBarStatusDot : public ColorDot
 {
     Q_OBJECT
 
 public:
     MenuBarStatusDot(AdaptiveColor color, int size, QWidget *parent = nullptr);
     AdaptiveColor color() const { return m_color; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     AdaptiveColor m_color;
