@@ -36,8 +36,10 @@ void GlobalMenuCheck::start(std::chrono::milliseconds limit, Connect connect)
     // The thread only writes the flag; this object outlives it, since its destructor waits.
     m_thread.reset(QThread::create([this, connect = std::move(connect)] { m_registrarFound = hasRegistrar(connect()); }));
     QObject::connect(m_thread.get(), &QThread::finished, this, [this] { decide(m_registrarFound); });
-    QTimer::singleShot(limit, this, [this] { decide(false); });
     m_thread->start();
+    // Timers need the event loop, which may not exist yet.
+    QMetaObject::invokeMethod(this, [this, limit] { QTimer::singleShot(limit, this, [this] { decide(false); }); },
+                              Qt::QueuedConnection);
 }
 
 void GlobalMenuCheck::decide(bool globalMenu)

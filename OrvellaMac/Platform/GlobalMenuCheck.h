@@ -34,7 +34,9 @@ public:
     ~GlobalMenuCheck() override;
 
     // Asks the bus that `connect` gives (the default session bus when empty). When it has not
-    // answered within `limit`, menu bars stay in their windows and a later answer is ignored.
+    // answered within `limit` of the event loop's start, menu bars stay in their windows and a
+    // later answer is ignored. Callable before the application object exists, so the bus is
+    // reached while Qt connects to the display.
     void start(std::chrono::milliseconds limit, Connect connect = {});
     // Whether a global menu bar is used, once decided.
     std::optional<bool> globalMenu() const { return m_globalMenu; }

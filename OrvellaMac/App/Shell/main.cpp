@@ -12,7 +12,6 @@
 #include "Core/DetachedTask.h"
 #include "Core/UserDefaults.h"
 #include "Platform/DesktopApplicationBus.h"
-#include "Platform/GlobalMenuCheck.h"
 #include "Platform/LinkReceiver.h"
 #include "Platform/PowerProfileMonitor.h"
 #include "Services/QtKeychainBackend.h"
@@ -35,42 +34,12 @@ Q_LOGGING_CATEGORY(lcStartup, "Startup", QtWarningMsg)
 
 namespace {
 
-// A session bus that has not answered by then is taken to have no global menu bar.
-constexpr std::chrono::milliseconds kGlobalMenuLimit{1000};
-
 // Time since main() began, for the start-up marks ("Startup.debug=true" shows them).
 QElapsedTimer startupClock;
 
 void markStartup(const char *step)
 {
     qCDebug(lcStartup, "%s at %lld ms", step, startupClock.elapsed());
-}
-
-// After the first frame, which shows the launching phase meanwhile: the window icon loads the SVG
-// icon engine and searches the icon theme; the tray icon searches it too and asks the session bus
-// for a tray host (it takes the window icon, so it follows it); the keychain's first job loads the
-// Secret Service's library and connects to the session bus; the power profile and taking the bus
-// name are blocking exchanges with the system and session bus; checking the local set-up starts a
-// login shell (a fork of this whole process). Links that arrive before then come through the
-// command line or the local socket. Made after the main window's own waits, this one runs before
-// them, so "first paint" (logged with ORVELLA_REPORT_FIRST_PAINT=1 and the Startup debug category
-// on, which the start-up benchmark waits for) counts none of their work.
-void startAfterFirstFrame(AppWindows &windows, MacAppModel &model, DesktopApplicationBus &applicationBus,
-                          QtKeychainBackend &keychain, PowerProfileMonitor &powerProfile)
-{
-    FirstFrameWait::start(windows.mainWindow(), &windows,
-                          [&model, &windows, &applicationBus, &keychain, &powerProfile] {
-        if (qEnvironmentVariableIntValue("ORVELLA_REPORT_FIRST_PAINT") == 1)
-            markStartup("first paint");
-        QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(DesktopApplicationBus::serviceName),
-                                                     QIcon(QStringLiteral(":/icons/dev.orvella.desktop.svg"))));
-        windows.startMenuBarExtra();
-        keychain.release();
-        powerProfile.start();
-        applicationBus.publish(QDBusConnection::sessionBus());
-        markStartup("session bus");
-        detach(model.localSetup().check(), &windows, {});
-    });
 }
 
 } // namespace
@@ -101,11 +70,6 @@ int main(int argc, char *argv[])
             return 0;
     }
     markStartup("single instance");
-    // Asked on a thread of its own while the model and the windows are made; the main window is
-    // shown once the answer places its menu bar. Started earlier, before the application object,
-    // it slowed connecting to the display about as much as it saved.
-    GlobalMenuCheck globalMenu;
-    globalMenu.start(kGlobalMenuLimit);
 
     UserDefaults defaults;
     QtKeychainBackend keychain;
@@ -148,16 +112,32 @@ int main(int argc, char *argv[])
     QObject::connect(&applicationBus, &DesktopApplicationBus::activationRequested, &windows,
                      [&windows] { windows.navigator().showMainWindow(); });
 
-    const auto showMainWindow = [&windows, &model, &applicationBus, &keychain, &powerProfile, &launchLinks] {
-        markStartup("menu bar placed");
-        // A link that came meanwhile has opened it already.
-        if (!windows.mainWindow())
-            windows.openMainWindow();
-        markStartup("main window");
-        startAfterFirstFrame(windows, model, applicationBus, keychain, powerProfile);
-        for (const QUrl &link : launchLinks)
-            windows.handleLink(link);
-    };
-    QObject::connect(&globalMenu, &GlobalMenuCheck::decided, &windows, showMainWindow, Qt::SingleShotConnection);
+    windows.openMainWindow();
+    markStartup("main window");
+    // After the first frame, which shows the launching phase meanwhile: the window icon loads the
+    // SVG icon engine and searches the icon theme; the tray icon searches it too and asks the
+    // session bus for a tray host (it takes the window icon, so it follows it); the keychain's
+    // first job loads the Secret Service's library and connects to the session bus; the power
+    // profile and taking the bus name are blocking exchanges with the system and session bus;
+    // checking the local set-up starts a login shell (a fork of this whole process). Links that
+    // arrive before then come through the command line or the local socket. Made after the main
+    // window's own waits, this one runs before them, so "first paint" (logged with
+    // ORVELLA_REPORT_FIRST_PAINT=1 and the Startup debug category on, which the start-up
+    // benchmark waits for) counts none of their work.
+    FirstFrameWait::start(windows.mainWindow(), &windows,
+                          [&model, &windows, &applicationBus, &keychain, &powerProfile] {
+        if (qEnvironmentVariableIntValue("ORVELLA_REPORT_FIRST_PAINT") == 1)
+            markStartup("first paint");
+        QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(DesktopApplicationBus::serviceName),
+                                                     QIcon(QStringLiteral(":/icons/dev.orvella.desktop.svg"))));
+        windows.startMenuBarExtra();
+        keychain.release();
+        powerProfile.start();
+        applicationBus.publish(QDBusConnection::sessionBus());
+        markStartup("session bus");
+        detach(model.localSetup().check(), &windows, {});
+    });
+    for (const QUrl &link : launchLinks)
+        windows.handleLink(link);
     return app.exec();
 }
