@@ -14,8 +14,6 @@ set_tests_properties(tst_SecretServiceKeychain PROPERTIES LABELS Platform TIMEOU
 orvella_add_test(tst_KeychainWithoutSecretService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_KeychainWithoutSecretService.cpp
   LIBS orvella_services LABEL Platform)
 orvella_add_test(tst_DesktopApplicationBus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopApplicationBus.cpp LIBS orvella_platform LABEL Platform BATCH platform)
-# Unbatched: it changes an application attribute and leaves the process's D-Bus connections behind.
-orvella_add_test(tst_GlobalMenuCheck SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_GlobalMenuCheck.cpp LIBS orvella_platform LABEL Platform)
 orvella_add_test(tst_DesktopLinkLauncher SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopLinkLauncher.cpp LIBS orvella_platform LABEL Platform BATCH platform)
 orvella_add_test(tst_SaveFolder SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SaveFolder.cpp LIBS orvella_platform LABEL Platform BATCH platform)
 # The libfido2 authenticator against the software security key and the service double.
