@@ -42,6 +42,26 @@ Q_LOGGING_CATEGORY(lcGeneralPane, "GeneralPane")
 
 namespace {
 
+using LinkTarget = std::pair<QString, QUrl>;
+
+// A row of the buttons `make` builds, one for each target, each opening its target's address.
+template<typename Make>
+QWidget *linkTargetRow(std::initializer_list<LinkTarget> targets, int spacing, MacEnvironment &environment,
+                       QObject *context, Make make)
+{
+    auto *line = new QWidget;
+    auto *layout = new QHBoxLayout(line);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (const auto &[title, url] : targets) {
+        QPushButton *button = make(title, line);
+        QObject::connect(button, &QPushButton::clicked, context,
+                         [&environment, target = url] { environment.openURL(target); });
+        layout->addWidget(button);
+    }
+    layout->addStretch(1);
+    return line;
+}
 
 } // namespace
 
@@ -214,46 +234,24 @@ QWidget *GeneralPane::buildAboutSection()
     row->addLayout(texts, 1);
     section->addRow(about);
 
-    auto *links = new QWidget;
-    auto *linkRow = new QHBoxLayout(links);
-    linkRow->setContentsMargins(0, 0, 0, 0);
-    linkRow->setSpacing(16);
-    const std::pair<QString, QUrl> targets[] = {
-        {tr("Website"), ExternalLinks::website()},
-        {tr("Privacy Policy"), ExternalLinks::privacyPolicy()},
-        {tr("Terms of Service"), ExternalLinks::termsOfService()},
-        {tr("FAQ"), ExternalLinks::faq()},
-        {tr("GitHub"), ExternalLinks::sourceOrganization()},
-    };
-    for (const auto &[title, url] : targets) {
-        QPushButton *link = new LinkButton(title, links);
-        connect(link, &QPushButton::clicked, this, [this, target = url] { m_environment.openURL(target); });
-        linkRow->addWidget(link);
-    }
-    linkRow->addStretch(1);
-    section->addRow(links);
+    const auto link = [](const QString &title, QWidget *parent) { return new LinkButton(title, parent); };
+    section->addRow(linkTargetRow({{tr("Website"), ExternalLinks::website()},
+                                   {tr("Privacy Policy"), ExternalLinks::privacyPolicy()},
+                                   {tr("Terms of Service"), ExternalLinks::termsOfService()},
+                                   {tr("FAQ"), ExternalLinks::faq()},
+                                   {tr("GitHub"), ExternalLinks::sourceOrganization()}},
+                                  16, m_environment, this, link));
     return section;
 }
 
 QWidget *GeneralPane::buildSupportSection()
 {
     auto *section = new SettingsSection(tr("Support"));
-    auto *buttons = new QWidget;
-    auto *row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    const std::pair<QString, QUrl> targets[] = {
-        {tr("Contact Support"), ExternalLinks::supportEmail()},
-        {tr("Documentation"), ExternalLinks::documentation()},
-        {tr("Report an Issue"), ExternalLinks::cliIssues()},
-    };
-    for (const auto &[title, url] : targets) {
-        auto *button = new QPushButton(title, buttons);
-        connect(button, &QPushButton::clicked, this, [this, target = url] { m_environment.openURL(target); });
-        row->addWidget(button);
-    }
-    row->addStretch(1);
-    section->addRow(buttons);
+    const auto button = [](const QString &title, QWidget *parent) { return new QPushButton(title, parent); };
+    section->addRow(linkTargetRow({{tr("Contact Support"), ExternalLinks::supportEmail()},
+                                   {tr("Documentation"), ExternalLinks::documentation()},
+                                   {tr("Report an Issue"), ExternalLinks::cliIssues()}},
+                                  8, m_environment, this, button));
     return section;
 }
 

@@ -3,6 +3,7 @@
 #include "SettingsFixture.h"
 #include "Settings/SettingsSwitch.h"
 
+#include "App/Links/ExternalLinks.h"
 #include "Core/UserDefaults.h"
 #include "Stores/MacStoreRegistry.h"
 
@@ -167,6 +168,30 @@ private Q_SLOTS:
         badge->click();
         QCOMPARE(fixture->defaults.defaults().boolValue(QStringLiteral("general.showsDockBadge"), true), false);
         QCOMPARE(fixture->dock.counts, QList<std::optional<qint64>>({std::nullopt}));
+    }
+
+    void linkButtonsOpenTheirAddress_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QUrl>("address");
+        QTest::newRow("about link") << QStringLiteral("Privacy Policy") << ExternalLinks::privacyPolicy();
+        QTest::newRow("last about link") << QStringLiteral("GitHub") << ExternalLinks::sourceOrganization();
+        QTest::newRow("support button") << QStringLiteral("Report an Issue") << ExternalLinks::cliIssues();
+    }
+
+    void linkButtonsOpenTheirAddress()
+    {
+        QFETCH(QString, title);
+        QFETCH(QUrl, address);
+        show();
+        QPushButton *button = nullptr;
+        for (QPushButton *candidate : pane->findChildren<QPushButton *>()) {
+            if (candidate->text() == title)
+                button = candidate;
+        }
+        QVERIFY(button);
+        button->click();
+        QTRY_COMPARE(fixture->links.browserLinks + fixture->links.systemLinks, QList<QUrl>{address});
     }
 
 private:
