@@ -11,16 +11,13 @@
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/SettingsPane.h"
 #include "Services/AuthService.h"
-#include "Services/KeychainService.h"
-#include "Services/NetworkService.h"
+#include "UI/AccountStoreMaker.h"
 
 namespace AiHistoryScreens {
 
 std::function<AiQueryHistoryStore *()> makeStore(MacEnvironment &environment)
 {
-    AppServices *services = &environment.model().services();
-    // The user id is read once, when the registry makes the store for the account.
-    return [services] { return new AiQueryHistoryStore(services->network(), services->keychain().getUserId()); };
+    return accountStoreMaker<AiQueryHistoryStore>(environment);
 }
 
 std::function<QWidget *(AiQueryHistoryStore &)> historyContent(MacEnvironment &environment, Navigator navigator,

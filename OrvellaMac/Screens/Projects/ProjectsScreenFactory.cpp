@@ -14,6 +14,7 @@
 #include "Stores/MacStoreRegistry.h"
 #include "Stores/Projects/ProjectDetailStore.h"
 #include "Stores/Projects/ProjectsStore.h"
+#include "UI/AccountStoreMaker.h"
 
 namespace ProjectsScreens {
 
@@ -55,8 +56,7 @@ ProjectsContext context(MacEnvironment &environment, SessionsScreens::Navigator 
 
 std::function<ProjectsStore *()> makeStore(MacEnvironment &environment)
 {
-    AppServices *services = &environment.model().services();
-    return [services] { return new ProjectsStore(services->network(), services->keychain().getUserId()); };
+    return accountStoreMaker<ProjectsStore>(environment);
 }
 
 std::function<QWidget *(ProjectsStore &)> content(MacEnvironment &environment, SessionsScreens::Navigator navigator,

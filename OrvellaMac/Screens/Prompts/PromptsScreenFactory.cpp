@@ -2,19 +2,17 @@
 
 #include "PromptsScreen.h"
 
-#include "App/Model/AppServices.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "App/Navigation/MacNavigator.h"
 #include "App/Navigation/MacRouter.h"
-#include "Services/NetworkService.h"
+#include "UI/AccountStoreMaker.h"
 
 namespace PromptsScreens {
 
 std::function<PromptsStore *()> makeStore(MacEnvironment &environment)
 {
-    AppServices *services = &environment.model().services();
-    return [services] { return new PromptsStore(services->network(), services->keychain().getUserId()); };
+    return accountStoreMaker<PromptsStore>(environment);
 }
 
 std::function<QWidget *(PromptsStore &)> content(MacEnvironment &environment, std::function<MacNavigator()> navigator)

@@ -9,7 +9,7 @@
 #include "App/Navigation/MacNavigator.h"
 #include "App/Navigation/MacRouter.h"
 #include "Services/AuthService.h"
-#include "Services/NetworkService.h"
+#include "UI/AccountStoreMaker.h"
 
 namespace SessionsScreens {
 
@@ -38,8 +38,7 @@ SessionsTable::Context tableContext(MacEnvironment &environment, Navigator navig
 
 std::function<SessionsStore *()> makeStore(MacEnvironment &environment)
 {
-    AppServices *services = &environment.model().services();
-    return [services] { return new SessionsStore(services->network(), services->keychain().getUserId()); };
+    return accountStoreMaker<SessionsStore>(environment);
 }
 
 std::function<QWidget *(SessionsStore &)> content(MacEnvironment &environment, Navigator navigator,

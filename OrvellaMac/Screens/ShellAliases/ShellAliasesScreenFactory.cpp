@@ -2,21 +2,16 @@
 
 #include "ShellAliasesScreen.h"
 
-#include "App/Model/AppServices.h"
-#include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "App/Navigation/MacNavigator.h"
 #include "App/Navigation/SettingsPane.h"
-#include "Services/KeychainService.h"
-#include "Services/NetworkService.h"
+#include "UI/AccountStoreMaker.h"
 
 namespace ShellAliasesScreens {
 
 std::function<ShellAliasesStore *()> makeStore(MacEnvironment &environment)
 {
-    AppServices *services = &environment.model().services();
-    // The user id is read once, when the registry makes the store for the account.
-    return [services] { return new ShellAliasesStore(services->network(), services->keychain().getUserId()); };
+    return accountStoreMaker<ShellAliasesStore>(environment);
 }
 
 std::function<QWidget *(ShellAliasesStore &)> content(MacEnvironment &environment,
