@@ -61,20 +61,10 @@ QCoro::Task<> answer(std::shared_ptr<TeamsStore> store, QString token, bool acce
                      std::function<void(qint64)> onAccepted, QPointer<InvitationRow> row,
                      std::function<void(bool)> setResponding)
 {
-    try {
-        co_await store->respondToInvitation(token, accept);
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        if (row) {
-            setResponding(false);
-            if (!isCancellationError(failure))
-                showErrorAlert(row, PresentedError::fromFailure(accept ? InvitationRow::tr("Couldn't Accept the Invitation")
-                                                                       : InvitationRow::tr("Couldn't Decline the Invitation"),
-                                                                failure));
-        }
-        co_return;
-    }
-    if (accept && onAccepted)
+    const QString failureTitle = accept ? InvitationRow::tr("Couldn't Accept the Invitation")
+                                        : InvitationRow::tr("Couldn't Decline the Invitation");
+    const bool answered = co_await alertOnFailure(store->respondToInvitation(token, accept), row, failureTitle);
+    if (answered && accept && onAccepted)
         onAccepted(teamId);
     if (row)
         setResponding(false);

@@ -244,17 +244,10 @@ void TeamInviteSheet::respond(bool accept)
     QPointer<TeamInviteSheet> self(this);
     startDetached([store = m_store, token = m_token, accept, teamId = invitation->teamId, onAccepted = m_onAccepted,
                    self]() -> QCoro::Task<> {
-        try {
-            co_await store->respondToInvitation(token, accept);
-        } catch (...) {
-            const std::exception_ptr failure = std::current_exception();
-            if (self) {
+        const QString failureTitle = accept ? tr("Couldn't Accept the Invitation") : tr("Couldn't Decline the Invitation");
+        if (!co_await alertOnFailure(store->respondToInvitation(token, accept), self, failureTitle)) {
+            if (self)
                 self->setResponding(false);
-                if (!isCancellationError(failure))
-                    showErrorAlert(self, PresentedError::fromFailure(accept ? tr("Couldn't Accept the Invitation")
-                                                                            : tr("Couldn't Decline the Invitation"),
-                                                                     failure));
-            }
             co_return;
         }
         if (accept && onAccepted)

@@ -130,18 +130,12 @@ QCoro::Task<> InviteMemberSheet::send()
     const std::shared_ptr<TeamsStore> store = m_store;
     const QString email = m_email->text().trimmed();
     setBusy(true);
-    try {
-        co_await store->invite(m_teamId, email);
-    } catch (...) {
-        if (self)
-            self->setBusy(false);
-        reportFailure(self, tr("Couldn't Send the Invitation"), std::current_exception());
+    const bool sent = co_await alertOnFailure(store->invite(m_teamId, email), self, tr("Couldn't Send the Invitation"));
+    if (!self)
         co_return;
-    }
-    if (self) {
-        self->setBusy(false);
+    self->setBusy(false);
+    if (sent)
         self->accept();
-    }
 }
 
 SharingSettingsSheet::SharingSettingsSheet(std::shared_ptr<TeamsStore> store, qint64 teamId,
@@ -188,18 +182,13 @@ QCoro::Task<> SharingSettingsSheet::save()
     const bool quota = m_quota->isChecked();
     const bool tokens = m_tokens->isChecked();
     setBusy(true);
-    try {
-        co_await store->updateSharing(m_teamId, quota, tokens);
-    } catch (...) {
-        if (self)
-            self->setBusy(false);
-        reportFailure(self, tr("Couldn't Save Sharing Settings"), std::current_exception());
+    const bool saved =
+        co_await alertOnFailure(store->updateSharing(m_teamId, quota, tokens), self, tr("Couldn't Save Sharing Settings"));
+    if (!self)
         co_return;
-    }
-    if (self) {
-        self->setBusy(false);
+    self->setBusy(false);
+    if (saved)
         self->accept();
-    }
 }
 
 #include "moc_TeamSheets.cpp"
