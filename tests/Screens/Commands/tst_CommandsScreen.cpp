@@ -46,6 +46,7 @@
 
 #include "UI/CodeBlock.h"
 #include "ScreenshotAppearance.h"
+#include "TaskRunner.h"
 
 namespace CommandsScreenTests {
 
@@ -124,6 +125,8 @@ private Q_SLOTS:
     void failedRefreshKeepsRowsUnderABanner();
     void failedLaterPageShowsTheBottomBanner();
     void pageArrivingPaintsTheTableOnce();
+    void stepPaintsOnlyWhatChanged_data();
+    void stepPaintsOnlyWhatChanged();
     void refreshWithTheSameHostsAndTopCommandsKeepsTheirWidgets();
     void contextMenuForOneAndSeveralRows();
     void copyCopyLinkAndSpace();
@@ -416,6 +419,70 @@ void tst_CommandsScreen::pageArrivingPaintsTheTableOnce()
     QCOMPARE(counter.counts.value(QStringLiteral("rows")), 1);
     QCOMPARE(counter.counts.value(QStringLiteral("header")), 0);
     QCOMPARE(view->statusBar()->summaryLabel()->text(), QStringLiteral("1234 commands · 200 loaded"));
+}
+
+void tst_CommandsScreen::stepPaintsOnlyWhatChanged_data()
+{
+    QTest::addColumn<QString>("step");
+    // The widgets the step leaves as they were: none of them is painted again.
+    QTest::addColumn<QStringList>("unchanged");
+    QTest::newRow("search applied") << QStringLiteral("search")
+                                    << QStringList{"title", "strip", "menus", "searchField", "inspector"};
+    QTest::newRow("refresh") << QStringLiteral("refresh")
+                             << QStringList{"title", "strip", "menus", "searchField", "inspector"};
+    QTest::newRow("selection") << QStringLiteral("selection")
+                               << QStringList{"header", "strip", "statusBar", "header-row"};
+}
+
+// A step repaints the widgets it changes, not the window: a widget that changed its size, or a
+// layout run anew, repainted the whole screen around the table and the subtitle.
+void tst_CommandsScreen::stepPaintsOnlyWhatChanged()
+{
+    QFETCH(QString, step);
+    QFETCH(QStringList, unchanged);
+    CommandsView *view = showScreen();
+    waitForRows();
+    QTRY_VERIFY(view->statusBar()->loadMoreButton()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto *strip = view->findChild<TopCommandsStrip *>();
+    QTRY_VERIFY(strip && strip->visibleTiles().size() == 5);
+    // The selection's command is loaded once ahead, so the step shows it at once.
+    const qint64 selected = view->table()->tableModel().rows()[2].id;
+    view->table()->selectIds({selected});
+    QTRY_VERIFY(view->findChild<CommandInspector *>() && view->findChild<CommandInspector *>()->store()
+                && view->findChild<CommandInspector *>()->store()->resource().state().hasValue());
+    view->table()->selectIds({view->table()->tableModel().rows()[1].id});
+    QTRY_VERIFY(view->findChild<CommandInspector *>()->store()->resource().state().hasValue());
+
+    PaintCounter counter;
+    counter.watch(view->header()->findChild<QLabel *>(QStringLiteral("screenTitle")), QStringLiteral("title"));
+    counter.watch(view->header(), QStringLiteral("header"));
+    counter.watch(view->header()->toolbar(), QStringLiteral("header-row"));
+    counter.watch(strip, QStringLiteral("strip"));
+    counter.watch(view->filterMenu(SearchToken::Kind::Shell)->parentWidget(), QStringLiteral("menus"));
+    counter.watch(view->searchField(), QStringLiteral("searchField"));
+    counter.watch(view->inspectorColumn(), QStringLiteral("inspector"));
+    counter.watch(view->statusBar(), QStringLiteral("statusBar"));
+    counter.watch(view->table()->viewport(), QStringLiteral("rows"));
+    counter.settle();
+    counter.counts.clear();
+
+    if (step == QLatin1String("search")) {
+        CommandsQuery query;
+        query.text = QStringLiteral("git");
+        TestSupport::startTask(view->store().apply(query));
+        QTRY_VERIFY(view->store().list().state().hasValue() && !view->store().list().isRefreshing());
+    } else if (step == QLatin1String("refresh")) {
+        view->findChild<QAction *>(QStringLiteral("refreshAction"))->trigger();
+        QTRY_VERIFY(!view->store().list().isRefreshing() && !view->store().hosts().isRefreshing()
+                    && !view->store().topCommands().isRefreshing());
+    } else {
+        view->table()->selectIds({selected});
+    }
+    counter.settle();
+    QVERIFY(counter.counts.value(QStringLiteral("rows")) > 0);
+    for (const QString &name : unchanged)
+        QVERIFY2(counter.counts.value(name) == 0, qPrintable(name + QStringLiteral(" painted again")));
 }
 
 // A refresh whose hosts and top commands are those shown keeps the hosts menu and the strip's
