@@ -1,5 +1,6 @@
 #include "ContentUnavailableView.h"
 
+#include "Labels.h"
 #include "SymbolIcon.h"
 
 #include <QEvent>
@@ -23,10 +24,7 @@ ContentUnavailableView::ContentUnavailableView(const QString &title, const QStri
     paintSymbol();
     layout->addWidget(m_symbol);
 
-    m_title = new QLabel(title, this);
-    m_title->setObjectName(QStringLiteral("title"));
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setAlignment(Qt::AlignCenter);
+    m_title = Labels::centered(Labels::plain(title, this, QStringLiteral("title")));
     QFont titleFont = m_title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     titleFont.setBold(true);
@@ -34,13 +32,8 @@ ContentUnavailableView::ContentUnavailableView(const QString &title, const QStri
     layout->addWidget(m_title);
 
     if (description) {
-        m_description = new QLabel(*description, this);
-        m_description->setObjectName(QStringLiteral("description"));
-        m_description->setTextFormat(Qt::PlainText);
-        m_description->setAlignment(Qt::AlignCenter);
-        m_description->setWordWrap(true);
-        m_description->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        m_description->setForegroundRole(QPalette::PlaceholderText);
+        m_description = Labels::secondary(Labels::selectable(
+            Labels::wrapping(Labels::centered(Labels::plain(*description, this, QStringLiteral("description"))))));
         layout->addWidget(m_description);
     }
 

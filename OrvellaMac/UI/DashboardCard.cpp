@@ -1,5 +1,7 @@
 #include "DashboardCard.h"
 
+#include "Labels.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -17,9 +19,7 @@ SectionHeader::SectionHeader(const QString &title, std::optional<qint64> count, 
     auto *titleLine = new QHBoxLayout;
     titleLine->setSpacing(6);
 
-    m_title = new QLabel(style == Style::Overline ? title.toUpper() : title, this);
-    m_title->setObjectName(QStringLiteral("sectionTitle"));
-    m_title->setTextFormat(Qt::PlainText);
+    m_title = Labels::plain(style == Style::Overline ? title.toUpper() : title, this, QStringLiteral("sectionTitle"));
     QFont titleFont = m_title->font();
     if (style == Style::Overline) {
         titleFont.setPointSizeF(titleFont.pointSizeF() * 0.8);
@@ -42,10 +42,7 @@ SectionHeader::SectionHeader(const QString &title, std::optional<qint64> count, 
     titleLine->addStretch(1);
     block->addLayout(titleLine);
     if (subtitle) {
-        m_subtitle = new QLabel(*subtitle, this);
-        m_subtitle->setObjectName(QStringLiteral("sectionSubtitle"));
-        m_subtitle->setTextFormat(Qt::PlainText);
-        m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+        m_subtitle = Labels::secondary(Labels::plain(*subtitle, this, QStringLiteral("sectionSubtitle")));
         block->addWidget(m_subtitle);
     }
     row->addLayout(block, 1);

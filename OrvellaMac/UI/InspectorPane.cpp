@@ -2,10 +2,10 @@
 
 #include "Badges.h"
 #include "HairlineGround.h"
+#include "Labels.h"
 #include "Palette.h"
 #include "PlainScrollArea.h"
 
-#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,8 +44,7 @@ InspectorMetrics::InspectorMetrics(const std::vector<InspectorMetric> &metrics, 
     for (const InspectorMetric &metric : metrics) {
         auto *cell = new QVBoxLayout;
         cell->setSpacing(1);
-        auto *value = new QLabel(metric.value, this);
-        value->setTextFormat(Qt::PlainText);
+        auto *value = Labels::plain(metric.value, this);
         QFont font = value->font();
         font.setPointSizeF(13);
         font.setWeight(QFont::DemiBold);
@@ -70,10 +69,7 @@ InspectorHeader::InspectorHeader(const QString &title, const std::optional<QStri
         layout->addWidget(icon, 0, Qt::AlignLeft);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(3);
-    m_title = new QLabel(title, this);
-    m_title->setObjectName(QStringLiteral("inspectorTitle"));
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_title = Labels::selectable(Labels::plain(title, this, QStringLiteral("inspectorTitle")));
     QFont titleFont = m_title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
     titleFont.setWeight(QFont::DemiBold);
@@ -81,13 +77,9 @@ InspectorHeader::InspectorHeader(const QString &title, const std::optional<QStri
     limitLines(m_title, 3);
     titles->addWidget(m_title);
     if (subtitle) {
-        m_subtitle = new QLabel(*subtitle, this);
-        m_subtitle->setObjectName(QStringLiteral("inspectorSubtitle"));
-        m_subtitle->setTextFormat(Qt::PlainText);
-        m_subtitle->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+        m_subtitle = Labels::secondary(Labels::selectable(Labels::plain(*subtitle, this, QStringLiteral("inspectorSubtitle"))));
         if (monospacedSubtitle)
-            m_subtitle->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+            Labels::monospaced(m_subtitle);
         limitLines(m_subtitle, 2);
         titles->addWidget(m_subtitle);
     }
