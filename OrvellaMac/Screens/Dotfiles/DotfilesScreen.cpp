@@ -14,6 +14,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
+#include "UI/StyledCellDelegate.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 
@@ -39,9 +40,7 @@ public:
     {
         QStyleOptionViewItem toned = option;
         if (Column(index.column()) == Column::size && index.data(DotfilesOutlineModel::IsAppRole).toBool()) {
-            QColor color = option.palette.color(QPalette::Text);
-            color.setAlphaF(0.6f);
-            toned.palette.setColor(QPalette::Text, color);
+            toned.palette.setColor(QPalette::Text, StyledCell::color(StyledCell::Tone::Secondary, option.palette));
         }
         TableCellDelegate::paint(painter, toned, index);
     }

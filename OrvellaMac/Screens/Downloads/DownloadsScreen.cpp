@@ -19,6 +19,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
+#include "UI/StyledCellDelegate.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
@@ -65,8 +66,7 @@ public:
         QStyleOptionViewItem toned = option;
         const int tone = index.data(DownloadsTableModel::ToneRole).toInt();
         if (tone > 0) {
-            QColor color = option.palette.color(QPalette::Text);
-            color.setAlphaF(tone == 1 ? 0.6f : 0.35f);
+            const QColor color = StyledCell::color(StyledCell::Tone(tone), option.palette);
             toned.palette.setColor(QPalette::Text, color);
             toned.palette.setColor(QPalette::HighlightedText, color);
         }

@@ -3,6 +3,7 @@
 #include "UI/CopyButton.h"
 #include "UI/CopyShortcut.h"
 #include "UI/StatusBadge.h"
+#include "UI/StyledCellDelegate.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 
@@ -27,9 +28,7 @@ public:
                             && index.data(ShellAliasesTableModel::IsDisablingRole).toBool();
         QStyleOptionViewItem toned = option;
         if (const int tone = index.data(ShellAliasesTableModel::ToneRole).toInt(); tone > 0) {
-            QColor color = option.palette.color(QPalette::Text);
-            color.setAlphaF(tone == 1 ? 0.6f : 0.35f);
-            toned.palette.setColor(QPalette::Text, color);
+            toned.palette.setColor(QPalette::Text, StyledCell::color(StyledCell::Tone(tone), option.palette));
         }
         painter->save();
         if (dimmed)
