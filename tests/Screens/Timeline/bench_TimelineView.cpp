@@ -11,6 +11,7 @@
 #include "Services/NetworkService.h"
 #include "Stores/Timeline/SessionTimelineStore.h"
 #include "Stores/Timeline/SessionTimelineViewState.h"
+#include "Stores/Timeline/TimelineSearchWorker.h"
 
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
@@ -55,6 +56,14 @@ struct Timeline
     }
 
     void paint() { view->tree()->viewport()->repaint(); }
+
+    // A search answers from a worker: the event loop runs until its answer is in.
+    void awaitSearch()
+    {
+        const auto *worker = view->findChild<TimelineSearchWorker *>();
+        while (worker->isRunning())
+            QApplication::processEvents();
+    }
 };
 
 // Made on first use and freed before the application object (widgets cannot outlive it).
@@ -100,7 +109,8 @@ void BM_CategoryToggle(benchmark::State &state)
 }
 
 // One character typed per iteration: the query grows to its full length, then starts again from
-// its first character (as when the field's text is selected and typed over).
+// its first character (as when the field's text is selected and typed over). Timed from the
+// keystroke until the worker's answer is shown, though the GUI thread waits for none of it.
 void BM_SearchTyping(benchmark::State &state)
 {
     Timeline &timeline = loaded();
@@ -109,6 +119,7 @@ void BM_SearchTyping(benchmark::State &state)
     for (auto _ : state) {
         length = length % query.size() + 1;
         timeline.view->searchField()->setText(query.left(length));
+        timeline.awaitSearch();
         timeline.paint();
     }
     timeline.view->searchField()->clear();
@@ -121,6 +132,7 @@ void BM_SearchCleared(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         timeline.view->searchField()->setText(QStringLiteral("prompt 1999"));
+        timeline.awaitSearch();
         state.ResumeTiming();
         timeline.view->searchField()->clear();
         timeline.paint();
