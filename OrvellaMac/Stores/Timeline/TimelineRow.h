@@ -6,13 +6,16 @@
 #include <QLocale>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
 
 // One row of the timeline table: a turn as the filters show it, or one entry of a turn with the
 // id of the turn that holds it. Rows are rebuilt from the turns whenever an input changes;
-// only their ids outlive a rebuild (selection, collapsed turns).
+// only their ids outlive a rebuild (selection, collapsed turns). A turn is held apart, shared by
+// the row's copies, so that a row takes the size of an item row (a table keeps one per entry
+// it has shown).
 struct TimelineRow
 {
     struct Item
@@ -21,12 +24,19 @@ struct TimelineRow
         QString turnId;
     };
 
-    std::variant<TimelineFilter::VisibleTurn, Item> value;
+    std::variant<std::shared_ptr<const TimelineFilter::VisibleTurn>, Item> value;
 
-    static TimelineRow turn(TimelineFilter::VisibleTurn turn) { return {std::move(turn)}; }
+    static TimelineRow turn(TimelineFilter::VisibleTurn turn)
+    {
+        return {std::make_shared<const TimelineFilter::VisibleTurn>(std::move(turn))};
+    }
     static TimelineRow item(TimelineItem item, QString turnId) { return {Item{std::move(item), std::move(turnId)}}; }
 
-    const TimelineFilter::VisibleTurn *asTurn() const { return std::get_if<TimelineFilter::VisibleTurn>(&value); }
+    const TimelineFilter::VisibleTurn *asTurn() const
+    {
+        const auto *turn = std::get_if<std::shared_ptr<const TimelineFilter::VisibleTurn>>(&value);
+        return turn ? turn->get() : nullptr;
+    }
     const Item *asItem() const { return std::get_if<Item>(&value); }
     const TimelineEvent *asEvent() const { return asItem() ? asItem()->item.asEvent() : nullptr; }
     const ToolCall *asToolCall() const { return asItem() ? asItem()->item.asToolCall() : nullptr; }

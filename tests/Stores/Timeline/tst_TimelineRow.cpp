@@ -92,6 +92,20 @@ class TimelineRowTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A table keeps one row per entry it has shown: a turn row's turn is held apart and shared
+    // by its copies, so that no row takes a turn's size.
+    void rowsStaySmallAndShareTheirTurn()
+    {
+        QCOMPARE_LE(sizeof(TimelineRow), sizeof(TimelineRow::Item) + 8);
+        const TimelineRow row = turnRow(promptTurn(QStringLiteral("turn-1"), 1, QStringLiteral("Fix it")));
+        const TimelineRow copy = row;
+        QVERIFY(row.asTurn());
+        QCOMPARE(copy.asTurn(), row.asTurn());
+        QCOMPARE(copy.id(), QStringLiteral("turn-1"));
+        QCOMPARE(copy.copyText(), QStringLiteral("Fix it"));
+        QVERIFY(!copy.asItem());
+    }
+
     void findIgnoresFiltersAndTakesTheFirstMatch()
     {
         TimelineEvent hidden = makeEvent(QStringLiteral("event-2"), AgentEventKind::HookExecutionStart, 70);
