@@ -1,5 +1,6 @@
 #include "SettingsBanner.h"
 
+#include "UI/Labels.h"
 #include "UI/SymbolIcon.h"
 
 #include <QHBoxLayout>
@@ -21,20 +22,13 @@ SettingsBanner::SettingsBanner(const QColor &tint, const std::optional<QString> 
     row->addWidget(m_icon, 0, Qt::AlignVCenter);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    m_title = new QLabel(title, this);
-    m_title->setObjectName(QStringLiteral("bannerTitle"));
-    m_title->setTextFormat(Qt::PlainText);
+    m_title = Labels::plain(title, this, QStringLiteral("bannerTitle"));
     QFont titleFont = m_title->font();
     titleFont.setWeight(message ? QFont::DemiBold : QFont::Normal);
     m_title->setFont(titleFont);
     texts->addWidget(m_title);
     if (message) {
-        auto *text = new QLabel(*message, this);
-        text->setObjectName(QStringLiteral("bannerMessage"));
-        text->setTextFormat(Qt::PlainText);
-        text->setWordWrap(true);
-        text->setForegroundRole(QPalette::PlaceholderText);
-        texts->addWidget(text);
+        texts->addWidget(Labels::secondary(Labels::wrapping(Labels::plain(*message, this, QStringLiteral("bannerMessage")))));
     }
     row->addLayout(texts, 1);
     row->addSpacing(8);

@@ -1,5 +1,6 @@
 #include "SettingsSection.h"
 
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/SegmentedPicker.h"
@@ -17,9 +18,7 @@ SettingsSection::SettingsSection(const std::optional<QString> &header, const std
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     if (header) {
-        m_header = new QLabel(*header, this);
-        m_header->setObjectName(QStringLiteral("sectionHeader"));
-        m_header->setTextFormat(Qt::PlainText);
+        m_header = Labels::plain(*header, this, QStringLiteral("sectionHeader"));
         QFont bold = m_header->font();
         bold.setBold(true);
         m_header->setFont(bold);
@@ -35,11 +34,7 @@ SettingsSection::SettingsSection(const std::optional<QString> &header, const std
     m_rows->setSpacing(6);
     layout->addWidget(m_box);
     if (footer) {
-        m_footer = new QLabel(*footer, this);
-        m_footer->setObjectName(QStringLiteral("sectionFooter"));
-        m_footer->setTextFormat(Qt::PlainText);
-        m_footer->setWordWrap(true);
-        m_footer->setForegroundRole(QPalette::PlaceholderText);
+        m_footer = Labels::secondary(Labels::wrapping(Labels::plain(*footer, this, QStringLiteral("sectionFooter"))));
         layout->addWidget(m_footer);
     }
 }
@@ -70,8 +65,7 @@ QWidget *SettingsSection::addLabeledRow(const QString &label, QWidget *control)
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 2);
-    auto *text = new QLabel(label, row);
-    text->setTextFormat(Qt::PlainText);
+    QLabel *text = Labels::plain(label, row);
     // A control that grows (a text field) takes the row's width beside its label; any other
     // sits at the trailing edge.
     const bool grows = control->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;

@@ -2,6 +2,7 @@
 
 #include "UI/Badges.h"
 #include "UI/Formatters.h"
+#include "UI/Labels.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
 
@@ -25,13 +26,8 @@ SignInMethodRow::SignInMethodRow(const SignInMethod &method, QWidget *parent) : 
     row->addWidget(icon);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
-    auto *title = new QLabel(method.displayName, this);
-    title->setTextFormat(Qt::PlainText);
-    texts->addWidget(title);
-    m_subtitle = new QLabel(subtitle(method, QLocale()), this);
-    m_subtitle->setObjectName(QStringLiteral("methodSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
-    m_subtitle->setForegroundRole(QPalette::PlaceholderText);
+    texts->addWidget(Labels::plain(method.displayName, this));
+    m_subtitle = Labels::secondary(Labels::plain(subtitle(method, QLocale()), this, QStringLiteral("methodSubtitle")));
     if (method.lastLoginAt)
         m_subtitle->setToolTip(formatRelativeDate(*method.lastLoginAt).toHtmlEscaped());
     texts->addWidget(m_subtitle);
