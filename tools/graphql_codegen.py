@@ -488,10 +488,10 @@ def emit_selection_set(op, schema, type_name, parent, fields, indent, qualified)
         cpp_type = read_type(field.ref, schema, field.nested_name)
         accessor = safe_identifier(field.name, RESERVED_MEMBERS | {field.nested_name or ""})
         if all_required:
-            read = "readSelectedField<%s>(fieldData(), %d, %d, %s)" % (
+            read = "readSelectedField<%s>(*this, %d, %d, %s)" % (
                 cpp_type, ranks[field.name], len(fields), latin1(field.name))
         else:
-            read = "readField<%s>(fieldData(), %s)" % (cpp_type, latin1(field.name))
+            read = "readField<%s>(*this, %s)" % (cpp_type, latin1(field.name))
         out.append("%s    %s %s() const { return %s; }\n" % (pad, cpp_type, accessor, read))
     identity = IDENTITIES.get(qualified)
     if identity is not None:

@@ -2,6 +2,7 @@
 
 #include "EnumValue.h"
 #include "GraphQLNullable.h"
+#include "SelectionSet.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -15,8 +16,6 @@
 // Conversions between the values of generated types and JSON: writing variables and input
 // objects, and reading fields of an answer that the answer check has already accepted.
 namespace OrvellaAPI {
-
-class SelectionSet;
 
 // Input objects write themselves: `QJsonObject toJson() const`.
 template<typename T>
@@ -77,53 +76,56 @@ template<>
 struct JsonReader<QString>
 {
     template<typename V>
-    static QString read(const V &value) { return value.toString(); }
+    static QString read(const V &value, FieldData = FieldData::Unchecked) { return value.toString(); }
 };
 
 template<>
 struct JsonReader<qint64>
 {
     template<typename V>
-    static qint64 read(const V &value) { return value.toInteger(); }
+    static qint64 read(const V &value, FieldData = FieldData::Unchecked) { return value.toInteger(); }
 };
 
 template<>
 struct JsonReader<double>
 {
     template<typename V>
-    static double read(const V &value) { return value.toDouble(); }
+    static double read(const V &value, FieldData = FieldData::Unchecked) { return value.toDouble(); }
 };
 
 template<>
 struct JsonReader<bool>
 {
     template<typename V>
-    static bool read(const V &value) { return value.toBool(); }
+    static bool read(const V &value, FieldData = FieldData::Unchecked) { return value.toBool(); }
 };
 
 template<SchemaEnum E>
 struct JsonReader<EnumValue<E>>
 {
     template<typename V>
-    static EnumValue<E> read(const V &value) { return EnumValue<E>(value.toString()); }
+    static EnumValue<E> read(const V &value, FieldData = FieldData::Unchecked)
+    {
+        return EnumValue<E>(value.toString());
+    }
 };
 
 template<std::derived_from<SelectionSet> T>
 struct JsonReader<T>
 {
     template<typename V>
-    static T read(const V &value) { return T(value.toObject()); }
+    static T read(const V &value, FieldData state = FieldData::Unchecked) { return T(value.toObject(), state); }
 };
 
 template<typename T>
 struct JsonReader<std::optional<T>>
 {
     template<typename V>
-    static std::optional<T> read(const V &value)
+    static std::optional<T> read(const V &value, FieldData state = FieldData::Unchecked)
     {
         if (value.isNull() || value.isUndefined())
             return std::nullopt;
-        return JsonReader<T>::read(value);
+        return JsonReader<T>::read(value, state);
     }
 };
 
@@ -131,41 +133,46 @@ template<typename T>
 struct JsonReader<QList<T>>
 {
     template<typename V>
-    static QList<T> read(const V &value)
+    static QList<T> read(const V &value, FieldData state = FieldData::Unchecked)
     {
         const QJsonArray array = value.toArray();
         QList<T> values;
         values.reserve(array.size());
         for (auto it = array.constBegin(), end = array.constEnd(); it != end; ++it)
-            values.append(JsonReader<T>::read(*it));
+            values.append(JsonReader<T>::read(*it, state));
         return values;
     }
 };
 
 // A field that the object lacks reads as its type's empty value (a nullable field as none).
 template<typename T>
-T readField(const QJsonObject &fields, QLatin1StringView key)
+T readField(const QJsonObject &fields, QLatin1StringView key, FieldData state = FieldData::Unchecked)
 {
     const auto it = fields.constFind(key);
     if (it == fields.constEnd())
         return JsonReader<T>::read(QJsonValue(QJsonValue::Undefined));
-    return JsonReader<T>::read(it.value());
+    return JsonReader<T>::read(it.value(), state);
+}
+
+// A field of a selection set, read from the set's data; views of its fields know what it knew.
+template<typename T>
+T readField(const SelectionSet &set, QLatin1StringView key)
+{
+    return readField<T>(set.fieldData(), key, set.fieldDataState());
 }
 
 // A field of a selection set whose fields are all non-null. Checked data holds every selected
 // field, so when it holds as many keys as the set selects it holds no other, and the field
 // stands at `rank`, its name's place among the selected names in sorted order (the order
-// QJsonObject keeps its keys in): the key there is compared instead of searched for. Data
-// that did not pass the check (a test's stand-in answer) finds its field by the search.
+// QJsonObject keeps its keys in). Data not known to be checked (a test's stand-in answer) is
+// searched.
 template<typename T>
-T readSelectedField(const QJsonObject &fields, qsizetype rank, qsizetype selectedCount, QLatin1StringView key)
+T readSelectedField(const SelectionSet &set, qsizetype rank, qsizetype selectedCount, QLatin1StringView key)
 {
-    if (fields.size() == selectedCount) {
-        const auto it = fields.constBegin() + rank;
-        if (it.key() == key)
-            return JsonReader<T>::read(it.value());
-    }
-    return readField<T>(fields, key);
+    const QJsonObject &fields = set.fieldData();
+    if (set.fieldDataState() == FieldData::Checked && fields.size() == selectedCount)
+        return JsonReader<T>::read((fields.constBegin() + rank).value(), FieldData::Checked);
+    return readField<T>(set, key);
 }
 
 } // namespace OrvellaAPI

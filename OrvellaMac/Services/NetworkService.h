@@ -41,6 +41,8 @@ public:
     void relayUnauthorized(const std::optional<QString> &sentToken);
 
     QCoro::Task<> clearCache() override;
+    // Answers are checked as they are decoded, and the cache holds only checked answers.
+    OrvellaAPI::FieldData dataState() const override { return OrvellaAPI::FieldData::Checked; }
     QCoro::Task<QJsonObject> fetchData(OrvellaAPI::OperationRequest request, CachePolicy policy,
                                        std::stop_token stop) override;
     QCoro::Task<QJsonObject> performData(OrvellaAPI::OperationRequest request, std::stop_token stop) override;

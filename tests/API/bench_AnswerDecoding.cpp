@@ -71,7 +71,7 @@ void checkedTypedRead(benchmark::State &state)
     for (auto _ : state) {
         const QJsonObject data = QJsonDocument::fromJson(answer()).object().value(QLatin1StringView("data")).toObject();
         checkAnswer(FetchCommandsQuery::Data::selections(), data, answer());
-        const FetchCommandsQuery::Data view(data);
+        const FetchCommandsQuery::Data view(data, FieldData::Checked); // as the GraphQL client hands it on
         qint64 sum = 0;
         for (const auto &command : view.fetchCommands().edges()) {
             sum += command.id() + command.result() + command.command().size() + command.host().id();

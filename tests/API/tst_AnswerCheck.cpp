@@ -146,11 +146,15 @@ private Q_SLOTS:
         }
         QVERIFY2(faultPath.isEmpty(), qPrintable(faultPath));
         QVERIFY(objectFault.isEmpty());
-        const auto edges = FetchCommandsQuery::Data(data).fetchCommands().edges();
-        QCOMPARE(edges.size(), 1);
-        QCOMPARE(edges.first().host().id(), hostId);
-        QCOMPARE(edges.first().host().alias(), QStringLiteral("mbp"));
-        QCOMPARE(edges.first().command(), QStringLiteral("git status"));
+        for (const FieldData state : {FieldData::Unchecked, FieldData::Checked}) {
+            const auto edges = FetchCommandsQuery::Data(data, state).fetchCommands().edges();
+            QCOMPARE(edges.size(), 1);
+            QCOMPARE(edges.first().host().id(), hostId);
+            QCOMPARE(edges.first().host().alias(), QStringLiteral("mbp"));
+            QCOMPARE(edges.first().host().hostname(), QStringLiteral("maya-mbp.local"));
+            QCOMPARE(edges.first().command(), QStringLiteral("git status"));
+            QCOMPARE(edges.first().multiplexer(), QString());
+        }
     }
 
     // A view over data that never went through the check (a test's stand-in answer) with as

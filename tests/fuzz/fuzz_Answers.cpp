@@ -31,7 +31,7 @@ bool passes(const QJsonObject &data)
 // Reads every field of the commands view that the check let through.
 void readCommands(const QJsonObject &data)
 {
-    const FetchCommandsQuery::Data view(data);
+    const FetchCommandsQuery::Data view(data, FieldData::Checked);
     qint64 sum = 0;
     for (const auto &command : view.fetchCommands().edges()) {
         sum += command.id() + command.result() + command.command().size() + command.host().id();
