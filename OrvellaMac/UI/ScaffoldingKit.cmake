@@ -38,6 +38,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TableTabNavigation.cpp ${CMAKE_CURRENT_LIST_DIR}/TableTabNavigation.h
   ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/TableSupport.cpp ${CMAKE_CURRENT_LIST_DIR}/TableSupport.h
+  ${CMAKE_CURRENT_LIST_DIR}/ListTable.cpp ${CMAKE_CURRENT_LIST_DIR}/ListTable.h
   ${CMAKE_CURRENT_LIST_DIR}/StatusBadge.cpp ${CMAKE_CURRENT_LIST_DIR}/StatusBadge.h
   ${CMAKE_CURRENT_LIST_DIR}/StyledCellDelegate.cpp ${CMAKE_CURRENT_LIST_DIR}/StyledCellDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/TableCellDelegate.cpp ${CMAKE_CURRENT_LIST_DIR}/TableCellDelegate.h
@@ -65,6 +66,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/InspectorPlaceholder.cpp ${CMAKE_CURRENT_LIST_DIR}/InspectorPlaceholder.h
   ${CMAKE_CURRENT_LIST_DIR}/InspectorToggle.cpp ${CMAKE_CURRENT_LIST_DIR}/InspectorToggle.h
   ${CMAKE_CURRENT_LIST_DIR}/InspectorSplitView.cpp ${CMAKE_CURRENT_LIST_DIR}/InspectorSplitView.h
+  ${CMAKE_CURRENT_LIST_DIR}/InspectorKeys.cpp ${CMAKE_CURRENT_LIST_DIR}/InspectorKeys.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenHeader.cpp ${CMAKE_CURRENT_LIST_DIR}/ScreenHeader.h
   ${CMAKE_CURRENT_LIST_DIR}/LanguageFollower.cpp ${CMAKE_CURRENT_LIST_DIR}/LanguageFollower.h
   ${CMAKE_CURRENT_LIST_DIR}/PageSwap.cpp ${CMAKE_CURRENT_LIST_DIR}/PageSwap.h

@@ -6,6 +6,7 @@
 #include "Stores/Admin/FeatureFlagsStore.h"
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
+#include "UI/ListTable.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/TableCells.h"
 #include "UI/TableSupport.h"
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
-#include <QVBoxLayout>
 
 using StyledCell::Tone;
 
@@ -223,13 +223,9 @@ FeatureFlagsTable::FeatureFlagsTable(FeatureFlagsStore &store, const SceneStorag
     });
     m_view->installEventFilter(this);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(new TablePlatter(m_view, TablePlatter::AllEdges), 1);
-    m_status = new TableStatusBar(this);
+    m_status = new TableStatusBar;
     m_status->setObjectName(QStringLiteral("featureFlagsStatus"));
-    layout->addWidget(m_status);
+    ListTable::placeFramed(this, m_view, {m_status});
 
     connect(m_model, &FeatureFlagsTableModel::enabledChangeRequested, this, &FeatureFlagsTable::setEnabled);
     connect(&store.changes(), &StoreMutations::busyIdsChanged, this,

@@ -21,6 +21,7 @@
 #include "UI/EmptyStateView.h"
 #include "UI/FocusedValues.h"
 #include "UI/InspectorSplitView.h"
+#include "UI/ListTable.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
@@ -118,28 +119,17 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, std::s
     m_table->setObjectName(QStringLiteral("virtualInvoicesTable"));
     m_table->setModel(m_model);
     m_table->setItemDelegate(new SplitCellDelegate(m_table));
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->hide();
-    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
-    QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionsMovable(true);
     for (int column = 0; column < VirtualInvoicesTableModel::columnCount_; ++column)
-        header->setSectionHidden(column, VirtualInvoicesTableModel::startsHidden(column));
+        m_table->horizontalHeader()->setSectionHidden(column, VirtualInvoicesTableModel::startsHidden(column));
     // The second column takes the width the others leave.
-    new ColumnWidths(header, columnWidths(), 1);
-    new ColumnStateBinder(header, VirtualInvoicesTableModel::columnIds(), m_scene, QString::fromLatin1(columnsKey));
+    ListTable::setUp(m_table, columnWidths(), 1, VirtualInvoicesTableModel::columnIds(), m_scene,
+                     QString::fromLatin1(columnsKey));
     m_table->installEventFilter(this);
 
     auto *tableColumn = new QWidget;
-    auto *tableLayout = new QVBoxLayout(tableColumn);
-    tableLayout->setContentsMargins(0, 0, 0, 0);
-    tableLayout->setSpacing(0);
-    tableLayout->addWidget(new TablePlatter(m_table, TablePlatter::AllEdges), 1);
-    m_statusBar = new TableStatusBar(tableColumn);
+    m_statusBar = new TableStatusBar;
     m_statusBar->setObjectName(QStringLiteral("virtualInvoicesStatus"));
-    tableLayout->addWidget(m_statusBar);
+    ListTable::placeFramed(tableColumn, m_table, {m_statusBar});
     m_loadState = new LoadStateView(
         EmptyStatePreset::custom(tr("No Invoices Yet"), QStringLiteral("doc.text"),
                                  tr("Invoices are generated at the end of each month from your tracked activity.")),

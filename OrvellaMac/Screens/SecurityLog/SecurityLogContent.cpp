@@ -13,6 +13,7 @@
 #include "UI/EmptyStateView.h"
 #include "UI/ErrorBanner.h"
 #include "UI/InspectorSplitView.h"
+#include "UI/ListTable.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SegmentedPicker.h"
@@ -22,7 +23,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -55,30 +55,18 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     m_table->setObjectName(QStringLiteral("securityLogTable"));
     m_table->setModel(m_model);
     m_table->setItemDelegate(new TableCellDelegate(m_table));
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->hide();
-    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
-    QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionsMovable(true);
-    new ColumnWidths(header, columnWidths(), SecurityLogTableModel::Action);
-    new ColumnStateBinder(header, SecurityLogTableModel::columnIds(), m_scene, QString::fromLatin1(columnsKey));
+    ListTable::setUp(m_table, columnWidths(), SecurityLogTableModel::Action, SecurityLogTableModel::columnIds(), m_scene,
+                     QString::fromLatin1(columnsKey));
     m_table->installEventFilter(this);
 
     auto *tableColumn = new QWidget;
-    auto *tableLayout = new QVBoxLayout(tableColumn);
-    tableLayout->setContentsMargins(0, 0, 0, 0);
-    tableLayout->setSpacing(0);
-    tableLayout->addWidget(new TablePlatter(m_table, TablePlatter::AllEdges), 1);
     m_loadMoreBanner = new ErrorBanner(
         QString(), [this]() -> QCoro::Task<> { co_await m_store.resource().loadMore(); },
-        [this] { m_store.resource().setLoadMoreError(std::nullopt); }, tableColumn);
+        [this] { m_store.resource().setLoadMoreError(std::nullopt); });
     m_loadMoreBanner->setObjectName(QStringLiteral("loadMoreError"));
-    tableLayout->addWidget(m_loadMoreBanner);
-    m_statusBar = new TableStatusBar(tableColumn);
+    m_statusBar = new TableStatusBar;
     m_statusBar->setObjectName(QStringLiteral("securityLogStatus"));
-    tableLayout->addWidget(m_statusBar);
+    ListTable::placeFramed(tableColumn, m_table, {m_loadMoreBanner, m_statusBar});
 
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Security Events"), QStringLiteral("lock.shield"),
                                                              tr("Sign-ins and account changes will appear here.")),

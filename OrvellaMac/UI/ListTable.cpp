@@ -1,0 +1,37 @@
+#include "ListTable.h"
+
+#include "TableSupport.h"
+
+#include "App/Model/SceneStorage.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace ListTable {
+
+void setUp(QTableView *table, std::vector<ColumnWidth> widths, int flexibleColumn, const QStringList &columnIds,
+           const SceneStorage &scene, const QString &columnsKey)
+{
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    QHeaderView *header = table->horizontalHeader();
+    header->setSectionsMovable(true);
+    new ColumnWidths(header, std::move(widths), flexibleColumn);
+    new ColumnStateBinder(header, columnIds, scene, columnsKey);
+}
+
+void placeFramed(QWidget *column, QAbstractItemView *view, const QList<QWidget *> &beneath)
+{
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(new TablePlatter(view, TablePlatter::AllEdges), 1);
+    for (QWidget *strip : beneath)
+        layout->addWidget(strip);
+}
+
+} // namespace ListTable
