@@ -18,6 +18,7 @@
 #include "UI/PagedFailureBanner.h"
 #include "UI/FirstShowLoad.h"
 #include "UI/FocusedValues.h"
+#include "UI/InspectorKeys.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
@@ -29,7 +30,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
@@ -83,7 +83,6 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->setWordWrap(false);
     m_view->verticalHeader()->hide();
-    m_view->installEventFilter(this);
     new CopyShortcut(m_view, [this] { return copyText(); });
     QHeaderView *header = m_view->horizontalHeader();
     header->setSectionsMovable(true);
@@ -116,6 +115,7 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
 
     m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_context.scene);
     m_split->column()->setObjectName(QStringLiteral("aiQueryInspectorColumn"));
+    (new InspectorKeys(m_view, m_split))->closeOnEscape();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -340,22 +340,6 @@ QMenu *AiQueryHistoryScreen::contextMenu(const std::vector<AiQueryHistoryRow> &r
         ShareMenu::addLinkItems(menu, *url, m_context.opener, m_context.siteHost);
     }
     return menu;
-}
-
-bool AiQueryHistoryScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_view && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Space) {
-            m_split->toggleInspector();
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            m_split->setInspectorPresented(false);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 #include "moc_AiQueryHistoryScreen.cpp"

@@ -72,9 +72,6 @@ public:
     QWidget *inspectorContent() const;
     ErrorBanner *banner() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void syncRows();
     void syncFooter();

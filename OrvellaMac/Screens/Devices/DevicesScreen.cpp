@@ -13,6 +13,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/FirstShowLoad.h"
+#include "UI/InspectorKeys.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
@@ -20,7 +21,6 @@
 #include "UI/TableSupport.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -42,7 +42,6 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
 
     m_view = new DevicesTable(m_context.scene ? &*m_context.scene : nullptr);
     m_model = m_view->devicesModel();
-    m_view->installEventFilter(this);
     connect(m_view, &DevicesTable::deleteRequested, this, &DevicesScreen::requestDelete);
     QHeaderView *header = m_view->horizontalHeader();
 
@@ -52,6 +51,14 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
     m_loadState->setResource(&devices);
     m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_context.scene);
     m_split->column()->setObjectName(QStringLiteral("devicesInspectorColumn"));
+    // Escape clears the country filter before it closes the inspector.
+    auto *keys = new InspectorKeys(m_view, m_split);
+    keys->closeOnEscape([this] {
+        if (!m_countryFilter)
+            return false;
+        setCountryFilter(std::nullopt);
+        return true;
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -306,27 +313,6 @@ void DevicesScreen::confirmDelete(const std::vector<DeviceListItem> &devices)
         if (store)
             co_await store->deleteHosts(ids);
     });
-}
-
-bool DevicesScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_view && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        switch (key->key()) {
-        case Qt::Key_Space:
-            m_split->toggleInspector();
-            return true;
-        case Qt::Key_Escape:
-            if (m_countryFilter)
-                setCountryFilter(std::nullopt);
-            else
-                m_split->setInspectorPresented(false);
-            return true;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 #include "moc_DevicesScreen.cpp"

@@ -71,9 +71,6 @@ public:
     StoreErrorAlert *errorAlert() const { return m_errorAlert; }
     TablePlatter *platter() const { return m_platter; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QWidget *buildContentPage();
     void syncRows();

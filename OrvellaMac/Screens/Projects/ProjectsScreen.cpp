@@ -20,6 +20,7 @@
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/FocusedValues.h"
+#include "UI/InspectorKeys.h"
 #include "UI/InspectorPlaceholder.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
@@ -30,7 +31,6 @@
 
 #include <QCollator>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -79,7 +79,6 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_view->installEventFilter(this);
     new CopyShortcut(m_view, [this] {
         const auto project = selectedProject();
         return project ? project->pwd : QString();
@@ -120,6 +119,11 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     m_split = new InspectorSplitView(listColumn, QStringLiteral("projects.inspector"), m_context.scene);
     m_split->column()->setObjectName(QStringLiteral("projectsInspectorColumn"));
     m_header->setInspectorToggle(m_split->toggle());
+    auto *keys = new InspectorKeys(m_view, m_split);
+    keys->setPrimaryAction([this](Qt::KeyboardModifiers) {
+        if (const auto project = selectedProject())
+            openProject(*project);
+    });
 
     auto *top = new QVBoxLayout;
     top->setContentsMargins(20, 0, 20, 10);
@@ -397,23 +401,6 @@ QMenu *ProjectsScreenContent::contextMenu(const ProjectEdgeData &project, QWidge
         ShareMenu::addLinkItems(menu, *url, m_context.opener, m_context.siteHost);
     }
     return menu;
-}
-
-bool ProjectsScreenContent::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_view && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Space) {
-            m_split->toggleInspector();
-            return true;
-        }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (const auto project = selectedProject())
-                openProject(*project);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 #include "moc_ProjectsScreen.cpp"

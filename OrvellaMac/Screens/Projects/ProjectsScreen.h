@@ -49,9 +49,6 @@ public:
     QWidget *inspectorContent() const;
     InspectorSplitView *splitView() const { return m_split; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void attachRefresh();
     void syncRows();

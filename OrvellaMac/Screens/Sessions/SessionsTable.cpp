@@ -10,6 +10,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/PagedFailureBanner.h"
 #include "UI/FocusedValues.h"
+#include "UI/InspectorKeys.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/RowContextMenu.h"
@@ -21,7 +22,6 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -112,7 +112,6 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->setWordWrap(false);
-    m_view->installEventFilter(this);
     new CopyShortcut(m_view, [this] { return copyText(); });
     QHeaderView *columnsHeader = m_view->horizontalHeader();
     columnsHeader->setSectionsMovable(true);
@@ -151,6 +150,15 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
 
     m_split = new InspectorSplitView(listColumn, m_context.storagePrefix + QStringLiteral(".inspector"), m_context.scene);
     m_split->column()->setObjectName(QStringLiteral("sessionsInspectorColumn"));
+    // Escape clears the selection before it closes the inspector.
+    auto *keys = new InspectorKeys(m_view, m_split);
+    keys->closeOnEscape([this] {
+        if (!m_view->selectionModel()->hasSelection())
+            return false;
+        m_view->clearSelection();
+        return true;
+    });
+    keys->setPrimaryAction([this](Qt::KeyboardModifiers modifiers) { performPrimaryAction(selectedSessions(), modifiers); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -412,31 +420,6 @@ QMenu *SessionsTable::contextMenu(const std::vector<SessionEdgeData> &rows, QWid
         ShareMenu::addLinkItems(menu, *url, m_context.opener, m_context.siteHost);
     }
     return menu;
-}
-
-bool SessionsTable::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_view && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        switch (key->key()) {
-        case Qt::Key_Space:
-            m_split->toggleInspector();
-            return true;
-        case Qt::Key_Escape:
-            if (m_view->selectionModel()->hasSelection())
-                m_view->clearSelection();
-            else
-                m_split->setInspectorPresented(false);
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            performPrimaryAction(selectedSessions(), key->modifiers());
-            return true;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 #include "moc_SessionsTable.cpp"

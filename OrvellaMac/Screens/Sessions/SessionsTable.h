@@ -84,9 +84,6 @@ public:
     QWidget *inspectorContent() const;
     InspectorToggle *inspectorToggle() const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void syncRows();
     void syncFooter();

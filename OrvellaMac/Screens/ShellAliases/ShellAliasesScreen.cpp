@@ -11,6 +11,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/FirstShowLoad.h"
+#include "UI/InspectorKeys.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
@@ -18,7 +19,6 @@
 #include "UI/TableSupport.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +45,14 @@ ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context
     m_loadState->setEmptyView(buildEmptyView());
     m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_context.scene);
     m_split->column()->setObjectName(QStringLiteral("shellAliasesInspectorColumn"));
+    // Escape clears the search before it closes the inspector.
+    auto *keys = new InspectorKeys(m_table, m_split);
+    keys->closeOnEscape([this] {
+        if (searchText().isEmpty())
+            return false;
+        setSearchText(QString());
+        return true;
+    });
     buildHeader();
 
     auto *layout = new QVBoxLayout(this);
@@ -120,7 +128,6 @@ void ShellAliasesScreen::buildHeader()
 QWidget *ShellAliasesScreen::buildListPage()
 {
     m_table = new ShellAliasesTable;
-    m_table->installEventFilter(this);
     m_table->horizontalHeader()->setSortIndicator(int(ShellAliasSort::Column::updated), Qt::DescendingOrder);
     if (m_context.scene) {
         new ColumnStateBinder(m_table->horizontalHeader(), m_table->aliasModel()->columnIds(), *m_context.scene,
@@ -273,25 +280,6 @@ void ShellAliasesScreen::presentImportSheet()
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_importSheet = sheet;
     sheet->open();
-}
-
-bool ShellAliasesScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_table && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
-            m_split->toggleInspector();
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            if (!searchText().isEmpty())
-                setSearchText(QString());
-            else
-                m_split->setInspectorPresented(false);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 #include "moc_ShellAliasesScreen.cpp"

@@ -68,9 +68,6 @@ public:
     StoreErrorAlert *errorAlert() const { return m_errorAlert; }
     ShellAliasImportSheet *importSheet() const { return m_importSheet; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildHeader();
     QWidget *buildListPage();
