@@ -9,15 +9,26 @@
 #include <utility>
 
 PagedFailureBanner::PagedFailureBanner(PagedResourceBase *resource, LoadMore loadMore, QWidget *parent)
-    : QWidget(parent), m_resource(resource), m_loadMore(std::move(loadMore)), m_layout(new QVBoxLayout(this))
+    : QWidget(parent), m_layout(new QVBoxLayout(this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
-    connect(resource, &LoadableResourceBase::refreshErrorChanged, this, &PagedFailureBanner::sync);
-    connect(resource, &PagedResourceBase::loadMoreErrorChanged, this, &PagedFailureBanner::sync);
-    sync();
+    setResource(resource, std::move(loadMore));
 }
 
 PagedFailureBanner::~PagedFailureBanner() = default;
+
+void PagedFailureBanner::setResource(PagedResourceBase *resource, LoadMore loadMore)
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_resource = resource;
+    m_loadMore = std::move(loadMore);
+    m_connections = {
+        connect(resource, &LoadableResourceBase::refreshErrorChanged, this, &PagedFailureBanner::sync),
+        connect(resource, &PagedResourceBase::loadMoreErrorChanged, this, &PagedFailureBanner::sync),
+    };
+    sync();
+}
 
 ErrorBanner *PagedFailureBanner::banner() const
 {

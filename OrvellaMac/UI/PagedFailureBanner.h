@@ -36,6 +36,18 @@ public:
 
     ~PagedFailureBanner() override;
 
+    // Follows another resource from now on (a screen whose store replaces its resource when a
+    // filter changes); the banner of the old one goes.
+    void setResource(PagedResourceBase *resource, LoadMore loadMore);
+    template<typename Resource>
+    void setResource(Resource *resource)
+    {
+        setResource(resource, [guard = QPointer<Resource>(resource)]() -> QCoro::Task<> {
+            if (guard)
+                co_await guard->loadMore();
+        });
+    }
+
     ErrorBanner *banner() const;
     // The object name (else the banner's own) and margins each new banner gets.
     void setBannerStyle(const QString &objectName, const QMargins &margins);
@@ -47,6 +59,7 @@ private:
 
     QPointer<PagedResourceBase> m_resource;
     LoadMore m_loadMore;
+    QList<QMetaObject::Connection> m_connections;
     QVBoxLayout *m_layout;
     QPointer<ErrorBanner> m_banner;
     QString m_bannerName;

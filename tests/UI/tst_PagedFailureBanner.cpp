@@ -37,6 +37,7 @@ private Q_SLOTS:
     void retryAsksAgainForWhatFailed_data();
     void retryAsksAgainForWhatFailed();
     void refreshFailureLeftToTheScreen();
+    void followsTheResourceItIsGiven();
 
 private:
     std::vector<Call> m_calls;
@@ -108,6 +109,42 @@ void tst_PagedFailureBanner::refreshFailureLeftToTheScreen()
     QVERIFY(TestSupport::runTask(m_rows->loadMore()).finished);
     QVERIFY(m_banner->banner());
     QCOMPARE(m_banner->banner()->message(), QStringLiteral("You're offline."));
+}
+
+// A screen whose store replaces its resource (another filter) shows the new one's failures only.
+void tst_PagedFailureBanner::followsTheResourceItIsGiven()
+{
+    m_failing = true;
+    QVERIFY(TestSupport::runTask(m_rows->loadMore()).finished);
+    QVERIFY(m_banner->banner());
+
+    int replacementCalls = 0;
+    bool replacementFailing = false;
+    Rows replacement(QStringLiteral("Row"), [&](std::optional<qint64> cursor, FetchPolicy,
+                                                std::stop_token) -> QCoro::Task<Rows::PageType> {
+        ++replacementCalls;
+        if (replacementFailing)
+            throw StoreError(QStringLiteral("The server is busy."));
+        co_return Rows::PageType{{Row{cursor.value_or(0) + 1}}, 10, cursor.value_or(0) + 1};
+    });
+    QVERIFY(TestSupport::runTask(replacement.loadCached()).finished);
+    m_banner->setResource(&replacement);
+    QVERIFY(!m_banner->banner());
+    QVERIFY(TestSupport::runTask(m_rows->loadMore()).finished);
+    QVERIFY(!m_banner->banner());
+
+    replacementFailing = true;
+    QVERIFY(TestSupport::runTask(replacement.loadMore()).finished);
+    QVERIFY(m_banner->banner());
+    QCOMPARE(m_banner->banner()->message(), QStringLiteral("The server is busy."));
+    replacementFailing = false;
+    const std::size_t oldCalls = m_calls.size();
+    const int before = replacementCalls;
+    m_banner->banner()->findChild<QPushButton *>(QStringLiteral("bannerRetryButton"))->click();
+    QTRY_COMPARE(replacementCalls, before + 1);
+    QCOMPARE(m_calls.size(), oldCalls);
+    QTRY_VERIFY(!m_banner->banner());
+    m_banner.reset();
 }
 
 QTEST_MAIN(tst_PagedFailureBanner)

@@ -15,7 +15,7 @@
 #include "UI/CurrentResourceRefresh.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
-#include "UI/ErrorBanner.h"
+#include "UI/PagedFailureBanner.h"
 #include "UI/FocusedValues.h"
 #include "UI/LoadStateView.h"
 #include "UI/MenuToolButton.h"
@@ -180,6 +180,11 @@ QToolButton *NotificationsContent::unreadButton() const
     return m_show->segment(1);
 }
 
+ErrorBanner *NotificationsContent::loadMoreBanner() const
+{
+    return m_loadMoreBanner->banner();
+}
+
 QWidget *NotificationsContent::buildListPanel()
 {
     auto *panel = new QWidget;
@@ -199,12 +204,10 @@ QWidget *NotificationsContent::buildListPanel()
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->viewport()->setAutoFillBackground(false);
     layout->addWidget(m_list, 1);
-    m_loadMoreBanner = new ErrorBanner(
-        QString(), [this]() -> QCoro::Task<> { co_await m_store.resource().loadMore(); },
-        [this] { m_store.resource().setLoadMoreError(std::nullopt); });
-    m_loadMoreBanner->setObjectName(QStringLiteral("loadMoreError"));
-    m_loadMoreBanner->setContentsMargins(8, 8, 8, 8);
-    m_loadMoreBanner->hide();
+    // The load state shows a failed refresh; the banner shows a failed next page.
+    m_loadMoreBanner = new PagedFailureBanner(&m_store.resource());
+    m_loadMoreBanner->setBannerStyle(QStringLiteral("loadMoreError"), QMargins(8, 8, 8, 8));
+    m_loadMoreBanner->setShowsRefreshFailure(false);
     layout->addWidget(m_loadMoreBanner);
 
     m_sentinel = new LoadMoreSentinel(m_list, m_context.resourceUsage, [this](std::stop_token stop) {
@@ -235,6 +238,7 @@ void NotificationsContent::bindResource()
         connect(&resource, &PagedResourceBase::isLoadingMoreChanged, this, &NotificationsContent::syncPaging),
         connect(&resource, &PagedResourceBase::loadMoreErrorChanged, this, &NotificationsContent::syncPaging),
     };
+    m_loadMoreBanner->setResource(&resource);
     m_refresh->rebind();
     // The application-wide unread count leads the refresh status; the rows shown do not count.
     m_header->followRefreshStatus(&resource, [this]() -> std::optional<QString> {
@@ -339,11 +343,7 @@ void NotificationsContent::syncPaging()
         syncRows();
         return;
     }
-    const auto error = resource.loadMoreError();
-    m_loadMoreBanner->setVisible(error.has_value());
-    if (error)
-        m_loadMoreBanner->setMessage(error->message());
-    m_sentinel->setLoadingEnabled(hasMore && !error && !resource.isLoadingMore());
+    m_sentinel->setLoadingEnabled(hasMore && !resource.loadMoreError() && !resource.isLoadingMore());
 }
 
 void NotificationsContent::syncRefreshStatus()

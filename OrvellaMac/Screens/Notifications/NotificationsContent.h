@@ -16,6 +16,7 @@
 
 class CurrentResourceRefresh;
 class ErrorBanner;
+class PagedFailureBanner;
 class LoadMoreSentinel;
 class LoadStateView;
 class MacAppModel;
@@ -79,7 +80,8 @@ public:
     QToolButton *unreadButton() const;
     QToolButton *kindMenuButton() const { return m_kindMenu; }
     QPushButton *markAllButton() const { return m_markAll; }
-    ErrorBanner *loadMoreBanner() const { return m_loadMoreBanner; }
+    // The failed next page's banner; none while no next page has failed.
+    ErrorBanner *loadMoreBanner() const;
     StoreErrorAlert *errorAlert() const { return m_errorAlert; }
     NotificationDwell *dwell() const { return m_dwell; }
 
@@ -114,7 +116,7 @@ private:
     QListView *m_list = nullptr;
     NotificationListModel *m_model = nullptr;
     LoadStateView *m_loadState = nullptr;
-    ErrorBanner *m_loadMoreBanner = nullptr;
+    PagedFailureBanner *m_loadMoreBanner = nullptr;
     NotificationReadingPane *m_pane = nullptr;
     LoadMoreSentinel *m_sentinel = nullptr;
     CurrentResourceRefresh *m_refresh = nullptr;

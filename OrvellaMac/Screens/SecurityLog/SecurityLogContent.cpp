@@ -11,7 +11,7 @@
 #include "UI/CurrentResourceRefresh.h"
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
-#include "UI/ErrorBanner.h"
+#include "UI/PagedFailureBanner.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/ListTable.h"
 #include "UI/LoadStateView.h"
@@ -60,10 +60,10 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     m_table->installEventFilter(this);
 
     auto *tableColumn = new QWidget;
-    m_loadMoreBanner = new ErrorBanner(
-        QString(), [this]() -> QCoro::Task<> { co_await m_store.resource().loadMore(); },
-        [this] { m_store.resource().setLoadMoreError(std::nullopt); });
-    m_loadMoreBanner->setObjectName(QStringLiteral("loadMoreError"));
+    // The load state shows a failed refresh; the banner shows a failed next page.
+    m_loadMoreBanner = new PagedFailureBanner(&m_store.resource());
+    m_loadMoreBanner->setBannerStyle(QStringLiteral("loadMoreError"), QMargins());
+    m_loadMoreBanner->setShowsRefreshFailure(false);
     m_statusBar = new TableStatusBar;
     m_statusBar->setObjectName(QStringLiteral("securityLogStatus"));
     ListTable::placeFramed(tableColumn, m_table, {m_loadMoreBanner, m_statusBar});
@@ -157,8 +157,8 @@ void SecurityLogContent::bindResource()
         connect(&resource, &PagedResourceBase::totalCountChanged, this, &SecurityLogContent::syncStatusBar),
         connect(&resource, &PagedResourceBase::isLoadingMoreChanged, this, &SecurityLogContent::syncStatusBar),
         connect(&resource, &PagedResourceBase::nextCursorChanged, this, &SecurityLogContent::syncStatusBar),
-        connect(&resource, &PagedResourceBase::loadMoreErrorChanged, this, &SecurityLogContent::syncStatusBar),
     };
+    m_loadMoreBanner->setResource(&resource);
     m_refresh->rebind();
     m_header->followRefreshStatus(&resource);
     m_loadState->followState(&resource);
@@ -205,20 +205,7 @@ void SecurityLogContent::syncStatusBar()
     m_statusBar->setDetail(loaded < count ? std::optional(tr("%1 loaded").arg(QLocale().toString(loaded)))
                                           : std::nullopt);
     m_statusBar->setLoading(resource.isLoadingMore());
-    if (resource.nextCursor()) {
-        QPointer<LoadableResourceBase> guard(&resource);
-        SecurityLogStore *store = &m_store;
-        m_statusBar->setLoadMore([guard, store]() -> QCoro::Task<> {
-            if (guard)
-                co_await store->resource().loadMore();
-        });
-    } else {
-        m_statusBar->setLoadMore({});
-    }
-    const auto loadMoreError = resource.loadMoreError();
-    m_loadMoreBanner->setVisible(loadMoreError.has_value());
-    if (loadMoreError)
-        m_loadMoreBanner->setMessage(loadMoreError->message());
+    m_statusBar->setLoadMoreOf(resource);
     m_sentinel->setLoadingEnabled(resource.nextCursor().has_value() && !resource.isLoadingMore());
 }
 

@@ -20,7 +20,7 @@ class SecurityLogStore;
 class SecurityLogTableModel;
 class SegmentedPicker;
 class TableStatusBar;
-class ErrorBanner;
+class PagedFailureBanner;
 struct AuditLogEntry;
 
 // The security log screen proper: the category picker, the table of events with its status
@@ -79,7 +79,7 @@ private:
     LoadStateView *m_loadState;
     QTableView *m_table;
     SecurityLogTableModel *m_model;
-    ErrorBanner *m_loadMoreBanner;
+    PagedFailureBanner *m_loadMoreBanner;
     TableStatusBar *m_statusBar;
     InspectorSplitView *m_split;
     SecurityLogInspector *m_inspector;

@@ -513,7 +513,8 @@ void tst_NotificationsScreen::pagingAndItsErrorBanner()
     failure.status = 502;
     m_double->setFailure(QStringLiteral("FetchUserNotifications"), failure, 1);
     TestSupport::runTask(m_store->resource().loadMore());
-    QVERIFY(!m_content->loadMoreBanner()->isHidden());
+    QVERIFY(m_content->loadMoreBanner());
+    QTRY_VERIFY(!m_content->loadMoreBanner()->isHidden());
     QVERIFY(!m_content->loadMoreBanner()->message().isEmpty());
     Screenshots::save(m_content.get(), QStringLiteral("notifications-load-more-failed"));
 
@@ -523,7 +524,7 @@ void tst_NotificationsScreen::pagingAndItsErrorBanner()
     QVERIFY(retry != buttons.end());
     (*retry)->click();
     QTRY_COMPARE(m_store->resource().state().value()->size(), size_t(64));
-    QVERIFY(m_content->loadMoreBanner()->isHidden());
+    QVERIFY(!m_content->loadMoreBanner());
     QVERIFY(model->rowKind(model->rowCount() - 1) != NotificationListModel::RowKind::loadMore);
 }
 
