@@ -170,8 +170,9 @@ std::optional<Memory> measureApplication(const QString &serviceUrl, const QStrin
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setReadChannel(QProcess::StandardError);
-    // ORVELLA_BENCH_UNDER="heaptrack --record-only -o FILE" runs it under a profiler (whose own
-    // figures are then the ones read: for finding where the memory goes, not for the ratio).
+    // ORVELLA_BENCH_UNDER="heaptrack -r -o FILE" runs it under a profiler that only records
+    // (whose own figures are then the ones read: for finding where the memory goes, not for the
+    // ratio).
     QStringList command = QProcess::splitCommand(qEnvironmentVariable("ORVELLA_BENCH_UNDER"));
     command.append(QStringLiteral(ORVELLA_DESKTOP_EXECUTABLE));
     process.start(command.takeFirst(), command);
