@@ -43,11 +43,6 @@ AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *pare
     m_contentLayout = new QVBoxLayout(contentHost);
     m_contentLayout->setContentsMargins(0, 0, 0, 0);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), contentHost);
-    QPointer<AiUsageStore> guarded(&m_store);
-    m_loadState->setRetry([guarded]() -> QCoro::Task<> {
-        if (guarded)
-            co_await guarded->resource().loadCached();
-    });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -55,6 +50,7 @@ AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *pare
     layout->addWidget(m_header);
     layout->addWidget(m_loadState, 1);
 
+    QPointer<AiUsageStore> guarded(&m_store);
     auto perform = [guarded]() -> QCoro::Task<> {
         if (guarded)
             co_await guarded->resource().refresh();
@@ -99,6 +95,8 @@ void AiUsageScreen::bindResource()
     disconnect(m_resourceRefreshing);
     disconnect(m_resourceUpdated);
     m_loadState->followState(&resource);
+    // A failed load is tried again as the load the screen started with, not a refresh.
+    m_loadState->retryWithCachedLoad();
     m_resourceState = connect(&resource, &LoadableResourceBase::stateChanged, this, &AiUsageScreen::syncContent);
     m_resourceRefreshing = connect(&resource, &LoadableResourceBase::isRefreshingChanged, this, &AiUsageScreen::syncRefreshState);
     m_resourceUpdated = connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this, &AiUsageScreen::syncRefreshState);

@@ -5,6 +5,7 @@
 #include "Stores/AccountStatus/AccountStatusController.h"
 #include "UI/ScreenHeader.h"
 #include "Services/NetworkService.h"
+#include "UI/ErrorStateView.h"
 #include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
 
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void creditsAndDailyCardsShareTheRow();
     void withoutAccountShowsNoData();
     void headerShowsTitleRefreshAndStatus();
+    void tryAgainRepeatsTheFirstLoad();
     void followsABalanceTheProfileAlreadyShows_data();
     void followsABalanceTheProfileAlreadyShows();
 
@@ -213,6 +216,26 @@ void tst_AiUsageScreen::headerShowsTitleRefreshAndStatus()
             tools.append(action->text());
     }
     QVERIFY2(tools.contains(QStringLiteral("Refresh")), qPrintable(tools.join(u',')));
+}
+
+// "Try Again" runs the load the screen started with, so the skeleton replaces the error while it
+// runs; a refresh would leave the error standing with no sign of the retry.
+void tst_AiUsageScreen::tryAgainRepeatsTheFirstLoad()
+{
+    m_double->setFailure(QStringLiteral("FetchUserAiUsage"), ServiceDouble::Failure{.status = 500}, 1);
+    show(userId, QDateTime(QDate(2026, 12, 14), QTime(10, 30), berlin));
+    AiUsageStore::Usage &resource = m_store->resource();
+    QCOMPARE(resource.stateKind(), PageStateKind::Error);
+    auto *error = m_screen->findChild<ErrorStateView *>();
+    QVERIFY(error && error->isVisibleTo(m_screen.get()));
+    QList<PageStateKind> states;
+    connect(&resource, &LoadableResourceBase::stateChanged, this, [&] { states.append(resource.stateKind()); });
+    QSignalSpy refreshing(&resource, &LoadableResourceBase::isRefreshingChanged);
+
+    error->retryButton()->click();
+    QTRY_VERIFY(resource.hasValue());
+    QCOMPARE(states, (QList<PageStateKind>{PageStateKind::Loading, PageStateKind::Loaded}));
+    QCOMPARE(refreshing.count(), 0);
 }
 
 void tst_AiUsageScreen::followsABalanceTheProfileAlreadyShows_data()
