@@ -9,7 +9,6 @@
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "Stores/Invoices/VirtualInvoicesStore.h"
-#include "Stores/MacStoreRegistry.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
@@ -18,7 +17,6 @@
 #include "UI/PageSwap.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/RefreshCommandModifier.h"
-#include "UI/StoreHost.h"
 #include "UI/SymbolIcon.h"
 
 #include <QClipboard>
@@ -117,11 +115,10 @@ VirtualInvoiceDetailScreen::~VirtualInvoiceDetailScreen() = default;
 
 QWidget *VirtualInvoiceDetailScreen::host(MacEnvironment &environment, qint64 id)
 {
-    return new StoreHostBase(environment.model().registry(), [&environment, id](std::shared_ptr<void> &keepAlive) {
-        std::shared_ptr<VirtualInvoicesStore> store = VirtualInvoicesScreen::store(environment);
-        keepAlive = store;
-        return new VirtualInvoiceDetailScreen(environment, std::move(store), id);
-    });
+    return VirtualInvoicesScreen::storeHost(
+        environment, [&environment, id](std::shared_ptr<VirtualInvoicesStore> store) -> QWidget * {
+            return new VirtualInvoiceDetailScreen(environment, std::move(store), id);
+        });
 }
 
 void VirtualInvoiceDetailScreen::bindStore()

@@ -44,6 +44,15 @@
 
 namespace {
 
+// The store of the registry's account, made when the registry first asks for it.
+std::function<VirtualInvoicesStore *()> storeMaker(MacEnvironment &environment)
+{
+    MacAppModel *model = &environment.model();
+    return [model] {
+        return new VirtualInvoicesStore(model->services().keychain().getUserId(), model->services().network());
+    };
+}
+
 // Minimum and starting widths in model order.
 std::vector<ColumnWidth> columnWidths()
 {
@@ -160,17 +169,21 @@ VirtualInvoicesScreen::~VirtualInvoicesScreen() = default;
 
 std::shared_ptr<VirtualInvoicesStore> VirtualInvoicesScreen::store(MacEnvironment &environment)
 {
-    MacAppModel &model = environment.model();
-    return model.registry().store<VirtualInvoicesStore>(QString::fromLatin1(VirtualInvoicesStore::registryKey), [&model] {
-        return new VirtualInvoicesStore(model.services().keychain().getUserId(), model.services().network());
-    });
+    return environment.model().registry().store<VirtualInvoicesStore>(
+        QString::fromLatin1(VirtualInvoicesStore::registryKey), storeMaker(environment));
+}
+
+QWidget *VirtualInvoicesScreen::storeHost(MacEnvironment &environment,
+                                          std::function<QWidget *(std::shared_ptr<VirtualInvoicesStore>)> content)
+{
+    return new StoreHost<VirtualInvoicesStore>(environment.model().registry(),
+                                               QString::fromLatin1(VirtualInvoicesStore::registryKey),
+                                               storeMaker(environment), std::move(content));
 }
 
 QWidget *VirtualInvoicesScreen::host(MacEnvironment &environment, SceneStorage scene)
 {
-    return new StoreHostBase(environment.model().registry(), [&environment, scene](std::shared_ptr<void> &keepAlive) {
-        std::shared_ptr<VirtualInvoicesStore> shown = store(environment);
-        keepAlive = shown;
+    return storeHost(environment, [&environment, scene](std::shared_ptr<VirtualInvoicesStore> shown) -> QWidget * {
         return new VirtualInvoicesScreen(environment, std::move(shown), scene);
     });
 }

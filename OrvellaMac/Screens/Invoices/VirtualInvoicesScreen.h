@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class ActivationRefreshModifier;
@@ -42,6 +43,9 @@ public:
 
     // The store both invoice screens show, made for the registry's account.
     static std::shared_ptr<VirtualInvoicesStore> store(MacEnvironment &environment);
+    // A store host over that store, showing what `content` builds for it.
+    static QWidget *storeHost(MacEnvironment &environment,
+                              std::function<QWidget *(std::shared_ptr<VirtualInvoicesStore>)> content);
     // The screen in its store host, over the store of the registry's account.
     static QWidget *host(MacEnvironment &environment, SceneStorage scene);
     // "Last 12 of 20 months", or the month count of the rows.
