@@ -156,12 +156,8 @@ QWidget *AiQueryDetailScreen::buildHeaderCard(const AiQueryHistoryItem &item)
                                     std::nullopt));
     row->addWidget(new CapsuleBadge(formatAiQueryDuration(call.duration()), VisualColors::secondary(),
                                     QStringLiteral("timer")));
-    if (call.credits() > 0) {
-        auto *credits = new CapsuleBadge(tr("%1 credits").arg(formatAiQueryCredits(call.credits())),
-                                         DualColor::from(Palette::accentIndigo));
-        credits->setObjectName(QStringLiteral("creditsBadge"));
+    if (auto *credits = aiQueryCreditsBadge(call.credits(), tr("%1 credits")))
         row->addWidget(credits);
-    }
     return card;
 }
 

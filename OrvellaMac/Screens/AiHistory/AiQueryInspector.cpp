@@ -89,12 +89,8 @@ QWidget *AiQueryInspector::buildPane(const AiQueryHistoryItem &item)
     metricsLayout->setSpacing(6);
     metricsLayout->addWidget(new OutcomeBadge(aiQueryIsSuccess(item), OutcomeBadge::Style::capsule, tr("Success"),
                                               tr("Failed"), std::nullopt));
-    if (call.credits() > 0) {
-        auto *credits = new CapsuleBadge(tr("%1 credits").arg(formatAiQueryCredits(call.credits())),
-                                         DualColor::from(Palette::accentIndigo));
-        credits->setObjectName(QStringLiteral("creditsBadge"));
+    if (auto *credits = aiQueryCreditsBadge(call.credits(), tr("%1 credits")))
         metricsLayout->addWidget(credits);
-    }
     metricsLayout->addStretch(1);
     const DualColor indigo = DualColor::from(Palette::accentIndigo);
     auto *icon = new SymbolTile(SymbolTileSpec{QStringLiteral("sparkles"), 28, indigo, indigo.withOpacity(0.15), {}});

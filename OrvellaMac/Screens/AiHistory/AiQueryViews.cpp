@@ -36,6 +36,15 @@ QLabel *valueLabel(const AiQueryContextRow &row)
 
 } // namespace
 
+CapsuleBadge *aiQueryCreditsBadge(double credits, const QString &creditsText)
+{
+    if (credits <= 0)
+        return nullptr;
+    auto *badge = new CapsuleBadge(creditsText.arg(formatAiQueryCredits(credits)), DualColor::from(Palette::accentIndigo));
+    badge->setObjectName(QStringLiteral("creditsBadge"));
+    return badge;
+}
+
 AiQueryConversationSection::AiQueryConversationSection(const QString &title, const QString &content,
                                                        const QString &emptyMessage, CodeBlock::Language language,
                                                        std::optional<int> maxHeight, QWidget *parent)

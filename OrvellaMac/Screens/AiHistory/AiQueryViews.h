@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class CapsuleBadge;
 class KeyValueGrid;
 class QLabel;
 
@@ -29,6 +30,10 @@ public:
 private:
     QLabel *m_empty = nullptr;
 };
+
+// The indigo capsule with what a query cost, `creditsText` the caller's "%1 credits" (each page
+// keeps its own translation); none for a query that cost nothing.
+CapsuleBadge *aiQueryCreditsBadge(double credits, const QString &creditsText);
 
 // One context row: its label, what it shows and what its "Copy" copies.
 struct AiQueryContextRow

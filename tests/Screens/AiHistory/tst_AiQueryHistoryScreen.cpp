@@ -9,6 +9,7 @@
 #include "Stores/AiHistory/AiQueryFormatting.h"
 #include "Platform/ResourceUsagePreference.h"
 #include "Services/NetworkService.h"
+#include "UI/Badges.h"
 #include "UI/InspectorPlaceholder.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void selectionInspectorAndCopies();
     void contextMenus();
     void detailOfAFailedCall();
+    void creditsBadge_data();
+    void creditsBadge();
     void detailThatIsGone();
     void emptyHistoryExplainsTheCommand();
     void withoutUserShowsTheErrorAndSendsNothing();
@@ -386,6 +389,25 @@ void tst_AiQueryHistoryScreen::detailOfAFailedCall()
     QVERIFY(!inspector.copyAnswerButton()->isEnabled());
     inspector.resize(320, 700);
     Screenshots::save(&inspector, QStringLiteral("ai-query-inspector-failed"));
+}
+
+void tst_AiQueryHistoryScreen::creditsBadge_data()
+{
+    QTest::addColumn<double>("credits");
+    QTest::addColumn<QString>("title"); // empty: no badge
+    QTest::newRow("free") << 0.0 << QString();
+    QTest::newRow("some") << 1.5 << QStringLiteral("1.50 credits");
+}
+
+// The detail page and the inspector show the same badge, each with its own translated text.
+void tst_AiQueryHistoryScreen::creditsBadge()
+{
+    QFETCH(double, credits);
+    QFETCH(QString, title);
+    std::unique_ptr<CapsuleBadge> badge(aiQueryCreditsBadge(credits, QStringLiteral("%1 credits")));
+    QCOMPARE(badge ? badge->title() : QString(), title);
+    if (badge)
+        QCOMPARE(badge->objectName(), QStringLiteral("creditsBadge"));
 }
 
 void tst_AiQueryHistoryScreen::detailThatIsGone()
