@@ -19,14 +19,12 @@ PagedFailureBanner::~PagedFailureBanner() = default;
 
 void PagedFailureBanner::setResource(PagedResourceBase *resource, LoadMore loadMore)
 {
-    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
-        disconnect(connection);
     m_resource = resource;
     m_loadMore = std::move(loadMore);
-    m_connections = {
+    m_connections.replace({
         connect(resource, &LoadableResourceBase::refreshErrorChanged, this, &PagedFailureBanner::sync),
         connect(resource, &PagedResourceBase::loadMoreErrorChanged, this, &PagedFailureBanner::sync),
-    };
+    });
     sync();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScopedConnections.h"
+
 #include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
@@ -59,7 +61,7 @@ private:
 
     QPointer<PagedResourceBase> m_resource;
     LoadMore m_loadMore;
-    QList<QMetaObject::Connection> m_connections;
+    ScopedConnections m_connections;
     QVBoxLayout *m_layout;
     QPointer<ErrorBanner> m_banner;
     QString m_bannerName;

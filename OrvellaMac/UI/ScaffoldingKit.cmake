@@ -39,6 +39,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/TableSupport.cpp ${CMAKE_CURRENT_LIST_DIR}/TableSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/ListTable.cpp ${CMAKE_CURRENT_LIST_DIR}/ListTable.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScopedConnections.cpp ${CMAKE_CURRENT_LIST_DIR}/ScopedConnections.h
   ${CMAKE_CURRENT_LIST_DIR}/StatusBadge.cpp ${CMAKE_CURRENT_LIST_DIR}/StatusBadge.h
   ${CMAKE_CURRENT_LIST_DIR}/StyledCellDelegate.cpp ${CMAKE_CURRENT_LIST_DIR}/StyledCellDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/TableCellDelegate.cpp ${CMAKE_CURRENT_LIST_DIR}/TableCellDelegate.h

@@ -110,14 +110,12 @@ QWidget *FeatureFlagsPage::buildToolbar()
 
 void FeatureFlagsPage::bindList()
 {
-    for (const auto &connection : std::as_const(m_listConnections))
-        disconnect(connection);
     LoadableResource<FeatureFlagsStore::Flags> &list = m_store.currentList();
-    m_listConnections = {
+    m_listConnections.replace({
         connect(&list, &LoadableResourceBase::stateChanged, this, &FeatureFlagsPage::syncRows),
         connect(&list, &LoadableResourceBase::isRefreshingChanged, this, &FeatureFlagsPage::syncRows),
         connect(&list, &LoadableResourceBase::lastUpdatedChanged, this, &FeatureFlagsPage::syncRows),
-    };
+    });
     m_loadState->setResource(&list);
     QPointer<LoadableResourceBase> guard(&list);
     m_loadState->setRetry([this, guard]() -> QCoro::Task<> {

@@ -3,6 +3,7 @@
 #include "FeatureFlagEditSheet.h"
 #include "Stores/Admin/FeatureFlagItem.h"
 #include "Stores/Admin/FeatureFlagsStore.h"
+#include "UI/ScopedConnections.h"
 #include "UI/StoreHost.h"
 
 #include <QDateTime>
@@ -78,7 +79,7 @@ private:
     RefreshCommandModifier *m_refresh;
     ActivationRefreshModifier *m_activation;
     std::unique_ptr<StoreErrorAlert> m_errorAlert;
-    QList<QMetaObject::Connection> m_listConnections;
+    ScopedConnections m_listConnections;
 };
 
 // The main window's feature flags page over the store the registry keeps under "featureFlags";

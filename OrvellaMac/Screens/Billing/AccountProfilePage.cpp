@@ -37,13 +37,12 @@ AccountProfilePage::AccountProfilePage(MacEnvironment &environment, Options opti
 
 void AccountProfilePage::bindProfile()
 {
-    for (const auto &connection : std::as_const(m_profileConnections))
-        disconnect(connection);
     LoadableResource<ProfileSummary> &profile = m_environment.model().accountStatus().profile();
     m_loadState->setResource(&profile);
     if (m_options.retriesCachedLoad)
         m_loadState->retryWithCachedLoad();
-    m_profileConnections = {connect(&profile, &LoadableResourceBase::stateChanged, this, &AccountProfilePage::rebuildPage)};
+    m_profileConnections.replace(
+        {connect(&profile, &LoadableResourceBase::stateChanged, this, &AccountProfilePage::rebuildPage)});
     if (m_options.showsRefreshStatus) {
         m_profileConnections
             << connect(&profile, &LoadableResourceBase::isRefreshingChanged, this, &AccountProfilePage::updateSubtitle)

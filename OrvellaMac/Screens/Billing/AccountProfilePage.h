@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/ScopedConnections.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -59,5 +61,5 @@ private:
     QWidget *m_contentHost;
     QVBoxLayout *m_contentLayout;
     QPointer<QWidget> m_page;
-    QList<QMetaObject::Connection> m_profileConnections;
+    ScopedConnections m_profileConnections;
 };

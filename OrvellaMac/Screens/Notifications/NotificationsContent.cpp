@@ -105,11 +105,7 @@ NotificationsContent::NotificationsContent(NotificationsStore &store, Context co
     m_errorAlert->sync();
 }
 
-NotificationsContent::~NotificationsContent()
-{
-    for (const auto &connection : std::as_const(m_resourceConnections))
-        disconnect(connection);
-}
+NotificationsContent::~NotificationsContent() = default;
 
 void NotificationsContent::buildHeader()
 {
@@ -229,15 +225,13 @@ QWidget *NotificationsContent::buildListPanel()
 
 void NotificationsContent::bindResource()
 {
-    for (const auto &connection : std::as_const(m_resourceConnections))
-        disconnect(connection);
     NotificationsStore::Resource &resource = m_store.resource();
-    m_resourceConnections = {
+    m_resourceConnections.replace({
         connect(&resource, &LoadableResourceBase::stateChanged, this, &NotificationsContent::syncRows),
         connect(&resource, &PagedResourceBase::nextCursorChanged, this, &NotificationsContent::syncPaging),
         connect(&resource, &PagedResourceBase::isLoadingMoreChanged, this, &NotificationsContent::syncPaging),
         connect(&resource, &PagedResourceBase::loadMoreErrorChanged, this, &NotificationsContent::syncPaging),
-    };
+    });
     m_loadMoreBanner->setResource(&resource);
     m_refresh->rebind();
     // The application-wide unread count leads the refresh status; the rows shown do not count.

@@ -3,6 +3,7 @@
 #include "Stores/Navigation/DeepLinkDestination.h"
 #include "Stores/Notifications/NotificationItem.h"
 #include "Stores/Notifications/NotificationDwell.h"
+#include "UI/ScopedConnections.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -122,6 +123,6 @@ private:
     CurrentResourceRefresh *m_refresh = nullptr;
     StoreErrorAlert *m_errorAlert = nullptr;
     NotificationDwell *m_dwell = nullptr;
-    QList<QMetaObject::Connection> m_resourceConnections;
+    ScopedConnections m_resourceConnections;
     bool m_syncingSelection = false;
 };

@@ -113,12 +113,6 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     m_categories->setCurrentIndex(category ? int(*category) + 1 : 0);
 }
 
-SecurityLogContent::~SecurityLogContent()
-{
-    for (const auto &connection : std::as_const(m_resourceConnections))
-        disconnect(connection);
-}
-
 void SecurityLogContent::buildToolbar()
 {
     m_header = new ScreenHeader(tr("Security Log"), this);
@@ -148,16 +142,13 @@ void SecurityLogContent::setShowsInspector(bool shows)
 
 void SecurityLogContent::bindResource()
 {
-    for (const auto &connection : std::as_const(m_resourceConnections))
-        disconnect(connection);
-    m_resourceConnections.clear();
     SecurityLogStore::Resource &resource = m_store.resource();
-    m_resourceConnections = {
+    m_resourceConnections.replace({
         connect(&resource, &LoadableResourceBase::stateChanged, this, &SecurityLogContent::syncRows),
         connect(&resource, &PagedResourceBase::totalCountChanged, this, &SecurityLogContent::syncStatusBar),
         connect(&resource, &PagedResourceBase::isLoadingMoreChanged, this, &SecurityLogContent::syncStatusBar),
         connect(&resource, &PagedResourceBase::nextCursorChanged, this, &SecurityLogContent::syncStatusBar),
-    };
+    });
     m_loadMoreBanner->setResource(&resource);
     m_refresh->rebind();
     m_header->followRefreshStatus(&resource);

@@ -2,6 +2,8 @@
 
 #include "App/Model/SceneStorage.h"
 
+#include "UI/ScopedConnections.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -34,7 +36,6 @@ public:
     // `scene` is the window's storage: "securityLog.columns" and "securityLog.inspector".
     SecurityLogContent(SecurityLogStore &store, MacEnvironment &environment, SceneStorage scene,
                        QWidget *parent = nullptr);
-    ~SecurityLogContent() override;
 
     QTableView *table() const { return m_table; }
     SecurityLogTableModel *model() const { return m_model; }
@@ -85,6 +86,6 @@ private:
     SecurityLogInspector *m_inspector;
     LoadMoreSentinel *m_sentinel = nullptr;
     CurrentResourceRefresh *m_refresh = nullptr;
-    QList<QMetaObject::Connection> m_resourceConnections;
+    ScopedConnections m_resourceConnections;
     bool m_syncingSelection = false;
 };
