@@ -3,6 +3,8 @@
 #include "ErrorAlert.h"
 #include "PresentedError.h"
 
+#include "Stores/LoadableResourceBase.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -31,4 +33,17 @@ void startDetached(std::function<QCoro::Task<>()> action, std::function<void()> 
     auto keepAlive = [](std::function<QCoro::Task<>()> run) -> QCoro::Task<> { co_await run(); };
     detach(keepAlive(std::move(action)), nullptr,
            [](const std::exception_ptr &failure) { showFailure(nullptr, failure); }, std::move(then));
+}
+
+std::function<QCoro::Task<>()> loadIfNeededAction(LoadableResourceBase &resource)
+{
+    return [guard = QPointer<LoadableResourceBase>(&resource)]() -> QCoro::Task<> {
+        if (guard)
+            co_await guard->loadIfNeeded();
+    };
+}
+
+void startLoadIfNeeded(LoadableResourceBase &resource)
+{
+    startDetached(loadIfNeededAction(resource));
 }

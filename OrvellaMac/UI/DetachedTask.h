@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class LoadableResourceBase;
 class QObject;
 
 // Starts a widget's action that nothing awaits (a button's retry, a load-more trigger). Its
@@ -16,3 +17,8 @@ void detachWithAlert(QCoro::Task<> task, QObject *context, std::function<void()>
 
 // The same for an action with no widget to report over.
 void startDetached(std::function<QCoro::Task<>()> action, std::function<void()> then = {});
+
+// The resource's loadIfNeeded() as an action that does nothing once the resource is gone.
+std::function<QCoro::Task<>()> loadIfNeededAction(LoadableResourceBase &resource);
+// Starts that action, detached.
+void startLoadIfNeeded(LoadableResourceBase &resource);

@@ -2,10 +2,7 @@
 
 #include "DetachedTask.h"
 
-#include "Stores/LoadableResourceBase.h"
-
 #include <QEvent>
-#include <QPointer>
 #include <QWidget>
 
 #include <utility>
@@ -16,10 +13,7 @@ FirstShowLoad::FirstShowLoad(QWidget *screen, Load load) : QObject(screen), m_lo
 }
 
 FirstShowLoad::FirstShowLoad(QWidget *screen, LoadableResourceBase *resource)
-    : FirstShowLoad(screen, [guard = QPointer<LoadableResourceBase>(resource)]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->loadIfNeeded();
-    })
+    : FirstShowLoad(screen, loadIfNeededAction(*resource))
 {
 }
 

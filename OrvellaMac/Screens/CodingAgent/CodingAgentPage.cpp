@@ -119,11 +119,7 @@ void CodingAgentPage::syncContent()
 
 void CodingAgentPage::loadCurrentRange()
 {
-    QPointer<CodingAgentStore::Stats::Resource> resource(&m_store.stats().current());
-    startDetached([resource]() -> QCoro::Task<> {
-        if (resource)
-            co_await resource->loadIfNeeded();
-    });
+    startLoadIfNeeded(m_store.stats().current());
 }
 
 void CodingAgentPage::showEvent(QShowEvent *event)

@@ -14,18 +14,6 @@
 
 #include <QVBoxLayout>
 
-namespace {
-
-void loadDetached(LoadableResourceBase &resource)
-{
-    startDetached([guard = QPointer<LoadableResourceBase>(&resource)]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->loadIfNeeded();
-    });
-}
-
-} // namespace
-
 OverviewScreen::OverviewScreen(OverviewStore &store, OpenProgram openProgram, QWidget *parent)
     : QWidget(parent), m_store(store), m_openProgram(std::move(openProgram))
 {
@@ -81,7 +69,7 @@ void OverviewScreen::sync()
 void OverviewScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    loadDetached(m_store.overview());
+    startLoadIfNeeded(m_store.overview());
 }
 
 CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, UserDefaults *storage,
@@ -140,7 +128,7 @@ void CodingActivityScreen::sync()
 
 void CodingActivityScreen::load()
 {
-    loadDetached(m_store.ranges().current());
+    startLoadIfNeeded(m_store.ranges().current());
 }
 
 void CodingActivityScreen::showEvent(QShowEvent *event)

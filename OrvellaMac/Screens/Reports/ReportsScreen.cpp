@@ -156,10 +156,7 @@ void ReportsScreen::bind()
 
 void ReportsScreen::load()
 {
-    startDetached([guard = QPointer<LoadableResourceBase>(&m_store.reports().current())]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->loadIfNeeded();
-    });
+    startLoadIfNeeded(m_store.reports().current());
 }
 
 void ReportsScreen::showEvent(QShowEvent *event)
