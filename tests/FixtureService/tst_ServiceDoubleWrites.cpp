@@ -258,6 +258,29 @@ private Q_SLOTS:
         QCOMPARE(at(signedIn, QStringLiteral("user.login")), user.value(QStringLiteral("login")));
         QCOMPARE(AuthEndpoints::demoUserId, user.value(QStringLiteral("id")).toInteger());
     }
+
+    // A public profile is the person the boards show under that login, the signed-in user's own
+    // included; a login no board lists keeps the fixture's person under the login asked for.
+    void publicProfileIsThePersonOfTheLogin_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("id");
+        QTest::newRow("signed-in user") << "mchen" << "Maya Chen" << AuthEndpoints::demoUserId;
+        QTest::newRow("another letter case") << "JKowalski" << "Jan Kowalski" << qint64(1533);
+        QTest::newRow("not on a board") << "someone-else" << "Priya Natarajan" << qint64(2210);
+    }
+    void publicProfileIsThePersonOfTheLogin()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, name);
+        QFETCH(qint64, id);
+        const QByteArray variables = QJsonDocument(QJsonObject{{QStringLiteral("login"), login}}).toJson();
+        const QJsonObject user = at(operation(QStringLiteral("FetchPublicProfile"), variables), QStringLiteral("data.fetchUser")).toObject();
+        QCOMPARE(user.value(QStringLiteral("login")).toString(), login);
+        QCOMPARE(user.value(QStringLiteral("name")).toString(), name);
+        QCOMPARE(user.value(QStringLiteral("id")).toInteger(), id);
+    }
 };
 
 } // namespace ServiceDoubleWritesTests

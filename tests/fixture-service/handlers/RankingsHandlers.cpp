@@ -1,7 +1,8 @@
 // The rankings' and public profiles' answers of the service double: the Claude Code and Codex
 // boards of tokens and cost differ by "clientType" (the Codex board lists the same people in
 // another order, with larger token counts and smaller costs), and FetchPublicProfile answers
-// for the login it is asked about, refusing the private login "QuietDev" as the service does.
+// for the login it is asked about (with the name, id and avatar the global board gives that
+// login), refusing the private login "QuietDev" as the service does.
 
 #include "BuiltInHandlers.h"
 
@@ -41,6 +42,20 @@ QJsonObject codexBoard(QJsonObject body, const QString &connection, double facto
     return body;
 }
 
+// The global board's entry for `login`, or nothing when the board does not list it.
+QJsonObject rankedPerson(const ServiceDouble &service, const QString &login)
+{
+    const QJsonObject board = service.fixture(QStringLiteral("FetchRanking"));
+    const QJsonArray edges = board.value(QStringLiteral("data")).toObject().value(QStringLiteral("ranking")).toObject()
+                                 .value(QStringLiteral("edges")).toArray();
+    for (const QJsonValue &edge : edges) {
+        const QJsonObject person = edge.toObject();
+        if (person.value(QStringLiteral("login")).toString().compare(login, Qt::CaseInsensitive) == 0)
+            return person;
+    }
+    return {};
+}
+
 std::optional<QJsonObject> byClientType(ServiceDouble::OperationCall &call, const QString &connection, double factor)
 {
     const QJsonObject fixture = call.service.fixture(call.operationName);
@@ -68,8 +83,16 @@ const ServiceDoubleHandlers::Registration publicProfile(
         QJsonObject body = call.service.fixture(call.operationName);
         QJsonObject data = body.value(QStringLiteral("data")).toObject();
         QJsonObject user = data.value(QStringLiteral("fetchUser")).toObject();
-        if (!login.isEmpty())
+        if (!login.isEmpty()) {
             user.insert(QStringLiteral("login"), login);
+            // Someone the boards list is shown as the boards show them.
+            const QJsonObject person = rankedPerson(call.service, login);
+            for (const char *key : {"id", "name", "avatar"}) {
+                const QString field = QString::fromLatin1(key);
+                if (person.contains(field))
+                    user.insert(field, person.value(field));
+            }
+        }
         data.insert(QStringLiteral("fetchUser"), user);
         body.insert(QStringLiteral("data"), data);
         return body;
