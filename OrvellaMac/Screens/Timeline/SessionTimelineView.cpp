@@ -33,6 +33,8 @@
 
 #include <qcorotimer.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString showsOffsetsKey = QStringLiteral("timeline.showsOffsets");
@@ -91,7 +93,10 @@ SessionTimelineView::SessionTimelineView(SessionTimelineStore &store, SessionTim
     m_model = new TimelineTreeModel(this);
     m_model->setLocale(m_context.locale);
     m_searchWorker = new TimelineSearchWorker(m_context.searchRunner, this);
-    connect(m_searchWorker, &TimelineSearchWorker::resultReady, this, [this] { showTurns(m_searchWorker->takeResult()); });
+    connect(m_searchWorker, &TimelineSearchWorker::resultReady, this, [this] {
+        m_filtered.reset();
+        showTurns(m_searchWorker->takeResult());
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -354,14 +359,40 @@ void SessionTimelineView::rebuild()
     }
     // The texts a search made are kept only while one is typed.
     m_searchWorker->dropTexts();
-    showTurns(TimelineFilter::visibleTurns(m_store.derived().turns, categories));
+    const SessionTimelineStore::Derived &derived = m_store.derived();
+    if (showChangedTurns(derived, categories))
+        return;
+    showTurns(TimelineFilter::visibleTurns(derived.turns, categories));
+    m_filtered = Filtered{derived.generation, categories};
+}
+
+// Filters only the turns from the first one the store changed, when the rows shown were
+// filtered from the turns just before these with the same categories.
+bool SessionTimelineView::showChangedTurns(const SessionTimelineStore::Derived &derived, TimelineCategorySet categories)
+{
+    if (!m_filtered || m_filtered->categories != categories || derived.generation > m_filtered->generation + 1)
+        return false;
+    const std::size_t from = derived.generation == m_filtered->generation ? derived.turns.size() : derived.firstChangedTurn;
+    const auto &shown = m_model->turns();
+    const auto firstRow = std::lower_bound(shown.begin(), shown.end(), from,
+                                           [](const TimelineFilter::VisibleTurn &turn, std::size_t index) {
+                                               return turn.index < index;
+                                           });
+    m_filtered->generation = derived.generation;
+    showTurnsFrom(std::size_t(firstRow - shown.begin()), TimelineFilter::visibleTurns(derived.turns, categories, from));
+    return true;
 }
 
 void SessionTimelineView::showTurns(std::vector<TimelineFilter::VisibleTurn> visible)
 {
+    showTurnsFrom(0, std::move(visible));
+}
+
+void SessionTimelineView::showTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail)
+{
     const QString topId = topRowId();
     m_rebuilding = true;
-    const TimelineTreeModel::TurnsUpdate update = m_model->setTurns(std::move(visible));
+    const TimelineTreeModel::TurnsUpdate update = m_model->setTurnsFrom(firstRow, std::move(tail));
     if (update.replaced) {
         applyExpansion();
         applySelection();

@@ -95,6 +95,8 @@ private:
     void requestRebuild();
     void rebuild();
     void showTurns(std::vector<TimelineFilter::VisibleTurn> visible);
+    bool showChangedTurns(const SessionTimelineStore::Derived &derived, TimelineCategorySet categories);
+    void showTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail);
     void applyExpansion();
     void expandTurnsFrom(int firstTurn);
     void applySelection();
@@ -129,6 +131,14 @@ private:
     ColumnStateBinder *m_columns = nullptr;
     std::optional<QString> m_lastRowId;
     std::optional<std::stop_source> m_focusStop;
+    // What the rows shown were filtered from, while no search narrowed them: a page then
+    // filters only the turns it changed.
+    struct Filtered
+    {
+        quint64 generation = 0;
+        TimelineCategorySet categories;
+    };
+    std::optional<Filtered> m_filtered;
     // A search runs there, over the turns as they were when it started.
     TimelineSearchWorker *m_searchWorker = nullptr;
     bool m_rebuilding = false;

@@ -181,6 +181,7 @@ const SessionTimelineStore::Derived &SessionTimelineStore::derived() const
         target = std::move(m_derivedCache);
     }
     target->key = std::move(key);
+    target->generation = ++m_derivations;
     target->firstChangedTurn = m_turnBuilder.extend(events, target->turns);
     recount(*target);
     m_derivedCache = std::move(target);

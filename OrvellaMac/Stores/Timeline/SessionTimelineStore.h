@@ -53,6 +53,9 @@ public:
         // The first turn that differs from the turns derived before (turns.size() when none
         // does): the turns before it are unchanged, so a view may keep what it made of them.
         std::size_t firstChangedTurn = 0;
+        // Counts the derivations: firstChangedTurn compares these turns with those of the
+        // generation before, so it tells only a reader who saw that one what it may keep.
+        quint64 generation = 0;
     };
 
     static constexpr int pageSize = 100;
@@ -118,5 +121,6 @@ private:
     mutable std::vector<TimelineFilter::CategoryCounts> m_turnCounts;
     // The events were written otherwise than by appending since the turns were derived.
     mutable bool m_eventsReplaced = false;
+    mutable quint64 m_derivations = 0;
     QSet<QString> m_repeatedTexts;
 };

@@ -4,6 +4,8 @@
 
 #include "Core/SearchFolding.h"
 
+#include <algorithm>
+
 namespace TimelineFilter {
 
 namespace {
@@ -49,11 +51,19 @@ std::optional<VisibleTurn> visibleTurn(const TimelineTurn &turn, const TimelineC
 
 std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled)
 {
+    return visibleTurns(turns, enabled, 0);
+}
+
+std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
+                                      std::size_t from)
+{
     std::vector<VisibleTurn> visible;
-    visible.reserve(turns.size());
-    for (const TimelineTurn &turn : turns) {
-        if (std::optional<VisibleTurn> shown = visibleTurn(turn, enabled))
+    visible.reserve(turns.size() - std::min(from, turns.size()));
+    for (std::size_t index = from; index < turns.size(); ++index) {
+        if (std::optional<VisibleTurn> shown = visibleTurn(turns[index], enabled)) {
+            shown->index = index;
             visible.push_back(std::move(*shown));
+        }
     }
     return visible;
 }
@@ -104,7 +114,7 @@ std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, cons
                 items.push_back(item);
         }
         if (!items.empty())
-            matching.push_back(VisibleTurn{visible.turn, std::move(items), visible.showPrompt});
+            matching.push_back(VisibleTurn{visible.turn, std::move(items), visible.showPrompt, visible.index});
     }
     return matching;
 }
@@ -127,7 +137,8 @@ std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &t
     const bool systemOn = enabled.contains(TimelineCategory::System);
     std::vector<VisibleTurn> matching;
     std::vector<const TimelineItem *> kept;
-    for (const TimelineTurn &turn : turns) {
+    for (std::size_t index = 0; index < turns.size(); ++index) {
+        const TimelineTurn &turn = turns[index];
         if (stop.stop_requested())
             return {};
         kept.clear();
@@ -148,7 +159,7 @@ std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &t
                 items.push_back(*item);
         }
         if (headMatches || !items.empty())
-            matching.push_back(VisibleTurn{turn, std::move(items), showPrompt});
+            matching.push_back(VisibleTurn{turn, std::move(items), showPrompt, index});
     }
     return matching;
 }

@@ -17,12 +17,14 @@ class TimelineSearchTexts;
 // chips, and the search over what the categories let through. Pure functions.
 namespace TimelineFilter {
 
-// A turn as shown: the turn unchanged, the items that pass, and whether its prompt row shows.
+// A turn as shown: the turn unchanged, the items that pass, whether its prompt row shows, and
+// the turn's place among the turns it was filtered from.
 struct VisibleTurn
 {
     TimelineTurn turn;
     std::vector<TimelineItem> items;
     bool showPrompt = false;
+    std::size_t index = 0;
 
     bool operator==(const VisibleTurn &) const = default;
 };
@@ -37,6 +39,10 @@ bool isQuietStreamEvent(const TimelineEvent &event);
 // on); none when nothing of the turn shows.
 std::optional<VisibleTurn> visibleTurn(const TimelineTurn &turn, const TimelineCategorySet &enabled);
 std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled);
+// The visible turns among turns[from] and the ones after it: what changes of the visible turns
+// when only the turns from `from` on changed.
+std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
+                                      std::size_t from);
 // Counts over all turns whatever is enabled: prompts, system messages, and every item that is
 // not a quiet stream event under its category. Categories with nothing have no entry.
 CategoryCounts categoryCounts(const std::vector<TimelineTurn> &turns);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -46,8 +47,27 @@ bool sameEntry(const TimelineItem &a, const TimelineItem &b)
 
 TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurns(std::vector<TimelineFilter::VisibleTurn> turns)
 {
-    if (!m_turns.empty() && extendsShownTurns(turns))
-        return extendTurns(std::move(turns));
+    return setTurnsFrom(0, std::move(turns));
+}
+
+TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurnsFrom(std::size_t firstRow,
+                                                               std::vector<TimelineFilter::VisibleTurn> tail)
+{
+    firstRow = std::min(firstRow, m_turns.size());
+    if (!m_turns.empty() && extendsShownTurns(firstRow, tail))
+        return extendTurns(firstRow, std::move(tail));
+    if (firstRow == 0) {
+        resetTurns(std::move(tail));
+        return {};
+    }
+    std::vector<TimelineFilter::VisibleTurn> turns(m_turns.begin(), m_turns.begin() + std::ptrdiff_t(firstRow));
+    std::move(tail.begin(), tail.end(), std::back_inserter(turns));
+    resetTurns(std::move(turns));
+    return {};
+}
+
+void TimelineTreeModel::resetTurns(std::vector<TimelineFilter::VisibleTurn> turns)
+{
     beginResetModel();
     m_turns = std::move(turns);
     // The rows are made when first asked for: a view asks only for the rows it paints.
@@ -56,16 +76,17 @@ TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurns(std::vector<TimelineF
     m_turnRows.resize(m_turns.size());
     m_itemRows.resize(m_turns.size());
     endResetModel();
-    return {};
 }
 
-bool TimelineTreeModel::extendsShownTurns(const std::vector<TimelineFilter::VisibleTurn> &turns) const
+// Whether `tail`, in place of the rows from `firstRow` on, keeps each of those turns in its row
+// with its entries in front.
+bool TimelineTreeModel::extendsShownTurns(std::size_t firstRow, const std::vector<TimelineFilter::VisibleTurn> &tail) const
 {
-    if (turns.size() < m_turns.size())
+    if (firstRow + tail.size() < m_turns.size())
         return false;
-    for (std::size_t t = 0; t < m_turns.size(); ++t) {
+    for (std::size_t t = firstRow; t < m_turns.size(); ++t) {
         const TimelineFilter::VisibleTurn &shown = m_turns[t];
-        const TimelineFilter::VisibleTurn &next = turns[t];
+        const TimelineFilter::VisibleTurn &next = tail[t - firstRow];
         if (next.turn.id != shown.turn.id || next.items.size() < shown.items.size())
             return false;
         for (std::size_t i = 0; i < shown.items.size(); ++i) {
@@ -76,34 +97,37 @@ bool TimelineTreeModel::extendsShownTurns(const std::vector<TimelineFilter::Visi
     return true;
 }
 
-TimelineTreeModel::TurnsUpdate TimelineTreeModel::extendTurns(std::vector<TimelineFilter::VisibleTurn> turns)
+TimelineTreeModel::TurnsUpdate TimelineTreeModel::extendTurns(std::size_t firstRow,
+                                                              std::vector<TimelineFilter::VisibleTurn> tail)
 {
     const std::size_t shownCount = m_turns.size();
-    TurnsUpdate update{false, int(turns.size())};
-    for (std::size_t t = 0; t < shownCount; ++t) {
+    const std::size_t count = firstRow + tail.size();
+    TurnsUpdate update{false, int(count)};
+    for (std::size_t t = firstRow; t < shownCount; ++t) {
+        TimelineFilter::VisibleTurn &next = tail[t - firstRow];
         // Shared events compare by address, so an unchanged turn costs a few comparisons.
-        if (turns[t] == m_turns[t])
+        if (next == m_turns[t])
             continue;
         update.firstChangedTurn = std::min(update.firstChangedTurn, int(t));
         const QModelIndex parent = createIndex(int(t), 0, topLevel);
         const int shownItems = int(m_turns[t].items.size());
-        const int items = int(turns[t].items.size());
+        const int items = int(next.items.size());
         if (items > shownItems) {
             beginInsertRows(parent, shownItems, items - 1);
-            replaceTurn(t, std::move(turns[t]));
+            replaceTurn(t, std::move(next));
             endInsertRows();
         } else {
-            replaceTurn(t, std::move(turns[t]));
+            replaceTurn(t, std::move(next));
         }
         Q_EMIT dataChanged(parent, createIndex(int(t), ColumnCount - 1, topLevel));
         if (shownItems > 0)
             Q_EMIT dataChanged(index(0, 0, parent), index(shownItems - 1, ColumnCount - 1, parent));
     }
-    if (turns.size() > shownCount) {
+    if (count > shownCount) {
         update.firstChangedTurn = std::min(update.firstChangedTurn, int(shownCount));
-        beginInsertRows({}, int(shownCount), int(turns.size()) - 1);
-        for (std::size_t t = shownCount; t < turns.size(); ++t)
-            m_turns.push_back(std::move(turns[t]));
+        beginInsertRows({}, int(shownCount), int(count) - 1);
+        for (std::size_t t = shownCount; t < count; ++t)
+            m_turns.push_back(std::move(tail[t - firstRow]));
         m_turnRows.resize(m_turns.size());
         m_itemRows.resize(m_turns.size());
         endInsertRows();

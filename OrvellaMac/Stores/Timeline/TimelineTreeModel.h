@@ -52,6 +52,9 @@ public:
     // the rows are inserted and changed in place, so persistent indexes, the selection and the
     // expansion stay; anything else resets the model.
     TurnsUpdate setTurns(std::vector<TimelineFilter::VisibleTurn> turns);
+    // The same for the turns from row `firstRow` on, given as `tail`: the rows before it are kept
+    // as they are and neither compared nor announced.
+    TurnsUpdate setTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail);
     const std::vector<TimelineFilter::VisibleTurn> &turns() const { return m_turns; }
     // The time column's inputs; only the time cells change.
     void setTimeSettings(std::optional<QDateTime> sessionStart, bool showsOffsets);
@@ -71,8 +74,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    bool extendsShownTurns(const std::vector<TimelineFilter::VisibleTurn> &turns) const;
-    TurnsUpdate extendTurns(std::vector<TimelineFilter::VisibleTurn> turns);
+    bool extendsShownTurns(std::size_t firstRow, const std::vector<TimelineFilter::VisibleTurn> &tail) const;
+    TurnsUpdate extendTurns(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail);
+    void resetTurns(std::vector<TimelineFilter::VisibleTurn> turns);
     void replaceTurn(std::size_t row, TimelineFilter::VisibleTurn turn);
     QVariant displayData(const TimelineRow &row, int column) const;
     QVariant toolTipData(const TimelineRow &row, int column) const;

@@ -36,6 +36,8 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <algorithm>
+#include <climits>
 #include <coroutine>
 #include <memory>
 
@@ -620,6 +622,59 @@ private Q_SLOTS:
         QVERIFY(tree->isExpanded(model->index(49, 0)));
         QCOMPARE(tree->indexAt(QPoint(1, 1)).data(TimelineTreeModel::RowIdRole).toString(), topId);
         QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(500, 500));
+    }
+
+    void aPageWhileShownChangesOnlyTheRowsFromItsFirstChangedTurn_data()
+    {
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QList<int>>("off");
+        QTest::addColumn<bool>("joinsAShownTurn");
+        QTest::newRow("turns across pages") << kLongSession << QList<int>{} << true;
+        QTest::newRow("turns across pages, API off") << kLongSession << QList<int>{int(TimelineCategory::Api)} << true;
+        QTest::newRow("whole turns per page, prompts off")
+            << QStringLiteral("generated-500") << QList<int>{int(TimelineCategory::Prompts)} << false;
+    }
+
+    // A page loaded while the tab is shown re-filters the turns from the first one it changed:
+    // the rows before it are neither replaced nor announced, and the rows are those a whole
+    // filter of the turns gives.
+    void aPageWhileShownChangesOnlyTheRowsFromItsFirstChangedTurn()
+    {
+        QFETCH(QString, session);
+        QFETCH(QList<int>, off);
+        QFETCH(bool, joinsAShownTurn);
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
+        for (int category : off)
+            m_store->toggleCategory(TimelineCategory(category));
+        makeView(session);
+        TimelineTreeModel *model = m_view->model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        // The first turn row each page announced or inserted rows at.
+        int touched = INT_MAX;
+        const auto turnRow = [](const QModelIndex &index) { return index.parent().isValid() ? index.parent().row() : index.row(); };
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [&](const QModelIndex &topLeft) { touched = std::min(touched, turnRow(topLeft)); });
+        connect(model, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex &parent, int first) {
+            touched = std::min(touched, parent.isValid() ? parent.row() : first);
+        });
+        bool joined = false;
+        while (m_store->events().nextCursor()) {
+            const std::size_t turnsBefore = m_store->derived().turns.size();
+            const std::vector<TimelineFilter::VisibleTurn> shown = model->turns();
+            touched = INT_MAX;
+            TestSupport::runTask(m_store->events().loadMore());
+            const SessionTimelineStore::Derived &derived = m_store->derived();
+            joined = joined || derived.firstChangedTurn < turnsBefore;
+            const auto firstRow = std::count_if(shown.begin(), shown.end(), [&](const TimelineFilter::VisibleTurn &turn) {
+                return turn.index < derived.firstChangedTurn;
+            });
+            QVERIFY2(touched >= firstRow, qPrintable(QStringLiteral("row %1 touched, %2 kept").arg(touched).arg(firstRow)));
+            QVERIFY(touched < INT_MAX);
+            QCOMPARE(model->turns(), TimelineFilter::visibleTurns(derived.turns, m_store->enabledCategories()));
+        }
+        QCOMPARE(joined, joinsAShownTurn);
+        QCOMPARE(resets.count(), 0);
     }
 
     void aHiddenTabRebuildsOnceWhenShown()

@@ -139,11 +139,19 @@ private Q_SLOTS:
         hidden.id = QStringLiteral("turn-B");
         TimelineTurn last = turnWith({});
         last.id = QStringLiteral("turn-C");
-        const std::vector<VisibleTurn> visible =
-            TimelineFilter::visibleTurns({first, hidden, last}, TimelineCategorySet::defaultEnabled());
+        const std::vector<TimelineTurn> turns{first, hidden, last};
+        const std::vector<VisibleTurn> visible = TimelineFilter::visibleTurns(turns, TimelineCategorySet::defaultEnabled());
         QCOMPARE(visible.size(), std::size_t(2));
         QCOMPARE(visible[0].turn.id, QStringLiteral("turn-A"));
         QCOMPARE(visible[1].turn.id, QStringLiteral("turn-C"));
+        // Each knows its place among the turns, and filtering from a later turn gives the tail.
+        QCOMPARE(visible[0].index, std::size_t(0));
+        QCOMPARE(visible[1].index, std::size_t(2));
+        for (std::size_t from : {1, 2})
+            QCOMPARE(TimelineFilter::visibleTurns(turns, TimelineCategorySet::defaultEnabled(), from),
+                     std::vector<VisibleTurn>{visible[1]});
+        QVERIFY(TimelineFilter::visibleTurns(turns, TimelineCategorySet::defaultEnabled(), 3).empty());
+        QVERIFY(TimelineFilter::visibleTurns(turns, TimelineCategorySet::defaultEnabled(), 9).empty());
     }
 
     void countsCoverEveryTurn()

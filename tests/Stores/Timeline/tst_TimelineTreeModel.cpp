@@ -129,6 +129,65 @@ private Q_SLOTS:
         QVERIFY(changed.isEmpty());
     }
 
+    void aTailReplacesOnlyTheRowsFromItsFirstRow_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("firstRow");
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QStringList>("changes");
+
+        QTest::newRow("the last turn grows and one opens") << QStringLiteral("a:1|b:2|c:3") << 2 << QStringLiteral("c:3,4|d:5")
+                                                           << QStringLiteral("a:1|b:2|c:3,4|d:5")
+                                                           << QStringList{"inserted c 1-1", "changed c", "inserted root 3-3"};
+        QTest::newRow("only new turns") << QStringLiteral("a:1|b:2") << 2 << QStringLiteral("c:3")
+                                        << QStringLiteral("a:1|b:2|c:3") << QStringList{"inserted root 2-2"};
+        QTest::newRow("nothing from there") << QStringLiteral("a:1|b:2") << 2 << QString() << QStringLiteral("a:1|b:2")
+                                            << QStringList{};
+        QTest::newRow("a turn from there no longer shown") << QStringLiteral("a:1|b:2|c:3") << 1 << QStringLiteral("c:3")
+                                                            << QStringLiteral("a:1|c:3") << QStringList{"reset"};
+        QTest::newRow("from the first row") << QStringLiteral("a:1") << 0 << QStringLiteral("a:1,2")
+                                            << QStringLiteral("a:1,2") << QStringList{"inserted a 1-1", "changed a"};
+    }
+
+    // A page re-filters the turns from the first one it changed: the rows before that are kept
+    // as they are (the same row objects), and nothing is announced for them.
+    void aTailReplacesOnlyTheRowsFromItsFirstRow()
+    {
+        QFETCH(QString, shown);
+        QFETCH(int, firstRow);
+        QFETCH(QString, tail);
+        QFETCH(QString, rows);
+        QFETCH(QStringList, changes);
+        TimelineTreeModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setTurns(turnsOf(shown));
+        const TimelineFilter::VisibleTurn *firstTurnRow = model.row(model.index(0, 0))->asTurn();
+
+        QStringList log;
+        const auto where = [](const QModelIndex &parent) {
+            return parent.isValid() ? parent.data(TimelineTreeModel::RowIdRole).toString().remove(QStringLiteral("turn-"))
+                                    : QStringLiteral("root");
+        };
+        connect(&model, &QAbstractItemModel::modelReset, this, [&log] { log << QStringLiteral("reset"); });
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&log, where](const QModelIndex &parent, int from, int to) {
+            log << QStringLiteral("inserted %1 %2-%3").arg(where(parent)).arg(from).arg(to);
+        });
+        connect(&model, &QAbstractItemModel::dataChanged, this, [&log, where, firstRow](const QModelIndex &topLeft) {
+            const QModelIndex turn = topLeft.parent().isValid() ? topLeft.parent() : topLeft;
+            QVERIFY2(turn.row() >= firstRow, "a row before the tail was announced");
+            if (!topLeft.parent().isValid())
+                log << QStringLiteral("changed %1").arg(where(topLeft));
+        });
+        const TimelineTreeModel::TurnsUpdate update = model.setTurnsFrom(std::size_t(firstRow), turnsOf(tail));
+
+        QCOMPARE(log, changes);
+        QCOMPARE(update.replaced, changes == QStringList{"reset"});
+        QCOMPARE(rowIds(model), rowIds(turnsOf(rows)));
+        if (!update.replaced && firstRow > 0)
+            QCOMPARE(model.row(model.index(0, 0))->asTurn(), firstTurnRow);
+    }
+
 private:
     static std::vector<TimelineFilter::VisibleTurn> turnsOf(const QString &spec)
     {
