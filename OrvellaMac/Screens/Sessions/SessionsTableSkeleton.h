@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "UI/TableSkeleton.h"
 
 // The placeholder rows of a sessions table while its first page loads.
-class SessionsTableSkeleton : public QWidget
+class SessionsTableSkeleton : public TableSkeleton
 {
     Q_OBJECT
 
