@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -152,6 +153,8 @@ private:
 
 void tst_CommandsScreen::init()
 {
+    // A blinking text cursor would paint the search field between any two steps.
+    QApplication::setCursorFlashTime(0);
     QVERIFY(m_fixture.start());
 }
 
@@ -362,12 +365,20 @@ public:
     QMap<QString, int> counts;
     int total = 0;
 
-    // Runs events until a round of them paints nothing that is watched.
+    // Runs events until nothing watched has been painted for a while: a round of events that
+    // paints nothing is not enough on a loaded machine, where timers and answers still due come
+    // later.
     void settle()
     {
-        for (int round = 0, before = -1; round < 20 && total != before; ++round) {
-            before = total;
-            QApplication::processEvents();
+        QElapsedTimer quiet;
+        quiet.start();
+        QDeadlineTimer deadline(5000);
+        for (int before = total; quiet.elapsed() < 200 && !deadline.hasExpired();) {
+            QTest::qWait(20);
+            if (total != before) {
+                before = total;
+                quiet.restart();
+            }
         }
     }
 
