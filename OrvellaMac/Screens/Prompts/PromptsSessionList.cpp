@@ -354,23 +354,19 @@ std::optional<PromptsSessionData> PromptsSessionList::sessionAt(QListWidgetItem 
 {
     if (!item || item->data(sessionIdRole).isNull())
         return std::nullopt;
-    const QString id = item->data(sessionIdRole).toString();
-    if (const auto *loaded = m_store.sessions().state().value()) {
-        for (const PromptsSessionData &session : *loaded) {
-            if (session.id == id)
-                return session;
-        }
-    }
-    return std::nullopt;
+    return loadedSession(item->data(sessionIdRole).toString());
 }
 
 std::optional<PromptsSessionData> PromptsSessionList::selectedSession() const
 {
-    if (!m_selection)
-        return std::nullopt;
+    return m_selection ? loadedSession(*m_selection) : std::nullopt;
+}
+
+std::optional<PromptsSessionData> PromptsSessionList::loadedSession(const QString &id) const
+{
     if (const auto *loaded = m_store.sessions().state().value()) {
         for (const PromptsSessionData &session : *loaded) {
-            if (session.id == *m_selection)
+            if (session.id == id)
                 return session;
         }
     }

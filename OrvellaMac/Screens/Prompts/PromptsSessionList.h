@@ -55,6 +55,7 @@ private:
     void syncPaging();
     void loadMore();
     std::optional<PromptsSessionData> sessionAt(QListWidgetItem *item) const;
+    std::optional<PromptsSessionData> loadedSession(const QString &id) const;
     // The selected session for the window's "Open in New Window".
     void publishSelectedSession();
 
