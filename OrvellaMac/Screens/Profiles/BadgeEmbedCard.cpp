@@ -12,11 +12,10 @@
 #include "UI/Labels.h"
 #include "UI/LinkButton.h"
 #include "UI/Palette.h"
-#include "UI/SegmentButton.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/SymbolIcon.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -225,24 +224,22 @@ QWidget *BadgeEmbedCard::buildPickers(QWidget *parent)
         group(tr("Organization or Repository"), scope);
     }
 
-    auto *formats = new QWidget(pickers);
+    const auto &allFormats = EmbedBadges::allFormats;
+    QStringList labels;
+    for (EmbedBadgeFormat format : allFormats)
+        labels.append(EmbedBadges::label(format));
+    auto *formats = new SegmentedPicker(tr("Code Format"), labels, pickers);
     formats->setObjectName(QStringLiteral("codeFormatPicker"));
-    auto *segments = new QHBoxLayout(formats);
-    segments->setContentsMargins(0, 0, 0, 0);
-    segments->setSpacing(0);
-    auto *buttons = new QButtonGroup(formats);
-    for (EmbedBadgeFormat format : EmbedBadges::allFormats) {
-        auto *button = new SegmentButton(EmbedBadges::label(format), formats);
-        button->setObjectName(QStringLiteral("format-") + EmbedBadges::rawValue(format));
-        button->setChecked(format == embed.format);
-        buttons->addButton(button);
-        segments->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, format] {
-            EmbedBadgeSelection next = m_store.embed();
-            next.format = format;
-            m_store.setEmbed(next);
-        });
+    for (int i = 0; i < formats->count(); ++i) {
+        formats->segment(i)->setObjectName(QStringLiteral("format-") + EmbedBadges::rawValue(allFormats[size_t(i)]));
+        if (allFormats[size_t(i)] == embed.format)
+            formats->setCurrentIndex(i);
     }
+    connect(formats, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
+        EmbedBadgeSelection next = m_store.embed();
+        next.format = EmbedBadges::allFormats[size_t(index)];
+        m_store.setEmbed(next);
+    });
     group(tr("Code Format"), formats);
     row->addStretch();
     return pickers;

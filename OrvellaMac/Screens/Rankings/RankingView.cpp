@@ -15,11 +15,10 @@
 #include "UI/Palette.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/ScreenHeader.h"
-#include "UI/SegmentButton.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/ShareMenu.h"
 #include "UI/SymbolIcon.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -72,22 +71,17 @@ RankingView::RankingView(RankingStore &store, MacRouter &router, Context context
 
 void RankingView::buildToolbar()
 {
-    auto *scopes = new QWidget(m_header);
-    scopes->setObjectName(QStringLiteral("rankingScopePicker"));
-    scopes->setAccessibleName(tr("Ranking"));
-    auto *row = new QHBoxLayout(scopes);
-    row->setContentsMargins(0, 0, 8, 0);
-    row->setSpacing(0);
-    auto *group = new QButtonGroup(scopes);
-    for (RankingSection section : RankingCategories::allSections) {
-        auto *button = new SegmentButton(RankingCategories::sectionTitle(section), scopes);
-        button->setObjectName(QStringLiteral("scope-") + RankingCategories::sectionTitle(section).toLower());
-        group->addButton(button);
-        connect(button, &QToolButton::clicked, this, [this, section] { pickSection(section); });
-        row->addWidget(button);
-        m_scopeButtons.push_back(button);
-    }
-    m_header->addToolWidget(scopes);
+    QStringList titles;
+    for (RankingSection section : RankingCategories::allSections)
+        titles.append(RankingCategories::sectionTitle(section));
+    m_scopes = new SegmentedPicker(tr("Ranking"), titles, m_header);
+    m_scopes->setObjectName(QStringLiteral("rankingScopePicker"));
+    m_scopes->setContentsMargins(0, 0, 8, 0);
+    for (int i = 0; i < m_scopes->count(); ++i)
+        m_scopes->segment(i)->setObjectName(QStringLiteral("scope-") + titles.at(i).toLower());
+    connect(m_scopes, &SegmentedPicker::currentIndexChanged, this,
+            [this](int index) { pickSection(RankingCategories::allSections[size_t(index)]); });
+    m_header->addToolWidget(m_scopes);
 
     m_jumpToMe = new QAction(SymbolIcon::icon(QStringLiteral("person.crop.circle.badge.checkmark")), tr("Jump to Me"), this);
     m_jumpToMe->setObjectName(QStringLiteral("jumpToMeAction"));
@@ -350,14 +344,14 @@ void RankingView::rebuildInspector()
 
 QAbstractButton *RankingView::scopeButton(RankingSection section) const
 {
-    return m_scopeButtons.at(size_t(section));
+    return m_scopes->segment(int(section));
 }
 
 void RankingView::updateChrome()
 {
     const RankingCategory shown = category();
     const bool global = shown == RankingCategory::global;
-    scopeButton(RankingCategories::section(shown))->setChecked(true);
+    m_scopes->setCurrentIndex(int(RankingCategories::section(shown)));
     m_chipRow->setVisible(!global);
     m_jumpToMe->setVisible(myRowSelection().has_value());
     m_split->setInspectorAvailable(!global);

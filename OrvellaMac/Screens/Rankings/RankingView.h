@@ -27,6 +27,7 @@ class QVBoxLayout;
 class RankingBoardsLayout;
 class ResourceUsagePreference;
 class ScreenHeader;
+class SegmentedPicker;
 class ShareMenu;
 class UserDefaults;
 
@@ -102,7 +103,7 @@ private:
     int m_scrollRequest = 0;
 
     ScreenHeader *m_header = nullptr;
-    std::vector<QAbstractButton *> m_scopeButtons;
+    SegmentedPicker *m_scopes = nullptr;
     QAction *m_jumpToMe = nullptr;
     ShareMenu *m_share = nullptr;
     CurrentResourceRefresh *m_refresh = nullptr;

@@ -10,18 +10,18 @@
 #include "UI/ContentUnavailableView.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
-#include "UI/SegmentButton.h"
+#include "UI/SegmentedPicker.h"
 #include "UI/StatGridCard.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableSupport.h"
 #include "UI/UserAvatarView.h"
 #include "UI/VisualColors.h"
 
-#include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TeamDetailView::TeamDetailView(const TeamDetail &team, std::optional<qint64> currentUserId, qint64 invitationCount,
@@ -165,20 +165,12 @@ QWidget *TeamDetailView::buildPaneBar(qsizetype members, qsizetype devices)
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    m_segments = new QButtonGroup(bar);
-    m_segments->setExclusive(true);
-    const QString titles[] = {tr("Members (%1)").arg(members), tr("Shared Devices (%1)").arg(devices)};
-    const char *names[] = {"membersSegment", "devicesSegment"};
-    auto *segments = new QHBoxLayout;
-    segments->setSpacing(0);
-    for (int i = 0; i < 2; ++i) {
-        auto *button = new SegmentButton(titles[i]);
-        button->setObjectName(QString::fromLatin1(names[i]));
-        m_segments->addButton(button, i);
-        segments->addWidget(button);
-    }
-    row->addLayout(segments);
-    connect(m_segments, &QButtonGroup::idClicked, this, [this](int id) { setPane(TablePane(id)); });
+    m_segments = new SegmentedPicker(QString(),
+                                     {tr("Members (%1)").arg(members), tr("Shared Devices (%1)").arg(devices)});
+    m_segments->segment(0)->setObjectName(QStringLiteral("membersSegment"));
+    m_segments->segment(1)->setObjectName(QStringLiteral("devicesSegment"));
+    row->addWidget(m_segments);
+    connect(m_segments, &SegmentedPicker::currentIndexChanged, this, [this](int id) { setPane(TablePane(id)); });
     m_rankNote = Labels::plain(tr("Ranked by tokens over the last 30 days"), nullptr, "rankNote");
     m_rankNote->setForegroundRole(QPalette::PlaceholderText);
     row->addWidget(m_rankNote);
@@ -201,7 +193,7 @@ QWidget *TeamDetailView::buildNoDevices() const
 void TeamDetailView::setPane(TablePane pane)
 {
     m_pane = pane;
-    m_segments->button(int(pane))->setChecked(true);
+    m_segments->setCurrentIndex(int(pane));
     m_rankNote->setVisible(pane == TablePane::members);
     m_panes->setCurrentIndex(int(pane));
     if (m_context.scene)

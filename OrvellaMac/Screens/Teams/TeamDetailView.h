@@ -8,11 +8,11 @@
 #include <functional>
 #include <optional>
 
-class QButtonGroup;
 class QLabel;
 class QNetworkAccessManager;
 class QPushButton;
 class QStackedWidget;
+class SegmentedPicker;
 
 // One team's detail: header, invitation banner, the 30-day totals and a switch between the
 // members and the shared devices. TeamView makes it for a loaded detail and rebuilds it for a
@@ -51,7 +51,7 @@ private:
     Context m_context;
     std::function<void()> m_onShowInvitations;
     TablePane m_pane = TablePane::members;
-    QButtonGroup *m_segments = nullptr;
+    SegmentedPicker *m_segments = nullptr;
     QLabel *m_rankNote = nullptr;
     QStackedWidget *m_panes = nullptr;
 };

@@ -179,6 +179,11 @@ private Q_SLOTS:
         QVERIFY(snippet->text().startsWith(QStringLiteral("![Orvella Total Commands](")));
         QVERIFY(snippet->text().endsWith(QStringLiteral("/badge/mchen/count)")));
         QCOMPARE(screen.findChildren<QAbstractButton *>(QRegularExpression("^moreBadge-")).size(), 5);
+        // The format picker shows the chosen format, and a click chooses another.
+        QVERIFY(screen.findChild<QAbstractButton *>(QStringLiteral("format-markdown"))->isChecked());
+        screen.findChild<QAbstractButton *>(QStringLiteral("format-html"))->click();
+        QCOMPARE(store->embed().format, EmbedBadgeFormat::html);
+        QTRY_VERIFY(screen.findChild<QAbstractButton *>(QStringLiteral("format-html"))->isChecked());
 
         // The GitHub badge with the cost hidden: the note, the first scope, tokens only.
         store->setEmbed(EmbedBadgeSelection{EmbedBadgeKind::githubUsage, EmbedBadgeFormat::html, std::nullopt});
