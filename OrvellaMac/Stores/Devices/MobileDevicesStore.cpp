@@ -2,6 +2,7 @@
 
 #include "API/Operations/CancelScheduledJob.h"
 #include "Services/GraphQLClient.h"
+#include "Stores/MutationBatch.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -62,29 +63,18 @@ void MobileDevicesStore::reportFailure(const std::exception_ptr &failure, const 
 
 QCoro::Task<> MobileDevicesStore::mute(PairedDevice device, MuteOption option)
 {
-    const QList<qint64> batch = m_changes.begin({device.id});
-    if (batch.isEmpty())
-        co_return;
-
-    QPointer<MobileDevicesStore> self(this);
-    const std::stop_token stop = m_stop.get_token();
     // Computed before the await: g++ 12 destroys a temporary inside a co_await expression twice.
     const std::optional<double> mutedUntil = muteOptionMutedUntil(option, now());
-    std::exception_ptr failure;
-    try {
-        co_await m_loader.mute(device.id, mutedUntil, stop);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self || stop.stop_requested())
-        co_return;
-    if (failure)
-        reportFailure(failure, "mute device");
-    else
-        co_await m_devices->refresh();
-    if (!self)
-        co_return;
-    m_changes.finish(batch);
+    QPointer<MobileDevicesStore> self(this);
+    auto perform = [loader = m_loader, mutedUntil](qint64 id, std::stop_token stop) -> QCoro::Task<> {
+        co_await loader.mute(id, mutedUntil, std::move(stop));
+    };
+    auto refresh = [self]() -> QCoro::Task<> {
+        if (self)
+            co_await self->m_devices->refresh();
+    };
+    co_await MutationBatch::runOne(m_changes, device.id, m_stop.get_token(), std::move(perform), std::move(refresh),
+                                   lcMobileDevicesStore, "mute device");
 }
 
 QCoro::Task<> MobileDevicesStore::cancelAlert(ScheduledAlert alert)

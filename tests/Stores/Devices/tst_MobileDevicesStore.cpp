@@ -223,7 +223,8 @@ void tst_MobileDevicesStore::failedMuteIsReportedWithoutRefresh()
     QCOMPARE(store.changes().error()->message(), QStringLiteral("Device not found"));
     QCOMPARE(client.count(devicesOp), 0);
     QVERIFY(store.changes().busyIds().isEmpty());
-    QCOMPARE(log.messages("MobileDevicesStore"), QStringList({"Failed to mute device: Device not found"}));
+    // The service's message stays out of the log, as with every store action's failure.
+    QCOMPARE(log.messages("MobileDevicesStore"), QStringList({"Failed to mute device: <private>"}));
 }
 
 void tst_MobileDevicesStore::cancelledMuteStaysSilent()
