@@ -52,15 +52,6 @@ QDateTime MobileDevicesStore::now() const
     return m_clock ? m_clock() : QDateTime::currentDateTime();
 }
 
-void MobileDevicesStore::reportFailure(const std::exception_ptr &failure, const char *action)
-{
-    if (isCancellationError(failure))
-        return;
-    const StoreError error = StoreError::fromError(failure);
-    qCCritical(lcMobileDevicesStore, "Failed to %s: %s", action, qUtf8Printable(error.message()));
-    m_changes.setError(error);
-}
-
 QCoro::Task<> MobileDevicesStore::mute(PairedDevice device, MuteOption option)
 {
     // Computed before the await: g++ 12 destroys a temporary inside a co_await expression twice.
@@ -97,7 +88,7 @@ QCoro::Task<> MobileDevicesStore::cancelAlert(ScheduledAlert alert)
     if (!self || stop.stop_requested())
         co_return;
     if (failure)
-        reportFailure(failure, "cancel scheduled alert");
+        m_changes.recordFailure(failure, lcMobileDevicesStore, "cancel scheduled alert");
     else
         co_await m_devices->refresh();
     if (!self)

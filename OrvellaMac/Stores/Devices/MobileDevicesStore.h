@@ -54,9 +54,6 @@ Q_SIGNALS:
     void cancellingAlertIdsChanged();
 
 private:
-    // A cancellation stays silent; anything else is logged with the action and kept.
-    void reportFailure(const std::exception_ptr &failure, const char *action);
-
     MobileDevicesLoader m_loader;
     Clock m_clock;
     std::unique_ptr<Devices> m_devices;

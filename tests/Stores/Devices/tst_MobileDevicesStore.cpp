@@ -259,7 +259,7 @@ void tst_MobileDevicesStore::cancelAlert()
     client.failNext(cancelOp, StoreError(QStringLiteral("gone")));
     LogCapture log;
     runTask(store.cancelAlert(alert));
-    QCOMPARE(log.messages("MobileDevicesStore"), QStringList({"Failed to cancel scheduled alert: gone"}));
+    QCOMPARE(log.messages("MobileDevicesStore"), QStringList({"Failed to cancel scheduled alert: <private>"}));
     QCOMPARE(client.count(devicesOp), 1);
 }
 
