@@ -69,11 +69,7 @@ InspectorHeader::InspectorHeader(const QString &title, const std::optional<QStri
         layout->addWidget(icon, 0, Qt::AlignLeft);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(3);
-    m_title = Labels::selectable(Labels::plain(title, this, QStringLiteral("inspectorTitle")));
-    QFont titleFont = m_title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
-    titleFont.setWeight(QFont::DemiBold);
-    m_title->setFont(titleFont);
+    m_title = Labels::titled(Labels::selectable(Labels::plain(title, this, QStringLiteral("inspectorTitle"))));
     limitLines(m_title, 3);
     titles->addWidget(m_title);
     if (subtitle) {

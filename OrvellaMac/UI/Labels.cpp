@@ -46,6 +46,15 @@ QLabel *centered(QLabel *label)
     return label;
 }
 
+QLabel *titled(QLabel *label)
+{
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
 QLabel *sized(QLabel *label, int pixelSize, bool semibold)
 {
     if (pixelSize <= 0 && !semibold)

@@ -25,6 +25,8 @@ QLabel *centered(QLabel *label);
 // The font at `pixelSize` pixels (0 keeps its size), semibold when asked; unchanged otherwise,
 // so the label still follows its parent's font.
 QLabel *sized(QLabel *label, int pixelSize, bool semibold = false);
+// A heading: a quarter larger than its font, semibold.
+QLabel *titled(QLabel *label);
 // The visual kit's secondary text colour in the widget's palette, which its children inherit.
 void useSecondaryColour(QWidget *widget);
 

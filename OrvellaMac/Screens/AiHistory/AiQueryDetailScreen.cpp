@@ -139,13 +139,8 @@ QWidget *AiQueryDetailScreen::buildHeaderCard(const AiQueryHistoryItem &item)
     row->addWidget(AiModelTile::create(call.aiModelName(), 44));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(6);
-    auto *title = Labels::plain(call.aiModelName().isEmpty() ? QStringLiteral("—") : call.aiModelName());
-    title->setObjectName(QStringLiteral("aiQueryModelTitle"));
-    title->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.25);
-    font.setWeight(QFont::DemiBold);
-    title->setFont(font);
+    auto *title = Labels::titled(Labels::selectable(Labels::plain(
+        call.aiModelName().isEmpty() ? QStringLiteral("—") : call.aiModelName(), nullptr, QStringLiteral("aiQueryModelTitle"))));
     titles->addWidget(title);
     auto *date = Labels::plain(QLocale().toString(localDate(item.createdAt()), QStringLiteral("dddd, MMMM d, yyyy, h:mm AP")));
     date->setForegroundRole(QPalette::PlaceholderText);

@@ -4,6 +4,7 @@
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/CodeBlock.h"
+#include "UI/Labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,22 +22,12 @@ DotfilesHeader::DotfilesHeader(QWidget *parent) : CardSurface(14, parent)
     texts->setSpacing(4);
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(8);
-    auto *title = new QLabel(tr("Dotfiles Sync"));
-    title->setTextFormat(Qt::PlainText);
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.25);
-    font.setWeight(QFont::DemiBold);
-    title->setFont(font);
-    titleRow->addWidget(title);
+    titleRow->addWidget(Labels::titled(Labels::plain(tr("Dotfiles Sync"))));
     titleRow->addWidget(new ExperimentalBadge(false));
     titleRow->addStretch(1);
-    auto *detail = new QLabel(
-        tr("The latest version of each synced file. Dotfiles sync is in beta; some features may change."));
-    detail->setTextFormat(Qt::PlainText);
-    detail->setWordWrap(true);
-    detail->setForegroundRole(QPalette::PlaceholderText);
     texts->addLayout(titleRow);
-    texts->addWidget(detail);
+    texts->addWidget(Labels::secondary(Labels::wrapping(Labels::plain(
+        tr("The latest version of each synced file. Dotfiles sync is in beta; some features may change.")))));
     layout->addLayout(texts, 1);
     layout->addSpacing(16);
     auto *command = new CopyableCommand(QStringLiteral("orvella dotfiles push"), std::nullopt, true);

@@ -1,6 +1,7 @@
 #include "DownloadsHeader.h"
 
 #include "UI/BrandViews.h"
+#include "UI/Labels.h"
 #include "UI/VisualColors.h"
 
 #include <QHBoxLayout>
@@ -17,20 +18,10 @@ DownloadsHeader::DownloadsHeader(const QString &webSiteHost, QWidget *parent) : 
                                                     accent.withOpacity(0.15), std::nullopt}));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
-    auto *title = new QLabel(tr("Data Exports"));
-    title->setTextFormat(Qt::PlainText);
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.25);
-    font.setWeight(QFont::DemiBold);
-    title->setFont(font);
-    auto *detail = new QLabel(tr("Archives of your history that you requested on %1. Each link works for 7 days.")
-                                  .arg(webSiteHost));
-    detail->setObjectName(QStringLiteral("downloadsHeaderDetail"));
-    detail->setTextFormat(Qt::PlainText);
-    detail->setWordWrap(true);
-    detail->setForegroundRole(QPalette::PlaceholderText);
-    texts->addWidget(title);
-    texts->addWidget(detail);
+    texts->addWidget(Labels::titled(Labels::plain(tr("Data Exports"))));
+    texts->addWidget(Labels::secondary(Labels::wrapping(Labels::plain(
+        tr("Archives of your history that you requested on %1. Each link works for 7 days.").arg(webSiteHost), nullptr,
+        QStringLiteral("downloadsHeaderDetail")))));
     layout->addLayout(texts, 1);
 }
 
