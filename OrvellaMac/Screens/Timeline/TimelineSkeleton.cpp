@@ -21,6 +21,18 @@ TimelineSkeleton::TimelineSkeleton(QWidget *parent) : QWidget(parent)
     outer->addWidget(m_card);
     auto *cardLayout = new QVBoxLayout(m_card);
     cardLayout->setContentsMargins(0, 8, 0, 8);
+}
+
+void TimelineSkeleton::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_built)
+        buildRows();
+}
+
+void TimelineSkeleton::buildRows()
+{
+    m_built = true;
     auto *rowsHost = new QWidget;
     auto *rows = new QVBoxLayout(rowsHost);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -52,7 +64,9 @@ TimelineSkeleton::TimelineSkeleton(QWidget *parent) : QWidget(parent)
         rows->addWidget(row);
     }
     rows->addStretch(1);
-    cardLayout->addWidget(new SkeletonClip(rowsHost, m_card));
+    auto *clip = new SkeletonClip(rowsHost, m_card);
+    m_card->layout()->addWidget(clip);
+    clip->show();
 }
 
 void TimelineSkeleton::paintEvent(QPaintEvent *)

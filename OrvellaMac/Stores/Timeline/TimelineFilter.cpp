@@ -38,6 +38,7 @@ bool isQuietStreamEvent(const TimelineEvent &event)
 std::optional<VisibleTurn> visibleTurn(const TimelineTurn &turn, const TimelineCategorySet &enabled)
 {
     std::vector<TimelineItem> kept;
+    kept.reserve(turn.items.size());
     for (const TimelineItem &item : turn.items) {
         if (itemPasses(item, enabled))
             kept.push_back(item);

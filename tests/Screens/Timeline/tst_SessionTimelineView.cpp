@@ -568,6 +568,8 @@ private Q_SLOTS:
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
         QCOMPARE(m_view->model()->rowCount(), 300);
+        // Shown over loaded events, the view never made its loading placeholder's rows.
+        QVERIFY(m_view->findChild<QWidget *>(QStringLiteral("timelineSkeleton"))->findChildren<QLabel *>().isEmpty());
 
         // Each input change rebuilds once and quickly: collapse all, a search, a category.
         QElapsedTimer timer;
@@ -837,6 +839,7 @@ private Q_SLOTS:
         m_service->setFailure(kOperation, {.delay = std::chrono::milliseconds(400)}, 1);
         makeView(kLongSession, true, false);
         QCOMPARE(m_view->loadState()->stateKind(), PageStateKind::Loading);
+        QCOMPARE(m_view->findChild<QWidget *>(QStringLiteral("timelineSkeleton"))->findChildren<QLabel *>().size(), 64);
         saveRendering(QStringLiteral("skeleton"));
         QTRY_COMPARE(m_view->loadState()->stateKind(), PageStateKind::Loaded);
 
