@@ -396,7 +396,9 @@ void SessionTimelineView::showTurnsFrom(std::size_t firstRow, std::vector<Timeli
     if (update.replaced) {
         applyExpansion();
         applySelection();
-        if (const QModelIndex top = m_model->indexOfId(topId); top.isValid())
+        // Looked up over every row: only when a row was on top (a view shown for the first time
+        // has none).
+        if (const QModelIndex top = topId.isEmpty() ? QModelIndex() : m_model->indexOfId(topId); top.isValid())
             m_tree->scrollTo(top, QAbstractItemView::PositionAtTop);
     } else {
         // A loaded page extended the rows in place: the selection and the scroll position
