@@ -2,6 +2,7 @@
 
 #include "ErrorAlert.h"
 #include "PresentedError.h"
+#include "WhileAlive.h"
 
 #include "Stores/LoadableResourceBase.h"
 
@@ -37,10 +38,7 @@ void startDetached(std::function<QCoro::Task<>()> action, std::function<void()> 
 
 std::function<QCoro::Task<>()> loadIfNeededAction(LoadableResourceBase &resource)
 {
-    return [guard = QPointer<LoadableResourceBase>(&resource)]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->loadIfNeeded();
-    };
+    return whileAlive(&resource, [](LoadableResourceBase &alive) { return alive.loadIfNeeded(); });
 }
 
 void startLoadIfNeeded(LoadableResourceBase &resource)

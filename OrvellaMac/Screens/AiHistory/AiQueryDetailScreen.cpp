@@ -15,6 +15,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/VisualColors.h"
+#include "UI/WhileAlive.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,11 +62,7 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
                                                              tr("This entry may have been removed from your history.")),
                                     contentHost);
     m_loadState->setResource(m_detail);
-    QPointer<AiQueryHistoryStore::Detail> detail = m_detail;
-    m_loadState->setRetry([detail]() -> QCoro::Task<> {
-        if (detail)
-            co_await detail->loadCached();
-    });
+    m_loadState->setRetry(whileAlive(m_detail.data(), [](auto &detail) { return detail.loadCached(); }));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -74,10 +71,7 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
     layout->addWidget(m_loadState, 1);
 
     // Only this query is reloaded, not the history.
-    auto *refresh = new RefreshCommandModifier(this, [detail]() -> QCoro::Task<> {
-        if (detail)
-            co_await detail->refresh();
-    });
+    auto *refresh = new RefreshCommandModifier(this, whileAlive(m_detail.data(), [](auto &detail) { return detail.refresh(); }));
     m_header->setRefresh(refresh);
     connect(m_detail, &LoadableResourceBase::isRefreshingChanged, this, [this, refresh] {
         refresh->setIsRefreshing(m_detail && m_detail->isRefreshing());
@@ -175,14 +169,10 @@ QWidget *AiQueryDetailScreen::buildContent(const AiQueryHistoryItem &item)
 void AiQueryDetailScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_loadStarted)
+    if (m_loadStarted || !m_detail)
         return;
     m_loadStarted = true;
-    QPointer<AiQueryHistoryStore::Detail> detail = m_detail;
-    startDetached([detail]() -> QCoro::Task<> {
-        if (detail)
-            co_await detail->loadIfNeeded();
-    });
+    startLoadIfNeeded(*m_detail);
 }
 
 #include "moc_AiQueryDetailScreen.cpp"

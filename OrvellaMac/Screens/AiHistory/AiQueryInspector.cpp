@@ -11,6 +11,7 @@
 #include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"
 #include "UI/VisualColors.h"
+#include "UI/WhileAlive.h"
 
 #include <QHBoxLayout>
 #include <QLocale>
@@ -43,11 +44,7 @@ void AiQueryInspector::showEvent(QShowEvent *event)
     if (m_loadStarted || !m_detail)
         return;
     m_loadStarted = true;
-    QPointer<AiQueryHistoryStore::Detail> detail = m_detail;
-    startDetached([detail]() -> QCoro::Task<> {
-        if (detail)
-            co_await detail->loadIfNeeded();
-    });
+    startLoadIfNeeded(*m_detail);
 }
 
 void AiQueryInspector::sync()
@@ -62,11 +59,8 @@ void AiQueryInspector::sync()
         view = new InspectorSkeleton;
         break;
     case PageStateKind::Error: {
-        QPointer<AiQueryHistoryStore::Detail> detail = m_detail;
-        view = new ErrorStateView(tr("Couldn't Load"), state.errorMessage(), [detail]() -> QCoro::Task<> {
-            if (detail)
-                co_await detail->loadCached();
-        });
+        view = new ErrorStateView(tr("Couldn't Load"), state.errorMessage(),
+                                  whileAlive(m_detail.data(), [](auto &detail) { return detail.loadCached(); }));
         break;
     }
     case PageStateKind::Empty:

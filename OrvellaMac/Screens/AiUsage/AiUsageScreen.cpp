@@ -18,6 +18,7 @@
 #include "UI/PeriodNavigator.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
+#include "UI/WhileAlive.h"
 #include "Stores/Billing/BillingValues.h"
 
 #include <QVBoxLayout>
@@ -25,6 +26,11 @@
 namespace {
 
 constexpr auto topUpPriceKey = "pzawzg_zffc_481";
+
+QCoro::Task<> refreshUsage(AiUsageStore &store)
+{
+    return store.resource().refresh();
+}
 
 } // namespace
 
@@ -50,11 +56,7 @@ AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *pare
     layout->addWidget(m_header);
     layout->addWidget(m_loadState, 1);
 
-    QPointer<AiUsageStore> guarded(&m_store);
-    auto perform = [guarded]() -> QCoro::Task<> {
-        if (guarded)
-            co_await guarded->resource().refresh();
-    };
+    const auto perform = whileAlive(&m_store, refreshUsage);
     m_refresh = new RefreshCommandModifier(this, perform);
     m_header->setRefresh(m_refresh);
     if (m_context.storage)
@@ -191,20 +193,12 @@ void AiUsageScreen::syncContent()
 
 void AiUsageScreen::load()
 {
-    QPointer<AiUsageStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->load();
-    });
+    startDetached(whileAlive(&m_store, [](AiUsageStore &store) { return store.load(); }));
 }
 
 void AiUsageScreen::refresh()
 {
-    QPointer<AiUsageStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->resource().refresh();
-    });
+    startDetached(whileAlive(&m_store, refreshUsage));
 }
 
 // The profile is what Plan & Billing and the purchase watch read; when it was read after this

@@ -8,6 +8,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
+#include "UI/WhileAlive.h"
 
 #include <QVBoxLayout>
 
@@ -45,11 +46,7 @@ CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment
     layout->addWidget(m_header);
     layout->addWidget(m_loadState, 1);
 
-    QPointer<CodingAgentStore> guarded(&m_store);
-    auto perform = [guarded]() -> QCoro::Task<> {
-        if (guarded)
-            co_await guarded->refresh();
-    };
+    const auto perform = whileAlive(&m_store, [](CodingAgentStore &store) { return store.refresh(); });
     m_refresh = new RefreshCommandModifier(this, perform);
     m_header->setRefresh(m_refresh);
     m_activation = new ActivationRefreshModifier(this, m_environment.defaults, m_environment.resourceUsage, perform);
@@ -126,11 +123,7 @@ void CodingAgentPage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     loadCurrentRange();
-    QPointer<CodingAgentStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->loadRecentSessionsIfNeeded();
-    });
+    startDetached(whileAlive(&m_store, [](CodingAgentStore &store) { return store.loadRecentSessionsIfNeeded(); }));
 }
 
 #include "moc_CodingAgentPage.cpp"

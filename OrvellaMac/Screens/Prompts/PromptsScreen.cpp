@@ -12,6 +12,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
+#include "UI/WhileAlive.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -72,11 +73,8 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     row->addWidget(panePanel, 1);
     m_loadState = new LoadStateView(EmptyStatePreset::signedOut(), panels, new PromptsSkeleton);
     m_loadState->followState(&store.sessions());
-    QPointer<PromptsStore> guard(&store);
-    m_loadState->setRetry([guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->refresh();
-    });
+    const auto refreshStore = whileAlive(&store, [](PromptsStore &prompts) { return prompts.refresh(); });
+    m_loadState->setRetry(refreshStore);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -104,10 +102,7 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     }
     connect(&store.sessions(), &LoadableResourceBase::stateChanged, this, &PromptsScreenContent::followFirstSession);
     connect(m_list, &PromptsSessionList::selectionChanged, this, &PromptsScreenContent::showPane);
-    auto *refresh = new RefreshCommandModifier(this, [guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->refresh();
-    });
+    auto *refresh = new RefreshCommandModifier(this, refreshStore);
     const auto syncRefresh = [this, refresh] {
         refresh->setIsRefreshing(m_store.sessions().isRefreshing());
         refresh->setLastUpdated(m_store.sessions().lastUpdated());
@@ -139,11 +134,9 @@ void PromptsScreenContent::buildHeader()
 void PromptsScreenContent::apply(std::optional<QString> keyword, std::optional<PromptsClientTypeFilter> client,
                                  std::optional<PromptsDateRangeFilter> range)
 {
-    QPointer<PromptsStore> store(&m_store);
-    startDetached([store, keyword, client, range]() -> QCoro::Task<> {
-        if (store)
-            co_await store->apply(keyword, client, range);
-    });
+    startDetached(whileAlive(&m_store, [keyword, client, range](PromptsStore &store) {
+        return store.apply(keyword, client, range);
+    }));
 }
 
 QString PromptsScreenContent::subtitle() const

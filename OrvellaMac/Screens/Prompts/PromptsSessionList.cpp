@@ -19,6 +19,7 @@
 #include "UI/Palette.h"
 #include "UI/TableSupport.h"
 #include "UI/VisualColors.h"
+#include "UI/WhileAlive.h"
 
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -303,11 +304,7 @@ void PromptsSessionList::syncPaging()
 
 void PromptsSessionList::loadMore()
 {
-    QPointer<PromptsStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->sessions().loadMore();
-    });
+    startDetached(whileAlive(&m_store, [](PromptsStore &store) { return store.sessions().loadMore(); }));
 }
 
 void PromptsSessionList::setSelection(const std::optional<QString> &id)
