@@ -19,6 +19,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
+#include "UI/WhileAlive.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -308,11 +309,7 @@ void DevicesScreen::confirmDelete(const std::vector<DeviceListItem> &devices)
     remaining.removeIf([&ids](qint64 id) { return ids.contains(id); });
     setSelection(remaining);
     // Not tied to the page: the deletion runs on when the page goes.
-    QPointer<HostsStore> store(&m_store);
-    startDetached([store, ids]() -> QCoro::Task<> {
-        if (store)
-            co_await store->deleteHosts(ids);
-    });
+    startDetached(whileAlive(&m_store, [ids](HostsStore &store) { return store.deleteHosts(ids); }));
 }
 
 #include "moc_DevicesScreen.cpp"

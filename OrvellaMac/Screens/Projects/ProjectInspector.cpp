@@ -15,6 +15,7 @@
 #include "UI/SymbolIcon.h"
 #include "UI/TableCells.h"
 #include "UI/VisualColors.h"
+#include "UI/WhileAlive.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,11 +45,7 @@ RecentProjectSessions::RecentProjectSessions(SessionsStore &store, std::function
     m_rows->setSpacing(0);
     connect(&store.sessions(), &LoadableResourceBase::stateChanged, this, &RecentProjectSessions::rebuild);
     rebuild();
-    QPointer<SessionsStore> guard(&store);
-    startDetached([guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->loadIfNeeded();
-    });
+    startDetached(whileAlive(&store, [](SessionsStore &sessions) { return sessions.loadIfNeeded(); }));
 }
 
 void RecentProjectSessions::rebuild()

@@ -28,6 +28,7 @@
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 #include "UI/ShareMenu.h"
+#include "UI/WhileAlive.h"
 
 #include <QCollator>
 #include <QHeaderView>
@@ -102,11 +103,7 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     auto *platter = new TablePlatter(m_view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom);
     m_loadState = new LoadStateView(EmptyStatePreset::signedOut(), platter, new ProjectsSkeleton);
     m_loadState->followState(&store.projects());
-    QPointer<ProjectsStore> guard(&store);
-    m_loadState->setRetry([guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->refresh();
-    });
+    m_loadState->setRetry(whileAlive(&store, [](ProjectsStore &projects) { return projects.refresh(); }));
     m_statusBar = new ProjectsStatusBar(store);
 
     auto *listColumn = new QWidget;
@@ -139,11 +136,7 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     connect(m_chips, &ChoiceChips::selectionWritten, this, [this](const QVariant &selection) {
         const std::optional<AgentBrand> agent = ChoiceChips::agentOf(selection);
         m_chips->setSelection(selection);
-        QPointer<ProjectsStore> store(&m_store);
-        startDetached([store, agent]() -> QCoro::Task<> {
-            if (store)
-                co_await store->setAgent(agent);
-        });
+        startDetached(whileAlive(&m_store, [agent](ProjectsStore &store) { return store.setAgent(agent); }));
     });
     connect(m_filter, &QLineEdit::textChanged, this, &ProjectsScreenContent::syncRows);
     connect(header, &QHeaderView::sectionClicked, this, &ProjectsScreenContent::headerClicked);
@@ -174,20 +167,13 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     m_header->setSubtitle(subtitle());
     syncInspector();
     attachRefresh();
-    new FirstShowLoad(this, [guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->loadIfNeeded();
-    });
+    new FirstShowLoad(this, whileAlive(&store, [](ProjectsStore &projects) { return projects.loadIfNeeded(); }));
 }
 
 void ProjectsScreenContent::attachRefresh()
 {
     // Both reload the first page and then as many projects as were shown.
-    QPointer<ProjectsStore> store(&m_store);
-    auto refresh = [store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->refresh();
-    };
+    const auto refresh = whileAlive(&m_store, [](ProjectsStore &store) { return store.refresh(); });
     auto *command = new RefreshCommandModifier(this, refresh);
     m_header->setRefresh(command);
     auto *activation = m_context.storage
@@ -296,11 +282,7 @@ void ProjectsScreenContent::syncEmptyPreset()
         if (!self)
             return;
         self->m_chips->setSelection(ChoiceChips::agentId(std::nullopt));
-        QPointer<ProjectsStore> store(&self->m_store);
-        startDetached([store]() -> QCoro::Task<> {
-            if (store)
-                co_await store->setAgent(std::nullopt);
-        });
+        startDetached(whileAlive(&self->m_store, [](ProjectsStore &store) { return store.setAgent(std::nullopt); }));
     }));
 }
 
@@ -348,11 +330,7 @@ void ProjectsScreenContent::headerClicked(int section)
     m_view->horizontalHeader()->setSortIndicator(m_sortColumn, m_sortOrder);
     if (!m_store.allLoaded()) {
         // Sorting needs every project: the rest is loaded, then the rows are sorted.
-        QPointer<ProjectsStore> store(&m_store);
-        startDetached([store]() -> QCoro::Task<> {
-            if (store)
-                co_await store->loadPages(0, true);
-        });
+        startDetached(whileAlive(&m_store, [](ProjectsStore &store) { return store.loadPages(0, true); }));
     }
     syncRows();
 }

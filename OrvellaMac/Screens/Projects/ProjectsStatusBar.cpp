@@ -5,11 +5,22 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
 #include "UI/PagedFailureBanner.h"
+#include "UI/WhileAlive.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// Loads every page that is left.
+std::function<QCoro::Task<>()> loadAllAction(ProjectsStore &store)
+{
+    return whileAlive(&store, [](ProjectsStore &projects) { return projects.loadPages(0, true); });
+}
+
+} // namespace
 
 QString projectCountText(qint64 count)
 {
@@ -23,11 +34,7 @@ ProjectsStatusBar::ProjectsStatusBar(ProjectsStore &store, QWidget *parent) : QW
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     // Only a failed page shows here; Retry resumes the fill at that page.
-    QPointer<ProjectsStore> guard(&store);
-    m_banner = new PagedFailureBanner(&store.projects(), [guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->loadPages(0, true);
-    }, this);
+    m_banner = new PagedFailureBanner(&store.projects(), loadAllAction(store), this);
     m_banner->setShowsRefreshFailure(false);
     m_banner->setBannerStyle(QStringLiteral("projectsPageBanner"), QMargins(8, 8, 8, 8));
     column->addWidget(m_banner);
@@ -64,11 +71,7 @@ ErrorBanner *ProjectsStatusBar::banner() const
 
 void ProjectsStatusBar::loadAll()
 {
-    QPointer<ProjectsStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->loadPages(0, true);
-    });
+    startDetached(loadAllAction(m_store));
 }
 
 void ProjectsStatusBar::sync()

@@ -12,6 +12,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TokenizedSearchField.h"
+#include "UI/WhileAlive.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -166,12 +167,8 @@ SessionsQuery SessionsScreenContent::searchQuery() const
 
 void SessionsScreenContent::applySearch()
 {
-    QPointer<SessionsStore> store(&m_store);
     const SessionsQuery query = searchQuery();
-    startDetached([store, query]() -> QCoro::Task<> {
-        if (store)
-            co_await store->applyQuery(query);
-    });
+    startDetached(whileAlive(&m_store, [query](SessionsStore &store) { return store.applyQuery(query); }));
 }
 
 void SessionsScreenContent::insertToken(const SearchToken &token)
@@ -295,11 +292,7 @@ void SessionsScreenContent::showEvent(QShowEvent *event)
 void SessionsScreenContent::loadOnShow()
 {
     consumePendingFilter();
-    QPointer<SessionsStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->loadIfNeeded();
-    });
+    startDetached(whileAlive(&m_store, [](SessionsStore &store) { return store.loadIfNeeded(); }));
 }
 
 #include "moc_SessionsScreen.cpp"

@@ -17,6 +17,7 @@
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 #include "UI/ShareMenu.h"
+#include "UI/WhileAlive.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -330,11 +331,7 @@ void SessionsTable::headerClicked(int section)
     query.sortField = *field;
     query.ascending = m_sortAscending;
     applySortIndicator(query);
-    QPointer<SessionsStore> store(&m_store);
-    startDetached([store, query]() -> QCoro::Task<> {
-        if (store)
-            co_await store->applyQuery(query);
-    });
+    startDetached(whileAlive(&m_store, [query](SessionsStore &store) { return store.applyQuery(query); }));
 }
 
 std::optional<QUrl> SessionsTable::webURL(const SessionEdgeData &row) const

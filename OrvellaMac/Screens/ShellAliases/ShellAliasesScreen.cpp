@@ -17,6 +17,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
+#include "UI/WhileAlive.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -262,12 +263,7 @@ void ShellAliasesScreen::requestDisable(const QSet<qint64> &ids)
 void ShellAliasesScreen::performDisable(const DisableRequest &request)
 {
     // Not tied to the page: the disable runs on when the page goes.
-    QPointer<ShellAliasesStore> store(&m_store);
-    const QList<qint64> ids = request.ids;
-    startDetached([store, ids]() -> QCoro::Task<> {
-        if (store)
-            co_await store->disable(ids);
-    });
+    startDetached(whileAlive(&m_store, [ids = request.ids](ShellAliasesStore &store) { return store.disable(ids); }));
 }
 
 void ShellAliasesScreen::presentImportSheet()
