@@ -11,6 +11,7 @@
 #include "UI/FocusedValues.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
+#include "UI/WhileAlive.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -116,11 +117,8 @@ void CodingAgentRecentSessionsCard::sync()
     case PageStateKind::Loading: view = message(tr("Loading sessions…")); break;
     case PageStateKind::Empty: view = message(tr("No sessions yet.")); break;
     case PageStateKind::Error: {
-        QPointer<CodingAgentStore::RecentSessions> weak(m_resource);
-        auto *banner = new ErrorBanner(m_resource->stateErrorMessage(), [weak]() -> QCoro::Task<> {
-            if (weak)
-                co_await weak->refresh();
-        });
+        auto *banner = new ErrorBanner(m_resource->stateErrorMessage(),
+                                       whileAlive(m_resource.data(), [](auto &sessions) { return sessions.refresh(); }));
         banner->setObjectName(QStringLiteral("recentSessionsError"));
         view = banner;
         break;
