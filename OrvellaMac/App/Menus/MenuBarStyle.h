@@ -9,6 +9,9 @@
 // menus do not fit. The style reads it from PNG files, and reading a PNG without naming its
 // format makes Qt load every image-format plugin to ask whether one of them claims it: a dozen
 // milliseconds before a window's first frame for an icon that is rarely seen.
+//
+// It also draws scroll bars in bands of a few dozen rows: Qt hands every taller fill to its GUI
+// thread pool and waits for it, and waking those threads costs a frame more than the fill.
 class MenuBarStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -19,6 +22,9 @@ public:
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
+    // A scroll bar is drawn in bands of rows (see the .cpp).
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget = nullptr) const override;
 
     // The style named as the application's current one, wrapped; nothing when that style cannot
     // be made again by its name.

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void otherIconsComeFromTheBaseAtOnce();
     void menuBarReadsItsExtensionIconOnlyToShowIt();
     void wrapsTheApplicationsStyle();
+    void drawsScrollBarsAsItsBaseDoes_data();
+    void drawsScrollBarsAsItsBaseDoes();
 
 private:
     std::shared_ptr<IconReads> m_reads;
@@ -160,6 +163,49 @@ void tst_MenuBarStyle::wrapsTheApplicationsStyle()
     QCOMPARE(style->baseStyle()->name(), QApplication::style()->name());
     // Its own style, not the application's, which the application deletes when it is replaced.
     QVERIFY(style->baseStyle() != QApplication::style());
+}
+
+void tst_MenuBarStyle::drawsScrollBarsAsItsBaseDoes_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("short") << Qt::Vertical << QSize(15, 60) << 0 << false;
+    QTest::newRow("tall, at the top") << Qt::Vertical << QSize(15, 701) << 0 << false;
+    QTest::newRow("tall, in the middle") << Qt::Vertical << QSize(15, 701) << 450 << false;
+    QTest::newRow("tall, at the end, dark") << Qt::Vertical << QSize(15, 701) << 1000 << true;
+    QTest::newRow("band edge in the handle") << Qt::Vertical << QSize(15, 640) << 113 << true;
+    QTest::newRow("horizontal") << Qt::Horizontal << QSize(701, 15) << 300 << false;
+}
+
+void tst_MenuBarStyle::drawsScrollBarsAsItsBaseDoes()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(QSize, size);
+    QFETCH(int, value);
+    QFETCH(bool, dark);
+    MenuBarStyle style(QStyleFactory::create(QStringLiteral("fusion")));
+    QPalette palette = m_fusion->standardPalette();
+    if (dark) {
+        palette.setColor(QPalette::Window, QColor(0x1E1E1E));
+        palette.setColor(QPalette::Button, QColor(0x2D2D2D));
+        palette.setColor(QPalette::Base, QColor(0x161616));
+    }
+    const auto render = [&](QStyle *with) {
+        QScrollBar bar(orientation);
+        bar.setStyle(with);
+        bar.setPalette(palette);
+        bar.setRange(0, 1000);
+        bar.setPageStep(120);
+        bar.setValue(value);
+        bar.resize(size);
+        return bar.grab().toImage();
+    };
+    const QImage banded = render(&style);
+    QCOMPARE(banded.size(), size);
+    const QImage plain = render(m_fusion.get());
+    QCOMPARE(banded, plain);
 }
 
 } // namespace MenuBarStyleTests
