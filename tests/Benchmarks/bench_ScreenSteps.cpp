@@ -12,6 +12,7 @@
 #include "TestDefaults.h"
 #include "WorkerReleases.h"
 
+#include "App/Menus/MenuBarStyle.h"
 #include "App/Navigation/MacRouter.h"
 #include "Platform/UrlOpener.h"
 #include "Screens/Commands/CommandsEnvironment.h"
@@ -469,6 +470,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The style the application runs with: it paints some controls itself (tall scroll bars in
+    // bands, off Qt's fill threads).
+    if (MenuBarStyle *style = MenuBarStyle::wrappingApplicationStyle())
+        QApplication::setStyle(style);
     // The screens' own warnings (an offscreen platform without size hints) are not figures.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     int rows = 100000;

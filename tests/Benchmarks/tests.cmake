@@ -39,7 +39,7 @@ set_tests_properties(bench_Memory PROPERTIES LABELS Benchmarks TIMEOUT 600)
 # CTest runs them once with 2,000 rows and events; run build/tests/bench_ScreenSteps by hand for real
 # numbers.
 add_executable(bench_ScreenSteps ${CMAKE_CURRENT_LIST_DIR}/bench_ScreenSteps.cpp)
-target_link_libraries(bench_ScreenSteps PRIVATE orvella_test_support orvella_screens_commands
+target_link_libraries(bench_ScreenSteps PRIVATE orvella_test_support orvella_screens_commands orvella_app_menus
   orvella_stores_timeline orvella_screens_timeline orvella_screens_timelineinspector orvella_service_double)
 target_include_directories(bench_ScreenSteps PRIVATE ${CMAKE_SOURCE_DIR}/tests/Stores)
 set_target_properties(bench_ScreenSteps PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
