@@ -5,7 +5,7 @@
 #include "UI/WindowActivationWatch.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,26 +45,27 @@ SidebarStatusRow::SidebarStatusRow(LocalSetupService &localSetup, std::function<
     m_row->setFont(callout);
     for (QLabel *label : {m_title, m_action})
         label->setTextFormat(Qt::PlainText);
-    // The title takes the room the row has and is cut with an ellipsis in a narrow sidebar; the
+    // The title takes the room the row has; where the action does not fit beside it, the action
+    // goes under it, and only a title too long for the row alone is cut with an ellipsis. The
     // action keeps its full text.
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_title->installEventFilter(this);
+    m_row->installEventFilter(this);
     m_action->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     // Inside a button a label draws in ButtonText unless told otherwise; this button has no
     // bezel, so its labels sit on the window's background.
     m_title->setForegroundRole(QPalette::WindowText);
     m_action->setForegroundRole(QPalette::WindowText);
     m_dot->setFixedSize(8, 8);
-    auto *body = new QHBoxLayout(m_row);
-    body->setContentsMargins(10, 6, 10, 6);
-    body->setSpacing(8);
-    body->addWidget(m_dot);
-    // The title's stretch is the flexible gap; the spacing before the action keeps it wider
-    // than its minimum of 4.
-    body->addWidget(m_title, 1);
-    body->addWidget(m_action);
-    // A push button sizes itself from its own text, not from the layout inside it.
-    m_row->setMinimumHeight(std::max(28, body->minimumSize().height()));
+    m_body = new QGridLayout(m_row);
+    m_body->setContentsMargins(10, 6, 10, 6);
+    m_body->setHorizontalSpacing(8);
+    m_body->setVerticalSpacing(2);
+    m_body->addWidget(m_dot, 0, 0, Qt::AlignVCenter);
+    // The title's stretch is the flexible gap before the action.
+    m_body->addWidget(m_title, 0, 1);
+    m_body->setColumnStretch(1, 1);
+    placeAction(false);
     m_layout = new QVBoxLayout(this);
     m_layout->addWidget(m_row);
 
@@ -96,7 +97,9 @@ void SidebarStatusRow::changeEvent(QEvent *event)
 
 bool SidebarStatusRow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_title && event->type() == QEvent::Resize)
+    if (watched == m_row && event->type() == QEvent::Resize)
+        fitTexts();
+    else if (watched == m_title && event->type() == QEvent::Resize)
         elideTitle();
     return QWidget::eventFilter(watched, event);
 }
@@ -120,8 +123,32 @@ void SidebarStatusRow::refresh()
     m_title->setText(shown.title);
     m_action->setText(shown.actionText);
     refreshColors();
+    fitTexts();
     if (m_title->testAttribute(Qt::WA_WState_Visible))
         elideTitle();
+}
+
+void SidebarStatusRow::fitTexts()
+{
+    const QMargins margins = m_body->contentsMargins();
+    const int room = m_row->width() - margins.left() - margins.right() - m_dot->width() - m_body->horizontalSpacing();
+    const int oneLine = m_title->fontMetrics().horizontalAdvance(m_fullTitle) + m_body->horizontalSpacing()
+                        + m_action->fontMetrics().horizontalAdvance(m_action->text());
+    placeAction(oneLine > room);
+}
+
+void SidebarStatusRow::placeAction(bool underTitle)
+{
+    if (m_actionUnderTitle == underTitle && m_body->indexOf(m_action) >= 0)
+        return;
+    m_actionUnderTitle = underTitle;
+    m_body->removeWidget(m_action);
+    if (underTitle)
+        m_body->addWidget(m_action, 1, 1, Qt::AlignLeft);
+    else
+        m_body->addWidget(m_action, 0, 2);
+    // A push button sizes itself from its own text, not from the layout inside it.
+    m_row->setMinimumHeight(std::max(28, m_body->minimumSize().height()));
 }
 
 void SidebarStatusRow::refreshColors()

@@ -9,11 +9,12 @@
 
 #include <functional>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
-// A one-line notice in the sidebar when the local set-up needs attention (set-up skipped, the
+// A notice in the sidebar when the local set-up needs attention (set-up skipped, the
 // daemon stopped); a click opens Settings › This Computer. Shows nothing while nothing is wrong, but
 // stays in place: whenever its window becomes active it asks for a fresh daemon status once the
 // last one is `pingInterval` seconds old. Owned by the sidebar.
@@ -44,6 +45,9 @@ private:
     void refresh();
     void refreshColors();
     void elideTitle();
+    // Puts the action beside the title where both fit on one line, else under the title.
+    void fitTexts();
+    void placeAction(bool underTitle);
     void refreshDaemonStatus();
 
     LocalSetupService &m_localSetup;
@@ -55,4 +59,6 @@ private:
     QLabel *m_action;
     QString m_fullTitle;
     QVBoxLayout *m_layout;
+    QGridLayout *m_body;
+    bool m_actionUnderTitle = false;
 };

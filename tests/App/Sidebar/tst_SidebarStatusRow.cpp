@@ -183,11 +183,12 @@ private Q_SLOTS:
         QCOMPARE(row->findChild<QLabel *>(QStringLiteral("sidebarStatusTitle"))->text(), QStringLiteral("Daemon not running"));
     }
 
-    // The row must fit the sidebar at its narrowest: the action is never cut, and the title is
-    // either whole or cut with an ellipsis, not clipped mid-letter.
+    // The row must fit the sidebar at its narrowest: neither the action nor the title is cut;
+    // where they do not fit on one line, the action goes under the title.
     void fitsTheSidebar_data()
     {
         QTest::addColumn<int>("width");
+        QTest::newRow("narrower than the texts") << 150;
         QTest::newRow("narrowest sidebar") << 200;
         QTest::newRow("ideal sidebar") << 224;
         QTest::newRow("wide sidebar") << 320;
@@ -212,10 +213,11 @@ private Q_SLOTS:
         QVERIFY(button->rect().contains(action->geometry()));
         QVERIFY(action->height() >= action->fontMetrics().height());
         QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width());
-        QVERIFY(title->text() == QStringLiteral("Setup skipped") || title->text().endsWith(QStringLiteral("…")));
-        QVERIFY(title->geometry().right() < action->geometry().left());
-        if (width >= 224)
-            QCOMPARE(title->text(), QStringLiteral("Setup skipped"));
+        QCOMPARE(title->text(), QStringLiteral("Setup skipped"));
+        // Beside the title where both fit, else under it.
+        QVERIFY(title->geometry().right() < action->geometry().left()
+                || action->geometry().top() >= title->geometry().bottom());
+        QVERIFY(button->height() >= button->layout()->minimumSize().height());
     }
 
     // The action reads as a link in the accent colour of the appearance, and follows a switch.
