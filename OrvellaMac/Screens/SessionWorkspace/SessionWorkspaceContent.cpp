@@ -213,9 +213,8 @@ QToolBar *SessionWorkspaceContent::buildToolbar()
             co_await self->refresh();
     });
     m_toolbar->addAction(m_refresh->action());
-    m_inspectorToggle = m_split->toggle();
-    m_inspectorToggle->setObjectName(QStringLiteral("inspectorToggle"));
-    m_toolbar->addAction(m_inspectorToggle);
+    m_split->toggle()->setObjectName(QStringLiteral("inspectorToggle"));
+    m_toolbar->addAction(m_split->toggle());
     return m_toolbar;
 }
 
@@ -492,7 +491,7 @@ void SessionWorkspaceContent::showEvent(QShowEvent *event)
         detachWithAlert(store->loadIfNeeded(), this);
         syncTab();
     }
-    m_inspectorToggle->publishTo(this);
+    m_split->toggle()->publishTo(this);
     publishCommands();
 }
 

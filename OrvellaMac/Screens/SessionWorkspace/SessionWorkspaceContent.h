@@ -124,7 +124,6 @@ private:
     QWidget *m_picker = nullptr;
     QToolButton *m_openWindow = nullptr;
     RefreshCommandModifier *m_refresh = nullptr;
-    InspectorToggle *m_inspectorToggle = nullptr;
     LoadStateView *m_loadState = nullptr;
     InspectorSplitView *m_split = nullptr;
     QVBoxLayout *m_headerSlot = nullptr;

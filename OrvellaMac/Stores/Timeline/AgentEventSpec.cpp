@@ -253,7 +253,6 @@ constexpr CatalogueEntry catalogueEntries[]{
 
 constexpr AgentEventSpec fallbackSpec{C::System, "circle.dashed"_L1, T::Gray, QT_TRANSLATE_NOOP("Timeline", "Event"), {}, nullptr};
 
-
 // The position of each kind's first entry in catalogueEntries, or -1.
 constexpr std::array<int, agentEventKindCount> catalogueIndex = [] {
     std::array<int, agentEventKindCount> index{};

@@ -53,18 +53,6 @@ QString TimelineEvent::displayEventName() const
     return eventName.isEmpty() ? rawValue(kind) : eventName;
 }
 
-bool TimelineEvent::matchesSearch(const QString &query, const QLocale &locale) const
-{
-    return matchesFoldedSearch(foldedForSearch(query), locale);
-}
-
-bool TimelineEvent::matchesFoldedSearch(const QString &foldedQuery, const QLocale &locale) const
-{
-    const FoldedSummary &folded = foldedSummary(locale);
-    return folded.label.contains(foldedQuery) || (!folded.isEmpty && folded.folded.contains(foldedQuery))
-        || fieldsMatchFoldedSearch(foldedQuery);
-}
-
 bool TimelineEvent::fieldsMatchFoldedSearch(const QString &foldedQuery) const
 {
     auto hit = [&](const QString &text) { return !text.isEmpty() && containsFolded(text, foldedQuery); };
@@ -73,28 +61,4 @@ bool TimelineEvent::fieldsMatchFoldedSearch(const QString &foldedQuery) const
     return hit(eventName) || hitOptional(prompt) || hitOptional(more.response) || hitOptional(more.toolName)
         || hitOptional(more.toolInput) || hitOptional(more.toolOutput) || hitOptional(more.error)
         || hitOptional(model);
-}
-
-void TimelineEvent::prepareSearch(const QLocale &locale) const
-{
-    foldedSummary(locale);
-}
-
-const TimelineEvent::FoldedSummary &TimelineEvent::foldedSummary(const QLocale &locale) const
-{
-    // The summary follows the given locale, and its words the interface language, which moves
-    // the default locale with it.
-    const QLocale interfaceLocale;
-    std::unique_ptr<FoldedSummary> &cached = foldedSummaryCache.value;
-    if (!cached || cached->locale != locale || cached->interfaceLocale != interfaceLocale) {
-        const QString text = summary(locale);
-        if (!cached)
-            cached = std::make_unique<FoldedSummary>();
-        cached->locale = locale;
-        cached->interfaceLocale = interfaceLocale;
-        cached->isEmpty = text.isEmpty();
-        cached->folded = text.isEmpty() ? QString() : foldedForSearch(text);
-        cached->label = foldedForSearch(label());
-    }
-    return *cached;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "AgentEventKind.h"
-#include "KeptAside.h"
 #include "OptionalNumber.h"
 #include "OptionalText.h"
 #include "TimelineAttributeValue.h"
@@ -141,32 +140,8 @@ struct TimelineEvent
     QString label() const;
     // The one-line summary (TimelineEventSummaries.h).
     QString summary(const QLocale &locale = QLocale()) const;
-    // Whether the label, summary, name, prompt, response, tool name, input, output, error or
-    // model contains the query, ignoring case and diacritics.
-    bool matchesSearch(const QString &query, const QLocale &locale = QLocale()) const;
-    // The same with a query already folded by foldedForSearch.
-    bool matchesFoldedSearch(const QString &foldedQuery, const QLocale &locale = QLocale()) const;
     // Whether the name, prompt, response, tool name, input, output, error or model contains the
-    // folded query: the search without the label and summary, which a caller may hold folded.
+    // folded query: the search without the label and summary, which the searcher folds and
+    // holds itself (TimelineSearchTexts).
     bool fieldsMatchFoldedSearch(const QString &foldedQuery) const;
-
-    // Makes the folded summary matchesSearch reads, ahead of its first call.
-    void prepareSearch(const QLocale &locale = QLocale()) const;
-
-    // The folded summary and label, made by the first search that reaches the event (or by
-    // prepareSearch) and kept with it: making thousands of summaries and translated labels is
-    // most of a search. Allocated then only, and held aside from the event's value. Public only
-    // so that the event stays an aggregate.
-    struct FoldedSummary
-    {
-        QLocale locale;
-        QLocale interfaceLocale;
-        QString folded;
-        bool isEmpty = true;
-        QString label;
-    };
-    mutable KeptAside<FoldedSummary> foldedSummaryCache;
-
-private:
-    const FoldedSummary &foldedSummary(const QLocale &locale) const;
 };

@@ -92,15 +92,10 @@ void addCategoryCounts(const TimelineTurn &turn, CategoryCounts &counts)
 
 std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, const QString &text, const QLocale &locale)
 {
-    TimelineSearchTexts texts(locale);
-    return applySearch(turns, text, texts);
-}
-
-std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, const QString &text, TimelineSearchTexts &texts)
-{
     const QString query = text.trimmed();
     if (query.isEmpty())
         return turns;
+    TimelineSearchTexts texts(locale);
     const QString folded = foldedForSearch(query);
     std::vector<VisibleTurn> matching;
     for (const VisibleTurn &visible : turns) {
@@ -163,12 +158,6 @@ std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &t
             matching.push_back(VisibleTurn{turn, std::move(items), showPrompt, index});
     }
     return matching;
-}
-
-bool searchNarrows(const QString &narrower, const QString &wider)
-{
-    const QString widerQuery = wider.trimmed();
-    return !widerQuery.isEmpty() && foldedForSearch(narrower.trimmed()).contains(foldedForSearch(widerQuery));
 }
 
 } // namespace TimelineFilter

@@ -53,9 +53,6 @@ void addCategoryCounts(const TimelineTurn &turn, CategoryCounts &counts);
 // prompt or system message matches stays whole, otherwise only its matching items stay.
 std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, const QString &text,
                                      const QLocale &locale = QLocale());
-// The same, reading the summaries and labels from `texts` (and keeping those it makes there).
-std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, const QString &text,
-                                     TimelineSearchTexts &texts);
 // applySearch(visibleTurns(turns, enabled), text, locale) in one pass: only the turns that stay
 // are copied, so a search over thousands of turns costs little more than matching them.
 std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
@@ -64,8 +61,4 @@ std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &t
 std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
                                               const QString &text, TimelineSearchTexts &texts,
                                               std::stop_token stop = {});
-// Whether every text that contains `narrower` also contains `wider` (both as applySearch folds
-// them), so a search for `narrower` may start from the result of one for `wider`.
-bool searchNarrows(const QString &narrower, const QString &wider);
-
 } // namespace TimelineFilter

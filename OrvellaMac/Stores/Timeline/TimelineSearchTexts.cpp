@@ -23,13 +23,6 @@ bool TimelineSearchTexts::toolCallMatches(const std::shared_ptr<const ToolCall> 
         return true;
     if (const std::optional<QString> input = call->input(); input && containsFolded(*input, foldedQuery))
         return true;
-    if (call->result) {
-        const TimelineEventExtras &result = *call->result->extras;
-        for (const OptionalText *text : {&result.toolOutput, &result.error}) {
-            if (*text && !(*text)->isEmpty() && containsFolded(**text, foldedQuery))
-                return true;
-        }
-    }
     for (const SharedTimelineEvent *slot : {&call->decision, &call->sandbox, &call->result}) {
         if (*slot && eventMatches(slot->pointer(), foldedQuery))
             return true;

@@ -755,10 +755,9 @@ private Q_SLOTS:
         QCOMPARE(m_store->events().state().value()->size(), std::size_t(2000));
     }
 
-    void aSearchFindsOnAWorkerAndTheEventsKeepNothing()
+    void aSearchFindsOnAWorker()
     {
-        // The search reads every loaded event off the GUI thread; the texts it folds are its
-        // own, so the events keep none of them once it is done.
+        // The search reads every loaded event off the GUI thread and answers with their rows.
         m_searchOnPool = true;
         const QString session = QStringLiteral("generated-2000");
         m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
@@ -770,9 +769,6 @@ private Q_SLOTS:
         QTRY_COMPARE(allRows(m_view->model()), 11 * 10); // prompts 19 and 190 to 199, with their events
         m_view->searchField()->setText(QStringLiteral("GENERATED PROMPT 199"));
         QTRY_COMPARE(allRows(m_view->model()), 10);
-        const std::vector<TimelineEventPtr> &events = *m_store->events().state().value();
-        QVERIFY(std::none_of(events.begin(), events.end(),
-                             [](const TimelineEventPtr &event) { return event->foldedSummaryCache.value != nullptr; }));
         m_view->searchField()->clear();
         QCOMPARE(m_view->model()->rowCount(), 200);
     }

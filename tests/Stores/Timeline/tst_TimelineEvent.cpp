@@ -2,6 +2,8 @@
 
 #include "Stores/Timeline/TimelineAttributeValue.h"
 #include "Stores/Timeline/TimelineEventDecoding.h"
+#include "Stores/Timeline/TimelineSearchTexts.h"
+#include "Core/SearchFolding.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -207,22 +209,17 @@ private Q_SLOTS:
         QVERIFY(copy != bare); // present but empty is not absent
     }
 
-    // The folded summary a search keeps is not part of the event: a copy compares equal, and
-    // searches on its own, in the locale it is asked for.
-    void searchedEventsCopyAndCompareAsValues()
+    // A search reads an event's summary in the searcher's locale, ignoring case.
+    void searchTextsFollowTheirLocale()
     {
-        const QLocale english(QLocale::English, QLocale::UnitedStates);
-        const QLocale chinese(QLocale::Chinese, QLocale::China);
         TimelineEvent e = makeEvent(QStringLiteral("event-1"), AgentEventKind::ApiRequest);
         e.inputTokens = 20000;
-        const TimelineEvent unsearched = e;
-        QVERIFY(e.matchesSearch(QStringLiteral("20.0k tokens"), english));
-        QCOMPARE(e, unsearched);
-        const TimelineEvent copy = e;
-        QVERIFY(!copy.matchesSearch(QStringLiteral("20.0k tokens"), chinese));
-        QVERIFY(copy.matchesSearch(QStringLiteral("2.0\u4e07"), chinese));
-        QVERIFY(e.matchesSearch(QStringLiteral("20.0K"), english));
-        QVERIFY(!e.matchesSearch(QStringLiteral("20.0K"), chinese));
+        const TimelineEventPtr event = std::make_shared<const TimelineEvent>(e);
+        TimelineSearchTexts english(QLocale(QLocale::English, QLocale::UnitedStates));
+        TimelineSearchTexts chinese(QLocale(QLocale::Chinese, QLocale::China));
+        QVERIFY(english.eventMatches(event, foldedForSearch(u"20.0K tokens")));
+        QVERIFY(!chinese.eventMatches(event, foldedForSearch(u"20.0k tokens")));
+        QVERIFY(chinese.eventMatches(event, foldedForSearch(u"2.0\u4e07")));
     }
 
     void attributesDecodeAllOrNothing_data()

@@ -200,28 +200,25 @@ private Q_SLOTS:
         QVERIFY(TimelineFilter::applySearch(visible, QStringLiteral("nowhere"), english).empty());
     }
 
-    // The one-pass search the view runs gives what filtering and then searching gives, and a
-    // longer query searched over a shorter one's result gives what it gives over everything.
-    void oneScanAndNarrowingMatchFilterThenSearch_data()
+    // The one-pass search the view runs gives what filtering and then searching gives.
+    void oneScanMatchesFilterThenSearch_data()
     {
         QTest::addColumn<QList<int>>("categories");
-        QTest::addColumn<QString>("wider");
         QTest::addColumn<QString>("query");
         const QList<int> defaults{int(C::Prompts), int(C::Tools), int(C::Api), int(C::Errors)};
         const QList<int> all{int(C::Prompts), int(C::Tools), int(C::Api), int(C::Errors), int(C::System)};
-        QTest::newRow("entries") << defaults << "slow" << "slowquery";
-        QTest::newRow("prompt keeps the turn") << defaults << "CA" << QStringLiteral("CAF\u00c9");
-        QTest::newRow("label") << all << "tool" << "tool result";
-        QTest::newRow("system message") << all << "inj" << "injected";
-        QTest::newRow("prompts off") << QList<int>{int(C::Errors)} << "m" << "menu";
-        QTest::newRow("nothing") << defaults << "no" << "nowhere";
-        QTest::newRow("blank") << defaults << "" << "   ";
+        QTest::newRow("entries") << defaults << "slowquery";
+        QTest::newRow("prompt keeps the turn") << defaults << QStringLiteral("CAF\u00c9");
+        QTest::newRow("label") << all << "tool result";
+        QTest::newRow("system message") << all << "injected";
+        QTest::newRow("prompts off") << QList<int>{int(C::Errors)} << "menu";
+        QTest::newRow("nothing") << defaults << "nowhere";
+        QTest::newRow("blank") << defaults << "   ";
     }
 
-    void oneScanAndNarrowingMatchFilterThenSearch()
+    void oneScanMatchesFilterThenSearch()
     {
         QFETCH(QList<int>, categories);
-        QFETCH(QString, wider);
         QFETCH(QString, query);
         TimelineCategorySet enabled;
         for (int category : categories)
@@ -243,18 +240,6 @@ private Q_SLOTS:
         const std::vector<VisibleTurn> visible = TimelineFilter::visibleTurns(turns, enabled);
         const std::vector<VisibleTurn> expected = TimelineFilter::applySearch(visible, query, english);
         QCOMPARE(TimelineFilter::visibleMatchingTurns(turns, enabled, query, english), expected);
-        QCOMPARE(TimelineFilter::searchNarrows(query, wider), !wider.trimmed().isEmpty());
-        if (TimelineFilter::searchNarrows(query, wider))
-            QCOMPARE(TimelineFilter::applySearch(TimelineFilter::applySearch(visible, wider, english), query, english), expected);
-    }
-
-    void searchNarrowsOnlyTowardsALongerQuery()
-    {
-        QVERIFY(TimelineFilter::searchNarrows(QStringLiteral("Prompt 19"), QStringLiteral(" prompt 1")));
-        QVERIFY(TimelineFilter::searchNarrows(QStringLiteral("caf\u00e9"), QStringLiteral("CAF")));
-        QVERIFY(!TimelineFilter::searchNarrows(QStringLiteral("prompt"), QStringLiteral("prompt 1")));
-        QVERIFY(!TimelineFilter::searchNarrows(QStringLiteral("xprompt"), QStringLiteral("prompts")));
-        QVERIFY(!TimelineFilter::searchNarrows(QStringLiteral("prompt"), QStringLiteral("  ")));
     }
 
     void searchLooksAtThePromptEvenWithPromptsOff()

@@ -1,8 +1,0 @@
-#include "ApiTokenItem.h"
-
-#include "Stores/ServiceDates.h"
-
-#include <QTimeZone>
-
-#include <cmath>
-
