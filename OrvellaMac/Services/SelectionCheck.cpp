@@ -11,10 +11,8 @@ QJsonObject checkDataAgainstSelections(const QJsonValue &data, const OrvellaAPI:
         throw ResponseDecodingError(QStringLiteral("The data of %1 is not an object").arg(operation.name));
     QJsonObject object = data.toObject();
     try {
-        if (answer.isEmpty())
-            OrvellaAPI::checkAnswer(operation.selections, object);
-        else
-            OrvellaAPI::checkAnswer(operation.selections, object, answer);
+        // Empty bytes fail the quick reading at once and are checked on the parsed object.
+        OrvellaAPI::checkAnswer(operation.selections, object, answer);
     } catch (const OrvellaAPI::AnswerDecodingError &error) {
         throw ResponseDecodingError(QStringLiteral("%1: %2").arg(operation.name, error.errorDescription()));
     }

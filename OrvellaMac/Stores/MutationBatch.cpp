@@ -54,9 +54,7 @@ QCoro::Task<> run(StoreMutations &mutations, QList<qint64> ids, std::stop_token 
             qCInfo(log.category, "%s %lld", log.done, static_cast<long long>(id));
             continue;
         }
-        const StoreError error = StoreError::fromError(failure);
-        qCCritical(log.category, "Failed to %s: %s", log.action, qUtf8Printable(error.message()));
-        mutations.setError(error);
+        mutations.recordFailure(failure, log.category, log.action);
         break;
     }
 

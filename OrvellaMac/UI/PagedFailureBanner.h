@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScopedConnections.h"
+#include "WhileAlive.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -27,12 +28,7 @@ public:
     // For a PagedResource<Item, Cursor>, whose loadMore() the base does not know.
     template<typename Resource>
     explicit PagedFailureBanner(Resource *resource, QWidget *parent = nullptr)
-        : PagedFailureBanner(resource,
-                             [guard = QPointer<Resource>(resource)]() -> QCoro::Task<> {
-                                 if (guard)
-                                     co_await guard->loadMore();
-                             },
-                             parent)
+        : PagedFailureBanner(resource, whileAlive(resource, [](Resource &r) { return r.loadMore(); }), parent)
     {
     }
 
@@ -44,10 +40,7 @@ public:
     template<typename Resource>
     void setResource(Resource *resource)
     {
-        setResource(resource, [guard = QPointer<Resource>(resource)]() -> QCoro::Task<> {
-            if (guard)
-                co_await guard->loadMore();
-        });
+        setResource(resource, whileAlive(resource, [](Resource &r) { return r.loadMore(); }));
     }
 
     ErrorBanner *banner() const;

@@ -1,7 +1,6 @@
 #pragma once
 
 class QScrollArea;
-class QString;
 class QWidget;
 
 // A scroll area as pages and panes use it: no frame of its own, and the widget it holds kept as

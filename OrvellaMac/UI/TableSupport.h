@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CardSurface.h"
+#include "WhileAlive.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -180,10 +181,7 @@ public:
             setLoadMore({});
             return;
         }
-        setLoadMore([guard = QPointer<Resource>(&resource)]() -> QCoro::Task<> {
-            if (guard)
-                co_await guard->loadMore();
-        });
+        setLoadMore(whileAlive(&resource, [](Resource &r) { return r.loadMore(); }));
     }
 
     QLabel *summaryLabel() const { return m_summary; }

@@ -1,5 +1,7 @@
 #include "PrivateKeyring.h"
 
+#include "AuthEndpoints.h"
+
 #include "Services/KeychainService.h"
 #include "Services/QtKeychainBackend.h"
 
@@ -13,11 +15,6 @@
 namespace {
 
 constexpr int kKeyringStartTimeoutMs = 30000;
-
-// The service double's demo account (tests/fixture-service/AuthEndpoints.h).
-constexpr char kDemoToken[] = "demo-access-token";
-constexpr char kDemoRefreshToken[] = "demo-refresh-token";
-constexpr qint64 kDemoUserId = 1;
 
 } // namespace
 
@@ -73,12 +70,14 @@ QString PrivateKeyring::start()
     {
         QtKeychainBackend backend;
         KeychainService keychain(backend);
-        TestSupport::runTask(keychain.saveSession(QString::fromLatin1(kDemoToken), QString::fromLatin1(kDemoRefreshToken), kDemoUserId));
+        TestSupport::runTask(keychain.saveSession(QString::fromLatin1(AuthEndpoints::demoToken),
+                                                  QString::fromLatin1(AuthEndpoints::demoRefreshToken),
+                                                  AuthEndpoints::demoUserId));
     }
     QtKeychainBackend backend;
     KeychainService keychain(backend);
     TestSupport::runTask(keychain.load());
-    if (keychain.getToken() != QString::fromLatin1(kDemoToken) || keychain.getUserId() != kDemoUserId) {
+    if (keychain.getToken() != QString::fromLatin1(AuthEndpoints::demoToken) || keychain.getUserId() != AuthEndpoints::demoUserId) {
         m_problem = QStringLiteral("the session could not be stored in the private keyring");
         return {};
     }

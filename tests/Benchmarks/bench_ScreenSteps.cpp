@@ -356,7 +356,6 @@ struct TimelineScreen
     }
 };
 
-// A row id of each kind, from the middle of the session: a turn, an event, a tool call.
 // A search runs on a worker while the GUI thread goes on: waits, the event loop idle, until
 // its answer is in; gives the GUI thread's time swapping the answer in with its frame, and adds
 // the wait from the keystroke to the answer to `latency`.
@@ -375,6 +374,7 @@ double searchAnswered(TimelineScreen &screen, Figures &latency, const QElapsedTi
     return swap + timed([] {}, screen.window);
 }
 
+// A row id of each kind, from the middle of the session: a turn, an event, a tool call.
 std::vector<QString> rowIdsToSelect(SessionTimelineStore &store)
 {
     const std::vector<TimelineTurn> &turns = store.derived().turns;

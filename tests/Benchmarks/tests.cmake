@@ -10,7 +10,7 @@ add_library(orvella_bench_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/PrivateKeyring.cpp ${CMAKE_CURRENT_LIST_DIR}/PrivateKeyring.h
   ${CMAKE_CURRENT_LIST_DIR}/PrivateXServer.cpp ${CMAKE_CURRENT_LIST_DIR}/PrivateXServer.h)
 target_include_directories(orvella_bench_support PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(orvella_bench_support PUBLIC Qt6::Core PRIVATE orvella_test_support orvella_services)
+target_link_libraries(orvella_bench_support PUBLIC Qt6::Core PRIVATE orvella_test_support orvella_services orvella_service_double)
 
 add_executable(bench_Startup ${CMAKE_CURRENT_LIST_DIR}/bench_Startup.cpp)
 target_link_libraries(bench_Startup PRIVATE orvella_bench_support)

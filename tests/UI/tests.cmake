@@ -6,7 +6,8 @@ foreach(unit StretchingRowsLayout BalancedGridLayout InsightsCardPair TokenizedS
 endforeach()
 orvella_add_test(tst_DetachedTaskAlert SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DetachedTaskAlert.cpp LIBS orvella_ui LABEL UI BATCH ui)
 foreach(unit CardShadow BusyIndicator FirstFrameWait LinkButton PresentationScreenshots
-        ScreenHeader InspectorSplitView StoreHost LanguageFollower FirstShowLoad PagedFailureBanner Labels SheetDialog WindowActivationWatch CopyShortcut InspectorKeys TableSkeleton WhileAlive RowContextMenu CardSurface PlainScrollArea VectorTableModel MenuToolButton SetupLogConsole SetupStepRail PageSwap)
+        ScreenHeader InspectorSplitView StoreHost LanguageFollower FirstShowLoad PagedFailureBanner Labels SheetDialog WindowActivationWatch CopyShortcut InspectorKeys TableSkeleton WhileAlive RowContextMenu CardSurface PlainScrollArea VectorTableModel MenuToolButton SetupLogConsole SetupStepRail PageSwap
+        ListTable ScopedConnections)
   orvella_add_test(tst_${unit} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${unit}.cpp LIBS orvella_ui LABEL UI BATCH ui)
 endforeach()
 orvella_add_test(tst_TableTabNavigation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TableTabNavigation.cpp LIBS orvella_ui LABEL UI BATCH ui)
@@ -16,5 +17,3 @@ orvella_add_test(tst_KitLanguageChange SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Kit
 orvella_add_test(tst_TextTranslation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TextTranslation.cpp
                  LIBS orvella_ui orvella_stores_billing orvella_stores_codingagent orvella_stores_localsetup
                       orvella_stores_profiles orvella_stores_shellaliases LABEL UI BATCH ui)
-orvella_add_test(tst_ListTable SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ListTable.cpp LIBS orvella_ui LABEL UI BATCH ui)
-orvella_add_test(tst_ScopedConnections SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ScopedConnections.cpp LIBS orvella_ui LABEL UI BATCH ui)

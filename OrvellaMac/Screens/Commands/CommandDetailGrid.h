@@ -31,7 +31,6 @@ public:
     // Hides the plain-text row at `position`, making it first.
     void hideText(int position, const QString &label, bool monospaced = false);
     // How many rows were made (shown or hidden): the same for every command of a kind.
-    int madeRowCount() const { return int(m_rows.size()); }
 
 private:
     struct Row

@@ -3,15 +3,7 @@
 #include "Core/SharedTexts.h"
 #include "Stores/StoreError.h"
 
-#include <QCoreApplication>
-
 namespace {
-
-StoreError noUserError()
-{
-    return StoreError(QCoreApplication::translate("Stores", "No user information available."),
-                      StoreError::Kind::Other);
-}
 
 QCoro::Task<CommandsStore::List::PageType> fetchCommandsPage(CommandsLoader loader, std::optional<qint64> userId,
                                                              OrvellaAPI::CommandFilter filter,

@@ -143,7 +143,8 @@ void tst_HostsStore::failureStopsTheRunAndStillRefreshes()
     QCOMPARE(store.deletions().error()->message(), QStringLiteral("Host is in use"));
     QCOMPARE(errors.count(), 1);
     QVERIFY(store.deletions().busyIds().isEmpty());
-    QVERIFY(log.messages("HostsStore").contains(QStringLiteral("Failed to delete host: Host is in use")));
+    // The service's text stays out of the log.
+    QVERIFY(log.messages("HostsStore").contains(QStringLiteral("Failed to delete host: <private>")));
 }
 
 void tst_HostsStore::onlyBusyIdsDoNothing()

@@ -5,6 +5,7 @@
 // login), refusing the private login "QuietDev" as the service does.
 
 #include "BuiltInHandlers.h"
+#include "FixtureList.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -45,9 +46,9 @@ QJsonObject codexBoard(QJsonObject body, const QString &connection, double facto
 // The global board's entry for `login`, or nothing when the board does not list it.
 QJsonObject rankedPerson(const ServiceDouble &service, const QString &login)
 {
-    const QJsonObject board = service.fixture(QStringLiteral("FetchRanking"));
-    const QJsonArray edges = board.value(QStringLiteral("data")).toObject().value(QStringLiteral("ranking")).toObject()
-                                 .value(QStringLiteral("edges")).toArray();
+    const QJsonArray edges = ServiceDoubleHandlers::valueAt(service.fixture(QStringLiteral("FetchRanking")),
+                                                            {QStringLiteral("data"), QStringLiteral("ranking"), QStringLiteral("edges")})
+                                 .toArray();
     for (const QJsonValue &edge : edges) {
         const QJsonObject person = edge.toObject();
         if (person.value(QStringLiteral("login")).toString().compare(login, Qt::CaseInsensitive) == 0)
