@@ -3,6 +3,7 @@
 #include "Core/DetachedTask.h"
 #include "Core/ErrorMessages.h"
 #include "Core/Logging.h"
+#include "Core/PropertyChange.h"
 #include "CurrentUserQuery.h"
 #include "JsonFields.h"
 #include "KeychainService.h"
@@ -328,10 +329,7 @@ void AuthService::setIsLoading(bool value)
 
 void AuthService::setCurrentUser(const std::optional<User> &user)
 {
-    if (m_currentUser == user)
-        return;
-    m_currentUser = user;
-    Q_EMIT currentUserChanged();
+    assignProperty(this, m_currentUser, user, &AuthService::currentUserChanged);
 }
 
 void AuthService::sendEvent(const AuthEvent &event)

@@ -1,5 +1,7 @@
 #include "MacStoreRegistry.h"
 
+#include "Core/PropertyChange.h"
+
 #include <QHashFunctions>
 
 MacStoreRegistry::MacStoreRegistry(std::optional<qint64> accountId, QObject *parent)
@@ -9,10 +11,7 @@ MacStoreRegistry::MacStoreRegistry(std::optional<qint64> accountId, QObject *par
 
 void MacStoreRegistry::setAccountId(std::optional<qint64> accountId)
 {
-    if (m_accountId == accountId)
-        return;
-    m_accountId = accountId;
-    Q_EMIT accountIdChanged();
+    assignProperty(this, m_accountId, accountId, &MacStoreRegistry::accountIdChanged);
 }
 
 void MacStoreRegistry::reset(std::optional<qint64> accountId)

@@ -1,6 +1,7 @@
 #include "StoreMutations.h"
 
 #include "Core/Logging.h"
+#include "Core/PropertyChange.h"
 
 #include <QLoggingCategory>
 
@@ -32,10 +33,7 @@ void StoreMutations::finish(const QList<qint64> &ids)
 
 void StoreMutations::setError(const std::optional<StoreError> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    assignProperty(this, m_error, error, &StoreMutations::errorChanged);
 }
 
 void StoreMutations::recordFailure(const std::exception_ptr &failure, const QLoggingCategory &(*category)(),
@@ -50,10 +48,7 @@ void StoreMutations::recordFailure(const std::exception_ptr &failure, const QLog
 
 void StoreMutations::setBusyIds(QSet<qint64> ids)
 {
-    if (m_busyIds == ids)
-        return;
-    m_busyIds = std::move(ids);
-    Q_EMIT busyIdsChanged();
+    assignProperty(this, m_busyIds, std::move(ids), &StoreMutations::busyIdsChanged);
 }
 
 #include "moc_StoreMutations.cpp"

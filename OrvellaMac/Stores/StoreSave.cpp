@@ -1,23 +1,19 @@
 #include "StoreSave.h"
 
+#include "Core/PropertyChange.h"
+
 #include <QPointer>
 
 StoreSave::StoreSave(QObject *parent) : QObject(parent) {}
 
 void StoreSave::setError(const std::optional<StoreError> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    assignProperty(this, m_error, error, &StoreSave::errorChanged);
 }
 
 void StoreSave::setIsSaving(bool saving)
 {
-    if (m_isSaving == saving)
-        return;
-    m_isSaving = saving;
-    Q_EMIT isSavingChanged();
+    assignProperty(this, m_isSaving, saving, &StoreSave::isSavingChanged);
 }
 
 QCoro::Task<bool> StoreSave::run(Send send, std::stop_token stop, Then then)

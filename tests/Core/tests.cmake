@@ -7,3 +7,4 @@ orvella_add_test(tst_ByteCountFormat SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ByteC
 orvella_add_test(tst_AwaitSignal SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AwaitSignal.cpp LIBS orvella_core LABEL Core BATCH core)
 orvella_add_test(tst_JsonNumber SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_JsonNumber.cpp LIBS orvella_core LABEL Core BATCH core)
 orvella_add_test(tst_SharedTexts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SharedTexts.cpp LIBS orvella_core LABEL Core BATCH core)
+orvella_add_test(tst_PropertyChange SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PropertyChange.cpp LIBS orvella_core LABEL Core BATCH core)

@@ -4,6 +4,7 @@
 
 #include "Stores/WebLinks.h"
 #include "Core/DetachedTask.h"
+#include "Core/PropertyChange.h"
 #include "Services/AuthService.h"
 #include "Platform/GuiApplicationActivity.h"
 
@@ -58,10 +59,7 @@ void MacAppModel::adoptStoredSession()
 
 void MacAppModel::setAccount(const std::optional<MacAccountStatus> &account)
 {
-    if (m_account == account)
-        return;
-    m_account = account;
-    Q_EMIT accountChanged();
+    assignProperty(this, m_account, account, &MacAppModel::accountChanged);
 }
 
 void MacAppModel::showAccount(const MacAccountStatus &account)
@@ -85,10 +83,7 @@ void MacAppModel::setSidebarBadges(const SidebarBadgeCounts &badges, Notify noti
 
 void MacAppModel::setIsConfirmingSignOut(bool confirming)
 {
-    if (m_isConfirmingSignOut == confirming)
-        return;
-    m_isConfirmingSignOut = confirming;
-    Q_EMIT isConfirmingSignOutChanged();
+    assignProperty(this, m_isConfirmingSignOut, confirming, &MacAppModel::isConfirmingSignOutChanged);
 }
 
 void MacAppModel::handleAuthEvent(const AuthEvent &event)

@@ -3,6 +3,7 @@
 #include "API/FeatureFlagInputs.h"
 #include "API/Operations/FetchSiteConfiguration.h"
 #include "API/Operations/UpdateSiteConfiguration.h"
+#include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 
 #include <QPointer>
@@ -43,18 +44,12 @@ SiteConfigurationStore::~SiteConfigurationStore()
 
 void SiteConfigurationStore::setDraftModel(const QString &model)
 {
-    if (m_draftModel == model)
-        return;
-    m_draftModel = model;
-    Q_EMIT editingStateChanged();
+    assignProperty(this, m_draftModel, model, &SiteConfigurationStore::editingStateChanged);
 }
 
 void SiteConfigurationStore::setDraftEnabled(bool enabled)
 {
-    if (m_draftEnabled == enabled)
-        return;
-    m_draftEnabled = enabled;
-    Q_EMIT editingStateChanged();
+    assignProperty(this, m_draftEnabled, enabled, &SiteConfigurationStore::editingStateChanged);
 }
 
 void SiteConfigurationStore::setSaveError(const std::optional<StoreError> &error)

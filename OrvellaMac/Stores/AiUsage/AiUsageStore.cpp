@@ -2,6 +2,8 @@
 
 #include "AiUsageLoader.h"
 
+#include "Core/PropertyChange.h"
+
 #include <QPointer>
 
 namespace {
@@ -37,10 +39,7 @@ QDateTime AiUsageStore::now() const
 
 void AiUsageStore::setPeriod(const ReportPeriod &period)
 {
-    if (m_period == period)
-        return;
-    m_period = period;
-    Q_EMIT periodChanged();
+    assignProperty(this, m_period, period, &AiUsageStore::periodChanged);
 }
 
 std::unique_ptr<AiUsageStore::Usage> AiUsageStore::makeResource(const ReportPeriod &period) const

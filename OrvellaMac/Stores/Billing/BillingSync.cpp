@@ -2,6 +2,7 @@
 
 #include "Core/Cancellation.h"
 #include "Core/DetachedTask.h"
+#include "Core/PropertyChange.h"
 #include "Platform/ApplicationActivity.h"
 
 #include <QLoggingCategory>
@@ -42,26 +43,17 @@ void BillingSync::setPending(const std::optional<Pending> &pending)
 
 void BillingSync::setIsChecking(bool checking)
 {
-    if (m_isChecking == checking)
-        return;
-    m_isChecking = checking;
-    Q_EMIT isCheckingChanged();
+    assignProperty(this, m_isChecking, checking, &BillingSync::isCheckingChanged);
 }
 
 void BillingSync::setCreditsAdded(std::optional<double> credits)
 {
-    if (m_creditsAdded == credits)
-        return;
-    m_creditsAdded = credits;
-    Q_EMIT creditsAddedChanged();
+    assignProperty(this, m_creditsAdded, credits, &BillingSync::creditsAddedChanged);
 }
 
 void BillingSync::setLastSync(std::optional<QDateTime> lastSync)
 {
-    if (m_lastSync == lastSync)
-        return;
-    m_lastSync = lastSync;
-    Q_EMIT lastSyncChanged();
+    assignProperty(this, m_lastSync, lastSync, &BillingSync::lastSyncChanged);
 }
 
 void BillingSync::begin(Purchase purchase)

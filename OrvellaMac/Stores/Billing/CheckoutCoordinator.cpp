@@ -3,6 +3,7 @@
 #include "Core/Cancellation.h"
 #include "Core/ErrorMessages.h"
 #include "Core/Logging.h"
+#include "Core/PropertyChange.h"
 #include "Platform/UrlOpener.h"
 #include "Services/AuthService.h"
 #include "Services/CheckoutService.h"
@@ -22,18 +23,12 @@ CheckoutCoordinator::CheckoutCoordinator(CheckoutService &service, AuthService *
 
 void CheckoutCoordinator::setError(const std::optional<CheckoutError> &error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    assignProperty(this, m_error, error, &CheckoutCoordinator::errorChanged);
 }
 
 void CheckoutCoordinator::setIsWorking(bool working)
 {
-    if (m_isWorking == working)
-        return;
-    m_isWorking = working;
-    Q_EMIT isWorkingChanged();
+    assignProperty(this, m_isWorking, working, &CheckoutCoordinator::isWorkingChanged);
 }
 
 QString CheckoutCoordinator::currentLogin() const

@@ -4,6 +4,7 @@
 
 #include "API/Operations/FetchUserDownloads.h"
 #include "Core/Narrowing.h"
+#include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 
 #include <QCoreApplication>
@@ -55,10 +56,7 @@ QDateTime DownloadsStore::now() const
 
 void DownloadsStore::setDownloadError(const std::optional<StoreError> &error)
 {
-    if (m_downloadError == error)
-        return;
-    m_downloadError = error;
-    Q_EMIT downloadErrorChanged();
+    assignProperty(this, m_downloadError, error, &DownloadsStore::downloadErrorChanged);
 }
 
 void DownloadsStore::setDownloading(qint64 id, bool downloading)

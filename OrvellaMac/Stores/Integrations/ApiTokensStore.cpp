@@ -6,6 +6,7 @@
 #include "API/Operations/RevokeOpenToken.h"
 #include "Core/ErrorMessages.h"
 #include "Core/Logging.h"
+#include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/MutationBatch.h"
 #include "Stores/ServiceDates.h"
@@ -77,10 +78,7 @@ ApiTokensStore::~ApiTokensStore()
 
 void ApiTokensStore::setIsCreating(bool creating)
 {
-    if (m_isCreating == creating)
-        return;
-    m_isCreating = creating;
-    Q_EMIT isCreatingChanged();
+    assignProperty(this, m_isCreating, creating, &ApiTokensStore::isCreatingChanged);
 }
 
 QCoro::Task<QString> ApiTokensStore::create(QString name, QString description, int expireDays)

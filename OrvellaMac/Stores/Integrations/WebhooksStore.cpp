@@ -6,6 +6,7 @@
 #include "API/Operations/FetchWebhookDetail.h"
 #include "API/Operations/ToggleWebhookStatus.h"
 #include "Core/Logging.h"
+#include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/MutationBatch.h"
 
@@ -90,10 +91,7 @@ WebhooksStore::~WebhooksStore()
 
 void WebhooksStore::setIsCreating(bool creating)
 {
-    if (m_isCreating == creating)
-        return;
-    m_isCreating = creating;
-    Q_EMIT isCreatingChanged();
+    assignProperty(this, m_isCreating, creating, &WebhooksStore::isCreatingChanged);
 }
 
 WebhooksStore::DetailResource &WebhooksStore::detail(qint64 webhookId)

@@ -2,6 +2,7 @@
 
 #include "Core/ErrorMessages.h"
 #include "Core/Logging.h"
+#include "Core/PropertyChange.h"
 #include "Stores/ActivityWindow.h"
 #include "Stores/CodingAgent/CodingAgentStore.h"
 #include "Stores/Commands/CommandsLoader.h"
@@ -160,10 +161,7 @@ QCoro::Task<> MenuBarStore::loadCommands(qint64 userId, qint64 generation, Graph
 
 void MenuBarStore::setIsRefreshing(bool refreshing)
 {
-    if (refreshing == m_isRefreshing)
-        return;
-    m_isRefreshing = refreshing;
-    Q_EMIT isRefreshingChanged();
+    assignProperty(this, m_isRefreshing, refreshing, &MenuBarStore::isRefreshingChanged);
 }
 
 void MenuBarStore::setAnthropic(std::optional<AnthropicBlockUsage> usage)
@@ -179,18 +177,12 @@ void MenuBarStore::setAnthropic(std::optional<AnthropicBlockUsage> usage)
 
 void MenuBarStore::setTodaySpend(std::optional<TodaySpendCalculator::Spend> spend)
 {
-    if (spend == m_todaySpend)
-        return;
-    m_todaySpend = spend;
-    Q_EMIT todaySpendChanged();
+    assignProperty(this, m_todaySpend, spend, &MenuBarStore::todaySpendChanged);
 }
 
 void MenuBarStore::setLastUpdated(std::optional<QDateTime> time)
 {
-    if (time == m_lastUpdated)
-        return;
-    m_lastUpdated = std::move(time);
-    Q_EMIT lastUpdatedChanged();
+    assignProperty(this, m_lastUpdated, std::move(time), &MenuBarStore::lastUpdatedChanged);
 }
 
 #include "moc_MenuBarStore.cpp"

@@ -1,5 +1,6 @@
 #include "NotificationsStore.h"
 
+#include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 
 #include "API/AccountPaging.h"
@@ -92,18 +93,12 @@ std::unique_ptr<NotificationsStore::Resource> NotificationsStore::makeResource(c
 
 void NotificationsStore::setFilter(const Filter &filter)
 {
-    if (m_filter == filter)
-        return;
-    m_filter = filter;
-    Q_EMIT filterChanged();
+    assignProperty(this, m_filter, filter, &NotificationsStore::filterChanged);
 }
 
 void NotificationsStore::setSelection(std::optional<qint64> id)
 {
-    if (m_selection == id)
-        return;
-    m_selection = id;
-    Q_EMIT selectionChanged();
+    assignProperty(this, m_selection, id, &NotificationsStore::selectionChanged);
 }
 
 std::optional<NotificationItem> NotificationsStore::selectedItem() const

@@ -1,5 +1,6 @@
 #include "BadgesStore.h"
 
+#include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/StoreError.h"
 
@@ -19,10 +20,7 @@ BadgesStore::~BadgesStore() = default;
 
 void BadgesStore::setEmbed(const EmbedBadgeSelection &embed)
 {
-    if (m_embed == embed)
-        return;
-    m_embed = embed;
-    Q_EMIT embedChanged();
+    assignProperty(this, m_embed, embed, &BadgesStore::embedChanged);
 }
 
 QCoro::Task<BadgesData> BadgesStore::fetchBadges(FetchPolicy policy, std::optional<qint64> userId,

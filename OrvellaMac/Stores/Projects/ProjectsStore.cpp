@@ -4,6 +4,7 @@
 
 #include "API/ActivityPaging.h"
 #include "Core/Cancellation.h"
+#include "Core/PropertyChange.h"
 #include "Stores/Sessions/SessionStoreErrors.h"
 #include "Stores/WeakPageFetch.h"
 
@@ -40,10 +41,7 @@ qint64 ProjectsStore::loadedCount() const
 
 void ProjectsStore::setIsLoadingPages(bool loading)
 {
-    if (m_isLoadingPages == loading)
-        return;
-    m_isLoadingPages = loading;
-    Q_EMIT isLoadingPagesChanged();
+    assignProperty(this, m_isLoadingPages, loading, &ProjectsStore::isLoadingPagesChanged);
 }
 
 QCoro::Task<> ProjectsStore::loadIfNeeded()

@@ -2,6 +2,7 @@
 
 #include "API/AccountInputs.h"
 #include "API/Operations/FetchUserAuditLogs.h"
+#include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/StoreError.h"
 
@@ -53,18 +54,12 @@ std::unique_ptr<SecurityLogStore::Resource> SecurityLogStore::makeResource(std::
 
 void SecurityLogStore::setCategory(std::optional<AuditLogCategory> category)
 {
-    if (m_category == category)
-        return;
-    m_category = category;
-    Q_EMIT categoryChanged();
+    assignProperty(this, m_category, category, &SecurityLogStore::categoryChanged);
 }
 
 void SecurityLogStore::setSelection(const QSet<qint64> &selection)
 {
-    if (m_selection == selection)
-        return;
-    m_selection = selection;
-    Q_EMIT selectionChanged();
+    assignProperty(this, m_selection, selection, &SecurityLogStore::selectionChanged);
 }
 
 QCoro::Task<> SecurityLogStore::load()

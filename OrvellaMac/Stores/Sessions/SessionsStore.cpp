@@ -5,6 +5,7 @@
 #include "API/ActivityPaging.h"
 #include "API/Operations/FetchCodingAgentSessions.h"
 #include "Core/Cancellation.h"
+#include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/WeakPageFetch.h"
 
@@ -26,18 +27,12 @@ SessionsStore::~SessionsStore() = default;
 
 void SessionsStore::setQuery(const SessionsQuery &query)
 {
-    if (m_query == query)
-        return;
-    m_query = query;
-    Q_EMIT queryChanged();
+    assignProperty(this, m_query, query, &SessionsStore::queryChanged);
 }
 
 void SessionsStore::setIsApplyingQuery(bool applying)
 {
-    if (m_isApplyingQuery == applying)
-        return;
-    m_isApplyingQuery = applying;
-    Q_EMIT isApplyingQueryChanged();
+    assignProperty(this, m_isApplyingQuery, applying, &SessionsStore::isApplyingQueryChanged);
 }
 
 QCoro::Task<> SessionsStore::loadIfNeeded()
