@@ -2,11 +2,11 @@
 
 #include "DetachedTask.h"
 #include "RefreshStatus.h"
+#include "WindowActivationWatch.h"
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
 #include "Stores/LoadableResourceBase.h"
 
-#include <QEvent>
 #include <QWidget>
 
 ActivationRefreshModifier::ActivationRefreshModifier(QWidget *screen, UserDefaults &defaults,
@@ -19,21 +19,9 @@ ActivationRefreshModifier::ActivationRefreshModifier(QWidget *screen, UserDefaul
     , m_clock([] { return QDateTime::currentDateTimeUtc(); })
     , m_wasActive(screen->isActiveWindow())
 {
-    screen->installEventFilter(this);
-    watchWindow();
-}
-
-void ActivationRefreshModifier::watchWindow()
-{
-    // Activation changes reach the top-level window, not every widget inside it.
-    QWidget *window = m_screen->window();
-    if (window == m_window)
-        return;
-    if (m_window && m_window != m_screen)
-        m_window->removeEventFilter(this);
-    m_window = window;
-    if (window != m_screen)
-        window->installEventFilter(this);
+    auto *watch = new WindowActivationWatch(screen);
+    connect(watch, &WindowActivationWatch::windowActivated, this, &ActivationRefreshModifier::activationChanged);
+    connect(watch, &WindowActivationWatch::windowDeactivated, this, &ActivationRefreshModifier::activationChanged);
 }
 
 ActivationRefreshModifier *ActivationRefreshModifier::attach(QWidget *screen, LoadableResourceBase *resource,
@@ -52,15 +40,6 @@ ActivationRefreshModifier *ActivationRefreshModifier::attach(QWidget *screen, Lo
     connect(resource, &LoadableResourceBase::lastUpdatedChanged, modifier, sync);
     sync();
     return modifier;
-}
-
-bool ActivationRefreshModifier::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_screen && (event->type() == QEvent::Show || event->type() == QEvent::ParentChange))
-        watchWindow();
-    if (watched == m_window && event->type() == QEvent::ActivationChange)
-        activationChanged();
-    return QObject::eventFilter(watched, event);
 }
 
 void ActivationRefreshModifier::activationChanged()

@@ -39,15 +39,10 @@ Q_SIGNALS:
     // A refresh was started because the window became active.
     void refreshStarted();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void activationChanged();
-    void watchWindow();
 
     QPointer<QWidget> m_screen;
-    QPointer<QWidget> m_window;
     UserDefaults &m_defaults;
     QPointer<ResourceUsagePreference> m_resourceUsage;
     Perform m_perform;

@@ -6,6 +6,8 @@
 WindowActivationWatch::WindowActivationWatch(QWidget *widget) : QObject(widget), m_widget(widget)
 {
     widget->installEventFilter(this);
+    if (widget->isVisible())
+        watchWindow();
 }
 
 bool WindowActivationWatch::eventFilter(QObject *watched, QEvent *event)
@@ -15,6 +17,8 @@ bool WindowActivationWatch::eventFilter(QObject *watched, QEvent *event)
     // The widget may be its own window: both checks apply to the one object then.
     if (watched == m_window && event->type() == QEvent::WindowActivate)
         Q_EMIT windowActivated();
+    if (watched == m_window && event->type() == QEvent::WindowDeactivate)
+        Q_EMIT windowDeactivated();
     return false;
 }
 

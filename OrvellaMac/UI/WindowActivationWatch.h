@@ -8,7 +8,7 @@ class QWidget;
 // Tells a widget when its window becomes the active window. Activation reaches the top-level
 // window, not every widget inside it, so the watch follows the window the widget shows in: it
 // takes up the widget's window each time the widget is shown, before the widget's own show
-// handling runs. Lives as the widget's child.
+// handling runs, or at once for a widget that already shows. Lives as the widget's child.
 class WindowActivationWatch : public QObject
 {
     Q_OBJECT
@@ -22,6 +22,7 @@ Q_SIGNALS:
     // The widget was shown in another window than before (the first one included).
     void windowChanged(QWidget *window);
     void windowActivated();
+    void windowDeactivated();
 
 private:
     void watchWindow();

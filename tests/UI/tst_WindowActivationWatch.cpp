@@ -13,6 +13,7 @@ class tst_WindowActivationWatch : public QObject
 private Q_SLOTS:
     void followsTheWindowTheWidgetShowsIn();
     void aWidgetThatIsItsOwnWindow();
+    void aWidgetAlreadyShownIsWatchedAtOnce();
 
 private:
     static void activate(QWidget *window)
@@ -71,6 +72,24 @@ void tst_WindowActivationWatch::aWidgetThatIsItsOwnWindow()
     window.show();
     activate(&window);
     QCOMPARE(activated.size(), 1);
+}
+
+void tst_WindowActivationWatch::aWidgetAlreadyShownIsWatchedAtOnce()
+{
+    QWidget window;
+    window.show();
+    auto *widget = new QWidget(&window);
+    widget->show();
+    auto *watch = new WindowActivationWatch(widget);
+    QSignalSpy activated(watch, &WindowActivationWatch::windowActivated);
+    QSignalSpy deactivated(watch, &WindowActivationWatch::windowDeactivated);
+    activate(&window);
+    QCOMPARE(activated.size(), 1);
+    QCOMPARE(deactivated.size(), 0);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&window, &deactivate);
+    QCOMPARE(activated.size(), 1);
+    QCOMPARE(deactivated.size(), 1);
 }
 
 QTEST_MAIN(tst_WindowActivationWatch)
