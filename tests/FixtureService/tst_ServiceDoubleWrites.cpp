@@ -266,20 +266,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("id");
-        QTest::newRow("signed-in user") << "mchen" << "Maya Chen" << AuthEndpoints::demoUserId;
-        QTest::newRow("another letter case") << "JKowalski" << "Jan Kowalski" << qint64(1533);
-        QTest::newRow("not on a board") << "someone-else" << "Priya Natarajan" << qint64(2210);
+        QTest::addColumn<QString>("url");
+        QTest::newRow("signed-in user") << "mchen" << "Maya Chen" << AuthEndpoints::demoUserId << QString();
+        QTest::newRow("another letter case") << "JKowalski" << "Jan Kowalski" << qint64(1533) << QString();
+        QTest::newRow("not on a board") << "someone-else" << "Priya Natarajan" << qint64(2210)
+                                        << "https://priya.codes";
     }
     void publicProfileIsThePersonOfTheLogin()
     {
         QFETCH(QString, login);
         QFETCH(QString, name);
         QFETCH(qint64, id);
+        QFETCH(QString, url);
         const QByteArray variables = QJsonDocument(QJsonObject{{QStringLiteral("login"), login}}).toJson();
         const QJsonObject user = at(operation(QStringLiteral("FetchPublicProfile"), variables), QStringLiteral("data.fetchUser")).toObject();
         QCOMPARE(user.value(QStringLiteral("login")).toString(), login);
         QCOMPARE(user.value(QStringLiteral("name")).toString(), name);
         QCOMPARE(user.value(QStringLiteral("id")).toInteger(), id);
+        QCOMPARE(user.value(QStringLiteral("url")).toString(), url);
     }
 };
 

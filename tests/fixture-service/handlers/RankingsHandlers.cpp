@@ -93,6 +93,9 @@ const ServiceDoubleHandlers::Registration publicProfile(
                 if (person.contains(field))
                     user.insert(field, person.value(field));
             }
+            // The fixture's website is its own person's: someone else has none.
+            if (!person.isEmpty())
+                user.insert(QStringLiteral("url"), QString());
         }
         data.insert(QStringLiteral("fetchUser"), user);
         body.insert(QStringLiteral("data"), data);
