@@ -26,6 +26,31 @@ QString brandName(AgentBrand brand)
     return brand == AgentBrand::claude ? QStringLiteral("Claude Code") : QStringLiteral("Codex");
 }
 
+std::optional<QString> brandOf(const SessionDetailData &session)
+{
+    const auto brand = session.agentBrand();
+    return brand ? std::optional<QString>(brandName(*brand)) : std::nullopt;
+}
+
+// The version written with a "v" before it, when there is one.
+std::optional<QString> taggedVersion(const SessionDetailData &session)
+{
+    return isPresent(session.appVersion) ? std::optional<QString>(QLatin1Char('v') + *session.appVersion) : std::nullopt;
+}
+
+// The parts that are present, joined by `separator`; none when no part is.
+std::optional<QString> joinPresent(std::initializer_list<std::optional<QString>> parts, const QString &separator)
+{
+    QStringList present;
+    for (const std::optional<QString> &part : parts) {
+        if (isPresent(part))
+            present << *part;
+    }
+    if (present.isEmpty())
+        return std::nullopt;
+    return present.join(separator);
+}
+
 } // namespace
 
 qint64 roundedTokens(double tokens)
@@ -40,13 +65,7 @@ QString headlineCost(double dollars)
 
 std::optional<QString> agentCapsuleLabel(const SessionDetailData &session)
 {
-    const auto brand = session.agentBrand();
-    const bool hasVersion = isPresent(session.appVersion);
-    if (brand)
-        return hasVersion ? brandName(*brand) + QLatin1Char(' ') + *session.appVersion : brandName(*brand);
-    if (hasVersion)
-        return QLatin1Char('v') + *session.appVersion;
-    return std::nullopt;
+    return session.agentBrand() ? clientValue(session) : taggedVersion(session);
 }
 
 std::pair<qint64, qint64> changedLines(const SessionDetailData &session)
@@ -58,25 +77,12 @@ std::pair<qint64, qint64> changedLines(const SessionDetailData &session)
 
 std::optional<QString> clientValue(const SessionDetailData &session)
 {
-    const auto brand = session.agentBrand();
-    const bool hasVersion = isPresent(session.appVersion);
-    if (brand)
-        return hasVersion ? brandName(*brand) + QLatin1Char(' ') + *session.appVersion : brandName(*brand);
-    if (hasVersion)
-        return *session.appVersion;
-    return std::nullopt;
+    return joinPresent({brandOf(session), session.appVersion}, QStringLiteral(" "));
 }
 
 std::optional<QString> osValue(const SessionDetailData &session)
 {
-    QStringList parts;
-    if (isPresent(session.osType))
-        parts << *session.osType;
-    if (isPresent(session.osVersion))
-        parts << *session.osVersion;
-    if (parts.isEmpty())
-        return std::nullopt;
-    return parts.join(QLatin1Char(' '));
+    return joinPresent({session.osType, session.osVersion}, QStringLiteral(" "));
 }
 
 std::optional<QUrl> repositoryURL(const QString &repository)
@@ -217,23 +223,12 @@ std::optional<QString> shareProjectName(const SessionDetailData &session)
 
 std::optional<QString> shareAgentText(const SessionDetailData &session)
 {
-    const std::optional<QString> version =
-        isPresent(session.appVersion) ? std::optional<QString>(QLatin1Char('v') + *session.appVersion) : std::nullopt;
-    if (const auto brand = session.agentBrand())
-        return version ? brandName(*brand) + QLatin1Char(' ') + *version : brandName(*brand);
-    return version;
+    return joinPresent({brandOf(session), taggedVersion(session)}, QStringLiteral(" "));
 }
 
 std::optional<QString> shareTerminalText(const SessionDetailData &session)
 {
-    QStringList parts;
-    if (isPresent(session.terminalType))
-        parts << *session.terminalType;
-    if (isPresent(session.osType))
-        parts << *session.osType;
-    if (parts.isEmpty())
-        return std::nullopt;
-    return parts.join(QStringLiteral(" \u2022 "));
+    return joinPresent({session.terminalType, session.osType}, QStringLiteral(" \u2022 "));
 }
 
 std::optional<QString> shareLocationText(const SessionDetailData &session)

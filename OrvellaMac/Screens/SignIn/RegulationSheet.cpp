@@ -82,9 +82,33 @@ private:
     AdaptiveColor m_tint;
 };
 
-QWidget *icon(const QString &symbol, const AdaptiveColor &tint, QWidget *parent)
+// A step's page opens with its icon over its title and two explanations, the labels named as
+// given; what the step asks of the user goes into the page's layout after them.
+struct StepHeader
 {
-    return new StepIcon(symbol, tint, parent);
+    QString symbol;
+    AdaptiveColor tint;
+    QString title;
+    QString explanation;
+    QString detail;
+};
+
+QVBoxLayout *stepPage(QWidget *page, int spacing, const StepHeader &step)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    auto *header = new QVBoxLayout;
+    header->setSpacing(14);
+    header->addWidget(new StepIcon(step.symbol, step.tint, page), 0, Qt::AlignHCenter);
+    header->addWidget(titleLabel(QString(), page, step.title));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(8);
+    texts->addWidget(wrappedLabel(QString(), page, step.explanation, true));
+    texts->addWidget(wrappedLabel(QString(), page, step.detail, true));
+    header->addLayout(texts);
+    layout->addLayout(header);
+    return layout;
 }
 
 QString titleOf(RegulationChallenge challenge)
@@ -183,19 +207,9 @@ QWidget *RegulationSheet::buildQuestion()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("questionStep"));
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(24);
-    auto *header = new QVBoxLayout;
-    header->setSpacing(14);
-    header->addWidget(icon(QStringLiteral("building.2.fill"), Palette::accentBlue, page), 0, Qt::AlignHCenter);
-    header->addWidget(titleLabel(QString(), page, QStringLiteral("regulationTitle")));
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(8);
-    texts->addWidget(wrappedLabel(QString(), page, QStringLiteral("regulationExplanation"), true));
-    texts->addWidget(wrappedLabel(QString(), page, QStringLiteral("regulationRequest"), true));
-    header->addLayout(texts);
-    layout->addLayout(header);
+    QVBoxLayout *layout = stepPage(page, 24,
+                                   {QStringLiteral("building.2.fill"), Palette::accentBlue, QStringLiteral("regulationTitle"),
+                                    QStringLiteral("regulationExplanation"), QStringLiteral("regulationRequest")});
 
     m_confirmAnswer = new QPushButton(page);
     m_confirmAnswer->setObjectName(QStringLiteral("confirmingAnswer"));
@@ -219,19 +233,10 @@ QWidget *RegulationSheet::buildBlocked()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("blockedStep"));
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(20);
-    auto *header = new QVBoxLayout;
-    header->setSpacing(14);
-    header->addWidget(icon(QStringLiteral("exclamationmark.shield.fill"), Palette::danger, page), 0, Qt::AlignHCenter);
-    header->addWidget(titleLabel(QString(), page, QStringLiteral("blockedTitle")));
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(8);
-    texts->addWidget(wrappedLabel(QString(), page, QStringLiteral("blockedExplanation"), true));
-    texts->addWidget(wrappedLabel(QString(), page, QStringLiteral("blockedApology"), true));
-    header->addLayout(texts);
-    layout->addLayout(header);
+    QVBoxLayout *layout = stepPage(page, 20,
+                                   {QStringLiteral("exclamationmark.shield.fill"), Palette::danger,
+                                    QStringLiteral("blockedTitle"), QStringLiteral("blockedExplanation"),
+                                    QStringLiteral("blockedApology")});
 
     m_deletionRow = new QWidget(page);
     m_deletionRow->setObjectName(QStringLiteral("deletionOption"));

@@ -1,6 +1,5 @@
 #include "TeamSheets.h"
 
-#include "Stores/StoreError.h"
 #include "Stores/Teams/TeamFormRules.h"
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/ErrorAlert.h"
@@ -32,11 +31,26 @@ QLineEdit *field(const char *name)
     return edit;
 }
 
-// Shows a failed action over the sheet, unless the sheet is gone or the action was cancelled.
-void reportFailure(QWidget *sheet, const QString &title, const std::exception_ptr &failure)
+// Runs a sheet's store action: the sheet is busy meanwhile, a failure shows its alert over the
+// sheet, success closes it. The action holds the store and may outlive the sheet.
+QCoro::Task<> confirmThrough(QPointer<MacSheetForm> sheet, std::function<QCoro::Task<>()> action, QString failureTitle)
 {
-    if (sheet && !isCancellationError(failure))
-        showErrorAlert(sheet, PresentedError::fromFailure(title, failure));
+    sheet->setBusy(true);
+    const bool done = co_await alertOnFailure(action(), sheet, std::move(failureTitle));
+    if (!sheet)
+        co_return;
+    sheet->setBusy(false);
+    if (done)
+        sheet->accept();
+}
+
+// Founds the team and hands it over before the sheet closes.
+QCoro::Task<> createAndHandOver(std::shared_ptr<TeamsStore> store, QString name, QString slogan,
+                                std::function<void(qint64)> onCreated)
+{
+    const std::optional<TeamListItem> created = co_await store->createTeam(name, slogan);
+    if (created && onCreated)
+        onCreated(created->id);
 }
 
 } // namespace
@@ -71,27 +85,10 @@ CreateTeamSheet::CreateTeamSheet(std::shared_ptr<TeamsStore> store, std::functio
 
 QCoro::Task<> CreateTeamSheet::create()
 {
-    QPointer<CreateTeamSheet> self(this);
-    const std::shared_ptr<TeamsStore> store = m_store;
-    const std::function<void(qint64)> onCreated = m_onCreated;
-    const QString name = m_name->text().trimmed();
-    const QString slogan = m_slogan->text();
-    setBusy(true);
-    std::optional<TeamListItem> created;
-    try {
-        created = co_await store->createTeam(name, slogan);
-    } catch (...) {
-        if (self)
-            self->setBusy(false);
-        reportFailure(self, tr("Couldn't Create the Team"), std::current_exception());
-        co_return;
-    }
-    if (created && onCreated)
-        onCreated(created->id);
-    if (self) {
-        self->setBusy(false);
-        self->accept();
-    }
+    return confirmThrough(this,
+                          [store = m_store, name = m_name->text().trimmed(), slogan = m_slogan->text(),
+                           onCreated = m_onCreated] { return createAndHandOver(store, name, slogan, onCreated); },
+                          tr("Couldn't Create the Team"));
 }
 
 InviteMemberSheet::InviteMemberSheet(std::shared_ptr<TeamsStore> store, qint64 teamId, const QString &teamName,
@@ -126,16 +123,9 @@ InviteMemberSheet::InviteMemberSheet(std::shared_ptr<TeamsStore> store, qint64 t
 
 QCoro::Task<> InviteMemberSheet::send()
 {
-    QPointer<InviteMemberSheet> self(this);
-    const std::shared_ptr<TeamsStore> store = m_store;
-    const QString email = m_email->text().trimmed();
-    setBusy(true);
-    const bool sent = co_await alertOnFailure(store->invite(m_teamId, email), self, tr("Couldn't Send the Invitation"));
-    if (!self)
-        co_return;
-    self->setBusy(false);
-    if (sent)
-        self->accept();
+    return confirmThrough(this, [store = m_store, teamId = m_teamId, email = m_email->text().trimmed()] {
+        return store->invite(teamId, email);
+    }, tr("Couldn't Send the Invitation"));
 }
 
 SharingSettingsSheet::SharingSettingsSheet(std::shared_ptr<TeamsStore> store, qint64 teamId,
@@ -177,18 +167,9 @@ SharingSettingsSheet::SharingSettingsSheet(std::shared_ptr<TeamsStore> store, qi
 
 QCoro::Task<> SharingSettingsSheet::save()
 {
-    QPointer<SharingSettingsSheet> self(this);
-    const std::shared_ptr<TeamsStore> store = m_store;
-    const bool quota = m_quota->isChecked();
-    const bool tokens = m_tokens->isChecked();
-    setBusy(true);
-    const bool saved =
-        co_await alertOnFailure(store->updateSharing(m_teamId, quota, tokens), self, tr("Couldn't Save Sharing Settings"));
-    if (!self)
-        co_return;
-    self->setBusy(false);
-    if (saved)
-        self->accept();
+    return confirmThrough(this, [store = m_store, teamId = m_teamId, quota = m_quota->isChecked(),
+                                 tokens = m_tokens->isChecked()] { return store->updateSharing(teamId, quota, tokens); },
+                          tr("Couldn't Save Sharing Settings"));
 }
 
 #include "moc_TeamSheets.cpp"
