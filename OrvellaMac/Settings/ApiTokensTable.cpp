@@ -1,13 +1,12 @@
 #include "ApiTokensTable.h"
 
 #include "Core/Formatters.h"
+#include "UI/CopyButton.h"
 #include "UI/Formatters.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/TableCells.h"
 #include "UI/TableSupport.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QMenu>
 
@@ -120,15 +119,10 @@ ApiTokensTable::ApiTokensTable(UserDefaults &defaults, ApiTokensTableModel::Cloc
 {
     setObjectName(QStringLiteral("apiTokensTable"));
     m_model = static_cast<ApiTokensTableModel *>(model());
-    m_model->setParent(this);
     QHeaderView *header = horizontalHeader();
     // The name column takes the width the others leave.
     new ColumnWidths(header, {{110, 150}, {80, 110}, {70, 80}, {70, 80}, {90, 120}, {50, 60}}, ApiTokensTableModel::Name);
     bindColumns(defaults, QString::fromLatin1(columnsKey), ApiTokensTableModel::columnIds(), {QStringLiteral("name")});
-    connect(this, &SettingsTableView::rowMenuRequested, this, [this](const QVariant &id, const QPoint &position) {
-        if (QMenu *menu = makeMenu(id.toLongLong()))
-            menu->popup(position);
-    });
     connect(this, &SettingsTableView::deleteRequested, this, [this] {
         // The Delete key acts on the selected token even while its revocation runs.
         if (const ApiTokenItem *token = m_model->token(selectedId().toLongLong()); token && selectedId().isValid())
@@ -136,18 +130,15 @@ ApiTokensTable::ApiTokensTable(UserDefaults &defaults, ApiTokensTableModel::Cloc
     });
 }
 
-QMenu *ApiTokensTable::makeMenu(qint64 id)
+QMenu *ApiTokensTable::rowMenu(const QVariant &id)
 {
-    const ApiTokenItem *found = m_model->token(id);
+    const ApiTokenItem *found = m_model->token(id.toLongLong());
     if (!found)
         return nullptr;
     const ApiTokenItem token = *found;
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu->addAction(tr("Copy Name")), &QAction::triggered, this, [name = token.name] {
-        QApplication::clipboard()->clear();
-        QApplication::clipboard()->setText(name);
-    });
+    connect(menu->addAction(tr("Copy Name")), &QAction::triggered, this, [name = token.name] { copyStringToPasteboard(name); });
     menu->addSeparator();
     QAction *revoke = menu->addAction(tr("Revoke Token…"));
     revoke->setEnabled(!m_revokingIds.contains(token.id));

@@ -51,13 +51,13 @@ public:
 
     ApiTokensTableModel *tokensModel() const { return m_model; }
     void setRevokingIds(const QSet<qint64> &ids) { m_revokingIds = ids; }
-    // The row menu of a token, or none for an id that names no token.
-    QMenu *makeMenu(qint64 id);
 
 Q_SIGNALS:
     void revokeRequested(const ApiTokenItem &token);
 
 private:
+    QMenu *rowMenu(const QVariant &id) override;
+
     ApiTokensTableModel *m_model;
     QSet<qint64> m_revokingIds;
 };

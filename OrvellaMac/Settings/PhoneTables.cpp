@@ -145,16 +145,11 @@ PairedPhonesTable::PairedPhonesTable(MobileDevicesStore &store, PairedPhonesMode
 {
     setObjectName(QStringLiteral("pairedPhonesTable"));
     m_model = static_cast<PairedPhonesModel *>(model());
-    m_model->setParent(this);
     // The name column takes the width the others leave.
     new ColumnWidths(horizontalHeader(), {{110, 150}, {50, 60}, {64, 80}, {56, 70}, {130, 160}, {90, 110}},
                      PairedPhonesModel::Name);
     connect(m_model, &QAbstractItemModel::modelReset, this, &PairedPhonesTable::buildPickers);
     connect(&store.changes(), &StoreMutations::busyIdsChanged, this, &PairedPhonesTable::syncPickers);
-    connect(this, &SettingsTableView::rowMenuRequested, this, [this](const QVariant &id, const QPoint &position) {
-        if (QMenu *menu = makeMenu(id.toLongLong()))
-            menu->popup(position);
-    });
 }
 
 void PairedPhonesTable::setDevices(std::vector<PairedDevice> devices)
@@ -208,8 +203,9 @@ void PairedPhonesTable::mute(qint64 id, MuteOption option)
     });
 }
 
-QMenu *PairedPhonesTable::makeMenu(qint64 id)
+QMenu *PairedPhonesTable::rowMenu(const QVariant &rowId)
 {
+    const qint64 id = rowId.toLongLong();
     const PairedDevice *device = m_model->device(id);
     if (!device)
         return nullptr;
@@ -277,22 +273,17 @@ ScheduledAlertsTable::ScheduledAlertsTable(MobileDevicesStore &store, ScheduledA
 {
     setObjectName(QStringLiteral("scheduledAlertsTable"));
     m_model = static_cast<ScheduledAlertsModel *>(model());
-    m_model->setParent(this);
     // The type column takes the width the others leave.
     new ColumnWidths(horizontalHeader(), {{110, 150}, {56, 70}, {56, 70}, {90, 120}, {70, 90}}, ScheduledAlertsModel::Type);
-    connect(this, &SettingsTableView::rowMenuRequested, this, [this](const QVariant &id, const QPoint &position) {
-        if (QMenu *menu = makeMenu(id.toString()))
-            menu->popup(position);
-    });
     connect(this, &SettingsTableView::deleteRequested, this, [this] {
         if (const ScheduledAlert *alert = m_model->alert(selectedId().toString()); alert && selectedId().isValid())
             Q_EMIT cancelRequested(*alert);
     });
 }
 
-QMenu *ScheduledAlertsTable::makeMenu(const QString &id)
+QMenu *ScheduledAlertsTable::rowMenu(const QVariant &id)
 {
-    const ScheduledAlert *found = m_model->alert(id);
+    const ScheduledAlert *found = m_model->alert(id.toString());
     if (!found)
         return nullptr;
     const ScheduledAlert alert = *found;

@@ -52,10 +52,10 @@ public:
 
     PairedPhonesModel *phonesModel() const { return m_model; }
     void setDevices(std::vector<PairedDevice> devices);
-    QMenu *makeMenu(qint64 id);
     void mute(qint64 id, MuteOption option);
 
 private:
+    QMenu *rowMenu(const QVariant &id) override;
     void buildPickers();
     void syncPickers();
 
@@ -90,12 +90,13 @@ public:
     ScheduledAlertsTable(MobileDevicesStore &store, ScheduledAlertsModel::Clock clock, QWidget *parent = nullptr);
 
     ScheduledAlertsModel *alertsModel() const { return m_model; }
-    QMenu *makeMenu(const QString &id);
 
 Q_SIGNALS:
     void cancelRequested(const ScheduledAlert &alert);
 
 private:
+    QMenu *rowMenu(const QVariant &id) override;
+
     MobileDevicesStore &m_store;
     ScheduledAlertsModel *m_model;
 };

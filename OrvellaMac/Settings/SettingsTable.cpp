@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ QString SettingsTableView::windowKey(const QString &key)
 
 SettingsTableView::SettingsTableView(QAbstractItemModel *model, QWidget *parent) : QTableView(parent)
 {
+    model->setParent(this);
     setModel(model);
     setItemDelegate(new StyledCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -39,8 +41,8 @@ SettingsTableView::SettingsTableView(QAbstractItemModel *model, QWidget *parent)
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
         const QVariant id = idAt(position);
         // A click below the last row gives no menu.
-        if (id.isValid())
-            Q_EMIT rowMenuRequested(id, viewport()->mapToGlobal(position));
+        if (QMenu *menu = id.isValid() ? rowMenu(id) : nullptr)
+            menu->popup(viewport()->mapToGlobal(position));
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         Q_EMIT rowActivated(index.siblingAtColumn(0).data(IdRole));
@@ -116,6 +118,11 @@ void SettingsTableView::syncSelectionFromView()
         return;
     m_selectedId = id;
     Q_EMIT selectedIdChanged();
+}
+
+QMenu *SettingsTableView::rowMenu(const QVariant &)
+{
+    return nullptr;
 }
 
 void SettingsTableView::keyPressEvent(QKeyEvent *event)

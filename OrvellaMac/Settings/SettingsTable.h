@@ -3,12 +3,13 @@
 #include <QTableView>
 #include <QVariant>
 
+class QMenu;
 class UserDefaults;
 
 // The tables of the Settings panes: rows in the store's order, one selected row, no sorting, a
 // height of 24 points a row for one to five rows plus 32 (more rows scroll), row menus asked
-// for by the row's id, and the Delete key handed to the pane. Its model answers IdRole with
-// each row's id; the selection is kept by id across reloads of the model.
+// for by the row's id, and the Delete key handed to the pane. It owns its model, which answers
+// IdRole with each row's id; the selection is kept by id across reloads of the model.
 class SettingsTableView : public QTableView
 {
     Q_OBJECT
@@ -36,12 +37,14 @@ public:
 
 Q_SIGNALS:
     void selectedIdChanged();
-    void rowMenuRequested(const QVariant &id, const QPoint &globalPosition);
     void rowActivated(const QVariant &id);
     void deleteRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The menu of the row with `id`, shown where the user asked for it; none by default and for
+    // an id that names no row.
+    virtual QMenu *rowMenu(const QVariant &id);
 
 private:
     void fitToRows();

@@ -1,14 +1,13 @@
 #include "WebhooksTable.h"
 
 #include "Stores/Integrations/WebhooksStore.h"
+#include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/TableCells.h"
 #include "UI/TableSupport.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -154,7 +153,6 @@ WebhooksTable::WebhooksTable(WebhooksStore &store, UserDefaults &defaults, Webho
 {
     setObjectName(QStringLiteral("webhooksTable"));
     m_model = static_cast<WebhooksTableModel *>(model());
-    m_model->setParent(this);
     QHeaderView *header = horizontalHeader();
     // The URL column takes the width the others leave.
     new ColumnWidths(header, {{50, 50, 50}, {90, 120}, {90, 120}, {140, 180}, {50, 60}, {50, 60}, {44, 50}, {70, 90}},
@@ -169,10 +167,6 @@ WebhooksTable::WebhooksTable(WebhooksStore &store, UserDefaults &defaults, Webho
     connect(this, &SettingsTableView::rowActivated, this, [this](const QVariant &id) {
         if (id.isValid())
             Q_EMIT detailsRequested(id.toLongLong());
-    });
-    connect(this, &SettingsTableView::rowMenuRequested, this, [this](const QVariant &id, const QPoint &position) {
-        if (QMenu *menu = makeMenu(id.toLongLong()))
-            menu->popup(position);
     });
     connect(this, &SettingsTableView::deleteRequested, this, [this] {
         if (const WebhookItem *webhook = m_model->webhook(selectedId().toLongLong()); webhook && selectedId().isValid())
@@ -190,8 +184,9 @@ void WebhooksTable::toggle(qint64 id)
     });
 }
 
-QMenu *WebhooksTable::makeMenu(qint64 id)
+QMenu *WebhooksTable::rowMenu(const QVariant &rowId)
 {
+    const qint64 id = rowId.toLongLong();
     const WebhookItem *found = m_model->webhook(id);
     if (!found)
         return nullptr;
@@ -202,10 +197,7 @@ QMenu *WebhooksTable::makeMenu(qint64 id)
     QAction *toggle = menu->addAction(webhook.isActive ? tr("Pause") : tr("Activate"));
     toggle->setEnabled(!m_store.toggles().isBusy(id));
     connect(toggle, &QAction::triggered, this, [this, id] { this->toggle(id); });
-    connect(menu->addAction(tr("Copy URL")), &QAction::triggered, this, [url = webhook.url] {
-        QApplication::clipboard()->clear();
-        QApplication::clipboard()->setText(url);
-    });
+    connect(menu->addAction(tr("Copy URL")), &QAction::triggered, this, [url = webhook.url] { copyStringToPasteboard(url); });
     menu->addSeparator();
     QAction *remove = menu->addAction(tr("Delete Webhook…"));
     remove->setEnabled(!m_store.deletions().isBusy(id));

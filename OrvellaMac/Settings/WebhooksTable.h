@@ -59,13 +59,13 @@ public:
 
     WebhooksTableModel *webhooksModel() const { return m_model; }
     void setWebhooks(std::vector<WebhookItem> webhooks) { m_model->setWebhooks(std::move(webhooks)); }
-    QMenu *makeMenu(qint64 id);
 
 Q_SIGNALS:
     void detailsRequested(qint64 id);
     void deleteWebhookRequested(const WebhookItem &webhook);
 
 private:
+    QMenu *rowMenu(const QVariant &id) override;
     void toggle(qint64 id);
 
     WebhooksStore &m_store;

@@ -24,6 +24,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QTableView>
 #include <QJsonArray>
@@ -171,6 +172,50 @@ private Q_SLOTS:
             QVERIFY(alert->informativeText().contains(QStringLiteral("Token is locked")));
             alert->close();
         }
+    }
+
+    void rowMenusActOnTheirRow_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<int>("copiedColumn");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("token") << QStringLiteral("apiTokensTable") << qint64(88) << int(ApiTokensTableModel::Name)
+                               << QStringList{QStringLiteral("Copy Name"), QString(), QStringLiteral("Revoke Token…")};
+        QTest::newRow("webhook") << QStringLiteral("webhooksTable") << qint64(11) << int(WebhooksTableModel::Url)
+                                 << QStringList{QStringLiteral("Details…"), QStringLiteral("Pause"),
+                                                QStringLiteral("Copy URL"), QString(), QStringLiteral("Delete Webhook…")};
+    }
+
+    void rowMenusActOnTheirRow()
+    {
+        QFETCH(QString, table);
+        QFETCH(qint64, id);
+        QFETCH(int, copiedColumn);
+        QFETCH(QStringList, actions);
+        show();
+        auto *view = pane->findChild<SettingsTableView *>(table);
+        QVERIFY(view);
+        const int row = view->rowOfId(id);
+        QVERIFY(row >= 0);
+        // A click below the last row asks for no menu.
+        Q_EMIT view->customContextMenuRequested(QPoint(5, view->viewport()->height() + 50));
+        QVERIFY(!view->findChild<QMenu *>());
+        Q_EMIT view->customContextMenuRequested(view->visualRect(view->model()->index(row, 1)).center());
+        QMenu *menu = view->findChild<QMenu *>();
+        QVERIFY(menu);
+        QStringList texts;
+        QAction *copy = nullptr;
+        for (QAction *action : menu->actions()) {
+            texts.append(action->text());
+            if (action->text().startsWith(QStringLiteral("Copy")))
+                copy = action;
+        }
+        QCOMPARE(texts, actions);
+        QApplication::clipboard()->setText(QStringLiteral("earlier"));
+        copy->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), view->model()->index(row, copiedColumn).data().toString());
+        menu->close();
     }
 
     void createdTokenReplacesItsSheetByTheReveal()
