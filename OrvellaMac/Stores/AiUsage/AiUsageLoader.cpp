@@ -2,6 +2,7 @@
 
 #include "Services/GraphQLClient.h"
 #include "Stores/StoreError.h"
+#include "Stores/UserQuery.h"
 
 #include <QLoggingCategory>
 #include <QStringList>
@@ -67,9 +68,7 @@ QCoro::Task<AiUsageData> AiUsageLoader::fetch(GraphQLClient &client, qint64 user
     const QString startTime = utcTimestamp(bounds.start);
     const QString endTime = utcTimestamp(bounds.end.addSecs(-1)); // the month's last second
 
-    OrvellaAPI::FetchUserAiUsageQuery query;
-    query.id = int32OrThrow(userId);
-    query.login = nullptr;
+    auto query = userQuery<OrvellaAPI::FetchUserAiUsageQuery>(userId);
     query.timeRange = {startTime, endTime};
     query.dailyFilter.startTime = startTime;
     query.dailyFilter.endTime = endTime;

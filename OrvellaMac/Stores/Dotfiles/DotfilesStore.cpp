@@ -3,6 +3,7 @@
 #include "API/Operations/FetchUserDotfiles.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/StoreError.h"
+#include "Stores/UserQuery.h"
 
 #include <QCoreApplication>
 
@@ -11,11 +12,7 @@ namespace {
 QCoro::Task<std::optional<DotfilesOutline>> fetchOutline(GraphQLClient *client, std::optional<qint64> userId,
                                                          FetchPolicy policy, std::stop_token stop)
 {
-    if (!userId)
-        throw noUserError();
-    OrvellaAPI::FetchUserDotfilesQuery query;
-    query.id = int32OrThrow(*userId);
-    query.login = nullptr;
+    auto query = userQuery<OrvellaAPI::FetchUserDotfilesQuery>(userId);
     query.filter = nullptr;
     auto fetch = client->fetch(query, cachePolicy(policy), std::move(stop));
     const auto data = co_await std::move(fetch);

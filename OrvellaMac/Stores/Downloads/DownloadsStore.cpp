@@ -6,6 +6,7 @@
 #include "Core/Narrowing.h"
 #include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
+#include "Stores/UserQuery.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -88,9 +89,7 @@ QCoro::Task<DownloadsStore::DownloadsPage> DownloadsStore::fetchPage(GraphQLClie
                                                                      std::optional<qint32> cursor, qint32 limit,
                                                                      FetchPolicy policy, std::stop_token stop)
 {
-    OrvellaAPI::FetchUserDownloadsQuery query;
-    query.id = int32OrThrow(userId);
-    query.login = nullptr;
+    auto query = userQuery<OrvellaAPI::FetchUserDownloadsQuery>(userId);
     query.pagination = OrvellaAPI::InputPagination{cursor.value_or(firstPageLastId), limit};
     auto fetch = client.fetch(query, cachePolicy(policy), std::move(stop));
     const auto data = co_await std::move(fetch);

@@ -1,6 +1,7 @@
 #include "HostsLoader.h"
 
 #include "Stores/StoreError.h"
+#include "Stores/UserQuery.h"
 
 HostsLoader::HostsLoader(GraphQLClient &client, Clock clock)
     : m_client(&client)
@@ -11,9 +12,7 @@ HostsLoader::HostsLoader(GraphQLClient &client, Clock clock)
 QCoro::Task<std::optional<HostsData>> HostsLoader::fetch(qint64 userId, FetchPolicy policy,
                                                          std::stop_token stop) const
 {
-    OrvellaAPI::FetchUserHostsQuery query;
-    query.id = int32OrThrow(userId);
-    query.login = nullptr;
+    auto query = userQuery<OrvellaAPI::FetchUserHostsQuery>(userId);
     query.filter = nullptr;
     const Clock clock = m_clock;
     auto fetch = m_client->fetch(query, cachePolicy(policy), std::move(stop));

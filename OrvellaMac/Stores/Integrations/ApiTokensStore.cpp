@@ -10,6 +10,7 @@
 #include "Services/GraphQLClient.h"
 #include "Stores/MutationBatch.h"
 #include "Stores/ServiceDates.h"
+#include "Stores/UserQuery.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -44,11 +45,7 @@ QCoro::Task<std::optional<std::vector<ApiTokenItem>>> ApiTokensLoader::fetch(std
                                                                              FetchPolicy policy,
                                                                              std::stop_token stop) const
 {
-    if (!userId)
-        throw noUserError();
-    OrvellaAPI::FetchUserOpenTokensQuery query;
-    query.id = int32OrThrow(*userId);
-    query.login = nullptr;
+    auto query = userQuery<OrvellaAPI::FetchUserOpenTokensQuery>(userId);
     const auto data = co_await m_client->fetch(query, cachePolicy(policy), stop);
     const auto edges = data.fetchUser().openToken().edges();
     if (edges.isEmpty())

@@ -9,6 +9,7 @@
 #include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/MutationBatch.h"
+#include "Stores/UserQuery.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -19,9 +20,7 @@ Q_LOGGING_CATEGORY(lcWebhooksStore, "WebhooksStore")
 QCoro::Task<std::optional<std::vector<QJsonObject>>> WebhooksLoader::fetchWebhooks(qint64 userId, FetchPolicy policy,
                                                                                    std::stop_token stop) const
 {
-    OrvellaAPI::FetchUserWebhooksQuery query;
-    query.id = int32OrThrow(userId);
-    query.login = nullptr;
+    auto query = userQuery<OrvellaAPI::FetchUserWebhooksQuery>(userId);
     const auto data = co_await m_client->fetch(query, cachePolicy(policy), stop);
     const auto edges = data.fetchUser().webhooks().edges();
     if (edges.isEmpty())

@@ -10,6 +10,7 @@
 #include "Services/GraphQLClient.h"
 #include "Services/PasskeyService.h"
 #include "Stores/MutationBatch.h"
+#include "Stores/UserQuery.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -77,9 +78,7 @@ bool isPasskeyCancellation(const std::exception_ptr &error)
 
 QCoro::Task<AccountSignInData> LinkedAccountsLoader::fetch(qint64 userId, FetchPolicy policy, std::stop_token stop) const
 {
-    OrvellaAPI::FetchUserIdentitiesQuery query;
-    query.id = int32OrThrow(userId);
-    query.login = nullptr;
+    auto query = userQuery<OrvellaAPI::FetchUserIdentitiesQuery>(userId);
     const auto data = co_await m_client->fetch(query, cachePolicy(policy), stop);
     const UserData user = data.fetchUser();
     AccountSignInData account;

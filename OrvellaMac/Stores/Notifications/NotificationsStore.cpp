@@ -7,6 +7,7 @@
 #include "API/Operations/FetchUserNotifications.h"
 #include "API/Operations/MarkAllNotificationsAsRead.h"
 #include "API/Operations/MarkNotificationAsRead.h"
+#include "Stores/UserQuery.h"
 
 #include <QLoggingCategory>
 #include <QSet>
@@ -42,9 +43,7 @@ QCoro::Task<NotificationsPage> fetchNotificationsPage(GraphQLClient &client, qin
                                                       std::function<void(qint64 unreadCount)> firstPageUnreadCount)
 {
     using namespace OrvellaAPI;
-    FetchUserNotificationsQuery query;
-    query.id = int32OrThrow(userId);
-    query.login = nullptr;
+    auto query = userQuery<FetchUserNotificationsQuery>(userId);
     const std::optional<EnumValue<NotificationType>> type =
         filter.kind ? std::optional(EnumValue<NotificationType>(notificationType(*filter.kind))) : std::nullopt;
     query.filter = AccountPaging::inboxFilter(filter.unreadOnly, type);

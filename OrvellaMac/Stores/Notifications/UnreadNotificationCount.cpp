@@ -5,13 +5,12 @@
 
 #include "API/AccountPaging.h"
 #include "API/Operations/FetchUserNotifications.h"
+#include "Stores/UserQuery.h"
 
 QCoro::Task<qint64> fetchUnreadNotificationCount(qint64 userId, FetchPolicy policy, GraphQLClient &client,
                                                  std::stop_token stop)
 {
-    OrvellaAPI::FetchUserNotificationsQuery query;
-    query.id = int32OrThrow(userId);
-    query.login = nullptr;
+    auto query = userQuery<OrvellaAPI::FetchUserNotificationsQuery>(userId);
     query.filter = OrvellaAPI::AccountPaging::unreadCountFilter();
     query.pagination.lastId = 0;
     query.pagination.limit = 1;

@@ -7,6 +7,7 @@
 #include "Core/Narrowing.h"
 #include "Services/GraphQLClient.h"
 #include "Services/LanguageService.h"
+#include "Stores/UserQuery.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -28,9 +29,7 @@ EnumValue<E> knownOr(const EnumValue<E> &value, E fallback)
 
 QCoro::Task<PreferencesData> PreferencesLoader::fetch(qint64 userId, FetchPolicy policy, std::stop_token stop) const
 {
-    FetchUserPreferenceQuery query;
-    query.id = int32OrThrow(userId);
-    query.login = nullptr;
+    auto query = userQuery<FetchUserPreferenceQuery>(userId);
     const auto data = co_await m_client->fetch(query, cachePolicy(policy), stop);
     const auto preference = data.fetchUser().preference();
     const auto itemsPerPage = narrowChecked<qint32>(preference.itemsPerPage());

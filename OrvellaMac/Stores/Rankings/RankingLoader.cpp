@@ -79,6 +79,23 @@ std::vector<RankingRow> teamRows(const Edges &edges)
     return rows;
 }
 
+// The Claude Code and Codex boards of one ranking; `board` picks the ranking out of an answer's
+// ccRanking.
+template<typename Query, typename Board>
+QCoro::Task<RankingData> fetchDualBoards(GraphQLClient &client, CachePolicy policy, std::stop_token stop,
+                                         double nowSeconds, Board board)
+{
+    // Both requests are started before either is awaited, so they run side by side.
+    auto claude = client.fetch(Query{firstPage, AICodeClientType::claudeCode}, policy, stop);
+    auto codex = client.fetch(Query{firstPage, AICodeClientType::codex}, policy, stop);
+    const auto claudeData = co_await std::move(claude);
+    const auto codexData = co_await std::move(codex);
+    RankingData::CCDualRanking dual;
+    dual.claudeCode = userRows(board(claudeData.ccRanking()).edges(), nowSeconds);
+    dual.codex = userRows(board(codexData.ccRanking()).edges(), nowSeconds);
+    co_return RankingData{std::move(dual)};
+}
+
 std::vector<GlobalBoard::Series> seriesOf(const auto &list)
 {
     std::vector<GlobalBoard::Series> result;
@@ -115,8 +132,11 @@ QCoro::Task<RankingData> RankingLoader::fetch(RankingCategory category, FetchPol
         co_return RankingData{RankingData::CCRanking{userRows(data.ccRanking().timeRanking().edges(), nowSeconds)}};
     }
     case RankingCategory::tokens:
+        co_return co_await fetchDualBoards<FetchCCTokenRankingQuery>(
+            m_client, policy, stop, nowSeconds, [](const auto &ranking) { return ranking.tokenRanking(); });
     case RankingCategory::cost:
-        co_return co_await fetchDual(category, policy, stop);
+        co_return co_await fetchDualBoards<FetchCCCostRankingQuery>(
+            m_client, policy, stop, nowSeconds, [](const auto &ranking) { return ranking.costRanking(); });
     case RankingCategory::aiUsage: {
         const auto data = co_await m_client.fetch(FetchAIUsageRankingQuery{firstPage}, policy, stop);
         RankingData::AIUsageRanking ranking;
@@ -145,30 +165,6 @@ QCoro::Task<RankingData> RankingLoader::fetch(RankingCategory category, FetchPol
         co_return co_await fetchGlobal(policy, stop);
     }
     co_return RankingData{};
-}
-
-QCoro::Task<RankingData> RankingLoader::fetchDual(RankingCategory category, CachePolicy policy,
-                                                  std::stop_token stop) const
-{
-    const double nowSeconds = double(m_now().toMSecsSinceEpoch()) / 1000.0;
-    RankingData::CCDualRanking dual;
-    if (category == RankingCategory::tokens) {
-        // Both requests are started before either is awaited, so they run side by side.
-        auto claude = m_client.fetch(FetchCCTokenRankingQuery{firstPage, AICodeClientType::claudeCode}, policy, stop);
-        auto codex = m_client.fetch(FetchCCTokenRankingQuery{firstPage, AICodeClientType::codex}, policy, stop);
-        const auto claudeData = co_await std::move(claude);
-        const auto codexData = co_await std::move(codex);
-        dual.claudeCode = userRows(claudeData.ccRanking().tokenRanking().edges(), nowSeconds);
-        dual.codex = userRows(codexData.ccRanking().tokenRanking().edges(), nowSeconds);
-    } else {
-        auto claude = m_client.fetch(FetchCCCostRankingQuery{firstPage, AICodeClientType::claudeCode}, policy, stop);
-        auto codex = m_client.fetch(FetchCCCostRankingQuery{firstPage, AICodeClientType::codex}, policy, stop);
-        const auto claudeData = co_await std::move(claude);
-        const auto codexData = co_await std::move(codex);
-        dual.claudeCode = userRows(claudeData.ccRanking().costRanking().edges(), nowSeconds);
-        dual.codex = userRows(codexData.ccRanking().costRanking().edges(), nowSeconds);
-    }
-    co_return RankingData{std::move(dual)};
 }
 
 QCoro::Task<RankingData> RankingLoader::fetchTeams(RankingCategory category, CachePolicy policy,

@@ -29,7 +29,6 @@ public:
     QCoro::Task<RankingData> fetch(RankingCategory category, FetchPolicy policy, std::stop_token stop = {}) const;
 
 private:
-    QCoro::Task<RankingData> fetchDual(RankingCategory category, CachePolicy policy, std::stop_token stop) const;
     QCoro::Task<RankingData> fetchTeams(RankingCategory category, CachePolicy policy, std::stop_token stop) const;
     QCoro::Task<RankingData> fetchGlobal(CachePolicy policy, std::stop_token stop) const;
 

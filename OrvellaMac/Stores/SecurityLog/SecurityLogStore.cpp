@@ -5,14 +5,13 @@
 #include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/StoreError.h"
+#include "Stores/UserQuery.h"
 
 QCoro::Task<AuditLogPage> fetchAuditLogPage(GraphQLClient &client, qint64 userId,
                                             std::optional<AuditLogCategory> category, std::optional<qint64> cursor,
                                             qint32 limit, FetchPolicy policy, std::stop_token stop)
 {
-    OrvellaAPI::FetchUserAuditLogsQuery query;
-    query.id = int32OrThrow(userId);
-    query.login = nullptr;
+    auto query = userQuery<OrvellaAPI::FetchUserAuditLogsQuery>(userId);
     query.filter = OrvellaAPI::auditLogFilter(category ? std::optional(AuditLogCategories::rawValue(*category))
                                                        : std::nullopt);
     query.pagination = OrvellaAPI::InputPagination{int32OrThrow(cursor.value_or(SecurityLogStore::firstPageCursor)),

@@ -4,6 +4,7 @@
 #include "API/Operations/FetchUserShellAliases.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/MutationBatch.h"
+#include "Stores/UserQuery.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -16,11 +17,7 @@ namespace {
 QCoro::Task<std::optional<ShellAliasesList>> fetchAliases(GraphQLClient *client, std::optional<qint64> userId,
                                                           FetchPolicy policy, std::stop_token stop)
 {
-    if (!userId)
-        throw noUserError();
-    OrvellaAPI::FetchUserShellAliasesQuery query;
-    query.id = int32OrThrow(*userId);
-    query.login = nullptr;
+    auto query = userQuery<OrvellaAPI::FetchUserShellAliasesQuery>(userId);
     query.pagination = OrvellaAPI::InputPagination{ShellAliasesStore::windowLastId, ShellAliasesStore::windowLimit};
     auto fetch = client->fetch(query, cachePolicy(policy), std::move(stop));
     const auto data = co_await std::move(fetch);
