@@ -3,11 +3,11 @@
 #include "ActivityCards.h"
 
 #include "UI/CurrentResourceRefresh.h"
+#include "UI/DashboardLoadState.h"
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"
 #include "UI/FilterMenu.h"
 #include "UI/Formatters.h"
-#include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/StatGridCard.h"
@@ -25,25 +25,23 @@ OverviewScreen::OverviewScreen(OverviewStore &store, OpenProgram openProgram, QW
     m_header->setRefresh(RefreshCommandModifier::attach(this, &m_store.overview()));
     m_header->followRefreshStatus(&m_store.overview());
     column->addWidget(m_header);
-    m_host = new QWidget(this);
-    m_hostLayout = new QVBoxLayout(m_host);
-    m_hostLayout->setContentsMargins(0, 0, 0, 0);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Activity Yet"), QStringLiteral("chart.bar")),
-                                    m_host, nullptr, this);
-    m_loadState->setResource(&m_store.overview());
+    m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Activity Yet"), QStringLiteral("chart.bar")),
+                                         [this] { return buildPage(); }, this);
+    m_loadState->bind(m_store.overview());
     column->addWidget(m_loadState, 1);
-    connect(&m_store.overview(), &LoadableResourceBase::stateChanged, this, &OverviewScreen::sync);
-    sync();
 }
 
-void OverviewScreen::sync()
+LoadStateView *OverviewScreen::loadStateView() const
+{
+    return m_loadState;
+}
+
+QWidget *OverviewScreen::buildPage()
 {
     const OverviewData *data = m_store.overview().state().value();
     if (!data)
-        return;
-    if (m_content)
-        m_content->deleteLater();
-    auto *scroll = new DashboardScroll(1120, m_host);
+        return nullptr;
+    auto *scroll = new DashboardScroll;
     const auto activity = data->overview.activity();
     const auto overview = activity.overview();
     scroll->addSection(new StatGridCard(
@@ -62,8 +60,7 @@ void OverviewScreen::sync()
     scroll->addSection(ActivityCards::topCommandsCard(commands, m_openProgram, scroll->column()));
     scroll->addSection(ActivityCards::codingAgentsCard(data->agents, scroll->column()));
     scroll->addSection(ActivityCards::codingActivityCard(data->codingActivity, scroll->column()));
-    m_content = scroll;
-    m_hostLayout->addWidget(scroll);
+    return scroll;
 }
 
 void OverviewScreen::showEvent(QShowEvent *event)
@@ -89,11 +86,8 @@ CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, UserDefau
         m_header->setRefresh(m_refresh->command());
     }
     column->addWidget(m_header);
-    m_host = new QWidget(this);
-    m_hostLayout = new QVBoxLayout(m_host);
-    m_hostLayout->setContentsMargins(0, 0, 0, 0);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Coding Activity"), QStringLiteral("chart.bar")),
-                                    m_host, nullptr, this);
+    m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Coding Activity"), QStringLiteral("chart.bar")),
+                                         [this] { return buildPage(); }, this);
     column->addWidget(m_loadState, 1);
     connect(m_range, &RangePicker::daysChanged, this, [this](int days) {
         m_store.ranges().setKey(days);
@@ -105,25 +99,24 @@ CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, UserDefau
 
 void CodingActivityScreen::bind()
 {
-    disconnect(m_stateConnection);
     auto &resource = m_store.ranges().current();
-    m_loadState->setResource(&resource);
-    m_stateConnection = connect(&resource, &LoadableResourceBase::stateChanged, this, &CodingActivityScreen::sync);
+    m_loadState->bind(resource);
     m_header->followRefreshStatus(&resource);
-    sync();
 }
 
-void CodingActivityScreen::sync()
+LoadStateView *CodingActivityScreen::loadStateView() const
 {
-    if (m_content)
-        m_content->deleteLater();
+    return m_loadState;
+}
+
+QWidget *CodingActivityScreen::buildPage()
+{
     const CodingActivityData *data = m_store.ranges().current().state().value();
     if (!data)
-        return;
-    auto *scroll = new DashboardScroll(1120, m_host);
+        return nullptr;
+    auto *scroll = new DashboardScroll;
     scroll->addSection(ActivityCards::codingActivityCard(*data, scroll->column()));
-    m_content = scroll;
-    m_hostLayout->addWidget(scroll);
+    return scroll;
 }
 
 void CodingActivityScreen::load()

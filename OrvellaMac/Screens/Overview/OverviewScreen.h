@@ -2,14 +2,13 @@
 
 #include "Stores/Overview/OverviewStore.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
 class CurrentResourceRefresh;
+class DashboardLoadState;
 class LoadStateView;
-class QVBoxLayout;
 class RangePicker;
 class ResourceUsagePreference;
 class ScreenHeader;
@@ -29,21 +28,18 @@ public:
     OverviewScreen(OverviewStore &store, OpenProgram openProgram, QWidget *parent = nullptr);
 
     ScreenHeader *header() const { return m_header; }
-    LoadStateView *loadStateView() const { return m_loadState; }
+    LoadStateView *loadStateView() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void sync();
+    QWidget *buildPage();
 
     OverviewStore &m_store;
     OpenProgram m_openProgram;
     ScreenHeader *m_header;
-    LoadStateView *m_loadState;
-    QWidget *m_host;
-    QVBoxLayout *m_hostLayout;
-    QPointer<QWidget> m_content;
+    DashboardLoadState *m_loadState;
 };
 
 // The editor coding activity over the range the user picks (30 days at first), under its header
@@ -59,7 +55,7 @@ public:
 
     ScreenHeader *header() const { return m_header; }
     CurrentResourceRefresh *refresh() const { return m_refresh; }
-    LoadStateView *loadStateView() const { return m_loadState; }
+    LoadStateView *loadStateView() const;
     RangePicker *rangePicker() const { return m_range; }
 
 protected:
@@ -67,16 +63,12 @@ protected:
 
 private:
     void bind();
-    void sync();
+    QWidget *buildPage();
     void load();
 
     CodingActivityStore &m_store;
     ScreenHeader *m_header;
     CurrentResourceRefresh *m_refresh = nullptr;
     RangePicker *m_range;
-    LoadStateView *m_loadState;
-    QWidget *m_host;
-    QVBoxLayout *m_hostLayout;
-    QPointer<QWidget> m_content;
-    QMetaObject::Connection m_stateConnection;
+    DashboardLoadState *m_loadState;
 };

@@ -6,10 +6,10 @@
 #include "UI/Charts/HourlyActivityChart.h"
 #include "UI/CurrentResourceRefresh.h"
 #include "UI/DashboardCard.h"
+#include "UI/DashboardLoadState.h"
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
-#include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SegmentButton.h"
@@ -71,11 +71,8 @@ ReportsScreen::ReportsScreen(ReportsStore &store, Context context, QWidget *pare
     }
     column->addWidget(m_header);
 
-    m_host = new QWidget(this);
-    m_hostLayout = new QVBoxLayout(m_host);
-    m_hostLayout->setContentsMargins(0, 0, 0, 0);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Report"), QStringLiteral("doc.text")), m_host,
-                                    nullptr, this);
+    m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Report"), QStringLiteral("doc.text")),
+                                         [this] { return buildPage(); }, this);
     column->addWidget(m_loadState, 1);
     periodChanged();
 }
@@ -146,12 +143,9 @@ void ReportsScreen::periodChanged()
 
 void ReportsScreen::bind()
 {
-    disconnect(m_stateConnection);
     auto &resource = m_store.reports().current();
-    m_loadState->setResource(&resource);
-    m_stateConnection = connect(&resource, &LoadableResourceBase::stateChanged, this, &ReportsScreen::sync);
+    m_loadState->bind(resource);
     m_header->followRefreshStatus(&resource);
-    sync();
 }
 
 void ReportsScreen::load()
@@ -165,15 +159,18 @@ void ReportsScreen::showEvent(QShowEvent *event)
     load();
 }
 
-void ReportsScreen::sync()
+LoadStateView *ReportsScreen::loadStateView() const
 {
-    if (m_content)
-        m_content->deleteLater();
+    return m_loadState;
+}
+
+QWidget *ReportsScreen::buildPage()
+{
     m_topSessions = nullptr;
     const ReportData *data = m_store.reports().current().state().value();
     if (!data)
-        return;
-    auto *scroll = new DashboardScroll(1120, m_host);
+        return nullptr;
+    auto *scroll = new DashboardScroll;
     QWidget *column = scroll->column();
     const std::optional<OrvellaAPI::FetchUserAggregatedRangeQuery::Data::FetchUser::Analyze::Report> report =
         data->analyze().report();
@@ -218,8 +215,7 @@ void ReportsScreen::sync()
             column);
         scroll->addSection(card(tr("Top Sessions"), m_topSessions));
     }
-    m_content = scroll;
-    m_hostLayout->addWidget(scroll);
+    return scroll;
 }
 
 #include "moc_ReportsScreen.cpp"

@@ -10,6 +10,7 @@
 #include <functional>
 
 class CurrentResourceRefresh;
+class DashboardLoadState;
 class LoadStateView;
 class PeriodNavigator;
 class QToolButton;
@@ -18,7 +19,6 @@ class ScreenHeader;
 class ShareMenu;
 class UrlOpener;
 class UserDefaults;
-class QVBoxLayout;
 
 // Weekly and monthly reports: the header (title, the refresh status, a week or month choice, the
 // period navigator, the share menu and Refresh) over the report of the
@@ -46,7 +46,7 @@ public:
 
     ScreenHeader *header() const { return m_header; }
     CurrentResourceRefresh *refresh() const { return m_refresh; }
-    LoadStateView *loadStateView() const { return m_loadState; }
+    LoadStateView *loadStateView() const;
     PeriodNavigator *periodNavigator() const { return m_navigator; }
     QToolButton *kindButton(ReportPeriod::Kind kind) const;
     ReportsTopSessionsCard *topSessionsCard() const { return m_topSessions; }
@@ -60,7 +60,7 @@ protected:
 private:
     QWidget *buildPeriodControls();
     void bind();
-    void sync();
+    QWidget *buildPage();
     void load();
     void chooseKind(ReportPeriod::Kind kind);
 
@@ -72,11 +72,7 @@ private:
     QToolButton *m_month;
     PeriodNavigator *m_navigator;
     ShareMenu *m_share = nullptr;
-    LoadStateView *m_loadState;
-    QWidget *m_host;
-    QVBoxLayout *m_hostLayout;
-    QPointer<QWidget> m_content;
+    DashboardLoadState *m_loadState;
     QPointer<ReportsTopSessionsCard> m_topSessions;
-    QMetaObject::Connection m_stateConnection;
     std::optional<ReportPeriod> m_shown;
 };

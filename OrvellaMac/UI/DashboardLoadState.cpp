@@ -1,0 +1,37 @@
+#include "DashboardLoadState.h"
+
+#include "Stores/LoadableResourceBase.h"
+
+#include <QVBoxLayout>
+
+DashboardLoadState::DashboardLoadState(EmptyStatePreset empty, Build build, QWidget *parent)
+    : DashboardLoadState(std::move(empty), std::move(build), new QWidget, parent)
+{
+}
+
+DashboardLoadState::DashboardLoadState(EmptyStatePreset empty, Build build, QWidget *host, QWidget *parent)
+    : LoadStateView(std::move(empty), host, nullptr, parent), m_build(std::move(build)), m_host(host)
+{
+    auto *layout = new QVBoxLayout(m_host);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void DashboardLoadState::bind(LoadableResourceBase &resource)
+{
+    disconnect(m_stateConnection);
+    setResource(&resource);
+    m_stateConnection = connect(&resource, &LoadableResourceBase::stateChanged, this, &DashboardLoadState::rebuild);
+    rebuild();
+}
+
+void DashboardLoadState::rebuild()
+{
+    // The old page may be inside one of its own handlers.
+    if (m_page)
+        m_page->deleteLater();
+    m_page = m_build();
+    if (m_page)
+        m_host->layout()->addWidget(m_page);
+}
+
+#include "moc_DashboardLoadState.cpp"
