@@ -6,17 +6,13 @@
 #include "DevicesTable.h"
 #include "DevicesTableModel.h"
 
-#include "Core/UserDefaults.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/CopyButton.h"
 #include "UI/DestructiveConfirmation.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
-#include "UI/FirstShowLoad.h"
 #include "UI/InspectorKeys.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
-#include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 #include "UI/WhileAlive.h"
@@ -26,34 +22,22 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr auto inspectorKey = "devices.inspector";
-
-} // namespace
-
 DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(std::move(context))
+    : QWidget(parent), m_store(store), m_context(std::move(context)), m_frame(this, QStringLiteral("devices"), tr("Devices"))
 {
-    setObjectName(QStringLiteral("devicesScreen"));
-    setWindowTitle(tr("Devices"));
     HostsStore::Devices &devices = m_store.devices();
-    m_header = new ScreenHeader(tr("Devices"));
-    m_header->subtitleLabel()->setObjectName(QStringLiteral("devicesSubtitle"));
-
     m_view = new DevicesTable(m_context.scene ? &*m_context.scene : nullptr);
     m_model = m_view->devicesModel();
     connect(m_view, &DevicesTable::deleteRequested, this, &DevicesScreen::requestDelete);
     QHeaderView *header = m_view->horizontalHeader();
 
-    m_loadState = new LoadStateView(
+    auto *loadState = new LoadStateView(
         EmptyStatePreset::setupNeeded(tr("No Devices"), tr("Machines appear here once the Orvella CLI sends their first commands.")),
         buildContentPage());
-    m_loadState->setResource(&devices);
-    m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_context.scene);
-    m_split->column()->setObjectName(QStringLiteral("devicesInspectorColumn"));
+    loadState->setResource(&devices);
+    m_frame.placeWithInspector(loadState, m_context);
     // Escape clears the country filter before it closes the inspector.
-    auto *keys = new InspectorKeys(m_view, m_split);
+    auto *keys = new InspectorKeys(m_view, m_frame.splitView());
     keys->closeOnEscape([this] {
         if (!m_countryFilter)
             return false;
@@ -61,21 +45,11 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
         return true;
     });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_header);
-    layout->addWidget(m_split, 1);
-
-    m_header->setRefresh(RefreshCommandModifier::attach(this, &devices));
-    m_header->setInspectorToggle(m_split->toggle());
-    m_header->followRefreshStatus(&devices, [this]() -> std::optional<QString> {
+    m_frame.bind(&devices, m_context, [this]() -> std::optional<QString> {
         if (const DeviceListData *data = loaded())
             return deviceCountSummary(data->deviceCount(), qsizetype(data->active.size()));
         return std::nullopt;
     });
-    if (m_context.storage)
-        ActivationRefreshModifier::attach(this, &devices, *m_context.storage, m_context.resourceUsage);
 
     m_confirmation = new DestructiveConfirmation(this);
     connect(m_confirmation, &DestructiveConfirmation::closed, this, [this] { m_pendingDelete.reset(); });
@@ -99,19 +73,13 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
         syncInspector();
     });
     syncRows();
-    new FirstShowLoad(this, &m_store.devices());
 }
 
 DevicesScreen::~DevicesScreen() = default;
 
-QLabel *DevicesScreen::subtitleLabel() const
-{
-    return m_header->subtitleLabel();
-}
-
 QWidget *DevicesScreen::inspectorContent() const
 {
-    return m_split->inspector();
+    return m_frame.splitView()->inspector();
 }
 
 QTableView *DevicesScreen::tableView() const
@@ -168,7 +136,7 @@ void DevicesScreen::syncRows()
     // The reset drops the view's selection; the ids stay selected across it.
     setSelection(selected);
     syncMap();
-    m_header->syncRefreshStatus();
+    m_frame.header()->syncRefreshStatus();
     syncInspector();
 }
 
@@ -260,10 +228,10 @@ void DevicesScreen::syncInspector()
     const DeviceListData *data = loaded();
     const DeviceListItem *device = (ids.size() == 1 && data) ? data->find(ids.front()) : nullptr;
     if (!device)
-        return m_split->showPlaceholder(ids.size() > 1, tr("Select a device to see its details."));
+        return m_frame.splitView()->showPlaceholder(ids.size() > 1, tr("Select a device to see its details."));
     const qint64 id = device->id;
     QPointer<DevicesScreen> self(this);
-    m_split->setInspector(new DeviceInspector(*device, m_store.deletions().isBusy(id), [self, id] {
+    m_frame.splitView()->setInspector(new DeviceInspector(*device, m_store.deletions().isBusy(id), [self, id] {
         if (self)
             self->requestDelete({id});
     }));

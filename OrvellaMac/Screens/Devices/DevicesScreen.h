@@ -4,6 +4,7 @@
 
 #include "Stores/Devices/HostsStore.h"
 #include "UI/ListScreenContext.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,12 +15,8 @@
 class DestructiveConfirmation;
 class DevicesTable;
 class DeviceLocationMap;
-class InspectorSplitView;
-class LoadStateView;
-class QLabel;
 class QTableView;
 class QVBoxLayout;
-class ScreenHeader;
 class StoreErrorAlert;
 class TablePlatter;
 class TableStatusBar;
@@ -56,17 +53,14 @@ public:
     // "Delete “MacBook Pro”?" or "Delete 3 Devices?".
     static QString deleteTitle(const std::vector<DeviceListItem> &devices);
 
-    ScreenHeader *header() const { return m_header; }
-    QLabel *subtitleLabel() const;
+    const ListScreenFrame &frame() const { return m_frame; }
     QTableView *tableView() const;
     DevicesTable *table() const { return m_view; }
     TableStatusBar *statusBar() const { return m_statusBar; }
-    LoadStateView *loadStateView() const { return m_loadState; }
     DeviceLocationMap *map() const { return m_map; }
     QWidget *mapBlock() const { return m_mapBlock; }
     QWidget *capsule() const { return m_capsule; }
     QWidget *inspectorContent() const;
-    InspectorSplitView *splitView() const { return m_split; }
     DestructiveConfirmation *confirmation() const { return m_confirmation; }
     StoreErrorAlert *errorAlert() const { return m_errorAlert; }
     TablePlatter *platter() const { return m_platter; }
@@ -81,13 +75,13 @@ private:
 
     HostsStore &m_store;
     Context m_context;
+    ListScreenFrame m_frame;
     std::vector<DeviceSortKey> m_sortOrder{DeviceSortKey{}};
     std::optional<QString> m_countryFilter;
     std::optional<std::vector<DeviceListItem>> m_pendingDelete;
     // Selected ids whose rows are not shown (filtered out or gone after a refresh).
     QList<qint64> m_missingSelection;
 
-    ScreenHeader *m_header;
     class DevicesTableModel *m_model;
     DevicesTable *m_view;
     TablePlatter *m_platter = nullptr;
@@ -96,8 +90,6 @@ private:
     DeviceLocationMap *m_map = nullptr;
     QPointer<QWidget> m_capsule;
     TableStatusBar *m_statusBar;
-    LoadStateView *m_loadState;
-    InspectorSplitView *m_split;
     DestructiveConfirmation *m_confirmation;
     StoreErrorAlert *m_errorAlert;
 };

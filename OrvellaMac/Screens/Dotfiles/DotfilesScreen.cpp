@@ -3,16 +3,12 @@
 #include "DotfilesHeader.h"
 
 #include "Core/ByteCountFormat.h"
-#include "Core/UserDefaults.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/CodeBlock.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/CopyButton.h"
 #include "UI/CopyShortcut.h"
 #include "UI/DetachedTask.h"
-#include "UI/FirstShowLoad.h"
 #include "UI/LoadStateView.h"
-#include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/TableCellDelegate.h"
@@ -49,45 +45,26 @@ public:
 } // namespace
 
 DotfilesScreen::DotfilesScreen(DotfilesStore &store, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(context)
+    : QWidget(parent), m_store(store), m_context(context), m_frame(this, QStringLiteral("dotfiles"), tr("Dotfiles"))
 {
-    setObjectName(QStringLiteral("dotfilesScreen"));
-    setWindowTitle(tr("Dotfiles"));
-    m_header = new ScreenHeader(tr("Dotfiles"));
-    m_header->subtitleLabel()->setObjectName(QStringLiteral("dotfilesSubtitle"));
-
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Dotfiles Synced"), QStringLiteral("doc.on.doc")),
-                                    buildContentPage());
-    m_loadState->setResource(&m_store.outline());
-    m_loadState->setEmptyView(buildEmptyView());
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_header);
-    layout->addWidget(m_loadState, 1);
+    auto *loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Dotfiles Synced"), QStringLiteral("doc.on.doc")),
+                                        buildContentPage());
+    loadState->setResource(&m_store.outline());
+    loadState->setEmptyView(buildEmptyView());
+    m_frame.place(loadState);
 
     DotfilesStore::Outline &outline = m_store.outline();
-    m_header->setRefresh(RefreshCommandModifier::attach(this, &outline));
     // The counts show only while an outline is loaded.
-    m_header->followRefreshStatus(&outline, [this]() -> std::optional<QString> {
+    m_frame.bind(&outline, m_context, [this]() -> std::optional<QString> {
         if (const DotfilesOutline *loaded = m_store.loaded())
             return DotfilesOutlineView::countsText(*loaded);
         return std::nullopt;
     });
-    if (m_context.storage)
-        ActivationRefreshModifier::attach(this, &outline, *m_context.storage, m_context.resourceUsage);
     connect(&outline, &LoadableResourceBase::stateChanged, this, &DotfilesScreen::syncState);
     syncState();
-    new FirstShowLoad(this, &m_store.outline());
 }
 
 DotfilesScreen::~DotfilesScreen() = default;
-
-QLabel *DotfilesScreen::subtitleLabel() const
-{
-    return m_header->subtitleLabel();
-}
 
 QWidget *DotfilesScreen::buildContentPage()
 {
@@ -165,7 +142,7 @@ void DotfilesScreen::syncState()
         m_statusBar->setSummary(DotfilesOutlineView::countsText(*outline));
         m_statusBar->setDetail(formatFileByteCount(DotfilesOutlineView::totalSize(*outline)));
     }
-    m_header->syncRefreshStatus();
+    m_frame.header()->syncRefreshStatus();
 }
 
 QSet<QString> DotfilesScreen::selection() const

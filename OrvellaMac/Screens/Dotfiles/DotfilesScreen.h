@@ -4,16 +4,14 @@
 
 #include "Stores/Dotfiles/DotfilesStore.h"
 #include "UI/ListScreenContext.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QSet>
 #include <QWidget>
 
 class ContentUnavailableView;
-class LoadStateView;
-class QLabel;
 class QMenu;
 class QTreeView;
-class ScreenHeader;
 class TableStatusBar;
 
 // The dotfiles page: the synced files of each app in an outline under a header card, with
@@ -39,11 +37,9 @@ public:
 
     QTreeView *treeView() const { return m_view; }
     DotfilesOutlineModel *model() const { return m_model; }
-    ScreenHeader *header() const { return m_header; }
-    QLabel *subtitleLabel() const;
+    const ListScreenFrame &frame() const { return m_frame; }
     TableStatusBar *statusBar() const { return m_statusBar; }
     ContentUnavailableView *emptyView() const { return m_emptyView; }
-    LoadStateView *loadStateView() const { return m_loadState; }
 
 private:
     QWidget *buildContentPage();
@@ -52,11 +48,10 @@ private:
 
     DotfilesStore &m_store;
     Context m_context;
+    ListScreenFrame m_frame;
 
-    ScreenHeader *m_header = nullptr;
     DotfilesOutlineModel *m_model = nullptr;
     QTreeView *m_view = nullptr;
     TableStatusBar *m_statusBar = nullptr;
-    LoadStateView *m_loadState = nullptr;
     ContentUnavailableView *m_emptyView = nullptr;
 };

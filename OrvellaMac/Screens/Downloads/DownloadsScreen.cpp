@@ -4,9 +4,7 @@
 #include "DownloadsPresentation.h"
 
 #include "Stores/WebLinks.h"
-#include "Core/UserDefaults.h"
 #include "Platform/UrlOpener.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/Badges.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/CopyButton.h"
@@ -15,9 +13,7 @@
 #include "UI/ErrorAlert.h"
 #include "UI/ErrorBanner.h"
 #include "UI/PagedFailureBanner.h"
-#include "UI/FirstShowLoad.h"
 #include "UI/LoadStateView.h"
-#include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/SymbolIcon.h"
@@ -77,27 +73,18 @@ public:
 } // namespace
 
 DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(std::move(context))
+    : QWidget(parent), m_store(store), m_context(std::move(context)),
+      m_frame(this, QStringLiteral("downloads"), tr("Downloads"))
 {
-    setObjectName(QStringLiteral("downloadsScreen"));
-    setWindowTitle(tr("Downloads"));
-
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Downloads"), QStringLiteral("arrow.down.circle")),
-                                    buildContentPage());
-    m_loadState->followState(&m_store.downloads());
+    auto *loadState = new LoadStateView(
+        EmptyStatePreset::custom(tr("No Downloads"), QStringLiteral("arrow.down.circle")), buildContentPage());
+    loadState->followState(&m_store.downloads());
     // A failed first page is retried as a plain load, not a refresh.
-    m_loadState->retryWithCachedLoad();
-    m_loadState->setEmptyView(buildEmptyView());
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    loadState->retryWithCachedLoad();
+    loadState->setEmptyView(buildEmptyView());
+    m_frame.place(loadState);
     buildScreenHeader();
-    layout->addWidget(m_screenHeader);
-    layout->addWidget(m_loadState, 1);
 
-    if (m_context.storage)
-        ActivationRefreshModifier::attach(this, &m_store.downloads(), *m_context.storage, m_context.resourceUsage);
     QPointer<DownloadsStore> guarded(&m_store);
     m_errorAlert = new StoreErrorAlert(
         this, tr("Couldn't Download Export"),
@@ -109,7 +96,7 @@ DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget
 
     DownloadsStore::Downloads &downloads = m_store.downloads();
     connect(&downloads, &LoadableResourceBase::stateChanged, this, &DownloadsScreen::syncState);
-    connect(&downloads, &PagedResourceBase::totalCountChanged, m_screenHeader, &ScreenHeader::syncRefreshStatus);
+    connect(&downloads, &PagedResourceBase::totalCountChanged, m_frame.header(), &ScreenHeader::syncRefreshStatus);
     connect(&downloads, &PagedResourceBase::totalCountChanged, this, &DownloadsScreen::syncStatusBar);
     connect(&downloads, &PagedResourceBase::isLoadingMoreChanged, this, &DownloadsScreen::syncStatusBar);
     connect(&downloads, &PagedResourceBase::nextCursorChanged, this, &DownloadsScreen::syncStatusBar);
@@ -120,15 +107,9 @@ DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget
     connect(&m_store, &DownloadsStore::downloadErrorChanged, m_errorAlert, &StoreErrorAlert::sync);
     syncState();
     m_errorAlert->sync();
-    new FirstShowLoad(this, &m_store.downloads());
 }
 
 DownloadsScreen::~DownloadsScreen() = default;
-
-QLabel *DownloadsScreen::subtitleLabel() const
-{
-    return m_screenHeader->subtitleLabel();
-}
 
 ErrorBanner *DownloadsScreen::banner() const
 {
@@ -137,18 +118,14 @@ ErrorBanner *DownloadsScreen::banner() const
 
 void DownloadsScreen::buildScreenHeader()
 {
-    m_screenHeader = new ScreenHeader(tr("Downloads"));
-    m_screenHeader->subtitleLabel()->setObjectName(QStringLiteral("downloadsSubtitle"));
     m_requestButton = new QPushButton(tr("Request Export…"));
     m_requestButton->setObjectName(QStringLiteral("requestExportButton"));
     m_requestButton->setToolTip(tr("Request an Export on %1").arg(m_context.webSite.host()).toHtmlEscaped());
     m_requestButton->setEnabled(requestURL().has_value());
     connect(m_requestButton, &QPushButton::clicked, this, &DownloadsScreen::openRequestPage);
-    m_screenHeader->addToolWidget(m_requestButton);
-    DownloadsStore::Downloads &downloads = m_store.downloads();
-    m_screenHeader->setRefresh(RefreshCommandModifier::attach(this, &downloads));
+    m_frame.header()->addToolWidget(m_requestButton);
     // The count shows only while the list knows its total.
-    m_screenHeader->followRefreshStatus(&downloads, [this]() -> std::optional<QString> {
+    m_frame.bind(&m_store.downloads(), m_context, [this]() -> std::optional<QString> {
         if (const auto total = m_store.downloads().totalCount())
             return DownloadsPresentation::countText(*total);
         return std::nullopt;
@@ -276,7 +253,7 @@ void DownloadsScreen::syncRows()
     setSelection(selected);
     syncDownloadButtons();
     syncStatusBar();
-    m_screenHeader->syncRefreshStatus();
+    m_frame.header()->syncRefreshStatus();
 }
 
 void DownloadsScreen::syncDownloadButtons()

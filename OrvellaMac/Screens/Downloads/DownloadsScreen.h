@@ -4,6 +4,7 @@
 
 #include "Stores/Downloads/DownloadsStore.h"
 #include "UI/ListScreenContext.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -14,13 +15,10 @@
 class ContentUnavailableView;
 class ErrorBanner;
 class LoadMoreSentinel;
-class LoadStateView;
 class PagedFailureBanner;
-class QLabel;
 class QMenu;
 class QPushButton;
 class QTableView;
-class ScreenHeader;
 class StoreErrorAlert;
 class TableStatusBar;
 class UrlOpener;
@@ -59,12 +57,10 @@ public:
 
     QTableView *tableView() const { return m_view; }
     DownloadsTableModel *model() const { return m_model; }
-    ScreenHeader *screenHeader() const { return m_screenHeader; }
-    QLabel *subtitleLabel() const;
+    const ListScreenFrame &frame() const { return m_frame; }
     TableStatusBar *statusBar() const { return m_statusBar; }
     ErrorBanner *banner() const;
     ContentUnavailableView *emptyView() const { return m_emptyView; }
-    LoadStateView *loadStateView() const { return m_loadState; }
     StoreErrorAlert *errorAlert() const { return m_errorAlert; }
     QPushButton *requestButton() const { return m_requestButton; }
     QWidget *header() const { return m_header; }
@@ -86,8 +82,8 @@ private:
 
     DownloadsStore &m_store;
     Context m_context;
+    ListScreenFrame m_frame;
 
-    ScreenHeader *m_screenHeader = nullptr;
     QPushButton *m_requestButton = nullptr;
     QPushButton *m_emptyRequestButton = nullptr;
     QWidget *m_header = nullptr;
@@ -96,7 +92,6 @@ private:
     PagedFailureBanner *m_failureBanner = nullptr;
     TableStatusBar *m_statusBar = nullptr;
     LoadMoreSentinel *m_sentinel = nullptr;
-    LoadStateView *m_loadState = nullptr;
     ContentUnavailableView *m_emptyView = nullptr;
     StoreErrorAlert *m_errorAlert = nullptr;
 };

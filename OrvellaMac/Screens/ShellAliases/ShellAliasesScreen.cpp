@@ -4,17 +4,13 @@
 #include "ShellAliasInspector.h"
 #include "ShellAliasesTable.h"
 
-#include "Core/UserDefaults.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/DestructiveConfirmation.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
-#include "UI/FirstShowLoad.h"
 #include "UI/InspectorKeys.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
-#include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 #include "UI/WhileAlive.h"
@@ -29,25 +25,22 @@
 namespace {
 
 constexpr auto columnsKey = "shellAliases.columns";
-constexpr auto inspectorKey = "shellAliases.inspector";
 
 } // namespace
 
 ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(std::move(context))
+    : QWidget(parent), m_store(store), m_context(std::move(context)),
+      m_frame(this, QStringLiteral("shellAliases"), tr("Shell Aliases"))
 {
-    setObjectName(QStringLiteral("shellAliasesScreen"));
-    setWindowTitle(tr("Shell Aliases"));
     ShellAliasesStore::Aliases &aliases = m_store.aliases();
 
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Shell Aliases"), QStringLiteral("arrow.left.arrow.right")),
-                                    buildListPage());
-    m_loadState->setResource(&aliases);
-    m_loadState->setEmptyView(buildEmptyView());
-    m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_context.scene);
-    m_split->column()->setObjectName(QStringLiteral("shellAliasesInspectorColumn"));
+    auto *loadState = new LoadStateView(
+        EmptyStatePreset::custom(tr("No Shell Aliases"), QStringLiteral("arrow.left.arrow.right")), buildListPage());
+    loadState->setResource(&aliases);
+    loadState->setEmptyView(buildEmptyView());
+    m_frame.placeWithInspector(loadState, m_context);
     // Escape clears the search before it closes the inspector.
-    auto *keys = new InspectorKeys(m_table, m_split);
+    auto *keys = new InspectorKeys(m_table, m_frame.splitView());
     keys->closeOnEscape([this] {
         if (searchText().isEmpty())
             return false;
@@ -55,15 +48,6 @@ ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context
         return true;
     });
     buildHeader();
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_header);
-    layout->addWidget(m_split, 1);
-
-    if (m_context.storage)
-        ActivationRefreshModifier::attach(this, &aliases, *m_context.storage, m_context.resourceUsage);
 
     m_confirmation = new DestructiveConfirmation(this);
     connect(m_confirmation, &DestructiveConfirmation::closed, this, [this] { m_pendingDisable.reset(); });
@@ -86,25 +70,17 @@ ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context
     });
     connect(m_table, &ShellAliasesTable::disableRequested, this, &ShellAliasesScreen::requestDisable);
     syncRows();
-    new FirstShowLoad(this, &m_store.aliases());
 }
 
 ShellAliasesScreen::~ShellAliasesScreen() = default;
 
-QLabel *ShellAliasesScreen::subtitleLabel() const
-{
-    return m_header->subtitleLabel();
-}
-
 QWidget *ShellAliasesScreen::inspectorContent() const
 {
-    return m_split->inspector();
+    return m_frame.splitView()->inspector();
 }
 
 void ShellAliasesScreen::buildHeader()
 {
-    m_header = new ScreenHeader(tr("Shell Aliases"));
-    m_header->subtitleLabel()->setObjectName(QStringLiteral("shellAliasesSubtitle"));
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("shellAliasesSearch"));
     m_search->setPlaceholderText(tr("Search Aliases"));
@@ -115,11 +91,9 @@ void ShellAliasesScreen::buildHeader()
     m_importButton->setObjectName(QStringLiteral("importFromCliButton"));
     m_importButton->setToolTip(tr("Import Aliases from the CLI"));
     connect(m_importButton, &QPushButton::clicked, this, &ShellAliasesScreen::presentImportSheet);
-    m_header->addToolWidget(m_search);
-    m_header->addToolWidget(m_importButton);
-    m_header->setRefresh(RefreshCommandModifier::attach(this, &m_store.aliases()));
-    m_header->setInspectorToggle(m_split->toggle());
-    m_header->followRefreshStatus(&m_store.aliases(), [this]() -> std::optional<QString> {
+    m_frame.header()->addToolWidget(m_search);
+    m_frame.header()->addToolWidget(m_importButton);
+    m_frame.bind(&m_store.aliases(), m_context, [this]() -> std::optional<QString> {
         if (const ShellAliasesList *list = m_store.loaded())
             return ShellAliasesView::subtitle(list->totalCount);
         return std::nullopt;
@@ -198,7 +172,7 @@ void ShellAliasesScreen::syncRows()
         m_statusBar->setSummary(ShellAliasesView::statusSummary(*list, visible));
         m_statusBar->setDetail(ShellAliasesView::statusDetail(*list));
     }
-    m_header->syncRefreshStatus();
+    m_frame.header()->syncRefreshStatus();
     syncInspector();
 }
 
@@ -207,12 +181,12 @@ void ShellAliasesScreen::syncInspector()
     const ShellAliasesList *list = m_store.loaded();
     const ShellAliasListItem *row = (m_selection.size() == 1 && list) ? list->find(m_selection.front()) : nullptr;
     if (!row) {
-        return m_split->showPlaceholder(m_selection.size() > 1,
+        return m_frame.splitView()->showPlaceholder(m_selection.size() > 1,
                                         tr("Select an alias to see where it's defined and when it changed."));
     }
     const qint64 id = row->id;
     QPointer<ShellAliasesScreen> self(this);
-    m_split->setInspector(new ShellAliasInspector(*row, m_store.disables().isBusy(id), [self, id] {
+    m_frame.splitView()->setInspector(new ShellAliasInspector(*row, m_store.disables().isBusy(id), [self, id] {
         if (self)
             self->requestDisable({id});
     }));

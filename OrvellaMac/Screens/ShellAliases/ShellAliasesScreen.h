@@ -5,6 +5,7 @@
 #include "Stores/ShellAliases/ShellAliasesStore.h"
 #include "Stores/ShellAliases/ShellAliasesView.h"
 #include "UI/ListScreenContext.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,13 +16,9 @@
 
 class ContentUnavailableView;
 class DestructiveConfirmation;
-class InspectorSplitView;
-class LoadStateView;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class ScreenHeader;
 class ShellAliasesTable;
 class StoreErrorAlert;
 class TableStatusBar;
@@ -56,14 +53,11 @@ public:
     void presentImportSheet();
 
     ShellAliasesTable *table() const { return m_table; }
-    ScreenHeader *header() const { return m_header; }
-    QLabel *subtitleLabel() const;
+    const ListScreenFrame &frame() const { return m_frame; }
     TableStatusBar *statusBar() const { return m_statusBar; }
     QWidget *inspectorContent() const;
-    InspectorSplitView *splitView() const { return m_split; }
     QWidget *searchOverlay() const { return m_searchOverlay; }
     ContentUnavailableView *emptyView() const { return m_emptyView; }
-    LoadStateView *loadStateView() const { return m_loadState; }
     DestructiveConfirmation *confirmation() const { return m_confirmation; }
     StoreErrorAlert *errorAlert() const { return m_errorAlert; }
     ShellAliasImportSheet *importSheet() const { return m_importSheet; }
@@ -78,20 +72,18 @@ private:
 
     ShellAliasesStore &m_store;
     Context m_context;
+    ListScreenFrame m_frame;
     std::vector<ShellAliasSort> m_sortOrder{ShellAliasSort{}};
     QList<qint64> m_selection;
     std::optional<DisableRequest> m_pendingDisable;
 
-    ScreenHeader *m_header = nullptr;
     QLineEdit *m_search = nullptr;
     QPushButton *m_importButton = nullptr;
     ShellAliasesTable *m_table = nullptr;
     QStackedWidget *m_tableStack = nullptr;
     QWidget *m_searchOverlay = nullptr;
     TableStatusBar *m_statusBar = nullptr;
-    LoadStateView *m_loadState = nullptr;
     ContentUnavailableView *m_emptyView = nullptr;
-    InspectorSplitView *m_split = nullptr;
     DestructiveConfirmation *m_confirmation = nullptr;
     StoreErrorAlert *m_errorAlert = nullptr;
     QPointer<ShellAliasImportSheet> m_importSheet;

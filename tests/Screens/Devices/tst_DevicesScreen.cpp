@@ -128,13 +128,13 @@ void tst_DevicesScreen::show(const QJsonArray &hosts)
 void tst_DevicesScreen::countsAllDevicesAboveAndShownRowsBelow()
 {
     show(fiveHosts());
-    QCOMPARE(m_screen->subtitleLabel()->text().section(QStringLiteral(" · Updated"), 0, 0),
+    QCOMPARE(m_screen->frame().subtitleLabel()->text().section(QStringLiteral(" · Updated"), 0, 0),
              QStringLiteral("5 devices · 3 active"));
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("5 devices · 3 active"));
     QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("devices-loaded")));
 
     m_screen->setCountryFilter(QStringLiteral("de"));
-    QVERIFY(m_screen->subtitleLabel()->text().startsWith(QStringLiteral("5 devices · 3 active")));
+    QVERIFY(m_screen->frame().subtitleLabel()->text().startsWith(QStringLiteral("5 devices · 3 active")));
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("2 devices · 1 active"));
     QVERIFY(m_screen->capsule());
     QCOMPARE(m_screen->capsule()->findChild<QLabel *>(QStringLiteral("countryFilterLabel"))->text(),
@@ -193,13 +193,13 @@ void tst_DevicesScreen::filterEmptiesSelectionAndEscapeClearsItFirst()
     view()->setFocus();
     QTest::keyClick(view(), Qt::Key_Escape);
     QCOMPARE(m_screen->countryFilter(), std::nullopt);
-    QVERIFY(m_screen->splitView()->isInspectorPresented());
+    QVERIFY(m_screen->frame().splitView()->isInspectorPresented());
     QTest::keyClick(view(), Qt::Key_Escape);
-    QVERIFY(!m_screen->splitView()->isInspectorPresented());
+    QVERIFY(!m_screen->frame().splitView()->isInspectorPresented());
     const SceneStorage window(m_defaults->defaults(), QStringLiteral("main"));
     QCOMPARE(window.layoutFlag(QStringLiteral("devices.inspector"), true), false);
     QTest::keyClick(view(), Qt::Key_Space);
-    QVERIFY(m_screen->splitView()->isInspectorPresented());
+    QVERIFY(m_screen->frame().splitView()->isInspectorPresented());
     QCOMPARE(window.layoutFlag(QStringLiteral("devices.inspector"), false), true);
 }
 
@@ -304,7 +304,7 @@ void tst_DevicesScreen::noMachinesShowsTheSetUpState()
 {
     show({});
     QVERIFY(m_store->devices().state().isEmpty());
-    QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Empty);
+    QCOMPARE(m_screen->frame().loadState()->stateKind(), PageStateKind::Empty);
     const auto showsNoDevices = [this] {
         const auto labels = m_screen->findChildren<QLabel *>();
         return std::any_of(labels.begin(), labels.end(), [](QLabel *label) {
@@ -327,7 +327,7 @@ void tst_DevicesScreen::failedLoadShowsTheError()
 {
     m_store = std::make_unique<HostsStore>(*m_network, std::nullopt);
     show(fiveHosts());
-    QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Error);
+    QCOMPARE(m_screen->frame().loadState()->stateKind(), PageStateKind::Error);
     QVERIFY(m_double->requests(QStringLiteral("FetchUserHosts")).isEmpty());
     Screenshots::save(m_screen.get(), QStringLiteral("devices-error"));
 }

@@ -121,7 +121,7 @@ void tst_DotfilesScreen::outlineWithServiceCounts()
     show();
     // The file count is the service's: 5 + 1 + 1 + 0, not the seven listed files' 5.
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("4 apps · 7 files"));
-    QVERIFY(m_screen->subtitleLabel()->text().startsWith(QStringLiteral("4 apps · 7 files")));
+    QVERIFY(m_screen->frame().subtitleLabel()->text().startsWith(QStringLiteral("4 apps · 7 files")));
     DotfilesOutlineModel *model = m_screen->model();
     QCOMPARE(model->rowCount(), 4);
     QCOMPARE(model->rowCount(model->index(0, 0)), 3);
@@ -137,14 +137,14 @@ void tst_DotfilesScreen::outlineWithServiceCounts()
 void tst_DotfilesScreen::headerHasTitleAndRefresh()
 {
     show();
-    QCOMPARE(m_screen->header()->title(), QStringLiteral("Dotfiles"));
+    QCOMPARE(m_screen->frame().header()->title(), QStringLiteral("Dotfiles"));
     QStringList items;
-    for (QAction *action : m_screen->header()->toolbar()->actions()) {
+    for (QAction *action : m_screen->frame().header()->toolbar()->actions()) {
         if (action->isVisible() && !action->isSeparator())
             items.append(action->text());
     }
     QCOMPARE(items, QStringList{QStringLiteral("Refresh")});
-    QVERIFY(m_screen->subtitleLabel()->isVisible());
+    QVERIFY(m_screen->frame().subtitleLabel()->isVisible());
 }
 
 // Each window keeps its own column layout under "dotfiles.columns".
@@ -214,7 +214,7 @@ void tst_DotfilesScreen::failedLoadShowsTheError()
     failure.graphQLErrors = QJsonArray{QJsonObject{{"message", "Dotfiles are unavailable"}}};
     m_double->setFailure(QStringLiteral("FetchUserDotfiles"), failure);
     show();
-    QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Error);
+    QCOMPARE(m_screen->frame().loadState()->stateKind(), PageStateKind::Error);
     QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("dotfiles-error")));
 }
 

@@ -223,7 +223,7 @@ void tst_DownloadsScreen::summary()
 void tst_DownloadsScreen::countsAndLoadsMore()
 {
     show();
-    QVERIFY(m_screen->subtitleLabel()->text().startsWith(QStringLiteral("120 exports")));
+    QVERIFY(m_screen->frame().subtitleLabel()->text().startsWith(QStringLiteral("120 exports")));
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("50 of 120 exports loaded"));
     QVERIFY(m_screen->statusBar()->loadMoreButton()->isVisible());
     QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("downloads-loaded")));
@@ -240,8 +240,8 @@ void tst_DownloadsScreen::headerAndColumnsPerWindow()
     const SceneStorage first(m_defaults->defaults(), QStringLiteral("main"));
     const SceneStorage second(m_defaults->defaults(), QStringLiteral("main-2"));
     show([] { return QStringLiteral("maya"); }, nullptr, first);
-    QCOMPARE(m_screen->screenHeader()->title(), QStringLiteral("Downloads"));
-    QToolBar *toolbar = m_screen->screenHeader()->toolbar();
+    QCOMPARE(m_screen->frame().header()->title(), QStringLiteral("Downloads"));
+    QToolBar *toolbar = m_screen->frame().header()->toolbar();
     QStringList items;
     for (QAction *action : toolbar->actions()) {
         if (!action->isVisible() || action->isSeparator())

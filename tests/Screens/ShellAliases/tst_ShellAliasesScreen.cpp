@@ -132,7 +132,7 @@ int tst_ShellAliasesScreen::activeCount() const
 void tst_ShellAliasesScreen::countsTheWindowAndTheServiceTotal()
 {
     show();
-    QVERIFY(m_screen->subtitleLabel()->text().startsWith(QStringLiteral("250 aliases")));
+    QVERIFY(m_screen->frame().subtitleLabel()->text().startsWith(QStringLiteral("250 aliases")));
     QCOMPARE(m_screen->statusBar()->summaryLabel()->text(), QStringLiteral("100 aliases · %1 active").arg(activeCount()));
     const auto labels = m_screen->statusBar()->findChildren<QLabel *>();
     QVERIFY(std::any_of(labels.begin(), labels.end(), [](QLabel *label) {
@@ -171,13 +171,13 @@ void tst_ShellAliasesScreen::searchOverlayAndKeys()
     table->setFocus();
     QTest::keyClick(table, Qt::Key_Escape);
     QCOMPARE(m_screen->searchText(), QString());
-    QVERIFY(m_screen->splitView()->isInspectorPresented());
+    QVERIFY(m_screen->frame().splitView()->isInspectorPresented());
     QTest::keyClick(table, Qt::Key_Escape);
-    QVERIFY(!m_screen->splitView()->isInspectorPresented());
+    QVERIFY(!m_screen->frame().splitView()->isInspectorPresented());
     const SceneStorage window(m_defaults->defaults(), QStringLiteral("main"));
     QCOMPARE(window.layoutFlag(QStringLiteral("shellAliases.inspector"), true), false);
     QTest::keyClick(table, Qt::Key_Space);
-    QVERIFY(m_screen->splitView()->isInspectorPresented());
+    QVERIFY(m_screen->frame().splitView()->isInspectorPresented());
     QCOMPARE(window.layoutFlag(QStringLiteral("shellAliases.inspector"), false), true);
 }
 

@@ -1,0 +1,136 @@
+#include "TestDefaults.h"
+
+#include "App/Model/SceneStorage.h"
+#include "Core/UserDefaults.h"
+#include "Stores/LoadableResource.h"
+#include "UI/InspectorSplitView.h"
+#include "UI/InspectorToggle.h"
+#include "UI/ListScreenContext.h"
+#include "UI/ListScreenFrame.h"
+#include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
+#include "UI/ScreenHeader.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+namespace ListScreenFrameTests {
+
+using StringResource = LoadableResource<QString>;
+
+std::unique_ptr<StringResource> countingResource(int &fetches)
+{
+    return std::make_unique<StringResource>(QStringLiteral("String"), StringResource::IsEmpty{},
+                                            [&fetches](FetchPolicy, std::stop_token) -> QCoro::Task<std::optional<QString>> {
+                                                ++fetches;
+                                                co_return QStringLiteral("value");
+                                            });
+}
+
+LoadStateView *loadStateView()
+{
+    return new LoadStateView(EmptyStatePreset::custom(QStringLiteral("No Aliases"), QStringLiteral("tray")), new QWidget);
+}
+
+ListScreenContext windowContext(TestDefaults &defaults)
+{
+    ListScreenContext context;
+    context.scene = SceneStorage(defaults.defaults(), QStringLiteral("main"));
+    return context;
+}
+
+// A screen framed beside its inspector column, in the window `context` stands for.
+struct InspectedScreen
+{
+    InspectedScreen(const QString &name, const QString &title, const ListScreenContext &context)
+        : frame(&screen, name, title)
+    {
+        frame.placeWithInspector(loadStateView(), context);
+    }
+
+    QWidget screen;
+    ListScreenFrame frame;
+};
+
+class tst_ListScreenFrame : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void namesTheScreenAndItsParts()
+    {
+        TestDefaults defaults;
+        InspectedScreen shown(QStringLiteral("shellAliases"), QStringLiteral("Shell Aliases"), windowContext(defaults));
+        const QWidget &screen = shown.screen;
+        const ListScreenFrame &frame = shown.frame;
+
+        QCOMPARE(screen.objectName(), QStringLiteral("shellAliasesScreen"));
+        QCOMPARE(screen.windowTitle(), QStringLiteral("Shell Aliases"));
+        QCOMPARE(frame.header()->title(), QStringLiteral("Shell Aliases"));
+        QCOMPARE(frame.subtitleLabel()->objectName(), QStringLiteral("shellAliasesSubtitle"));
+        QCOMPARE(frame.splitView()->column()->objectName(), QStringLiteral("shellAliasesInspectorColumn"));
+        QVERIFY(frame.splitView()->isAncestorOf(frame.loadState()));
+        QVERIFY(frame.header()->toolbar()->actions().contains(frame.splitView()->toggle()));
+    }
+
+    // The column's visibility is kept under "<name>.inspector" in the window's scene: a screen
+    // built again in that window starts with the user's choice.
+    void inspectorVisibilityIsKeptPerScreen()
+    {
+        TestDefaults defaults;
+        const ListScreenContext context = windowContext(defaults);
+        InspectedScreen(QStringLiteral("devices"), QStringLiteral("Devices"), context).frame.splitView()->setInspectorPresented(false);
+        InspectedScreen again(QStringLiteral("devices"), QStringLiteral("Devices"), context);
+        QVERIFY(!again.frame.splitView()->isInspectorPresented());
+        InspectedScreen other(QStringLiteral("shellAliases"), QStringLiteral("Shell Aliases"), context);
+        QVERIFY(other.frame.splitView()->isInspectorPresented());
+    }
+
+    void placedWithoutInspectorHasNoColumn()
+    {
+        QWidget screen;
+        ListScreenFrame frame(&screen, QStringLiteral("dotfiles"), QStringLiteral("Dotfiles"));
+        frame.place(loadStateView());
+        QCOMPARE(frame.splitView(), nullptr);
+        QCOMPARE(frame.loadState()->parentWidget(), &screen);
+        QCOMPARE(frame.header()->parentWidget(), &screen);
+    }
+
+    // The first show loads the resource once; Refresh reloads it; the subtitle leads with the
+    // screen's own text once the resource has a value.
+    void boundResourceLoadsRefreshesAndLeadsTheSubtitle()
+    {
+        int fetches = 0;
+        auto resource = countingResource(fetches);
+        QWidget screen;
+        ListScreenFrame frame(&screen, QStringLiteral("dotfiles"), QStringLiteral("Dotfiles"));
+        frame.place(loadStateView());
+        frame.bind(resource.get(), ListScreenContext{}, [&resource]() -> std::optional<QString> {
+            if (resource->state().value())
+                return QStringLiteral("3 apps");
+            return std::nullopt;
+        });
+        QCOMPARE(fetches, 0);
+
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_COMPARE(fetches, 1);
+        QTRY_VERIFY(frame.subtitleLabel()->text().startsWith(QStringLiteral("3 apps")));
+
+        auto *refresh = screen.findChild<RefreshCommandModifier *>();
+        QVERIFY(refresh);
+        QVERIFY(frame.header()->toolbar()->actions().contains(refresh->action()));
+        refresh->action()->trigger();
+        QTRY_COMPARE(fetches, 2);
+    }
+};
+
+} // namespace ListScreenFrameTests
+
+using ListScreenFrameTests::tst_ListScreenFrame;
+QTEST_MAIN(tst_ListScreenFrame)
+#include "tst_ListScreenFrame.moc"
