@@ -10,7 +10,6 @@
 #include "UI/ErrorAlert.h"
 #include "UI/Labels.h"
 #include "UI/Palette.h"
-#include "UI/PresentedError.h"
 #include "UI/SymbolIcon.h"
 
 #include <QCloseEvent>
@@ -143,14 +142,8 @@ QCoro::Task<> AccountDeletionSheet::deleteAccount()
         co_return;
     QPointer<AccountDeletionSheet> self(this);
     const std::function<void()> onDeleted = m_onDeleted;
-    try {
-        co_await m_store.deleteAccount(m_immediate->isChecked());
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        if (self && !isCancellationError(failure))
-            showErrorAlert(this, PresentedError::fromFailure(tr("Couldn't Delete Account"), failure));
+    if (!co_await alertOnFailure(m_store.deleteAccount(m_immediate->isChecked()), this, tr("Couldn't Delete Account")))
         co_return;
-    }
     // The sheet closes first; then the user is signed out.
     if (self)
         accept();

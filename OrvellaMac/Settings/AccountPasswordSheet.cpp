@@ -122,20 +122,12 @@ QCoro::Task<> AccountPasswordSheet::save()
     QPointer<AccountPasswordSheet> self(this);
     setSaving(true);
     const std::optional<QString> current = m_hasPassword ? std::optional(m_current->text()) : std::nullopt;
-    try {
-        co_await m_store.changePassword(current, newPassword);
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        if (!self)
-            co_return;
-        if (!isCancellationError(failure))
-            showErrorAlert(this, PresentedError::fromFailure(tr("Couldn't Save Password"), failure));
-        setSaving(false);
-        co_return;
-    }
+    const bool saved = co_await alertOnFailure(m_store.changePassword(current, newPassword), this,
+                                               tr("Couldn't Save Password"));
     if (!self)
         co_return;
-    accept();
+    if (saved)
+        accept();
     setSaving(false);
 }
 

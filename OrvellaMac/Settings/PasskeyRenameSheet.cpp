@@ -2,7 +2,6 @@
 
 #include "Stores/LinkedAccounts/LinkedAccountsStore.h"
 #include "UI/ErrorAlert.h"
-#include "UI/PresentedError.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -38,15 +37,7 @@ QCoro::Task<> PasskeyRenameSheet::rename()
     if (trimmed.isEmpty() || trimmed == m_passkey.name)
         co_return;
     QPointer<PasskeyRenameSheet> self(this);
-    try {
-        co_await m_store.renamePasskey(m_passkey, trimmed);
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        if (self && !isCancellationError(failure))
-            showErrorAlert(this, PresentedError::fromFailure(tr("Couldn't Rename Passkey"), failure));
-        co_return;
-    }
-    if (self)
+    if (co_await alertOnFailure(m_store.renamePasskey(m_passkey, trimmed), this, tr("Couldn't Rename Passkey")) && self)
         accept();
 }
 

@@ -183,21 +183,46 @@ private Q_SLOTS:
         alert->close();
     }
 
+    void renameSendsTheTrimmedName_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("renamed") << false;
+        QTest::newRow("refused") << true;
+    }
+
     void renameSendsTheTrimmedName()
     {
+        QFETCH(bool, refused);
+        if (refused) {
+            ServiceDouble::Failure failure;
+            failure.graphQLErrors = QJsonArray{QJsonObject{{"message", "Name is taken"}}};
+            fixture->service.setFailure(QStringLiteral("RenamePasskey"), failure);
+        }
         show();
         form()->openRenameSheet(PasskeyItem{31, QStringLiteral("MacBook Touch ID"), {}, {}});
-        auto *sheet = pane->findChild<PasskeyRenameSheet *>();
+        QPointer<PasskeyRenameSheet> sheet = pane->findChild<PasskeyRenameSheet *>();
         QVERIFY(sheet);
         QVERIFY(!sheet->confirmButton()->isEnabled());
         sheet->nameField()->setText(QStringLiteral(" \n "));
         QVERIFY(!sheet->confirmButton()->isEnabled());
         sheet->nameField()->setText(QStringLiteral("  Work laptop  "));
-        QVERIFY(SettingsFixture::screenshot(sheet, QStringLiteral("account-rename-passkey")));
+        if (!refused)
+            QVERIFY(SettingsFixture::screenshot(sheet, QStringLiteral("account-rename-passkey")));
         sheet->confirmButton()->click();
         QTRY_COMPARE(fixture->service.requests(QStringLiteral("RenamePasskey")).size(), 1);
         QCOMPARE(fixture->service.requests(QStringLiteral("RenamePasskey")).first().json().value("variables").toObject(),
                  (QJsonObject{{"id", 31}, {"name", "Work laptop"}}));
+        if (!refused) {
+            QTRY_VERIFY(!sheet || !sheet->isVisible());
+            return;
+        }
+        QMessageBox *alert = nullptr;
+        QTRY_VERIFY((alert = visibleMessageBox(QStringLiteral("errorAlert"))));
+        QCOMPARE(alert->text(), QStringLiteral("Couldn't Rename Passkey"));
+        QVERIFY(alert->informativeText().contains(QStringLiteral("Name is taken")));
+        QVERIFY(sheet && sheet->isVisible());
+        QCOMPARE(sheet->nameField()->text(), QStringLiteral("  Work laptop  "));
+        alert->close();
     }
 
     void addingAPasskeyShowsTheTurningIndicator()
@@ -277,6 +302,27 @@ private Q_SLOTS:
         QCOMPARE(placeholder->title(), QStringLiteral("Not Signed In"));
         QVERIFY(!fixture->model->services().auth().isAuthenticated());
         QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("account-not-signed-in")));
+    }
+
+    void refusedDeletionKeepsTheSessionAndTheSheet()
+    {
+        ServiceDouble::Failure failure;
+        failure.graphQLErrors = QJsonArray{QJsonObject{{"message", "Account has open invoices"}}};
+        fixture->service.setFailure(QStringLiteral("DeleteAccount"), failure);
+        show();
+        form()->findChild<QPushButton *>(QStringLiteral("deleteAccount"))->click();
+        auto *sheet = pane->findChild<AccountDeletionSheet *>();
+        QVERIFY(sheet);
+        sheet->confirmationField()->setText(QStringLiteral("mchen"));
+        sheet->deleteButton()->click();
+        QMessageBox *alert = nullptr;
+        QTRY_VERIFY((alert = visibleMessageBox(QStringLiteral("errorAlert"))));
+        QCOMPARE(alert->text(), QStringLiteral("Couldn't Delete Account"));
+        QVERIFY(alert->informativeText().contains(QStringLiteral("Account has open invoices")));
+        QVERIFY(sheet->isVisible());
+        QTRY_VERIFY(sheet->deleteButton()->isEnabled());
+        QVERIFY(fixture->model->services().auth().isAuthenticated());
+        alert->close();
     }
 
 private:
