@@ -1,5 +1,7 @@
 #include "PlanCatalogue.h"
 
+#include "Core/EnumFromText.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -91,11 +93,7 @@ QString BillingCycles::rawValue(BillingCycle cycle)
 
 std::optional<BillingCycle> BillingCycles::fromRawValue(const QString &raw)
 {
-    for (BillingCycle cycle : allCycles) {
-        if (rawValue(cycle) == raw)
-            return cycle;
-    }
-    return std::nullopt;
+    return enumFromText(allCycles, [](BillingCycle cycle) { return rawValue(cycle); }, raw);
 }
 
 std::span<const PlanFeature> PlanFeatures::all()

@@ -16,13 +16,6 @@ struct CodingAgentTotalsText
     Q_DECLARE_TR_FUNCTIONS(CodingAgentTotals)
 };
 
-QString amount(double dollars)
-{
-    if (dollars > 0 && dollars < 0.01)
-        return QStringLiteral("<$0.01");
-    return QString::asprintf("$%.2f", dollars);
-}
-
 } // namespace
 
 QString compactCount(double value)
@@ -55,7 +48,7 @@ QList<TokenSegment> tokenSegments(const CodingAgentStats &stats)
 
 QString costText(double dollars)
 {
-    return amount(dollars);
+    return formatCostCentsUSD(dollars);
 }
 
 std::optional<QString> costPerDayText(const CodingAgentStats &stats)
@@ -68,7 +61,7 @@ std::optional<QString> costPerDayText(const CodingAgentStats &stats)
     const double mean = sum / double(stats.dailyCosts.size());
     if (!(mean > 0))
         return std::nullopt;
-    return CodingAgentTotalsText::tr("%1 a day on average").arg(amount(mean));
+    return CodingAgentTotalsText::tr("%1 a day on average").arg(formatCostCentsUSD(mean));
 }
 
 QString linesAddedText(double lines)

@@ -1,5 +1,7 @@
 #include "MuteOption.h"
 
+#include "Core/EnumFromText.h"
+
 namespace {
 
 constexpr std::array<const char *, 4> rawValues = {"active", "untilEndOfToday", "untilEndOfMonth", "permanently"};
@@ -13,11 +15,7 @@ QString muteOptionRawValue(MuteOption option)
 
 std::optional<MuteOption> muteOptionFromRawValue(const QString &raw)
 {
-    for (const MuteOption option : allMuteOptions) {
-        if (raw == QLatin1StringView(rawValues[size_t(option)]))
-            return option;
-    }
-    return std::nullopt;
+    return enumFromText(allMuteOptions, muteOptionRawValue, raw);
 }
 
 std::optional<double> muteOptionMutedUntil(MuteOption option, const QDateTime &now)

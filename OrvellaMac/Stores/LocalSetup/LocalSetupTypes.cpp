@@ -1,5 +1,7 @@
 #include "LocalSetupTypes.h"
 
+#include "Core/EnumFromText.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -88,11 +90,7 @@ QString rawValue(StepID id)
 
 std::optional<StepID> stepFromRawValue(const QString &raw)
 {
-    for (StepID id : allSteps) {
-        if (rawValue(id) == raw)
-            return id;
-    }
-    return std::nullopt;
+    return enumFromText(allSteps, [](StepID id) { return rawValue(id); }, raw);
 }
 
 QString stepTitle(StepID id)

@@ -28,6 +28,20 @@ OrvellaAPI::NotificationType notificationType(NotificationItem::Kind kind)
     return NotificationType::info;
 }
 
+// Sends a mark; the failure to show, or none when it went through or was only cancelled.
+QCoro::Task<std::optional<StoreError>> markFailure(std::function<QCoro::Task<>()> send)
+{
+    std::exception_ptr failure;
+    try {
+        co_await send();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure || isCancellationError(failure))
+        co_return std::nullopt;
+    co_return StoreError::fromError(failure);
+}
+
 } // namespace
 
 std::optional<qint64> notificationsNextCursor(const std::vector<NotificationItem> &items)
@@ -155,20 +169,17 @@ QCoro::Task<> NotificationsStore::markRead(qint64 id)
 QCoro::Task<> NotificationsStore::performMarkRead(qint64 id)
 {
     QPointer<NotificationsStore> self(this);
-    std::exception_ptr failure;
-    try {
+    auto send = [client = &m_client, id]() -> QCoro::Task<> {
         OrvellaAPI::MarkNotificationAsReadMutation mutation;
         mutation.id = int32OrThrow(id);
-        co_await m_client.perform(mutation);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+        co_await client->perform(mutation);
+    };
+    const std::optional<StoreError> error = co_await markFailure(std::move(send));
     // A store dropped meanwhile belongs to an account that is gone: nothing of it is shown.
-    if (!failure || !self || isCancellationError(failure))
+    if (!error || !self)
         co_return;
-    const StoreError error = StoreError::fromError(failure);
     qCCritical(lcNotificationsStore, "Marking notification %lld read failed: %s", qlonglong(id),
-               qUtf8Printable(error.message()));
+               qUtf8Printable(error->message()));
     self->m_resource->setReadFlagForNotifications(QSet<qint64>{id}, false);
     self->m_marks.setError(error);
     if (self->m_badge)
@@ -195,17 +206,14 @@ QCoro::Task<> NotificationsStore::markAllRead()
 QCoro::Task<> NotificationsStore::performMarkAllRead(QSet<qint64> ids, qint64 shownBefore)
 {
     QPointer<NotificationsStore> self(this);
-    std::exception_ptr failure;
-    try {
+    auto send = [client = &m_client]() -> QCoro::Task<> {
         const OrvellaAPI::MarkAllNotificationsAsReadMutation mutation;
-        co_await m_client.perform(mutation);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure || !self || isCancellationError(failure))
+        co_await client->perform(mutation);
+    };
+    const std::optional<StoreError> error = co_await markFailure(std::move(send));
+    if (!error || !self)
         co_return;
-    const StoreError error = StoreError::fromError(failure);
-    qCCritical(lcNotificationsStore, "Marking all notifications read failed: %s", qUtf8Printable(error.message()));
+    qCCritical(lcNotificationsStore, "Marking all notifications read failed: %s", qUtf8Printable(error->message()));
     if (!ids.isEmpty())
         self->m_resource->setReadFlagForNotifications(ids, false);
     if (self->m_badge)

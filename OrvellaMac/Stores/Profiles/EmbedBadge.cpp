@@ -1,5 +1,8 @@
 #include "EmbedBadge.h"
 
+#include "Core/EnumFromText.h"
+#include "Core/Formatters.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -8,13 +11,6 @@ struct EmbedBadgeText
 {
     Q_DECLARE_TR_FUNCTIONS(EmbedBadge)
 };
-
-QString shortCost(double usd)
-{
-    if (usd > 0 && usd < 0.01)
-        return QStringLiteral("<$0.01");
-    return QStringLiteral("$") + QString::number(usd, 'f', 2);
-}
 
 QString htmlEscaped(const QString &text)
 {
@@ -131,7 +127,7 @@ EmbedBadgePreview EmbedBadgePreview::githubUsage(const std::optional<GithubUsage
         return {QStringLiteral("AI"), QStringLiteral("no data"), Tone::empty};
     QString message = EmbedBadges::compactTokenCount(scope->totalTokens) + QStringLiteral(" tokens");
     if (costPublic)
-        message += QStringLiteral(" · ") + shortCost(scope->costUsd);
+        message += QStringLiteral(" · ") + formatCostCentsUSD(scope->costUsd);
     return {QStringLiteral("AI · ") + scope->id(), message, Tone::value};
 }
 
@@ -153,11 +149,7 @@ QString rawValue(EmbedBadgeKind kind)
 
 std::optional<EmbedBadgeKind> kindFromRawValue(const QString &raw)
 {
-    for (EmbedBadgeKind kind : allKinds) {
-        if (rawValue(kind) == raw)
-            return kind;
-    }
-    return std::nullopt;
+    return enumFromText(allKinds, [](EmbedBadgeKind kind) { return rawValue(kind); }, raw);
 }
 
 QString title(EmbedBadgeKind kind)

@@ -1,5 +1,6 @@
 #include "RankingCategory.h"
 
+#include "Core/EnumFromText.h"
 #include "Core/ServiceConfiguration.h"
 
 #include <QCoreApplication>
@@ -42,11 +43,7 @@ QString slug(RankingCategory category)
 
 std::optional<RankingCategory> fromSlug(const QString &text)
 {
-    for (RankingCategory category : all) {
-        if (slug(category) == text)
-            return category;
-    }
-    return std::nullopt;
+    return enumFromText(all, slug, text);
 }
 
 QUrl webURL(RankingCategory category)
