@@ -4,7 +4,18 @@
 #include "UI/LoadingPlaceholder.h"
 #include "UI/RedactedView.h"
 
+#include <QPointer>
 #include <QStackedLayout>
+
+namespace {
+
+QCoro::Task<> runForAdmin(QPointer<AdminGate> gate, std::function<QCoro::Task<>()> action)
+{
+    if (gate && gate->isAdmin())
+        co_await action();
+}
+
+} // namespace
 
 AdminAccess adminAccess(const std::optional<MacAccountStatus> &account)
 {
@@ -39,6 +50,11 @@ AdminGate::AdminGate(MacAppModel &model, QWidget *content, QWidget *parent)
 QWidget *AdminGate::currentView() const
 {
     return m_stack->currentWidget();
+}
+
+std::function<QCoro::Task<>()> AdminGate::forAdmin(std::function<QCoro::Task<>()> action)
+{
+    return [gate = QPointer<AdminGate>(this), action = std::move(action)] { return runForAdmin(gate, action); };
 }
 
 void AdminGate::sync()

@@ -2,8 +2,10 @@
 
 #include "UI/ContentUnavailableView.h"
 
+#include <QCoroTask>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class MacAppModel;
@@ -37,6 +39,9 @@ public:
 
     AdminAccess access() const { return m_access; }
     bool isAdmin() const { return m_access == AdminAccess::Admin; }
+    // `action` as one of the page's actions (refresh, retry): it runs only while the account is an
+    // administrator's, and not at all once the gate is gone.
+    std::function<QCoro::Task<>()> forAdmin(std::function<QCoro::Task<>()> action);
     QWidget *currentView() const;
 
 Q_SIGNALS:

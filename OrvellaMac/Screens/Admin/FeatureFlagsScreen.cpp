@@ -21,6 +21,7 @@
 #include "UI/ScreenHeader.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableSupport.h"
+#include "UI/WhileAlive.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,25 +36,19 @@ FeatureFlagsPage::FeatureFlagsPage(FeatureFlagsStore &store, MacEnvironment &env
 {
     setObjectName(QStringLiteral("featureFlagsPage"));
     setWindowTitle(tr("Feature Flags"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_refresh = new RefreshCommandModifier(this, [this]() -> QCoro::Task<> {
-        if (m_gate->isAdmin())
-            co_await m_store.refresh();
-    });
-    m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(),
-                                                 [this]() -> QCoro::Task<> {
-                                                     if (m_gate->isAdmin())
-                                                         co_await m_store.refresh();
-                                                 });
-    layout->addWidget(buildToolbar());
-
     m_table = new FeatureFlagsTable(store, scene, std::move(clock));
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Feature Flags"), QStringLiteral("flag"),
                                                              tr("Create one with New Flag (+).")),
                                     m_table);
     m_gate = new AdminGate(environment.model(), m_loadState, this);
+    const auto refresh = m_gate->forAdmin([this] { return m_store.refresh(); });
+    m_refresh = new RefreshCommandModifier(this, refresh);
+    m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(), refresh);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildToolbar());
     layout->addWidget(m_gate, 1);
 
     m_confirmation = new DestructiveConfirmation(this);
@@ -117,11 +112,7 @@ void FeatureFlagsPage::bindList()
         connect(&list, &LoadableResourceBase::lastUpdatedChanged, this, &FeatureFlagsPage::syncRows),
     });
     m_loadState->setResource(&list);
-    QPointer<LoadableResourceBase> guard(&list);
-    m_loadState->setRetry([this, guard]() -> QCoro::Task<> {
-        if (guard && m_gate->isAdmin())
-            co_await guard->loadCached();
-    });
+    m_loadState->setRetry(m_gate->forAdmin(whileAlive(&list, [](LoadableResourceBase &shown) { return shown.loadCached(); })));
     syncRows();
 }
 
@@ -172,11 +163,7 @@ void FeatureFlagsPage::loadIfAllowed()
 {
     if (!m_gate->isAdmin() || !isVisible())
         return;
-    QPointer<LoadableResourceBase> list(&m_store.currentList());
-    startDetached([list]() -> QCoro::Task<> {
-        if (list)
-            co_await list->loadIfNeeded();
-    });
+    startDetached(loadIfNeededAction(m_store.currentList()));
 }
 
 void FeatureFlagsPage::edit(const FeatureFlagDraft &draft)
@@ -197,15 +184,10 @@ void FeatureFlagsPage::requestArchive(const FeatureFlagItem &flag)
 {
     if (!m_gate->isAdmin())
         return;
-    QPointer<FeatureFlagsStore> store(&m_store);
+    const auto archive = whileAlive(&m_store, [flag](FeatureFlagsStore &store) { return store.setArchived(flag, true); });
     m_confirmation->present([] { return tr("Archive this flag?"); }, [] { return tr("Archive"); },
                             [] { return tr("Archived flags stop applying and are hidden unless Show Archived is on."); },
-                            [store, flag] {
-                                startDetached([store, flag]() -> QCoro::Task<> {
-                                    if (store)
-                                        co_await store->setArchived(flag, true);
-                                });
-                            });
+                            [archive] { startDetached(archive); });
 }
 
 FeatureFlagsScreen::FeatureFlagsScreen(MacEnvironment &environment, const SceneStorage &scene, QWidget *parent)

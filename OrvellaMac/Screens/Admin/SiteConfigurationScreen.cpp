@@ -15,6 +15,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
 #include "UI/ScreenHeader.h"
+#include "UI/WhileAlive.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -34,27 +35,20 @@ SiteConfigurationPage::SiteConfigurationPage(SiteConfigurationStore &store, MacE
 {
     setObjectName(QStringLiteral("siteConfigurationPage"));
     setWindowTitle(tr("Site Configuration"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_refresh = new RefreshCommandModifier(this, [this]() -> QCoro::Task<> {
-        if (m_gate->isAdmin())
-            co_await m_store.refresh();
-    });
-    layout->addWidget(buildToolbar());
     m_form = buildForm();
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_form);
     m_loadState->setResource(&store.resource());
-    // Retries go through the store, so what they load is adopted as the baseline.
-    m_loadState->setRetry([this]() -> QCoro::Task<> {
-        if (m_gate->isAdmin())
-            co_await m_store.load();
-    });
-    m_loadState->setRefreshRetry([this]() -> QCoro::Task<> {
-        if (m_gate->isAdmin())
-            co_await m_store.refresh();
-    });
     m_gate = new AdminGate(environment.model(), m_loadState, this);
+    const auto refresh = m_gate->forAdmin([this] { return m_store.refresh(); });
+    m_refresh = new RefreshCommandModifier(this, refresh);
+    // Retries go through the store, so what they load is adopted as the baseline.
+    m_loadState->setRetry(m_gate->forAdmin([this] { return m_store.load(); }));
+    m_loadState->setRefreshRetry(refresh);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildToolbar());
     layout->addWidget(m_gate, 1);
 
     m_errorAlert = std::make_unique<StoreErrorAlert>(
@@ -175,22 +169,14 @@ void SiteConfigurationPage::load()
 {
     if (!m_gate->isAdmin() || !isVisible())
         return;
-    QPointer<SiteConfigurationStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->load();
-    });
+    startDetached(whileAlive(&m_store, [](SiteConfigurationStore &store) { return store.load(); }));
 }
 
 void SiteConfigurationPage::save()
 {
     if (!m_gate->isAdmin() || !m_store.canSave())
         return;
-    QPointer<SiteConfigurationStore> store(&m_store);
-    startDetached([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->save();
-    });
+    startDetached(whileAlive(&m_store, [](SiteConfigurationStore &store) { return store.save(); }));
 }
 
 void SiteConfigurationPage::syncForm()
