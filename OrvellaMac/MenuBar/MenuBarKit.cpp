@@ -143,8 +143,22 @@ MenuBarStatusDot::MenuBarStatusDot(AdaptiveColor color, int size, QWidget *paren
     setObjectName(QStringLiteral("menuBarStatusDot"));
 }
 
+void MenuBarHoverButton::enterEvent(QEnterEvent *event)
+{
+    QAbstractButton::enterEvent(event);
+    m_hovering = true;
+    update();
+}
+
+void MenuBarHoverButton::leaveEvent(QEvent *event)
+{
+    QAbstractButton::leaveEvent(event);
+    m_hovering = false;
+    update();
+}
+
 MenuBarRowButton::MenuBarRowButton(int horizontalPadding, int verticalPadding, int cornerRadius, QWidget *parent)
-    : QAbstractButton(parent)
+    : MenuBarHoverButton(parent)
     , m_padding(horizontalPadding, verticalPadding, horizontalPadding, verticalPadding)
     , m_cornerRadius(cornerRadius)
 {
@@ -164,7 +178,7 @@ QSize MenuBarRowButton::minimumSizeHint() const
 
 void MenuBarRowButton::paintEvent(QPaintEvent *)
 {
-    if (!m_hovering && !isDown())
+    if (!isHovering() && !isDown())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -173,22 +187,8 @@ void MenuBarRowButton::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(rect()), m_cornerRadius, m_cornerRadius);
 }
 
-void MenuBarRowButton::enterEvent(QEnterEvent *event)
-{
-    QAbstractButton::enterEvent(event);
-    m_hovering = true;
-    update();
-}
-
-void MenuBarRowButton::leaveEvent(QEvent *event)
-{
-    QAbstractButton::leaveEvent(event);
-    m_hovering = false;
-    update();
-}
-
 MenuBarIconButton::MenuBarIconButton(const QString &title, const QString &systemImage, QWidget *parent)
-    : QAbstractButton(parent), m_systemImage(systemImage)
+    : MenuBarHoverButton(parent), m_systemImage(systemImage)
 {
     setToolTip(title.toHtmlEscaped());
     setAccessibleName(title);
@@ -201,26 +201,12 @@ void MenuBarIconButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Palette::color(m_hovering ? MenuBarColors::controlFillHover : MenuBarColors::controlFill, palette()));
+    painter.setBrush(Palette::color(isHovering() ? MenuBarColors::controlFillHover : MenuBarColors::controlFill, palette()));
     painter.drawRoundedRect(QRectF(rect()), 8, 8);
     QColor ink = palette().color(QPalette::WindowText);
     if (!isEnabled())
         ink.setAlphaF(0.35f);
     SymbolPainter::paint(painter, QRectF(7, 7, 14, 14), m_systemImage, ink);
-}
-
-void MenuBarIconButton::enterEvent(QEnterEvent *event)
-{
-    QAbstractButton::enterEvent(event);
-    m_hovering = true;
-    update();
-}
-
-void MenuBarIconButton::leaveEvent(QEvent *event)
-{
-    QAbstractButton::leaveEvent(event);
-    m_hovering = false;
-    update();
 }
 
 MenuBarRowButton *makeMenuBarActionRow(const QString &title, QChar key, std::function<void()> action, QWidget *parent)

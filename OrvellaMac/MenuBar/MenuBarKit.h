@@ -68,8 +68,23 @@ private:
     AdaptiveColor m_color;
 };
 
+// A button of the panel that repaints as the pointer enters and leaves it.
+class MenuBarHoverButton : public QAbstractButton
+{
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    bool isHovering() const { return m_hovering; }
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    bool m_hovering = false;
+};
+
 // A clickable row: its child widgets as the label, highlighted while hovered or pressed.
-class MenuBarRowButton : public QAbstractButton
+class MenuBarRowButton : public MenuBarHoverButton
 {
     Q_OBJECT
 
@@ -82,17 +97,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     QMargins m_padding;
     int m_cornerRadius;
-    bool m_hovering = false;
 };
 
 // A square symbol button with the title as tooltip and accessible name.
-class MenuBarIconButton : public QAbstractButton
+class MenuBarIconButton : public MenuBarHoverButton
 {
     Q_OBJECT
 
@@ -102,12 +114,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
     QString m_systemImage;
-    bool m_hovering = false;
 };
 
 // A 28-point row with a title and its Ctrl shortcut's hint, triggered by click or shortcut.
