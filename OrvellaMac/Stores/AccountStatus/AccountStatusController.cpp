@@ -37,6 +37,16 @@ QCoro::Task<std::optional<ProfileSummary>> fetchProfile(QPointer<AccountStatusCo
     co_return ProfileSummary{user};
 }
 
+// The billing figures of the profile the controller shows; none once it is gone or while no
+// profile is loaded.
+std::optional<BillingSnapshot> shownBilling(const QPointer<AccountStatusController> &controller)
+{
+    const ProfileSummary *profile = controller ? controller->profile().state().value() : nullptr;
+    if (!profile)
+        return std::nullopt;
+    return BillingSnapshot::of(profile->user);
+}
+
 } // namespace
 
 QCoro::Task<FetchedUserProfile> fetchUserProfile(qint64 userId, FetchPolicy policy, GraphQLClient &client,
@@ -80,25 +90,13 @@ AccountStatusController::ProfilePointer AccountStatusController::makeProfile(std
 void AccountStatusController::installBillingHooks()
 {
     QPointer<AccountStatusController> self(this);
-    m_billing.setCurrent([self]() -> std::optional<BillingSnapshot> {
-        if (!self)
-            return std::nullopt;
-        const ProfileSummary *profile = self->profile().state().value();
-        if (!profile)
-            return std::nullopt;
-        return BillingSnapshot::of(profile->user);
-    });
+    m_billing.setCurrent([self]() { return shownBilling(self); });
     m_billing.setFetch([self]() -> QCoro::Task<std::optional<BillingSnapshot>> {
         return [](QPointer<AccountStatusController> controller) -> QCoro::Task<std::optional<BillingSnapshot>> {
             if (!controller)
                 co_return std::nullopt;
             co_await controller->profile().refresh();
-            if (!controller)
-                co_return std::nullopt;
-            const ProfileSummary *profile = controller->profile().state().value();
-            if (!profile)
-                co_return std::nullopt;
-            co_return BillingSnapshot::of(profile->user);
+            co_return shownBilling(controller);
         }(self);
     });
     connect(&m_billing, &BillingSync::upgraded, this, &AccountStatusController::upgradeConfirmed);
