@@ -18,6 +18,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/RefreshCommandModifier.h"
+#include "UI/WhileAlive.h"
 
 #include <QPushButton>
 #include <QToolButton>
@@ -135,14 +136,8 @@ QWidget *IntegrationsForm::buildWebhooksSection()
 void IntegrationsForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    QPointer<LoadableResourceBase> tokens(&m_tokens.tokens());
-    QPointer<LoadableResourceBase> webhooks(&m_webhooks.webhooks());
-    startDetached([tokens, webhooks]() -> QCoro::Task<> {
-        QCoro::Task<> tokensLoad = tokens->loadIfNeeded();
-        QCoro::Task<> webhooksLoad = webhooks->loadIfNeeded();
-        co_await tokensLoad;
-        co_await webhooksLoad;
-    });
+    startLoadIfNeeded(m_tokens.tokens());
+    startLoadIfNeeded(m_webhooks.webhooks());
 }
 
 void IntegrationsForm::presentSheet(const QString &identity, const std::function<QDialog *()> &make)
@@ -182,28 +177,18 @@ void IntegrationsForm::followFocus()
 
 void IntegrationsForm::requestRevoke(const ApiTokenItem &token)
 {
-    QPointer<ApiTokensStore> store(&m_tokens);
+    const auto revoke = whileAlive(&m_tokens, [token](ApiTokensStore &store) { return store.revoke(token); });
     m_confirmation->present([] { return tr("Revoke This Token?"); }, [] { return tr("Revoke"); },
                             [] { return tr("Anything using this token stops working right away. This can't be undone."); },
-                            [store, token] {
-                                startDetached([store, token]() -> QCoro::Task<> {
-                                    if (store)
-                                        co_await store->revoke(token);
-                                });
-                            });
+                            [revoke] { startDetached(revoke); });
 }
 
 void IntegrationsForm::requestDelete(const WebhookItem &webhook)
 {
-    QPointer<WebhooksStore> store(&m_webhooks);
+    const auto remove = whileAlive(&m_webhooks, [id = webhook.id](WebhooksStore &store) { return store.deleteWebhook(id); });
     m_confirmation->present([] { return tr("Delete This Webhook?"); }, [] { return tr("Delete"); },
                             [] { return tr("Deliveries stop and the webhook's delivery history is removed. This can't be undone."); },
-                            [store, id = webhook.id] {
-                                startDetached([store, id]() -> QCoro::Task<> {
-                                    if (store)
-                                        co_await store->deleteWebhook(id);
-                                });
-                            });
+                            [remove] { startDetached(remove); });
 }
 
 void IntegrationsForm::syncTokens()

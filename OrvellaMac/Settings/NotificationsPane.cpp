@@ -17,13 +17,13 @@
 #include "Stores/Preferences/PreferencesStore.h"
 #include "UI/DestructiveConfirmation.h"
 #include "UI/DetachedTask.h"
+#include "UI/WhileAlive.h"
 #include "UI/ErrorAlert.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/StoreHost.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -147,14 +147,8 @@ void NotificationsForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_saveAlert->sync();
-    QPointer<LoadableResourceBase> preferences(&m_preferences.preferences());
-    QPointer<LoadableResourceBase> devices(&m_devices.devices());
-    startDetached([preferences, devices]() -> QCoro::Task<> {
-        QCoro::Task<> preferencesLoad = preferences->loadIfNeeded();
-        QCoro::Task<> devicesLoad = devices->loadIfNeeded();
-        co_await preferencesLoad;
-        co_await devicesLoad;
-    });
+    startLoadIfNeeded(m_preferences.preferences());
+    startLoadIfNeeded(m_devices.devices());
 }
 
 void NotificationsForm::syncPreferences()
@@ -189,14 +183,10 @@ void NotificationsForm::syncRefreshing()
 
 void NotificationsForm::requestCancel(const ScheduledAlert &alert)
 {
-    QPointer<MobileDevicesStore> store(&m_devices);
+    const auto cancel = whileAlive(&m_devices, [alert](MobileDevicesStore &store) { return store.cancelAlert(alert); });
     m_confirmation->present([] { return tr("Cancel This Alert?"); }, [] { return tr("Cancel Alert"); },
-                            [] { return tr("You won't get a notification when this usage limit resets."); }, [store, alert] {
-                                startDetached([store, alert]() -> QCoro::Task<> {
-                                    if (store)
-                                        co_await store->cancelAlert(alert);
-                                });
-                            });
+                            [] { return tr("You won't get a notification when this usage limit resets."); },
+                            [cancel] { startDetached(cancel); });
 }
 
 namespace {

@@ -6,12 +6,12 @@
 #include "UI/Formatters.h"
 #include "UI/TableCells.h"
 #include "UI/TableSupport.h"
+#include "UI/WhileAlive.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
-#include <QPointer>
 
 using StyledCell::Tone;
 
@@ -196,11 +196,9 @@ void PairedPhonesTable::mute(qint64 id, MuteOption option)
     const PairedDevice *device = m_model->device(id);
     if (!device)
         return;
-    QPointer<MobileDevicesStore> store(&m_store);
-    startDetached([store, phone = *device, option]() -> QCoro::Task<> {
-        if (store)
-            co_await store->mute(phone, option);
-    });
+    startDetached(whileAlive(&m_store, [phone = *device, option](MobileDevicesStore &store) {
+        return store.mute(phone, option);
+    }));
 }
 
 QMenu *PairedPhonesTable::rowMenu(const QVariant &rowId)

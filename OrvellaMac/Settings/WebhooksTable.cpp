@@ -7,11 +7,11 @@
 #include "UI/StyledCellDelegate.h"
 #include "UI/TableCells.h"
 #include "UI/TableSupport.h"
+#include "UI/WhileAlive.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
-#include <QPointer>
 
 #include <algorithm>
 #include <limits>
@@ -177,11 +177,7 @@ WebhooksTable::WebhooksTable(WebhooksStore &store, UserDefaults &defaults, Webho
 void WebhooksTable::toggle(qint64 id)
 {
     // Not tied to the table: the toggle runs to its end in the store.
-    QPointer<WebhooksStore> store(&m_store);
-    startDetached([store, id]() -> QCoro::Task<> {
-        if (store)
-            co_await store->toggle(id);
-    });
+    startDetached(whileAlive(&m_store, [id](WebhooksStore &store) { return store.toggle(id); }));
 }
 
 QMenu *WebhooksTable::rowMenu(const QVariant &rowId)
