@@ -3,13 +3,13 @@
 #include "Stores/WebLinks.h"
 #include "UI/PlainToolTip.h"
 #include "UI/CopyButton.h"
+#include "UI/DashboardLoadState.h"
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
 #include "UI/HairlineStatGrid.h"
 #include "UI/Labels.h"
 #include "UI/LinkButton.h"
-#include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
@@ -40,15 +40,17 @@ BadgesScreen::BadgesScreen(BadgesStore &store, Context context, QWidget *parent)
     m_header->followRefreshStatus(&m_store.badges());
     column->addWidget(m_header);
 
-    m_contentHost = new QWidget(this);
-    m_contentLayout = new QVBoxLayout(m_contentHost);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_contentHost,
-                                    nullptr, this);
-    m_loadState->setResource(&m_store.badges());
+    m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")),
+                                         [this] { return buildPage(); }, this);
+    m_loadState->bind(m_store.badges());
     column->addWidget(m_loadState, 1);
-    connect(&m_store.badges(), &LoadableResourceBase::stateChanged, this, &BadgesScreen::sync);
-    sync();
+    connect(&m_store.badges(), &LoadableResourceBase::stateChanged, this, &BadgesScreen::syncProfileLink);
+    syncProfileLink();
+}
+
+LoadStateView *BadgesScreen::loadStateView() const
+{
+    return m_loadState;
 }
 
 std::optional<QUrl> BadgesScreen::profileURL() const
@@ -65,26 +67,22 @@ void BadgesScreen::copyProfileLink() const
         copyStringToPasteboard(url->toString(QUrl::FullyEncoded));
 }
 
-void BadgesScreen::sync()
+void BadgesScreen::syncProfileLink()
 {
     const std::optional<QUrl> url = profileURL();
     m_copyLink->setEnabled(url.has_value());
     m_share->setWebUrl(url);
-    const BadgesData *data = m_store.badges().state().value();
-    if (!data)
-        return;
-    if (m_content)
-        m_content->deleteLater();
-    m_content = buildContent(*data);
-    m_contentLayout->addWidget(m_content);
 }
 
-QWidget *BadgesScreen::buildContent(const BadgesData &data)
+QWidget *BadgesScreen::buildPage()
 {
-    auto *scroll = new DashboardScroll(1120, m_contentHost);
-    scroll->addSection(buildHeader(data, scroll->column()));
-    scroll->addSection(buildStatsCard(data, scroll->column()));
-    scroll->addSection(new BadgeEmbedCard(m_store, data,
+    const BadgesData *data = m_store.badges().state().value();
+    if (!data)
+        return nullptr;
+    auto *scroll = new DashboardScroll;
+    scroll->addSection(buildHeader(*data, scroll->column()));
+    scroll->addSection(buildStatsCard(*data, scroll->column()));
+    scroll->addSection(new BadgeEmbedCard(m_store, *data,
                                           BadgeEmbedCard::Context{m_context.opener, m_context.apiBaseURL, m_context.siteHost},
                                           scroll->column()));
     return scroll;

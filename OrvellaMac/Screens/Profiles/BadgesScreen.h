@@ -2,16 +2,15 @@
 
 #include "BadgeEmbedCard.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class DashboardLoadState;
 class LoadStateView;
 class QNetworkAccessManager;
 class QPushButton;
-class QVBoxLayout;
 class ScreenHeader;
 class ShareMenu;
 
@@ -38,7 +37,7 @@ public:
 
     BadgesStore &store() const { return m_store; }
     ScreenHeader *header() const { return m_header; }
-    LoadStateView *loadStateView() const { return m_loadState; }
+    LoadStateView *loadStateView() const;
     QPushButton *copyProfileLinkButton() const { return m_copyLink; }
     ShareMenu *shareMenu() const { return m_share; }
     std::optional<QUrl> profileURL() const;
@@ -48,18 +47,15 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void sync();
-    QWidget *buildContent(const BadgesData &data);
+    void syncProfileLink();
+    QWidget *buildPage();
     QWidget *buildHeader(const BadgesData &data, QWidget *parent);
     QWidget *buildStatsCard(const BadgesData &data, QWidget *parent);
 
     BadgesStore &m_store;
     Context m_context;
     ScreenHeader *m_header;
-    LoadStateView *m_loadState;
-    QWidget *m_contentHost;
-    QVBoxLayout *m_contentLayout;
-    QPointer<QWidget> m_content;
+    DashboardLoadState *m_loadState;
     QPushButton *m_copyLink;
     ShareMenu *m_share;
 };
