@@ -18,6 +18,7 @@
 #include "UI/PlainScrollArea.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/SymbolIcon.h"
+#include "UI/WhileAlive.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -89,11 +90,8 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
     })->setObjectName(QStringLiteral("revealPDFAction"));
     m_shareButton->setMenu(shareMenu);
     row->addWidget(m_shareButton);
-    QPointer<VirtualInvoiceDetailScreen> self(this);
-    auto *refresh = new RefreshCommandModifier(this, [self]() -> QCoro::Task<> {
-        if (self && self->m_store)
-            co_await self->m_store->invoices().refresh();
-    });
+    auto *refresh = new RefreshCommandModifier(
+        this, whileAlive(&m_store->invoices(), [](LoadableResourceBase &invoices) { return invoices.refresh(); }));
     auto *refreshButton = new QToolButton(bar);
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
     refreshButton->setDefaultAction(refresh->action());
@@ -133,8 +131,7 @@ void VirtualInvoiceDetailScreen::bindStore()
 void VirtualInvoiceDetailScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    std::shared_ptr<VirtualInvoicesStore> store = m_store;
-    startDetached([store]() -> QCoro::Task<> { co_await store->invoices().loadIfNeeded(); });
+    startLoadIfNeeded(m_store->invoices());
 }
 
 std::optional<VirtualInvoiceListItem> VirtualInvoiceDetailScreen::row() const

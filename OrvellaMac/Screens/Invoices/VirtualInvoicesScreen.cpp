@@ -28,6 +28,7 @@
 #include "UI/ScreenHeader.h"
 #include "UI/StoreHost.h"
 #include "UI/SymbolIcon.h"
+#include "UI/WhileAlive.h"
 #include "UI/TableSupport.h"
 #include "UI/VisualColors.h"
 
@@ -151,12 +152,7 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, std::s
 
     m_exporter = new InvoicePDFExporter(this, *prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
 
-    QPointer<VirtualInvoicesScreen> self(this);
-    auto refresh = [self]() -> QCoro::Task<> {
-        if (self && self->m_store)
-            co_await self->m_store->invoices().refresh();
-    };
-    m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(), refresh);
+    m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(), refreshAction());
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         openInvoice(m_model->data(index, VirtualInvoicesTableModel::InvoiceIdRole).toLongLong());
     });
@@ -188,6 +184,11 @@ QWidget *VirtualInvoicesScreen::host(MacEnvironment &environment, SceneStorage s
     });
 }
 
+std::function<QCoro::Task<>()> VirtualInvoicesScreen::refreshAction()
+{
+    return whileAlive(&m_store->invoices(), [](LoadableResourceBase &invoices) { return invoices.refresh(); });
+}
+
 QString VirtualInvoicesScreen::monthCountText(qint64 months)
 {
     return months == 1 ? tr("%1 month").arg(months)
@@ -217,11 +218,7 @@ void VirtualInvoicesScreen::buildToolbar()
     connect(m_exportButton, &QToolButton::clicked, this, &VirtualInvoicesScreen::exportSelected);
     m_header->addToolWidget(m_exportButton);
 
-    QPointer<VirtualInvoicesScreen> self(this);
-    m_header->setRefresh(new RefreshCommandModifier(this, [self]() -> QCoro::Task<> {
-        if (self && self->m_store)
-            co_await self->m_store->invoices().refresh();
-    }));
+    m_header->setRefresh(new RefreshCommandModifier(this, refreshAction()));
     m_header->setInspectorToggle(m_split->toggle());
 }
 
@@ -239,8 +236,7 @@ void VirtualInvoicesScreen::bindStore()
 void VirtualInvoicesScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    std::shared_ptr<VirtualInvoicesStore> store = m_store;
-    startDetached([store]() -> QCoro::Task<> { co_await store->invoices().loadIfNeeded(); });
+    startLoadIfNeeded(m_store->invoices());
 }
 
 void VirtualInvoicesScreen::syncRows()

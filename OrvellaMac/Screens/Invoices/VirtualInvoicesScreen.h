@@ -3,6 +3,7 @@
 #include "App/Model/SceneStorage.h"
 #include "Stores/Invoices/VirtualInvoiceListItem.h"
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
 
@@ -71,6 +72,8 @@ private:
     void openInvoice(qint64 id);
     void showContextMenu(const QPoint &position);
     void buildToolbar();
+    // Refreshes the invoices this screen shows; nothing once they are gone.
+    std::function<QCoro::Task<>()> refreshAction();
 
     MacEnvironment &m_environment;
     SceneStorage m_scene;
