@@ -1,5 +1,6 @@
 #include "AiQueryHistoryLoader.h"
 
+#include "Core/MappedVector.h"
 #include "Core/Narrowing.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/StoreError.h"
@@ -13,10 +14,7 @@ QCoro::Task<AiQueryHistoryLoader::HistoryPage> runPage(GraphQLClient *client,
     const auto data = co_await client->fetch(std::move(query), cachePolicy(policy), std::move(stop));
     const auto history = data.fetchUser().aiQueryHistory();
     AiQueryHistoryLoader::HistoryPage page;
-    const auto edges = history.edges();
-    page.rows.reserve(size_t(edges.size()));
-    for (const auto &edge : edges)
-        page.rows.push_back(AiQueryHistoryRow::fromEdge(edge));
+    page.rows = mappedVector(history.edges(), &AiQueryHistoryRow::fromEdge);
     page.count = history.count();
     co_return page;
 }

@@ -1,6 +1,7 @@
 #include "DotfilesStore.h"
 
 #include "API/Operations/FetchUserDotfiles.h"
+#include "Core/MappedVector.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/StoreError.h"
 #include "Stores/UserQuery.h"
@@ -20,9 +21,7 @@ QCoro::Task<std::optional<DotfilesOutline>> fetchOutline(GraphQLClient *client, 
     if (records.isEmpty())
         co_return std::nullopt;
     DotfilesOutline outline;
-    outline.apps.reserve(std::size_t(records.size()));
-    for (const auto &record : records)
-        outline.apps.push_back(DotfileOutlineRow::appRow(record));
+    outline.apps = mappedVector(records, &DotfileOutlineRow::appRow);
     co_return outline;
 }
 

@@ -6,6 +6,7 @@
 #include "API/Operations/RevokeOpenToken.h"
 #include "Core/ErrorMessages.h"
 #include "Core/Logging.h"
+#include "Core/MappedVector.h"
 #include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/MutationBatch.h"
@@ -50,11 +51,7 @@ QCoro::Task<std::optional<std::vector<ApiTokenItem>>> ApiTokensLoader::fetch(std
     const auto edges = data.fetchUser().openToken().edges();
     if (edges.isEmpty())
         co_return std::nullopt;
-    std::vector<ApiTokenItem> tokens;
-    tokens.reserve(edges.size());
-    for (const auto &edge : edges)
-        tokens.push_back(tokenItem(edge));
-    co_return tokens;
+    co_return mappedVector(edges, tokenItem);
 }
 
 ApiTokensStore::ApiTokensStore(GraphQLClient &client, std::optional<qint64> userId, Clock clock, QObject *parent)

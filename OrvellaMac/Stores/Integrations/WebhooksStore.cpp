@@ -6,6 +6,7 @@
 #include "API/Operations/FetchWebhookDetail.h"
 #include "API/Operations/ToggleWebhookStatus.h"
 #include "Core/Logging.h"
+#include "Core/MappedVector.h"
 #include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/MutationBatch.h"
@@ -25,11 +26,7 @@ QCoro::Task<std::optional<std::vector<QJsonObject>>> WebhooksLoader::fetchWebhoo
     const auto edges = data.fetchUser().webhooks().edges();
     if (edges.isEmpty())
         co_return std::nullopt;
-    std::vector<QJsonObject> objects;
-    objects.reserve(edges.size());
-    for (const auto &edge : edges)
-        objects.push_back(edge.fieldData());
-    co_return objects;
+    co_return mappedVector(edges, [](const auto &edge) { return edge.fieldData(); });
 }
 
 QCoro::Task<WebhookDetail> WebhooksLoader::fetchDetail(qint64 webhookId, qint32 pageSize, FetchPolicy policy,

@@ -1,5 +1,6 @@
 #include "RankingLoader.h"
 
+#include "Core/MappedVector.h"
 #include "Services/GraphQLClient.h"
 
 #include "API/Operations/FetchAIUsageRanking.h"
@@ -62,21 +63,15 @@ RankingRow teamRow(const T &team, qint64 rank, double value)
 template<typename Edges>
 std::vector<RankingRow> userRows(const Edges &edges, double nowSeconds)
 {
-    std::vector<RankingRow> rows;
-    rows.reserve(size_t(edges.size()));
-    for (const auto &edge : edges)
-        rows.push_back(userRow(edge.user(), edge.rank(), edge.value(), nowSeconds));
-    return rows;
+    return mappedVector(edges, [nowSeconds](const auto &edge) {
+        return userRow(edge.user(), edge.rank(), edge.value(), nowSeconds);
+    });
 }
 
 template<typename Edges>
 std::vector<RankingRow> teamRows(const Edges &edges)
 {
-    std::vector<RankingRow> rows;
-    rows.reserve(size_t(edges.size()));
-    for (const auto &edge : edges)
-        rows.push_back(teamRow(edge.team(), edge.rank(), edge.value()));
-    return rows;
+    return mappedVector(edges, [](const auto &edge) { return teamRow(edge.team(), edge.rank(), edge.value()); });
 }
 
 // The Claude Code and Codex boards of one ranking; `board` picks the ranking out of an answer's

@@ -2,6 +2,7 @@
 
 #include "API/Operations/DisableShellAlias.h"
 #include "API/Operations/FetchUserShellAliases.h"
+#include "Core/MappedVector.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/MutationBatch.h"
 #include "Stores/UserQuery.h"
@@ -28,9 +29,7 @@ QCoro::Task<std::optional<ShellAliasesList>> fetchAliases(GraphQLClient *client,
         co_return std::nullopt;
     ShellAliasesList list;
     list.totalCount = aliases.count();
-    list.rows.reserve(std::size_t(edges.size()));
-    for (const auto &edge : edges)
-        list.rows.push_back(ShellAliasListItem::fromEdge(edge));
+    list.rows = mappedVector(edges, &ShellAliasListItem::fromEdge);
     co_return list;
 }
 
