@@ -109,12 +109,7 @@ AccountForm::~AccountForm() = default;
 void AccountForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    LinkedAccountsStore *store = &m_store;
-    QPointer<AccountForm> self(this);
-    startDetached([store, self]() -> QCoro::Task<> {
-        if (self)
-            co_await store->account().loadIfNeeded();
-    });
+    startLoadIfNeeded(m_store.account());
 }
 
 void AccountForm::rebuild()

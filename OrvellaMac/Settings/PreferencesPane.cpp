@@ -13,6 +13,7 @@
 #include "Stores/MacStoreRegistry.h"
 #include "Stores/Preferences/PreferencesStore.h"
 #include "UI/DetachedTask.h"
+#include "UI/WhileAlive.h"
 #include "UI/EmptyStateView.h"
 #include "UI/ErrorAlert.h"
 #include "UI/LoadStateView.h"
@@ -25,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -261,11 +261,7 @@ void PreferencesForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_saveAlert->sync();
-    QPointer<LoadableResourceBase> resource(&m_store.preferences());
-    startDetached([resource]() -> QCoro::Task<> {
-        if (resource)
-            co_await resource->loadIfNeeded();
-    });
+    startLoadIfNeeded(m_store.preferences());
 }
 
 void PreferencesForm::syncFromStore()
@@ -318,11 +314,9 @@ void PreferencesForm::saveAiContext()
 {
     if (!m_save->isEnabled())
         return;
-    QPointer<PreferencesStore> store(&m_store);
-    startDetached([store, text = m_aiContext->toPlainText()]() -> QCoro::Task<> {
-        if (store)
-            co_await store->saveAiContext(text);
-    });
+    startDetached(whileAlive(&m_store, [text = m_aiContext->toPlainText()](PreferencesStore &store) {
+        return store.saveAiContext(text);
+    }));
 }
 
 std::shared_ptr<PreferencesStore> PreferencesPane::storeFor(MacAppModel &model, qint64 userId,

@@ -2,14 +2,9 @@
 
 #include "Stores/Preferences/PreferencesStore.h"
 #include "UI/DetachedTask.h"
-
-#include <QPointer>
+#include "UI/WhileAlive.h"
 
 void savePreference(PreferencesStore &store, OrvellaAPI::PreferenceField field, PreferenceValue value)
 {
-    QPointer<PreferencesStore> guard(&store);
-    startDetached([guard, field, value]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->update(field, value);
-    });
+    startDetached(whileAlive(&store, [field, value](PreferencesStore &alive) { return alive.update(field, value); }));
 }

@@ -8,6 +8,7 @@
 #include "UI/CodeBlock.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/DetachedTask.h"
+#include "UI/WhileAlive.h"
 #include "UI/EmptyStateView.h"
 #include "UI/Formatters.h"
 #include "UI/KeyValueGrid.h"
@@ -179,11 +180,7 @@ WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId,
 void WebhookDetailsSheet::showEvent(QShowEvent *event)
 {
     SheetDialog::showEvent(event);
-    QPointer<LoadableResourceBase> resource(&m_store.detail(m_webhookId));
-    startDetached([resource]() -> QCoro::Task<> {
-        if (resource)
-            co_await resource->loadCached();
-    });
+    startDetached(whileAlive(&m_store.detail(m_webhookId), [](LoadableResourceBase &detail) { return detail.loadCached(); }));
 }
 
 void WebhookDetailsSheet::rebuild()
@@ -247,11 +244,7 @@ QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
     connect(m_active, &QAbstractButton::clicked, this, [this, shown = webhook.isActive] {
         // The switch keeps the loaded value; the reloaded detail moves it.
         m_active->setChecked(shown);
-        QPointer<WebhooksStore> store(&m_store);
-        startDetached([store, id = m_webhookId]() -> QCoro::Task<> {
-            if (store)
-                co_await store->toggle(id);
-        });
+        startDetached(whileAlive(&m_store, [id = m_webhookId](WebhooksStore &store) { return store.toggle(id); }));
     });
     header->addWidget(m_active);
     m_refresh = new QToolButton(summary);
@@ -260,11 +253,7 @@ QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
     m_refresh->setAutoRaise(true);
     m_refresh->setToolTip(tr("Refresh"));
     connect(m_refresh, &QToolButton::clicked, this, [this] {
-        QPointer<LoadableResourceBase> resource(&m_store.detail(m_webhookId));
-        startDetached([resource]() -> QCoro::Task<> {
-            if (resource)
-                co_await resource->refresh();
-        });
+        startDetached(whileAlive(&m_store.detail(m_webhookId), [](LoadableResourceBase &detail) { return detail.refresh(); }));
     });
     header->addWidget(m_refresh);
     column->addLayout(header);
