@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <utility>
@@ -55,6 +56,15 @@ QCoro::Task<Settled<R>> settle(QCoro::Task<R> task)
         settled.error = std::current_exception();
     }
     co_return settled;
+}
+
+// Puts `next` in the place of the resource in `slot`: the old one's load is cancelled, and it is
+// deleted later, as a view or a task may still be inside one of its signals.
+template<typename R>
+void replaceResource(std::unique_ptr<R> &slot, std::unique_ptr<R> next)
+{
+    slot->reset();
+    std::exchange(slot, std::move(next)).release()->deleteLater();
 }
 
 // A task that has already ended: what an entry point returns when its guard starts nothing.

@@ -5,7 +5,9 @@
 
 #include <QCoroTask>
 #include <QPointer>
+#include <QString>
 
+#include <memory>
 #include <optional>
 #include <stop_token>
 
@@ -19,4 +21,15 @@ auto fetchPageWeakly(QPointer<Store> store, std::optional<Cursor> cursor, FetchP
     if (!store)
         throw CancellationError();
     co_return co_await store->fetchPage(cursor, policy, std::move(stop));
+}
+
+// The store's paged list, made with fetchPageWeakly on the store as its page fetch.
+template<typename Resource, typename Store>
+std::unique_ptr<Resource> weaklyFetchedPages(QString itemTypeName, Store *store)
+{
+    QPointer<Store> self(store);
+    return std::make_unique<Resource>(std::move(itemTypeName),
+                                      [self](auto cursor, FetchPolicy policy, std::stop_token stop) {
+                                          return fetchPageWeakly(self, cursor, policy, std::move(stop));
+                                      });
 }

@@ -54,9 +54,7 @@ std::unique_ptr<AiUsageStore::Usage> AiUsageStore::makeResource(const ReportPeri
 QCoro::Task<> AiUsageStore::load()
 {
     if (!(m_period == m_loadedPeriod)) {
-        m_resource->reset();
-        // Deleted later: a view or a task may still be inside one of its signals.
-        std::exchange(m_resource, makeResource(m_period)).release()->deleteLater();
+        ResourceSupport::replaceResource(m_resource, makeResource(m_period));
         m_loadedPeriod = m_period;
         Q_EMIT resourceChanged();
     }

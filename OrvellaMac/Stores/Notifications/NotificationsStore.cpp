@@ -134,10 +134,7 @@ qint64 NotificationsStore::unreadCount() const
 QCoro::Task<> NotificationsStore::load()
 {
     if (m_filter != m_loadedFilter) {
-        m_resource->reset();
-        // The old resource may still be inside one of its own signals.
-        m_resource.release()->deleteLater();
-        m_resource = makeResource(m_filter);
+        ResourceSupport::replaceResource(m_resource, makeResource(m_filter));
         m_loadedFilter = m_filter;
         Q_EMIT resourceChanged();
     }

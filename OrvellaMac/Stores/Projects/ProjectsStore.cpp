@@ -13,12 +13,7 @@
 ProjectsStore::ProjectsStore(GraphQLClient &client, std::optional<qint64> userId, QObject *parent)
     : QObject(parent), m_client(client), m_userId(userId)
 {
-    QPointer<ProjectsStore> self(this);
-    m_projects = std::make_unique<Projects>(
-        QStringLiteral("ProjectEdgeData"),
-        [self](std::optional<qint64> cursor, FetchPolicy policy, std::stop_token stop) {
-            return fetchPageWeakly(self, cursor, policy, std::move(stop));
-        });
+    m_projects = weaklyFetchedPages<Projects>(QStringLiteral("ProjectEdgeData"), this);
 }
 
 ProjectsStore::~ProjectsStore()

@@ -13,12 +13,7 @@ PromptsStore::PromptsStore(GraphQLClient &client, std::optional<qint64> userId, 
     : QObject(parent), m_graphQL(client), m_userId(userId), m_clock([] { return QDateTime::currentDateTimeUtc(); })
 {
     m_windowEnd = m_clock();
-    QPointer<PromptsStore> self(this);
-    m_sessions = std::make_unique<Sessions>(
-        QStringLiteral("PromptsSessionData"),
-        [self](std::optional<qint64> cursor, FetchPolicy policy, std::stop_token stop) {
-            return fetchPageWeakly(self, cursor, policy, std::move(stop));
-        });
+    m_sessions = weaklyFetchedPages<Sessions>(QStringLiteral("PromptsSessionData"), this);
 }
 
 PromptsStore::~PromptsStore() = default;

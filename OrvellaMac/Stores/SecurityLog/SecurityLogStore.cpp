@@ -64,10 +64,7 @@ void SecurityLogStore::setSelection(const QSet<qint64> &selection)
 QCoro::Task<> SecurityLogStore::load()
 {
     if (m_category != m_loadedCategory) {
-        m_resource->reset();
-        // The old resource may still be inside one of its own signals.
-        m_resource.release()->deleteLater();
-        m_resource = makeResource(m_category);
+        ResourceSupport::replaceResource(m_resource, makeResource(m_category));
         m_loadedCategory = m_category;
         setSelection({});
         Q_EMIT resourceChanged();

@@ -15,12 +15,7 @@ SessionsStore::SessionsStore(GraphQLClient &client, std::optional<qint64> userId
                              QObject *parent)
     : QObject(parent), m_client(client), m_userId(userId), m_query(std::move(query))
 {
-    QPointer<SessionsStore> self(this);
-    m_sessions = std::make_unique<Sessions>(
-        QStringLiteral("SessionEdgeData"),
-        [self](std::optional<qint64> cursor, FetchPolicy policy, std::stop_token stop) {
-            return fetchPageWeakly(self, cursor, policy, std::move(stop));
-        });
+    m_sessions = weaklyFetchedPages<Sessions>(QStringLiteral("SessionEdgeData"), this);
 }
 
 SessionsStore::~SessionsStore() = default;
