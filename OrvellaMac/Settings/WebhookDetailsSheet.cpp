@@ -253,7 +253,7 @@ QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
     m_refresh->setAutoRaise(true);
     m_refresh->setToolTip(tr("Refresh"));
     connect(m_refresh, &QToolButton::clicked, this, [this] {
-        startDetached(whileAlive(&m_store.detail(m_webhookId), [](LoadableResourceBase &detail) { return detail.refresh(); }));
+        startDetached(refreshAction(m_store.detail(m_webhookId)));
     });
     header->addWidget(m_refresh);
     column->addLayout(header);

@@ -29,10 +29,7 @@ ActivationRefreshModifier *ActivationRefreshModifier::attach(QWidget *screen, Lo
                                                              ResourceUsagePreference *resourceUsage)
 {
     QPointer<LoadableResourceBase> weak(resource);
-    auto *modifier = new ActivationRefreshModifier(screen, defaults, resourceUsage, [weak]() -> QCoro::Task<> {
-        if (weak)
-            co_await weak->refresh();
-    });
+    auto *modifier = new ActivationRefreshModifier(screen, defaults, resourceUsage, refreshAction(*resource));
     const auto sync = [modifier, weak] {
         if (weak)
             modifier->setLastUpdated(weak->lastUpdated());

@@ -45,3 +45,8 @@ void startLoadIfNeeded(LoadableResourceBase &resource)
 {
     startDetached(loadIfNeededAction(resource));
 }
+
+std::function<QCoro::Task<>()> refreshAction(LoadableResourceBase &resource)
+{
+    return whileAlive(&resource, [](LoadableResourceBase &alive) { return alive.refresh(); });
+}

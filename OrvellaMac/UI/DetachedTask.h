@@ -22,3 +22,5 @@ void startDetached(std::function<QCoro::Task<>()> action, std::function<void()> 
 std::function<QCoro::Task<>()> loadIfNeededAction(LoadableResourceBase &resource);
 // Starts that action, detached.
 void startLoadIfNeeded(LoadableResourceBase &resource);
+// The resource's refresh() as an action that does nothing once the resource is gone.
+std::function<QCoro::Task<>()> refreshAction(LoadableResourceBase &resource);

@@ -1,9 +1,11 @@
 #include "LoadStateView.h"
 
+#include "DetachedTask.h"
 #include "ErrorBanner.h"
 #include "ErrorStateView.h"
 #include "LoadingPlaceholder.h"
 #include "RedactedView.h"
+#include "WhileAlive.h"
 #include "Stores/LoadableResourceBase.h"
 
 #include <QEvent>
@@ -137,11 +139,7 @@ void LoadStateView::bindState(LoadableResourceBase *resource)
     if (m_resource)
         disconnect(m_resource, nullptr, this, nullptr);
     m_resource = resource;
-    QPointer<LoadableResourceBase> weak(resource);
-    m_retry = [weak]() -> QCoro::Task<> {
-        if (weak)
-            co_await weak->refresh();
-    };
+    m_retry = refreshAction(*resource);
     connect(resource, &LoadableResourceBase::stateChanged, this, &LoadStateView::syncFromResource);
     connect(resource, &LoadableResourceBase::refreshErrorChanged, this, &LoadStateView::updateBanner);
     syncFromResource();
@@ -163,11 +161,7 @@ void LoadStateView::followState(LoadableResourceBase *resource)
 
 void LoadStateView::retryWithCachedLoad()
 {
-    QPointer<LoadableResourceBase> weak(m_resource);
-    setRetry([weak]() -> QCoro::Task<> {
-        if (weak)
-            co_await weak->loadCached();
-    });
+    setRetry(whileAlive(m_resource.data(), [](LoadableResourceBase &resource) { return resource.loadCached(); }));
 }
 
 void LoadStateView::syncFromResource()
@@ -192,15 +186,8 @@ void LoadStateView::updateBanner()
         return;
     }
     QPointer<LoadableResourceBase> weak(m_resource);
-    const Retry refreshRetry = m_refreshRetry;
     m_banner = new ErrorBanner(
-        error->message(),
-        [weak, refreshRetry]() -> QCoro::Task<> {
-            if (refreshRetry)
-                co_await refreshRetry();
-            else if (weak)
-                co_await weak->refresh();
-        },
+        error->message(), m_refreshRetry ? m_refreshRetry : refreshAction(*m_resource),
         [weak] {
             if (weak)
                 weak->setRefreshError(std::nullopt);

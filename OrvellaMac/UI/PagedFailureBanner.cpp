@@ -1,5 +1,6 @@
 #include "PagedFailureBanner.h"
 
+#include "DetachedTask.h"
 #include "ErrorBanner.h"
 
 #include "Stores/PagedResourceBase.h"
@@ -63,11 +64,7 @@ void PagedFailureBanner::sync()
     QPointer<PagedResourceBase> resource = m_resource;
     if (const auto error = m_showsRefreshFailure ? resource->refreshError() : std::nullopt) {
         m_banner = new ErrorBanner(
-            error->message(),
-            [resource]() -> QCoro::Task<> {
-                if (resource)
-                    co_await resource->refresh();
-            },
+            error->message(), refreshAction(*resource),
             [resource] {
                 if (resource)
                     resource->setRefreshError(std::nullopt);

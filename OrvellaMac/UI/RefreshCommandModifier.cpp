@@ -33,10 +33,7 @@ RefreshCommandModifier::RefreshCommandModifier(QWidget *screen, Perform perform)
 RefreshCommandModifier *RefreshCommandModifier::attach(QWidget *screen, LoadableResourceBase *resource)
 {
     QPointer<LoadableResourceBase> weak(resource);
-    auto *modifier = new RefreshCommandModifier(screen, [weak]() -> QCoro::Task<> {
-        if (weak)
-            co_await weak->refresh();
-    });
+    auto *modifier = new RefreshCommandModifier(screen, refreshAction(*resource));
     const auto sync = [modifier, weak] {
         if (!weak)
             return;
