@@ -35,11 +35,14 @@ private:
 
 } // namespace
 
-InvoicePDFExporter::InvoicePDFExporter(QWidget *host, InvoiceSavePrompt &prompt,
+InvoicePDFExporter::InvoicePDFExporter(QWidget *host, InvoiceSavePrompt *prompt,
                                        std::function<QString()> temporaryFolder)
-    : QObject(host), m_host(host), m_prompt(prompt), m_temporaryFolder(std::move(temporaryFolder))
+    : QObject(host), m_host(host), m_ownPrompt(prompt ? nullptr : std::make_unique<FileDialogSavePrompt>()),
+      m_prompt(prompt ? *prompt : *m_ownPrompt), m_temporaryFolder(std::move(temporaryFolder))
 {
 }
+
+InvoicePDFExporter::~InvoicePDFExporter() = default;
 
 void InvoicePDFExporter::setState(State state)
 {

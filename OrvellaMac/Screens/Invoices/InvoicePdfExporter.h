@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class InvoiceSavePrompt;
@@ -31,8 +32,10 @@ class InvoicePDFExporter : public QObject
 public:
     enum class State { idle, rendering, offering, failed };
 
-    // `temporaryFolder` gives the private folder to render into; empty when there is none.
-    InvoicePDFExporter(QWidget *host, InvoiceSavePrompt &prompt, std::function<QString()> temporaryFolder);
+    // `temporaryFolder` gives the private folder to render into; empty when there is none. Without
+    // a prompt, the save dialog asks where to save.
+    InvoicePDFExporter(QWidget *host, InvoiceSavePrompt *prompt, std::function<QString()> temporaryFolder);
+    ~InvoicePDFExporter() override;
 
     State state() const { return m_state; }
     // The row being exported: set from the request until the export ends.
@@ -56,6 +59,7 @@ private:
     void saved(const std::optional<QString> &path);
 
     QPointer<QWidget> m_host;
+    std::unique_ptr<InvoiceSavePrompt> m_ownPrompt;
     InvoiceSavePrompt &m_prompt;
     std::function<QString()> m_temporaryFolder;
     State m_state = State::idle;

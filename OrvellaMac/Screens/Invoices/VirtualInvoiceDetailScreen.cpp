@@ -36,10 +36,6 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
     : QWidget(parent), m_environment(environment), m_id(id), m_store(std::move(store))
 {
     setObjectName(QStringLiteral("virtualInvoiceDetailScreen"));
-    if (!prompt) {
-        m_ownPrompt = std::make_unique<FileDialogSavePrompt>();
-        prompt = m_ownPrompt.get();
-    }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -105,7 +101,7 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
                                     nullptr, this);
     layout->addWidget(m_loadState, 1);
 
-    m_exporter = new InvoicePDFExporter(this, *prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
+    m_exporter = new InvoicePDFExporter(this, prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
     bindStore();
 }
 

@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-class FileDialogSavePrompt;
 class InvoicePDFExporter;
 class InvoiceSavePrompt;
 class LoadStateView;
@@ -53,7 +52,6 @@ private:
 
     MacEnvironment &m_environment;
     qint64 m_id;
-    std::unique_ptr<FileDialogSavePrompt> m_ownPrompt;
     std::shared_ptr<VirtualInvoicesStore> m_store;
     QLabel *m_title;
     QLabel *m_subtitle;

@@ -115,10 +115,6 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, std::s
 {
     setObjectName(QStringLiteral("virtualInvoicesScreen"));
     setWindowTitle(tr("Virtual Invoices"));
-    if (!prompt) {
-        m_ownPrompt = std::make_unique<FileDialogSavePrompt>();
-        prompt = m_ownPrompt.get();
-    }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -150,7 +146,7 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, std::s
     layout->addWidget(m_header);
     layout->addWidget(m_split, 1);
 
-    m_exporter = new InvoicePDFExporter(this, *prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
+    m_exporter = new InvoicePDFExporter(this, prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
 
     m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(), refreshAction());
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {

@@ -11,7 +11,6 @@
 #include <memory>
 
 class ActivationRefreshModifier;
-class FileDialogSavePrompt;
 class InspectorSplitView;
 class InvoicePDFExporter;
 class InvoiceSavePrompt;
@@ -77,7 +76,6 @@ private:
 
     MacEnvironment &m_environment;
     SceneStorage m_scene;
-    std::unique_ptr<FileDialogSavePrompt> m_ownPrompt;
     std::shared_ptr<VirtualInvoicesStore> m_store;
     ScreenHeader *m_header;
     QToolButton *m_exportButton = nullptr;

@@ -194,7 +194,7 @@ private Q_SLOTS:
     {
         ScriptedSavePrompt prompt;
         QWidget host;
-        InvoicePDFExporter exporter(&host, prompt, [this] { return m_folder.path(); });
+        InvoicePDFExporter exporter(&host, &prompt, [this] { return m_folder.path(); });
         exporter.exportInvoice(m_row);
         QCOMPARE(exporter.state(), InvoicePDFExporter::State::offering);
         QCOMPARE(prompt.offeredNames, QStringList{QStringLiteral("Orvella-Invoice-2025-03.pdf")});
@@ -245,7 +245,7 @@ private Q_SLOTS:
 
         ScriptedSavePrompt prompt;
         QWidget host;
-        InvoicePDFExporter exporter(&host, prompt, [&] { return renderFails ? unusable : m_folder.path(); });
+        InvoicePDFExporter exporter(&host, &prompt, [&] { return renderFails ? unusable : m_folder.path(); });
         exporter.exportInvoice(m_row);
         if (!renderFails) {
             QCOMPARE(exporter.state(), InvoicePDFExporter::State::offering);
