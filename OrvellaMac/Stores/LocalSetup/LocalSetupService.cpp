@@ -180,11 +180,7 @@ QCoro::Task<> LocalSetupService::refreshReport()
     report.tracksClaude = LocalCLIProbes::isAgentTrackingConfigured(AgentBrand::claude, machine());
     report.tracksCodex = LocalCLIProbes::isAgentTrackingConfigured(AgentBrand::codex, machine());
     report.socketPath = socketPath;
-    setReport(report);
-    ++m_daemonRevision;
-    m_daemonCheckedAt = m_wallNow();
-    m_daemonCheckedAtMonotonic = m_now();
-    notifyChanged();
+    setCheckedReport(report);
 }
 
 void LocalSetupService::skipForThisLaunch()
@@ -257,11 +253,7 @@ void LocalSetupService::applyDaemonStatus(const Status &status)
 {
     Report report = m_report;
     report.daemon = status;
-    setReport(report);
-    ++m_daemonRevision;
-    m_daemonCheckedAt = m_wallNow();
-    m_daemonCheckedAtMonotonic = m_now();
-    notifyChanged();
+    setCheckedReport(report);
 }
 
 // MARK: state
@@ -289,6 +281,16 @@ void LocalSetupService::setReport(const Report &report)
 {
     m_report = report;
     Q_EMIT reportChanged();
+    notifyChanged();
+}
+
+void LocalSetupService::setCheckedReport(const Report &report)
+{
+    setReport(report);
+    // A ping answered before this report is older than it and must not overwrite it.
+    ++m_daemonRevision;
+    m_daemonCheckedAt = m_wallNow();
+    m_daemonCheckedAtMonotonic = m_now();
     notifyChanged();
 }
 

@@ -150,6 +150,8 @@ private:
     void setStepState(StepID id, StepState state);
     void setGate(Gate gate);
     void setReport(const Report &report);
+    // The report with the daemon just checked: the check's times are now.
+    void setCheckedReport(const Report &report);
     void setHandshakeURL(std::optional<QUrl> url);
     void finishSetup();
     void finishAction();
