@@ -45,7 +45,7 @@ void tst_InsightsMetricRowLayout::columns()
     QFETCH(int, count);
     QFETCH(double, width);
     const InsightsMetricRowLayout geometry {100, 16};
-    QTEST(geometry.columns(count, width), "columns");
+    QTEST(geometry.columnCount(count, width), "columns");
 }
 
 void tst_InsightsMetricRowLayout::shortLastRowStaysLeft()
