@@ -37,6 +37,20 @@ PasskeyService::PasskeyService(KeychainService &keychain, QNetworkAccessManager 
 {
 }
 
+template<typename Result, typename Request>
+QCoro::Task<Result> PasskeyService::runCeremony(QCoro::Task<Result> (PasskeyAuthenticator::*step)(Request),
+                                                Request request)
+{
+    if (!m_authenticator)
+        throw PasskeyError(PasskeyError::Kind::Unsupported);
+    try {
+        Result result = co_await (m_authenticator->*step)(std::move(request));
+        co_return result;
+    } catch (const PasskeyAuthenticatorError &) {
+        rethrowAuthenticatorFailure(std::current_exception());
+    }
+}
+
 QString PasskeyService::serviceRelyingPartyId()
 {
     return ServiceConfiguration::webBaseUrl().host();
@@ -75,14 +89,8 @@ PasskeyService::performPlatformKeyAssertion(PasskeyLoginBeginResponse::PublicKey
         }
         request.allowedCredentials = allowed;
     }
-    if (!m_authenticator)
-        throw PasskeyError(PasskeyError::Kind::Unsupported);
-    try {
-        PasskeyAssertion assertion = co_await m_authenticator->getAssertion(std::move(request));
-        co_return assertion;
-    } catch (const PasskeyAuthenticatorError &) {
-        rethrowAuthenticatorFailure(std::current_exception());
-    }
+    auto ceremony = runCeremony(&PasskeyAuthenticator::getAssertion, std::move(request));
+    co_return co_await std::move(ceremony);
 }
 
 QCoro::Task<PasskeyLoginResponse> PasskeyService::finishLogin(PasskeyAssertion assertion, QString sessionId)
@@ -131,16 +139,10 @@ PasskeyService::performPlatformKeyRegistration(PasskeyRegistrationOptions::Publi
     if (!challenge || !userId)
         throw PasskeyError(PasskeyError::Kind::InvalidResponse);
     checkRelyingParty(options.rpId);
-    if (!m_authenticator)
-        throw PasskeyError(PasskeyError::Kind::Unsupported);
-    // Built as a named value: g++ 12 mishandles braced temporaries inside a co_await.
+    // Built as named values: g++ 12 mishandles braced temporaries inside a co_await.
     PasskeyRegistrationRequest request = registrationRequest(options, *challenge, *userId);
-    try {
-        PasskeyRegistration credential = co_await m_authenticator->makeCredential(std::move(request));
-        co_return credential;
-    } catch (const PasskeyAuthenticatorError &) {
-        rethrowAuthenticatorFailure(std::current_exception());
-    }
+    auto ceremony = runCeremony(&PasskeyAuthenticator::makeCredential, std::move(request));
+    co_return co_await std::move(ceremony);
 }
 
 PasskeyRegistrationRequest PasskeyService::registrationRequest(const PasskeyRegistrationOptions::PublicKeyOptions &options,

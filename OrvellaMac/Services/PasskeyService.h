@@ -63,6 +63,10 @@ public:
 private:
     // Runs one passkey REST call; a status other than 200 throws PasskeyError::ServerError.
     QCoro::Task<QJsonObject> call(QString pathAndQuery, std::optional<QJsonObject> body, bool withToken);
+    // Runs one ceremony of the authenticator: none throws Unsupported, and its failures are
+    // mapped as rethrowAuthenticatorFailure maps them.
+    template<typename Result, typename Request>
+    QCoro::Task<Result> runCeremony(QCoro::Task<Result> (PasskeyAuthenticator::*step)(Request), Request request);
     // Maps an authenticator's failure to PasskeyError, with its log line.
     [[noreturn]] void rethrowAuthenticatorFailure(std::exception_ptr error);
     void checkRelyingParty(const QString &relyingPartyId) const;

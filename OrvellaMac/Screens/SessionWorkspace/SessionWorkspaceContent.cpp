@@ -132,6 +132,8 @@ SessionWorkspaceContent::SessionWorkspaceContent(std::shared_ptr<SessionDetailSt
             &SessionWorkspaceContent::publishCommands);
     connect(m_timelineStore.get(), &SessionTimelineStore::sessionStartChanged, this,
             &SessionWorkspaceContent::syncTimelineInspector);
+    connect(m_timelineStore.get(), &SessionTimelineStore::derivedChanged, this,
+            &SessionWorkspaceContent::syncTimelineInspector);
     connect(m_timelineStore.get(), &SessionTimelineStore::enabledCategoriesChanged, this,
             &SessionWorkspaceContent::publishCommands);
     connect(&m_timelineState, &SessionTimelineViewState::selectionChanged, this,

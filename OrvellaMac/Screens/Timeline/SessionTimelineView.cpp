@@ -127,6 +127,7 @@ SessionTimelineView::SessionTimelineView(SessionTimelineStore &store, SessionTim
     connect(&events, &LoadableResourceBase::isRefreshingChanged, this, &SessionTimelineView::syncFooter);
     connect(&events, &PagedResourceBase::loadMoreErrorChanged, this, &SessionTimelineView::syncLoadMoreBanner);
     connect(&m_store, &SessionTimelineStore::enabledCategoriesChanged, this, &SessionTimelineView::requestRebuild);
+    connect(&m_store, &SessionTimelineStore::derivedChanged, this, &SessionTimelineView::requestRebuild);
     connect(&m_store, &SessionTimelineStore::sessionStartChanged, this, &SessionTimelineView::syncTimeSettings);
     connect(&m_state, &SessionTimelineViewState::searchChanged, this, [this] {
         if (m_search->text() != m_state.search())
@@ -347,6 +348,23 @@ void SessionTimelineView::requestRebuild()
 void SessionTimelineView::rebuild()
 {
     m_rebuildPending = false;
+    rebuildRows();
+    syncLoadState();
+}
+
+void SessionTimelineView::syncLoadState()
+{
+    // Events of one long answer are grouped on a worker: until their first turns land the
+    // table would stand empty, so the loading state stays. Later derivations keep the rows.
+    const SessionTimelineStore::Events &events = m_store.events();
+    if (m_store.isDeriving() && m_store.derived().key.count == 0)
+        m_loadState->setState(PageStateKind::Loading);
+    else if (m_loadState->stateKind() == PageStateKind::Loading && events.stateKind() != PageStateKind::Loading)
+        m_loadState->setState(events.stateKind(), events.stateErrorMessage());
+}
+
+void SessionTimelineView::rebuildRows()
+{
     const TimelineCategorySet categories = m_store.enabledCategories();
     const QString search = m_state.search();
     if (!search.trimmed().isEmpty()) {
@@ -506,6 +524,9 @@ void SessionTimelineView::syncChips()
 
 void SessionTimelineView::syncNothingVisible()
 {
+    // What shows stays until the worker's turns land: the rows say nothing of the events yet.
+    if (m_store.isDeriving())
+        return;
     // Replaced, possibly from inside one of its own buttons' signals: never deleted at once.
     if (m_nothingVisible) {
         m_nothingVisible->hide();
@@ -568,7 +589,9 @@ QString SessionTimelineView::loadedCountText(qint64 loaded, std::optional<qint64
 void SessionTimelineView::syncFooter()
 {
     const SessionTimelineStore::Events &events = m_store.events();
-    const qint64 loaded = events.state().hasValue() ? qint64(events.state().value()->size()) : 0;
+    // The events the turns shown were derived from: while a worker groups a long answer, the
+    // rows and the chips' counts are still those of the events before.
+    const qint64 loaded = m_store.derived().key.count;
     m_statusBar->setSummary(loadedCountText(loaded, events.totalCount()));
     m_statusBar->setLoading(events.isLoadingMore() || events.isRefreshing());
     QPointer<SessionTimelineView> self(this);

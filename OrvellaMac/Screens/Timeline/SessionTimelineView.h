@@ -94,6 +94,8 @@ private:
     QWidget *buildTableRegion();
     void requestRebuild();
     void rebuild();
+    void rebuildRows();
+    void syncLoadState();
     void showTurns(std::vector<TimelineFilter::VisibleTurn> visible);
     bool showChangedTurns(const SessionTimelineStore::Derived &derived, TimelineCategorySet categories);
     void showTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail);

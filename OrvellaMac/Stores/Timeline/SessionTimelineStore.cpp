@@ -1,17 +1,20 @@
 #include "SessionTimelineStore.h"
 
 #include "TimelineEventDecoding.h"
-#include "TimelineTurnBuilder.h"
+#include "TimelineDerivationWorker.h"
 
 #include "Core/Cancellation.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/StoreError.h"
+#include "Stores/WorkerRelease.h"
 #include "Core/Formatters.h"
 
 #include "API/Operations/FetchCodingAgentSessionTimeline.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+
+#include <qcorosignal.h>
 
 namespace {
 
@@ -41,8 +44,11 @@ SessionTimelineStore::SessionTimelineStore(GraphQLClient &client, std::optional<
                    return self->fetchPage(cursor, std::move(stop));
                },
                this)
+    , m_derivedCache(std::make_shared<Derived>())
+    , m_worker(new TimelineDerivationWorker(this))
 {
     connect(&m_events, &LoadableResourceBase::stateChanged, this, &SessionTimelineStore::noteEventsReplaced);
+    connect(m_worker, &TimelineDerivationWorker::resultReady, this, &SessionTimelineStore::takeWorkerDerivation);
 }
 
 SessionTimelineStore::~SessionTimelineStore() = default;
@@ -147,12 +153,8 @@ qint64 SessionTimelineStore::loadedCount() const
     return loaded ? qint64(loaded->size()) : 0;
 }
 
-const SessionTimelineStore::Derived &SessionTimelineStore::derived() const
+SessionTimelineStore::DerivedKey SessionTimelineStore::currentKey(const std::vector<TimelineEventPtr> &events) const
 {
-    const std::vector<TimelineEventPtr> nothingLoaded;
-    const std::vector<TimelineEventPtr> *loaded = m_events.state().value();
-    const std::vector<TimelineEventPtr> &events = loaded ? *loaded : nothingLoaded;
-
     DerivedKey key;
     key.count = qint64(events.size());
     if (!events.empty()) {
@@ -160,18 +162,42 @@ const SessionTimelineStore::Derived &SessionTimelineStore::derived() const
         key.lastId = events.back()->id;
     }
     key.lastUpdated = m_events.lastUpdated();
-    if (m_derivedCache && !m_eventsReplaced && m_derivedCache->key == key)
-        return *m_derivedCache;
+    return key;
+}
 
+bool SessionTimelineStore::startsOver(const DerivedKey &key) const
+{
     // A first page, a refresh or any other replacement of the events groups them from the
-    // start; events appended in place extend the turns derived so far.
-    const bool startOver = !m_derivedCache || m_eventsReplaced || m_derivedCache->key.lastUpdated != key.lastUpdated;
+    // start; events appended in place extend the turns derived (or being derived) so far.
+    if (m_eventsReplaced)
+        return true;
+    // While the worker runs, nothing replaced the events it groups: a newer stamp (a resource
+    // stamps its state after announcing it) is taken with its result.
+    return !m_workerKey && m_derivedCache->key.lastUpdated != key.lastUpdated;
+}
+
+const SessionTimelineStore::Derived &SessionTimelineStore::derived() const
+{
+    const std::vector<TimelineEventPtr> nothingLoaded;
+    const std::vector<TimelineEventPtr> *loaded = m_events.state().value();
+    const std::vector<TimelineEventPtr> &events = loaded ? *loaded : nothingLoaded;
+    DerivedKey key = currentKey(events);
+    const bool startOver = startsOver(key);
+    // Pages appended while the worker groups the events before them are taken once it lands.
+    if (!startOver && (m_workerKey || m_derivedCache->key == key))
+        return *m_derivedCache;
+    // Once a full derivation runs on the worker, a newer one goes there too, superseding it:
+    // one of them always lands and announces the turns.
+    const bool regroups = startOver || !m_derivation.extendsInPlace(events);
+    if (regroups && (events.size() > synchronousRegroupLimit || m_workerKey)) {
+        deriveOnWorker(events, std::move(key));
+        return *m_derivedCache;
+    }
     std::shared_ptr<Derived> target;
     if (startOver) {
         // Made while the turns before are still held, so the new ones never take their place.
         target = std::make_shared<Derived>();
-        m_turnBuilder.clear();
-        m_turnCounts.clear();
+        m_derivation.clear();
         m_eventsReplaced = false;
     } else if (m_derivedCache.use_count() > 1) {
         // A worker still reads the turns derived before: the new ones go into a copy. Only the
@@ -182,31 +208,50 @@ const SessionTimelineStore::Derived &SessionTimelineStore::derived() const
     }
     target->key = std::move(key);
     target->generation = ++m_derivations;
-    target->firstChangedTurn = m_turnBuilder.extend(events, target->turns);
-    recount(*target);
+    target->firstChangedTurn = m_derivation.extend(events, target->turns, target->counts);
     m_derivedCache = std::move(target);
     return *m_derivedCache;
+}
+
+void SessionTimelineStore::deriveOnWorker(const std::vector<TimelineEventPtr> &events, DerivedKey key) const
+{
+    m_workerKey = std::move(key);
+    m_eventsReplaced = false;
+    m_worker->start(events);
+}
+
+void SessionTimelineStore::takeWorkerDerivation()
+{
+    std::optional<TimelineDerivationWorker::Result> result = m_worker->takeResult();
+    if (!result || !m_workerKey)
+        return;
+    auto target = std::make_shared<Derived>();
+    target->key = *std::exchange(m_workerKey, std::nullopt);
+    target->key.lastUpdated = m_events.lastUpdated();
+    target->turns = std::move(result->turns);
+    target->counts = std::move(result->counts);
+    target->firstChangedTurn = 0;
+    target->generation = ++m_derivations;
+    // What the new turns replace is freed on a worker, not in the frame that shows them.
+    WorkerRelease::release(std::shared_ptr<void>(std::exchange(m_derivedCache, std::move(target))));
+    WorkerRelease::release(std::make_shared<TimelineDerivation>(std::exchange(m_derivation, std::move(result->derivation))));
+    Q_EMIT derivedChanged();
+}
+
+bool SessionTimelineStore::isDeriving() const
+{
+    return m_workerKey.has_value();
+}
+
+void SessionTimelineStore::setDerivationRunner(Runner runner)
+{
+    m_worker->setRunner(std::move(runner));
 }
 
 std::shared_ptr<const SessionTimelineStore::Derived> SessionTimelineStore::sharedDerived() const
 {
     derived();
     return m_derivedCache;
-}
-
-void SessionTimelineStore::recount(Derived &derived) const
-{
-    // Only the changed turns are counted again; the totals add up every turn's counts.
-    m_turnCounts.resize(derived.turns.size());
-    derived.counts.clear();
-    for (std::size_t turn = 0; turn < derived.turns.size(); ++turn) {
-        if (turn >= derived.firstChangedTurn) {
-            m_turnCounts[turn].clear();
-            TimelineFilter::addCategoryCounts(derived.turns[turn], m_turnCounts[turn]);
-        }
-        for (const auto &[category, count] : m_turnCounts[turn])
-            derived.counts[category] += count;
-    }
 }
 
 std::optional<QString> SessionTimelineStore::findTurnOfPrompt(const QString &promptId) const
@@ -228,6 +273,12 @@ QCoro::Task<std::optional<QString>> SessionTimelineStore::turnIdForPrompt(QStrin
             co_await m_events.coordinator().waitUntilIdle();
         if (!self)
             co_return std::nullopt;
+        // Turns grouped on the worker are searched once they land.
+        while (derived(), isDeriving()) {
+            co_await qCoro(this, &SessionTimelineStore::derivedChanged);
+            if (!self)
+                co_return std::nullopt;
+        }
         if (std::optional<QString> found = findTurnOfPrompt(promptId))
             co_return found;
         // With a limit of n, at most n further pages are loaded, and each is searched.

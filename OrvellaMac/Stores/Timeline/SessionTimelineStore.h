@@ -5,7 +5,7 @@
 #include "TimelineEvent.h"
 #include "TimelineFilter.h"
 #include "TimelineTurn.h"
-#include "TimelineTurnAccumulator.h"
+#include "TimelineDerivation.h"
 
 #include "Stores/PagedResource.h"
 
@@ -15,12 +15,14 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
 #include <vector>
 
 class GraphQLClient;
+class TimelineDerivationWorker;
 
 // The timeline of one coding-agent session: its events loaded page by page from the service,
 // the session's start (the origin of the timeline's offsets), the categories the user shows,
@@ -59,6 +61,11 @@ public:
     };
 
     static constexpr int pageSize = 100;
+    // Grouping more events than this from the start (a long answer, or a page out of timeline
+    // order over a long session) takes a worker: about a millisecond per thousand events.
+    static constexpr std::size_t synchronousRegroupLimit = 1000;
+    // Runs a full derivation off the GUI thread (a thread pool by default).
+    using Runner = std::function<void(std::function<void()>)>;
 
     static QString registryKey(const QString &sessionId) { return QStringLiteral("timeline.") + sessionId; }
 
@@ -82,7 +89,13 @@ public:
     // The turns and counts of the events loaded now; derived again only when the count, the
     // first or last event id, or the resource's lastUpdated changed. Events appended behind the
     // ones derived re-derive only the turns they join. Filling the cache announces nothing.
+    // More than synchronousRegroupLimit events grouped from the start are grouped on a worker:
+    // until that lands (derivedChanged) this gives the turns derived before (none on a first
+    // load), and pages appended meanwhile are taken once it has landed.
     const Derived &derived() const;
+    // A full derivation runs on the worker.
+    bool isDeriving() const;
+    void setDerivationRunner(Runner runner);
     // derived() as a value that stays as it is while it is held: the store derives further pages
     // into a copy then. For a search on a worker thread.
     std::shared_ptr<const Derived> sharedDerived() const;
@@ -95,12 +108,17 @@ public:
 Q_SIGNALS:
     void sessionStartChanged();
     void enabledCategoriesChanged();
+    // A full derivation from the worker has landed: derived() gives new turns.
+    void derivedChanged();
 
 private:
     QCoro::Task<Page<TimelineEventPtr, qint64>> fetchPage(std::optional<qint64> cursor, std::stop_token stop);
     void setSessionStart(std::optional<QDateTime> start);
     void noteEventsReplaced();
-    void recount(Derived &derived) const;
+    DerivedKey currentKey(const std::vector<TimelineEventPtr> &events) const;
+    bool startsOver(const DerivedKey &key) const;
+    void deriveOnWorker(const std::vector<TimelineEventPtr> &events, DerivedKey key) const;
+    void takeWorkerDerivation();
     std::optional<QString> findTurnOfPrompt(const QString &promptId) const;
     qint64 loadedCount() const;
     // Event names, agents, models and prompt ids repeat across thousands of events: each event
@@ -116,9 +134,10 @@ private:
     // Written in place only while nothing else holds it (sharedDerived).
     mutable std::shared_ptr<Derived> m_derivedCache;
     // Holds the grouping of m_derivedCache's turns while the events only grow in place.
-    mutable TimelineTurnAccumulator m_turnBuilder;
-    // The counts of each derived turn, summed into the derived counts.
-    mutable std::vector<TimelineFilter::CategoryCounts> m_turnCounts;
+    mutable TimelineDerivation m_derivation;
+    TimelineDerivationWorker *m_worker;
+    // What the worker derives, while it runs.
+    mutable std::optional<DerivedKey> m_workerKey;
     // The events were written otherwise than by appending since the turns were derived.
     mutable bool m_eventsReplaced = false;
     mutable quint64 m_derivations = 0;

@@ -1,6 +1,7 @@
 #include "TimelineSearchWorker.h"
 
 #include "TimelineSearchTexts.h"
+#include "WorkerMailbox.h"
 
 #include "Stores/WorkerRelease.h"
 
@@ -17,27 +18,17 @@ struct TimelineSearchWorker::Texts
     TimelineSearchTexts texts;
 };
 
-// Where a job hands its result back: the worker clears the receiver when it is destroyed, under
-// the lock a job holds while it posts, so no job posts to a worker that is gone.
-struct TimelineSearchWorker::Mailbox
-{
-    std::mutex lock;
-    TimelineSearchWorker *receiver = nullptr;
-};
-
 TimelineSearchWorker::TimelineSearchWorker(Runner runner, QObject *parent)
-    : QObject(parent), m_runner(std::move(runner)), m_mailbox(std::make_shared<Mailbox>())
+    : QObject(parent), m_runner(std::move(runner)), m_mailbox(std::make_shared<WorkerMailbox<TimelineSearchWorker>>(this))
 {
     if (!m_runner)
         m_runner = [](std::function<void()> job) { QThreadPool::globalInstance()->start(std::move(job)); };
-    m_mailbox->receiver = this;
 }
 
 TimelineSearchWorker::~TimelineSearchWorker()
 {
     cancel();
-    const std::lock_guard guard(m_mailbox->lock);
-    m_mailbox->receiver = nullptr;
+    m_mailbox->close();
 }
 
 void TimelineSearchWorker::start(Request request)
@@ -59,13 +50,8 @@ void TimelineSearchWorker::start(Request request)
         }
         if (stop.stop_requested())
             return;
-        const std::lock_guard guard(mailbox->lock);
-        if (TimelineSearchWorker *receiver = mailbox->receiver) {
-            auto shared = std::make_shared<std::vector<TimelineFilter::VisibleTurn>>(std::move(result));
-            QMetaObject::invokeMethod(
-                receiver, [receiver, generation, shared] { receiver->deliver(generation, std::move(*shared)); },
-                Qt::QueuedConnection);
-        }
+        auto shared = std::make_shared<std::vector<TimelineFilter::VisibleTurn>>(std::move(result));
+        mailbox->post([generation, shared](TimelineSearchWorker &worker) { worker.deliver(generation, std::move(*shared)); });
     });
 }
 

@@ -15,6 +15,8 @@
 #include <vector>
 
 class TimelineSearchTexts;
+template<typename Receiver>
+class WorkerMailbox;
 
 // Runs the timeline's search away from the GUI thread over a snapshot of the derived turns,
 // whose events are immutable and shared. One search counts at a time: a newer one supersedes
@@ -55,13 +57,12 @@ Q_SIGNALS:
 
 private:
     struct Texts;
-    struct Mailbox;
 
     void deliver(quint64 generation, std::vector<TimelineFilter::VisibleTurn> result);
 
     Runner m_runner;
     std::shared_ptr<Texts> m_texts;
-    std::shared_ptr<Mailbox> m_mailbox;
+    std::shared_ptr<WorkerMailbox<TimelineSearchWorker>> m_mailbox;
     quint64 m_generation = 0;
     // The search that counts, while it runs.
     std::optional<std::stop_source> m_running;

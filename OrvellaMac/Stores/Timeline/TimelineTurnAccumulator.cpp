@@ -12,27 +12,35 @@ void TimelineTurnAccumulator::clear()
 std::size_t TimelineTurnAccumulator::extend(const std::vector<TimelineEventPtr> &events,
                                             std::vector<TimelineTurn> &turns)
 {
-    if (m_taken > events.size())
+    if (!extendsInPlace(events))
         return regroupAll(events, turns);
-    // The new events must follow the taken ones in timeline order, else the turns they form
-    // could begin before turns already written: then everything is grouped again.
-    IndexedTimelineEvent previous = m_last;
-    for (std::size_t i = m_taken; i < events.size(); ++i) {
-        const IndexedTimelineEvent next{qsizetype(i), events[i].get()};
-        if (previous.second && !chronologicalEventOrder(previous, next))
-            return regroupAll(events, turns);
-        previous = next;
-    }
     std::size_t firstTouched = std::size_t(-1);
     for (std::size_t i = m_taken; i < events.size(); ++i) {
         m_positionOf.insert(events[i].get(), qsizetype(i));
         place(events[i].get(), firstTouched);
     }
-    m_last = previous;
+    if (events.size() > m_taken)
+        m_last = {qsizetype(events.size() - 1), events.back().get()};
     m_taken = events.size();
     std::size_t firstChanged = turns.size();
     writeTurns(events, firstTouched, turns, firstChanged);
     return firstChanged;
+}
+
+bool TimelineTurnAccumulator::extendsInPlace(const std::vector<TimelineEventPtr> &events) const
+{
+    if (m_taken > events.size())
+        return false;
+    // The new events must follow the taken ones in timeline order, else the turns they form
+    // could begin before turns already written.
+    IndexedTimelineEvent previous = m_last;
+    for (std::size_t i = m_taken; i < events.size(); ++i) {
+        const IndexedTimelineEvent next{qsizetype(i), events[i].get()};
+        if (previous.second && !chronologicalEventOrder(previous, next))
+            return false;
+        previous = next;
+    }
+    return true;
 }
 
 std::size_t TimelineTurnAccumulator::regroupAll(const std::vector<TimelineEventPtr> &events,

@@ -18,6 +18,9 @@ class TimelineTurnAccumulator
 public:
     // How many of the list's events have been taken.
     std::size_t taken() const { return m_taken; }
+    // Whether `events` are the taken ones, in place, followed by events in timeline order after
+    // them: extend() then re-derives only the turns those join instead of grouping everything.
+    bool extendsInPlace(const std::vector<TimelineEventPtr> &events) const;
 
     // Takes the events after the first taken() of `events`, which must be the events taken
     // before, unchanged and in place, and writes the turns of all of them into `turns` (which

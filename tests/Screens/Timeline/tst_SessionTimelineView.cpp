@@ -8,6 +8,7 @@
 #include "Stores/Timeline/SessionTimelineStore.h"
 #include "Stores/Timeline/SessionTimelineViewState.h"
 #include "Stores/Timeline/TimelineTreeModel.h"
+#include "Stores/Timeline/TimelineTurnBuilder.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/ErrorBanner.h"
 #include "UI/ErrorStateView.h"
@@ -19,6 +20,7 @@
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
+#include "../../Stores/Timeline/TimelineAnswerBody.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -112,6 +114,8 @@ private:
     // while m_searchOnPool is set.
     std::vector<std::function<void()>> m_searchJobs;
     bool m_searchOnPool = false;
+    // The full derivations the store started on its worker, run when the test says so.
+    std::vector<std::function<void()>> m_derivations;
     int m_pauses = 0;
     int m_resumed = 0;
 
@@ -163,6 +167,30 @@ private:
         QCoreApplication::processEvents();
     }
 
+    // A store of a made-up session whose every answer is `count` events from `firstId`, ten to a
+    // turn (of system events, all shown), and whose full derivations wait for runDerivations().
+    void makeStoreAnswering(qint64 firstId, int count, int total)
+    {
+        setAnswer(firstId, count, total);
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, QStringLiteral("made-up"));
+        m_store->setDerivationRunner([this](std::function<void()> job) { m_derivations.push_back(std::move(job)); });
+        m_store->toggleCategory(TimelineCategory::System);
+    }
+
+    void setAnswer(qint64 firstId, int count, int total)
+    {
+        m_service->setOperationResponse(kOperation, TimelineAnswerBody::events(m_service->fixture(kOperation),
+                                                                                QStringLiteral("2026-12-01T10:00:00Z"),
+                                                                                firstId, count, total, 10));
+    }
+
+    void runDerivations()
+    {
+        for (const std::function<void()> &job : std::exchange(m_derivations, {}))
+            job();
+        TestSupport::drainPostedEvents();
+    }
+
     QStringList shownRowIds() const
     {
         QStringList ids;
@@ -199,6 +227,7 @@ private Q_SLOTS:
         m_resumed = 0;
         m_searchJobs.clear();
         m_searchOnPool = false;
+        m_derivations.clear();
     }
 
     void cleanup()
@@ -828,6 +857,67 @@ private Q_SLOTS:
         QVERIFY(!expected.isEmpty());
         QVERIFY(expected.size() < before.size());
         QCOMPARE(shownRowIds(), expected);
+    }
+
+    void aLongAnswerShowsLoadingUntilItsTurnsLand()
+    {
+        // One answer of more events than are grouped at once: the worker groups them while the
+        // loading state shows (an empty table would read as "nothing in these categories").
+        const int count = int(SessionTimelineStore::synchronousRegroupLimit) + 200;
+        makeStoreAnswering(1, count, count + 100);
+        makeView(QStringLiteral("made-up"));
+        QAbstractItemModelTester tester(m_view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(m_store->events().state().value()->size(), std::size_t(count));
+        QCOMPARE(m_derivations.size(), std::size_t(1));
+        QCOMPARE(m_view->loadState()->stateKind(), PageStateKind::Loading);
+        QCOMPARE(m_view->model()->rowCount(), 0);
+        QVERIFY(!m_view->nothingVisibleView());
+
+        runDerivations();
+        QCOMPARE(m_view->loadState()->stateKind(), PageStateKind::Loaded);
+        QCOMPARE(m_view->model()->rowCount(), (count + 9) / 10);
+        QCOMPARE(m_view->model()->turns(),
+                 TimelineFilter::visibleTurns(m_store->derived().turns, m_store->enabledCategories()));
+        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(count, count + 100));
+    }
+
+    void aLongRefreshKeepsTheRowsUntilItsTurnsLand()
+    {
+        // A refresh of a long session is grouped on the worker: the rows, the chips' counts and
+        // the footer stay those of the events before until its turns land, and a page arriving
+        // meanwhile is taken onto them.
+        const int count = int(SessionTimelineStore::synchronousRegroupLimit) + 200;
+        const int total = count + 100;
+        makeStoreAnswering(1, count, total);
+        makeView(QStringLiteral("made-up"));
+        runDerivations();
+        QAbstractItemModelTester tester(m_view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QStringList before = shownRowIds();
+        const TimelineFilter::CategoryCounts countsBefore = m_store->derived().counts;
+        const QString footerBefore = m_view->statusBar()->summaryLabel()->text();
+        QCOMPARE(footerBefore, SessionTimelineView::loadedCountText(count, total));
+
+        // Fewer events than before once the page is in, so the footer tells which are counted.
+        const int refreshed = count - 150;
+        setAnswer(50001, refreshed, total);
+        TestSupport::runTask(m_store->events().refresh());
+        setAnswer(50001 + refreshed, 100, total);
+        TestSupport::runTask(m_store->events().loadMore());
+        QCOMPARE(m_store->events().state().value()->size(), std::size_t(refreshed + 100));
+        QCOMPARE(m_derivations.size(), std::size_t(1));
+        QCOMPARE(shownRowIds(), before);
+        QCOMPARE(m_store->derived().counts, countsBefore);
+        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), footerBefore);
+        QCOMPARE(m_view->loadState()->stateKind(), PageStateKind::Loaded);
+
+        runDerivations();
+        const std::vector<TimelineTurn> expected =
+            TimelineTurnBuilder::buildSharedTimelineTurns(*m_store->events().state().value());
+        QCOMPARE(m_store->derived().turns, expected);
+        QCOMPARE(m_view->model()->turns(), TimelineFilter::visibleTurns(expected, m_store->enabledCategories()));
+        QCOMPARE(m_view->model()->index(0, 0).data(TimelineTreeModel::RowIdRole).toString(), expected.front().id);
+        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(refreshed + 100, total));
+        QVERIFY(m_derivations.empty());
     }
 
     void skeletonAndEmptyRenderings()

@@ -5,6 +5,7 @@
 #include "Stores/Timeline/TimelineTurnBuilder.h"
 
 #include "ServiceDouble.h"
+#include "TimelineAnswerBody.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -50,6 +51,23 @@ class tst_SessionTimelineStore : public QObject
 private:
     std::unique_ptr<ServiceDouble> m_service;
     std::unique_ptr<NetworkService> m_network;
+    // The full derivations stores started on their worker, run when the test says so.
+    std::vector<std::function<void()>> m_derivations;
+
+    std::unique_ptr<SessionTimelineStore> storeWithHeldDerivations()
+    {
+        auto store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, QStringLiteral("made-up"));
+        store->setDerivationRunner([this](std::function<void()> job) { m_derivations.push_back(std::move(job)); });
+        return store;
+    }
+
+    // Runs the derivations started so far, oldest first, and lets their results arrive.
+    void runDerivations()
+    {
+        for (const std::function<void()> &job : std::exchange(m_derivations, {}))
+            job();
+        TestSupport::drainPostedEvents();
+    }
 
     QList<qint64> requestedOffsets() const
     {
@@ -60,30 +78,9 @@ private:
     }
 
     // A whole answer of `count` events of a made-up session, built on the fixture's first event.
-    QJsonObject answerBody(const QString &startTime, qint64 firstId, int count, int total) const
+    QJsonObject answerBody(const QString &startTime, qint64 firstId, int count, int total, int perPrompt = 0) const
     {
-        QJsonObject body = m_service->fixture(kOperation);
-        QJsonObject data = body[QStringLiteral("data")].toObject();
-        QJsonObject user = data[QStringLiteral("fetchUser")].toObject();
-        QJsonObject otel = user[QStringLiteral("aiCodeOtel")].toObject();
-        QJsonObject session = otel[QStringLiteral("session")].toObject();
-        QJsonObject events = session[QStringLiteral("events")].toObject();
-        const QJsonObject templateEdge = events[QStringLiteral("edges")].toArray().first().toObject();
-        QJsonArray edges;
-        for (int i = 0; i < count; ++i) {
-            QJsonObject edge = templateEdge;
-            edge.insert(QStringLiteral("id"), firstId + i);
-            edges.append(edge);
-        }
-        events.insert(QStringLiteral("edges"), edges);
-        events.insert(QStringLiteral("totalCount"), total);
-        session.insert(QStringLiteral("events"), events);
-        session.insert(QStringLiteral("startTime"), startTime);
-        otel.insert(QStringLiteral("session"), session);
-        user.insert(QStringLiteral("aiCodeOtel"), otel);
-        data.insert(QStringLiteral("fetchUser"), user);
-        body.insert(QStringLiteral("data"), data);
-        return body;
+        return TimelineAnswerBody::events(m_service->fixture(kOperation), startTime, firstId, count, total, perPrompt);
     }
 
 private Q_SLOTS:
@@ -97,6 +94,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        m_derivations.clear();
         m_network.reset();
         m_service.reset();
     }
@@ -374,6 +372,131 @@ private Q_SLOTS:
         auto none = runTask(far.turnIdForPrompt(QStringLiteral("generated-prompt-230"), 0));
         QCOMPARE(turnIdOutcome(none), QStringLiteral("nothing"));
         QCOMPARE(requestedOffsets().size(), 21);
+    }
+
+    void aLongAnswerIsGroupedOnTheWorker_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("onWorker");
+        const int limit = int(SessionTimelineStore::synchronousRegroupLimit);
+        QTest::newRow("at the limit: at once") << limit << false;
+        QTest::newRow("past the limit: on the worker") << limit + 1 << true;
+    }
+
+    void aLongAnswerIsGroupedOnTheWorker()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, onWorker);
+        m_service->setOperationResponse(kOperation, answerBody(QStringLiteral("2026-12-01T10:00:00Z"), 1, count, count + 100, 10));
+        const auto store = storeWithHeldDerivations();
+        QSignalSpy landed(store.get(), &SessionTimelineStore::derivedChanged);
+        runTask(store->events().loadIfNeeded());
+        const std::vector<TimelineTurn> expected = TimelineTurnBuilder::buildSharedTimelineTurns(*store->events().state().value());
+        QCOMPARE(expected.size(), std::size_t(count + 9) / 10);
+
+        // Until the worker's turns land, the turns are those before: none on a first load.
+        QCOMPARE(store->derived().turns.size(), onWorker ? std::size_t(0) : expected.size());
+        QCOMPARE(store->isDeriving(), onWorker);
+        QCOMPARE(m_derivations.size(), std::size_t(onWorker ? 1 : 0));
+        QCOMPARE(store->derived().key.count, onWorker ? 0 : count);
+
+        runDerivations();
+        QCOMPARE(landed.count(), onWorker ? 1 : 0);
+        QVERIFY(!store->isDeriving());
+        const SessionTimelineStore::Derived &derived = store->derived();
+        QCOMPARE(derived.key.count, count);
+        QCOMPARE(derived.turns, expected);
+        QCOMPARE(derived.counts, TimelineFilter::categoryCounts(expected));
+    }
+
+    void aPageArrivingWhileTheWorkerGroupsIsTaken()
+    {
+        const int count = int(SessionTimelineStore::synchronousRegroupLimit) + 100;
+        const QString start = QStringLiteral("2026-12-01T10:00:00Z");
+        m_service->setOperationResponse(kOperation, answerBody(start, 1, count, count + 100, 10));
+        const auto store = storeWithHeldDerivations();
+        QSignalSpy landed(store.get(), &SessionTimelineStore::derivedChanged);
+        runTask(store->events().loadIfNeeded());
+        store->derived();
+        QCOMPARE(m_derivations.size(), std::size_t(1));
+
+        m_service->setOperationResponse(kOperation, answerBody(start, count + 1, 100, count + 100, 10));
+        runTask(store->events().loadMore());
+        QCOMPARE(store->events().state().value()->size(), std::size_t(count + 100));
+        // The page waits for the grouping it extends: it starts no derivation of its own, and
+        // the turns stay those before.
+        QVERIFY(store->derived().turns.empty());
+        QCOMPARE(m_derivations.size(), std::size_t(1));
+        QVERIFY(store->isDeriving());
+
+        runDerivations();
+        QCOMPARE(landed.count(), 1);
+        const SessionTimelineStore::Derived &derived = store->derived();
+        QCOMPARE(derived.key.count, count + 100);
+        QCOMPARE(derived.turns, TimelineTurnBuilder::buildSharedTimelineTurns(*store->events().state().value()));
+        QCOMPARE(derived.counts, TimelineFilter::categoryCounts(derived.turns));
+        // Taken onto the worker's turns: only the page's own turns were derived after them.
+        QCOMPARE(derived.firstChangedTurn, std::size_t(count / 10));
+        QVERIFY(m_derivations.empty());
+    }
+
+    void aSupersededDerivationIsDropped_data()
+    {
+        QTest::addColumn<bool>("answeredFirst");
+        // Done before the newer derivation started, its result still on its way: the store
+        // drops it. Run after: the job stops and posts nothing.
+        QTest::newRow("result in flight") << true;
+        QTest::newRow("run late") << false;
+    }
+
+    void aSupersededDerivationIsDropped()
+    {
+        QFETCH(bool, answeredFirst);
+        const QString start = QStringLiteral("2026-12-01T10:00:00Z");
+        const int count = int(SessionTimelineStore::synchronousRegroupLimit) + 200;
+        m_service->setOperationResponse(kOperation, answerBody(start, 1, count, count, 10));
+        const auto store = storeWithHeldDerivations();
+        QSignalSpy landed(store.get(), &SessionTimelineStore::derivedChanged);
+        runTask(store->events().loadIfNeeded());
+        store->derived();
+        QCOMPARE(m_derivations.size(), std::size_t(1));
+        const std::function<void()> older = std::exchange(m_derivations, {}).front();
+
+        // A refresh brings other events, grouped anew on the worker.
+        m_service->setOperationResponse(kOperation, answerBody(start, 50001, count - 100, count - 100, 5));
+        runTask(store->events().refresh());
+        if (answeredFirst)
+            older();
+        store->derived();
+        if (!answeredFirst)
+            older();
+        QCOMPARE(m_derivations.size(), std::size_t(1));
+        TestSupport::drainPostedEvents();
+        QCOMPARE(landed.count(), 0);
+        QVERIFY(store->derived().turns.empty());
+        QVERIFY(store->isDeriving());
+
+        runDerivations();
+        QCOMPARE(landed.count(), 1);
+        const SessionTimelineStore::Derived &derived = store->derived();
+        QCOMPARE(derived.key.count, count - 100);
+        QCOMPARE(derived.key.firstId, std::optional(QStringLiteral("event-50001")));
+        QCOMPARE(derived.turns, TimelineTurnBuilder::buildSharedTimelineTurns(*store->events().state().value()));
+    }
+
+    void turnIdForPromptWaitsForTheWorker()
+    {
+        const int count = int(SessionTimelineStore::synchronousRegroupLimit) + 100;
+        m_service->setOperationResponse(kOperation, answerBody(QStringLiteral("2026-12-01T10:00:00Z"), 1, count, count, 10));
+        const auto store = storeWithHeldDerivations();
+        runTask(store->events().loadIfNeeded());
+        const auto found = TestSupport::startTask(store->turnIdForPrompt(QStringLiteral("answer-prompt-1091"), 0));
+        TestSupport::drainPostedEvents();
+        QVERIFY(!found->finished);
+        QCOMPARE(m_derivations.size(), std::size_t(1));
+        runDerivations();
+        QTRY_VERIFY(found->finished);
+        QCOMPARE(turnIdOutcome(*found), store->derived().turns.back().id);
     }
 
     void turnIdForPromptStopsWhenNothingIsLeft()
