@@ -18,9 +18,9 @@ DashboardLoadState::DashboardLoadState(EmptyStatePreset empty, Build build, QWid
 
 void DashboardLoadState::bind(LoadableResourceBase &resource)
 {
-    disconnect(m_stateConnection);
+    // Binding drops every connection from the earlier resource to this view, this one's too.
     setResource(&resource);
-    m_stateConnection = connect(&resource, &LoadableResourceBase::stateChanged, this, &DashboardLoadState::rebuild);
+    connect(&resource, &LoadableResourceBase::stateChanged, this, &DashboardLoadState::rebuild);
     rebuild();
 }
 

@@ -29,5 +29,4 @@ private:
     Build m_build;
     QWidget *m_host;
     QPointer<QWidget> m_page;
-    QMetaObject::Connection m_stateConnection;
 };

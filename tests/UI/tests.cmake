@@ -17,3 +17,4 @@ orvella_add_test(tst_KitLanguageChange SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Kit
 orvella_add_test(tst_TextTranslation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TextTranslation.cpp
                  LIBS orvella_ui orvella_stores_billing orvella_stores_codingagent orvella_stores_localsetup
                       orvella_stores_profiles orvella_stores_shellaliases LABEL UI BATCH ui)
+orvella_add_test(tst_DashboardLoadState SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DashboardLoadState.cpp LIBS orvella_ui LABEL UI BATCH ui)
