@@ -5,11 +5,13 @@
 #include "ResourceSupport.h"
 #include "TypedResource.h"
 
+#include <QHashFunctions>
+#include <QSet>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
 #include <type_traits>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -25,6 +27,14 @@ decltype(auto) itemId(const Item &item)
         return (item->id); // a shared item (std::shared_ptr<const T>)
     else
         return (item.id);
+}
+
+// The hash an item's id is remembered by (qHash with a fixed seed, so it is the same for every
+// resource and run).
+template<typename Item>
+std::size_t itemIdHash(const Item &item)
+{
+    return qHash(itemId(item), std::size_t(0));
 }
 
 } // namespace PagedResourceDetail
@@ -163,14 +173,14 @@ private:
         this->editLoadedValue([this, &page, knownIdsCurrent](Items &items) {
             this->setAppendedFrom(qsizetype(items.size()));
             if (!knownIdsCurrent) {
-                m_knownIds.clear();
-                m_knownIds.reserve(items.size() + page.items.size());
+                m_knownIdHashes.clear();
+                m_knownIdHashes.reserve(qsizetype(items.size() + page.items.size()));
                 for (const Item &item : items)
-                    m_knownIds.insert(PagedResourceDetail::itemId(item));
+                    m_knownIdHashes.insert(PagedResourceDetail::itemIdHash(item));
             }
             reserveForPage(items, page.items.size(), page.totalCount);
             for (Item &item : page.items) {
-                if (m_knownIds.insert(PagedResourceDetail::itemId(item)).second)
+                if (rememberNewId(items, item))
                     items.push_back(std::move(item));
             }
         });
@@ -179,6 +189,21 @@ private:
         this->setNextCursor(pageWasEmpty ? std::nullopt : std::move(page.nextCursor));
         if (page.totalCount)
             this->setTotalCount(page.totalCount);
+    }
+
+    // Whether the item's id is not among `items`, remembering its hash when it is new. A hash
+    // seen before is an id shown already (a repeat, most likely from the pages just appended, so
+    // the items are searched from the end) or, rarely, another id that hashes alike.
+    bool rememberNewId(const Items &items, const Item &item)
+    {
+        const std::size_t hash = PagedResourceDetail::itemIdHash(item);
+        if (!m_knownIdHashes.contains(hash)) {
+            m_knownIdHashes.insert(hash);
+            return true;
+        }
+        const auto &id = PagedResourceDetail::itemId(item);
+        return std::none_of(items.rbegin(), items.rend(),
+                            [&id](const Item &shown) { return PagedResourceDetail::itemId(shown) == id; });
     }
 
     // A list whose whole length the service reports grows by doubling only up to that length:
@@ -195,7 +220,8 @@ private:
 
     std::optional<Cursor> m_nextCursor;
     const Fetch m_fetch;
-    // The ids of the loaded items as of the state write numbered m_knownIdsWrites.
-    std::unordered_set<ItemId> m_knownIds;
+    // The hashes of the loaded items' ids as of the state write numbered m_knownIdsWrites: 8
+    // bytes an item, where a set of the ids themselves held a node of about 48 bytes each.
+    QSet<std::size_t> m_knownIdHashes;
     quint64 m_knownIdsWrites = 0;
 };

@@ -64,6 +64,19 @@ void loadFirstPage(Resource &resource, Script &script, FetchPolicy policy = Fetc
     QVERIFY(outcome->finished);
 }
 
+// An id whose hash is the same for every value: the resource must still tell such ids apart.
+struct CollidingId
+{
+    qint64 value = 0;
+    bool operator==(const CollidingId &) const = default;
+    friend std::size_t qHash(const CollidingId &, std::size_t seed) { return seed; }
+};
+
+struct CollidingRow
+{
+    CollidingId id;
+};
+
 } // namespace
 
 class tst_PagedResource : public QObject
@@ -96,6 +109,7 @@ private Q_SLOTS:
     void replacedLongListIsFreedOnAWorkerAfterItsAnnouncement();
     void nextPageComparesWithTheListShownNow_data();
     void nextPageComparesWithTheListShownNow();
+    void idsThatHashAlikeAreToldApart();
 };
 
 void tst_PagedResource::firstPage_data()
@@ -651,6 +665,37 @@ void tst_PagedResource::nextPageComparesWithTheListShownNow()
     script.answer(script.count() - 1, page({1, 2, 3, 4, 5, 9}, std::nullopt));
     QVERIFY(next->finished);
     QCOMPARE(ids(*resource), expectedIds);
+}
+
+void tst_PagedResource::idsThatHashAlikeAreToldApart()
+{
+    using CollidingResource = PagedResource<CollidingRow, qint64>;
+    FetchScript<CollidingResource::PageType> script;
+    CollidingResource resource(QStringLiteral("CollidingRow"),
+                               [&script](std::optional<qint64> cursor, FetchPolicy policy, std::stop_token stop) {
+                                   return script.fetch(cursor, policy, stop);
+                               });
+    const auto answer = [&script](QList<qint64> values, std::optional<qint64> next) {
+        CollidingResource::PageType result;
+        for (qint64 value : values)
+            result.items.push_back(CollidingRow{CollidingId{value}});
+        result.nextCursor = next;
+        script.answer(script.count() - 1, std::move(result));
+    };
+    auto first = startTask(resource.loadCached());
+    answer({1, 2}, 2);
+    QVERIFY(first->finished);
+    auto more = startTask(resource.loadMore());
+    answer({3, 2, 4, 3, 1}, 5);
+    QVERIFY(more->finished);
+    auto last = startTask(resource.loadMore());
+    answer({5, 4}, std::nullopt);
+    QVERIFY(last->finished);
+
+    QList<qint64> shown;
+    for (const CollidingRow &row : *resource.state().value())
+        shown.append(row.id.value);
+    QCOMPARE(shown, (QList<qint64>{1, 2, 3, 4, 5}));
 }
 
 } // namespace PagedResourceTests
