@@ -20,8 +20,9 @@ TimelineEvent makeTimelineEvent(const TimelineEventAnswer &answer, const QDateTi
 {
     TimelineEvent event;
     // Built at its final size: appending the number to the prefix would leave room to grow
-    // in every event's id.
-    event.id = QStringLiteral("event-") % QString::number(answer.id());
+    // in every event's id. (Two QStrings joined with % are appended one to the other: the
+    // prefix is a Latin-1 view so that the builder sizes the whole text first.)
+    event.id = QLatin1StringView("event-") % QString::number(answer.id());
     event.kind = agentEventKindFromRawValue(answer.eventType().rawValue()).value_or(AgentEventKind::Other);
     event.timestamp = parseISO8601Date(answer.timestamp()).value_or(now);
     event.eventId = answer.eventId();

@@ -58,6 +58,8 @@ private Q_SLOTS:
 
         const TimelineEvent event = makeTimelineEvent(TimelineEventAnswer(object), now);
         QCOMPARE(event.id, QStringLiteral("event-42"));
+        // A long session holds tens of thousands of ids: none keeps room to grow.
+        QCOMPARE(event.id.capacity(), event.id.size());
         QCOMPARE(event.kind, AgentEventKind::ToolResult);
         QCOMPARE(event.timestamp, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5, 678), Qt::UTC));
         QCOMPARE(event.clientType, QStringLiteral("claude_code"));
