@@ -12,6 +12,7 @@
 #include "App/Navigation/SettingsPane.h"
 #include "Services/AuthService.h"
 #include "UI/AccountStoreMaker.h"
+#include "UI/ListScreenContent.h"
 
 namespace AiHistoryScreens {
 
@@ -26,10 +27,7 @@ std::function<QWidget *(AiQueryHistoryStore &)> historyContent(MacEnvironment &e
     MacEnvironment *env = &environment;
     return [env, navigator, scene](AiQueryHistoryStore &store) -> QWidget * {
         AppServices &services = env->model().services();
-        AiQueryHistoryScreen::Context context;
-        context.storage = &env->defaults();
-        context.scene = scene;
-        context.resourceUsage = env->resourceUsage();
+        AiQueryHistoryScreen::Context context{listScreenContext(*env, scene)};
         context.opener = &services.browser();
         context.siteHost = WebLinks::webSiteBaseURL().host();
         AuthService *auth = &services.auth();

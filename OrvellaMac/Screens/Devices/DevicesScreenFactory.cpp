@@ -4,6 +4,7 @@
 
 #include "App/Model/MacEnvironment.h"
 #include "UI/AccountStoreMaker.h"
+#include "UI/ListScreenContent.h"
 
 namespace DevicesScreens {
 
@@ -14,10 +15,7 @@ std::function<HostsStore *()> makeStore(MacEnvironment &environment)
 
 std::function<QWidget *(HostsStore &)> content(MacEnvironment &environment, const SceneStorage &scene)
 {
-    MacEnvironment *env = &environment;
-    return [env, scene](HostsStore &store) -> QWidget * {
-        return new DevicesScreen(store, DevicesScreen::Context{&env->defaults(), env->resourceUsage(), scene});
-    };
+    return listScreenContent<DevicesScreen, HostsStore>(environment, scene);
 }
 
 } // namespace DevicesScreens

@@ -3,8 +3,8 @@
 #include "DotfilesScreen.h"
 
 #include "App/Model/MacEnvironment.h"
-#include "App/Model/SceneStorage.h"
 #include "UI/AccountStoreMaker.h"
+#include "UI/ListScreenContent.h"
 
 namespace DotfilesScreens {
 
@@ -15,10 +15,7 @@ std::function<DotfilesStore *()> makeStore(MacEnvironment &environment)
 
 std::function<QWidget *(DotfilesStore &)> content(MacEnvironment &environment, const SceneStorage &scene)
 {
-    MacEnvironment *env = &environment;
-    return [env, scene](DotfilesStore &store) -> QWidget * {
-        return new DotfilesScreen(store, DotfilesScreen::Context{&env->defaults(), env->resourceUsage(), scene});
-    };
+    return listScreenContent<DotfilesScreen, DotfilesStore>(environment, scene);
 }
 
 } // namespace DotfilesScreens

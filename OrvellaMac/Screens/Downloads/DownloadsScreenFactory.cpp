@@ -12,6 +12,7 @@
 #include "Services/AuthService.h"
 #include "Services/KeychainService.h"
 #include "Services/NetworkService.h"
+#include "UI/ListScreenContent.h"
 
 #include <QPointer>
 
@@ -34,10 +35,7 @@ std::function<QWidget *(DownloadsStore &)> content(MacEnvironment &environment, 
     MacEnvironment *env = &environment;
     return [env, scene](DownloadsStore &store) -> QWidget * {
         AppServices *services = &env->model().services();
-        DownloadsScreen::Context context;
-        context.storage = &env->defaults();
-        context.resourceUsage = env->resourceUsage();
-        context.scene = scene;
+        DownloadsScreen::Context context{listScreenContext(*env, scene)};
         context.opener = &services->browser();
         context.webSite = WebLinks::webSiteBaseURL();
         context.login = [services] {

@@ -6,6 +6,7 @@
 #include "App/Navigation/MacNavigator.h"
 #include "App/Navigation/SettingsPane.h"
 #include "UI/AccountStoreMaker.h"
+#include "UI/ListScreenContent.h"
 
 namespace ShellAliasesScreens {
 
@@ -19,10 +20,7 @@ std::function<QWidget *(ShellAliasesStore &)> content(MacEnvironment &environmen
 {
     MacEnvironment *env = &environment;
     return [env, navigator, scene](ShellAliasesStore &store) -> QWidget * {
-        ShellAliasesScreen::Context context;
-        context.storage = &env->defaults();
-        context.scene = scene;
-        context.resourceUsage = env->resourceUsage();
+        ShellAliasesScreen::Context context{listScreenContext(*env, scene)};
         context.setUpThisMac = [navigator] { navigator().openSettings(SettingsPane::thisMac); };
         return new ShellAliasesScreen(store, std::move(context));
     };
