@@ -23,6 +23,7 @@
 #include "UI/SegmentedPicker.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableSupport.h"
+#include "UI/WhileAlive.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>
@@ -49,6 +50,12 @@ EmptyStatePreset emptyPreset(const NotificationsFilter &filter)
     }
     return EmptyStatePreset::custom(NotificationsContent::tr("No Notifications"), QStringLiteral("bell"),
                                     NotificationsContent::tr("Reports and account news will appear here."));
+}
+
+// The inbox's load as an action that does nothing once the store is gone.
+std::function<QCoro::Task<>()> storeLoad(NotificationsStore &store)
+{
+    return whileAlive(&store, [](NotificationsStore &loaded) { return loaded.load(); });
 }
 
 } // namespace
@@ -215,11 +222,6 @@ QWidget *NotificationsContent::buildListPanel()
 
     m_loadState = new LoadStateView(emptyPreset(m_store.filter()), panel, new NotificationsSkeleton);
     m_loadState->setObjectName(QStringLiteral("notificationsLoadState"));
-    QPointer<NotificationsStore> store(&m_store);
-    m_loadState->setRetry([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->load();
-    });
     return m_loadState;
 }
 
@@ -241,21 +243,13 @@ void NotificationsContent::bindResource()
     });
     m_loadState->followState(&resource);
     // followState retries with the resource's refresh; the inbox retries with the store's load.
-    QPointer<NotificationsStore> store(&m_store);
-    m_loadState->setRetry([store]() -> QCoro::Task<> {
-        if (store)
-            co_await store->load();
-    });
+    m_loadState->setRetry(storeLoad(m_store));
     syncRows();
 }
 
 void NotificationsContent::load()
 {
-    QPointer<NotificationsStore> store(&m_store);
-    detachWithAlert([](QPointer<NotificationsStore> s) -> QCoro::Task<> {
-        if (s)
-            co_await s->load();
-    }(store), this);
+    detachWithAlert(storeLoad(m_store)(), this);
 }
 
 void NotificationsContent::showEvent(QShowEvent *event)
