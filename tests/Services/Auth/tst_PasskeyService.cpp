@@ -57,6 +57,8 @@ private Q_SLOTS:
     void registrationOptionsReachTheAuthenticator();
     void registrationFailures_data();
     void registrationFailures();
+    void authenticatorOutcomes_data();
+    void authenticatorOutcomes();
 
 private:
     AuthFixture &f() { return *m_fixture; }
@@ -352,6 +354,43 @@ void tst_PasskeyService::registrationFailures()
     const auto outcome = runTask(passkeys.registerPasskey(std::nullopt));
     QCOMPARE(userFacingErrorMessage(outcome.error), description);
     QCOMPARE(!f().authenticator.registrationRequests().isEmpty(), reachesAuthenticator);
+}
+
+void tst_PasskeyService::authenticatorOutcomes_data()
+{
+    QTest::addColumn<bool>("registering");
+    QTest::addColumn<QString>("outcome"); // "none": no authenticator at all
+    QTest::addColumn<QString>("description");
+    for (const bool registering : {false, true}) {
+        const char *ceremony = registering ? "registration" : "login";
+        QTest::addRow("%s without an authenticator", ceremony)
+            << registering << "none" << "Passkeys are not supported on this device";
+        QTest::addRow("%s cancelled", ceremony) << registering << "cancelled" << "Passkey operation was cancelled";
+        QTest::addRow("%s failed", ceremony) << registering << "failed" << "Passkey operation failed: key unplugged";
+    }
+}
+
+// Both ceremonies refuse without an authenticator and map its failures alike; neither then
+// sends anything to finish.
+void tst_PasskeyService::authenticatorOutcomes()
+{
+    QFETCH(bool, registering);
+    QFETCH(QString, outcome);
+    QFETCH(QString, description);
+    using Kind = PasskeyAuthenticatorError::Kind;
+    const PasskeyAuthenticatorError failure(outcome == QLatin1String("cancelled") ? Kind::Cancelled : Kind::Failed,
+                                            QStringLiteral("key unplugged"));
+    f().authenticator.setAssertionAnswer(failure);
+    f().authenticator.setRegistrationAnswer(failure);
+    f().keychain.saveToken(QLatin1String(AuthEndpoints::demoToken));
+    PasskeyService passkeys(f().keychain, f().network,
+                            outcome == QLatin1String("none") ? nullptr : &f().authenticator);
+
+    const auto error = registering ? runTask(passkeys.registerPasskey(std::nullopt)).error
+                                   : runTask(passkeys.login()).error;
+    QVERIFY(error);
+    QCOMPARE(userFacingErrorMessage(error), description);
+    QVERIFY(f().service.requests(QLatin1String(registering ? registerFinish : loginFinish)).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_PasskeyService)
