@@ -94,7 +94,7 @@ AccountForm::AccountForm(LinkedAccountsStore &store, SettingsContext &context, Q
     // The View menu's Refresh reloads the account past the cache while this tab is in front.
     RefreshCommandModifier::attach(this, &store.account());
 
-    m_errorAlert = std::make_unique<StoreErrorAlert>(this, tr("Couldn't Update Your Account"), store.changes());
+    new StoreErrorAlert(this, tr("Couldn't Update Your Account"), store.changes());
     connect(&store.account(), &LoadableResourceBase::stateChanged, this, &AccountForm::rebuild);
     connect(&store, &LinkedAccountsStore::isAddingPasskeyChanged, this, &AccountForm::updateBusyControls);
     connect(&store.changes(), &StoreMutations::busyIdsChanged, this, &AccountForm::updateBusyControls);

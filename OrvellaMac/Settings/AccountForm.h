@@ -6,12 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <memory>
-
 class LinkedAccountsStore;
 class LoadStateView;
 class QVBoxLayout;
-class StoreErrorAlert;
 struct SettingsContext;
 
 // The Account pane's form over the account's store: profile, sign-in methods, passkeys,
@@ -63,5 +60,4 @@ private:
     QVBoxLayout *m_contentLayout;
     QPointer<QWidget> m_form;
     QPointer<QDialog> m_sheet;
-    std::unique_ptr<StoreErrorAlert> m_errorAlert;
 };

@@ -106,12 +106,6 @@ void AccountPasswordSheet::updateState()
     setCanConfirm(canSave);
 }
 
-void AccountPasswordSheet::setSaving(bool saving)
-{
-    m_isSaving = saving;
-    setBusy(saving);
-}
-
 QCoro::Task<> AccountPasswordSheet::save()
 {
     const QString newPassword = m_new->text();
@@ -120,7 +114,7 @@ QCoro::Task<> AccountPasswordSheet::save()
         co_return;
     }
     QPointer<AccountPasswordSheet> self(this);
-    setSaving(true);
+    setBusy(true);
     const std::optional<QString> current = m_hasPassword ? std::optional(m_current->text()) : std::nullopt;
     const bool saved = co_await alertOnFailure(m_store.changePassword(current, newPassword), this,
                                                tr("Couldn't Save Password"));
@@ -128,7 +122,7 @@ QCoro::Task<> AccountPasswordSheet::save()
         co_return;
     if (saved)
         accept();
-    setSaving(false);
+    setBusy(false);
 }
 
 #include "moc_AccountPasswordSheet.cpp"

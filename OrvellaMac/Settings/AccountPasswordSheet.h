@@ -29,11 +29,9 @@ private:
     QCoro::Task<> save();
     bool isMismatch() const;
     void updateState();
-    void setSaving(bool saving);
 
     LinkedAccountsStore &m_store;
     bool m_hasPassword;
-    bool m_isSaving = false;
     QLineEdit *m_current = nullptr;
     QLineEdit *m_new;
     QLineEdit *m_confirm;

@@ -47,9 +47,9 @@ IntegrationsForm::IntegrationsForm(ApiTokensStore &tokens, WebhooksStore &webhoo
         co_await tokensRefresh;
         co_await webhooksRefresh;
     });
-    m_revokeAlert = std::make_unique<StoreErrorAlert>(this, tr("Couldn't Revoke Token"), tokens.revocations());
-    m_toggleAlert = std::make_unique<StoreErrorAlert>(this, tr("Couldn't Update Webhook"), webhooks.toggles());
-    m_deleteWebhookAlert = std::make_unique<StoreErrorAlert>(this, tr("Couldn't Update Webhook"), webhooks.deletions());
+    new StoreErrorAlert(this, tr("Couldn't Revoke Token"), tokens.revocations());
+    new StoreErrorAlert(this, tr("Couldn't Update Webhook"), webhooks.toggles());
+    new StoreErrorAlert(this, tr("Couldn't Update Webhook"), webhooks.deletions());
 
     connect(&tokens.tokens(), &LoadableResourceBase::stateChanged, this, &IntegrationsForm::syncTokens);
     connect(&webhooks.webhooks(), &LoadableResourceBase::stateChanged, this, &IntegrationsForm::syncWebhooks);

@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class ApiTokensStore;
@@ -19,7 +18,6 @@ class QPushButton;
 class RefreshCommandModifier;
 class SettingsRouter;
 class SettingsTableActionBar;
-class StoreErrorAlert;
 class UserDefaults;
 class WebhooksStore;
 class WebhooksTable;
@@ -81,7 +79,4 @@ private:
     int m_revealCount = 0;
     DestructiveConfirmation *m_confirmation;
     RefreshCommandModifier *m_refresh;
-    std::unique_ptr<StoreErrorAlert> m_revokeAlert;
-    std::unique_ptr<StoreErrorAlert> m_toggleAlert;
-    std::unique_ptr<StoreErrorAlert> m_deleteWebhookAlert;
 };

@@ -126,7 +126,7 @@ NotificationsForm::NotificationsForm(PreferencesStore &preferences, MobileDevice
     m_saveAlert = std::make_unique<StoreErrorAlert>(
         this, tr("Couldn't Save Notification Settings"), [&preferences] { return preferences.saves().error(); },
         [&preferences] { preferences.saves().setError(std::nullopt); });
-    m_devicesAlert = std::make_unique<StoreErrorAlert>(this, tr("Couldn't Update Notifications"), devices.changes());
+    new StoreErrorAlert(this, tr("Couldn't Update Notifications"), devices.changes());
     // The preferences store is shared with the Preferences tab: only the tab in front shows it.
     connect(&preferences.saves(), &StoreMutations::errorChanged, this, [this] {
         if (isVisible())

@@ -71,7 +71,6 @@ private:
     DestructiveConfirmation *m_confirmation;
     RefreshCommandModifier *m_refresh;
     std::unique_ptr<StoreErrorAlert> m_saveAlert;
-    std::unique_ptr<StoreErrorAlert> m_devicesAlert;
 };
 
 // Settings > Notifications for the signed-in user over the stores the registry keeps under

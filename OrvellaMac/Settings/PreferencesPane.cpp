@@ -98,7 +98,7 @@ PreferencesForm::PreferencesForm(PreferencesStore &store, QWidget *parent) : QWi
     m_loadState->setResource(&store.preferences());
     m_loadState->setRetry([&store]() -> QCoro::Task<> { co_await store.preferences().loadCached(); });
     layout->addWidget(m_loadState);
-    m_refresh = RefreshCommandModifier::attach(this, &store.preferences());
+    RefreshCommandModifier::attach(this, &store.preferences());
     m_saveAlert = std::make_unique<StoreErrorAlert>(
         this, tr("Couldn't Save Preferences"), [&store] { return store.saves().error(); },
         [&store] { store.saves().setError(std::nullopt); });

@@ -16,7 +16,6 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class RefreshCommandModifier;
 class SegmentedPicker;
 class SettingsSwitch;
 class StoreErrorAlert;
@@ -76,7 +75,6 @@ private:
     QPushButton *m_save = nullptr;
     QLabel *m_status = nullptr;
     std::optional<QString> m_storedAiContext;
-    RefreshCommandModifier *m_refresh;
     std::unique_ptr<StoreErrorAlert> m_saveAlert;
 };
 
