@@ -298,12 +298,33 @@ private:
     QJsonArray m_template;
 };
 
+// Waits, the event loop idle, until the store's worker has grouped its events; gives the GUI
+// thread's time taking its turns in (the view's rows with them, and the frame after when a
+// window is given), and adds the wait from `since` to `latency` when given.
+double derivationLanded(SessionTimelineStore &store, Figures *latency, const QElapsedTimer &since,
+                        const std::unique_ptr<QWidget> *window = nullptr)
+{
+    double swap = 0;
+    while (store.isDeriving()) {
+        QElapsedTimer round;
+        round.start();
+        QApplication::processEvents();
+        if (!store.isDeriving())
+            swap = double(round.nsecsElapsed()) / 1e6;
+    }
+    if (latency)
+        latency->ms.push_back(double(since.nsecsElapsed()) / 1e6);
+    return swap + (window ? timed([] {}, *window) : 0.0);
+}
+
 void timelineSteps(int events)
 {
     const TimelineAnswers answers;
     const QString operation = QStringLiteral("FetchCodingAgentSessionTimeline");
     const int total = events + 2000;
-    Figures derived{"Timeline: turns derived over the loaded session (store)", {}};
+    Figures derived{"Timeline: one answer's turns asked for (store, GUI thread)", {}};
+    Figures landed{"  its turns taken in from the worker (GUI thread)", {}};
+    Figures latency{"  from asking to the turns (worker)", {}};
     Figures page{"Timeline: a page of 100 arriving, turns and counts (store)", {}};
     for (int run = 0; run < 3; ++run) {
         ScriptedGraphQLClient client;
@@ -314,6 +335,7 @@ void timelineSteps(int events)
         timer.start();
         benchmarkKeep(store.derived().turns.size());
         derived.ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        landed.ms.push_back(derivationLanded(store, &latency, timer));
         for (int offset = events; offset < events + 1000; offset += 100) {
             client.answers[operation] = answers.page(offset, 100, total);
             timer.restart();
@@ -323,6 +345,8 @@ void timelineSteps(int events)
         }
     }
     report(derived);
+    report(landed);
+    report(latency);
     report(page);
 }
 
@@ -393,7 +417,9 @@ void timelineViewSteps(int events)
 {
     const TimelineAnswers answers;
     const QString operation = QStringLiteral("FetchCodingAgentSessionTimeline");
-    Figures derivedShow{"Timeline view: made and shown, turns derived on show", {}};
+    Figures derivedShow{"Timeline view: made and shown over events never derived (loading)", {}};
+    Figures derivedLanded{"  the turns taken in from the worker, rows and frame (GUI thread)", {}};
+    Figures derivedLatency{"  from the show to the rows (worker)", {}};
     Figures shown{"Timeline view: made and shown over the derived turns", {}};
     Figures again{"Timeline view: shown again after another tab", {}};
     Figures coldSearch{"Timeline view: first search typed at once on show", {}};
@@ -416,8 +442,12 @@ void timelineViewSteps(int events)
         TestSupport::startTask(store.events().loadIfNeeded());
         // The events were loaded while the tab was not shown; every other run has their turns
         // derived already, as a view shown while they arrived has them.
-        if (run % 2 == 1)
+        if (run % 2 == 1) {
+            QElapsedTimer asked;
+            asked.start();
             benchmarkKeep(store.derived().turns.size());
+            derivationLanded(store, nullptr, asked);
+        }
         std::optional<TimelineScreen> made;
         QElapsedTimer timer;
         timer.start();
@@ -426,6 +456,7 @@ void timelineViewSteps(int events)
         const double construction = double(timer.nsecsElapsed()) / 1e6;
         (run % 2 == 1 ? shown : derivedShow).ms.push_back(construction + timed([&] { screen.window->show(); }, screen.window));
         if (run % 2 == 0) {
+            derivedLanded.ms.push_back(derivationLanded(store, &derivedLatency, timer, &screen.window));
             // Typed at once, before the view has had a moment to make the events' summaries.
             QElapsedTimer typed;
             typed.start();
@@ -457,7 +488,7 @@ void timelineViewSteps(int events)
             page.ms.push_back(timed([&] { TestSupport::startTask(store.events().loadMore()); }, screen.window));
         }
     }
-    for (const Figures *figures : {&derivedShow, &shown, &again, &coldSearch, &coldAnswer, &coldLatency, &search,
+    for (const Figures *figures : {&derivedShow, &derivedLanded, &derivedLatency, &shown, &again, &coldSearch, &coldAnswer, &coldLatency, &search,
                                    &searchAnswer, &searchLatency, &narrower, &narrowerAnswer, &narrowerLatency, &cleared,
                                    &firstSelection, &selection, &page})
         report(*figures);
