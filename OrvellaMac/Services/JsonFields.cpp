@@ -21,6 +21,16 @@ QJsonValue present(const QJsonObject &json, const QString &key)
     return value;
 }
 
+// The field read by `required`, or none when it is absent or null.
+template<typename T>
+std::optional<T> unlessAbsent(const QJsonObject &json, const QString &key,
+                              T (*required)(const QJsonObject &, const QString &))
+{
+    if (isAbsent(json, key))
+        return std::nullopt;
+    return required(json, key);
+}
+
 } // namespace
 
 QString requiredString(const QJsonObject &json, const QString &key)
@@ -71,30 +81,22 @@ bool isAbsent(const QJsonObject &json, const QString &key)
 
 std::optional<QString> optionalString(const QJsonObject &json, const QString &key)
 {
-    if (isAbsent(json, key))
-        return std::nullopt;
-    return requiredString(json, key);
+    return unlessAbsent(json, key, requiredString);
 }
 
 std::optional<qint64> optionalInteger(const QJsonObject &json, const QString &key)
 {
-    if (isAbsent(json, key))
-        return std::nullopt;
-    return requiredInteger(json, key);
+    return unlessAbsent(json, key, requiredInteger);
 }
 
 std::optional<bool> optionalBool(const QJsonObject &json, const QString &key)
 {
-    if (isAbsent(json, key))
-        return std::nullopt;
-    return requiredBool(json, key);
+    return unlessAbsent(json, key, requiredBool);
 }
 
 std::optional<QJsonArray> optionalArray(const QJsonObject &json, const QString &key)
 {
-    if (isAbsent(json, key))
-        return std::nullopt;
-    return requiredArray(json, key);
+    return unlessAbsent(json, key, requiredArray);
 }
 
 QJsonObject objectElement(const QJsonValue &value, const QString &key)
