@@ -153,10 +153,7 @@ QWidget *BadgesScreen::buildStatsCard(const BadgesData &data, QWidget *parent)
 void BadgesScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    startDetached([resource = QPointer<LoadableResourceBase>(&m_store.badges())]() -> QCoro::Task<> {
-        if (resource)
-            co_await resource->loadIfNeeded();
-    });
+    startLoadIfNeeded(m_store.badges());
 }
 
 #include "moc_BadgesScreen.cpp"

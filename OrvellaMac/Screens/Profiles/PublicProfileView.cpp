@@ -277,10 +277,7 @@ void PublicProfileView::showEvent(QShowEvent *event)
     // A profile known to be private stays so for this account: no new request.
     if (m_store.isPrivate())
         return;
-    startDetached([resource = QPointer<LoadableResourceBase>(&m_store.resource())]() -> QCoro::Task<> {
-        if (resource)
-            co_await resource->loadIfNeeded();
-    });
+    startLoadIfNeeded(m_store.resource());
 }
 
 #include "moc_PublicProfileView.cpp"

@@ -267,10 +267,7 @@ void RankingView::bindResource()
 
 void RankingView::loadIfNeeded()
 {
-    startDetached([resource = QPointer<LoadableResourceBase>(&resource())]() -> QCoro::Task<> {
-        if (resource)
-            co_await resource->loadIfNeeded();
-    });
+    startLoadIfNeeded(resource());
 }
 
 void RankingView::showEvent(QShowEvent *event)
