@@ -25,6 +25,7 @@
 #include "UI/RowContextMenu.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
+#include "UI/WhileAlive.h"
 #include "UI/ShareMenu.h"
 
 #include <QFontDatabase>
@@ -37,7 +38,6 @@
 
 namespace {
 
-constexpr auto inspectorKey = "aiQueryHistory.inspector";
 constexpr auto columnsKey = "aiQueryHistory.columns";
 
 // Wide enough for the longest duration the column shows ("999.99 sec": calls end well within a
@@ -66,12 +66,9 @@ QString aiQuerySummaryText(qint64 loaded, std::optional<qint64> totalCount)
 }
 
 AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(std::move(context))
+    : QWidget(parent), m_store(store), m_context(std::move(context)),
+      m_frame(this, QStringLiteral("aiQueryHistory"), tr("AI Query History"))
 {
-    setObjectName(QStringLiteral("aiQueryHistoryScreen"));
-    setWindowTitle(tr("AI Query History"));
-    m_header = new ScreenHeader(tr("AI Query History"), this);
-    m_header->subtitleLabel()->setObjectName(QStringLiteral("aiQueryHistorySubtitle"));
 
     m_model = new AiQueryHistoryTableModel(this);
     m_view = new QTableView;
@@ -106,32 +103,19 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     m_statusBar->setObjectName(QStringLiteral("aiQueryHistoryStatusBar"));
     tableLayout->addWidget(m_statusBar);
 
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No AI Queries Yet"), QStringLiteral("sparkles")),
-                                    tablePage);
-    m_loadState->followState(&m_store.history());
-    m_loadState->retryWithCachedLoad();
+    auto *loadState = new LoadStateView(EmptyStatePreset::custom(tr("No AI Queries Yet"), QStringLiteral("sparkles")),
+                                        tablePage);
+    loadState->followState(&m_store.history());
+    loadState->retryWithCachedLoad();
     m_emptyView = new AiQueryHistoryEmptyView(m_context.openPreferences);
-    m_loadState->setEmptyView(m_emptyView);
+    loadState->setEmptyView(m_emptyView);
+    m_frame.placeWithInspector(loadState, m_context);
+    (new InspectorKeys(m_view, m_frame.splitView()))->closeOnEscape();
 
-    m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_context.scene);
-    m_split->column()->setObjectName(QStringLiteral("aiQueryInspectorColumn"));
-    (new InspectorKeys(m_view, m_split))->closeOnEscape();
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_header);
-    layout->addWidget(m_split, 1);
-
-    QPointer<AiQueryHistoryStore> guarded(&m_store);
-    auto refresh = [guarded]() -> QCoro::Task<> {
-        if (guarded)
-            co_await guarded->refresh();
-    };
+    const auto refresh = whileAlive(&m_store, [](AiQueryHistoryStore &history) { return history.refresh(); });
     m_refresh = new RefreshCommandModifier(this, refresh);
-    m_header->setRefresh(m_refresh);
-    m_header->setInspectorToggle(m_split->toggle());
-    m_header->followRefreshStatus(&m_store.history(), [this]() -> std::optional<QString> {
+    m_frame.header()->setRefresh(m_refresh);
+    m_frame.header()->followRefreshStatus(&m_store.history(), [this]() -> std::optional<QString> {
         const auto total = m_store.history().totalCount();
         return total ? std::optional(aiQueryCountText(*total)) : std::nullopt;
     });
@@ -180,7 +164,7 @@ AiQueryHistoryScreen::~AiQueryHistoryScreen()
 
 bool AiQueryHistoryScreen::showsEmptyView() const
 {
-    return m_loadState->currentView() == m_emptyView;
+    return m_frame.loadState()->currentView() == m_emptyView;
 }
 
 void AiQueryHistoryScreen::syncRows()
@@ -195,7 +179,7 @@ void AiQueryHistoryScreen::syncFooter()
 {
     const AiQueryHistoryStore::History &history = m_store.history();
     const qint64 loaded = qint64(m_model->rows().size());
-    m_header->syncRefreshStatus();
+    m_frame.header()->syncRefreshStatus();
     m_statusBar->setSummary(aiQuerySummaryText(loaded, history.totalCount()));
     m_statusBar->setLoading(history.isLoadingMore());
     m_statusBar->setLoadMoreOf(m_store.history());
@@ -235,14 +219,9 @@ void AiQueryHistoryScreen::selectRows(const QList<qint64> &ids)
     m_view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
-QLabel *AiQueryHistoryScreen::subtitleLabel() const
-{
-    return m_header->subtitleLabel();
-}
-
 QWidget *AiQueryHistoryScreen::inspectorContent() const
 {
-    return m_split->inspector();
+    return m_frame.splitView()->inspector();
 }
 
 void AiQueryHistoryScreen::syncInspector()
@@ -250,7 +229,7 @@ void AiQueryHistoryScreen::syncInspector()
     const std::vector<AiQueryHistoryRow> rows = selectedRows();
     const qsizetype selected = m_view->selectionModel()->selectedRows().size();
     // The same query keeps its inspector; another one gets a fresh one.
-    QWidget *shown = m_split->inspector();
+    QWidget *shown = m_frame.splitView()->inspector();
     if (rows.size() == 1 && shown && shown->property("queryId") == QVariant(rows.front().id))
         return publishCopyLink();
     if (rows.size() == 1) {
@@ -261,9 +240,9 @@ void AiQueryHistoryScreen::syncInspector()
                 openDetail(id);
         });
         inspector->setProperty("queryId", id);
-        m_split->setInspector(inspector);
+        m_frame.splitView()->setInspector(inspector);
     } else {
-        m_split->showPlaceholder(selected > 1, tr("Select a query to see its answer and context."));
+        m_frame.splitView()->showPlaceholder(selected > 1, tr("Select a query to see its answer and context."));
     }
     publishCopyLink();
 }

@@ -2,6 +2,7 @@
 
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
 #include "UI/ListScreenContext.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -13,14 +14,10 @@
 class AiQueryHistoryTableModel;
 class ErrorBanner;
 class PagedFailureBanner;
-class InspectorSplitView;
-class LoadStateView;
-class QLabel;
 class QMenu;
 class QTableView;
 class RefreshCommandModifier;
 class ActivationRefreshModifier;
-class ScreenHeader;
 class TableStatusBar;
 class UrlOpener;
 
@@ -61,12 +58,9 @@ public:
     // The answer of a query, fetched first when it is not loaded; nothing when it is empty.
     QCoro::Task<> copyAnswer(qint64 id);
 
-    QLabel *subtitleLabel() const;
-    ScreenHeader *header() const { return m_header; }
-    InspectorSplitView *splitView() const { return m_split; }
+    const ListScreenFrame &frame() const { return m_frame; }
     QTableView *tableView() const { return m_view; }
     TableStatusBar *statusBar() const { return m_statusBar; }
-    LoadStateView *loadStateView() const { return m_loadState; }
     QWidget *emptyView() const { return m_emptyView; }
     bool showsEmptyView() const;
     QWidget *inspectorContent() const;
@@ -80,14 +74,12 @@ private:
 
     AiQueryHistoryStore &m_store;
     Context m_context;
-    ScreenHeader *m_header;
+    ListScreenFrame m_frame;
     AiQueryHistoryTableModel *m_model;
     QTableView *m_view;
     QWidget *m_emptyView;
-    LoadStateView *m_loadState;
     PagedFailureBanner *m_failureBanner;
     TableStatusBar *m_statusBar;
-    InspectorSplitView *m_split;
     RefreshCommandModifier *m_refresh;
     ActivationRefreshModifier *m_activation = nullptr;
 };

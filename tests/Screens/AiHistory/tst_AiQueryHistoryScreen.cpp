@@ -169,10 +169,10 @@ void tst_AiQueryHistoryScreen::pagesThroughTheHistory()
     TableStatusBar *bar = m_screen->statusBar();
     QCOMPARE(bar->summaryLabel()->text(), QStringLiteral("50 of 120 queries loaded"));
     QVERIFY(bar->loadMoreButton()->isVisible());
-    QVERIFY(m_screen->subtitleLabel()->text().startsWith(QStringLiteral("120 queries")));
-    QCOMPARE(m_screen->header()->title(), QStringLiteral("AI Query History"));
+    QVERIFY(m_screen->frame().subtitleLabel()->text().startsWith(QStringLiteral("120 queries")));
+    QCOMPARE(m_screen->frame().header()->title(), QStringLiteral("AI Query History"));
     QStringList items;
-    for (QAction *action : m_screen->header()->toolbar()->actions()) {
+    for (QAction *action : m_screen->frame().header()->toolbar()->actions()) {
         if (action->isVisible() && !action->isSeparator())
             items << action->objectName();
     }
@@ -332,11 +332,11 @@ void tst_AiQueryHistoryScreen::selectionInspectorAndCopies()
     QCOMPARE(QApplication::clipboard()->text(), rows[0].query + QLatin1Char('\n') + rows[1].query);
 
     QTest::keyClick(m_screen->tableView(), Qt::Key_Space);
-    QVERIFY(!m_screen->splitView()->isInspectorPresented());
+    QVERIFY(!m_screen->frame().splitView()->isInspectorPresented());
     QTest::keyClick(m_screen->tableView(), Qt::Key_Space);
-    QVERIFY(m_screen->splitView()->isInspectorPresented());
+    QVERIFY(m_screen->frame().splitView()->isInspectorPresented());
     QTest::keyClick(m_screen->tableView(), Qt::Key_Escape);
-    QVERIFY(!m_screen->splitView()->isInspectorPresented());
+    QVERIFY(!m_screen->frame().splitView()->isInspectorPresented());
     QVERIFY(!SceneStorage(m_defaults->defaults(), QStringLiteral("main"))
                  .layoutFlag(QStringLiteral("aiQueryHistory.inspector"), true));
 }
@@ -448,7 +448,7 @@ void tst_AiQueryHistoryScreen::withoutUserShowsTheErrorAndSendsNothing()
 {
     m_store = std::make_unique<AiQueryHistoryStore>(*m_network, std::nullopt);
     showHistory();
-    QCOMPARE(m_screen->loadStateView()->stateKind(), PageStateKind::Error);
+    QCOMPARE(m_screen->frame().loadState()->stateKind(), PageStateKind::Error);
     QTRY_VERIFY(showsText(m_screen.get(), QStringLiteral("No user information available.")));
     QVERIFY(m_double->requests(QStringLiteral("FetchAiQueryHistory")).isEmpty());
     Screenshots::save(m_screen.get(), QStringLiteral("ai-query-history-error"));
