@@ -262,7 +262,6 @@ void MenuBarContentView::rebuildCards()
     const int height = std::min(maxScrollHeight, cards->sizeHint().height());
     m_scroll->setWidget(cards);
     m_scroll->setFixedHeight(height);
-    m_cards = cards;
 }
 
 void MenuBarContentView::paintEvent(QPaintEvent *)

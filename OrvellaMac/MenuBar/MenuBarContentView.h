@@ -96,7 +96,6 @@ private:
     QPointer<QWidget> m_body;
     QPointer<MenuBarHeader> m_header;
     QPointer<QScrollArea> m_scroll;
-    QPointer<QWidget> m_cards;
     QTimer m_pollTimer;
     QTimer m_timelineTimer;
     bool m_visible = false;

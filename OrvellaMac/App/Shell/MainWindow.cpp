@@ -41,7 +41,7 @@ MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSy
     // Each main window carries its own menu bar, so its menus act on this window's screen.
     m_menus = new AppMenuBar(model, windows, menuBar(), [this] { return m_focusedValues; }, this);
     m_menus->setSidebarControl(MainSplitView::sidebarControlOf(this));
-    m_signOut = new SignOutConfirmation(model, this);
+    new SignOutConfirmation(model, this);
     connect(m_root, &MainWindowRoot::phaseChanged, this, &MainWindow::syncTitle);
     // While a session workspace is in front, the window carries the session's title.
     connect(SessionCommandValues::of(this), &SessionCommandValues::changed, this, &MainWindow::syncTitle);

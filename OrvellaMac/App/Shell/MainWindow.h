@@ -9,7 +9,6 @@ class AppMenuBar;
 class MenuFocusedValues;
 class MacEnvironment;
 class MainWindowRoot;
-class SignOutConfirmation;
 class WindowSystem;
 
 // A main window: identifier "main" (further ones "main-2", …), titled "Orvella", or the session's
@@ -47,7 +46,6 @@ private:
     MainWindowRoot *m_root;
     MenuFocusedValues *m_focusedValues;
     AppMenuBar *m_menus;
-    SignOutConfirmation *m_signOut;
     SceneStorage m_storage;
     // Moves and resizes come in bursts: the geometry is written once the burst is over.
     QTimer m_geometrySave;
