@@ -17,7 +17,6 @@ public:
     enum class Kind { SaveFailed, EncodingFailed };
 
     static KeychainError saveFailed(int status) { return KeychainError(Kind::SaveFailed, status); }
-    static KeychainError encodingFailed() { return KeychainError(Kind::EncodingFailed, 0); }
 
     Kind kind() const { return m_kind; }
     int status() const { return m_status; }

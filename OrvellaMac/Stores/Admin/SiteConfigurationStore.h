@@ -63,7 +63,6 @@ public:
     const std::optional<StoreError> &saveError() const { return m_save.error(); }
     void setSaveError(const std::optional<StoreError> &error);
     QString baselineModel() const { return m_baselineModel; }
-    bool baselineEnabled() const { return m_baselineEnabled; }
     bool hasBaseline() const { return m_hasBaseline; }
 
     // The draft's trimmed model or its switch differs from the baseline; false without one.

@@ -26,7 +26,6 @@ public:
 
     // The category's resource; later calls give the same object.
     Resource &resource(RankingCategory category);
-    bool hasResource(RankingCategory category) const { return m_resources.count(category) > 0; }
 
 private:
     RankingLoader m_loader;
