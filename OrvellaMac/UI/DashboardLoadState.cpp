@@ -4,13 +4,14 @@
 
 #include <QVBoxLayout>
 
-DashboardLoadState::DashboardLoadState(EmptyStatePreset empty, Build build, QWidget *parent)
-    : DashboardLoadState(std::move(empty), std::move(build), new QWidget, parent)
+DashboardLoadState::DashboardLoadState(EmptyStatePreset empty, Build build, QWidget *skeleton, QWidget *parent)
+    : DashboardLoadState(std::move(empty), std::move(build), skeleton, new QWidget, parent)
 {
 }
 
-DashboardLoadState::DashboardLoadState(EmptyStatePreset empty, Build build, QWidget *host, QWidget *parent)
-    : LoadStateView(std::move(empty), host, nullptr, parent), m_build(std::move(build)), m_host(host)
+DashboardLoadState::DashboardLoadState(EmptyStatePreset empty, Build build, QWidget *skeleton, QWidget *host,
+                                       QWidget *parent)
+    : LoadStateView(std::move(empty), host, skeleton, parent), m_build(std::move(build)), m_host(host)
 {
     auto *layout = new QVBoxLayout(m_host);
     layout->setContentsMargins(0, 0, 0, 0);

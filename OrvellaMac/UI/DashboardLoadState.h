@@ -17,14 +17,17 @@ public:
     // Builds the page for the bound resource's value; null while it holds none.
     using Build = std::function<QWidget *()>;
 
-    DashboardLoadState(EmptyStatePreset empty, Build build, QWidget *parent = nullptr);
+    // Without a skeleton the generic loading placeholder is shown while loading.
+    DashboardLoadState(EmptyStatePreset empty, Build build, QWidget *skeleton = nullptr, QWidget *parent = nullptr);
 
     // Follows `resource`'s load state and rebuilds the page on each of its changes.
     void bind(LoadableResourceBase &resource);
     void rebuild();
+    // The page built last; null while the resource holds no value.
+    QWidget *page() const { return m_page; }
 
 private:
-    DashboardLoadState(EmptyStatePreset empty, Build build, QWidget *host, QWidget *parent);
+    DashboardLoadState(EmptyStatePreset empty, Build build, QWidget *skeleton, QWidget *host, QWidget *parent);
 
     Build m_build;
     QWidget *m_host;

@@ -26,7 +26,7 @@ OverviewScreen::OverviewScreen(OverviewStore &store, OpenProgram openProgram, QW
     m_header->followRefreshStatus(&m_store.overview());
     column->addWidget(m_header);
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Activity Yet"), QStringLiteral("chart.bar")),
-                                         [this] { return buildPage(); }, this);
+                                         [this] { return buildPage(); }, nullptr, this);
     m_loadState->bind(m_store.overview());
     column->addWidget(m_loadState, 1);
 }
@@ -87,7 +87,7 @@ CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, UserDefau
     }
     column->addWidget(m_header);
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Coding Activity"), QStringLiteral("chart.bar")),
-                                         [this] { return buildPage(); }, this);
+                                         [this] { return buildPage(); }, nullptr, this);
     column->addWidget(m_loadState, 1);
     connect(m_range, &RangePicker::daysChanged, this, [this](int days) {
         m_store.ranges().setKey(days);

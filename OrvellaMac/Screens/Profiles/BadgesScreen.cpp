@@ -41,7 +41,7 @@ BadgesScreen::BadgesScreen(BadgesStore &store, Context context, QWidget *parent)
     column->addWidget(m_header);
 
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")),
-                                         [this] { return buildPage(); }, this);
+                                         [this] { return buildPage(); }, nullptr, this);
     m_loadState->bind(m_store.badges());
     column->addWidget(m_loadState, 1);
     connect(&m_store.badges(), &LoadableResourceBase::stateChanged, this, &BadgesScreen::syncProfileLink);

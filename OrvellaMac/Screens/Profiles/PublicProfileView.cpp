@@ -8,6 +8,7 @@
 #include "UI/Badges.h"
 #include "UI/Charts/SmallCharts.h"
 #include "UI/ContentUnavailableView.h"
+#include "UI/DashboardLoadState.h"
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
 #include "UI/HairlineStatGrid.h"
@@ -15,7 +16,6 @@
 #include "UI/KeyValueGrid.h"
 #include "UI/LanguageFollower.h"
 #include "UI/Labels.h"
-#include "UI/LoadStateView.h"
 #include "UI/Palette.h"
 #include "UI/UserAvatarView.h"
 
@@ -222,25 +222,33 @@ PublicProfileView::PublicProfileView(PublicProfileStore &store, Layout layout, P
     m_stack = new QStackedLayout(this);
     m_private = new ContentUnavailableView(QString(), QStringLiteral("lock"), QString(), this);
     m_private->setObjectName(QStringLiteral("privateProfileState"));
-    m_contentHost = new QWidget(this);
-    m_contentLayout = new QVBoxLayout(m_contentHost);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
-    m_loadState = new LoadStateView(
+    m_loadState = new DashboardLoadState(
         EmptyStatePreset::custom(tr("Profile Not Found"), QStringLiteral("person.crop.circle.badge.questionmark")),
-        m_contentHost, new PublicProfileSkeleton(m_layout), this);
-    m_loadState->setResource(&m_store.resource());
+        [this] { return buildPage(); }, new PublicProfileSkeleton(m_layout), this);
+    m_loadState->bind(m_store.resource());
     m_loadState->retryWithCachedLoad();
     m_stack->addWidget(m_loadState);
     m_stack->addWidget(m_private);
-    connect(&m_store.resource(), &LoadableResourceBase::stateChanged, this, &PublicProfileView::sync);
-    connect(&m_store.resource(), &LoadableResourceBase::loadErrorChanged, this, &PublicProfileView::sync);
+    // A failed load may have found the profile private.
+    connect(&m_store.resource(), &LoadableResourceBase::stateChanged, this, &PublicProfileView::syncPrivateState);
+    connect(&m_store.resource(), &LoadableResourceBase::loadErrorChanged, this, &PublicProfileView::syncPrivateState);
     retranslateUi();
     // The profile's texts are written as its content is built: built again, from the event loop.
     new LanguageFollower(this, [this] {
         retranslateUi();
-        rebuildContent();
+        m_loadState->rebuild();
     });
-    sync();
+    syncPrivateState();
+}
+
+LoadStateView *PublicProfileView::loadStateView() const
+{
+    return m_loadState;
+}
+
+QWidget *PublicProfileView::contentWidget() const
+{
+    return m_loadState->page();
 }
 
 void PublicProfileView::retranslateUi()
@@ -254,21 +262,15 @@ bool PublicProfileView::showsPrivateState() const
     return m_stack->currentWidget() == m_private;
 }
 
-void PublicProfileView::sync()
+void PublicProfileView::syncPrivateState()
 {
     m_stack->setCurrentWidget(m_store.isPrivate() ? static_cast<QWidget *>(m_private) : m_loadState);
-    rebuildContent();
 }
 
-void PublicProfileView::rebuildContent()
+QWidget *PublicProfileView::buildPage()
 {
     const PublicProfile *profile = m_store.resource().state().value();
-    if (!profile)
-        return;
-    if (m_content)
-        m_content->deleteLater();
-    m_content = new PublicProfileContent(*profile, m_layout, m_context, m_contentHost);
-    m_contentLayout->addWidget(m_content);
+    return profile ? new PublicProfileContent(*profile, m_layout, m_context) : nullptr;
 }
 
 void PublicProfileView::showEvent(QShowEvent *event)

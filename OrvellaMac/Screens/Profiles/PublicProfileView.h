@@ -3,16 +3,15 @@
 #include "Stores/Profiles/PublicProfileStore.h"
 
 #include <QDateTime>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
 class ContentUnavailableView;
+class DashboardLoadState;
 class LoadStateView;
 class QNetworkAccessManager;
 class QStackedLayout;
-class QVBoxLayout;
 class UrlOpener;
 
 // What a profile view needs of the window around it.
@@ -37,15 +36,15 @@ public:
     PublicProfileView(PublicProfileStore &store, Layout layout, ProfileViewContext context, QWidget *parent = nullptr);
 
     bool showsPrivateState() const;
-    LoadStateView *loadStateView() const { return m_loadState; }
-    QWidget *contentWidget() const { return m_content; }
+    LoadStateView *loadStateView() const;
+    QWidget *contentWidget() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void sync();
-    void rebuildContent();
+    void syncPrivateState();
+    QWidget *buildPage();
     void retranslateUi();
 
     PublicProfileStore &m_store;
@@ -53,10 +52,7 @@ private:
     ProfileViewContext m_context;
     QStackedLayout *m_stack;
     ContentUnavailableView *m_private;
-    LoadStateView *m_loadState;
-    QWidget *m_contentHost;
-    QVBoxLayout *m_contentLayout;
-    QPointer<QWidget> m_content;
+    DashboardLoadState *m_loadState;
 };
 
 // The loaded profile: header (sheet only), statistics strip, "Top Commands", "Daily Activity"

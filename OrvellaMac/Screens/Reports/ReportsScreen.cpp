@@ -72,7 +72,7 @@ ReportsScreen::ReportsScreen(ReportsStore &store, Context context, QWidget *pare
     column->addWidget(m_header);
 
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Report"), QStringLiteral("doc.text")),
-                                         [this] { return buildPage(); }, this);
+                                         [this] { return buildPage(); }, nullptr, this);
     column->addWidget(m_loadState, 1);
     periodChanged();
 }
