@@ -232,9 +232,15 @@ void SessionTimelineStore::takeWorkerDerivation()
     target->counts = std::move(result->counts);
     target->firstChangedTurn = 0;
     target->generation = ++m_derivations;
-    // What the new turns replace is freed on a worker, not in the frame that shows them.
-    WorkerRelease::release(std::shared_ptr<void>(std::exchange(m_derivedCache, std::move(target))));
-    WorkerRelease::release(std::make_shared<TimelineDerivation>(std::exchange(m_derivation, std::move(result->derivation))));
+    std::shared_ptr<Derived> replaced = std::exchange(m_derivedCache, std::move(target));
+    TimelineDerivation replacedGrouping = std::exchange(m_derivation, std::move(result->derivation));
+    // Turns of a long session are freed on a worker, not in the frame that shows the new ones.
+    // Fewer are freed here: the worker's release ends by trimming the heaps, which would hold
+    // up the GUI thread's allocations for nothing.
+    if (replacedGrouping.taken() > synchronousRegroupLimit) {
+        WorkerRelease::release(std::shared_ptr<void>(std::move(replaced)));
+        WorkerRelease::release(std::make_shared<TimelineDerivation>(std::move(replacedGrouping)));
+    }
     Q_EMIT derivedChanged();
 }
 
