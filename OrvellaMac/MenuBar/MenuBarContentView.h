@@ -60,7 +60,6 @@ public:
     explicit MenuBarContentView(MenuBarContext context, QWidget *parent = nullptr);
 
     MenuBarStore &store() { return m_store; }
-    bool isPanelVisible() const { return m_visible; }
     const QTimer &pollTimer() const { return m_pollTimer; }
     const QTimer &timelineTimer() const { return m_timelineTimer; }
     MenuBarHeader *header() const { return m_header; }

@@ -65,7 +65,6 @@ void PowerProfileMonitor::handlePropertiesChanged(const QString &interfaceName, 
 
 void PowerProfileMonitor::setProfile(const QString &profile)
 {
-    m_profile = profile;
     const bool reduced = profile == kPowerSaver;
     if (reduced == m_reduced)
         return;

@@ -21,7 +21,6 @@ public:
     void start();
 
     bool prefersReducedResources() const override { return m_reduced; }
-    QString activeProfile() const { return m_profile; }
 
 private Q_SLOTS:
     void handlePropertiesChanged(const QString &interfaceName, const QVariantMap &changed, const QStringList &invalidated);
@@ -30,6 +29,5 @@ private:
     void readActiveProfile();
     void setProfile(const QString &profile);
 
-    QString m_profile;
     bool m_reduced = false;
 };

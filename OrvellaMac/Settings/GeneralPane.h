@@ -47,7 +47,6 @@ public:
     // The application's version and build number: "1.4.0 (57)", "?" for a missing part.
     static QString appVersion();
 
-    LoginItemService::Status loginItemStatus() const { return m_loginItemStatus; }
     const ServerVersion &serverVersion() const { return m_serverVersion; }
 
     void setOpenAtLogin(bool open);

@@ -20,7 +20,6 @@ public:
 
     ErrorStateView(const QString &title, const QString &message, Retry retry = {}, QWidget *parent = nullptr);
 
-    bool isRetrying() const { return m_isRetrying; }
     QPushButton *retryButton() const { return m_retryButton; }
 
 protected:

@@ -26,9 +26,8 @@ public:
     QString title() const { return m_title; }
     QString message() const { return m_message; }
 
-    // As a described error: the title is the description and the message the failure reason.
+    // As a described error: the title is the description.
     QString errorDescription() const override { return m_title; }
-    QString failureReason() const { return m_message; }
 
     bool operator==(const PresentedError &other) const
     {
