@@ -25,7 +25,6 @@ public:
                          QWidget *parent = nullptr);
 
     QLineEdit *confirmationField() const { return m_confirmation; }
-    SettingsSwitch *immediateSwitch() const { return m_immediate; }
     QPushButton *deleteButton() const { return m_delete; }
     QPushButton *cancelButton() const { return m_cancel; }
 

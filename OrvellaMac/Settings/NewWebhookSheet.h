@@ -26,9 +26,7 @@ public:
     QLineEdit *nameField() const { return m_name; }
     QLineEdit *descriptionField() const { return m_description; }
     QLineEdit *urlField() const { return m_url; }
-    QComboBox *eventPicker() const { return m_event; }
     QSpinBox *timeoutStepper() const { return m_timeout; }
-    QSpinBox *retriesStepper() const { return m_retries; }
     QPlainTextEdit *headersEditor() const { return m_headers; }
     QLabel *urlFooter() const { return m_urlFooter; }
     QLabel *headersFooter() const { return m_headersFooter; }

@@ -45,7 +45,6 @@ public:
     PairedPhonesTable *phonesTable() const { return m_phones; }
     ScheduledAlertsTable *alertsTable() const { return m_alerts; }
     SettingsSection *alertsSection() const { return m_alertsSection; }
-    QLabel *noAlertsLabel() const { return m_noAlerts; }
     QPushButton *cancelAlertButton() const { return m_cancelAlert; }
     DestructiveConfirmation *confirmation() const { return m_confirmation; }
     void requestCancel(const ScheduledAlert &alert);

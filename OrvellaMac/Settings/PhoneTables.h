@@ -50,7 +50,6 @@ class PairedPhonesTable : public SettingsTableView
 public:
     PairedPhonesTable(MobileDevicesStore &store, PairedPhonesModel::Clock clock, QWidget *parent = nullptr);
 
-    PairedPhonesModel *phonesModel() const { return m_model; }
     void setDevices(std::vector<PairedDevice> devices);
     void mute(qint64 id, MuteOption option);
 

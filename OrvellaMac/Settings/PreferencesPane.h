@@ -40,7 +40,6 @@ public:
     QComboBox *itemsPerPagePicker() const { return m_itemsPerPage; }
     SegmentedPicker *visibilityPicker() const { return m_visibility; }
     SettingsSwitch *queryHistorySwitch() const { return m_queryHistory; }
-    QLabel *personaLabel() const { return m_persona; }
     QPlainTextEdit *aiContextEditor() const { return m_aiContext; }
     QPushButton *revertButton() const { return m_revert; }
     QPushButton *saveButton() const { return m_save; }

@@ -26,7 +26,6 @@ public:
     void setDescriptionText(const QString &description);
     // Adds a control to the actions row (shown only once it holds one).
     void addAction(QWidget *control);
-    QLabel *descriptionLabel() const { return m_description; }
 
 protected:
     void changeEvent(QEvent *event) override;
