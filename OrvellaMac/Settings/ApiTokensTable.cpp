@@ -36,12 +36,12 @@ std::vector<TableColumn<ApiTokenItem>> ApiTokensTableModel::columns(const ApiTok
         {QStringLiteral("description"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Description"),
          [](const Token &token) { return QVariant(token.description); }, {}, {},
          [](const Token &token) { return QVariant(StyledCell::plainToolTip(token.description)); },
-         [](const Token &, int role) { return role == StyledCell::ToneRole ? QVariant(int(Tone::Secondary)) : QVariant(); }},
+         roleOnly<Token>(StyledCell::ToneRole, [](const Token &) { return int(Tone::Secondary); })},
         {QStringLiteral("created"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Created"),
          [model](const Token &token) { return QVariant(dateText(token.createdAt, model->now())); }, {},
          [](const Token &token) { return QVariant(token.createdAt); },
          [model](const Token &token) { return QVariant(formatRelativeDate(token.createdAt, model->now())); },
-         [](const Token &, int role) { return role == StyledCell::MonospacedRole ? QVariant(true) : QVariant(); }},
+         roleOnly<Token>(StyledCell::MonospacedRole, [](const Token &) { return true; })},
         {QStringLiteral("expires"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Expires"),
          [model](const Token &token) {
              return QVariant(token.expiresAt ? dateText(*token.expiresAt, model->now()) : tr("Never"));
@@ -93,9 +93,7 @@ std::vector<TableColumn<ApiTokenItem>> ApiTokensTableModel::columns(const ApiTok
 ApiTokensTableModel::ApiTokensTableModel(Clock clock, QObject *parent)
     : ClockedTableModel("ApiTokensTableModel", columns(this), std::move(clock), parent)
 {
-    setRowRole([](const Token &token, int role) {
-        return role == SettingsTableView::IdRole ? QVariant(token.id) : QVariant();
-    });
+    setRowRole(roleOnly<Token>(SettingsTableView::IdRole, [](const Token &token) { return token.id; }));
 }
 
 QStringList ApiTokensTableModel::columnIds()

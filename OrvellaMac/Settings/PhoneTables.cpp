@@ -64,17 +64,6 @@ StyledCell::Badge scheduledAlertBadge(const QString &state)
     return {words.join(QLatin1Char(' ')), Tone::Secondary, {}};
 }
 
-namespace {
-
-// A role function that answers `role` only.
-template<typename Item, typename Value>
-std::function<QVariant(const Item &, int)> only(int role, Value value)
-{
-    return [role, value](const Item &item, int asked) { return asked == role ? QVariant(value(item)) : QVariant(); };
-}
-
-} // namespace
-
 std::vector<TableColumn<PairedDevice>> PairedPhonesModel::columns(const PairedPhonesModel *model)
 {
     using Device = PairedDevice;
@@ -83,7 +72,7 @@ std::vector<TableColumn<PairedDevice>> PairedPhonesModel::columns(const PairedPh
         {QStringLiteral("name"), QT_TRANSLATE_NOOP("PairedPhonesModel", "Name"),
          [](const Device &device) { return QVariant(device.name.isEmpty() ? tr("Unknown Device") : device.name); }, {},
          {}, {},
-         only<Device>(StyledCell::SymbolRole, [](const Device &device) {
+         roleOnly<Device>(StyledCell::SymbolRole, [](const Device &device) {
              return device.platform.toLower() == QLatin1String("ios") ? QStringLiteral("iphone")
                                                                       : QStringLiteral("candybarphone");
          })},
@@ -93,7 +82,7 @@ std::vector<TableColumn<PairedDevice>> PairedPhonesModel::columns(const PairedPh
          [](const Device &device) {
              return QVariant(device.appVersion.isEmpty() ? QStringLiteral("—") : device.appVersion);
          },
-         {}, {}, {}, only<Device>(StyledCell::MonospacedRole, [](const Device &) { return true; })},
+         {}, {}, {}, roleOnly<Device>(StyledCell::MonospacedRole, [](const Device &) { return true; })},
         {QStringLiteral("push"), QT_TRANSLATE_NOOP("PairedPhonesModel", "Push"),
          [muted](const Device &device) {
              return QVariant(muted(device) ? tr("Muted") : device.pushEnabled ? tr("On") : tr("Off"));
@@ -123,7 +112,7 @@ std::vector<TableColumn<PairedDevice>> PairedPhonesModel::columns(const PairedPh
          [model](const Device &device) {
              return device.lastSeenAt ? QVariant(formatRelativeDate(*device.lastSeenAt, model->now())) : QVariant();
          },
-         only<Device>(StyledCell::ToneRole, [](const Device &device) {
+         roleOnly<Device>(StyledCell::ToneRole, [](const Device &device) {
              return int(device.lastSeenAt ? Tone::Primary : Tone::Tertiary);
          })},
     };
@@ -132,7 +121,7 @@ std::vector<TableColumn<PairedDevice>> PairedPhonesModel::columns(const PairedPh
 PairedPhonesModel::PairedPhonesModel(Clock clock, QObject *parent)
     : ClockedTableModel("PairedPhonesModel", columns(this), std::move(clock), parent)
 {
-    setRowRole(only<PairedDevice>(SettingsTableView::IdRole, [](const PairedDevice &device) { return device.id; }));
+    setRowRole(roleOnly<PairedDevice>(SettingsTableView::IdRole, [](const PairedDevice &device) { return device.id; }));
 }
 
 const PairedDevice *PairedPhonesModel::device(qint64 id) const
@@ -228,13 +217,13 @@ std::vector<TableColumn<ScheduledAlert>> ScheduledAlertsModel::columns(const Sch
     return {
         {QStringLiteral("type"), QT_TRANSLATE_NOOP("ScheduledAlertsModel", "Type"),
          [](const Alert &) { return QVariant(tr("Claude Usage Reset")); }, {}, {}, {},
-         only<Alert>(StyledCell::BrandRole, [](const Alert &) { return int(AgentBrand::claude); })},
+         roleOnly<Alert>(StyledCell::BrandRole, [](const Alert &) { return int(AgentBrand::claude); })},
         {QStringLiteral("resetType"), QT_TRANSLATE_NOOP("ScheduledAlertsModel", "Reset Type"),
          [](const Alert &alert) { return QVariant(scheduledAlertResetTypeText(alert.resetType)); }},
         {QStringLiteral("utilization"), QT_TRANSLATE_NOOP("ScheduledAlertsModel", "Utilization"),
          [](const Alert &alert) { return QVariant(formatWholePercent(double(alert.utilization) / 100.0)); },
          Qt::AlignRight | Qt::AlignVCenter, [](const Alert &alert) { return QVariant(alert.utilization); }, {},
-         only<Alert>(StyledCell::MonospacedRole, [](const Alert &) { return true; })},
+         roleOnly<Alert>(StyledCell::MonospacedRole, [](const Alert &) { return true; })},
         {QStringLiteral("firesAt"), QT_TRANSLATE_NOOP("ScheduledAlertsModel", "Fires At"),
          [model](const Alert &alert) {
              return QVariant(alert.firesAt ? TableCells::timestampText(*alert.firesAt, TimestampCell::Style::DateTime,
@@ -242,7 +231,7 @@ std::vector<TableColumn<ScheduledAlert>> ScheduledAlertsModel::columns(const Sch
                                            : QStringLiteral("—"));
          },
          {}, {}, {},
-         only<Alert>(StyledCell::ToneRole, [](const Alert &alert) {
+         roleOnly<Alert>(StyledCell::ToneRole, [](const Alert &alert) {
              return int(alert.firesAt ? Tone::Primary : Tone::Tertiary);
          })},
         {QStringLiteral("state"), QT_TRANSLATE_NOOP("ScheduledAlertsModel", "State"), {}, {}, {}, {},
@@ -257,7 +246,7 @@ std::vector<TableColumn<ScheduledAlert>> ScheduledAlertsModel::columns(const Sch
 ScheduledAlertsModel::ScheduledAlertsModel(Clock clock, QObject *parent)
     : ClockedTableModel("ScheduledAlertsModel", columns(this), std::move(clock), parent)
 {
-    setRowRole(only<ScheduledAlert>(SettingsTableView::IdRole, [](const ScheduledAlert &alert) { return alert.id; }));
+    setRowRole(roleOnly<ScheduledAlert>(SettingsTableView::IdRole, [](const ScheduledAlert &alert) { return alert.id; }));
 }
 
 const ScheduledAlert *ScheduledAlertsModel::alert(const QString &id) const

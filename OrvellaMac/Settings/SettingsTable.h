@@ -3,8 +3,17 @@
 #include <QTableView>
 #include <QVariant>
 
+#include <functional>
+
 class QMenu;
 class UserDefaults;
+
+// A role function of a table's column or row that answers `role` only, with `value` of the item.
+template<typename Item, typename Value>
+std::function<QVariant(const Item &, int)> roleOnly(int role, Value value)
+{
+    return [role, value](const Item &item, int asked) { return asked == role ? QVariant(value(item)) : QVariant(); };
+}
 
 // The tables of the Settings panes: rows in the store's order, one selected row, no sorting, a
 // height of 24 points a row for one to five rows plus 32 (more rows scroll), row menus asked

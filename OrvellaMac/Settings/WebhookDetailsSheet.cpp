@@ -134,9 +134,7 @@ std::vector<TableColumn<WebhookDelivery>> WebhookDeliveriesModel::columns(const 
 WebhookDeliveriesModel::WebhookDeliveriesModel(Clock clock, QObject *parent)
     : ClockedTableModel("WebhookDeliveriesModel", columns(this), std::move(clock), parent)
 {
-    setRowRole([](const Delivery &delivery, int role) {
-        return role == SettingsTableView::IdRole ? QVariant(delivery.id) : QVariant();
-    });
+    setRowRole(roleOnly<Delivery>(SettingsTableView::IdRole, [](const Delivery &delivery) { return delivery.id; }));
 }
 
 WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId, WebhookDeliveriesModel::Clock clock,

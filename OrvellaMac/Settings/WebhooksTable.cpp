@@ -31,12 +31,11 @@ QString webhookTimeoutText(qint64 seconds, bool fullUnit)
 namespace {
 
 using Webhook = WebhookItem;
-using Role = std::function<QVariant(const Webhook &, int)>;
 
 // A column of figures: right-aligned in the fixed-width font.
-Role monospaced()
+std::function<QVariant(const Webhook &, int)> monospaced()
 {
-    return [](const Webhook &, int role) { return role == StyledCell::MonospacedRole ? QVariant(true) : QVariant(); };
+    return roleOnly<Webhook>(StyledCell::MonospacedRole, [](const Webhook &) { return true; });
 }
 
 } // namespace
@@ -61,7 +60,7 @@ std::vector<TableColumn<WebhookItem>> WebhooksTableModel::columns(const Webhooks
          }},
         {QStringLiteral("event"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Event"),
          [](const Webhook &webhook) { return QVariant(webhook.eventName()); }, {}, {}, {},
-         [](const Webhook &, int role) { return role == StyledCell::ToneRole ? StyledCell::toneValue(Tone::Secondary) : QVariant(); }},
+         roleOnly<Webhook>(StyledCell::ToneRole, [](const Webhook &) { return StyledCell::toneValue(Tone::Secondary); })},
         {QStringLiteral("url"), QT_TRANSLATE_NOOP("WebhooksTableModel", "URL"),
          [](const Webhook &webhook) { return QVariant(webhook.url); }, {}, {},
          [](const Webhook &webhook) { return QVariant(StyledCell::plainToolTip(webhook.url)); },
@@ -99,9 +98,7 @@ std::vector<TableColumn<WebhookItem>> WebhooksTableModel::columns(const Webhooks
 WebhooksTableModel::WebhooksTableModel(Clock clock, QObject *parent)
     : ClockedTableModel("WebhooksTableModel", columns(this), std::move(clock), parent)
 {
-    setRowRole([](const Webhook &webhook, int role) {
-        return role == SettingsTableView::IdRole ? QVariant(webhook.id) : QVariant();
-    });
+    setRowRole(roleOnly<Webhook>(SettingsTableView::IdRole, [](const Webhook &webhook) { return webhook.id; }));
 }
 
 QStringList WebhooksTableModel::columnIds()
