@@ -21,6 +21,17 @@ QJsonValue present(const QJsonObject &json, const QString &key)
     return value;
 }
 
+// The present value of the field when `isType` holds for it, read by `read`; else the field is
+// missing or mistyped.
+template<typename Read>
+auto typed(const QJsonObject &json, const QString &key, bool (QJsonValue::*isType)() const, Read read)
+{
+    const QJsonValue value = present(json, key);
+    if (!(value.*isType)())
+        fail(key);
+    return read(value);
+}
+
 // The field read by `required`, or none when it is absent or null.
 template<typename T>
 std::optional<T> unlessAbsent(const QJsonObject &json, const QString &key,
@@ -35,10 +46,7 @@ std::optional<T> unlessAbsent(const QJsonObject &json, const QString &key,
 
 QString requiredString(const QJsonObject &json, const QString &key)
 {
-    const QJsonValue value = present(json, key);
-    if (!value.isString())
-        fail(key);
-    return value.toString();
+    return typed(json, key, &QJsonValue::isString, [](const QJsonValue &value) { return value.toString(); });
 }
 
 qint64 requiredInteger(const QJsonObject &json, const QString &key)
@@ -51,26 +59,17 @@ qint64 requiredInteger(const QJsonObject &json, const QString &key)
 
 bool requiredBool(const QJsonObject &json, const QString &key)
 {
-    const QJsonValue value = present(json, key);
-    if (!value.isBool())
-        fail(key);
-    return value.toBool();
+    return typed(json, key, &QJsonValue::isBool, [](const QJsonValue &value) { return value.toBool(); });
 }
 
 QJsonObject requiredObject(const QJsonObject &json, const QString &key)
 {
-    const QJsonValue value = present(json, key);
-    if (!value.isObject())
-        fail(key);
-    return value.toObject();
+    return typed(json, key, &QJsonValue::isObject, [](const QJsonValue &value) { return value.toObject(); });
 }
 
 QJsonArray requiredArray(const QJsonObject &json, const QString &key)
 {
-    const QJsonValue value = present(json, key);
-    if (!value.isArray())
-        fail(key);
-    return value.toArray();
+    return typed(json, key, &QJsonValue::isArray, [](const QJsonValue &value) { return value.toArray(); });
 }
 
 bool isAbsent(const QJsonObject &json, const QString &key)
