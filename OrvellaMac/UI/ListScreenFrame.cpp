@@ -39,10 +39,10 @@ void ListScreenFrame::place(LoadStateView *loadState)
     placeBelowHeader(loadState);
 }
 
-void ListScreenFrame::placeWithInspector(LoadStateView *loadState, const ListScreenContext &context)
+void ListScreenFrame::placeWithInspector(LoadStateView *loadState, std::optional<SceneStorage> scene)
 {
     m_loadState = loadState;
-    m_split = new InspectorSplitView(loadState, m_name + QStringLiteral(".inspector"), context.scene);
+    m_split = new InspectorSplitView(loadState, m_name + QStringLiteral(".inspector"), std::move(scene));
     m_split->column()->setObjectName(m_name + QStringLiteral("InspectorColumn"));
     m_header->setInspectorToggle(m_split->toggle());
     placeBelowHeader(m_split);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App/Model/SceneStorage.h"
+
 #include <QString>
 
 #include <functional>
@@ -33,9 +35,9 @@ public:
     void bind(LoadableResourceBase *resource, const ListScreenContext &context, LeadingText leading);
     // The header over the load states.
     void place(LoadStateView *loadState);
-    // The header over the load states beside the inspector column, whose visibility the
-    // context's scene keeps; the header gets the column's toggle.
-    void placeWithInspector(LoadStateView *loadState, const ListScreenContext &context);
+    // The header over the load states beside the inspector column, whose visibility the window's
+    // `scene` keeps (none: not kept); the header gets the column's toggle.
+    void placeWithInspector(LoadStateView *loadState, std::optional<SceneStorage> scene);
 
     ScreenHeader *header() const { return m_header; }
     QLabel *subtitleLabel() const;

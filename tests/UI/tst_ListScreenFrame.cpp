@@ -36,20 +36,18 @@ LoadStateView *loadStateView()
     return new LoadStateView(EmptyStatePreset::custom(QStringLiteral("No Aliases"), QStringLiteral("tray")), new QWidget);
 }
 
-ListScreenContext windowContext(TestDefaults &defaults)
+SceneStorage windowScene(TestDefaults &defaults)
 {
-    ListScreenContext context;
-    context.scene = SceneStorage(defaults.defaults(), QStringLiteral("main"));
-    return context;
+    return SceneStorage(defaults.defaults(), QStringLiteral("main"));
 }
 
-// A screen framed beside its inspector column, in the window `context` stands for.
+// A screen framed beside its inspector column, in the window whose storage `scene` is.
 struct InspectedScreen
 {
-    InspectedScreen(const QString &name, const QString &title, const ListScreenContext &context)
+    InspectedScreen(const QString &name, const QString &title, const SceneStorage &scene)
         : frame(&screen, name, title)
     {
-        frame.placeWithInspector(loadStateView(), context);
+        frame.placeWithInspector(loadStateView(), scene);
     }
 
     QWidget screen;
@@ -64,7 +62,7 @@ private Q_SLOTS:
     void namesTheScreenAndItsParts()
     {
         TestDefaults defaults;
-        InspectedScreen shown(QStringLiteral("shellAliases"), QStringLiteral("Shell Aliases"), windowContext(defaults));
+        InspectedScreen shown(QStringLiteral("shellAliases"), QStringLiteral("Shell Aliases"), windowScene(defaults));
         const QWidget &screen = shown.screen;
         const ListScreenFrame &frame = shown.frame;
 
@@ -82,11 +80,11 @@ private Q_SLOTS:
     void inspectorVisibilityIsKeptPerScreen()
     {
         TestDefaults defaults;
-        const ListScreenContext context = windowContext(defaults);
-        InspectedScreen(QStringLiteral("devices"), QStringLiteral("Devices"), context).frame.splitView()->setInspectorPresented(false);
-        InspectedScreen again(QStringLiteral("devices"), QStringLiteral("Devices"), context);
+        const SceneStorage scene = windowScene(defaults);
+        InspectedScreen(QStringLiteral("devices"), QStringLiteral("Devices"), scene).frame.splitView()->setInspectorPresented(false);
+        InspectedScreen again(QStringLiteral("devices"), QStringLiteral("Devices"), scene);
         QVERIFY(!again.frame.splitView()->isInspectorPresented());
-        InspectedScreen other(QStringLiteral("shellAliases"), QStringLiteral("Shell Aliases"), context);
+        InspectedScreen other(QStringLiteral("shellAliases"), QStringLiteral("Shell Aliases"), scene);
         QVERIFY(other.frame.splitView()->isInspectorPresented());
     }
 

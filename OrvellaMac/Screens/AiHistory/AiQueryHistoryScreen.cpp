@@ -109,7 +109,7 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     loadState->retryWithCachedLoad();
     m_emptyView = new AiQueryHistoryEmptyView(m_context.openPreferences);
     loadState->setEmptyView(m_emptyView);
-    m_frame.placeWithInspector(loadState, m_context);
+    m_frame.placeWithInspector(loadState, m_context.scene);
     (new InspectorKeys(m_view, m_frame.splitView()))->closeOnEscape();
 
     const auto refresh = whileAlive(&m_store, [](AiQueryHistoryStore &history) { return history.refresh(); });

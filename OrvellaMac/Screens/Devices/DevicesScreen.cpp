@@ -35,7 +35,7 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
         EmptyStatePreset::setupNeeded(tr("No Devices"), tr("Machines appear here once the Orvella CLI sends their first commands.")),
         buildContentPage());
     loadState->setResource(&devices);
-    m_frame.placeWithInspector(loadState, m_context);
+    m_frame.placeWithInspector(loadState, m_context.scene);
     // Escape clears the country filter before it closes the inspector.
     auto *keys = new InspectorKeys(m_view, m_frame.splitView());
     keys->closeOnEscape([this] {

@@ -111,14 +111,9 @@ public:
 
 VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, std::shared_ptr<VirtualInvoicesStore> store,
                                              SceneStorage scene, InvoiceSavePrompt *prompt, QWidget *parent)
-    : QWidget(parent), m_environment(environment), m_scene(std::move(scene)), m_store(std::move(store))
+    : QWidget(parent), m_environment(environment), m_scene(std::move(scene)), m_store(std::move(store)),
+      m_frame(this, QStringLiteral("virtualInvoices"), tr("Virtual Invoices"))
 {
-    setObjectName(QStringLiteral("virtualInvoicesScreen"));
-    setWindowTitle(tr("Virtual Invoices"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_header = new ScreenHeader(tr("Virtual Invoices"), this);
 
     m_model = new VirtualInvoicesTableModel(this);
     m_table = new QTableView;
@@ -136,15 +131,12 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, std::s
     m_statusBar = new TableStatusBar;
     m_statusBar->setObjectName(QStringLiteral("virtualInvoicesStatus"));
     ListTable::placeFramed(tableColumn, m_table, {m_statusBar});
-    m_loadState = new LoadStateView(
+    auto *loadState = new LoadStateView(
         EmptyStatePreset::custom(tr("No Invoices Yet"), QStringLiteral("doc.text"),
                                  tr("Invoices are generated at the end of each month from your tracked activity.")),
         tableColumn);
-    m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_scene, this);
-    m_split->column()->setObjectName(QStringLiteral("inspectorHost"));
+    m_frame.placeWithInspector(loadState, m_scene);
     buildToolbar();
-    layout->addWidget(m_header);
-    layout->addWidget(m_split, 1);
 
     m_exporter = new InvoicePDFExporter(this, prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
 
@@ -201,7 +193,7 @@ QString VirtualInvoicesScreen::statusSummary(qsizetype rows, qint64 total)
 
 void VirtualInvoicesScreen::buildToolbar()
 {
-    m_exportButton = new QToolButton(m_header);
+    m_exportButton = new QToolButton(m_frame.header());
     m_exportButton->setObjectName(QStringLiteral("exportPDFButton"));
     m_exportButton->setText(tr("Export PDF\u2026"));
     m_exportButton->setIcon(SymbolIcon::icon(QStringLiteral("arrow.down.doc")));
@@ -212,17 +204,16 @@ void VirtualInvoicesScreen::buildToolbar()
             .toHtmlEscaped());
     m_exportButton->setEnabled(false);
     connect(m_exportButton, &QToolButton::clicked, this, &VirtualInvoicesScreen::exportSelected);
-    m_header->addToolWidget(m_exportButton);
+    m_frame.header()->addToolWidget(m_exportButton);
 
-    m_header->setRefresh(new RefreshCommandModifier(this, refreshAction()));
-    m_header->setInspectorToggle(m_split->toggle());
+    m_frame.header()->setRefresh(new RefreshCommandModifier(this, refreshAction()));
 }
 
 void VirtualInvoicesScreen::bindStore()
 {
     LoadableResource<VirtualInvoicesList> &invoices = m_store->invoices();
-    m_loadState->setResource(&invoices);
-    m_loadState->retryWithCachedLoad();
+    m_frame.loadState()->setResource(&invoices);
+    m_frame.loadState()->retryWithCachedLoad();
     connect(&invoices, &LoadableResourceBase::stateChanged, this, &VirtualInvoicesScreen::syncRows);
     connect(&invoices, &LoadableResourceBase::isRefreshingChanged, this, &VirtualInvoicesScreen::syncRows);
     connect(&invoices, &LoadableResourceBase::lastUpdatedChanged, this, &VirtualInvoicesScreen::syncRows);
@@ -252,7 +243,7 @@ void VirtualInvoicesScreen::syncRows()
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     const std::optional<QString> leading = list ? std::optional(monthCountText(list->total)) : std::nullopt;
-    m_header->setSubtitle(RefreshStatus::subtitle(leading, invoices.lastUpdated(), invoices.isRefreshing()));
+    m_frame.header()->setSubtitle(RefreshStatus::subtitle(leading, invoices.lastUpdated(), invoices.isRefreshing()));
     m_statusBar->setSummary(list ? statusSummary(qsizetype(list->rows.size()), list->total) : QString());
     syncSelection();
 }
@@ -278,7 +269,7 @@ void VirtualInvoicesScreen::syncSelection()
         FocusedValues::of(this)->withdrawExportAction(this);
     }
     if (!row) {
-        m_split->showPlaceholder(m_table->selectionModel()->selectedRows().size() > 1,
+        m_frame.splitView()->showPlaceholder(m_table->selectionModel()->selectedRows().size() > 1,
                                  tr("Select a month to see its compensation and activity breakdown."));
         return;
     }
@@ -288,7 +279,7 @@ void VirtualInvoicesScreen::syncSelection()
     connect(inspector, &VirtualInvoiceInspector::openInvoiceRequested, this, [this, id] { openInvoice(id); });
     connect(inspector, &VirtualInvoiceInspector::exportPDFRequested, this,
             [this, exported] { m_exporter->exportInvoice(exported); });
-    m_split->setInspector(inspector);
+    m_frame.splitView()->setInspector(inspector);
 }
 
 void VirtualInvoicesScreen::exportSelected()
@@ -299,12 +290,12 @@ void VirtualInvoicesScreen::exportSelected()
 
 bool VirtualInvoicesScreen::showsInspector() const
 {
-    return m_split->isInspectorPresented();
+    return m_frame.splitView()->isInspectorPresented();
 }
 
 void VirtualInvoicesScreen::setShowsInspector(bool shows)
 {
-    m_split->setInspectorPresented(shows);
+    m_frame.splitView()->setInspectorPresented(shows);
 }
 
 void VirtualInvoicesScreen::openInvoice(qint64 id)

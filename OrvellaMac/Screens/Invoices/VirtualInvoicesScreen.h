@@ -2,6 +2,7 @@
 
 #include "App/Model/SceneStorage.h"
 #include "Stores/Invoices/VirtualInvoiceListItem.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -11,12 +12,9 @@
 #include <memory>
 
 class ActivationRefreshModifier;
-class InspectorSplitView;
 class InvoicePDFExporter;
 class InvoiceSavePrompt;
-class LoadStateView;
 class MacEnvironment;
-class ScreenHeader;
 class QTableView;
 class QToolButton;
 class TableStatusBar;
@@ -32,7 +30,6 @@ class VirtualInvoicesScreen : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr auto inspectorKey = "virtualInvoices.inspector";
     static constexpr auto columnsKey = "virtualInvoices.columns";
 
     // Without a prompt, the save dialog asks where to save.
@@ -77,13 +74,11 @@ private:
     MacEnvironment &m_environment;
     SceneStorage m_scene;
     std::shared_ptr<VirtualInvoicesStore> m_store;
-    ScreenHeader *m_header;
+    ListScreenFrame m_frame;
     QToolButton *m_exportButton = nullptr;
     VirtualInvoicesTableModel *m_model;
     QTableView *m_table;
     TableStatusBar *m_statusBar;
-    LoadStateView *m_loadState;
-    InspectorSplitView *m_split;
     InvoicePDFExporter *m_exporter;
     ActivationRefreshModifier *m_activation;
 };

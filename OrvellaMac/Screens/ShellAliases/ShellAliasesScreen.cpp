@@ -38,7 +38,7 @@ ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context
         EmptyStatePreset::custom(tr("No Shell Aliases"), QStringLiteral("arrow.left.arrow.right")), buildListPage());
     loadState->setResource(&aliases);
     loadState->setEmptyView(buildEmptyView());
-    m_frame.placeWithInspector(loadState, m_context);
+    m_frame.placeWithInspector(loadState, m_context.scene);
     // Escape clears the search before it closes the inspector.
     auto *keys = new InspectorKeys(m_table, m_frame.splitView());
     keys->closeOnEscape([this] {

@@ -204,7 +204,7 @@ private Q_SLOTS:
         auto *table = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"));
         QTRY_COMPARE(table->model()->rowCount(), 12);
         QCOMPARE(screen.findChild<TableStatusBar *>()->summaryLabel()->text(), QStringLiteral("Last 12 of 20 months"));
-        QVERIFY(screen.findChild<QLabel *>(QStringLiteral("screenSubtitle"))->text().startsWith(QStringLiteral("20 months")));
+        QVERIFY(screen.findChild<QLabel *>(QStringLiteral("virtualInvoicesSubtitle"))->text().startsWith(QStringLiteral("20 months")));
         // Nothing selected: the placeholder, and no export.
         QVERIFY(screen.findChild<InspectorPlaceholder *>());
         QVERIFY(!screen.findChild<QToolButton *>(QStringLiteral("exportPDFButton"))->isEnabled());
