@@ -1,6 +1,7 @@
 #include "AdminGate.h"
 
 #include "App/Model/MacAppModel.h"
+#include "UI/DetachedTask.h"
 #include "UI/LoadingPlaceholder.h"
 #include "UI/RedactedView.h"
 
@@ -55,6 +56,12 @@ QWidget *AdminGate::currentView() const
 std::function<QCoro::Task<>()> AdminGate::forAdmin(std::function<QCoro::Task<>()> action)
 {
     return [gate = QPointer<AdminGate>(this), action = std::move(action)] { return runForAdmin(gate, action); };
+}
+
+void AdminGate::startIfShown(std::function<QCoro::Task<>()> action) const
+{
+    if (isAdmin() && isVisible())
+        startDetached(std::move(action));
 }
 
 void AdminGate::sync()

@@ -42,6 +42,9 @@ public:
     // `action` as one of the page's actions (refresh, retry): it runs only while the account is an
     // administrator's, and not at all once the gate is gone.
     std::function<QCoro::Task<>()> forAdmin(std::function<QCoro::Task<>()> action);
+    // Starts `action` now if the account is an administrator's and the page is shown: the loads
+    // a page starts when it shows and when its access or its list changes.
+    void startIfShown(std::function<QCoro::Task<>()> action) const;
     QWidget *currentView() const;
 
 Q_SIGNALS:

@@ -161,9 +161,7 @@ void FeatureFlagsPage::showEvent(QShowEvent *event)
 
 void FeatureFlagsPage::loadIfAllowed()
 {
-    if (!m_gate->isAdmin() || !isVisible())
-        return;
-    startDetached(loadIfNeededAction(m_store.currentList()));
+    m_gate->startIfShown(loadIfNeededAction(m_store.currentList()));
 }
 
 void FeatureFlagsPage::edit(const FeatureFlagDraft &draft)

@@ -167,9 +167,7 @@ void SiteConfigurationPage::showEvent(QShowEvent *event)
 
 void SiteConfigurationPage::load()
 {
-    if (!m_gate->isAdmin() || !isVisible())
-        return;
-    startDetached(whileAlive(&m_store, [](SiteConfigurationStore &store) { return store.load(); }));
+    m_gate->startIfShown(whileAlive(&m_store, [](SiteConfigurationStore &store) { return store.load(); }));
 }
 
 void SiteConfigurationPage::save()
