@@ -5,6 +5,7 @@
 #include "UI/Badges.h"
 #include "UI/CardSurface.h"
 #include "UI/Formatters.h"
+#include "UI/Labels.h"
 #include "UI/UserAvatarView.h"
 #include "UI/VisualColors.h"
 
@@ -13,19 +14,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-
-namespace {
-
-QLabel *selectableLabel(const QString &text, QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setObjectName(name);
-    return label;
-}
-
-} // namespace
 
 QString AccountHeroCard::displayName(const ProfileUserRecord &user)
 {
@@ -65,7 +53,7 @@ AccountHeroCard::AccountHeroCard(const ProfileUserRecord &user, QNetworkAccessMa
     texts->setSpacing(6);
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(8);
-    QLabel *name = selectableLabel(displayName(user), m_texts, QStringLiteral("displayName"));
+    QLabel *name = Labels::selectable(Labels::plain(displayName(user), m_texts, QStringLiteral("displayName")));
     QFont nameFont = name->font();
     nameFont.setPointSizeF(30);
     nameFont.setWeight(QFont::DemiBold);
@@ -84,13 +72,13 @@ AccountHeroCard::AccountHeroCard(const ProfileUserRecord &user, QNetworkAccessMa
     nameRow->addStretch(1);
     texts->addLayout(nameRow);
     if (const QString handle = handleLine(user); !handle.isEmpty()) {
-        QLabel *line = selectableLabel(handle, m_texts, QStringLiteral("handleLine"));
+        QLabel *line = Labels::selectable(Labels::plain(handle, m_texts, QStringLiteral("handleLine")));
         QPalette palette = line->palette();
         palette.setColor(QPalette::WindowText, VisualColors::secondary().resolved(palette));
         line->setPalette(palette);
         texts->addWidget(line);
     }
-    QLabel *since = selectableLabel(memberSinceText(user), m_texts, QStringLiteral("memberSince"));
+    QLabel *since = Labels::selectable(Labels::plain(memberSinceText(user), m_texts, QStringLiteral("memberSince")));
     QPalette sincePalette = since->palette();
     sincePalette.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, sincePalette));
     since->setPalette(sincePalette);

@@ -9,6 +9,7 @@
 #include "UI/ErrorBanner.h"
 #include "UI/UserAvatarView.h"
 #include "UI/VisualColors.h"
+#include "UI/WhileAlive.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,11 +54,9 @@ void AccountTeamsCard::rebuild()
         break;
     }
     case PageStateKind::Error: {
-        QPointer<AccountTeamsResource> teams = m_teams;
-        auto *banner = new ErrorBanner(m_teams->stateErrorMessage(), [teams]() -> QCoro::Task<> {
-            if (teams)
-                co_await teams->loadCached();
-        }, {}, content);
+        auto *banner = new ErrorBanner(
+            m_teams->stateErrorMessage(),
+            whileAlive(m_teams.data(), [](AccountTeamsResource &teams) { return teams.loadCached(); }), {}, content);
         banner->setObjectName(QStringLiteral("teamsError"));
         rows->addWidget(banner);
         break;

@@ -7,6 +7,7 @@
 #include "Stores/AccountStatus/AccountStatusController.h"
 #include "Stores/Billing/PlanCatalogue.h"
 #include "UI/CardSurface.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 
@@ -19,11 +20,8 @@ namespace {
 
 QLabel *centredLabel(const QString &text, QWidget *parent, const QString &name)
 {
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+    QLabel *label = Labels::wrapping(Labels::plain(text, parent, name));
     label->setAlignment(Qt::AlignHCenter);
-    label->setWordWrap(true);
-    label->setObjectName(name);
     return label;
 }
 
