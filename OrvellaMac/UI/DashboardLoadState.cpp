@@ -31,8 +31,12 @@ void DashboardLoadState::rebuild()
     if (m_page)
         m_page->deleteLater();
     m_page = m_build();
-    if (m_page)
-        m_host->layout()->addWidget(m_page);
+    if (!m_page)
+        return;
+    m_host->layout()->addWidget(m_page);
+    // A layout shows a widget added to a visible parent only from a queued call; until then the
+    // new page would be missing from a rendering or a test taken in the same turn.
+    m_page->show();
 }
 
 #include "moc_DashboardLoadState.cpp"

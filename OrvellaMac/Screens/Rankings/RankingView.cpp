@@ -6,12 +6,12 @@
 
 #include "App/Navigation/MacRouter.h"
 #include "UI/ChoiceChips.h"
+#include "UI/DashboardLoadState.h"
 #include "UI/DetachedTask.h"
 #include "UI/CurrentResourceRefresh.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/InspectorToggle.h"
 #include "UI/Labels.h"
-#include "UI/LoadStateView.h"
 #include "UI/Palette.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/ScreenHeader.h"
@@ -52,13 +52,10 @@ RankingView::RankingView(RankingStore &store, MacRouter &router, Context context
     m_chipLayout->setContentsMargins(28, 10, 28, 0);
     column->addWidget(m_chipRow);
 
-    m_contentHost = new QWidget;
-    m_contentLayout = new QVBoxLayout(m_contentHost);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
-    m_loadState = new LoadStateView(
+    m_loadState = new DashboardLoadState(
         EmptyStatePreset::custom(tr("No Rankings Yet"), QStringLiteral("trophy"),
                                  tr("Rankings update daily from the last 30 days of activity.")),
-        m_contentHost, new RankingSkeleton);
+        [this] { return buildPage(); }, new RankingSkeleton);
     m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_context.scene, this);
     m_split->column()->setObjectName(QStringLiteral("rankingInspectorColumn"));
     column->addWidget(m_split, 1);
@@ -246,7 +243,6 @@ void RankingView::categoryChanged()
         m_refresh->rebind();
     m_header->followRefreshStatus(&resource(), [] { return std::optional(tr("Last 30 days")); });
     rebuildChips();
-    rebuildContent();
     rebuildInspector();
     updateChrome();
     if (isVisible())
@@ -257,9 +253,9 @@ void RankingView::bindResource()
 {
     disconnect(m_resourceConnection);
     RankingStore::Resource &current = resource();
-    m_loadState->setResource(&current);
+    // The load state builds the boards first, on binding and on each change of the resource.
+    m_loadState->bind(current);
     m_resourceConnection = connect(&current, &LoadableResourceBase::stateChanged, this, [this] {
-        rebuildContent();
         rebuildInspector();
         updateChrome();
     });
@@ -297,20 +293,23 @@ void RankingView::rebuildChips()
     m_chipLayout->addWidget(m_chips, 0, Qt::AlignHCenter);
 }
 
-void RankingView::rebuildContent()
+LoadStateView *RankingView::loadStateView() const
 {
-    if (m_content)
-        m_content->deleteLater();
-    m_content = nullptr;
+    return m_loadState;
+}
+
+QWidget *RankingView::buildPage()
+{
     m_boards = nullptr;
     m_boardsScroll = nullptr;
     const RankingData *data = resource().state().value();
     if (!data)
-        return;
+        return nullptr;
+    QWidget *page = nullptr;
     if (const GlobalBoard *global = data->globalBoard()) {
-        m_content = new GlobalBoardView(*global, m_contentHost);
+        page = new GlobalBoardView(*global);
     } else {
-        auto *scroll = plainScrollArea(m_contentHost);
+        auto *scroll = plainScrollArea();
         RankingRowMenu::Actions actions{m_context.inspector.openProfile, m_context.inspector.profile.opener,
                                         m_context.inspector.siteHost};
         m_boards = new RankingBoardsLayout(data->boards(category()), m_context.currentUserId,
@@ -320,14 +319,11 @@ void RankingView::rebuildContent()
                 [this](const std::optional<RankingSelection> &selection) { setSelection(selection); });
         scroll->setWidget(m_boards);
         m_boardsScroll = scroll;
-        m_content = scroll;
+        page = scroll;
     }
-    m_contentLayout->addWidget(m_content);
-    // A layout only shows a widget added to a visible parent from a queued call; until then the
-    // new content would be missing from a rendering or a test taken in the same turn.
-    m_content->show();
     // The podium's three cards and the value column keep their width: the inspector gives way.
     m_split->setContentMinimumWidth(m_boards ? m_boards->minimumSizeHint().width() : 0);
+    return page;
 }
 
 void RankingView::rebuildInspector()

@@ -14,6 +14,7 @@
 
 class ChoiceChips;
 class CurrentResourceRefresh;
+class DashboardLoadState;
 class InspectorSplitView;
 class InspectorToggle;
 class LoadStateView;
@@ -75,11 +76,10 @@ public:
     InspectorToggle *inspectorToggle() const;
     QAbstractButton *scopeButton(RankingSection section) const;
     QLabel *footerNote() const { return m_footerNote; }
-    LoadStateView *loadStateView() const { return m_loadState; }
+    LoadStateView *loadStateView() const;
     RankingBoardsLayout *boardsLayout() const { return m_boards; }
     RankingInspector *inspector() const { return m_inspector; }
     ShareMenu *shareMenu() const { return m_share; }
-    QWidget *aboutPopover() const { return m_about; }
     void toggleAbout();
 
 protected:
@@ -90,7 +90,7 @@ private:
     QWidget *buildFooter();
     void categoryChanged();
     void rebuildChips();
-    void rebuildContent();
+    QWidget *buildPage();
     void rebuildInspector();
     void updateChrome();
     void bindResource();
@@ -111,10 +111,7 @@ private:
     QVBoxLayout *m_chipLayout = nullptr;
     ChoiceChips *m_chips = nullptr;
     InspectorSplitView *m_split = nullptr;
-    LoadStateView *m_loadState = nullptr;
-    QWidget *m_contentHost = nullptr;
-    QVBoxLayout *m_contentLayout = nullptr;
-    QPointer<QWidget> m_content;
+    DashboardLoadState *m_loadState = nullptr;
     QScrollArea *m_boardsScroll = nullptr;
     RankingBoardsLayout *m_boards = nullptr;
     QPointer<RankingInspector> m_inspector;
