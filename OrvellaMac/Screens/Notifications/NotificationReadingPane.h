@@ -31,7 +31,6 @@ public:
 
     QLabel *titleLabel() const { return m_title; }
     QLabel *metaLabel() const { return m_meta; }
-    QLabel *contentLabel() const { return m_content; }
     QPushButton *actionButton() const { return m_action; }
     QPushButton *markReadButton() const { return m_markReadButton; }
     bool showsPlaceholder() const;

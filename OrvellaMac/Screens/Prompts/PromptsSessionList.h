@@ -36,7 +36,6 @@ public:
     // The Copy command's text: every prompt of the selected session.
     QString copyText() const;
 
-    QListWidget *listWidget() const { return m_list; }
     QPushButton *loadMoreButton() const { return m_loadMore; }
     // The section headers' texts, in order.
     QStringList sectionTitles() const;

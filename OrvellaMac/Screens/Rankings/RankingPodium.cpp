@@ -27,7 +27,7 @@ constexpr qreal kRadius = 14;
 
 RankingPodiumCard::RankingPodiumCard(const RankingRow &row, RankingMetric metric, bool isCurrentUser,
                                      QNetworkAccessManager *images, RankingRowMenu::Actions actions, QWidget *parent)
-    : QAbstractButton(parent), m_row(row), m_metric(metric), m_isCurrentUser(isCurrentUser), m_actions(std::move(actions))
+    : QAbstractButton(parent), m_row(row), m_metric(metric), m_actions(std::move(actions))
 {
     setObjectName(QStringLiteral("podiumCard-%1").arg(row.rank));
     setCursor(Qt::PointingHandCursor);

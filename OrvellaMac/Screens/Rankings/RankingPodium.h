@@ -25,7 +25,6 @@ public:
     void setSelected(bool selected);
     QString valueText() const;
     QString nameText() const;
-    bool showsYou() const { return m_isCurrentUser; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,7 +33,6 @@ protected:
 private:
     RankingRow m_row;
     RankingMetric m_metric;
-    bool m_isCurrentUser;
     bool m_isSelected = false;
     RankingRowMenu::Actions m_actions;
 };

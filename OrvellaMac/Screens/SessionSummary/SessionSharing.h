@@ -31,7 +31,6 @@ public:
     // The session's page on the web site; none without a login.
     void setWebUrl(std::optional<QUrl> url);
 
-    bool isAvailable() const { return m_session.has_value(); }
     // The toolbar's menu; created on first use, owned by `parent`.
     ShareMenu *shareMenu(QWidget *parent);
     QAction *shareImageAction() const { return m_shareImage; }

@@ -41,7 +41,6 @@ public:
     std::vector<Tile> statTiles() const;
     // Project, Agent, Terminal and Location when they have a value, then Started At.
     std::vector<Tile> detailTiles() const;
-    bool hasAvatarPicture() const { return !m_avatar.isNull(); }
     // Where the avatar's circle is drawn, in points.
     QRectF avatarRect() const;
 

@@ -25,7 +25,6 @@ public:
     RegulationSheet(RegulationChallenge challenge, GraphQLClient &network, AuthService &auth, QWidget *parent = nullptr);
 
     Step step() const { return m_step; }
-    bool isSubmitting() const { return m_isSubmitting; }
     bool isDeleting() const { return m_isDeleting; }
     const std::optional<PresentedError> &presentedError() const { return m_error; }
 

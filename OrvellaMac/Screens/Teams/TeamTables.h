@@ -56,7 +56,6 @@ public:
     TeamMembersTable(std::vector<TeamMemberRow> rows, std::optional<qint64> currentUserId,
                      std::function<QDateTime()> now = &QDateTime::currentDateTimeUtc, QWidget *parent = nullptr);
 
-    TeamMembersTableModel *membersModel() const { return m_model; }
     // The ids the row menu acts on when opened on `row` (-1: empty space).
     QList<qint64> menuIds(int row) const;
     // "Copy Name" / "Copy Names" for those ids; empty when none is listed.

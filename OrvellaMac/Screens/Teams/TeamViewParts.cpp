@@ -14,10 +14,10 @@ TeamEmptyView::TeamEmptyView(qint64 invitationCount, std::function<void()> onCre
                              tr("Teams let you share devices, quotas and rankings with your collaborators."), parent)
 {
     setObjectName(QStringLiteral("teamEmptyView"));
-    m_create = new QPushButton(tr("Create Team…"));
-    m_create->setObjectName(QStringLiteral("createTeamButton"));
-    m_create->setDefault(true);
-    connect(m_create, &QPushButton::clicked, this, [onCreate = std::move(onCreate)] {
+    auto *create = new QPushButton(tr("Create Team…"));
+    create->setObjectName(QStringLiteral("createTeamButton"));
+    create->setDefault(true);
+    connect(create, &QPushButton::clicked, this, [onCreate = std::move(onCreate)] {
         if (onCreate)
             onCreate();
     });
@@ -27,7 +27,7 @@ TeamEmptyView::TeamEmptyView(qint64 invitationCount, std::function<void()> onCre
         if (onShow)
             onShow();
     });
-    addAction(m_create);
+    addAction(create);
     addAction(m_invitations);
     setInvitationCount(invitationCount);
 }

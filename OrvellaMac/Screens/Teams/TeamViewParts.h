@@ -17,12 +17,10 @@ public:
     TeamEmptyView(qint64 invitationCount, std::function<void()> onCreate, std::function<void()> onShowInvitations,
                   QWidget *parent = nullptr);
 
-    QPushButton *createButton() const { return m_create; }
     QPushButton *invitationsButton() const { return m_invitations; }
     void setInvitationCount(qint64 count);
 
 private:
-    QPushButton *m_create;
     QPushButton *m_invitations;
 };
 
