@@ -1,5 +1,6 @@
 #include "NotificationsStore.h"
 
+#include "Core/Logging.h"
 #include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 
@@ -176,7 +177,7 @@ QCoro::Task<> NotificationsStore::performMarkRead(qint64 id)
     if (!error || !self)
         co_return;
     qCCritical(lcNotificationsStore, "Marking notification %lld read failed: %s", qlonglong(id),
-               qUtf8Printable(error->message()));
+               qUtf8Printable(Log::priv(error->message())));
     self->m_resource->setReadFlagForNotifications(QSet<qint64>{id}, false);
     self->m_marks.setError(error);
     if (self->m_badge)
@@ -210,7 +211,8 @@ QCoro::Task<> NotificationsStore::performMarkAllRead(QSet<qint64> ids, qint64 sh
     const std::optional<StoreError> error = co_await markFailure(std::move(send));
     if (!error || !self)
         co_return;
-    qCCritical(lcNotificationsStore, "Marking all notifications read failed: %s", qUtf8Printable(error->message()));
+    qCCritical(lcNotificationsStore, "Marking all notifications read failed: %s",
+               qUtf8Printable(Log::priv(error->message())));
     if (!ids.isEmpty())
         self->m_resource->setReadFlagForNotifications(ids, false);
     if (self->m_badge)

@@ -336,7 +336,8 @@ void tst_NotificationsStore::failedMarkReadAsksForTheBadgeAgain()
     QCOMPARE(m_badge.count, 45); // what the refresh brings; this fake brings nothing
     const QStringList lines = logs.messages(QStringLiteral("NotificationsStore"));
     QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.first(), QStringLiteral("Marking notification %1 read failed: Notification is locked").arg(id));
+    // The service's text stays out of the log.
+    QCOMPARE(lines.first(), QStringLiteral("Marking notification %1 read failed: <private>").arg(id));
 }
 
 void tst_NotificationsStore::failedMarkAllReadRestoresDotsAndBadge()
@@ -416,7 +417,7 @@ void tst_NotificationsStore::markAllReadThroughTheStatusController()
     const QStringList lines = logs.messages(QStringLiteral("NotificationsStore"));
     QCOMPARE(lines.size(), serviceAccepts ? 0 : 1);
     if (!serviceAccepts)
-        QVERIFY(lines.first().startsWith(QLatin1String("Marking all notifications read failed: ")));
+        QCOMPARE(lines.first(), QStringLiteral("Marking all notifications read failed: <private>"));
 }
 
 void tst_NotificationsStore::droppedStoreStaysSilent()
