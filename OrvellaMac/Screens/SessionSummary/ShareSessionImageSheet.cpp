@@ -89,13 +89,13 @@ ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::o
     connect(m_share, &QPushButton::clicked, this, &ShareSessionImageSheet::share);
     actions->addWidget(m_share);
     actions->addStretch(1);
-    m_done = new QPushButton(this);
-    m_done->setObjectName(QStringLiteral("doneButton"));
-    m_done->setDefault(true);
-    connect(m_done, &QPushButton::clicked, this, &QDialog::accept);
-    actions->addWidget(m_done);
+    auto *done = new QPushButton(this);
+    done->setObjectName(QStringLiteral("doneButton"));
+    done->setDefault(true);
+    connect(done, &QPushButton::clicked, this, &QDialog::accept);
+    actions->addWidget(done);
     column->addLayout(actions);
-    keepTranslated([this, title] {
+    keepTranslated([this, title, done] {
         setWindowTitle(tr("Share Session"));
         title->setText(windowTitle());
         m_preview->setAccessibleName(tr("Share card for %1").arg(m_session.displayTitle()));
@@ -103,7 +103,7 @@ ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::o
         m_save->setText(tr("Save…"));
         m_share->setText(tr("Share…"));
         m_share->setToolTip(tr("Writes the image to a private folder and shows it in the file manager"));
-        m_done->setText(tr("Done"));
+        done->setText(tr("Done"));
     });
     showPreview();
 }

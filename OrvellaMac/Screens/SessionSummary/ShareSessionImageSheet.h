@@ -52,5 +52,4 @@ private:
     CopyButton *m_copy;
     QPushButton *m_save;
     QPushButton *m_share;
-    QPushButton *m_done;
 };

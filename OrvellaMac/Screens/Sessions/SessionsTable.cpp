@@ -122,8 +122,8 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
     columnsHeader->setMinimumSectionSize(28);
     setColumnWidths(m_view, *m_model);
     if (m_context.scene)
-        m_columns = new ColumnStateBinder(columnsHeader, m_model->columnIds(), *m_context.scene,
-                                          m_context.storagePrefix + QStringLiteral(".columns"));
+        new ColumnStateBinder(columnsHeader, m_model->columnIds(), *m_context.scene,
+                              m_context.storagePrefix + QStringLiteral(".columns"));
 
     auto *platter = new TablePlatter(m_view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom);
     m_loadState = new LoadStateView(std::move(empty), platter, new SessionsTableSkeleton);

@@ -12,7 +12,6 @@
 #include <optional>
 #include <vector>
 
-class ColumnStateBinder;
 class InspectorSplitView;
 class InspectorToggle;
 class LoadMoreSentinel;
@@ -107,7 +106,6 @@ private:
     TableStatusBar *m_statusBar;
     InspectorSplitView *m_split;
     LoadMoreSentinel *m_sentinel;
-    ColumnStateBinder *m_columns = nullptr;
     // The header's sort, which only the user changes; the store's query follows it.
     std::optional<SessionsQuery::SortField> m_sortField;
     bool m_sortAscending = false;

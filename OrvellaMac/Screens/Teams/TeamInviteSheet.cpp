@@ -82,11 +82,11 @@ TeamInviteSheet::TeamInviteSheet(std::shared_ptr<TeamsStore> store, QString toke
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_content = new QWidget;
-    m_contentLayout = new QVBoxLayout(m_content);
+    auto *content = new QWidget;
+    m_contentLayout = new QVBoxLayout(content);
     m_contentLayout->setContentsMargins(0, 0, 0, 0);
     QWidget *skeleton = cardSkeleton();
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_content, skeleton);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), content, skeleton);
     m_loadState->setResource(m_invitation.get());
     m_loadState->retryWithCachedLoad();
     layout->addWidget(m_loadState, 1);

@@ -59,7 +59,6 @@ private:
     Clock m_now;
     std::unique_ptr<Resource> m_invitation;
     LoadStateView *m_loadState;
-    QWidget *m_content;
     QVBoxLayout *m_contentLayout;
     BusyIndicator *m_progress;
     QPushButton *m_close;
