@@ -1,5 +1,7 @@
 #include "CardSurface.h"
 
+#include "BandedPainting.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -36,16 +38,21 @@ void CardSurface::paint(QPainter &painter, const QRectF &rect, qreal radius, con
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill.resolved(palette));
-    painter.drawRoundedRect(rect, radius, radius);
-    if (border) {
-        // Inset by half the line width, so the stroke lies entirely inside the shape.
-        painter.setPen(QPen(border->resolved(palette), 1));
-        painter.setBrush(Qt::NoBrush);
-        const QRectF inner = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.drawRoundedRect(inner, radius - 0.5, radius - 0.5);
-    }
+    const QColor fillColor = fill.resolved(palette);
+    const std::optional<QColor> borderColor = border ? std::optional(border->resolved(palette)) : std::nullopt;
+    // A tall card is filled and stroked a band of rows at a time, on this thread.
+    BandedPainting::paint(painter, rect.toAlignedRect(), Qt::Vertical, [&] {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fillColor);
+        painter.drawRoundedRect(rect, radius, radius);
+        if (borderColor) {
+            // Inset by half the line width, so the stroke lies entirely inside the shape.
+            painter.setPen(QPen(*borderColor, 1));
+            painter.setBrush(Qt::NoBrush);
+            const QRectF inner = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+            painter.drawRoundedRect(inner, radius - 0.5, radius - 0.5);
+        }
+    });
     painter.restore();
 }
 

@@ -1,6 +1,7 @@
 #include "UI/CodeBlock.h"
 
 #include "UI/Badges.h"
+#include "UI/BandedPainting.h"
 #include "UI/CodeText.h"
 #include "UI/CopyButton.h"
 #include "UI/ShellSyntaxHighlighter.h"
@@ -28,7 +29,10 @@ void paintCodeSurface(QWidget *widget)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(VisualColors::codeBackground().resolved(widget->palette()));
     painter.setPen(QPen(VisualColors::hairline().resolved(widget->palette()), 1));
-    painter.drawRoundedRect(QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    // A long block is painted a band of rows at a time, on this thread.
+    BandedPainting::paint(painter, widget->rect(), Qt::Vertical, [&] {
+        painter.drawRoundedRect(QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    });
 }
 
 // The hairline under the header, as wide as the block.

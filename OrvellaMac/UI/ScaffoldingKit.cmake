@@ -9,6 +9,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LinkButton.cpp ${CMAKE_CURRENT_LIST_DIR}/LinkButton.h
   ${CMAKE_CURRENT_LIST_DIR}/MenuToolButton.cpp ${CMAKE_CURRENT_LIST_DIR}/MenuToolButton.h
   ${CMAKE_CURRENT_LIST_DIR}/CardSurface.cpp ${CMAKE_CURRENT_LIST_DIR}/CardSurface.h
+  ${CMAKE_CURRENT_LIST_DIR}/BandedPainting.cpp ${CMAKE_CURRENT_LIST_DIR}/BandedPainting.h
   ${CMAKE_CURRENT_LIST_DIR}/CommandShortcuts.cpp ${CMAKE_CURRENT_LIST_DIR}/CommandShortcuts.h
   ${CMAKE_CURRENT_LIST_DIR}/ContentUnavailableView.cpp ${CMAKE_CURRENT_LIST_DIR}/ContentUnavailableView.h
   ${CMAKE_CURRENT_LIST_DIR}/DetachedTask.cpp ${CMAKE_CURRENT_LIST_DIR}/DetachedTask.h

@@ -2,6 +2,7 @@
 
 #include "App/Model/SceneStorage.h"
 
+#include "BandedPainting.h"
 #include "BusyIndicator.h"
 #include "DetachedTask.h"
 #include "Core/UserDefaults.h"
@@ -401,10 +402,16 @@ protected:
         outside.addRect(QRectF(rect()));
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), radius, radius);
-        painter.fillPath(outside.subtracted(shape), backdropColor(m_card));
-        painter.setPen(QPen(Palette::cardBorder.resolved(palette()), 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+        const QPainterPath corners = outside.subtracted(shape);
+        const QColor backdrop = backdropColor(m_card);
+        const QPen border(Palette::cardBorder.resolved(palette()), 1);
+        // The border runs down the whole card: stroked a band of rows at a time, on this thread.
+        BandedPainting::paint(painter, rect(), Qt::Vertical, [&] {
+            painter.fillPath(corners, backdrop);
+            painter.setPen(border);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+        });
     }
 
 private:

@@ -1,8 +1,10 @@
 // The steps a user meets on the commands screen and the session timeline, driven through the
 // real screen and stores over generated answers (100,000 commands; a 20,000-event session;
 // pages of 100), each timed on the GUI thread up to its painted frame; the timeline both through
-// its store and through its view beside the inspector (--timeline runs the timeline alone). Prints one line per step
-// with the median and the maximum of its runs; the goal of every step is one frame (16 ms).
+// its store and through its view beside the inspector (--timeline runs the timeline alone,
+// --commands the commands screen alone; --frames=N paints N more frames of the searched commands
+// list, for a profiler). Prints one line per step with the median and the maximum of its runs;
+// the goal of every step is one frame (16 ms).
 // The answers come from a scripted client at once, so the times include decoding each page but
 // no network.
 
@@ -188,7 +190,7 @@ struct CommandsScreen
     }
 };
 
-void commandsSteps(int rows)
+void commandsSteps(int rows, int extraFrames)
 {
     CommandsScreen screen;
     screen.client.answers[QStringLiteral("FetchCommand")] =
@@ -243,6 +245,17 @@ void commandsSteps(int rows)
     report(refresh);
     report(freeing);
     report(steady);
+    // More frames of the searched list, nothing being freed, for a profiler to look at.
+    if (extraFrames > 0) {
+        CommandsQuery query;
+        query.text = QStringLiteral("status");
+        CommandsScreen::startTask(screen.store->apply(query));
+        settle();
+        Figures frames{"Commands: further frames after a search (--frames)", {}};
+        for (int run = 0; run < extraFrames; ++run)
+            frames.ms.push_back(timed([&] { screen.window->update(); }, screen.window));
+        report(frames);
+    }
 }
 
 // The fixture session's events (five minutes of them) again and again, each round ten minutes
@@ -509,17 +522,22 @@ int main(int argc, char **argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     int rows = 100000;
     int events = 20000;
+    int extraFrames = 0;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg.startsWith("--rows="))
             rows = std::max(1000, arg.mid(7).toInt());
         else if (arg.startsWith("--events="))
             events = std::max(1000, arg.mid(9).toInt());
+        else if (arg.startsWith("--frames="))
+            extraFrames = std::max(0, arg.mid(9).toInt());
     }
     const bool timelineOnly = app.arguments().contains(QStringLiteral("--timeline"));
     fullRepaint = app.arguments().contains(QStringLiteral("--full-repaint"));
     if (!timelineOnly)
-        commandsSteps(rows);
+        commandsSteps(rows, extraFrames);
+    if (app.arguments().contains(QStringLiteral("--commands")))
+        return 0;
     timelineSteps(events);
     timelineViewSteps(events);
     return 0;

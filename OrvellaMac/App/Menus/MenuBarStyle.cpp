@@ -1,21 +1,18 @@
 #include "MenuBarStyle.h"
 
+#include "UI/BandedPainting.h"
+
 #include <QApplication>
 #include <QIconEngine>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
 namespace {
-
-// Few enough rows that Qt fills them on the calling thread.
-constexpr int paintBandHeight = 64;
 
 // An icon that asks its style for the real one the first time anything reads it. Copies share
 // the one they read, so it is read once however often the icon is copied.
@@ -103,25 +100,14 @@ QIcon MenuBarStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
 void MenuBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                       const QWidget *widget) const
 {
-    if (control != CC_ScrollBar || !painter || option->rect.height() <= paintBandHeight) {
+    const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+    if (control != CC_ScrollBar || !painter || !bar) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    // The same drawing once per band, each limited to its rows through the engine's own clip,
-    // which the base style's clipping cannot widen: every pixel is drawn by one pass only.
-    QPaintEngine *engine = painter->paintEngine();
-    const QRegion outer = engine->systemClip();
-    const QRect area = painter->deviceTransform().mapRect(option->rect);
-    for (int top = area.top(); top <= area.bottom(); top += paintBandHeight) {
-        const int height = std::min(paintBandHeight, area.bottom() + 1 - top);
-        const QRegion band(area.left(), top, area.width(), height);
-        engine->setSystemClip(outer.isEmpty() ? band : outer & band);
-        painter->save();
-        painter->setClipRegion(painter->deviceTransform().inverted().map(band), Qt::IntersectClip);
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
-        painter->restore();
-    }
-    engine->setSystemClip(outer);
+    // A vertical bar in bands of rows, a horizontal one in bands of columns.
+    BandedPainting::paint(*painter, option->rect, bar->orientation,
+                          [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
 }
 
 MenuBarStyle *MenuBarStyle::wrappingApplicationStyle()

@@ -10,8 +10,9 @@
 // format makes Qt load every image-format plugin to ask whether one of them claims it: a dozen
 // milliseconds before a window's first frame for an icon that is rarely seen.
 //
-// It also draws scroll bars in bands of a few dozen rows: Qt hands every taller fill to its GUI
-// thread pool and waits for it, and waking those threads costs a frame more than the fill.
+// It also draws scroll bars in bands of a few dozen rows, or of columns for a horizontal one:
+// Qt hands every longer fill to its GUI thread pool and waits for it, and waking those threads
+// costs a frame more than the fill (BandedPainting).
 class MenuBarStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -22,7 +23,7 @@ public:
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
-    // A scroll bar is drawn in bands of rows (see the .cpp).
+    // A scroll bar is drawn in bands of rows or columns.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
 

@@ -13,6 +13,7 @@
 #include "App/Navigation/MacRoute.h"
 #include "Stores/Commands/CommandDetailStore.h"
 #include "Stores/Commands/CommandsStore.h"
+#include "UI/BandedPainting.h"
 #include "UI/ErrorBanner.h"
 #include "UI/FilterMenu.h"
 #include "UI/FocusedValues.h"
@@ -128,6 +129,8 @@ private Q_SLOTS:
     void pageArrivingPaintsTheTableOnce();
     void stepPaintsOnlyWhatChanged_data();
     void stepPaintsOnlyWhatChanged();
+    void paintedInBandsAsInOnePass_data();
+    void paintedInBandsAsInOnePass();
     void refreshWithTheSameHostsAndTopCommandsKeepsTheirWidgets();
     void contextMenuForOneAndSeveralRows();
     void copyCopyLinkAndSpace();
@@ -498,6 +501,36 @@ void tst_CommandsScreen::stepPaintsOnlyWhatChanged()
 
 // A refresh whose hosts and top commands are those shown keeps the hosts menu and the strip's
 // tiles: making them anew laid out the toolbar and the strip, and so the whole screen, again.
+void tst_CommandsScreen::paintedInBandsAsInOnePass_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The table's card, its corners and the inspector's code block are painted a band of rows at a
+// time; the screen comes out as painted in one pass, pixel for pixel.
+void tst_CommandsScreen::paintedInBandsAsInOnePass()
+{
+    QFETCH(bool, dark);
+    setScreenshotAppearance(dark);
+    CommandsView *view = showScreen();
+    waitForRows();
+    view->table()->selectIds({918442});
+    QTRY_VERIFY(view->findChild<QWidget *>(QStringLiteral("executionGrid")));
+    auto *platter = view->findChild<QWidget *>(QStringLiteral("tablePlatter"));
+    QVERIFY(platter);
+    QVERIFY(platter->height() > 3 * BandedPainting::bandSize());
+    QApplication::processEvents();
+    const QImage banded = m_window->grab().toImage();
+    const int before = BandedPainting::setBandSize(1 << 20);
+    const QImage onePass = m_window->grab().toImage();
+    BandedPainting::setBandSize(before);
+    setScreenshotAppearance(false);
+    QVERIFY(drawsBesidesBackground(banded));
+    QCOMPARE(banded, onePass);
+}
+
 void tst_CommandsScreen::refreshWithTheSameHostsAndTopCommandsKeepsTheirWidgets()
 {
     CommandsView *view = showScreen();

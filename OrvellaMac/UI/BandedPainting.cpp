@@ -1,0 +1,52 @@
+#include "BandedPainting.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace BandedPainting {
+
+namespace {
+
+int currentBandSize = 64;
+
+} // namespace
+
+int bandSize()
+{
+    return currentBandSize;
+}
+
+int setBandSize(int size)
+{
+    return std::exchange(currentBandSize, std::max(1, size));
+}
+
+void paint(QPainter &painter, const QRect &area, Qt::Orientation stacking, const std::function<void()> &paint)
+{
+    const QRect device = painter.deviceTransform().mapRect(area);
+    const bool rows = stacking == Qt::Vertical;
+    const int length = rows ? device.height() : device.width();
+    QPaintEngine *engine = painter.paintEngine();
+    if (length <= currentBandSize || !engine) {
+        paint();
+        return;
+    }
+    const QRegion outer = engine->systemClip();
+    const QTransform toLogical = painter.deviceTransform().inverted();
+    for (int start = 0; start < length; start += currentBandSize) {
+        const int size = std::min(currentBandSize, length - start);
+        const QRect band = rows ? QRect(device.left(), device.top() + start, device.width(), size)
+                                : QRect(device.left() + start, device.top(), size, device.height());
+        engine->setSystemClip(outer.isEmpty() ? QRegion(band) : outer & band);
+        painter.save();
+        painter.setClipRegion(toLogical.map(QRegion(band)), Qt::IntersectClip);
+        paint();
+        painter.restore();
+    }
+    engine->setSystemClip(outer);
+}
+
+} // namespace BandedPainting

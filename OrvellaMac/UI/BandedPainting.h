@@ -1,0 +1,29 @@
+#pragma once
+
+#include <Qt>
+
+#include <functional>
+
+class QPainter;
+class QRect;
+
+// Painting of tall (or wide) shapes a band at a time. Qt's raster engine hands a fill of more
+// than about a hundred spans (a hundred rows of a rectangle, or fewer of a shape's outline) to
+// its GUI thread pool and waits for it; on a loaded machine waking those threads costs more than
+// the fill. A band no taller than bandSize() is filled on the calling thread.
+namespace BandedPainting {
+
+// The rows (or columns) of one band: 64 unless a test changes it.
+int bandSize();
+// Sets the band size and returns the one before; a size as large as the area paints it in one
+// pass, as a test compares against.
+int setBandSize(int size);
+
+// Runs `paint` once per band of `area` (in the painter's coordinates): bands of rows stacked
+// down the area with Qt::Vertical, of columns across it with Qt::Horizontal. Each run is limited
+// to its band by the paint engine's clip, which the painting's own clipping cannot widen, and
+// by the painter's, so every pixel is drawn by one run and comes out as one pass draws it. An
+// area no longer than a band is painted in one run, unclipped.
+void paint(QPainter &painter, const QRect &area, Qt::Orientation stacking, const std::function<void()> &paint);
+
+} // namespace BandedPainting
