@@ -24,7 +24,7 @@ QWidget *accountStoreHost(SettingsContext &context, qint64 userId, QWidget *pare
             userId);
     };
     return new StoreHost<LinkedAccountsStore>(
-        model.registry(), QString::fromLatin1(LinkedAccountsStore::registryKey), make,
+        model.registry(), make,
         [&context](LinkedAccountsStore &store) { return new AccountForm(store, context); }, parent);
 }
 

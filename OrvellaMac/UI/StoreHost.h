@@ -70,6 +70,17 @@ public:
     {
     }
 
+    // The store under its own registry key.
+    StoreHost(MacStoreRegistry &registry, Make make, Content content, QWidget *parent = nullptr)
+        : StoreHost(registry, QString::fromLatin1(S::registryKey), std::move(make), std::move(content), parent)
+    {
+    }
+
+    StoreHost(MacStoreRegistry &registry, Make make, SharedContent content, QWidget *parent = nullptr)
+        : StoreHost(registry, QString::fromLatin1(S::registryKey), std::move(make), std::move(content), parent)
+    {
+    }
+
 private:
     static SharedContent shared(Content content)
     {

@@ -122,7 +122,9 @@ struct TableCellDelegate::Layout
 TableCellDelegate::Layout TableCellDelegate::layout(const QStyleOptionViewItem &option, const QModelIndex &index,
                                                     const TableCellValue &value) const
 {
-    Layout l{TableCells::present(value, m_clock()), {}, option.font, false, 0, {}, {}};
+    // Only a timestamp reads the clock; the tooltip is worked out when it is asked for.
+    const QDateTime now = std::holds_alternative<TimestampCell>(value) ? m_clock() : QDateTime();
+    Layout l{TableCells::present(value, now, QLocale(), TableCells::Detail::Drawn), {}, option.font, false, 0, {}, {}};
     const TableCells::Presentation &p = l.presentation;
     if (p.monospaced)
         l.font.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
@@ -192,10 +194,11 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         paintAvatar(*painter, QRect(area.left(), area.center().y() - 9, 20, 20), p.text, option.palette);
         area.setLeft(area.left() + 28);
     }
-    const QList<QRectF> capsules = ::capsuleRects(area, metrics.horizontalAdvance(text), p.showsStar, l.badges);
+    const int textWidth = metrics.horizontalAdvance(text);
+    const QList<QRectF> capsules = ::capsuleRects(area, textWidth, p.showsStar, l.badges);
     painter->setPen(toneColor(p.tone, option.palette));
     painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, text);
-    area.setLeft(area.left() + metrics.horizontalAdvance(text) + 8);
+    area.setLeft(area.left() + textWidth + 8);
     if (p.showsStar) {
         painter->drawPixmap(area.left(), area.center().y() - 6, SymbolIcon::pixmap(QStringLiteral("star.fill"), 12, QColor::fromRgbF(0.99f, 0.72f, 0.07f)));
         area.setLeft(area.left() + 20);

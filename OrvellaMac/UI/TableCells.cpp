@@ -29,14 +29,17 @@ QString TableCells::timestampText(const QDateTime &date, TimestampCell::Style st
     return locale.toString(local, format);
 }
 
-TableCells::Presentation TableCells::present(const TableCellValue &value, const QDateTime &now, const QLocale &locale)
+TableCells::Presentation TableCells::present(const TableCellValue &value, const QDateTime &now, const QLocale &locale,
+                                             Detail detail)
 {
-    return std::visit(
+    Presentation presentation = std::visit(
         Overloaded{
             [&](const TimestampCell &cell) {
                 if (!cell.date)
                     return Presentation{cell.placeholder, {}, Tone::Tertiary};
-                Presentation p{timestampText(*cell.date, cell.style, now, locale), formatRelativeDate(*cell.date, now, locale)};
+                Presentation p{timestampText(*cell.date, cell.style, now, locale)};
+                if (detail == Detail::Full)
+                    p.toolTip = formatRelativeDate(*cell.date, now, locale);
                 return p;
             },
             [](const MonoTextCell &cell) {
@@ -87,4 +90,7 @@ TableCells::Presentation TableCells::present(const TableCellValue &value, const 
             },
         },
         value);
+    if (detail == Detail::Drawn)
+        presentation.toolTip.clear();
+    return presentation;
 }

@@ -68,8 +68,14 @@ struct Presentation
     bool operator==(const Presentation &) const = default;
 };
 
+// How much of a presentation is worked out: all of it, or what drawing the cell needs (all but
+// the tooltip, which for a timestamp is a relative date).
+enum class Detail { Full, Drawn };
+
 // A timestamp as month, day, (time,) and the year unless it is the current one.
 QString timestampText(const QDateTime &date, TimestampCell::Style style, const QDateTime &now, const QLocale &locale);
-Presentation present(const TableCellValue &value, const QDateTime &now, const QLocale &locale = QLocale());
+// `now` is read by timestamps only (the year rule, the relative tooltip).
+Presentation present(const TableCellValue &value, const QDateTime &now, const QLocale &locale = QLocale(),
+                     Detail detail = Detail::Full);
 
 } // namespace TableCells

@@ -27,6 +27,14 @@ public:
     const int number;
 };
 
+// A store kept under a key of its own.
+class KeyedStore : public NumberedStore
+{
+public:
+    static constexpr auto registryKey = "keyed";
+    using NumberedStore::NumberedStore;
+};
+
 // A screen with something of each kind a user changes, its title translated as it is built.
 QWidget *buildScreen(NumberedStore &store)
 {
@@ -202,6 +210,16 @@ private Q_SLOTS:
         QCOMPARE(registry.store<NumberedStore>(QStringLiteral("numbers"), [] { return new NumberedStore(-1); })->number, 2);
         work.erase(work.begin());
         QTRY_VERIFY(!firstStore);
+    }
+
+    // Without a key the host asks the registry for the store under the store's own key.
+    void storeUnderItsOwnKey()
+    {
+        MacStoreRegistry registry(1);
+        StoreHost<KeyedStore> host(registry, [] { return new KeyedStore(7); },
+                                   [](KeyedStore &store) { return new QLabel(QString::number(store.number)); });
+        QCOMPARE(qobject_cast<QLabel *>(host.content())->text(), QStringLiteral("7"));
+        QCOMPARE(registry.store<KeyedStore>(QStringLiteral("keyed"), [] { return new KeyedStore(-1); })->number, 7);
     }
 
 private:

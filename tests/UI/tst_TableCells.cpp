@@ -1,3 +1,4 @@
+#include "UI/Formatters.h"
 #include "UI/TableCells.h"
 
 #include <QTest>
@@ -45,6 +46,8 @@ private Q_SLOTS:
         QTest::addColumn<TableCellValue>("value");
         QTest::addColumn<TableCells::Presentation>("expected");
 
+        QTest::newRow("timestamp") << TableCellValue(TimestampCell{kNow.addDays(-2)})
+                                   << shown(QStringLiteral("Jun 13, 12:00 PM"), formatRelativeDate(kNow.addDays(-2), kNow, kEnglish));
         QTest::newRow("absent timestamp") << TableCellValue(TimestampCell{}) << shown(QStringLiteral("—"), {}, TableCells::Tone::Tertiary);
         QTest::newRow("cost with tooltip") << TableCellValue(CostCell{0.004}) << shown(QStringLiteral("<$0.01"), QStringLiteral("$0.0040"));
         QTest::newRow("compact number") << TableCellValue(NumberCell{1500, true}) << shown(QStringLiteral("1.5K"), QStringLiteral("1,500"));
@@ -59,6 +62,10 @@ private Q_SLOTS:
         QFETCH(TableCellValue, value);
         QFETCH(TableCells::Presentation, expected);
         QCOMPARE(TableCells::present(value, kNow, kEnglish), expected);
+        // Drawing a cell needs all of it but the tooltip.
+        TableCells::Presentation drawn = expected;
+        drawn.toolTip.clear();
+        QCOMPARE(TableCells::present(value, kNow, kEnglish, TableCells::Detail::Drawn), drawn);
     }
 
     void pathKeepsFullPathAsTooltip()

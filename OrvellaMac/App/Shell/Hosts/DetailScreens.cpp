@@ -53,14 +53,13 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
     switch (item) {
     case MacSidebarItem::aiQueryHistory:
         return new StoreHost<AiQueryHistoryStore>(environment.model().registry(),
-                                                  QString::fromLatin1(AiQueryHistoryStore::registryKey),
                                                   AiHistoryScreens::makeStore(environment),
                                                   AiHistoryScreens::historyContent(environment, context.navigator, context.storage));
     case MacSidebarItem::aiUsage:
-        return new StoreHost<AiUsageStore>(environment.model().registry(), QString::fromLatin1(AiUsageStore::registryKey),
+        return new StoreHost<AiUsageStore>(environment.model().registry(),
                                            AiUsageScreens::makeStore(environment), AiUsageScreens::content(environment));
     case MacSidebarItem::devices:
-        return new StoreHost<HostsStore>(environment.model().registry(), QString::fromLatin1(HostsStore::registryKey),
+        return new StoreHost<HostsStore>(environment.model().registry(),
                                          DevicesScreens::makeStore(environment),
                                          DevicesScreens::content(environment, context.storage));
     case MacSidebarItem::account:
@@ -73,7 +72,6 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
         return new NotificationsScreen(environment, context.navigator);
     case MacSidebarItem::codingAgent:
         return new StoreHost<CodingAgentStore>(environment.model().registry(),
-                                               QString::fromLatin1(CodingAgentStore::registryKey),
                                                CodingAgentScreens::makeStore(environment),
                                                CodingAgentScreens::content(environment, context.navigator));
     case MacSidebarItem::commands:
@@ -81,32 +79,32 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
     case MacSidebarItem::virtualInvoices:
         return VirtualInvoicesScreen::host(environment, context.storage);
     case MacSidebarItem::sessions:
-        return new StoreHost<SessionsStore>(environment.model().registry(), QString::fromLatin1(SessionsStore::registryKey),
+        return new StoreHost<SessionsStore>(environment.model().registry(),
                                             SessionsScreens::makeStore(environment),
                                             SessionsScreens::content(environment, context.navigator, context.storage));
     case MacSidebarItem::projects:
-        return new StoreHost<ProjectsStore>(environment.model().registry(), QString::fromLatin1(ProjectsStore::registryKey),
+        return new StoreHost<ProjectsStore>(environment.model().registry(),
                                             ProjectsScreens::makeStore(environment),
                                             ProjectsScreens::content(environment, context.navigator, context.storage));
     case MacSidebarItem::prompts:
-        return new StoreHost<PromptsStore>(environment.model().registry(), QString::fromLatin1(PromptsStore::registryKey),
+        return new StoreHost<PromptsStore>(environment.model().registry(),
                                            PromptsScreens::makeStore(environment),
                                            PromptsScreens::content(environment, context.navigator));
     case MacSidebarItem::overview:
         return new StoreHost<OverviewStore>(
-            environment.model().registry(), QString::fromLatin1(OverviewStore::registryKey),
+            environment.model().registry(),
             [&environment] { return ActivityScreens::makeOverviewStore(environment); },
             [&environment](OverviewStore &store) { return ActivityScreens::makeOverviewScreen(store, environment); });
     case MacSidebarItem::codingActivity:
         return new StoreHost<CodingActivityStore>(
-            environment.model().registry(), QString::fromLatin1(CodingActivityStore::registryKey),
+            environment.model().registry(),
             [&environment] { return ActivityScreens::makeCodingActivityStore(environment); },
             [&environment](CodingActivityStore &store) {
                 return ActivityScreens::makeCodingActivityScreen(store, environment);
             });
     case MacSidebarItem::reports:
         return new StoreHost<ReportsStore>(
-            environment.model().registry(), QString::fromLatin1(ReportsStore::registryKey),
+            environment.model().registry(),
             [&environment] { return ReportsScreens::makeStore(environment); },
             [&environment, navigator = context.navigator](ReportsStore &store) {
                 return ReportsScreens::makeScreen(store, environment, [navigator](const QString &sessionId) {
@@ -115,29 +113,28 @@ QWidget *createRootScreen(MacSidebarItem item, const Context &context)
             });
     case MacSidebarItem::ranking:
         return new StoreHost<RankingStore>(
-            environment.model().registry(), QString::fromLatin1(RankingStore::registryKey),
+            environment.model().registry(),
             [&environment] { return RankingScreen::makeStore(environment); },
             [&environment, scene = context.storage](RankingStore &store) {
                 return RankingScreen::makeView(store, environment, scene);
             });
     case MacSidebarItem::badges:
         return new StoreHost<BadgesStore>(
-            environment.model().registry(), QString::fromLatin1(BadgesStore::registryKey),
+            environment.model().registry(),
             [&environment] { return ProfileScreens::makeBadgesStore(environment); },
             [&environment](BadgesStore &store) { return ProfileScreens::makeBadgesScreen(store, environment); });
     case MacSidebarItem::team:
         return TeamScreens::makeTeamScreen(environment, context.storage);
     case MacSidebarItem::dotfiles:
-        return new StoreHost<DotfilesStore>(environment.model().registry(), QString::fromLatin1(DotfilesStore::registryKey),
+        return new StoreHost<DotfilesStore>(environment.model().registry(),
                                             DotfilesScreens::makeStore(environment),
                                             DotfilesScreens::content(environment, context.storage));
     case MacSidebarItem::downloads:
-        return new StoreHost<DownloadsStore>(environment.model().registry(), QString::fromLatin1(DownloadsStore::registryKey),
+        return new StoreHost<DownloadsStore>(environment.model().registry(),
                                              DownloadsScreens::makeStore(environment),
                                              DownloadsScreens::content(environment, context.storage));
     case MacSidebarItem::shellAliases:
         return new StoreHost<ShellAliasesStore>(environment.model().registry(),
-                                                QString::fromLatin1(ShellAliasesStore::registryKey),
                                                 ShellAliasesScreens::makeStore(environment),
                                                 ShellAliasesScreens::content(environment, context.navigator, context.storage));
     default:
@@ -152,7 +149,6 @@ QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Con
     if (const auto *query = std::get_if<MacRoute::AiQueryDetail>(&route.value)) {
         // The detail page shares the history's store, and every detail it has fetched.
         return new StoreHost<AiQueryHistoryStore>(environment.model().registry(),
-                                                  QString::fromLatin1(AiQueryHistoryStore::registryKey),
                                                   AiHistoryScreens::makeStore(environment),
                                                   AiHistoryScreens::detailContent(query->id));
     }
