@@ -10,6 +10,7 @@
 #include "UI/ErrorAlert.h"
 #include "UI/InspectorKeys.h"
 #include "UI/InspectorSplitView.h"
+#include "UI/ListTable.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
@@ -108,7 +109,10 @@ QWidget *ShellAliasesScreen::buildListPage()
         new ColumnStateBinder(m_table->horizontalHeader(), m_table->aliasModel()->columnIds(), *m_context.scene,
                               QString::fromLatin1(columnsKey));
     }
-    auto *platter = new TablePlatter(m_table, TablePlatter::AllEdges);
+    m_statusBar = new TableStatusBar;
+    m_statusBar->setObjectName(QStringLiteral("shellAliasesStatusBar"));
+    auto *page = new QWidget;
+    ListTable::placeFramed(page, m_table, {m_statusBar});
     // The overlay takes the table's place inside the same card.
     QWidget *card = m_table->parentWidget();
     m_searchOverlay = new QWidget;
@@ -119,15 +123,6 @@ QWidget *ShellAliasesScreen::buildListPage()
     delete card->layout()->replaceWidget(m_table, m_tableStack);
     m_tableStack->addWidget(m_table);
     m_tableStack->addWidget(m_searchOverlay);
-
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_statusBar = new TableStatusBar;
-    m_statusBar->setObjectName(QStringLiteral("shellAliasesStatusBar"));
-    layout->addWidget(platter, 1);
-    layout->addWidget(m_statusBar);
     return page;
 }
 
