@@ -121,10 +121,20 @@ void NormalizedCache::writeObject(const QString &key, const QJsonObject &object,
 
 void NormalizedCache::mergeIntoRecord(const QString &key, const QJsonObject &fields)
 {
-    QJsonObject merged = m_records.value(key);
+    const auto found = m_records.constFind(key);
+    if (found == m_records.cend()) {
+        m_records.insert(key, QJsonDocument(fields).toJson(QJsonDocument::Compact));
+        return;
+    }
+    QJsonObject merged = parsedRecord(*found);
     for (auto it = fields.begin(); it != fields.end(); ++it)
         merged.insert(it.key(), it.value());
-    m_records.insert(key, merged);
+    m_records.insert(key, QJsonDocument(merged).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject NormalizedCache::parsedRecord(const QByteArray &stored)
+{
+    return QJsonDocument::fromJson(stored).object();
 }
 
 QJsonValue NormalizedCache::writeValue(const QString &path, const QJsonValue &value, const FieldSelection &field,
@@ -162,7 +172,6 @@ void NormalizedCache::writeHeld(const QString &rootKey, const QJsonObject &data,
 void NormalizedCache::writeHeldObject(const QString &key, const QJsonObject &object,
                                       std::span<const FieldSelection> selections, const QJsonObject &variables)
 {
-    // A copy (shared, not deep): the nested writes may rehash the records.
     const auto found = m_records.constFind(key);
     if (found == m_records.cend()) {
         for (const FieldSelection &field : selections) {
@@ -173,7 +182,8 @@ void NormalizedCache::writeHeldObject(const QString &key, const QJsonObject &obj
         }
         return;
     }
-    const QJsonObject stored = *found;
+    // Read before the nested writes, which may rehash the records.
+    const QJsonObject stored = parsedRecord(*found);
     QJsonObject fields;
     for (const FieldSelection &field : selections) {
         const QString name = QString(field.name);
@@ -220,13 +230,14 @@ void NormalizedCache::writeHeldRecordsIn(const QString &path, const QJsonValue &
 std::optional<QJsonObject> NormalizedCache::readObject(const QString &key, std::span<const FieldSelection> selections,
                                                        const QJsonObject &variables) const
 {
-    const auto record = m_records.constFind(key);
-    if (record == m_records.cend())
+    const auto found = m_records.constFind(key);
+    if (found == m_records.cend())
         return std::nullopt;
+    const QJsonObject record = parsedRecord(*found);
     QJsonObject object;
     for (const FieldSelection &field : selections) {
-        const auto stored = record->constFind(fieldKey(field, variables));
-        if (stored == record->constEnd())
+        const auto stored = record.constFind(fieldKey(field, variables));
+        if (stored == record.constEnd())
             return std::nullopt;
         std::optional<QJsonValue> value = readValue(*stored, field, variables);
         if (!value)
@@ -269,5 +280,5 @@ std::optional<QJsonObject> NormalizedCache::record(const QString &key) const
     const auto found = m_records.constFind(key);
     if (found == m_records.cend())
         return std::nullopt;
-    return *found;
+    return parsedRecord(*found);
 }

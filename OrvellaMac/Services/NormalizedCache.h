@@ -14,7 +14,10 @@
 // record "<__typename>:<id>", shared by every answer that contains it; any other object is
 // keyed by its path from the root record ("QUERY_ROOT", "MUTATION_ROOT"). A field is stored
 // under its name together with its resolved arguments, so the same field with other arguments
-// is a different entry. Nothing is written to disk.
+// is a different entry. Nothing is written to disk. A record is held as its compact JSON text
+// (a few hundred records, read back only when a query is answered from the cache and parsed
+// when an answer merges into it): a fraction of the room of the same record as a QJsonObject,
+// whose elements, keys and spare capacity it does not keep.
 class NormalizedCache
 {
 public:
@@ -61,6 +64,8 @@ private:
                                           const QJsonObject &variables) const;
     std::optional<QJsonValue> readValue(const QJsonValue &stored, const OrvellaAPI::FieldSelection &field,
                                         const QJsonObject &variables) const;
+    static QJsonObject parsedRecord(const QByteArray &stored);
 
-    QHash<QString, QJsonObject> m_records;
+    // Each record's fields as compact JSON.
+    QHash<QString, QByteArray> m_records;
 };

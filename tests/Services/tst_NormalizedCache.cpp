@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <limits>
+
 namespace NormalizedCacheTests {
 
 using namespace TestOperations;
@@ -92,6 +94,36 @@ private Q_SLOTS:
 
         QCOMPARE(cache.record(QStringLiteral("Team:1.members.1")), json(R"({"name": "Lin"})"));
         QCOMPARE(cache.read(queryRoot, teamsSelection, {}), data);
+    }
+
+    // Records are held as text: every kind of value reads back as it was written.
+    void valuesReadBackAsWritten_data()
+    {
+        QTest::addColumn<QJsonValue>("value");
+        QTest::newRow("integer past a double's precision") << QJsonValue(qint64(9007199254740993));
+        QTest::newRow("lowest integer") << QJsonValue(std::numeric_limits<qint64>::min());
+        QTest::newRow("fraction") << QJsonValue(0.1);
+        QTest::newRow("tiny and huge") << QJsonValue(QJsonArray{5e-324, 1.7976931348623157e308, -2.5e-7});
+        QTest::newRow("text with escapes and non-Latin letters")
+            << QJsonValue(QStringLiteral("tab\t \"q\" \\ \u0001 \u00e9\u65e5\U0001F600"));
+        QTest::newRow("empty text") << QJsonValue(QString(""));
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null);
+        QTest::newRow("false") << QJsonValue(false);
+        QTest::newRow("nested") << QJsonValue(QJsonObject{{QStringLiteral("a"), QJsonArray{QJsonArray{}, QJsonObject{}}}});
+    }
+
+    void valuesReadBackAsWritten()
+    {
+        QFETCH(QJsonValue, value);
+        NormalizedCache cache;
+        const QJsonObject data{{QStringLiteral("settings"), QJsonObject{{QStringLiteral("theme"), value}}}};
+        cache.write(queryRoot, data, FetchSettingsQuery::Data::selections(), {});
+
+        const std::optional<QJsonObject> read = cache.read(queryRoot, FetchSettingsQuery::Data::selections(), {});
+        QVERIFY(read);
+        const QJsonValue readValue = read->value(QStringLiteral("settings")).toObject().value(QStringLiteral("theme"));
+        QCOMPARE(readValue, value);
+        QCOMPARE(readValue.toVariant(), value.toVariant());
     }
 
     // A mutation's answer updates the record a query's answer points at.
