@@ -3,6 +3,7 @@
 #include "App/Model/SceneStorage.h"
 #include "Core/UserDefaults.h"
 #include "Stores/LoadableResource.h"
+#include "UI/ActivationRefreshModifier.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/InspectorToggle.h"
 #include "UI/ListScreenContext.h"
@@ -124,6 +125,22 @@ private Q_SLOTS:
         QVERIFY(frame.header()->toolbar()->actions().contains(refresh->action()));
         refresh->action()->trigger();
         QTRY_COMPARE(fetches, 2);
+    }
+
+    // A window without the defaults (a test host, a preview) gets no refresh on activation.
+    void activationRefreshNeedsTheDefaults()
+    {
+        int fetches = 0;
+        auto resource = countingResource(fetches);
+        TestDefaults defaults;
+        QWidget withDefaults;
+        ListScreenFrame(&withDefaults, QStringLiteral("devices"), QStringLiteral("Devices"))
+            .bind(resource.get(), ListScreenContext{&defaults.defaults(), nullptr, std::nullopt}, {});
+        QVERIFY(withDefaults.findChild<ActivationRefreshModifier *>());
+        QWidget without;
+        ListScreenFrame(&without, QStringLiteral("devices"), QStringLiteral("Devices"))
+            .bind(resource.get(), ListScreenContext{}, {});
+        QCOMPARE(without.findChild<ActivationRefreshModifier *>(), nullptr);
     }
 };
 
