@@ -15,15 +15,6 @@
 
 using StyledCell::Tone;
 
-namespace {
-
-struct PhoneTablesText
-{
-    Q_DECLARE_TR_FUNCTIONS(Notifications)
-};
-
-} // namespace
-
 QString muteOptionText(MuteOption option)
 {
     switch (option) {
@@ -43,19 +34,25 @@ QString scheduledAlertResetTypeText(const QString &resetType)
 
 StyledCell::Badge scheduledAlertBadge(const QString &state)
 {
+    struct KnownState
+    {
+        const char *key;
+        const char *title;
+        Tone tone;
+    };
+    static constexpr KnownState known[] = {
+        {"scheduled", QT_TRANSLATE_NOOP("Notifications", "Scheduled"), Tone::Accent},
+        {"pending", QT_TRANSLATE_NOOP("Notifications", "Pending"), Tone::Accent},
+        {"active", QT_TRANSLATE_NOOP("Notifications", "Active"), Tone::Accent},
+        {"retry", QT_TRANSLATE_NOOP("Notifications", "Retrying"), Tone::Warning},
+        {"completed", QT_TRANSLATE_NOOP("Notifications", "Completed"), Tone::Success},
+        {"archived", QT_TRANSLATE_NOOP("Notifications", "Archived"), Tone::Secondary},
+    };
     const QString key = state.toLower();
-    if (key == QLatin1String("scheduled"))
-        return {PhoneTablesText::tr("Scheduled"), Tone::Accent, {}};
-    if (key == QLatin1String("pending"))
-        return {PhoneTablesText::tr("Pending"), Tone::Accent, {}};
-    if (key == QLatin1String("active"))
-        return {PhoneTablesText::tr("Active"), Tone::Accent, {}};
-    if (key == QLatin1String("retry"))
-        return {PhoneTablesText::tr("Retrying"), Tone::Warning, {}};
-    if (key == QLatin1String("completed"))
-        return {PhoneTablesText::tr("Completed"), Tone::Success, {}};
-    if (key == QLatin1String("archived"))
-        return {PhoneTablesText::tr("Archived"), Tone::Secondary, {}};
+    for (const KnownState &entry : known) {
+        if (key == QLatin1String(entry.key))
+            return {QCoreApplication::translate("Notifications", entry.title), entry.tone, {}};
+    }
     QStringList words = state.split(QLatin1Char(' '));
     for (QString &word : words) {
         if (!word.isEmpty())
