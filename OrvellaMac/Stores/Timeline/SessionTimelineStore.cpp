@@ -3,6 +3,7 @@
 #include "TimelineEventDecoding.h"
 #include "TimelineDerivationWorker.h"
 
+#include "Core/AwaitSignal.h"
 #include "Core/Cancellation.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/StoreError.h"
@@ -14,7 +15,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-#include <qcorosignal.h>
 
 namespace {
 
@@ -279,9 +279,14 @@ QCoro::Task<std::optional<QString>> SessionTimelineStore::turnIdForPrompt(QStrin
             co_await m_events.coordinator().waitUntilIdle();
         if (!self)
             co_return std::nullopt;
-        // Turns grouped on the worker are searched once they land.
+        // Turns grouped on the worker are searched once they land. A store destroyed meanwhile
+        // ends the wait (inside its destructor): nothing of it is touched after that.
         while (derived(), isDeriving()) {
-            co_await qCoro(this, &SessionTimelineStore::derivedChanged);
+            try {
+                co_await awaitSignal(this, &SessionTimelineStore::derivedChanged);
+            } catch (const CancellationError &) {
+                co_return std::nullopt;
+            }
             if (!self)
                 co_return std::nullopt;
         }

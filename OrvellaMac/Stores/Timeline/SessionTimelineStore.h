@@ -102,7 +102,8 @@ public:
 
     // The id of the turn of this prompt. Waits for the running load, searches, and while not
     // found loads up to `pageLimit` further pages, searching after each. None when the prompt
-    // is not found, no page is left, a page adds nothing, or `stop` is requested. Never throws.
+    // is not found, no page is left, a page adds nothing, `stop` is requested, or the store is
+    // destroyed while it waits. Never throws.
     QCoro::Task<std::optional<QString>> turnIdForPrompt(QString promptId, int pageLimit, std::stop_token stop = {});
 
 Q_SIGNALS:

@@ -499,6 +499,25 @@ private Q_SLOTS:
         QCOMPARE(turnIdOutcome(*found), store->derived().turns.back().id);
     }
 
+    // A store closed while the search waits for its worker's turns: the search ends with no
+    // turn instead of staying suspended, its frame leaked, for good.
+    void turnIdForPromptEndsWhenTheStoreGoes()
+    {
+        const int count = int(SessionTimelineStore::synchronousRegroupLimit) + 100;
+        m_service->setOperationResponse(kOperation, answerBody(QStringLiteral("2026-12-01T10:00:00Z"), 1, count, count, 10));
+        auto store = storeWithHeldDerivations();
+        runTask(store->events().loadIfNeeded());
+        const auto found = TestSupport::startTask(store->turnIdForPrompt(QStringLiteral("answer-prompt-1091"), 0));
+        TestSupport::drainPostedEvents();
+        QVERIFY(!found->finished);
+        QVERIFY(store->isDeriving());
+        store.reset();
+        QVERIFY(found->finished);
+        QCOMPARE(turnIdOutcome(*found), QStringLiteral("nothing"));
+        // The held derivation runs after its store is gone and posts nothing anyone takes.
+        runDerivations();
+    }
+
     void turnIdForPromptStopsWhenNothingIsLeft()
     {
         SessionTimelineStore store(*m_network, kUserId, QStringLiteral("generated-250"));
