@@ -71,10 +71,7 @@ GeneralPane::GeneralPane(MacEnvironment &environment, LoginItemService &loginIte
 {
     setObjectName(QStringLiteral("generalPane"));
     SettingsPaneSize::apply(this, SettingsPaneSize::generalHeight);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     StoreHostBase *form = SettingsFormHost::create(this, [this] { return buildForm(); });
-    layout->addWidget(form);
     // A form built for a new language shows what is known, as the first one did.
     connect(form, &StoreHostBase::contentReplaced, this, &GeneralPane::showState);
     m_clearedTimer.setSingleShot(true);

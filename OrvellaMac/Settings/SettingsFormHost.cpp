@@ -2,6 +2,8 @@
 
 #include "UI/StoreHost.h"
 
+#include <QVBoxLayout>
+
 namespace SettingsFormHost {
 
 StoreHostBase *create(QWidget *owner, std::function<QWidget *()> build)
@@ -11,6 +13,9 @@ StoreHostBase *create(QWidget *owner, std::function<QWidget *()> build)
                                    owner);
     // Gone with the host that refers to it.
     registry->setParent(host);
+    auto *layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(host);
     return host;
 }
 

@@ -115,10 +115,7 @@ ThisMacPane::ThisMacPane(LocalSetupService &setup, AuthService &auth, GraphQLCli
     , m_now([] { return std::chrono::steady_clock::now(); })
 {
     SettingsPaneSize::apply(this, SettingsPaneSize::thisMacHeight);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     StoreHostBase *form = SettingsFormHost::create(this, [this] { return buildForm(); });
-    outer->addWidget(form);
     // A form built for a new language shows the service's state, as the first one did.
     connect(form, &StoreHostBase::contentReplaced, this, &ThisMacPane::refresh);
     connect(&m_setup, &LocalSetupService::changed, this, &ThisMacPane::refresh);
