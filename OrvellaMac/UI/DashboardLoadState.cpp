@@ -39,4 +39,13 @@ void DashboardLoadState::rebuild()
     m_page->show();
 }
 
+void DashboardLoadState::placeBelow(QWidget *header, QWidget *screen)
+{
+    auto *column = new QVBoxLayout(screen);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(header);
+    column->addWidget(this, 1);
+}
+
 #include "moc_DashboardLoadState.cpp"

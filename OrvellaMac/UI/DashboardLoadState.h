@@ -23,6 +23,8 @@ public:
     // Follows `resource`'s load state and rebuilds the page on each of its changes.
     void bind(LoadableResourceBase &resource);
     void rebuild();
+    // Lays `screen` out as a dashboard: `header` over this load state, edge to edge.
+    void placeBelow(QWidget *header, QWidget *screen);
     // The page built last; null while the resource holds no value.
     QWidget *page() const { return m_page; }
 

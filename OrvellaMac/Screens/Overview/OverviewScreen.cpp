@@ -12,23 +12,18 @@
 #include "UI/ScreenHeader.h"
 #include "UI/StatGridCard.h"
 
-#include <QVBoxLayout>
 
 OverviewScreen::OverviewScreen(OverviewStore &store, OpenProgram openProgram, QWidget *parent)
     : QWidget(parent), m_store(store), m_openProgram(std::move(openProgram))
 {
     setObjectName(QStringLiteral("overviewScreen"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     m_header = new ScreenHeader(tr("Overview"), this);
     m_header->setRefresh(RefreshCommandModifier::attach(this, &m_store.overview()));
     m_header->followRefreshStatus(&m_store.overview());
-    column->addWidget(m_header);
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Activity Yet"), QStringLiteral("chart.bar")),
                                          [this] { return buildPage(); }, nullptr, this);
     m_loadState->bind(m_store.overview());
-    column->addWidget(m_loadState, 1);
+    m_loadState->placeBelow(m_header, this);
 }
 
 LoadStateView *OverviewScreen::loadStateView() const
@@ -74,9 +69,6 @@ CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, UserDefau
     : QWidget(parent), m_store(store)
 {
     setObjectName(QStringLiteral("codingActivityScreen"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     m_header = new ScreenHeader(tr("Coding Activity"), this);
     m_range = new RangePicker({7, 30, 90}, m_store.ranges().key(), m_header);
     m_range->setObjectName(QStringLiteral("rangePicker"));
@@ -85,10 +77,9 @@ CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, UserDefau
         m_refresh = CurrentResourceRefresh::follow(this, m_store.ranges(), *storage, resourceUsage);
         m_header->setRefresh(m_refresh->command());
     }
-    column->addWidget(m_header);
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Coding Activity"), QStringLiteral("chart.bar")),
                                          [this] { return buildPage(); }, nullptr, this);
-    column->addWidget(m_loadState, 1);
+    m_loadState->placeBelow(m_header, this);
     connect(m_range, &RangePicker::daysChanged, this, [this](int days) {
         m_store.ranges().setKey(days);
         bind();

@@ -25,9 +25,6 @@ BadgesScreen::BadgesScreen(BadgesStore &store, Context context, QWidget *parent)
     : QWidget(parent), m_store(store), m_context(std::move(context))
 {
     setObjectName(QStringLiteral("badgesScreen"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
 
     m_header = new ScreenHeader(tr("Badges"), this);
     m_copyLink = new QPushButton(tr("Copy Profile Link"), m_header);
@@ -38,12 +35,11 @@ BadgesScreen::BadgesScreen(BadgesStore &store, Context context, QWidget *parent)
     m_header->setShareMenu(m_share);
     m_header->setRefresh(RefreshCommandModifier::attach(this, &m_store.badges()));
     m_header->followRefreshStatus(&m_store.badges());
-    column->addWidget(m_header);
 
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")),
                                          [this] { return buildPage(); }, nullptr, this);
     m_loadState->bind(m_store.badges());
-    column->addWidget(m_loadState, 1);
+    m_loadState->placeBelow(m_header, this);
     connect(&m_store.badges(), &LoadableResourceBase::stateChanged, this, &BadgesScreen::syncProfileLink);
     syncProfileLink();
 }

@@ -21,7 +21,6 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -56,9 +55,6 @@ ReportsScreen::ReportsScreen(ReportsStore &store, Context context, QWidget *pare
     : QWidget(parent), m_store(store), m_context(std::move(context))
 {
     setObjectName(QStringLiteral("reportsScreen"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
     m_header = new ScreenHeader(tr("Reports"), this);
     m_header->addToolWidget(buildPeriodControls());
     if (m_context.opener) {
@@ -69,11 +65,10 @@ ReportsScreen::ReportsScreen(ReportsStore &store, Context context, QWidget *pare
         m_refresh = CurrentResourceRefresh::follow(this, m_store.reports(), *m_context.storage, m_context.resourceUsage);
         m_header->setRefresh(m_refresh->command());
     }
-    column->addWidget(m_header);
 
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Report"), QStringLiteral("doc.text")),
                                          [this] { return buildPage(); }, nullptr, this);
-    column->addWidget(m_loadState, 1);
+    m_loadState->placeBelow(m_header, this);
     periodChanged();
 }
 
