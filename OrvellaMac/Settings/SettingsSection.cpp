@@ -75,6 +75,13 @@ QWidget *SettingsSection::addLabeledRow(const QString &label, QWidget *control)
     return row;
 }
 
+QLabel *SettingsSection::addValueRow(const QString &label, const QString &objectName)
+{
+    QLabel *value = Labels::plain(QString(), this, objectName);
+    addLabeledRow(label, value);
+    return value;
+}
+
 QWidget *makeSettingsForm(QWidget *parent, std::initializer_list<QWidget *> sections)
 {
     // A form taller than its pane scrolls instead of squeezing its rows.

@@ -23,6 +23,8 @@ public:
     void addRow(QWidget *row);
     // A row made of a label on the leading side and a control on the trailing side; returns it.
     QWidget *addLabeledRow(const QString &label, QWidget *control);
+    // A labeled row whose control is an empty plain-text value named `objectName`; returns the value.
+    QLabel *addValueRow(const QString &label, const QString &objectName);
     // Shows or hides a row with the hairline above it, keeping its place for later.
     static void setRowVisible(QWidget *row, bool visible);
     QLabel *headerLabel() const { return m_header; }

@@ -236,14 +236,10 @@ QWidget *ThisMacPane::toolSection()
 {
     auto *section = new SettingsSection(tr("Orvella CLI"));
     section->setObjectName(QStringLiteral("thisMacTool"));
-    m_toolStatus = plain(QString(), section, QStringLiteral("thisMacToolStatus"));
-    section->addLabeledRow(tr("Status"), m_toolStatus);
-    m_toolVersion = plain(QString(), section, QStringLiteral("thisMacToolVersion"));
-    section->addLabeledRow(tr("Version"), m_toolVersion);
-    m_toolLocation = monospaced(plain(QString(), section, QStringLiteral("thisMacToolLocation")));
-    section->addLabeledRow(tr("Location"), m_toolLocation);
-    m_toolAccount = plain(QString(), section, QStringLiteral("thisMacAccount"));
-    section->addLabeledRow(tr("Account"), m_toolAccount);
+    m_toolStatus = section->addValueRow(tr("Status"), QStringLiteral("thisMacToolStatus"));
+    m_toolVersion = section->addValueRow(tr("Version"), QStringLiteral("thisMacToolVersion"));
+    m_toolLocation = monospaced(section->addValueRow(tr("Location"), QStringLiteral("thisMacToolLocation")));
+    m_toolAccount = section->addValueRow(tr("Account"), QStringLiteral("thisMacAccount"));
     m_toolFailure = failureLabel(section);
     section->addRow(m_toolFailure);
     m_install = button(QString(), QStringLiteral("thisMacInstall"));
@@ -299,19 +295,12 @@ QWidget *ThisMacPane::daemonSection()
 {
     auto *section = new SettingsSection(tr("Background Daemon"));
     section->setObjectName(QStringLiteral("thisMacDaemon"));
-    m_daemonStatus = plain(QString(), section, QStringLiteral("thisMacDaemonStatus"));
-    section->addLabeledRow(tr("Status"), m_daemonStatus);
-    m_daemonVersion = plain(QString(), section, QStringLiteral("thisMacDaemonVersion"));
-    section->addLabeledRow(tr("Version"), m_daemonVersion);
-    m_daemonUptime = plain(QString(), section, QStringLiteral("thisMacDaemonUptime"));
-    section->addLabeledRow(tr("Uptime"), m_daemonUptime);
-    m_daemonLatency = plain(QString(), section, QStringLiteral("thisMacDaemonLatency"));
-    section->addLabeledRow(tr("Latency"), m_daemonLatency);
-    m_daemonReason = plain(QString(), section, QStringLiteral("thisMacDaemonReason"));
-    m_daemonReason->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    section->addLabeledRow(tr("Reason"), m_daemonReason);
-    m_socket = monospaced(plain(QString(), section, QStringLiteral("thisMacSocket")));
-    section->addLabeledRow(tr("Socket"), m_socket);
+    m_daemonStatus = section->addValueRow(tr("Status"), QStringLiteral("thisMacDaemonStatus"));
+    m_daemonVersion = section->addValueRow(tr("Version"), QStringLiteral("thisMacDaemonVersion"));
+    m_daemonUptime = section->addValueRow(tr("Uptime"), QStringLiteral("thisMacDaemonUptime"));
+    m_daemonLatency = section->addValueRow(tr("Latency"), QStringLiteral("thisMacDaemonLatency"));
+    m_daemonReason = Labels::selectable(section->addValueRow(tr("Reason"), QStringLiteral("thisMacDaemonReason")));
+    m_socket = monospaced(section->addValueRow(tr("Socket"), QStringLiteral("thisMacSocket")));
     m_daemonFailure = failureLabel(section);
     section->addRow(m_daemonFailure);
     m_checkNow = button(tr("Check Now"), QStringLiteral("thisMacCheckNow"));
