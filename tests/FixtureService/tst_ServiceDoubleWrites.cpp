@@ -269,6 +269,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("url");
         QTest::newRow("signed-in user") << "mchen" << "Maya Chen" << AuthEndpoints::demoUserId << QString();
         QTest::newRow("another letter case") << "JKowalski" << "Jan Kowalski" << qint64(1533) << QString();
+        QTest::newRow("the fixture's own person") << "PNatarajan" << "Priya Natarajan" << qint64(2210)
+                                                  << "https://priya.codes";
         QTest::newRow("not on a board") << "someone-else" << "Priya Natarajan" << qint64(2210)
                                         << "https://priya.codes";
     }

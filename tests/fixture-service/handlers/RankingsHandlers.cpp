@@ -85,6 +85,8 @@ const ServiceDoubleHandlers::Registration publicProfile(
         QJsonObject data = body.value(QStringLiteral("data")).toObject();
         QJsonObject user = data.value(QStringLiteral("fetchUser")).toObject();
         if (!login.isEmpty()) {
+            const bool fixturePerson =
+                user.value(QStringLiteral("login")).toString().compare(login, Qt::CaseInsensitive) == 0;
             user.insert(QStringLiteral("login"), login);
             // Someone the boards list is shown as the boards show them.
             const QJsonObject person = rankedPerson(call.service, login);
@@ -94,7 +96,7 @@ const ServiceDoubleHandlers::Registration publicProfile(
                     user.insert(field, person.value(field));
             }
             // The fixture's website is its own person's: someone else has none.
-            if (!person.isEmpty())
+            if (!person.isEmpty() && !fixturePerson)
                 user.insert(QStringLiteral("url"), QString());
         }
         data.insert(QStringLiteral("fetchUser"), user);
