@@ -55,6 +55,8 @@ public:
     bool hasRestored() const { return m_hasRestored; }
     bool isLoading() const { return m_isLoading; }
     const std::optional<User> &currentUser() const { return m_currentUser; }
+    // The signed-in user's login; empty while nobody is signed in or the profile has not loaded.
+    QString currentLogin() const { return m_currentUser ? m_currentUser->login : QString(); }
     // The last sign-in failure to show, or null.
     std::exception_ptr authError() const { return m_authError; }
     void setAuthError(std::exception_ptr error);

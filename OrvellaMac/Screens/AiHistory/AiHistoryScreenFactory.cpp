@@ -31,7 +31,7 @@ std::function<QWidget *(AiQueryHistoryStore &)> historyContent(MacEnvironment &e
         context.opener = &services.browser();
         context.siteHost = WebLinks::webSiteBaseURL().host();
         AuthService *auth = &services.auth();
-        context.login = [auth] { return auth->currentUser() ? auth->currentUser()->login : QString(); };
+        context.login = [auth] { return auth->currentLogin(); };
         MacRouter *router = &env->model().router();
         context.openDetail = [router](qint64 id) { router->push(MacRoute::aiQueryDetail(id)); };
         context.openPreferences = [navigator] { navigator().openSettings(SettingsPane::preferences); };

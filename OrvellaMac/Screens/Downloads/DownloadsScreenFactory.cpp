@@ -38,10 +38,7 @@ std::function<QWidget *(DownloadsStore &)> content(MacEnvironment &environment, 
         DownloadsScreen::Context context{listScreenContext(*env, scene)};
         context.opener = &services->browser();
         context.webSite = WebLinks::webSiteBaseURL();
-        context.login = [services] {
-            const auto &user = services->auth().currentUser();
-            return user ? user->login : QString();
-        };
+        context.login = [services] { return services->auth().currentLogin(); };
         // A saved archive is shown in the file manager, or its place is said over the screen.
         auto screen = std::make_shared<QPointer<QWidget>>();
         context.reveal = [screen](const QString &path) { LinkFailureAlert::revealOrSay(*screen, path); };

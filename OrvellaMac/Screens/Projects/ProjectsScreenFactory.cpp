@@ -38,10 +38,10 @@ ProjectsContext context(MacEnvironment &environment, SessionsScreens::Navigator 
     context.siteHost = WebLinks::webSiteBaseURL().host();
     AuthService *auth = &services.auth();
     context.webURL = [auth](const QString &projectId) {
-        return projectWebURL(auth->currentUser() ? auth->currentUser()->login : QString(), projectId);
+        return projectWebURL(auth->currentLogin(), projectId);
     };
     context.sessionWebURL = [auth](const QString &sessionId) {
-        return WebLinks::sessionWebURL(auth->currentUser() ? auth->currentUser()->login : QString(), sessionId);
+        return WebLinks::sessionWebURL(auth->currentLogin(), sessionId);
     };
     context.openSessionWindow = [navigator](const QString &sessionId) {
         navigator().openSessionWindow(SessionRef{sessionId});

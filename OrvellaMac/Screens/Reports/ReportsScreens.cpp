@@ -28,8 +28,7 @@ ReportsScreen *makeScreen(ReportsStore &store, MacEnvironment &environment,
                                    ActivityScreens::openProgram(environment), std::move(openSessionWindow),
                                    &environment.model().services().browser(), WebLinks::webSiteBaseURL().host(),
                                    [auth](const ReportPeriod &period) {
-                                       return WebLinks::reportWebURL(
-                                           auth->currentUser() ? auth->currentUser()->login : QString(), period);
+                                       return WebLinks::reportWebURL(auth->currentLogin(), period);
                                    },
                                    &environment.defaults(), environment.resourceUsage()};
     auto *screen = new ReportsScreen(store, std::move(context));

@@ -27,8 +27,7 @@ SessionsTable::Context tableContext(MacEnvironment &environment, Navigator navig
     context.siteHost = WebLinks::webSiteBaseURL().host();
     AuthService *auth = &services.auth();
     context.webURL = [auth](const SessionEdgeData &row) {
-        const QString login = auth->currentUser() ? auth->currentUser()->login : QString();
-        return WebLinks::sessionWebURL(login, row.sessionId);
+        return WebLinks::sessionWebURL(auth->currentLogin(), row.sessionId);
     };
     MacRouter *router = &model.router();
     context.open = [router](const QString &sessionId, SessionTab tab) { router->push(MacRoute::session(sessionId, tab)); };
