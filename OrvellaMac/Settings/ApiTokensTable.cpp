@@ -121,11 +121,13 @@ ApiTokensTable::ApiTokensTable(UserDefaults &defaults, ApiTokensTableModel::Cloc
     // The name column takes the width the others leave.
     new ColumnWidths(header, {{110, 150}, {80, 110}, {70, 80}, {70, 80}, {90, 120}, {50, 60}}, ApiTokensTableModel::Name);
     bindColumns(defaults, QString::fromLatin1(columnsKey), ApiTokensTableModel::columnIds(), {QStringLiteral("name")});
-    connect(this, &SettingsTableView::deleteRequested, this, [this] {
-        // The Delete key acts on the selected token even while its revocation runs.
-        if (const ApiTokenItem *token = m_model->token(selectedId().toLongLong()); token && selectedId().isValid())
-            Q_EMIT revokeRequested(*token);
-    });
+}
+
+void ApiTokensTable::deleteRow(const QVariant &id)
+{
+    // The Delete key acts on the selected token even while its revocation runs.
+    if (const ApiTokenItem *token = m_model->token(id.toLongLong()))
+        Q_EMIT revokeRequested(*token);
 }
 
 QMenu *ApiTokensTable::rowMenu(const QVariant &id)

@@ -57,6 +57,7 @@ Q_SIGNALS:
 
 private:
     QMenu *rowMenu(const QVariant &id) override;
+    void deleteRow(const QVariant &id) override;
 
     ApiTokensTableModel *m_model;
     QSet<qint64> m_revokingIds;

@@ -259,10 +259,12 @@ ScheduledAlertsTable::ScheduledAlertsTable(MobileDevicesStore &store, ScheduledA
     m_model = static_cast<ScheduledAlertsModel *>(model());
     // The type column takes the width the others leave.
     new ColumnWidths(horizontalHeader(), {{110, 150}, {56, 70}, {56, 70}, {90, 120}, {70, 90}}, ScheduledAlertsModel::Type);
-    connect(this, &SettingsTableView::deleteRequested, this, [this] {
-        if (const ScheduledAlert *alert = m_model->alert(selectedId().toString()); alert && selectedId().isValid())
-            Q_EMIT cancelRequested(*alert);
-    });
+}
+
+void ScheduledAlertsTable::deleteRow(const QVariant &id)
+{
+    if (const ScheduledAlert *alert = m_model->alert(id.toString()))
+        Q_EMIT cancelRequested(*alert);
 }
 
 QMenu *ScheduledAlertsTable::rowMenu(const QVariant &id)

@@ -95,6 +95,7 @@ Q_SIGNALS:
 
 private:
     QMenu *rowMenu(const QVariant &id) override;
+    void deleteRow(const QVariant &id) override;
 
     MobileDevicesStore &m_store;
     ScheduledAlertsModel *m_model;

@@ -125,10 +125,15 @@ QMenu *SettingsTableView::rowMenu(const QVariant &)
     return nullptr;
 }
 
+void SettingsTableView::deleteRow(const QVariant &)
+{
+}
+
 void SettingsTableView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace || event->matches(QKeySequence::Delete)) {
-        Q_EMIT deleteRequested();
+        if (m_selectedId.isValid())
+            deleteRow(m_selectedId);
         return;
     }
     QTableView::keyPressEvent(event);

@@ -16,8 +16,8 @@ std::function<QVariant(const Item &, int)> roleOnly(int role, Value value)
 }
 
 // The tables of the Settings panes: rows in the store's order, one selected row, no sorting, a
-// height of 24 points a row for one to five rows plus 32 (more rows scroll), row menus asked
-// for by the row's id, and the Delete key handed to the pane. It owns its model, which answers
+// height of 24 points a row for one to five rows plus 32 (more rows scroll), and a row menu and
+// the Delete key that each table states for a row's id. It owns its model, which answers
 // IdRole with each row's id; the selection is kept by id across reloads of the model.
 class SettingsTableView : public QTableView
 {
@@ -47,13 +47,14 @@ public:
 Q_SIGNALS:
     void selectedIdChanged();
     void rowActivated(const QVariant &id);
-    void deleteRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // The menu of the row with `id`, shown where the user asked for it; none by default and for
     // an id that names no row.
     virtual QMenu *rowMenu(const QVariant &id);
+    // The Delete key on the selected row with `id`; nothing by default.
+    virtual void deleteRow(const QVariant &id);
 
 private:
     void fitToRows();

@@ -165,10 +165,12 @@ WebhooksTable::WebhooksTable(WebhooksStore &store, UserDefaults &defaults, Webho
         if (id.isValid())
             Q_EMIT detailsRequested(id.toLongLong());
     });
-    connect(this, &SettingsTableView::deleteRequested, this, [this] {
-        if (const WebhookItem *webhook = m_model->webhook(selectedId().toLongLong()); webhook && selectedId().isValid())
-            Q_EMIT deleteWebhookRequested(*webhook);
-    });
+}
+
+void WebhooksTable::deleteRow(const QVariant &id)
+{
+    if (const WebhookItem *webhook = m_model->webhook(id.toLongLong()))
+        Q_EMIT deleteWebhookRequested(*webhook);
 }
 
 void WebhooksTable::toggle(qint64 id)

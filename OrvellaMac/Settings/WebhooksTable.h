@@ -66,6 +66,7 @@ Q_SIGNALS:
 
 private:
     QMenu *rowMenu(const QVariant &id) override;
+    void deleteRow(const QVariant &id) override;
     void toggle(qint64 id);
 
     WebhooksStore &m_store;

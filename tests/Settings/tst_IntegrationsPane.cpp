@@ -218,6 +218,35 @@ private Q_SLOTS:
         menu->close();
     }
 
+    // The Delete key asks about the selected row only.
+    void deleteKeyAsksAboutTheSelectedRow_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<qint64>("id");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("token") << QStringLiteral("apiTokensTable") << qint64(88) << QStringLiteral("Revoke This Token?");
+        QTest::newRow("webhook") << QStringLiteral("webhooksTable") << qint64(12) << QStringLiteral("Delete This Webhook?");
+    }
+
+    void deleteKeyAsksAboutTheSelectedRow()
+    {
+        QFETCH(QString, table);
+        QFETCH(qint64, id);
+        QFETCH(QString, question);
+        show();
+        auto *view = pane->findChild<SettingsTableView *>(table);
+        QVERIFY(view);
+        view->setSelectedId(QVariant());
+        QTest::keyClick(view, Qt::Key_Delete);
+        QVERIFY(!form()->confirmation()->dialog());
+        view->setSelectedId(id);
+        QTest::keyClick(view, Qt::Key_Delete);
+        QMessageBox *confirm = form()->confirmation()->dialog();
+        QVERIFY(confirm);
+        QCOMPARE(confirm->text(), question);
+        confirm->reject();
+    }
+
     void createdTokenReplacesItsSheetByTheReveal()
     {
         show();
