@@ -8,9 +8,10 @@ class QPainter;
 class QRect;
 
 // Painting of tall (or wide) shapes a band at a time. Qt's raster engine hands a fill of more
-// than about a hundred spans (a hundred rows of a rectangle, or fewer of a shape's outline) to
-// its GUI thread pool and waits for it; on a loaded machine waking those threads costs more than
-// the fill. A band no taller than bandSize() is filled on the calling thread.
+// than about a hundred spans (a hundred rows of a rectangle; a wide horizontal scroll bar's
+// groove makes that many in its 15 rows) to its GUI thread pool and waits for it; on a loaded
+// machine waking those threads costs more than the fill. A band of bandSize() rows or columns
+// is filled on the calling thread.
 namespace BandedPainting {
 
 // The rows (or columns) of one band: 64 unless a test changes it.
