@@ -9,7 +9,7 @@
 #include "UI/CopyButton.h"
 #include "UI/DashboardCard.h"
 #include "UI/DashboardScroll.h"
-#include "UI/DetachedTask.h"
+#include "UI/FirstShowLoad.h"
 #include "UI/Labels.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
@@ -78,6 +78,7 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
         m_header->setSubtitle(subtitle());
     });
     connect(m_detail, &LoadableResourceBase::stateChanged, this, &AiQueryDetailScreen::sync);
+    new FirstShowLoad(this, m_detail.data());
     sync();
 }
 
@@ -164,15 +165,6 @@ QWidget *AiQueryDetailScreen::buildContent(const AiQueryHistoryItem &item)
                                                                         CodeBlock::Language::bash, 520)));
     scroll->addSection(new DashboardCard(DashboardCard::Header{tr("Context")}, new AiQueryContextGrid(item)));
     return scroll;
-}
-
-void AiQueryDetailScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loadStarted || !m_detail)
-        return;
-    m_loadStarted = true;
-    startLoadIfNeeded(*m_detail);
 }
 
 #include "moc_AiQueryDetailScreen.cpp"

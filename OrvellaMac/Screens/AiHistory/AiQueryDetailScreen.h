@@ -30,9 +30,6 @@ public:
     QToolButton *copyMenuButton() const { return m_copyMenu; }
     QWidget *content() const { return m_content; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void sync();
     QWidget *buildContent(const AiQueryHistoryItem &item);
@@ -45,5 +42,4 @@ private:
     LoadStateView *m_loadState;
     QVBoxLayout *m_contentLayout;
     QPointer<QWidget> m_content;
-    bool m_loadStarted = false;
 };

@@ -6,8 +6,8 @@
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/CopyButton.h"
-#include "UI/DetachedTask.h"
 #include "UI/ErrorStateView.h"
+#include "UI/FirstShowLoad.h"
 #include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"
 #include "UI/VisualColors.h"
@@ -35,16 +35,8 @@ AiQueryInspector::AiQueryInspector(AiQueryHistoryStore::Detail &detail, std::fun
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     connect(&detail, &LoadableResourceBase::stateChanged, this, &AiQueryInspector::sync);
+    new FirstShowLoad(this, &detail);
     sync();
-}
-
-void AiQueryInspector::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loadStarted || !m_detail)
-        return;
-    m_loadStarted = true;
-    startLoadIfNeeded(*m_detail);
 }
 
 void AiQueryInspector::sync()

@@ -24,9 +24,6 @@ public:
     QPushButton *copyAnswerButton() const { return m_copyAnswer; }
     QPushButton *openDetailsButton() const { return m_openDetails; }
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void sync();
     QWidget *buildPane(const AiQueryHistoryItem &item);
@@ -37,5 +34,4 @@ private:
     QPointer<QWidget> m_view;
     QPointer<QPushButton> m_copyAnswer;
     QPointer<QPushButton> m_openDetails;
-    bool m_loadStarted = false;
 };
