@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMargins>
+
+class QHBoxLayout;
+class QVBoxLayout;
+class QWidget;
+
+// The box layouts views compose their widgets with, made in one call: laid out on `owner` (none:
+// to be nested in another layout), `spacing` between the items (-1: the style's) and `margins`
+// around them (none by default, so the items reach the owner's edges).
+namespace Layouts {
+
+QVBoxLayout *column(QWidget *owner, int spacing = -1, const QMargins &margins = {});
+QHBoxLayout *row(QWidget *owner, int spacing = -1, const QMargins &margins = {});
+
+} // namespace Layouts
