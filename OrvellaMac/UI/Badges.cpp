@@ -38,6 +38,14 @@ ElidedLabel::ElidedLabel(QString text, Qt::TextElideMode mode, QWidget *parent)
     refresh();
 }
 
+void ElidedLabel::setFullText(const QString &text)
+{
+    if (text == m_fullText)
+        return;
+    m_fullText = text;
+    refresh();
+}
+
 QSize ElidedLabel::minimumSizeHint() const
 {
     return QSize(0, QLabel::minimumSizeHint().height());

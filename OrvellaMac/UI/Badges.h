@@ -17,6 +17,7 @@ class ElidedLabel : public QLabel
 public:
     ElidedLabel(QString text, Qt::TextElideMode mode, QWidget *parent = nullptr);
     QString fullText() const { return m_fullText; }
+    void setFullText(const QString &text);
     QSize minimumSizeHint() const override;
 
 protected:

@@ -54,6 +54,14 @@ SymbolTile::SymbolTile(SymbolTileSpec spec, QWidget *parent)
     setAccessibleName(m_spec.label.value_or(QString()));
 }
 
+void SymbolTile::setSpec(SymbolTileSpec spec)
+{
+    setFixedSize(qRound(spec.size), qRound(spec.size));
+    setAccessibleName(spec.label.value_or(QString()));
+    m_spec = std::move(spec);
+    update();
+}
+
 void SymbolTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

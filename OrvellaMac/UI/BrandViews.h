@@ -57,6 +57,8 @@ class SymbolTile : public QWidget
 public:
     explicit SymbolTile(SymbolTileSpec spec, QWidget *parent = nullptr);
     const SymbolTileSpec &spec() const { return m_spec; }
+    // Another symbol and tint on the same tile (an inspector handed the next item).
+    void setSpec(SymbolTileSpec spec);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,16 +6,16 @@
 
 #include "Stores/Timeline/AgentEventSpec.h"
 #include "Stores/Timeline/TimelineEvent.h"
-#include "UI/CodeBlock.h"
-#include "UI/InspectorPane.h"
 
 #include <QLabel>
 
 namespace {
 
-bool hasText(const std::optional<QString> &text)
+InspectorHeaderView::Fields headerFields(const TimelineEvent &event, const std::optional<QDateTime> &sessionStart)
 {
-    return text && !text->isEmpty();
+    using namespace InspectorTexts;
+    return {event.label(), categoryWord(agentEventCategory(event.kind)), event.timestamp, sessionStart,
+            eventCapsule(event), eventSymbol(event)};
 }
 
 } // namespace
@@ -25,56 +25,44 @@ EventInspector::EventInspector(const QLocale &locale, QWidget *parent) : Inspect
     setObjectName(QStringLiteral("eventInspector"));
 }
 
+void EventInspector::makeWidgets(const TimelineEvent &event, const std::optional<QDateTime> &sessionStart)
+{
+    using InspectorTexts::Tone;
+    m_header = new InspectorHeaderView(headerFields(event, sessionStart), locale());
+    makePane(m_header);
+    m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("eventSummary"));
+    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setWordWrap(true);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    addSection(m_summary);
+    m_details = addGridSection(tr("Details"));
+    m_error = addTextSection(tr("Error"), Tone::Failure);
+    m_prompt = addTextSection(tr("Prompt"), Tone::Primary);
+    m_response = addTextSection(tr("Response"), Tone::Primary);
+    m_input = addCodeSection(tr("Input"), QStringLiteral("inputCode"));
+    m_output = addCodeSection(tr("Output"), QStringLiteral("outputCode"));
+    m_attributes = addAttributeSections();
+}
+
 void EventInspector::setEvent(const TimelineEvent &event, const std::optional<QDateTime> &sessionStart)
 {
-    using namespace InspectorTexts;
-    const TimelineCategory category = agentEventCategory(event.kind);
-    auto *header = new InspectorHeaderView({event.label(), categoryWord(category), event.timestamp, sessionStart,
-                                            eventCapsule(event), eventSymbol(event)},
-                                           locale());
-    InspectorPane *pane = newPane(header);
-    if (const QString summary = event.summary(locale()); !summary.isEmpty()) {
-        auto *line = new QLabel(summary);
-        line->setObjectName(QStringLiteral("eventSummary"));
-        line->setTextFormat(Qt::PlainText);
-        line->setWordWrap(true);
-        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        pane->addSection(line);
-    }
-    if (const auto rows = eventDetailRows(event, locale()); !rows.empty())
-        pane->addSection(new InspectorSection(tr("Details"), new TimelineDetailGrid(rows)));
+    if (!m_header)
+        makeWidgets(event, sessionStart);
+    else
+        m_header->setFields(headerFields(event, sessionStart));
+    const QString summary = event.summary(locale());
+    m_summary->setText(summary);
+    m_summary->setVisible(!summary.isEmpty());
+    showRows(m_details, InspectorTexts::eventDetailRows(event, locale()));
     const TimelineEventExtras &extras = *event.extras;
-    if (hasText(extras.error))
-        pane->addSection(new InspectorSection(tr("Error"), new SelectableTextBlock(*extras.error, Tone::Failure)));
-    if (hasText(event.prompt))
-        pane->addSection(new InspectorSection(tr("Prompt"), new SelectableTextBlock(*event.prompt, Tone::Primary)));
-    if (hasText(extras.response))
-        pane->addSection(new InspectorSection(tr("Response"), new SelectableTextBlock(*extras.response, Tone::Primary)));
-    if (hasText(extras.toolInput))
-        pane->addSection(new InspectorSection(tr("Input"), makeCodeBlock(QStringLiteral("inputCode"), *extras.toolInput)));
-    if (hasText(extras.toolOutput))
-        pane->addSection(
-            new InspectorSection(tr("Output"), makeCodeBlock(QStringLiteral("outputCode"), *extras.toolOutput)));
-    TimelineAttributesSection::addTo(*pane, event, locale());
-    setPane(pane);
+    showText(m_error, extras.error);
+    showText(m_prompt, event.prompt);
+    showText(m_response, extras.response);
+    showCode(m_input, extras.toolInput);
+    showCode(m_output, extras.toolOutput);
+    showAttributes(m_attributes, &event);
+    scrollToTop();
 }
-
-namespace TimelineAttributesSection {
-
-void addTo(InspectorPane &pane, const TimelineEvent &event, const QLocale &locale)
-{
-    if (const auto rows = attributeDetailRows(event, locale); !rows.empty()) {
-        auto *section = new InspectorSection(QObject::tr("Attributes"), new TimelineDetailGrid(rows));
-        section->setObjectName(QStringLiteral("attributesSection"));
-        pane.addSection(section);
-    }
-    if (const auto rows = InspectorTexts::moreDetailRows(event, locale); !rows.empty()) {
-        auto *section = new InspectorSection(QObject::tr("More Details"), new TimelineDetailGrid(rows));
-        section->setObjectName(QStringLiteral("moreDetailsSection"));
-        pane.addSection(section);
-    }
-}
-
-} // namespace TimelineAttributesSection
 
 #include "moc_EventInspector.cpp"

@@ -6,12 +6,13 @@
 
 #include <optional>
 
+class InspectorHeaderView;
+class QLabel;
 struct TimelineEvent;
-class InspectorPane;
 
 // One event of the timeline: its label, category, time and status, its summary, the details
 // grid, the error, prompt and response texts, the tool input and output as code, and its
-// attributes.
+// attributes. Its widgets are made with the first event and given each next one's values.
 class EventInspector : public InspectorPage
 {
     Q_OBJECT
@@ -20,10 +21,17 @@ public:
     EventInspector(const QLocale &locale, QWidget *parent = nullptr);
 
     void setEvent(const TimelineEvent &event, const std::optional<QDateTime> &sessionStart);
-};
 
-// The "Attributes" (declared by the event's kind, in its order) and "More Details" (every other
-// attribute, by name) sections of an event, each only when it has rows.
-namespace TimelineAttributesSection {
-void addTo(InspectorPane &pane, const TimelineEvent &event, const QLocale &locale);
-}
+private:
+    void makeWidgets(const TimelineEvent &event, const std::optional<QDateTime> &sessionStart);
+
+    InspectorHeaderView *m_header = nullptr;
+    QLabel *m_summary = nullptr;
+    TimelineDetailGrid *m_details = nullptr;
+    SelectableTextBlock *m_error = nullptr;
+    SelectableTextBlock *m_prompt = nullptr;
+    SelectableTextBlock *m_response = nullptr;
+    CodeBlock *m_input = nullptr;
+    CodeBlock *m_output = nullptr;
+    AttributeSections m_attributes{};
+};

@@ -59,6 +59,16 @@ StatusCapsule::StatusCapsule(InspectorTexts::Capsule capsule, QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void StatusCapsule::setCapsule(const InspectorTexts::Capsule &capsule)
+{
+    if (capsule == m_capsule)
+        return;
+    m_capsule = capsule;
+    setAccessibleName(m_capsule.title);
+    updateGeometry();
+    update();
+}
+
 QFont StatusCapsule::capsuleFont() const
 {
     QFont f = font();
@@ -92,20 +102,19 @@ void StatusCapsule::paintEvent(QPaintEvent *)
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, m_capsule.title);
 }
 
-InspectorHeaderView::InspectorHeaderView(Fields fields, const QLocale &locale, QWidget *parent) : QWidget(parent)
+InspectorHeaderView::InspectorHeaderView(const Fields &fields, const QLocale &locale, QWidget *parent)
+    : QWidget(parent), m_locale(locale)
 {
     setObjectName(QStringLiteral("inspectorHeaderView"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    const DualColor tint = inspectorToneColors(fields.symbol.tone);
-    row->addWidget(new SymbolTile({fields.symbol.name, tileSize, tint, tint.withOpacity(0.15), std::nullopt}, this),
-                   0, Qt::AlignVCenter);
+    m_tile = new SymbolTile({QString(), tileSize, {}, {}, std::nullopt}, this);
+    row->addWidget(m_tile, 0, Qt::AlignVCenter);
 
     auto *column = new QVBoxLayout;
     column->setSpacing(1);
-    m_fullTitle = fields.title;
-    m_title = new QLabel(fields.title, this);
+    m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("inspectorTitle"));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);
@@ -119,39 +128,67 @@ InspectorHeaderView::InspectorHeaderView(Fields fields, const QLocale &locale, Q
 
     auto *meta = new QHBoxLayout;
     meta->setSpacing(4);
-    QString metaText = InspectorTexts::timeOfDayText(fields.date, locale);
-    if (fields.kind)
-        metaText = *fields.kind + QStringLiteral(" \u00B7 ") + metaText;
     // Cut at its end when the column is narrow; the offset beside it stays whole.
-    m_meta = new ElidedLabel(metaText, Qt::ElideRight, this);
+    m_meta = new ElidedLabel(QString(), Qt::ElideRight, this);
     m_meta->setObjectName(QStringLiteral("inspectorMeta"));
     m_meta->setTextFormat(Qt::PlainText);
     m_meta->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_meta->setMinimumWidth(QFontMetrics(m_meta->font()).horizontalAdvance(QStringLiteral("00:00")));
     meta->addWidget(m_meta, 1);
-    if (fields.sessionStart) {
-        m_offset = new QLabel(InspectorTexts::offsetText(fields.date, *fields.sessionStart), this);
-        m_offset->setObjectName(QStringLiteral("inspectorOffset"));
-        m_offset->setTextFormat(Qt::PlainText);
-        meta->addWidget(m_offset);
-    }
-    const QString toolTip = escapedToolTip(InspectorTexts::fullDateText(fields.date, locale));
-    m_meta->setToolTip(toolTip);
-    if (m_offset)
-        m_offset->setToolTip(toolTip);
+    m_offset = new QLabel(this);
+    m_offset->setObjectName(QStringLiteral("inspectorOffset"));
+    m_offset->setTextFormat(Qt::PlainText);
+    meta->addWidget(m_offset);
     column->addLayout(meta);
     row->addLayout(column, 1);
     row->addSpacing(4);
-    if (fields.status) {
-        m_capsule = new StatusCapsule(*fields.status, this);
-        row->addWidget(m_capsule, 0, Qt::AlignVCenter);
-    }
+    m_capsule = new StatusCapsule({}, this);
+    row->addWidget(m_capsule, 0, Qt::AlignVCenter);
     applyColors();
+    setFields(fields);
+}
+
+void InspectorHeaderView::setFields(const Fields &fields)
+{
+    const DualColor tint = inspectorToneColors(fields.symbol.tone);
+    m_tile->setSpec({fields.symbol.name, tileSize, tint, tint.withOpacity(0.15), std::nullopt});
+    m_fullTitle = fields.title;
+    m_title->setText(fields.title);
+    fitTitle();
+    QString metaText = InspectorTexts::timeOfDayText(fields.date, m_locale);
+    if (fields.kind)
+        metaText = *fields.kind + QStringLiteral(" \u00B7 ") + metaText;
+    m_meta->setFullText(metaText);
+    const QString toolTip = escapedToolTip(InspectorTexts::fullDateText(fields.date, m_locale));
+    m_meta->setToolTip(toolTip);
+    if (fields.sessionStart) {
+        m_offset->setText(InspectorTexts::offsetText(fields.date, *fields.sessionStart));
+        m_offset->setToolTip(toolTip);
+    }
+    m_offset->setVisible(fields.sessionStart.has_value());
+    if (fields.status)
+        m_capsule->setCapsule(*fields.status);
+    m_capsule->setVisible(fields.status.has_value());
+}
+
+QLabel *InspectorHeaderView::offsetLabel() const
+{
+    return m_offset->isHidden() ? nullptr : m_offset;
+}
+
+StatusCapsule *InspectorHeaderView::capsule() const
+{
+    return m_capsule->isHidden() ? nullptr : m_capsule;
+}
+
+QLabel *InspectorHeaderView::metaLabel() const
+{
+    return m_meta;
 }
 
 QString InspectorHeaderView::metaText() const
 {
-    return static_cast<ElidedLabel *>(m_meta)->fullText();
+    return m_meta->fullText();
 }
 
 QString InspectorHeaderView::elidedToLines(const QString &text, const QFont &font, int width, int lines)
@@ -203,11 +240,9 @@ void InspectorHeaderView::applyColors()
     QPalette metaPalette = m_meta->palette();
     metaPalette.setColor(QPalette::WindowText, VisualColors::secondary().resolved(palette()));
     m_meta->setPalette(metaPalette);
-    if (m_offset) {
-        QPalette offsetPalette = m_offset->palette();
-        offsetPalette.setColor(QPalette::WindowText, inspectorToneColor(Tone::Muted, palette()));
-        m_offset->setPalette(offsetPalette);
-    }
+    QPalette offsetPalette = m_offset->palette();
+    offsetPalette.setColor(QPalette::WindowText, inspectorToneColor(Tone::Muted, palette()));
+    m_offset->setPalette(offsetPalette);
 }
 
 #include "moc_InspectorHeaderView.cpp"

@@ -10,7 +10,9 @@
 
 #include <optional>
 
+class ElidedLabel;
 class QLabel;
+class SymbolTile;
 
 // The colour of a tone for tiles and capsules (both appearances), and resolved for a palette.
 DualColor inspectorToneColors(InspectorTexts::Tone tone);
@@ -26,6 +28,7 @@ public:
     explicit StatusCapsule(InspectorTexts::Capsule capsule, QWidget *parent = nullptr);
 
     const InspectorTexts::Capsule &capsule() const { return m_capsule; }
+    void setCapsule(const InspectorTexts::Capsule &capsule);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -40,7 +43,8 @@ private:
 
 // The header of a timeline inspector: a symbol tile, the title (two lines at most), a meta
 // line with the kind, the time of day and the offset from the session start, and a status
-// capsule at the trailing edge. The meta line's tooltip is the full date.
+// capsule at the trailing edge. The meta line's tooltip is the full date. Its page makes it once
+// and hands it each item's fields; the offset and the capsule hide while an item has none.
 class InspectorHeaderView : public QWidget
 {
     Q_OBJECT
@@ -56,17 +60,20 @@ public:
         InspectorTexts::Symbol symbol;
     };
 
-    InspectorHeaderView(Fields fields, const QLocale &locale, QWidget *parent = nullptr);
+    InspectorHeaderView(const Fields &fields, const QLocale &locale, QWidget *parent = nullptr);
+
+    void setFields(const Fields &fields);
 
     QLabel *titleLabel() const { return m_title; }
     QString title() const { return m_fullTitle; }
     // The text in at most `lines` lines of `width`, the last one cut with "…" when it runs on.
     static QString elidedToLines(const QString &text, const QFont &font, int width, int lines);
-    QLabel *metaLabel() const { return m_meta; }
+    QLabel *metaLabel() const;
     // The meta line's whole text (the label may show it cut).
     QString metaText() const;
-    QLabel *offsetLabel() const { return m_offset; }
-    StatusCapsule *capsule() const { return m_capsule; }
+    // None while the item shows no offset, or no capsule.
+    QLabel *offsetLabel() const;
+    StatusCapsule *capsule() const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -76,9 +83,11 @@ private:
     void applyColors();
     void fitTitle();
 
+    QLocale m_locale;
     QString m_fullTitle;
+    SymbolTile *m_tile;
     QLabel *m_title;
-    QLabel *m_meta;
-    QLabel *m_offset = nullptr;
-    StatusCapsule *m_capsule = nullptr;
+    ElidedLabel *m_meta;
+    QLabel *m_offset;
+    StatusCapsule *m_capsule;
 };

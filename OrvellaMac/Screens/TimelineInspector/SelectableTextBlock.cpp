@@ -55,6 +55,16 @@ SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint
     applyTint();
 }
 
+void SelectableTextBlock::setText(const QString &text)
+{
+    m_scroll->verticalScrollBar()->setValue(0);
+    if (text == m_text)
+        return;
+    m_text = text;
+    m_label->setText(m_text);
+    updateGeometry();
+}
+
 void SelectableTextBlock::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -19,6 +19,8 @@ public:
     SelectableTextBlock(QString text, InspectorTexts::Tone tint, QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
+    // Another text in the same block (an inspector handed the next item), shown from its top.
+    void setText(const QString &text);
     QLabel *label() const { return m_label; }
     QScrollArea *scrollArea() const { return m_scroll; }
 

@@ -17,10 +17,15 @@ namespace {
 class ToneLabel : public QLabel
 {
 public:
-    ToneLabel(const QString &text, Tone tone, QWidget *parent = nullptr) : QLabel(text, parent), m_tone(tone)
+    explicit ToneLabel(QWidget *parent = nullptr) : QLabel(parent)
     {
         setTextFormat(Qt::PlainText);
         setWordWrap(true);
+    }
+
+    void setTone(Tone tone)
+    {
+        m_tone = tone;
         apply();
     }
 
@@ -35,8 +40,12 @@ protected:
 private:
     void apply()
     {
-        if (m_tone == Tone::Primary)
+        if (m_tone == Tone::Primary) {
+            // Back to the inherited palette after a row of another tone.
+            if (testAttribute(Qt::WA_SetPalette))
+                setPalette(QPalette());
             return;
+        }
         QPalette p = palette();
         const QColor color = inspectorToneColor(m_tone, parentWidget() ? parentWidget()->palette() : p);
         if (p.color(QPalette::WindowText) == color)
@@ -45,31 +54,33 @@ private:
         setPalette(p);
     }
 
-    Tone m_tone;
+    Tone m_tone = Tone::Primary;
 };
 
 } // namespace
 
-TimelineDetailGrid::TimelineDetailGrid(const std::vector<TimelineDetailRow> &rows, QWidget *parent)
-    : QWidget(parent), m_grid(new KeyValueGrid(this))
+TimelineDetailGrid::TimelineDetailGrid(QWidget *parent) : QWidget(parent), m_grid(new KeyValueGrid(this))
 {
     setObjectName(QStringLiteral("timelineDetailGrid"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_grid);
-    for (const TimelineDetailRow &row : rows)
-        addRow({row.label, row.value, tone(row.tone), row.monospaced, row.value});
 }
 
-TimelineDetailGrid::TimelineDetailGrid(const std::vector<InspectorTexts::Property> &rows, QWidget *parent)
-    : QWidget(parent), m_grid(new KeyValueGrid(this))
+void TimelineDetailGrid::setRows(const std::vector<TimelineDetailRow> &rows)
 {
-    setObjectName(QStringLiteral("timelineDetailGrid"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_grid);
-    for (const InspectorTexts::Property &row : rows)
-        addRow(row);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TimelineDetailRow &row = rows[i];
+        showRow(i, {row.label, row.value, tone(row.tone), row.monospaced, row.value});
+    }
+    hideRowsFrom(rows.size());
+}
+
+void TimelineDetailGrid::setRows(const std::vector<InspectorTexts::Property> &rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        showRow(i, rows[i]);
+    hideRowsFrom(rows.size());
 }
 
 Tone TimelineDetailGrid::tone(TimelineDetailRow::Tone tone)
@@ -84,18 +95,45 @@ Tone TimelineDetailGrid::tone(TimelineDetailRow::Tone tone)
     return Tone::Primary;
 }
 
-void TimelineDetailGrid::addRow(const InspectorTexts::Property &row)
+void TimelineDetailGrid::showRow(std::size_t index, const InspectorTexts::Property &row)
 {
-    auto *value = new ToneLabel(row.value, row.tone, this);
-    value->setObjectName(QStringLiteral("detailValue"));
+    if (index == m_rows.size()) {
+        auto *value = new ToneLabel(this);
+        value->setObjectName(QStringLiteral("detailValue"));
+        // A long identifier is cut at the column's edge rather than widening the inspector; Copy
+        // still gives the whole value.
+        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        value->setMinimumWidth(40);
+        // Made with a copy text, so the row has its menu; a row without one turns it off below.
+        m_rows.push_back({m_grid->addRow(row.label, value, QString()), value});
+    }
+    const Row &shown = m_rows[index];
+    shown.caption->setText(row.label);
+    auto *value = static_cast<ToneLabel *>(shown.value);
+    value->setText(row.value);
     value->setAccessibleName(row.label);
-    // A long identifier is cut at the column's edge rather than widening the inspector; Copy
-    // still gives the whole value.
-    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    value->setMinimumWidth(40);
+    value->setTone(row.tone);
     if (row.monospaced)
         value->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_grid->addRow(row.label, value, row.copyText);
+    else if (value->testAttribute(Qt::WA_SetFont))
+        value->setFont(QFont());
+    if (row.copyText) {
+        value->setContextMenuPolicy(Qt::CustomContextMenu);
+        KeyValueGrid::setCopyText(value, *row.copyText);
+    } else {
+        value->setContextMenuPolicy(Qt::NoContextMenu);
+        value->setProperty("copyText", QVariant());
+    }
+    shown.caption->show();
+    value->show();
+}
+
+void TimelineDetailGrid::hideRowsFrom(std::size_t count)
+{
+    for (std::size_t i = count; i < m_rows.size(); ++i) {
+        m_rows[i].caption->hide();
+        m_rows[i].value->hide();
+    }
 }
 
 #include "moc_TimelineDetailGrid.cpp"

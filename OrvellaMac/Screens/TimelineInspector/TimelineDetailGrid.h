@@ -9,23 +9,37 @@
 #include <vector>
 
 class KeyValueGrid;
+class QLabel;
 
 // Label and value rows in two columns: labels in the secondary colour on one line, values
 // selectable, wrapping, in their tone's colour and, where asked, in the fixed-width font. A
-// value's context menu copies the whole value.
+// value's context menu copies the whole value. Its inspector section makes it once and hands it
+// each item's rows: the rows it has take the new values, missing ones are added and the rest
+// hidden.
 class TimelineDetailGrid : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TimelineDetailGrid(const std::vector<TimelineDetailRow> &rows, QWidget *parent = nullptr);
+    explicit TimelineDetailGrid(QWidget *parent = nullptr);
+
+    void setRows(const std::vector<TimelineDetailRow> &rows);
     // Rows with their own tone and copy text (the turn's totals, a tool call's status).
-    explicit TimelineDetailGrid(const std::vector<InspectorTexts::Property> &rows, QWidget *parent = nullptr);
+    void setRows(const std::vector<InspectorTexts::Property> &rows);
 
     static InspectorTexts::Tone tone(TimelineDetailRow::Tone tone);
 
 private:
-    void addRow(const InspectorTexts::Property &row);
+    struct Row
+    {
+        QLabel *caption;
+        QLabel *value;
+    };
+
+    void showRow(std::size_t index, const InspectorTexts::Property &row);
+    // Hides the rows from `count` on.
+    void hideRowsFrom(std::size_t count);
 
     KeyValueGrid *m_grid;
+    std::vector<Row> m_rows;
 };

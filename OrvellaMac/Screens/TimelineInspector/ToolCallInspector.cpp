@@ -1,41 +1,51 @@
 #include "ToolCallInspector.h"
 
-#include "EventInspector.h"
 #include "InspectorHeaderView.h"
-#include "SelectableTextBlock.h"
-#include "TimelineDetailGrid.h"
 
 #include "Stores/Timeline/ToolCall.h"
-#include "UI/CodeBlock.h"
-#include "UI/InspectorPane.h"
+
+namespace {
+
+InspectorHeaderView::Fields headerFields(const ToolCall &call, const std::optional<QDateTime> &sessionStart)
+{
+    using namespace InspectorTexts;
+    return {call.displayName(), ToolCallInspector::tr("Tool call"), call.timestamp(), sessionStart,
+            toolCallCapsule(call.outcome()), toolCallSymbol(call)};
+}
+
+} // namespace
 
 ToolCallInspector::ToolCallInspector(const QLocale &locale, QWidget *parent) : InspectorPage(locale, parent)
 {
     setObjectName(QStringLiteral("toolCallInspector"));
 }
 
+void ToolCallInspector::makeWidgets(const ToolCall &call, const std::optional<QDateTime> &sessionStart)
+{
+    m_header = new InspectorHeaderView(headerFields(call, sessionStart), locale());
+    makePane(m_header);
+    m_status = addGridSection(tr("Status"));
+    m_details = addGridSection(tr("Details"));
+    m_input = addCodeSection(tr("Input"), QStringLiteral("inputCode"));
+    m_error = addTextSection(tr("Error"), InspectorTexts::Tone::Failure);
+    m_output = addCodeSection(tr("Output"), QStringLiteral("outputCode"));
+    m_attributes = addAttributeSections();
+}
+
 void ToolCallInspector::setCall(const ToolCall &call, const std::optional<QDateTime> &sessionStart)
 {
-    using namespace InspectorTexts;
-    auto *header = new InspectorHeaderView({call.displayName(), tr("Tool call"), call.timestamp(), sessionStart,
-                                            toolCallCapsule(call.outcome()), toolCallSymbol(call)},
-                                           locale());
-    InspectorPane *pane = newPane(header);
-    if (const auto rows = toolCallStatusRows(call, locale()); !rows.empty())
-        pane->addSection(new InspectorSection(tr("Status"), new TimelineDetailGrid(rows)));
-    if (const auto rows = call.detailRows(locale()); !rows.empty())
-        pane->addSection(new InspectorSection(tr("Details"), new TimelineDetailGrid(rows)));
-    if (const std::optional<QString> input = call.input(); input && !input->isEmpty())
-        pane->addSection(new InspectorSection(tr("Input"), makeCodeBlock(QStringLiteral("inputCode"), *input)));
-    if (call.result && call.result->extras->error && !call.result->extras->error->isEmpty())
-        pane->addSection(
-            new InspectorSection(tr("Error"), new SelectableTextBlock(*call.result->extras->error, Tone::Failure)));
-    if (call.result && call.result->extras->toolOutput && !call.result->extras->toolOutput->isEmpty())
-        pane->addSection(new InspectorSection(
-            tr("Output"), makeCodeBlock(QStringLiteral("outputCode"), *call.result->extras->toolOutput)));
-    if (call.result)
-        TimelineAttributesSection::addTo(*pane, *call.result, locale());
-    setPane(pane);
+    if (!m_header)
+        makeWidgets(call, sessionStart);
+    else
+        m_header->setFields(headerFields(call, sessionStart));
+    showRows(m_status, InspectorTexts::toolCallStatusRows(call, locale()));
+    showRows(m_details, call.detailRows(locale()));
+    showCode(m_input, call.input());
+    const TimelineEvent *result = call.result ? &*call.result : nullptr;
+    showText(m_error, result ? result->extras->error : std::nullopt);
+    showCode(m_output, result ? result->extras->toolOutput : std::nullopt);
+    showAttributes(m_attributes, result);
+    scrollToTop();
 }
 
 #include "moc_ToolCallInspector.cpp"

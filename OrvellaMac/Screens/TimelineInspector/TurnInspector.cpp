@@ -1,31 +1,44 @@
 #include "TurnInspector.h"
 
 #include "InspectorHeaderView.h"
-#include "SelectableTextBlock.h"
-#include "TimelineDetailGrid.h"
 
 #include "Stores/Timeline/TimelineTurn.h"
-#include "UI/InspectorPane.h"
+
+namespace {
+
+InspectorHeaderView::Fields headerFields(const TimelineTurn &turn, const std::optional<QDateTime> &sessionStart)
+{
+    using namespace InspectorTexts;
+    return {turnTitle(turn), std::nullopt, turnDate(turn), sessionStart, turnCapsule(turn), turnSymbol(turn)};
+}
+
+} // namespace
 
 TurnInspector::TurnInspector(const QLocale &locale, QWidget *parent) : InspectorPage(locale, parent)
 {
     setObjectName(QStringLiteral("turnInspector"));
 }
 
+void TurnInspector::makeWidgets(const TimelineTurn &turn, const std::optional<QDateTime> &sessionStart)
+{
+    m_header = new InspectorHeaderView(headerFields(turn, sessionStart), locale());
+    makePane(m_header);
+    m_prompt = addTextSection(tr("Prompt"), InspectorTexts::Tone::Primary);
+    m_message = addTextSection(tr("Message"), InspectorTexts::Tone::Primary);
+    m_totals = addGridSection(tr("Totals"));
+}
+
 void TurnInspector::setTurn(const TimelineTurn &turn, const std::optional<QDateTime> &sessionStart)
 {
-    using namespace InspectorTexts;
-    auto *header = new InspectorHeaderView({turnTitle(turn), std::nullopt, turnDate(turn), sessionStart,
-                                            turnCapsule(turn), turnSymbol(turn)},
-                                           locale());
-    InspectorPane *pane = newPane(header);
-    if (const std::optional<QString> prompt = turnPromptText(turn))
-        pane->addSection(new InspectorSection(tr("Prompt"), new SelectableTextBlock(*prompt, Tone::Primary)));
-    if (const std::optional<QString> message = turnMessageText(turn))
-        pane->addSection(new InspectorSection(tr("Message"), new SelectableTextBlock(*message, Tone::Primary)));
+    if (!m_header)
+        makeWidgets(turn, sessionStart);
+    else
+        m_header->setFields(headerFields(turn, sessionStart));
+    showText(m_prompt, InspectorTexts::turnPromptText(turn));
+    showText(m_message, InspectorTexts::turnMessageText(turn));
     // Counts in the system's locale, as every other count of the inspector.
-    pane->addSection(new InspectorSection(tr("Totals"), new TimelineDetailGrid(turnTotals(turn, QLocale::system()))));
-    setPane(pane);
+    showRows(m_totals, InspectorTexts::turnTotals(turn, QLocale::system()));
+    scrollToTop();
 }
 
 #include "moc_TurnInspector.cpp"

@@ -7,6 +7,7 @@
 #include "UI/InspectorPane.h"
 
 #include "Stores/Timeline/TimelineTestEvents.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace TimelineEventInspectorTests {
 
@@ -45,12 +48,84 @@ TimelineRow turnRow()
     return TimelineRow::turn({turn, {}, false});
 }
 
+// The titles of the sections shown (a page keeps the sections an item lacks, hidden).
 QStringList sectionTitles(QWidget *root)
 {
     QStringList titles;
     for (QLabel *label : root->findChildren<QLabel *>(QStringLiteral("inspectorSectionTitle")))
-        titles << label->text();
+        if (label->isVisibleTo(root))
+            titles << label->text();
     return titles;
+}
+
+// Every text the inspector shows: labels, text blocks and code blocks that are not hidden.
+QStringList shownTexts(QWidget *root)
+{
+    QStringList texts;
+    for (QLabel *label : root->findChildren<QLabel *>())
+        if (label->isVisibleTo(root))
+            texts << label->text();
+    for (CodeBlock *block : root->findChildren<CodeBlock *>())
+        if (block->isVisibleTo(root))
+            texts << block->code();
+    return texts;
+}
+
+TimelineEvent toolResult(const QString &id, const QString &tool, const char *attributes)
+{
+    TimelineEvent e = makeEvent(id, AgentEventKind::ToolResult, 4);
+    e.extras.edit().toolName = tool;
+    return withAttributes(e, attributes);
+}
+
+// Three turns, events or tool calls of one kind: the first, one with fewer sections and rows,
+// and one with more rows than the first.
+TimelineRow sameKindItem(TimelineEventInspector::Kind kind, int step)
+{
+    const char *attributes[] = {R"({"alpha": "a1", "beta": "b1"})", R"({"gamma": "g2"})",
+                                R"({"delta": "d3", "epsilon": "e3", "zeta": "z3", "eta": "h3", "theta": "t3"})"};
+    switch (kind) {
+    case TimelineEventInspector::Kind::turn: {
+        TimelineTurn turn;
+        turn.id = QStringLiteral("turn-%1").arg(step);
+        turn.number = step == 1 ? 0 : step + 1;
+        turn.startedAt = origin().addSecs(step * 60);
+        turn.stats.errors = step == 0 ? 2 : 0;
+        if (step != 1) {
+            TimelineEvent prompt = makeEvent(QStringLiteral("prompt-%1").arg(step), AgentEventKind::UserPrompt, step * 60);
+            prompt.prompt = QStringLiteral("prompt text %1").arg(step);
+            prompt.model = QStringLiteral("model-%1").arg(step);
+            turn.prompt = prompt;
+        }
+        return TimelineRow::turn({turn, {}, false});
+    }
+    case TimelineEventInspector::Kind::event: {
+        TimelineEvent e = toolResult(QStringLiteral("event-%1").arg(step), QStringLiteral("Bash"), attributes[step]);
+        e.extras.edit().toolInput = QStringLiteral("input %1").arg(step);
+        if (step == 0)
+            e.extras.edit().error = QStringLiteral("error %1").arg(step);
+        if (step == 2)
+            e.extras.edit().response = QStringLiteral("response %1").arg(step);
+        return TimelineRow::item(TimelineItem::event(e), QStringLiteral("turn-1"));
+    }
+    case TimelineEventInspector::Kind::toolCall:
+    case TimelineEventInspector::Kind::none: break;
+    }
+    TimelineEvent decision = makeEvent(QStringLiteral("decision-%1").arg(step), AgentEventKind::ToolDecision, 2);
+    decision.extras.edit().toolName = step == 1 ? QStringLiteral("Read") : QStringLiteral("Bash");
+    decision.extras.edit().decision = step == 1 ? QStringLiteral("deny") : QStringLiteral("accept");
+    SharedTimelineEvent result;
+    if (step != 1) {
+        TimelineEvent e = toolResult(QStringLiteral("result-%1").arg(step), QStringLiteral("Bash"), attributes[step]);
+        e.extras.edit().toolInput = QStringLiteral("input %1").arg(step);
+        e.extras.edit().toolOutput = QStringLiteral("output %1").arg(step);
+        if (step == 0)
+            e.extras.edit().error = QStringLiteral("error %1").arg(step);
+        result = e;
+    }
+    const ToolCall call{QStringLiteral("call-decision-%1").arg(step), QStringLiteral("call_%1").arg(step), decision,
+                        std::nullopt, result};
+    return TimelineRow::item(TimelineItem::toolCall(call), QStringLiteral("turn-1"));
 }
 
 bool showsText(QWidget *root, const QString &text)
@@ -100,6 +175,84 @@ private Q_SLOTS:
         QVERIFY(inspector.current() != first.data());
         inspector.setRow(std::nullopt, origin());
         QCOMPARE(inspector.kind(), TimelineEventInspector::Kind::none);
+    }
+
+    void sameKindMakesNoWidget_data()
+    {
+        using Kind = TimelineEventInspector::Kind;
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QList<QStringList>>("sections"); // shown for each of the three items
+        QTest::addColumn<QList<QStringList>>("texts");    // some texts each item shows
+        QTest::addColumn<int>("rowsAdded");               // grid rows the third item adds
+        QTest::newRow("turn") << Kind::turn
+                              << QList<QStringList>{{"Prompt", "Totals"}, {"Totals"}, {"Prompt", "Totals"}}
+                              << QList<QStringList>{{"Prompt #1", "prompt text 0"}, {"Session Start"},
+                                                    {"Prompt #3", "prompt text 2"}}
+                              << 0;
+        QTest::newRow("event") << Kind::event
+                               << QList<QStringList>{{"Details", "Error", "Input", "More Details"},
+                                                     {"Details", "Input", "More Details"},
+                                                     {"Details", "Response", "Input", "More Details"}}
+                               << QList<QStringList>{{"input 0", "error 0", "a1", "b1"}, {"input 1", "g2"},
+                                                     {"input 2", "response 2", "d3", "t3"}}
+                               << 3;
+        QTest::newRow("tool call") << Kind::toolCall
+                                   << QList<QStringList>{{"Status", "Details", "Input", "Error", "Output", "More Details"},
+                                                         {"Status", "Details"},
+                                                         {"Status", "Details", "Input", "Output", "More Details"}}
+                                   << QList<QStringList>{{"input 0", "error 0", "output 0", "a1"}, {"Read", "Denied"},
+                                                         {"input 2", "output 2", "d3", "t3"}}
+                                   << 3;
+    }
+
+    // An item of the kind shown makes no widget but the grid rows it has beyond the ones made
+    // (a caption and a value each), keeps every widget made, shows only its own texts, and
+    // draws as an inspector made for it does.
+    void sameKindMakesNoWidget()
+    {
+        QFETCH(TimelineEventInspector::Kind, kind);
+        QFETCH(QList<QStringList>, sections);
+        QFETCH(QList<QStringList>, texts);
+        QFETCH(int, rowsAdded);
+        TimelineEventInspector inspector(kUS);
+        inspector.resize(320, 900);
+        inspector.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&inspector));
+        inspector.setRow(sameKindItem(kind, 0), origin());
+        QCoreApplication::processEvents(); // the page added to the shown inspector is shown
+        QCOMPARE(inspector.kind(), kind);
+        QCOMPARE(sectionTitles(&inspector), sections[0]);
+        QWidget *page = inspector.current();
+        for (int step = 1; step < 3; ++step) {
+            const QList<QWidget *> before = inspector.findChildren<QWidget *>();
+            std::vector<QPointer<QWidget>> kept(before.begin(), before.end());
+            inspector.setRow(sameKindItem(kind, step), origin());
+            QCOMPARE(inspector.current(), page);
+            QVERIFY(std::all_of(kept.begin(), kept.end(), [](const QPointer<QWidget> &widget) { return !widget.isNull(); }));
+            QList<QWidget *> made = inspector.findChildren<QWidget *>();
+            made.removeIf([&before](QWidget *widget) { return before.contains(widget); });
+            QCOMPARE(made.size(), step == 1 ? 0 : 2 * rowsAdded);
+            for (QWidget *widget : made)
+                QVERIFY2(widget->objectName() == QLatin1StringView("detailValue")
+                             || widget->objectName() == QLatin1StringView("propertyLabel"),
+                         qPrintable(widget->objectName()));
+            QCOMPARE(sectionTitles(&inspector), sections[step]);
+            const QStringList shown = shownTexts(&inspector);
+            for (const QString &text : texts[step])
+                QVERIFY2(shown.contains(text), qPrintable(text));
+            for (const QString &text : texts[step - 1])
+                QVERIFY2(texts[step].contains(text) || !shown.contains(text), qPrintable(text));
+        }
+
+        TimelineEventInspector fresh(kUS);
+        fresh.resize(inspector.size());
+        fresh.setRow(sameKindItem(kind, 2), origin());
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        QCoreApplication::processEvents();
+        const QImage reused = inspector.grab().toImage();
+        QCOMPARE(reused, fresh.grab().toImage());
+        QVERIFY(Screenshots::save(reused, QStringLiteral("timeline-inspector-reused-%1").arg(QTest::currentDataTag())));
     }
 
     void headerOffsetAndCapsule()
