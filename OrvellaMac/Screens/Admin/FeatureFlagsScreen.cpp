@@ -15,6 +15,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
@@ -45,9 +46,7 @@ FeatureFlagsPage::FeatureFlagsPage(FeatureFlagsStore &store, MacEnvironment &env
     m_refresh = new RefreshCommandModifier(this, refresh);
     m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(), refresh);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     layout->addWidget(buildToolbar());
     layout->addWidget(m_gate, 1);
 

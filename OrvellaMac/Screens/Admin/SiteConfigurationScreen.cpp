@@ -10,6 +10,7 @@
 #include "UI/EmptyStateView.h"
 #include "UI/ErrorAlert.h"
 #include "UI/Formatters.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/Palette.h"
 #include "UI/RefreshCommandModifier.h"
@@ -45,9 +46,7 @@ SiteConfigurationPage::SiteConfigurationPage(SiteConfigurationStore &store, MacE
     m_loadState->setRetry(m_gate->forAdmin([this] { return m_store.load(); }));
     m_loadState->setRefreshRetry(refresh);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     layout->addWidget(buildToolbar());
     layout->addWidget(m_gate, 1);
 
@@ -102,8 +101,7 @@ QWidget *SiteConfigurationPage::buildToolbar()
 QWidget *SiteConfigurationPage::buildForm()
 {
     auto *outer = new QWidget;
-    auto *outerLayout = new QHBoxLayout(outer);
-    outerLayout->setContentsMargins(20, 10, 20, 16);
+    auto *outerLayout = Layouts::row(outer, -1, QMargins(20, 10, 20, 16));
     auto *form = new QWidget(outer);
     form->setObjectName(QStringLiteral("siteConfigurationForm"));
     form->setMaximumWidth(720);

@@ -11,6 +11,7 @@
 #include "UI/DashboardScroll.h"
 #include "UI/FirstShowLoad.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
@@ -50,23 +51,19 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
     // The toolbar shows or hides its items through their actions: the button hides inside a
     // holder of its own instead.
     auto *copyHolder = new QWidget;
-    auto *holderLayout = new QHBoxLayout(copyHolder);
-    holderLayout->setContentsMargins(0, 0, 0, 0);
+    auto *holderLayout = Layouts::row(copyHolder);
     holderLayout->addWidget(m_copyMenu);
     m_header->addToolWidget(copyHolder);
 
     auto *contentHost = new QWidget;
-    m_contentLayout = new QVBoxLayout(contentHost);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout = Layouts::column(contentHost);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("Query Not Found"), QStringLiteral("questionmark.bubble"),
                                                              tr("This entry may have been removed from your history.")),
                                     contentHost);
     m_loadState->setResource(m_detail);
     m_loadState->setRetry(whileAlive(m_detail.data(), [](auto &detail) { return detail.loadCached(); }));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     layout->addWidget(m_header);
     layout->addWidget(m_loadState, 1);
 
@@ -128,9 +125,7 @@ QWidget *AiQueryDetailScreen::buildHeaderCard(const AiQueryHistoryItem &item)
 {
     const auto call = item.aiCall();
     auto *card = new CardSurface;
-    auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(20, 20, 20, 20);
-    row->setSpacing(14);
+    auto *row = Layouts::row(card, 14, QMargins(20, 20, 20, 20));
     row->addWidget(AiModelTile::create(call.aiModelName(), 44));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(6);

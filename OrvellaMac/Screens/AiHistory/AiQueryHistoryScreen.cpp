@@ -15,6 +15,7 @@
 #include "UI/CopyShortcut.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
+#include "UI/Layouts.h"
 #include "UI/PagedFailureBanner.h"
 #include "UI/FirstShowLoad.h"
 #include "UI/FocusedValues.h"
@@ -92,9 +93,7 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
         new ColumnStateBinder(header, m_model->columnIds(), *m_context.scene, QString::fromLatin1(columnsKey));
 
     auto *tablePage = new QWidget;
-    auto *tableLayout = new QVBoxLayout(tablePage);
-    tableLayout->setContentsMargins(0, 0, 0, 0);
-    tableLayout->setSpacing(0);
+    auto *tableLayout = Layouts::column(tablePage, 0);
     m_failureBanner = new PagedFailureBanner(&m_store.history());
     m_failureBanner->setBannerStyle(QStringLiteral("aiQueryHistoryBanner"), QMargins(8, 8, 8, 8));
     tableLayout->addWidget(m_failureBanner);

@@ -10,6 +10,7 @@
 #include "UI/FirstShowLoad.h"
 #include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"
+#include "UI/Layouts.h"
 #include "UI/VisualColors.h"
 #include "UI/WhileAlive.h"
 
@@ -32,8 +33,7 @@ AiQueryInspector::AiQueryInspector(AiQueryHistoryStore::Detail &detail, std::fun
     : QWidget(parent), m_detail(&detail), m_openDetailsAction(std::move(openDetails))
 {
     setObjectName(QStringLiteral("aiQueryInspector"));
-    m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout = Layouts::column(this);
     connect(&detail, &LoadableResourceBase::stateChanged, this, &AiQueryInspector::sync);
     new FirstShowLoad(this, &detail);
     sync();
@@ -70,9 +70,7 @@ QWidget *AiQueryInspector::buildPane(const AiQueryHistoryItem &item)
 {
     const auto call = item.aiCall();
     auto *metrics = new QWidget;
-    auto *metricsLayout = new QHBoxLayout(metrics);
-    metricsLayout->setContentsMargins(0, 0, 0, 0);
-    metricsLayout->setSpacing(6);
+    auto *metricsLayout = Layouts::row(metrics, 6);
     metricsLayout->addWidget(new OutcomeBadge(aiQueryIsSuccess(item), OutcomeBadge::Style::capsule, tr("Success"),
                                               tr("Failed"), std::nullopt));
     if (auto *credits = aiQueryCreditsBadge(call.credits(), tr("%1 credits")))
@@ -83,9 +81,7 @@ QWidget *AiQueryInspector::buildPane(const AiQueryHistoryItem &item)
     auto *header = new InspectorHeader(tr("Query"), inspectorDate(item.createdAt()), false, icon, metrics);
 
     auto *footer = new QWidget;
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(0, 0, 0, 0);
-    footerLayout->setSpacing(8);
+    auto *footerLayout = Layouts::row(footer, 8);
     m_copyAnswer = new QPushButton(tr("Copy Answer"));
     m_copyAnswer->setObjectName(QStringLiteral("copyAnswerButton"));
     m_copyAnswer->setEnabled(!item.response().isEmpty());

@@ -5,6 +5,7 @@
 #include "UI/CopyButton.h"
 #include "UI/Formatters.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 
 #include <QFontDatabase>
@@ -50,9 +51,7 @@ AiQueryConversationSection::AiQueryConversationSection(const QString &title, con
                                                        std::optional<int> maxHeight, QWidget *parent)
     : QWidget(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = Layouts::column(this, 8);
     auto *heading = new QLabel(title);
     heading->setTextFormat(Qt::PlainText);
     QFont font = heading->font();
@@ -116,17 +115,14 @@ AiQueryContextGrid::AiQueryContextGrid(const AiQueryHistoryItem &item, QWidget *
         if (row.isModel) {
             // The provider's mark before the model's name.
             auto *model = new QWidget;
-            auto *line = new QHBoxLayout(model);
-            line->setContentsMargins(0, 0, 0, 0);
-            line->setSpacing(6);
+            auto *line = Layouts::row(model, 6);
             line->addWidget(AiModelTile::create(row.value, 13));
             line->addWidget(value, 1);
             value = model;
         }
         grid->addRow(row.label, value, row.copyText);
     }
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     layout->addWidget(grid);
 }
 

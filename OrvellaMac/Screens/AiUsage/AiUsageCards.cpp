@@ -4,6 +4,7 @@
 #include "UI/Badges.h"
 #include "UI/Charts/SmallCharts.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableCells.h"
@@ -50,9 +51,7 @@ AiCreditsCard::AiCreditsCard(const AiCreditBalance &balance, std::optional<QDate
     // Fills the height its row gives it; the body's stretch keeps the footer at the bottom.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(16);
+    auto *column = Layouts::column(body, 16);
 
     auto *headline = new QHBoxLayout;
     headline->setSpacing(10);

@@ -14,6 +14,7 @@
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
 #include "UI/RefreshCommandModifier.h"
@@ -46,13 +47,10 @@ AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *pare
     m_header->addToolWidget(m_navigator);
 
     auto *contentHost = new QWidget;
-    m_contentLayout = new QVBoxLayout(contentHost);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout = Layouts::column(contentHost);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), contentHost);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     layout->addWidget(m_header);
     layout->addWidget(m_loadState, 1);
 

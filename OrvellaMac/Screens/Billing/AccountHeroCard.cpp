@@ -6,6 +6,7 @@
 #include "UI/CardSurface.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/UserAvatarView.h"
 #include "UI/VisualColors.h"
 
@@ -48,9 +49,7 @@ AccountHeroCard::AccountHeroCard(const ProfileUserRecord &user, QNetworkAccessMa
     m_avatar = avatar;
 
     m_texts = new QWidget(this);
-    auto *texts = new QVBoxLayout(m_texts);
-    texts->setContentsMargins(0, 0, 0, 0);
-    texts->setSpacing(6);
+    auto *texts = Layouts::column(m_texts, 6);
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(8);
     QLabel *name = Labels::selectable(Labels::plain(displayName(user), m_texts, QStringLiteral("displayName")));
@@ -85,9 +84,7 @@ AccountHeroCard::AccountHeroCard(const ProfileUserRecord &user, QNetworkAccessMa
     texts->addWidget(since);
 
     m_buttons = new QWidget(this);
-    auto *buttons = new QHBoxLayout(m_buttons);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(8);
+    auto *buttons = Layouts::row(m_buttons, 8);
     auto *profile = new QPushButton(tr("View Public Profile"), m_buttons);
     profile->setObjectName(QStringLiteral("viewPublicProfileButton"));
     profile->setEnabled(!user.login().isEmpty());

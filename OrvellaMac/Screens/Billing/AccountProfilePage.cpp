@@ -5,6 +5,7 @@
 #include "Stores/AccountStatus/AccountStatusController.h"
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/PageSwap.h"
 #include "UI/RefreshCommandModifier.h"
@@ -17,9 +18,7 @@ AccountProfilePage::AccountProfilePage(MacEnvironment &environment, Options opti
                                        QWidget *skeleton, QWidget *parent)
     : QWidget(parent), m_environment(environment), m_options(options)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     m_header = new ScreenHeader(QString(), this);
     layout->addWidget(m_header);
     AccountStatusController *status = &environment.model().accountStatus();
@@ -28,8 +27,7 @@ AccountProfilePage::AccountProfilePage(MacEnvironment &environment, Options opti
     m_header->setRefresh(new RefreshCommandModifier(this, std::move(refresh)));
 
     m_contentHost = new QWidget(this);
-    m_contentLayout = new QVBoxLayout(m_contentHost);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout = Layouts::column(m_contentHost);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(QString(), QString()), m_contentHost, skeleton, this);
     layout->addWidget(m_loadState, 1);
     connect(status, &AccountStatusController::profileChanged, this, &AccountProfilePage::bindProfile);

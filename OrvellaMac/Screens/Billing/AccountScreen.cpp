@@ -37,6 +37,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/InsightsCardPair.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/PageSwap.h"
 #include "UI/RefreshCommandModifier.h"
@@ -69,14 +70,11 @@ QLabel *largeNumber(const QString &text, QWidget *parent, const QString &name)
 QWidget *cardContent(const QList<QWidget *> &top, const QList<QWidget *> &actions)
 {
     auto *content = new QWidget;
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto *layout = Layouts::column(content, 12);
     for (QWidget *widget : top)
         layout->addWidget(widget);
     layout->addStretch(1);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 4, 0, 0);
+    auto *row = Layouts::row(nullptr, -1, QMargins(0, 4, 0, 0));
     for (QWidget *action : actions) {
         if (action)
             row->addWidget(action);
@@ -245,17 +243,14 @@ QWidget *AccountScreen::buildPage(const ProfileSummary &profile)
     MacEnvironment *environment = &this->environment();
     pair->addWidget(AccountInformation::card(profile.user, [environment](const QUrl &url) { environment->openURL(url); }));
     auto *column = new QWidget;
-    auto *columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->setSpacing(16);
+    auto *columnLayout = Layouts::column(column, 16);
     columnLayout->addWidget(new AccountTeamsCard(*m_teams, *router, &environment->avatarImageSession(), column));
     columnLayout->addWidget(badgesCard());
     pair->addWidget(column);
     scroll->addSection(secondRow);
 
     auto *signOutRow = new QWidget;
-    auto *signOutLayout = new QHBoxLayout(signOutRow);
-    signOutLayout->setContentsMargins(0, 4, 0, 0);
+    auto *signOutLayout = Layouts::row(signOutRow, -1, QMargins(0, 4, 0, 0));
     signOutLayout->addStretch(1);
     auto *signOut = new DestructiveButton(tr("Sign Out\u2026"), DestructiveButton::Emphasis::soft, signOutRow);
     signOut->setObjectName(QStringLiteral("signOutButton"));
@@ -269,9 +264,7 @@ QWidget *AccountScreen::buildPage(const ProfileSummary &profile)
 QWidget *AccountScreen::planCard(const ProfileSummary &profile, bool paid)
 {
     auto *nameRow = new QWidget;
-    auto *nameLayout = new QHBoxLayout(nameRow);
-    nameLayout->setContentsMargins(0, 0, 0, 0);
-    nameLayout->setSpacing(8);
+    auto *nameLayout = Layouts::row(nameRow, 8);
     nameLayout->addWidget(largeNumber(BillingTexts::planNameText(profile.user), nameRow, QStringLiteral("planName")));
     if (paid) {
         auto *star = new QLabel(nameRow);
@@ -315,9 +308,7 @@ QWidget *AccountScreen::creditsCard(const ProfileSummary &profile, bool paid)
     const double left = quota - balance.monthlyUsed;
     const double available = std::max(balance.bonusBalance, 0.0) + std::max(left, 0.0);
     auto *amountRow = new QWidget;
-    auto *amountLayout = new QHBoxLayout(amountRow);
-    amountLayout->setContentsMargins(0, 0, 0, 0);
-    amountLayout->setSpacing(8);
+    auto *amountLayout = Layouts::row(amountRow, 8);
     amountLayout->addWidget(largeNumber(BillingTexts::formatCredits(available), amountRow, QStringLiteral("creditsAvailable")));
     QLabel *caption = Labels::plain(tr("credits available"), amountRow, QStringLiteral("creditsAvailableCaption"));
     Labels::useSecondaryColour(caption);
@@ -365,9 +356,7 @@ QWidget *AccountScreen::badgesCard()
 {
     auto *card = new BadgesCard;
     card->setObjectName(QStringLiteral("badgesCard"));
-    auto *layout = new QHBoxLayout(card);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(12);
+    auto *layout = Layouts::row(card, 12, QMargins(20, 20, 20, 20));
     const DualColor indigo = DualColor::from(Palette::accentIndigo);
     layout->addWidget(new SymbolTile(SymbolTileSpec{QStringLiteral("rosette"), 28, indigo, indigo.withOpacity(0.15), std::nullopt},
                                      card));

@@ -4,6 +4,7 @@
 #include "UI/BalancedGridLayout.h"
 #include "UI/CardSurface.h"
 #include "UI/ColorDot.h"
+#include "UI/Layouts.h"
 #include "UI/VisualColors.h"
 
 #include <QHBoxLayout>
@@ -31,9 +32,7 @@ QWidget *placeholderHero()
 {
     auto *hero = new CardSurface(18);
     hero->setObjectName(QStringLiteral("placeholderHero"));
-    auto *layout = new QHBoxLayout(hero);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(22);
+    auto *layout = Layouts::row(hero, 22, QMargins(24, 24, 24, 24));
     // The avatar's stand-in: a circle of the track colour.
     auto *avatar = new ColorDot(VisualColors::track(), AccountSkeleton::avatarSize, hero);
     avatar->setObjectName(QStringLiteral("placeholderAvatar"));

@@ -7,6 +7,7 @@
 #include "UI/ChevronLinkButton.h"
 #include "UI/DashboardCard.h"
 #include "UI/ErrorBanner.h"
+#include "UI/Layouts.h"
 #include "UI/UserAvatarView.h"
 #include "UI/VisualColors.h"
 #include "UI/WhileAlive.h"
@@ -27,8 +28,7 @@ AccountTeamsCard::AccountTeamsCard(AccountTeamsResource &teams, MacRouter &route
     : QWidget(parent), m_teams(&teams), m_router(router), m_images(images)
 {
     setObjectName(QStringLiteral("accountTeamsCard"));
-    m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout = Layouts::column(this);
     connect(&teams, &LoadableResourceBase::stateChanged, this, &AccountTeamsCard::rebuild);
     rebuild();
 }
@@ -42,9 +42,7 @@ void AccountTeamsCard::rebuild()
     if (!m_teams)
         return;
     auto *content = new QWidget;
-    auto *rows = new QVBoxLayout(content);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(10);
+    auto *rows = Layouts::column(content, 10);
     std::optional<qint64> count;
     switch (m_teams->stateKind()) {
     case PageStateKind::Loading: {
@@ -91,9 +89,7 @@ QWidget *AccountTeamsCard::teamRow(const AccountTeam &team, QWidget *parent)
     row->setFlat(true);
     row->setCursor(Qt::PointingHandCursor);
     row->setAccessibleName(team.name());
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    auto *layout = Layouts::row(row, 10);
     const QUrl avatar(team.avatar(), QUrl::StrictMode);
     layout->addWidget(new UserAvatarView(m_images, avatar.isValid() && !avatar.isEmpty() ? std::optional(avatar) : std::nullopt,
                                          26, team.name(), row));

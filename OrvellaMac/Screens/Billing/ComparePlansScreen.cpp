@@ -23,6 +23,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/Formatters.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/PageSwap.h"
 #include "UI/RefreshCommandModifier.h"
@@ -105,13 +106,10 @@ QWidget *ComparePlansScreen::buildPage(const ProfileSummary &)
     auto *scroll = plainScrollArea(contentHost());
     scroll->setObjectName(QStringLiteral("comparePlansPage"));
     auto *outer = new QWidget(scroll);
-    auto *outerLayout = new QHBoxLayout(outer);
-    outerLayout->setContentsMargins(0, 0, 0, 0);
+    auto *outerLayout = Layouts::row(outer);
     auto *column = new QWidget(outer);
     column->setMaximumWidth(1040);
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(24);
+    auto *layout = Layouts::column(column, 24, QMargins(24, 24, 24, 24));
 
     QLabel *title = Labels::plain(tr("Simple, transparent pricing"), column, QStringLiteral("pricingTitle"));
     QFont titleFont = title->font();
@@ -140,9 +138,7 @@ QWidget *ComparePlansScreen::buildPage(const ProfileSummary &)
 QWidget *ComparePlansScreen::buildCycleRow(QWidget *parent)
 {
     auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    auto *layout = Layouts::row(row, 10);
     auto *group = new QButtonGroup(row);
     group->setExclusive(true);
     row->setAccessibleName(tr("Billing Cycle"));
@@ -172,9 +168,7 @@ QAbstractButton *ComparePlansScreen::currentPlanButton(QWidget *parent)
 QWidget *ComparePlansScreen::kestrovePrice(QWidget *parent)
 {
     auto *box = new QWidget(parent);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    auto *layout = Layouts::column(box, 4);
     const bool yearly = m_cycle == BillingCycle::yearly;
     layout->addWidget(new PriceLabel(BillingTexts::wholeDollars(yearly ? 72 : 8), yearly ? tr("per year") : tr("per month"), box));
     QLabel *note = Labels::plain(tr("Reference price in US dollars. The final price is shown at checkout."), box);
@@ -219,9 +213,7 @@ QWidget *ComparePlansScreen::buildFooter(QWidget *parent)
 {
     auto *footer = new QWidget(parent);
     footer->setObjectName(QStringLiteral("plansFooter"));
-    auto *layout = new QVBoxLayout(footer);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    auto *layout = Layouts::column(footer, 10);
     const auto centredRow = [&](int spacing) {
         auto *row = new QHBoxLayout;
         row->setSpacing(spacing);

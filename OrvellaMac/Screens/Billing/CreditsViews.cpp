@@ -3,6 +3,7 @@
 #include "BillingTexts.h"
 
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 
 #include <QCoreApplication>
@@ -84,9 +85,7 @@ CreditsGauge::CreditsGauge(const CreditBalance &balance, double fallbackQuota, s
 QWidget *CreditsGauge::legendRow(const DualColor &dot, const QString &title, const QString &value, const QString &name)
 {
     auto *row = new QWidget(this);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto *layout = Layouts::row(row, 6);
     auto *marker = new QLabel(row);
     marker->setPixmap(SymbolIcon::dot(dot.resolved(palette()), 6));
     layout->addWidget(marker);
@@ -102,9 +101,7 @@ QWidget *CreditsGauge::legendRow(const DualColor &dot, const QString &title, con
 void CreditsGauge::buildFull(const std::optional<QDateTime> &nextReset)
 {
     const DualColor tint = DualColor::from(m_model.tint());
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = Layouts::column(this, 8);
     layout->addWidget(new CreditsBar(m_model.shownUse, m_model.left, m_model.bonus, tint, 8, this));
     auto *legend = new QVBoxLayout;
     legend->setSpacing(4);
@@ -132,9 +129,7 @@ void CreditsGauge::buildFull(const std::optional<QDateTime> &nextReset)
 
 void CreditsGauge::buildCompact()
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto *layout = Layouts::column(this, 6);
     layout->addWidget(
         new CreditsBar(m_model.shownUse, m_model.left, m_model.bonus, DualColor::from(m_model.tint()), 6, this));
     auto *row = new QHBoxLayout;
@@ -153,9 +148,7 @@ void CreditsGauge::buildCompact()
 CreditsAddedBanner::CreditsAddedBanner(double credits, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("creditsAddedBanner"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(14, 10, 14, 10);
-    layout->setSpacing(8);
+    auto *layout = Layouts::row(this, 8, QMargins(14, 10, 14, 10));
     auto *symbol = new QLabel(this);
     symbol->setPixmap(SymbolIcon::pixmap(QStringLiteral("sparkles"), 14, VisualColors::success().resolved(palette()),
                                          devicePixelRatioF()));

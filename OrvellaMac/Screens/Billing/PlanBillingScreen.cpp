@@ -21,6 +21,7 @@
 #include "UI/EmptyStateView.h"
 #include "UI/FormActionRow.h"
 #include "UI/Formatters.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/PageSwap.h"
 #include "UI/RefreshCommandModifier.h"
@@ -68,8 +69,7 @@ QWidget *labelledRow(const QString &title, const std::optional<QString> &detail,
 {
     auto *row = new QWidget(parent);
     row->setObjectName(name);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::row(row);
     if (symbol) {
         auto *icon = new QLabel(row);
         icon->setPixmap(SymbolIcon::pixmap(*symbol, 16, tint.resolved(row->palette()), row->devicePixelRatioF()));
@@ -137,9 +137,7 @@ QWidget *PlanBillingScreen::buildPage(const ProfileSummary &profile)
     auto *scroll = plainScrollArea(contentHost());
     scroll->setObjectName(QStringLiteral("planBillingForm"));
     auto *form = new QWidget(scroll);
-    auto *layout = new QVBoxLayout(form);
-    layout->setContentsMargins(0, 20, 0, 20);
-    layout->setSpacing(18);
+    auto *layout = Layouts::column(form, 18, QMargins(0, 20, 0, 20));
     if (environment().model().accountStatus().billing().pending())
         layout->addWidget(waitingSection(form));
     layout->addWidget(planSection(profile, paid, form));
@@ -193,8 +191,7 @@ QWidget *PlanBillingScreen::planSection(const ProfileSummary &profile, bool paid
     rows->addWidget(disclosure);
     auto *features = new QWidget(section);
     features->setObjectName(QStringLiteral("includedFeatures"));
-    auto *featureLayout = new QVBoxLayout(features);
-    featureLayout->setContentsMargins(16, 0, 0, 0);
+    auto *featureLayout = Layouts::column(features, -1, QMargins(16, 0, 0, 0));
     const QColor indigo = Palette::color(Palette::accentIndigo, palette());
     for (PlanFeature feature : paid ? PlanFeatures::kestrovePlan() : PlanFeatures::freePlan()) {
         auto *row = new QHBoxLayout;

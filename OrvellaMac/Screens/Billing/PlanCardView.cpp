@@ -3,6 +3,7 @@
 #include "UI/Badges.h"
 #include "UI/CardSurface.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
 
@@ -17,9 +18,7 @@ PriceLabel::PriceLabel(const QString &amount, const QString &interval, QWidget *
 {
     setObjectName(QStringLiteral("priceLabel"));
     setAccessibleName(amount + QLatin1Char(' ') + interval);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto *layout = Layouts::row(this, 6);
     QLabel *amountLabel = Labels::plain(amount, this, QStringLiteral("priceAmount"));
     QFont font = amountLabel->font();
     font.setPointSizeF(34);
@@ -36,9 +35,7 @@ PlanCardView::PlanCardView(StripePlan plan, Style style, QWidget *price, QWidget
     : QWidget(parent), m_plan(plan), m_style(style)
 {
     setObjectName(QStringLiteral("planCard_") + StripePlans::id(plan));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(14);
+    auto *layout = Layouts::column(this, 14, QMargins(20, 20, 20, 20));
     auto *header = new QHBoxLayout;
     QLabel *title = Labels::plain(StripePlans::title(plan), this, QStringLiteral("planTitle"));
     QFont titleFont = title->font();

@@ -2,6 +2,8 @@
 
 #include "PlanCardView.h"
 
+#include "UI/Layouts.h"
+
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -14,9 +16,7 @@ PlanCardsRow::PlanCardsRow(const QList<PlanCardView *> &cards, QWidget *parent)
     setWidgetResizable(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *row = new QWidget(this);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
+    auto *layout = Layouts::row(row, spacing);
     for (PlanCardView *card : cards) {
         // Read before any width is imposed: the width the card asks for on its own.
         m_naturalWidths.append(card->sizeHint().width());

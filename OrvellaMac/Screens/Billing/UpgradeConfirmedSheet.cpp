@@ -8,6 +8,7 @@
 #include "Stores/Billing/PlanCatalogue.h"
 #include "UI/CardSurface.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 
@@ -34,9 +35,7 @@ UpgradeConfirmedSheet::UpgradeConfirmedSheet(LoadableResource<ProfileSummary> &p
     setWindowModality(Qt::WindowModal);
     setFixedWidth(460);
     const QColor indigo = Palette::color(Palette::accentIndigo, palette());
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(28, 28, 28, 28);
-    layout->setSpacing(20);
+    auto *layout = Layouts::column(this, 20, QMargins(28, 28, 28, 28));
 
     auto *header = new QVBoxLayout;
     header->setSpacing(10);
@@ -61,9 +60,7 @@ UpgradeConfirmedSheet::UpgradeConfirmedSheet(LoadableResource<ProfileSummary> &p
     panel->setFill(Palette::subtleBackground);
     panel->setBorder(std::nullopt);
     panel->setObjectName(QStringLiteral("featurePanel"));
-    auto *features = new QVBoxLayout(panel);
-    features->setContentsMargins(16, 16, 16, 16);
-    features->setSpacing(8);
+    auto *features = Layouts::column(panel, 8, QMargins(16, 16, 16, 16));
     auto *unlocked = new QLabel(panel);
     unlocked->setTextFormat(Qt::PlainText);
     QFont unlockedFont = unlocked->font();

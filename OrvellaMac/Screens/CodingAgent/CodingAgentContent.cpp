@@ -11,6 +11,7 @@
 #include "UI/Charts/ChartCard.h"
 #include "UI/Charts/DailyBarChart.h"
 #include "UI/InsightsCardPair.h"
+#include "UI/Layouts.h"
 
 #include <QVBoxLayout>
 
@@ -44,8 +45,7 @@ CodingAgentContent::CodingAgentContent(const CodingAgentStats &stats, CodingAgen
     setObjectName(QStringLiteral("codingAgentContent"));
     m_quotaHost = new QWidget(column());
     m_quotaHost->setObjectName(QStringLiteral("quotaHost"));
-    m_quotaLayout = new QVBoxLayout(m_quotaHost);
-    m_quotaLayout->setContentsMargins(0, 0, 0, 0);
+    m_quotaLayout = Layouts::column(m_quotaHost);
     addSection(m_quotaHost);
     addSection(new CodingAgentTotalsCard(stats, column()));
 

@@ -1,6 +1,7 @@
 #include "CodingAgentLanguagesCard.h"
 
 #include "UI/Charts/DonutChart.h"
+#include "UI/Layouts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -49,8 +50,7 @@ CodingAgentLanguageDonut::CodingAgentLanguageDonut(const QList<CodingAgentLangua
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("codingAgentLanguageDonut"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     if (languages.isEmpty()) {
         layout->addWidget(emptyText(this), 1);
         return;

@@ -6,6 +6,7 @@
 #include "UI/ColorDot.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 
 #include "Core/Formatters.h"
@@ -69,9 +70,7 @@ QWidget *modelTable(const QList<CodingAgentModels::Row> &rows, QWidget *parent)
         model->setObjectName(QStringLiteral("modelCell"));
         model->setFixedHeight(28);
         model->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        auto *modelRow = new QHBoxLayout(model);
-        modelRow->setContentsMargins(0, 0, 0, 0);
-        modelRow->setSpacing(8);
+        auto *modelRow = Layouts::row(model, 8);
         modelRow->addWidget(new ColorDot(modelRowColor(row), 8, 2, model));
         auto *name = new ElidedLabel(row.id, Qt::ElideMiddle, model);
         name->setObjectName(QStringLiteral("modelName"));
@@ -232,8 +231,7 @@ CodingAgentModelsCard::CodingAgentModelsCard(const QList<CodingAgentModels::Mode
 void CodingAgentModelsCard::fill(const QList<CodingAgentModels::Model> &models, QWidget *body)
 {
     if (models.isEmpty()) {
-        auto *column = new QVBoxLayout(body);
-        column->setContentsMargins(0, 0, 0, 0);
+        auto *column = Layouts::column(body);
         auto *empty = Labels::plain(tr("No model usage in this range."), body, QStringLiteral("modelsEmpty"));
         empty->setForegroundRole(QPalette::PlaceholderText);
         empty->setAlignment(Qt::AlignCenter);
@@ -295,8 +293,7 @@ CodingAgentModelBars::CodingAgentModelBars(const QList<CodingAgentModels::Model>
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("codingAgentModelBars"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     const QList<BreakdownItem> list = items(models, limit);
     if (list.isEmpty()) {
         auto *empty = Labels::plain(tr("No model usage in this range."), this, QStringLiteral("modelsEmpty"));

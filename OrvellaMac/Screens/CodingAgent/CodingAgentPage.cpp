@@ -5,6 +5,7 @@
 #include "UI/ActivationRefreshModifier.h"
 #include "UI/DetachedTask.h"
 #include "UI/InsightsSkeleton.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
@@ -24,8 +25,7 @@ CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment
     m_header->addToolWidget(m_range);
 
     auto *contentHost = new QWidget(this);
-    m_contentLayout = new QVBoxLayout(contentHost);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout = Layouts::column(contentHost);
     m_loadState = new LoadStateView(
         EmptyStatePreset::setupNeeded(
             tr("No coding agent data"),
@@ -40,9 +40,7 @@ CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment
             m_environment.openDocs();
     });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     layout->addWidget(m_header);
     layout->addWidget(m_loadState, 1);
 

@@ -7,6 +7,7 @@
 #include "UI/Charts/SmallCharts.h"
 #include "UI/InsightsCardPair.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -86,9 +87,7 @@ CodingAgentQuotaBar::CodingAgentQuotaBar(RateLimitSnapshot::Window window, QWidg
     setObjectName(QStringLiteral("quotaBar_") + m_window.id);
     const int percent = std::clamp(m_window.percentLeft, 0, 100);
     const DualColor level = quotaLevelColor(m_window.percentLeft);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(5);
+    auto *column = Layouts::column(this, 5);
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
     auto *label = Labels::plain(m_window.label, this, "quotaLabel");
@@ -142,18 +141,14 @@ CardSurface *CodingAgentQuotaCards::providerCard(AgentBrand brand, const QList<R
     auto *card = new CardSurface(14, this);
     card->setObjectName(brand == AgentBrand::claude ? QStringLiteral("claudeQuotaCard")
                                                     : QStringLiteral("codexQuotaCard"));
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 18, 20, 18);
-    column->setSpacing(14);
+    auto *column = Layouts::column(card, 14, QMargins(20, 18, 20, 18));
 
     auto *header = new QHBoxLayout;
     header->setSpacing(10);
     header->addWidget(new AgentBrandTile(brand, 28, card));
     auto *titles = new QWidget(card);
     titles->setObjectName(QStringLiteral("quotaCardTitles"));
-    auto *titleColumn = new QVBoxLayout(titles);
-    titleColumn->setContentsMargins(0, 0, 0, 0);
-    titleColumn->setSpacing(1);
+    auto *titleColumn = Layouts::column(titles, 1);
     auto *name = Labels::plain(quotaAgentName(brand), titles, "quotaAgentName");
     name->setFont(sized(name->font(), 1.0, QFont::DemiBold));
     titleColumn->addWidget(name);

@@ -8,6 +8,7 @@
 #include "UI/BrandViews.h"
 #include "UI/ChevronLinkButton.h"
 #include "UI/InsightsCardPair.h"
+#include "UI/Layouts.h"
 #include "UI/QuotaViews.h"
 
 #include <QBoxLayout>
@@ -27,9 +28,7 @@ CodingAgentProviderLimits::CodingAgentProviderLimits(AgentBrand brand, const QLi
     : QWidget(parent), m_brand(brand)
 {
     setObjectName(brand == AgentBrand::claude ? QStringLiteral("claudeLimits") : QStringLiteral("codexLimits"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto *column = Layouts::column(this, 12);
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
     header->addWidget(new AgentBrandTile(brand, 22, this));

@@ -9,6 +9,7 @@
 #include "UI/CopyButton.h"
 #include "UI/ErrorBanner.h"
 #include "UI/FocusedValues.h"
+#include "UI/Layouts.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 #include "UI/WhileAlive.h"
@@ -95,8 +96,7 @@ CodingAgentRecentSessionsCard::CodingAgentRecentSessionsCard(CodingAgentStore::R
     connect(static_cast<QPushButton *>(link), &QPushButton::clicked, this,
             &CodingAgentRecentSessionsCard::showAllSessions);
     m_body->setObjectName(QStringLiteral("recentSessionsBody"));
-    m_bodyLayout = new QVBoxLayout(m_body);
-    m_bodyLayout->setContentsMargins(0, 0, 0, 0);
+    m_bodyLayout = Layouts::column(m_body);
     connect(&resource, &LoadableResourceBase::stateChanged, this, &CodingAgentRecentSessionsCard::sync);
     sync();
 }

@@ -2,6 +2,7 @@
 
 #include "UI/Badges.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 
 #include <QBoxLayout>
@@ -131,9 +132,7 @@ CodingAgentTotalsCard::CodingAgentTotalsCard(const CodingAgentStats &stats, QWid
     const double cost = stats.detail.totalCost();
     auto *costValue = Labels::plain(CodingAgentTotals::costText(cost), this, QStringLiteral("totalsCostValue"));
     auto *lines = new QWidget(this);
-    auto *linesRow = new QHBoxLayout(lines);
-    linesRow->setContentsMargins(0, 0, 0, 0);
-    linesRow->setSpacing(6);
+    auto *linesRow = Layouts::row(lines, 6);
     auto *added = new TintedLabel(CodingAgentTotals::linesAddedText(stats.detail.totalLinesAdded()),
                                   VisualColors::success(), lines);
     added->setObjectName(QStringLiteral("totalsLinesAdded"));
@@ -175,15 +174,11 @@ QWidget *CodingAgentTotalsCard::tokenSection(const CodingAgentStats &stats)
 {
     auto *section = new QWidget(this);
     section->setObjectName(QStringLiteral("totalsTokenSection"));
-    auto *column = new QVBoxLayout(section);
-    column->setContentsMargins(24, 22, 24, 22);
-    column->setSpacing(16);
+    auto *column = Layouts::column(section, 16, QMargins(24, 22, 24, 22));
 
     auto *header = new QWidget(section);
     header->setObjectName(QStringLiteral("totalsHeader"));
-    auto *headerColumn = new QVBoxLayout(header);
-    headerColumn->setContentsMargins(0, 0, 0, 0);
-    headerColumn->setSpacing(4);
+    auto *headerColumn = Layouts::column(header, 4);
     headerColumn->addWidget(secondary(Labels::plain(tr("Total Tokens"), header, QStringLiteral("totalsTitle"))));
     const QString total = CodingAgentTotals::compactCount(CodingAgentTotals::totalTokens(stats));
     auto *totalLabel = Labels::plain(total, header, QStringLiteral("totalsTokenCount"));
@@ -201,9 +196,7 @@ QWidget *CodingAgentTotalsCard::tokenSection(const CodingAgentStats &stats)
     for (const TokenSegment &segment : segments) {
         auto *item = new QWidget(section);
         item->setObjectName(QStringLiteral("legend_") + segment.id);
-        auto *itemColumn = new QVBoxLayout(item);
-        itemColumn->setContentsMargins(0, 0, 0, 0);
-        itemColumn->setSpacing(3);
+        auto *itemColumn = Layouts::column(item, 3);
         auto *swatchRow = new QHBoxLayout;
         swatchRow->setSpacing(6);
         auto *swatch = new QLabel(item);
@@ -242,9 +235,7 @@ QWidget *CodingAgentTotalsCard::tile(const QString &title, QWidget *value, const
 {
     auto *tile = new QWidget(m_tiles);
     tile->setObjectName(QString::fromLatin1(name));
-    auto *column = new QVBoxLayout(tile);
-    column->setContentsMargins(24, 18, 24, 18);
-    column->setSpacing(3);
+    auto *column = Layouts::column(tile, 3, QMargins(24, 18, 24, 18));
     column->addWidget(secondary(Labels::plain(title, tile, QStringLiteral("tileTitle"))));
     value->setParent(tile);
     QList<QLabel *> labels = value->findChildren<QLabel *>();

@@ -1,6 +1,7 @@
 #include "CountryFilterCapsule.h"
 
 #include "UI/Formatters.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 
 #include <QHBoxLayout>
@@ -18,9 +19,7 @@ CountryFilterCapsule::CountryFilterCapsule(const QString &countryCode, QWidget *
     m_showAll = new QPushButton(tr("Show All"));
     m_showAll->setObjectName(QStringLiteral("countryFilterShowAll"));
     m_showAll->setFlat(true);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 5, 6, 5);
-    layout->setSpacing(8);
+    auto *layout = Layouts::row(this, 8, QMargins(12, 5, 6, 5));
     layout->addWidget(m_label);
     layout->addWidget(m_showAll);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

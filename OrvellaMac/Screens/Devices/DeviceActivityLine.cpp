@@ -1,6 +1,7 @@
 #include "DeviceActivityLine.h"
 
 #include "UI/Formatters.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/SymbolIcon.h"
@@ -13,9 +14,7 @@ DeviceActivityLine::DeviceActivityLine(const DeviceListItem &row, const QDateTim
     : QWidget(parent), m_isActive(row.isActive)
 {
     setObjectName(QStringLiteral("deviceActivityLine"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto *layout = Layouts::row(this, 6);
     m_dot = new QLabel;
     m_status = new QLabel(row.isActive ? tr("Active") : tr("Inactive"));
     m_separator = new QLabel(QStringLiteral("·"));

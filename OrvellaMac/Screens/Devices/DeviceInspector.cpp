@@ -9,6 +9,7 @@
 #include "UI/Formatters.h"
 #include "UI/InspectorPane.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/Layouts.h"
 #include "UI/StyledCellDelegate.h"
 
 #include <QFontDatabase>
@@ -79,9 +80,7 @@ DeviceInspector::DeviceInspector(const DeviceListItem &row, bool isDeleting, std
     add(tr("Added"), added, std::nullopt);
 
     auto *footer = new QWidget;
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(0, 0, 0, 0);
-    footerLayout->setSpacing(8);
+    auto *footerLayout = Layouts::row(footer, 8);
     const QString hostname = row.hostname;
     m_copyHostname = new CopyButton(tr("Copy Hostname"), [hostname] { copyStringToPasteboard(hostname); });
     m_copyHostname->setObjectName(QStringLiteral("copyHostnameButton"));
@@ -98,8 +97,7 @@ DeviceInspector::DeviceInspector(const DeviceListItem &row, bool isDeleting, std
     pane->addSection(new InspectorSection(tr("Details"), grid));
     if (!row.tags.isEmpty())
         pane->addSection(new InspectorSection(tr("Tags"), new DeviceTagsView(row.tags, accent)));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::row(this);
     layout->addWidget(pane);
 
     connect(m_delete, &QPushButton::clicked, this, [deleteDevice = std::move(deleteDevice)] {

@@ -12,6 +12,7 @@
 #include "UI/ErrorAlert.h"
 #include "UI/InspectorKeys.h"
 #include "UI/InspectorSplitView.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
@@ -90,14 +91,11 @@ QTableView *DevicesScreen::tableView() const
 QWidget *DevicesScreen::buildContentPage()
 {
     auto *page = new QWidget;
-    m_pageLayout = new QVBoxLayout(page);
-    m_pageLayout->setContentsMargins(0, 0, 0, 0);
-    m_pageLayout->setSpacing(12);
+    m_pageLayout = Layouts::column(page, 12);
 
     m_mapBlock = new QWidget;
     m_mapBlock->setObjectName(QStringLiteral("devicesMapBlock"));
-    auto *mapLayout = new QVBoxLayout(m_mapBlock);
-    mapLayout->setContentsMargins(20, 12, 20, 0);
+    auto *mapLayout = Layouts::column(m_mapBlock, -1, QMargins(20, 12, 20, 0));
     m_map = new DeviceLocationMap;
     m_map->setFixedHeight(220);
     mapLayout->addWidget(m_map);

@@ -5,6 +5,7 @@
 #include "UI/BrandViews.h"
 #include "UI/CodeBlock.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,9 +13,7 @@
 DotfilesHeader::DotfilesHeader(QWidget *parent) : CardSurface(14, parent)
 {
     setObjectName(QStringLiteral("dotfilesHeader"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(20, 18, 20, 18);
-    layout->setSpacing(16);
+    auto *layout = Layouts::row(this, 16, QMargins(20, 18, 20, 18));
     const DualColor purple = DualColor::fixed(accentPurple());
     layout->addWidget(new SymbolTile(SymbolTileSpec{QStringLiteral("doc.on.doc.fill"), 44, purple,
                                                     purple.withOpacity(0.15), std::nullopt}));

@@ -8,6 +8,7 @@
 #include "UI/CopyButton.h"
 #include "UI/CopyShortcut.h"
 #include "UI/DetachedTask.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "UI/StyledCellDelegate.h"
@@ -103,12 +104,9 @@ QWidget *DotfilesScreen::buildContentPage()
     });
 
     auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto *layout = Layouts::column(page, 12);
     auto *headerSlot = new QWidget;
-    auto *headerLayout = new QVBoxLayout(headerSlot);
-    headerLayout->setContentsMargins(20, 10, 20, 0);
+    auto *headerLayout = Layouts::column(headerSlot, -1, QMargins(20, 10, 20, 0));
     headerLayout->addWidget(new DotfilesHeader);
     m_statusBar = new TableStatusBar;
     m_statusBar->setObjectName(QStringLiteral("dotfilesStatusBar"));

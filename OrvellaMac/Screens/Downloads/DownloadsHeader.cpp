@@ -2,6 +2,7 @@
 
 #include "UI/BrandViews.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/VisualColors.h"
 
 #include <QHBoxLayout>
@@ -10,9 +11,7 @@
 DownloadsHeader::DownloadsHeader(const QString &webSiteHost, QWidget *parent) : CardSurface(14, parent)
 {
     setObjectName(QStringLiteral("downloadsHeader"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(20, 18, 20, 18);
-    layout->setSpacing(16);
+    auto *layout = Layouts::row(this, 16, QMargins(20, 18, 20, 18));
     const DualColor accent = VisualColors::accent();
     layout->addWidget(new SymbolTile(SymbolTileSpec{QStringLiteral("arrow.down.circle.fill"), 44, accent,
                                                     accent.withOpacity(0.15), std::nullopt}));

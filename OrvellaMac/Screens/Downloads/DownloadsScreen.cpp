@@ -12,6 +12,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/ErrorBanner.h"
+#include "UI/Layouts.h"
 #include "UI/PagedFailureBanner.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
@@ -181,12 +182,9 @@ QWidget *DownloadsScreen::buildContentPage()
     });
 
     auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto *layout = Layouts::column(page, 12);
     auto *headerSlot = new QWidget;
-    auto *headerLayout = new QVBoxLayout(headerSlot);
-    headerLayout->setContentsMargins(20, 12, 20, 0);
+    auto *headerLayout = Layouts::column(headerSlot, -1, QMargins(20, 12, 20, 0));
     m_header = new DownloadsHeader(m_context.webSite.host());
     headerLayout->addWidget(m_header);
     m_failureBanner = new PagedFailureBanner(&m_store.downloads());
@@ -278,8 +276,7 @@ void DownloadsScreen::syncDownloadButtons()
 QWidget *DownloadsScreen::downloadCell(const DownloadListItem &item)
 {
     auto *cell = new QWidget;
-    auto *cellLayout = new QHBoxLayout(cell);
-    cellLayout->setContentsMargins(2, 0, 2, 0);
+    auto *cellLayout = Layouts::row(cell, -1, QMargins(2, 0, 2, 0));
     auto *button = new QPushButton(tr("Download"));
     button->setObjectName(QStringLiteral("downloadButton"));
     button->setToolTip(tr("Save to the Downloads Folder"));
@@ -293,8 +290,7 @@ QWidget *DownloadsScreen::downloadCell(const DownloadListItem &item)
 QWidget *DownloadsScreen::cancelCell(qint64 id)
 {
     auto *cell = new QWidget;
-    auto *cellLayout = new QHBoxLayout(cell);
-    cellLayout->setContentsMargins(2, 0, 2, 0);
+    auto *cellLayout = Layouts::row(cell, -1, QMargins(2, 0, 2, 0));
     auto *button = new QToolButton;
     button->setObjectName(QStringLiteral("cancelDownloadButton"));
     button->setText(tr("Cancel"));

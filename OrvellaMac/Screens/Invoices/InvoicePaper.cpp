@@ -6,6 +6,7 @@
 #include "UI/CardSurface.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 
 #include <QCoreApplication>
@@ -65,9 +66,7 @@ void addHeaderCells(QGridLayout *grid, const QStringList &titles)
 
 InvoiceSection::InvoiceSection(const QString &title, QWidget *content, QWidget *parent) : QWidget(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto *layout = Layouts::column(this, 12);
     QLabel *heading = styled(Labels::selectable(Labels::plain(title, this, QStringLiteral("sectionTitle"))), 1.1, QFont::DemiBold);
     heading->setAccessibleDescription(QStringLiteral("heading"));
     layout->addWidget(heading);
@@ -78,9 +77,7 @@ InvoiceSection::InvoiceSection(const QString &title, QWidget *content, QWidget *
 InvoicePaper::InvoicePaper(const VirtualInvoiceListItem &row, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("invoicePaper"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(40, 40, 40, 40);
-    layout->setSpacing(28);
+    auto *layout = Layouts::column(this, 28, QMargins(40, 40, 40, 40));
     layout->addWidget(header(row));
     layout->addWidget(divider(this));
     layout->addWidget(new InvoiceSection(tr("Compensation"), compensation(row.invoice), this));
@@ -107,8 +104,7 @@ QWidget *InvoicePaper::header(const VirtualInvoiceListItem &row)
 {
     const VirtualInvoiceNode &invoice = row.invoice;
     auto *box = new QWidget(this);
-    auto *layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::row(box);
     auto *left = new QVBoxLayout;
     left->setSpacing(6);
     left->addWidget(styled(Labels::selectable(Labels::plain(tr("Virtual Invoice"), box, QStringLiteral("paperTitle"))), 2.0, QFont::Bold));
@@ -160,8 +156,7 @@ QWidget *InvoicePaper::breakdown(const VirtualInvoiceListItem &row)
     int line = 2;
     for (const VirtualInvoiceActivity &activity : row.activities()) {
         auto *name = new QWidget(box);
-        auto *nameLayout = new QHBoxLayout(name);
-        nameLayout->setContentsMargins(0, 0, 0, 0);
+        auto *nameLayout = Layouts::row(name);
         auto *icon = new QLabel(name);
         icon->setPixmap(SymbolIcon::pixmap(invoiceActivitySymbol(activity.kind), 14,
                                            InvoiceColors::activity(activity.kind).resolved(palette()), devicePixelRatioF()));
@@ -184,9 +179,7 @@ QWidget *InvoicePaper::breakdown(const VirtualInvoiceListItem &row)
 QWidget *InvoicePaper::careers(const QList<VirtualInvoiceCareer> &careers)
 {
     auto *box = new QWidget(this);
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto *layout = Layouts::column(box, 12);
     for (const VirtualInvoiceCareer &career : careers) {
         auto *line = new QHBoxLayout;
         auto *left = new QVBoxLayout;
@@ -211,9 +204,7 @@ QWidget *InvoicePaper::careers(const QList<VirtualInvoiceCareer> &careers)
 QWidget *InvoicePaper::personalValue(const VirtualInvoiceListItem &row)
 {
     auto *box = new QWidget(this);
-    auto *layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(24);
+    auto *layout = Layouts::row(box, 24);
     auto *amount = new QVBoxLayout;
     amount->setSpacing(4);
     amount->addWidget(styled(Labels::selectable(Labels::plain(tr("Personal compensation"), box)), 1.0, QFont::Normal, VisualColors::secondary()));

@@ -4,6 +4,7 @@
 #include "UI/Formatters.h"
 #include "UI/InspectorPane.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 
 #include <QCoreApplication>
@@ -55,9 +56,7 @@ void addGridRow(QGridLayout *grid, const QString &label, const QString &value, s
 {
     QWidget *parent = grid->parentWidget();
     auto *cell = new QWidget(parent);
-    auto *cellLayout = new QHBoxLayout(cell);
-    cellLayout->setContentsMargins(0, 0, 0, 0);
-    cellLayout->setSpacing(6);
+    auto *cellLayout = Layouts::row(cell, 6);
     if (color)
         cellLayout->addWidget(swatch(*color, cell));
     QLabel *title = Labels::plain(label, cell);
@@ -198,9 +197,7 @@ InvoiceRatioBar::InvoiceRatioBar(const std::array<VirtualInvoiceActivity, 3> &ac
     std::vector<ShareSegment> segments;
     for (std::size_t i = 0; i < activities.size(); ++i)
         segments.push_back({int(i), activities[i].ratio, InvoiceColors::activity(activities[i].kind)});
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = Layouts::column(this, 8);
     layout->addWidget(new ShareSegments(std::move(segments), barHeight, this));
     QBoxLayout *legend = stacksLegend ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
     legend->setSpacing(stacksLegend ? 5 : 16);
@@ -233,9 +230,7 @@ InvoicePaperPreview::InvoicePaperPreview(const VirtualInvoiceListItem &row, QWid
     const QColor text(31, 41, 55);
     const QColor secondary(75, 85, 99);
     const QColor rule(229, 231, 235);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 14, 14, 14);
-    layout->setSpacing(6);
+    auto *layout = Layouts::column(this, 6, QMargins(14, 14, 14, 14));
     const auto line = [&](QWidget *left, QWidget *right) {
         auto *box = new QHBoxLayout;
         box->setSpacing(4);
@@ -267,9 +262,7 @@ InvoicePaperPreview::InvoicePaperPreview(const VirtualInvoiceListItem &row, QWid
     for (const auto &[label, amount] : {std::pair(QCoreApplication::translate("InvoiceViews", "Work"), invoice.workCompensation()),
                                         std::pair(QCoreApplication::translate("InvoiceViews", "Personal"), invoice.personalCompensation())}) {
         auto *left = new QWidget(this);
-        auto *leftLayout = new QHBoxLayout(left);
-        leftLayout->setContentsMargins(0, 0, 0, 0);
-        leftLayout->setSpacing(4);
+        auto *leftLayout = Layouts::row(left, 4);
         leftLayout->addWidget(styled(label, text, 10, QFont::Normal));
         leftLayout->addWidget(styled(month, secondary, 10, QFont::Normal));
         line(left, styled(InvoiceFormats::money(amount), text, 10, QFont::Normal));
@@ -300,9 +293,7 @@ VirtualInvoiceInspector::VirtualInvoiceInspector(const VirtualInvoiceListItem &r
     setObjectName(QStringLiteral("virtualInvoiceInspector"));
     const VirtualInvoiceNode &invoice = row.invoice;
     auto *header = new QWidget(this);
-    auto *headerLayout = new QVBoxLayout(header);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    headerLayout->setSpacing(4);
+    auto *headerLayout = Layouts::column(header, 4);
     QLabel *number = Labels::plain(invoiceTitle(row.id()).toUpper(), header, QStringLiteral("inspectorInvoiceNumber"));
     number->setFont(sizedFont(font(), font().pointSizeF() * 0.9, QFont::DemiBold));
     setTextColor(number, Palette::color(Palette::mutedText, palette()));
@@ -315,8 +306,7 @@ VirtualInvoiceInspector::VirtualInvoiceInspector(const VirtualInvoiceListItem &r
     headerLayout->addWidget(period);
 
     auto *footer = new QWidget(this);
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(0, 0, 0, 0);
+    auto *footerLayout = Layouts::row(footer);
     auto *open = new QPushButton(QCoreApplication::translate("InvoiceViews", "Open Invoice"), footer);
     open->setObjectName(QStringLiteral("openInvoiceButton"));
     auto *exportButton = new QPushButton(QCoreApplication::translate("InvoiceViews", "Export PDF\u2026"), footer);
@@ -338,8 +328,7 @@ VirtualInvoiceInspector::VirtualInvoiceInspector(const VirtualInvoiceListItem &r
     auto *preview = new InvoicePaperPreview(row, pane);
     connect(preview, &InvoicePaperPreview::openRequested, this, &VirtualInvoiceInspector::openInvoiceRequested);
     pane->addSection(preview);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     layout->addWidget(pane);
 }
 
@@ -347,9 +336,7 @@ QWidget *VirtualInvoiceInspector::compensationSection(const VirtualInvoiceListIt
 {
     const VirtualInvoiceNode &invoice = row.invoice;
     auto *section = new QWidget(this);
-    auto *layout = new QVBoxLayout(section);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = Layouts::column(section, 8);
     QLabel *total = Labels::plain(InvoiceFormats::money(invoice.workCompensation() + invoice.personalCompensation()), section, QStringLiteral("inspectorTotal"));
     total->setFont(sizedFont(font(), 30, QFont::DemiBold));
     total->setTextInteractionFlags(Qt::TextSelectableByMouse);

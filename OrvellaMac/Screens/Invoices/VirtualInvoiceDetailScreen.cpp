@@ -13,6 +13,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/FocusedValues.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/PageSwap.h"
 #include "UI/PlainScrollArea.h"
@@ -36,12 +37,9 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
     : QWidget(parent), m_environment(environment), m_id(id), m_store(std::move(store))
 {
     setObjectName(QStringLiteral("virtualInvoiceDetailScreen"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     auto *bar = new QWidget(this);
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(20, 10, 12, 8);
+    auto *row = Layouts::row(bar, -1, QMargins(20, 10, 12, 8));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(0);
     m_title = new QLabel(bar);
@@ -95,8 +93,7 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
     layout->addWidget(bar);
 
     m_contentHost = new QWidget(this);
-    m_contentLayout = new QVBoxLayout(m_contentHost);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout = Layouts::column(m_contentHost);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_contentHost,
                                     nullptr, this);
     layout->addWidget(m_loadState, 1);
@@ -142,8 +139,7 @@ QWidget *VirtualInvoiceDetailScreen::buildPaper(const VirtualInvoiceListItem &sh
     auto *scroll = plainScrollArea(m_contentHost);
     scroll->setObjectName(QStringLiteral("invoicePaperScroll"));
     auto *page = new QWidget(scroll);
-    auto *pageLayout = new QHBoxLayout(page);
-    pageLayout->setContentsMargins(32, 32, 32, 32);
+    auto *pageLayout = Layouts::row(page, -1, QMargins(32, 32, 32, 32));
     auto *paper = new InvoicePaper(shown, page);
     paper->setMaximumWidth(760);
     pageLayout->addWidget(paper, 1, Qt::AlignTop);

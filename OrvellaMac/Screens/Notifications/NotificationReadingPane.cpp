@@ -6,6 +6,7 @@
 
 #include "UI/BrandViews.h"
 #include "UI/ContentUnavailableView.h"
+#include "UI/Layouts.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/SymbolIcon.h"
@@ -61,13 +62,10 @@ QWidget *NotificationReadingPane::buildDetail()
 {
     auto *page = new QWidget;
     page->setAutoFillBackground(false);
-    auto *outer = new QHBoxLayout(page);
-    outer->setContentsMargins(32, 28, 32, 28);
+    auto *outer = Layouts::row(page, -1, QMargins(32, 28, 32, 28));
     auto *column = new QWidget;
     column->setMaximumWidth(560);
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(18);
+    auto *layout = Layouts::column(column, 18);
 
     m_tileSlot = new QWidget;
     m_tileSlot->setFixedSize(44, 44);
@@ -96,9 +94,7 @@ QWidget *NotificationReadingPane::buildDetail()
     m_content->setFont(contentFont);
     layout->addWidget(m_content);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 4, 0, 0);
-    buttons->setSpacing(8);
+    auto *buttons = Layouts::row(nullptr, 8, QMargins(0, 4, 0, 0));
     m_action = new QPushButton;
     m_action->setObjectName(QStringLiteral("notificationActionButton"));
     m_action->setDefault(true);

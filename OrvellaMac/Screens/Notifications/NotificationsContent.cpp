@@ -15,6 +15,7 @@
 #include "UI/CurrentResourceRefresh.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Layouts.h"
 #include "UI/PagedFailureBanner.h"
 #include "UI/FocusedValues.h"
 #include "UI/LoadStateView.h"
@@ -73,9 +74,7 @@ NotificationsContent::NotificationsContent(NotificationsStore &store, Context co
     m_pane = new NotificationReadingPane(
         m_context.webSite, [this](qint64 id) { markRead(id); }, [this](const NotificationItem &item) { open(item); });
 
-    auto *body = new QHBoxLayout;
-    body->setContentsMargins(20, 10, 20, 16);
-    body->setSpacing(12);
+    auto *body = Layouts::row(nullptr, 12, QMargins(20, 10, 20, 16));
     CardSurface *listCard = CardSurface::framing(buildListPanel());
     listCard->setMinimumWidth(300);
     listCard->setMaximumWidth(400);
@@ -83,9 +82,7 @@ NotificationsContent::NotificationsContent(NotificationsStore &store, Context co
     body->addWidget(CardSurface::framing(m_pane), 1);
 
     buildHeader();
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     layout->addWidget(m_header);
     layout->addLayout(body, 1);
 
@@ -191,9 +188,7 @@ ErrorBanner *NotificationsContent::loadMoreBanner() const
 QWidget *NotificationsContent::buildListPanel()
 {
     auto *panel = new QWidget;
-    auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(panel, 0);
     m_model = new NotificationListModel(this);
     if (m_context.now)
         m_model->setClock(m_context.now, m_context.zone.value_or(QTimeZone::systemTimeZone()));

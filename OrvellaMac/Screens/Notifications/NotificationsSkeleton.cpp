@@ -3,6 +3,8 @@
 #include "NotificationListModel.h"
 #include "NotificationRowDelegate.h"
 
+#include "UI/Layouts.h"
+
 #include <QListView>
 #include <QVBoxLayout>
 
@@ -25,8 +27,7 @@ NotificationsSkeleton::NotificationsSkeleton(QWidget *parent) : QWidget(parent)
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->viewport()->setAutoFillBackground(false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     layout->addWidget(m_list);
 }
 

@@ -8,6 +8,7 @@
 #include "UI/Badges.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/StatGridCard.h"
 
@@ -54,9 +55,7 @@ QPushButton *commandRow(const QString &program, qint64 count, QWidget *parent)
     row->setFlat(true);
     row->setAccessibleName(program + QStringLiteral(", ") + formatGroupedInteger(count));
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(8, 5, 8, 5);
-    line->setSpacing(12);
+    auto *line = Layouts::row(row, 12, QMargins(8, 5, 8, 5));
     auto *name = new ElidedLabel(program, Qt::ElideMiddle, row);
     name->setObjectName(QStringLiteral("commandName"));
     Labels::monospaced(name);
@@ -82,9 +81,7 @@ QWidget *codingActivityCard(const CodingActivityData &data, QWidget *parent)
     const auto stats = data.fetchUser().activity().rangeStats();
     auto *column = new QWidget(parent);
     column->setObjectName(QStringLiteral("codingActivityCards"));
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    auto *layout = Layouts::column(column, 16);
     layout->addWidget(new StatGridCard(
         {StatGridItem{ActivityCardsTr::tr("Coding Time"), formatCompactDuration(stats.totalDurationSeconds()), {}, {}, {}},
          StatGridItem{ActivityCardsTr::tr("Sessions"), formatGroupedInteger(stats.totalSessions()), {}, {}, {}},
@@ -116,9 +113,7 @@ QWidget *codingAgentsCard(const OrvellaAPI::FetchActivityCodingAgentsQuery::Data
 {
     const auto detail = data.fetchUser().activity().rangeStats().codingAgentDetail();
     auto *column = new QWidget(parent);
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    auto *layout = Layouts::column(column, 16);
     const double tokens = detail.totalInputTokens() + detail.totalOutputTokens();
     layout->addWidget(new StatGridCard(
         {StatGridItem{ActivityCardsTr::tr("Agent Tokens"), formatCompactCount(integerClamped<qint64>(tokens)), {}, {}, {}},
@@ -141,9 +136,7 @@ QWidget *topCommandsCard(const std::vector<std::pair<QString, qint64>> &commands
 {
     auto *list = new QWidget(parent);
     list->setObjectName(QStringLiteral("topCommandsList"));
-    auto *layout = new QVBoxLayout(list);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(list, 0);
     if (commands.empty())
         layout->addWidget(Labels::plain(ActivityCardsTr::tr("No commands in the last 7 days."), list));
     for (const auto &[program, count] : commands) {

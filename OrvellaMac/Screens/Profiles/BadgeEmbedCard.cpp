@@ -10,6 +10,7 @@
 #include "UI/CopyButton.h"
 #include "UI/DashboardCard.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/LinkButton.h"
 #include "UI/Palette.h"
 #include "UI/SegmentedPicker.h"
@@ -106,8 +107,7 @@ BadgeEmbedCard::BadgeEmbedCard(BadgesStore &store, BadgesData data, Context cont
     : QWidget(parent), m_store(store), m_data(std::move(data)), m_context(std::move(context))
 {
     setObjectName(QStringLiteral("badgeEmbedCard"));
-    m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout = Layouts::column(this);
     connect(&m_store, &BadgesStore::embedChanged, this, &BadgeEmbedCard::rebuild);
     rebuild();
 }
@@ -170,9 +170,7 @@ void BadgeEmbedCard::rebuild()
 QWidget *BadgeEmbedCard::buildBody()
 {
     auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(18);
+    auto *column = Layouts::column(body, 18);
     column->addWidget(buildPickers(body));
     if (m_store.embed().kind == EmbedBadgeKind::githubUsage && !m_data.costPublic)
         column->addWidget(buildHiddenCostNote(body));
@@ -189,9 +187,7 @@ QWidget *BadgeEmbedCard::buildBody()
 QWidget *BadgeEmbedCard::buildPickers(QWidget *parent)
 {
     auto *pickers = new QWidget(parent);
-    auto *row = new QHBoxLayout(pickers);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    auto *row = Layouts::row(pickers, 16);
     auto group = [&](const QString &title, QWidget *control) {
         auto *box = new QVBoxLayout;
         box->setSpacing(6);
@@ -249,9 +245,7 @@ QWidget *BadgeEmbedCard::buildHiddenCostNote(QWidget *parent)
 {
     auto *note = new WarningNote(parent);
     note->setObjectName(QStringLiteral("hiddenCostNote"));
-    auto *row = new QHBoxLayout(note);
-    row->setContentsMargins(12, 8, 12, 8);
-    row->setSpacing(8);
+    auto *row = Layouts::row(note, 8, QMargins(12, 8, 12, 8));
     auto *symbol = new QLabel(note);
     symbol->setObjectName(QStringLiteral("hiddenCostSymbol"));
     symbol->setPixmap(SymbolIcon::icon(QStringLiteral("eye.slash"), Palette::color(Palette::warning, palette()))
@@ -281,9 +275,7 @@ QWidget *BadgeEmbedCard::buildPreview(QWidget *parent)
     auto *stack = new QStackedLayout(panel);
     stack->setStackingMode(QStackedLayout::StackAll);
     auto *content = new QWidget(panel);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    auto *column = Layouts::column(content, 12, QMargins(16, 16, 16, 16));
     column->setAlignment(Qt::AlignCenter);
     const EmbedBadgePreview preview =
         EmbedBadgePreview::make(m_store.embed().kind, m_data.user, selectedScope(), m_data.costPublic);
@@ -303,12 +295,8 @@ QWidget *BadgeEmbedCard::buildCodeBlock(QWidget *parent)
 {
     auto *block = new InsetPanel(10, parent);
     block->setObjectName(QStringLiteral("snippetBlock"));
-    auto *column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(12, 6, 8, 6);
-    header->setSpacing(8);
+    auto *column = Layouts::column(block, 0);
+    auto *header = Layouts::row(nullptr, 8, QMargins(12, 6, 8, 6));
     auto *format = Labels::plain(EmbedBadges::label(m_store.embed().format), block);
     format->setObjectName(QStringLiteral("snippetFormatLabel"));
     header->addWidget(format);
@@ -335,9 +323,7 @@ QWidget *BadgeEmbedCard::buildGithubSetup(QWidget *parent)
 {
     auto *setup = new QWidget(parent);
     setup->setObjectName(QStringLiteral("githubSetup"));
-    auto *column = new QVBoxLayout(setup);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto *column = Layouts::column(setup, 8);
     auto *text = Labels::plain(tr("No GitHub usage yet. Once the Orvella GitHub App is set up on %1, the tokens and "
                                   "cost of the coding sessions that open pull requests add up per organization and "
                                   "repository.")

@@ -1,6 +1,7 @@
 #include "BadgesScreen.h"
 
 #include "Stores/WebLinks.h"
+#include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
 #include "UI/CopyButton.h"
 #include "UI/DashboardLoadState.h"
@@ -90,9 +91,7 @@ QWidget *BadgesScreen::buildHeader(const BadgesData &data, QWidget *parent)
     const QString name = data.user.name().isEmpty() ? login : data.user.name();
     auto *header = new QWidget(parent);
     header->setObjectName(QStringLiteral("badgesHeader"));
-    auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(4, 0, 4, 4);
-    headerRow->setSpacing(16);
+    auto *headerRow = Layouts::row(header, 16, QMargins(4, 0, 4, 4));
     const QUrl avatar(data.user.avatar());
     auto *avatarView = new UserAvatarView(m_context.images,
                                           data.user.avatar().isEmpty() || !avatar.isValid() ? std::nullopt

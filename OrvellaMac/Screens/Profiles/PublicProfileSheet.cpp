@@ -2,6 +2,7 @@
 
 #include "Stores/WebLinks.h"
 #include "Platform/UrlOpener.h"
+#include "UI/Layouts.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/ShareMenu.h"
 
@@ -19,14 +20,11 @@ PublicProfileSheet::PublicProfileSheet(std::shared_ptr<PublicProfileStore> store
     setWindowModality(Qt::WindowModal);
     setFixedSize(560, 640);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = Layouts::column(this, 0);
 
     auto *scroll = plainScrollArea(this);
     auto *page = new QWidget(scroll);
-    auto *pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(24, 24, 24, 20);
+    auto *pageLayout = Layouts::column(page, -1, QMargins(24, 24, 24, 20));
     m_view = new PublicProfileView(*m_store, PublicProfileView::Layout::sheet, context, page);
     pageLayout->addWidget(m_view);
     scroll->setWidget(page);
@@ -36,9 +34,7 @@ PublicProfileSheet::PublicProfileSheet(std::shared_ptr<PublicProfileStore> store
     divider->setFrameShape(QFrame::HLine);
     column->addWidget(divider);
 
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(18, 14, 18, 14);
-    bar->setSpacing(8);
+    auto *bar = Layouts::row(nullptr, 8, QMargins(18, 14, 18, 14));
     const std::optional<QUrl> webURL = WebLinks::publicProfileWebURL(m_store->login());
     m_share = new ShareMenu(*context.opener, siteHost, this);
     m_share->setWebUrl(webURL);

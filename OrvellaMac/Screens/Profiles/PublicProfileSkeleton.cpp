@@ -2,6 +2,7 @@
 
 #include "UI/CardSurface.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 
 #include <QHBoxLayout>
@@ -20,9 +21,7 @@ QWidget *header(QWidget *parent)
     auto *box = new QWidget(parent);
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     parent = box;
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    auto *row = Layouts::row(box, 16);
     auto *avatar = new QLabel(parent);
     avatar->setPixmap(SymbolIcon::dot(parent->palette().color(QPalette::PlaceholderText), 72));
     avatar->setFixedSize(72, 72);
@@ -45,9 +44,7 @@ QWidget *statistics(int count, QWidget *parent)
     tile->setObjectName(QStringLiteral("profileSkeletonStatistics"));
     tile->setFill(Palette::subtleBackground);
     tile->setBorder(std::nullopt);
-    auto *row = new QHBoxLayout(tile);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->setSpacing(24);
+    auto *row = Layouts::row(tile, 24, QMargins(16, 16, 16, 16));
     for (int index = 0; index < count; ++index) {
         auto *statistic = new QVBoxLayout;
         statistic->setSpacing(3);
@@ -81,9 +78,7 @@ int PublicProfileSkeleton::statisticCount(PublicProfileView::Layout layout)
 PublicProfileSkeleton::PublicProfileSkeleton(PublicProfileView::Layout layout, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("publicProfileSkeleton"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20);
+    auto *column = Layouts::column(this, 20);
     if (layout == PublicProfileView::Layout::sheet)
         column->addWidget(header(this));
     column->addWidget(statistics(statisticCount(layout), this));

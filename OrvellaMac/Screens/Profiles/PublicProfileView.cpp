@@ -4,6 +4,7 @@
 #include "PublicProfileSkeleton.h"
 
 #include "Platform/UrlOpener.h"
+#include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
 #include "UI/Badges.h"
 #include "UI/Charts/SmallCharts.h"
@@ -64,9 +65,7 @@ QWidget *topCommands(const std::vector<ProfileTopCommand> &commands, const QLoca
 {
     auto *list = new QWidget(parent);
     list->setObjectName(QStringLiteral("profileTopCommands"));
-    auto *column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto *column = Layouts::column(list, 8);
     if (commands.empty()) {
         auto *none = Labels::plain(QObject::tr("No commands in the last 7 days."), list);
         none->setForegroundRole(QPalette::PlaceholderText);
@@ -79,9 +78,7 @@ QWidget *topCommands(const std::vector<ProfileTopCommand> &commands, const QLoca
     const double divisor = maximum < 1 ? 1.0 : double(maximum);
     for (size_t i = 0; i < std::min<size_t>(5, commands.size()); ++i) {
         auto *row = new QWidget(list);
-        auto *rowColumn = new QVBoxLayout(row);
-        rowColumn->setContentsMargins(0, 0, 0, 0);
-        rowColumn->setSpacing(3);
+        auto *rowColumn = Layouts::column(row, 3);
         auto *line = new QHBoxLayout;
         auto *name = Labels::plain(commands[i].command, row);
         name->setObjectName(QStringLiteral("commandName"));
@@ -123,9 +120,7 @@ PublicProfileHeader::PublicProfileHeader(const PublicProfile &profile, double av
 {
     setObjectName(QStringLiteral("publicProfileHeader"));
     const bool kestrove = PublicProfiles::isKestroveActive(profile.planEndAt(), context.now());
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    auto *row = Layouts::row(this, 16);
     auto *avatar = new UserAvatarView(context.images, avatarURL(profile.avatar()), avatarSize, profile.name(), this);
     avatar->setKestrove(kestrove);
     row->addWidget(avatar);
@@ -181,9 +176,7 @@ PublicProfileContent::PublicProfileContent(const PublicProfile &profile, PublicP
 {
     setObjectName(QStringLiteral("publicProfileContent"));
     const bool sheet = layout == PublicProfileView::Layout::sheet;
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20);
+    auto *column = Layouts::column(this, 20);
     if (sheet)
         column->addWidget(new PublicProfileHeader(profile, 72, context, this));
     column->addWidget(statStrip(profile, sheet ? 4 : 2, locale(), this));

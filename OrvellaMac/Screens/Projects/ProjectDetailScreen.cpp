@@ -10,6 +10,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/FirstShowLoad.h"
 #include "UI/Formatters.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/LoadingPlaceholder.h"
 #include "UI/RefreshCommandModifier.h"
@@ -42,9 +43,7 @@ namespace {
 QWidget *figure(const QString &label, const QString &value, QWidget *parent)
 {
     auto *box = new QWidget(parent);
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(1);
+    auto *column = Layouts::column(box, 1);
     auto *valueLabel = new QLabel(value, box);
     valueLabel->setTextFormat(Qt::PlainText);
     QFont font = valueLabel->font();
@@ -66,12 +65,9 @@ ProjectHeaderCard::ProjectHeaderCard(const ProjectDetailData &project, const Pro
 {
     setObjectName(QStringLiteral("projectHeaderCard"));
     auto *card = new CardSurface(14, this);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto *outer = Layouts::column(this);
     outer->addWidget(card);
-    auto *column = new QVBoxLayout(card);
-    column->setContentsMargins(20, 18, 20, 18);
-    column->setSpacing(16);
+    auto *column = Layouts::column(card, 16, QMargins(20, 18, 20, 18));
 
     auto *top = new QHBoxLayout;
     top->setSpacing(14);
@@ -129,9 +125,7 @@ ProjectHeaderCard::ProjectHeaderCard(const ProjectDetailData &project, const Pro
     top->addLayout(buttons);
     column->addLayout(top);
 
-    auto *figures = new QHBoxLayout;
-    figures->setContentsMargins(54, 0, 0, 0);
-    figures->setSpacing(32);
+    auto *figures = Layouts::row(nullptr, 32, QMargins(54, 0, 0, 0));
     figures->addWidget(figure(tr("Sessions"), formatGroupedInteger(project.sessionCount, locale()), card));
     figures->addWidget(figure(tr("First Active"), formatDateSkeleton(project.startTime, "yMMMd", locale()), card));
     figures->addWidget(figure(tr("Last Active"),
@@ -165,9 +159,7 @@ ProjectDetailContent::ProjectDetailContent(std::shared_ptr<ProjectDetailStore> s
             co_await store->detail().loadCached();
     });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     layout->addWidget(m_screenHeader);
     layout->addWidget(m_loadState, 1);
 
@@ -230,8 +222,7 @@ void ProjectDetailContent::buildContent()
             self->showInSessions();
     });
     auto *headerInset = new QWidget;
-    auto *inset = new QVBoxLayout(headerInset);
-    inset->setContentsMargins(20, 10, 20, 12);
+    auto *inset = Layouts::column(headerInset, -1, QMargins(20, 10, 20, 12));
     inset->addWidget(m_header);
     SessionsTable::Context tableContext = m_tableContext;
     tableContext.storagePrefix = QStringLiteral("projectSessions");

@@ -10,6 +10,7 @@
 #include "UI/Formatters.h"
 #include "UI/InspectorPane.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/PlainToolTip.h"
 #include "UI/SymbolIcon.h"
@@ -40,9 +41,7 @@ RecentProjectSessions::RecentProjectSessions(SessionsStore &store, std::function
     : QWidget(parent), m_store(store), m_open(std::move(open))
 {
     setObjectName(QStringLiteral("recentProjectSessions"));
-    m_rows = new QVBoxLayout(this);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(0);
+    m_rows = Layouts::column(this, 0);
     connect(&store.sessions(), &LoadableResourceBase::stateChanged, this, &RecentProjectSessions::rebuild);
     rebuild();
     startDetached(whileAlive(&store, [](SessionsStore &sessions) { return sessions.loadIfNeeded(); }));
@@ -76,9 +75,7 @@ void RecentProjectSessions::rebuild()
         row->setAutoRaise(true);
         row->setCursor(Qt::PointingHandCursor);
         row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 7, 0, 7);
-        line->setSpacing(10);
+        auto *line = Layouts::row(row, 10, QMargins(0, 7, 0, 7));
         const auto brand = session.clientType ? AgentBrands::fromClientType(*session.clientType) : std::nullopt;
         if (brand) {
             line->addWidget(new AgentBrandMark(*brand, 13, row));
@@ -126,9 +123,7 @@ ProjectInspector::ProjectInspector(const ProjectEdgeData &project, std::shared_p
     header->titleLabel()->setTextFormat(Qt::PlainText);
 
     auto *footer = new QWidget;
-    auto *buttons = new QHBoxLayout(footer);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(8);
+    auto *buttons = Layouts::row(footer, 8);
     if (const auto url = context.localURL ? context.localURL(project.host, project.pwd) : std::nullopt) {
         m_reveal = new QPushButton(SymbolIcon::icon(QStringLiteral("folder")), QString(), footer);
         m_reveal->setObjectName(QStringLiteral("revealProject"));
@@ -170,8 +165,7 @@ ProjectInspector::ProjectInspector(const ProjectEdgeData &project, std::shared_p
         });
         pane->addSection(new InspectorSection(tr("Recent Sessions"), recent));
     }
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     layout->addWidget(pane);
 }
 

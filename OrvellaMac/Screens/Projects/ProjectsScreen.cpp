@@ -16,6 +16,7 @@
 #include "UI/ChoiceChips.h"
 #include "UI/CopyShortcut.h"
 #include "UI/FirstShowLoad.h"
+#include "UI/Layouts.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
@@ -107,9 +108,7 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     m_statusBar = new ProjectsStatusBar(store);
 
     auto *listColumn = new QWidget;
-    auto *listLayout = new QVBoxLayout(listColumn);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->setSpacing(0);
+    auto *listLayout = Layouts::column(listColumn, 0);
     listLayout->addWidget(m_loadState, 1);
     listLayout->addWidget(m_statusBar);
 
@@ -122,13 +121,10 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
             openProject(*project);
     });
 
-    auto *top = new QVBoxLayout;
-    top->setContentsMargins(20, 0, 20, 10);
+    auto *top = Layouts::column(nullptr, -1, QMargins(20, 0, 20, 10));
     top->addWidget(m_filter);
     top->addWidget(m_chips, 0, Qt::AlignLeft);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     layout->addWidget(m_header);
     layout->addLayout(top);
     layout->addWidget(m_split, 1);

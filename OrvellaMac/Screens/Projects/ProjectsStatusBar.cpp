@@ -4,6 +4,7 @@
 #include "UI/BusyIndicator.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
+#include "UI/Layouts.h"
 #include "UI/PagedFailureBanner.h"
 #include "UI/WhileAlive.h"
 
@@ -30,17 +31,13 @@ QString projectCountText(qint64 count)
 ProjectsStatusBar::ProjectsStatusBar(ProjectsStore &store, QWidget *parent) : QWidget(parent), m_store(store)
 {
     setObjectName(QStringLiteral("projectsStatusBar"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = Layouts::column(this, 0);
     // Only a failed page shows here; Retry resumes the fill at that page.
     m_banner = new PagedFailureBanner(&store.projects(), loadAllAction(store), this);
     m_banner->setShowsRefreshFailure(false);
     m_banner->setBannerStyle(QStringLiteral("projectsPageBanner"), QMargins(8, 8, 8, 8));
     column->addWidget(m_banner);
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(16, 7, 16, 7);
-    row->setSpacing(8);
+    auto *row = Layouts::row(nullptr, 8, QMargins(16, 7, 16, 7));
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("projectsSummary"));
     m_summary->setTextFormat(Qt::PlainText);

@@ -10,6 +10,7 @@
 #include "UI/CopyButton.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/VisualColors.h"
@@ -28,9 +29,7 @@ QWidget *threadItem(int number, const PromptData &prompt, const QString &keyword
 {
     auto *item = new QWidget(parent);
     item->setObjectName(QStringLiteral("promptThreadItem"));
-    auto *row = new QHBoxLayout(item);
-    row->setContentsMargins(0, 0, 0, 6);
-    row->setSpacing(14);
+    auto *row = Layouts::row(item, 14, QMargins(0, 0, 0, 6));
     auto *gutter = new QVBoxLayout;
     gutter->setSpacing(6);
     gutter->addWidget(Labels::plain(QStringLiteral("#%1").arg(number), item), 0, Qt::AlignHCenter);
@@ -101,17 +100,13 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("promptsReadingPane"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = Layouts::column(this, 0);
     if (!session) {
         column->addWidget(new ContentUnavailableView(tr("No Session Selected"), QStringLiteral("text.bubble"),
                                                      tr("Select a session to read its prompts."), this));
         return;
     }
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(20, 16, 20, 16);
-    header->setSpacing(12);
+    auto *header = Layouts::row(nullptr, 12, QMargins(20, 16, 20, 16));
     const PromptsIconStyle style = session->iconStyle();
     header->addWidget(AgentGlyph::create(session->brand, 32,
                                          SymbolTileSpec{style.symbol, 32, VisualColors::muted(),
@@ -151,9 +146,7 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
     auto *scroll = plainScrollArea(this);
     auto *thread = new QWidget;
     thread->setMaximumWidth(820 + 48);
-    auto *items = new QVBoxLayout(thread);
-    items->setContentsMargins(24, 20, 24, 20);
-    items->setSpacing(16);
+    auto *items = Layouts::column(thread, 16, QMargins(24, 20, 24, 20));
     if (session->summaryDescription && !session->summaryDescription->isEmpty()) {
         QLabel *description = Labels::plain(*session->summaryDescription, thread);
         description->setWordWrap(true);

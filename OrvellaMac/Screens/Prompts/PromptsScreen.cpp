@@ -9,6 +9,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ActivationRefreshModifier.h"
 #include "UI/FirstShowLoad.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
@@ -61,9 +62,7 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     new QVBoxLayout(m_paneHost);
     m_paneHost->layout()->setContentsMargins(0, 0, 0, 0);
     auto *panels = new QWidget;
-    auto *row = new QHBoxLayout(panels);
-    row->setContentsMargins(20, 12, 20, 16);
-    row->setSpacing(12);
+    auto *row = Layouts::row(panels, 12, QMargins(20, 12, 20, 16));
     QWidget *listPanel = CardSurface::framing(m_list);
     listPanel->setMinimumWidth(320);
     listPanel->setMaximumWidth(380);
@@ -76,9 +75,7 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     const auto refreshStore = whileAlive(&store, [](PromptsStore &prompts) { return prompts.refresh(); });
     m_loadState->setRetry(refreshStore);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     layout->addWidget(m_header);
     layout->addWidget(m_loadState, 1);
 

@@ -16,6 +16,7 @@
 #include "UI/FocusedValues.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/TableSupport.h"
 #include "UI/VisualColors.h"
@@ -61,9 +62,7 @@ QWidget *sessionRow(const PromptsSessionData &session, const QString &keyword, c
 {
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("promptSessionRow"));
-    auto *column = new QVBoxLayout(row);
-    column->setContentsMargins(6, 6, 6, 6);
-    column->setSpacing(4);
+    auto *column = Layouts::column(row, 4, QMargins(6, 6, 6, 6));
     auto *titleLine = new QHBoxLayout;
     titleLine->setSpacing(8);
     if (session.brand) {
@@ -81,9 +80,7 @@ QWidget *sessionRow(const PromptsSessionData &session, const QString &keyword, c
     titleLine->addWidget(Labels::plain(PromptsReadingPane::shortTime(session.startTime, locale), row));
     column->addLayout(titleLine);
 
-    auto *contextLine = new QHBoxLayout;
-    contextLine->setContentsMargins(24, 0, 0, 0);
-    contextLine->setSpacing(6);
+    auto *contextLine = Layouts::row(nullptr, 6, QMargins(24, 0, 0, 0));
     const QString context = PromptsText::contextLine(session);
     if (!context.isEmpty())
         contextLine->addWidget(Labels::plain(context, row));
@@ -109,9 +106,7 @@ QWidget *dayHeader(const PromptDayBucket &bucket)
 {
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("promptDayHeader"));
-    auto *line = new QHBoxLayout(header);
-    line->setContentsMargins(6, 10, 6, 2);
-    line->setSpacing(8);
+    auto *line = Layouts::row(header, 8, QMargins(6, 10, 6, 2));
     QLabel *label = Labels::plain(bucket.label, header);
     label->setObjectName(QStringLiteral("promptDayLabel"));
     QFont bold = label->font();
@@ -135,14 +130,10 @@ PromptsSessionList::PromptsSessionList(PromptsStore &store, PromptsContext conte
     setObjectName(QStringLiteral("promptsSessionList"));
     if (!m_context.modifiers)
         m_context.modifiers = [] { return QGuiApplication::queryKeyboardModifiers(); };
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = Layouts::column(this, 0);
 
     auto *strip = new QWidget(this);
-    auto *stripLine = new QHBoxLayout(strip);
-    stripLine->setContentsMargins(16, 14, 16, 14);
-    stripLine->setSpacing(18);
+    auto *stripLine = Layouts::row(strip, 18, QMargins(16, 14, 16, 14));
     m_sessionsFigure = Labels::plain(QString(), strip);
     m_sessionsFigure->setObjectName(QStringLiteral("promptsSessionsFigure"));
     m_promptsFigure = Labels::plain(QString(), strip);

@@ -1,6 +1,7 @@
 #include "PromptsSkeleton.h"
 
 #include "UI/CardSurface.h"
+#include "UI/Layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,9 +25,7 @@ QWidget *sessionColumn()
     auto *column = new QWidget;
     column->setObjectName(QStringLiteral("promptsSkeletonSessions"));
     column->setMaximumWidth(380);
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(14);
+    auto *layout = Layouts::column(column, 14, QMargins(16, 16, 16, 16));
     layout->addWidget(skeletonLine(PromptsSkeleton::tr("Sessions 120 · Prompts 840"), 1.0, true, column));
     for (int i = 0; i < 7; ++i) {
         auto *entry = new QVBoxLayout;
@@ -45,14 +44,11 @@ QWidget *readingColumn()
 {
     auto *column = new QWidget;
     column->setObjectName(QStringLiteral("promptsSkeletonReading"));
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(12);
+    auto *layout = Layouts::column(column, 12, QMargins(20, 20, 20, 20));
     layout->addWidget(skeletonLine(PromptsSkeleton::tr("A session title goes here"), 1.3, false, column));
     for (int i = 0; i < 4; ++i) {
         auto *bubble = new CardSurface(14, column);
-        auto *inside = new QVBoxLayout(bubble);
-        inside->setContentsMargins(12, 12, 12, 12);
+        auto *inside = Layouts::column(bubble, -1, QMargins(12, 12, 12, 12));
         auto *text = skeletonLine(PromptsSkeleton::tr("A prompt sent to the coding agent, shown as a message bubble in the thread."),
                           1.0, false, bubble);
         text->setWordWrap(true);
@@ -68,9 +64,7 @@ QWidget *readingColumn()
 PromptsSkeleton::PromptsSkeleton(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("promptsSkeleton"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(20, 12, 20, 16);
-    row->setSpacing(12);
+    auto *row = Layouts::row(this, 12, QMargins(20, 12, 20, 16));
     row->addWidget(sessionColumn(), 0, Qt::AlignTop | Qt::AlignLeft);
     row->addWidget(readingColumn(), 1);
 }

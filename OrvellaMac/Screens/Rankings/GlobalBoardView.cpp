@@ -12,6 +12,7 @@
 #include "UI/DashboardScroll.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 
 #include <QGridLayout>
@@ -57,9 +58,7 @@ QWidget *seriesList(const std::vector<GlobalBoard::Series> &series, const QList<
 QWidget *seriesCard(const QString &title, const std::vector<GlobalBoard::Series> &series, QWidget *parent)
 {
     auto *body = new QWidget(parent);
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(14);
+    auto *column = Layouts::column(body, 14);
     DailyBarChartModel model = GlobalBoardCharts::dailyModel(title, series);
     const QList<ChartSeries> colors = model.series;
     if (!model.stacks.isEmpty()) {
@@ -97,8 +96,7 @@ QWidget *wordCloud(const std::vector<GlobalBoard::Word> &words, QWidget *parent)
 GlobalBoardView::GlobalBoardView(const GlobalBoard &board, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("globalBoardView"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = Layouts::column(this);
     auto *scroll = new DashboardScroll(1120, this);
     const QString window = tr("Last %n days, UTC", nullptr, int(board.days));
     auto card = [&](const QString &title, QWidget *content) {

@@ -6,6 +6,7 @@
 
 #include "UI/AgentBrand.h"
 #include "UI/BrandViews.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 
 #include <QCoreApplication>
@@ -22,9 +23,7 @@ QWidget *makeHeading(const RankingBoard &board, QWidget *parent)
 {
     auto *heading = new QWidget(parent);
     heading->setObjectName(QStringLiteral("boardHeading"));
-    auto *row = new QHBoxLayout(heading);
-    row->setContentsMargins(16, 10, 16, 10);
-    row->setSpacing(8);
+    auto *row = Layouts::row(heading, 8, QMargins(16, 10, 16, 10));
     auto *title = new QLabel(heading);
     title->setObjectName(QStringLiteral("boardHeadingTitle"));
     title->setTextFormat(Qt::PlainText);
@@ -55,9 +54,7 @@ RankingBoardView::RankingBoardView(const RankingBoard &board, std::vector<Rankin
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("rankingBoard-") + board.id());
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(1, 1, 1, 6);
-    column->setSpacing(0);
+    auto *column = Layouts::column(this, 0, QMargins(1, 1, 1, 6));
     if (showsHeading) {
         m_heading = makeHeading(board, this);
         column->addWidget(m_heading);
@@ -87,9 +84,7 @@ RankingBoardsLayout::RankingBoardsLayout(std::vector<RankingBoard> boards, std::
     : QWidget(parent), m_boards(std::move(boards))
 {
     setObjectName(QStringLiteral("rankingBoardsLayout"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(28, 14, 28, 12);
-    outer->setSpacing(16);
+    auto *outer = Layouts::column(this, 16, QMargins(28, 14, 28, 12));
 
     if (m_boards.size() == 1 && m_boards.front().rows.size() > 3) {
         const RankingBoard &board = m_boards.front();

@@ -4,6 +4,7 @@
 
 #include "Stores/WebLinks.h"
 #include "Platform/UrlOpener.h"
+#include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
 #include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"
@@ -31,8 +32,7 @@ RankingInspector::RankingInspector(std::optional<RankingRow> row, RankingMetric 
     : QWidget(parent), m_context(std::move(context)), m_presentation(presentationFor(row))
 {
     setObjectName(QStringLiteral("rankingInspector"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = Layouts::column(this);
     switch (m_presentation) {
     case Presentation::team:
         column->addWidget(teamPane(*row, metric));
@@ -76,8 +76,7 @@ QWidget *RankingInspector::personPane(const RankingRow &row)
     auto *header = new InspectorHeader(row.name, QStringLiteral("@") + login, false, avatar, nullptr);
 
     auto *footer = new QWidget;
-    auto *footerRow = new QHBoxLayout(footer);
-    footerRow->setContentsMargins(0, 0, 0, 0);
+    auto *footerRow = Layouts::row(footer);
     if (const std::optional<QUrl> url = WebLinks::publicProfileWebURL(login)) {
         auto *web = new QToolButton(footer);
         web->setObjectName(QStringLiteral("openOnWebButton"));

@@ -5,6 +5,7 @@
 #include "Stores/Rankings/RankingSelection.h"
 #include "UI/Badges.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/RankCell.h"
 #include "UI/SymbolIcon.h"
@@ -34,9 +35,7 @@ RankingPodiumCard::RankingPodiumCard(const RankingRow &row, RankingMetric metric
     setAccessibleName(tr("Rank %1").arg(row.rank));
     setAccessibleDescription(row.isAnonymous ? QString() : row.name);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, row.rank == 1 ? 26 : 20, 16, 18);
-    column->setSpacing(10);
+    auto *column = Layouts::column(this, 10, QMargins(16, row.rank == 1 ? 26 : 20, 16, 18));
     column->setAlignment(Qt::AlignHCenter);
 
     auto *avatar = new UserAvatarView(images, row.isAnonymous ? std::nullopt : row.avatarURL, 52,
@@ -149,9 +148,7 @@ RankingPodium::RankingPodium(const RankingBoard &board, std::optional<qint64> cu
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("rankingPodium"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(16);
+    auto *row = Layouts::row(this, 16);
     for (size_t position : {size_t(1), size_t(0), size_t(2)}) {
         if (position >= board.rows.size())
             continue;

@@ -1,6 +1,7 @@
 #include "RankingSkeleton.h"
 
 #include "UI/CardSurface.h"
+#include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 
 #include <QHBoxLayout>
@@ -47,9 +48,7 @@ QWidget *listCard(QWidget *parent)
 {
     auto *card = new CardSurface(14, parent);
     card->setObjectName(QStringLiteral("rankingSkeletonList"));
-    auto *rows = new QVBoxLayout(card);
-    rows->setContentsMargins(16, 16, 16, 16);
-    rows->setSpacing(14);
+    auto *rows = Layouts::column(card, 14, QMargins(16, 16, 16, 16));
     for (int rank = RankingSkeleton::kFirstListRank; rank <= RankingSkeleton::kLastListRank; ++rank) {
         auto *row = new QHBoxLayout;
         row->setSpacing(16);
@@ -70,9 +69,7 @@ QWidget *listCard(QWidget *parent)
 RankingSkeleton::RankingSkeleton(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("rankingSkeleton"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(28, 14, 28, 0);
-    column->setSpacing(16);
+    auto *column = Layouts::column(this, 16, QMargins(28, 14, 28, 0));
     auto *podium = new QHBoxLayout;
     podium->setSpacing(16);
     for (int index = 0; index < 3; ++index)

@@ -12,6 +12,7 @@
 #include "UI/InspectorSplitView.h"
 #include "UI/InspectorToggle.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/ScreenHeader.h"
@@ -39,17 +40,14 @@ RankingView::RankingView(RankingStore &store, MacRouter &router, Context context
     : QWidget(parent), m_store(store), m_router(router), m_context(std::move(context))
 {
     setObjectName(QStringLiteral("rankingView"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = Layouts::column(this, 0);
     m_header = new ScreenHeader(tr("Ranking"), this);
     column->addWidget(m_header);
 
     m_chipRow = new QWidget(this);
     m_chipRow->setObjectName(QStringLiteral("rankingChipRow"));
     m_chipRow->setAccessibleName(tr("Category"));
-    m_chipLayout = new QVBoxLayout(m_chipRow);
-    m_chipLayout->setContentsMargins(28, 10, 28, 0);
+    m_chipLayout = Layouts::column(m_chipRow, -1, QMargins(28, 10, 28, 0));
     column->addWidget(m_chipRow);
 
     m_loadState = new DashboardLoadState(
@@ -101,9 +99,7 @@ QWidget *RankingView::buildFooter()
 {
     auto *footer = new QWidget(this);
     footer->setObjectName(QStringLiteral("rankingFooter"));
-    auto *row = new QHBoxLayout(footer);
-    row->setContentsMargins(28, 8, 28, 8);
-    row->setSpacing(6);
+    auto *row = Layouts::row(footer, 6, QMargins(28, 8, 28, 8));
     m_aboutButton = new QToolButton(footer);
     m_aboutButton->setObjectName(QStringLiteral("aboutRankingsButton"));
     m_aboutButton->setText(tr("About Rankings"));
@@ -128,9 +124,7 @@ void RankingView::toggleAbout()
     popover->setObjectName(QStringLiteral("rankingAboutPopover"));
     popover->setAttribute(Qt::WA_DeleteOnClose);
     popover->setFixedWidth(320 + 32);
-    auto *column = new QVBoxLayout(popover);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(10);
+    auto *column = Layouts::column(popover, 10, QMargins(16, 16, 16, 16));
     auto *heading = Labels::plain(tr("About Rankings"), popover);
     QFont headingFont = heading->font();
     headingFont.setWeight(QFont::DemiBold);

@@ -10,6 +10,7 @@
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
+#include "UI/Layouts.h"
 #include "UI/PeriodNavigator.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SegmentButton.h"
@@ -76,9 +77,7 @@ QWidget *ReportsScreen::buildPeriodControls()
 {
     auto *controls = new QWidget(m_header);
     controls->setObjectName(QStringLiteral("reportsPeriodControls"));
-    auto *row = new QHBoxLayout(controls);
-    row->setContentsMargins(0, 0, 8, 0);
-    row->setSpacing(0);
+    auto *row = Layouts::row(controls, 0, QMargins(0, 0, 8, 0));
     auto *kinds = new QButtonGroup(controls);
     m_week = new SegmentButton(tr("Week"), controls);
     m_week->setObjectName(QStringLiteral("weekButton"));

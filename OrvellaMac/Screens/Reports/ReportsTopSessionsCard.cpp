@@ -2,6 +2,7 @@
 
 #include "UI/FocusedValues.h"
 #include "UI/Formatters.h"
+#include "UI/Layouts.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -34,8 +35,7 @@ ReportsTopSessionsCard::ReportsTopSessionsCard(std::vector<Session> sessions,
     : QWidget(parent), m_sessions(std::move(sessions))
 {
     setObjectName(QStringLiteral("reportsTopSessionsCard"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto *column = Layouts::column(this);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("topSessionsList"));
     for (const Session &session : m_sessions) {

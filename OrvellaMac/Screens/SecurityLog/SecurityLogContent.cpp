@@ -11,6 +11,7 @@
 #include "UI/CurrentResourceRefresh.h"
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
+#include "UI/Layouts.h"
 #include "UI/PagedFailureBanner.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/ListTable.h"
@@ -81,9 +82,7 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
         this, [this]() -> LoadableResourceBase * { return &m_store.resource(); }, environment.defaults(),
         environment.resourceUsage());
     buildToolbar();
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     layout->addWidget(m_header);
     layout->addWidget(m_split, 1);
 

@@ -9,6 +9,7 @@
 #include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/Layouts.h"
 #include "UI/VisualColors.h"
 
 #include <QFontDatabase>
@@ -34,8 +35,7 @@ QLabel *monospaced(const QString &text)
 SecurityLogInspector::SecurityLogInspector(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("securityLogInspector"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     InspectorWidth::apply(this);
     setEntry(std::nullopt);
 }

@@ -3,6 +3,7 @@
 #include "InlineMarkdown.h"
 #include "SessionSummaryText.h"
 
+#include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 
 #include <QLabel>
@@ -36,9 +37,7 @@ SummaryNotice::SummaryNotice(const QString &systemImage, const QString &title, c
 {
     setObjectName(QStringLiteral("summaryNotice"));
     setFill(Palette::wellBackground);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 12, 12, 12);
-    row->setSpacing(8);
+    auto *row = Layouts::row(this, 8, QMargins(12, 12, 12, 12));
     auto *symbol = new QLabel(this);
     symbol->setPixmap(SymbolIcon::pixmap(systemImage, 16, palette().color(QPalette::PlaceholderText),
                                          devicePixelRatioF()));
@@ -77,9 +76,7 @@ std::optional<QString> SessionAISummaryCard::contentHtml(const QString &content,
 QWidget *SessionAISummaryCard::buildContent(const SessionDetailData &session, const SessionSummaryContext &context)
 {
     auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto *column = Layouts::column(content, 10);
 
     if (hasSummary(session)) {
         if (isPresent(session.summaryTitle)) {

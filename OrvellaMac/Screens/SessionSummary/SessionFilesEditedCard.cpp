@@ -2,6 +2,7 @@
 
 #include "SessionSummaryText.h"
 
+#include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
 #include "UI/Badges.h"
 #include "UI/CopyButton.h"
@@ -30,13 +31,9 @@ SessionFilesEditedCard::SessionFilesEditedCard(const SessionDetailData &session,
     , m_isOnThisMachine(SessionSummaryText::isOnThisMachine(session, context.thisMachineNames()))
 {
     setObjectName(QStringLiteral("filesEditedCard"));
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    auto *column = Layouts::column(content, 6);
     m_rows = new QWidget(content);
-    m_rowsLayout = new QVBoxLayout(m_rows);
-    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
-    m_rowsLayout->setSpacing(6);
+    m_rowsLayout = Layouts::column(m_rows, 6);
     column->addWidget(m_rows);
     if (session.filesEdited.size() > SessionSummaryText::collapsedFileCount) {
         m_expand = new QPushButton(content);
@@ -79,9 +76,7 @@ QWidget *SessionFilesEditedCard::fileRow(const QString &path)
 {
     auto *row = new QWidget(m_rows);
     row->setObjectName(QStringLiteral("fileRow"));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = Layouts::row(row, 8);
     QLabel *text = SummaryLabels::elided(abbreviateHomePath(path), Qt::ElideLeft, row);
     text->setObjectName(QStringLiteral("filePath"));
     text->setFont(SummaryFonts::monospaced(font(), 11));

@@ -4,6 +4,7 @@
 #include "SessionSummaryContext.h"
 #include "SessionSummaryText.h"
 
+#include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
 #include "Screens/Sessions/SessionTimeRangeText.h"
 #include "UI/AgentBrand.h"
@@ -23,9 +24,7 @@ namespace {
 QWidget *tintedRun(const QList<std::pair<QString, DualColor>> &parts, const QFont &font, QWidget *parent)
 {
     auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    auto *layout = Layouts::row(row, 4);
     for (const auto &[text, color] : parts) {
         auto *label = new TintedLabel(text, color, row);
         label->setFont(font);
@@ -40,9 +39,7 @@ HeaderMetric::HeaderMetric(const QString &label, QWidget *value, const QString &
     : QWidget(parent)
     , m_valueText(valueText)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto *column = Layouts::column(this, 2);
     value->setParent(this);
     value->setObjectName(QStringLiteral("metricValue"));
     column->addWidget(value);
@@ -102,9 +99,7 @@ void SessionHeaderStrip::applyWidth(double width)
 QWidget *SessionHeaderStrip::buildIdentity(const SessionDetailData &session)
 {
     auto *identity = new QWidget(this);
-    auto *row = new QHBoxLayout(identity);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(14);
+    auto *row = Layouts::row(identity, 14);
     row->addWidget(AgentGlyph::create(session.agentBrand(), 40, std::nullopt, identity), 0, Qt::AlignVCenter);
 
     auto *text = new QVBoxLayout;

@@ -5,6 +5,7 @@
 #include "SessionTokenBar.h"
 
 #include "UI/Badges.h"
+#include "UI/Layouts.h"
 #include "UI/VisualColors.h"
 
 #include "Core/Formatters.h"
@@ -30,9 +31,7 @@ EditDecisionsGrid::EditDecisionsGrid(const std::vector<SessionMetricTotalsData::
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("editDecisionsGrid"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 2, 0, 0);
-    column->setSpacing(6);
+    auto *column = Layouts::column(this, 6, QMargins(0, 2, 0, 0));
     auto *heading = new TintedLabel(tr("Edit Decisions"), VisualColors::muted(), this);
     heading->setFont(SummaryFonts::scaled(font(), 11, QFont::DemiBold));
     heading->setAccessibleDescription(tr("Heading"));
@@ -96,9 +95,7 @@ SessionMetricsCard::Rows SessionMetricsCard::metricRows(const SessionDetailData 
 QWidget *SessionMetricsCard::buildContent(const SessionDetailData &session)
 {
     auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto *column = Layouts::column(content, 12);
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(12);

@@ -6,6 +6,7 @@
 #include "Stores/Timeline/TimelineText.h"
 #include "UI/Badges.h"
 #include "UI/CopyButton.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/VisualColors.h"
 
@@ -42,9 +43,7 @@ SessionPromptRow::SessionPromptRow(int number, const PromptData &prompt, ShowInT
 {
     setObjectName(QStringLiteral("promptRow"));
     const QFont callout = SummaryFonts::callout(font());
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 10, 0, 10);
-    row->setSpacing(12);
+    auto *row = Layouts::row(this, 12, QMargins(0, 10, 0, 10));
 
     auto *numberLabel = new TintedLabel(QStringLiteral("#%1").arg(number), VisualColors::accent(), this);
     numberLabel->setObjectName(QStringLiteral("promptNumber"));
@@ -145,9 +144,7 @@ SessionPromptsCard::SessionPromptsCard(const std::vector<PromptData> &prompts, S
 QWidget *SessionPromptsCard::buildContent(const std::vector<PromptData> &prompts, const ShowInTimeline &showInTimeline)
 {
     auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = Layouts::column(content, 0);
     int number = 1;
     for (const PromptData &prompt : prompts)
         column->addWidget(new SessionPromptRow(number++, prompt, showInTimeline, content));

@@ -3,6 +3,7 @@
 #include "ElidedLinkLabel.h"
 #include "SessionSummaryText.h"
 
+#include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
 #include "UI/CopyButton.h"
 #include "UI/Formatters.h"
@@ -23,9 +24,7 @@ QWidget *pullRequestRow(const SessionPullRequestData &pullRequest, const Session
     auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("pullRequestRow"));
     row->setFont(SummaryFonts::callout(parent->font()));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = Layouts::row(row, 8);
     auto *symbol = new QLabel(row);
     symbol->setPixmap(SymbolIcon::pixmap(QStringLiteral("arrow.triangle.pull"), 14,
                                          Palette::color(Palette::accentIndigo, parent->palette()),
@@ -86,9 +85,7 @@ QWidget *SessionPullRequestsCard::buildContent(const std::vector<SessionPullRequ
                                                const SessionSummaryContext &context)
 {
     auto *content = new QWidget;
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto *column = Layouts::column(content, 8);
     for (const SessionPullRequestData &pullRequest : pullRequests)
         column->addWidget(pullRequestRow(pullRequest, context, content));
     column->addStretch(1);

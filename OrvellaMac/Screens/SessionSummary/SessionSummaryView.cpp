@@ -10,6 +10,7 @@
 #include "UI/AlgorithmLayout.h"
 #include "UI/DashboardCard.h"
 #include "UI/InsightsCardPair.h"
+#include "UI/Layouts.h"
 
 #include <QBoxLayout>
 #include <QResizeEvent>
@@ -86,8 +87,7 @@ void SessionSummaryView::rebuild()
     const int scroll = verticalScrollBar()->value();
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("summaryPage"));
-    auto *centring = new QHBoxLayout(page);
-    centring->setContentsMargins(0, 0, 0, 0);
+    auto *centring = Layouts::row(page);
     auto *block = new QWidget(page);
     block->setMaximumWidth(maximumPageWidth);
     // At the top, as tall as its cards: extra page height stays below them.
@@ -98,9 +98,7 @@ void SessionSummaryView::rebuild()
 
     m_main = new QWidget(block);
     m_main->setObjectName(QStringLiteral("mainColumn"));
-    auto *main = new QVBoxLayout(m_main);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->setSpacing(12);
+    auto *main = Layouts::column(m_main, 12);
     main->addWidget(new SessionAISummaryCard(m_session, m_context, m_main));
     if (!m_session.prompts.empty())
         main->addWidget(new SessionPromptsCard(m_session.prompts, m_showInTimeline, m_main));
@@ -117,9 +115,7 @@ void SessionSummaryView::rebuild()
 
     m_side = new QWidget(block);
     m_side->setObjectName(QStringLiteral("sideColumn"));
-    auto *side = new QVBoxLayout(m_side);
-    side->setContentsMargins(0, 0, 0, 0);
-    side->setSpacing(12);
+    auto *side = Layouts::column(m_side, 12);
     side->addWidget(new SessionMetricsCard(m_session, m_side));
     auto *info = new DashboardCard(DashboardCard::Header{tr("Session Info"), std::nullopt, std::nullopt},
                                    new SessionInfoGrid(m_session, m_context), false, m_side);

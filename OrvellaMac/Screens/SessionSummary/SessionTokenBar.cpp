@@ -2,6 +2,7 @@
 
 #include "SessionSummaryContext.h"
 
+#include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
 #include "UI/Badges.h"
 #include "UI/Palette.h"
@@ -59,9 +60,7 @@ QWidget *legendEntry(const SessionSummaryText::TokenSegment &segment, QWidget *p
 {
     auto *entry = new QWidget(parent);
     entry->setObjectName(QStringLiteral("legend_") + segment.id);
-    auto *row = new QHBoxLayout(entry);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(5);
+    auto *row = Layouts::row(entry, 5);
     row->addWidget(new LegendDot(segmentColor(segment.id), entry));
     QLabel *label = SummaryLabels::secondary(segment.label, entry);
     row->addWidget(label);
@@ -117,9 +116,7 @@ SessionTokenBar::SessionTokenBar(const SessionDetailData &session, QWidget *pare
 {
     setObjectName(QStringLiteral("sessionTokenBar"));
     setFont(SummaryFonts::subheadline(font()));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    auto *column = Layouts::column(this, 10);
     const auto segments = SessionSummaryText::tokenSegments(session);
     m_track = new SessionTokenBarTrack(segments, this);
     column->addWidget(m_track);
@@ -134,9 +131,7 @@ SessionTokenBar::SessionTokenBar(const SessionDetailData &session, QWidget *pare
     if (session.totalReasoningTokens >= 1) {
         auto *reasoning = new QWidget(this);
         reasoning->setObjectName(QStringLiteral("reasoningLine"));
-        auto *row = new QHBoxLayout(reasoning);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
+        auto *row = Layouts::row(reasoning, 4);
         row->addWidget(new TintedLabel(tr("Reasoning (in output)"), VisualColors::muted(), reasoning));
         auto *count = new TintedLabel(formatCompactCount(session.totalReasoningTokens), VisualColors::muted(), reasoning);
         count->setObjectName(QStringLiteral("reasoningCount"));

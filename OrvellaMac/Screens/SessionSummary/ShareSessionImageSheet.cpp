@@ -4,6 +4,7 @@
 
 #include "UI/CopyButton.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/PresentedError.h"
 #include "UI/SymbolIcon.h"
@@ -54,9 +55,7 @@ ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::o
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedWidth(600);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(16);
+    auto *column = Layouts::column(this, 16, QMargins(20, 20, 20, 20));
 
     auto *title = new QLabel(this);
     title->setObjectName(QStringLiteral("sheetTitle"));

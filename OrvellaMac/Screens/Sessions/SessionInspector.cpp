@@ -9,6 +9,7 @@
 #include "UI/InspectorPane.h"
 #include "UI/KeyValueGrid.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/ShareMenu.h"
 #include "UI/SymbolIcon.h"
 
@@ -31,8 +32,7 @@ QWidget *metrics(qint64 seconds, double tokens, double cost)
 
 QWidget *singleLayout(QWidget *owner, InspectorPane *pane)
 {
-    auto *layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(owner);
     layout->addWidget(pane);
     return pane;
 }
@@ -54,9 +54,7 @@ SessionInspector::SessionInspector(const SessionEdgeData &session, std::optional
     header->titleLabel()->setTextFormat(Qt::PlainText);
 
     auto *footer = new QWidget;
-    auto *footerRow = new QHBoxLayout(footer);
-    footerRow->setContentsMargins(0, 0, 0, 0);
-    footerRow->setSpacing(8);
+    auto *footerRow = Layouts::row(footer, 8);
     if (webURL && opener) {
         auto *share = new ShareMenu(*opener, siteHost, footer);
         share->setObjectName(QStringLiteral("sessionShare"));

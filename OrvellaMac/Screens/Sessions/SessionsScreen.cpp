@@ -8,6 +8,7 @@
 #include "Core/UserDefaults.h"
 #include "UI/ActivationRefreshModifier.h"
 #include "UI/ChoiceChips.h"
+#include "UI/Layouts.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/DetachedTask.h"
 #include "UI/ScreenHeader.h"
@@ -71,8 +72,7 @@ SessionsScreenContent::SessionsScreenContent(SessionsStore &store, MacRouter &ro
     m_header->addToolWidget(m_search);
 
     auto *chipsRow = new QWidget;
-    auto *chipsLayout = new QVBoxLayout(chipsRow);
-    chipsLayout->setContentsMargins(20, 10, 20, 10);
+    auto *chipsLayout = Layouts::column(chipsRow, -1, QMargins(20, 10, 20, 10));
     m_chips = ChoiceChips::agentChips(chipsRow);
     m_chips->setSelection(ChoiceChips::agentId(m_scope));
     chipsLayout->addWidget(m_chips, 0, Qt::AlignLeft);
@@ -94,9 +94,7 @@ SessionsScreenContent::SessionsScreenContent(SessionsStore &store, MacRouter &ro
             self->showMachine(row);
     });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     layout->addWidget(m_header);
     layout->addWidget(m_table, 1);
 

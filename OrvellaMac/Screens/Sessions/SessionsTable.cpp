@@ -8,6 +8,7 @@
 #include "UI/CopyButton.h"
 #include "UI/CopyShortcut.h"
 #include "UI/DetachedTask.h"
+#include "UI/Layouts.h"
 #include "UI/PagedFailureBanner.h"
 #include "UI/FocusedValues.h"
 #include "UI/InspectorKeys.h"
@@ -130,9 +131,7 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
     m_loadState->setResource(&m_store.sessions());
 
     auto *footerHost = new QWidget;
-    auto *footer = new QVBoxLayout(footerHost);
-    footer->setContentsMargins(0, 0, 0, 0);
-    footer->setSpacing(0);
+    auto *footer = Layouts::column(footerHost, 0);
     // A failed refresh shows in the load state's banner.
     auto *loadMoreBanner = new PagedFailureBanner(&m_store.sessions());
     loadMoreBanner->setShowsRefreshFailure(false);
@@ -143,9 +142,7 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
     footer->addWidget(m_statusBar);
 
     auto *listColumn = new QWidget;
-    auto *listLayout = new QVBoxLayout(listColumn);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->setSpacing(0);
+    auto *listLayout = Layouts::column(listColumn, 0);
     listLayout->addWidget(m_loadState, 1);
     listLayout->addWidget(footerHost);
 
@@ -161,9 +158,7 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
     });
     keys->setPrimaryAction([this](Qt::KeyboardModifiers modifiers) { performPrimaryAction(selectedSessions(), modifiers); });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     if (header)
         layout->addWidget(header);
     layout->addWidget(m_split, 1);

@@ -2,6 +2,7 @@
 
 #include "Stores/LocalSetup/SetupPresentation.h"
 #include "UI/CopyButton.h"
+#include "UI/Layouts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,9 +19,7 @@ ManualCommandsPopover::ManualCommandsPopover(const QUrl &webBase, QWidget *paren
     setObjectName(QStringLiteral("manualCommandsPopover"));
     setFrameShape(QFrame::StyledPanel);
     setFixedWidth(440);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(12);
+    auto *layout = Layouts::column(this, 12, QMargins(20, 20, 20, 20));
     auto *title = new QLabel(tr("Set Up in Terminal"), this);
     QFont headline = title->font();
     headline.setBold(true);

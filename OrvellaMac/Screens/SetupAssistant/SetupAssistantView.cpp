@@ -14,6 +14,7 @@
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/RefreshCommandModifier.h"
@@ -86,9 +87,7 @@ SetupAssistantView::SetupAssistantView(LocalSetupService &setup, AuthService &au
     resize(820, 560);
     m_card = new SetupCardEffect(this);
     setGraphicsEffect(m_card);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::row(this, 0);
     layout->addWidget(buildSidebar());
     // The sidebar's hairline edge is painted by the card into this gap.
     layout->addSpacing(1);
@@ -154,9 +153,7 @@ QWidget *SetupAssistantView::buildSidebar()
     auto *sidebar = new QWidget(this);
     sidebar->setObjectName(QStringLiteral("setupSidebar"));
     sidebar->setFixedWidth(sidebarWidth);
-    auto *layout = new QVBoxLayout(sidebar);
-    layout->setContentsMargins(18, 24, 18, 24);
-    layout->setSpacing(6);
+    auto *layout = Layouts::column(sidebar, 6, QMargins(18, 24, 18, 24));
     auto *heading = m_sidebarTitle = Labels::wrapping(Labels::plain(QString(), sidebar, "setupSidebarTitle"));
     heading->setFont(adjusted(heading->font(), 0, QFont::DemiBold));
     heading->setContentsMargins(8, 0, 8, 12);
@@ -165,9 +162,7 @@ QWidget *SetupAssistantView::buildSidebar()
     layout->addWidget(m_rail);
     layout->addStretch();
     auto *note = new QWidget(sidebar);
-    auto *noteLayout = new QHBoxLayout(note);
-    noteLayout->setContentsMargins(8, 0, 8, 0);
-    noteLayout->setSpacing(6);
+    auto *noteLayout = Layouts::row(note, 6, QMargins(8, 0, 8, 0));
     auto *shield = new QLabel(note);
     shield->setObjectName(QStringLiteral("setupAdminNoteIcon"));
     noteLayout->addWidget(shield);
@@ -181,9 +176,7 @@ QWidget *SetupAssistantView::buildSidebar()
 QWidget *SetupAssistantView::buildMain()
 {
     auto *main = new QWidget(this);
-    auto *column = new QVBoxLayout(main);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = Layouts::column(main, 0);
     // The header, notices and log scroll; the action bar and footer stay in place.
     auto *scroll = plainScrollArea(main);
     scroll->setObjectName(QStringLiteral("setupScroll"));
@@ -191,9 +184,7 @@ QWidget *SetupAssistantView::buildMain()
     // The card's surface shows through.
     scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget(scroll);
-    auto *layout = new QVBoxLayout(content);
-    layout->setContentsMargins(32, 32, 32, 18);
-    layout->setSpacing(18);
+    auto *layout = Layouts::column(content, 18, QMargins(32, 32, 32, 18));
     scroll->setWidget(content);
     // After setWidget, which turns it on.
     content->setAutoFillBackground(false);
@@ -225,9 +216,7 @@ QWidget *SetupAssistantView::buildMain()
 QWidget *SetupAssistantView::buildNotices(QWidget *parent)
 {
     auto *notices = new QWidget(parent);
-    auto *layout = new QVBoxLayout(notices);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(18);
+    auto *layout = Layouts::column(notices, 18);
     m_notice = new SetupNoticeBox(notices);
     m_notice->setObjectName(QStringLiteral("setupStatusNotice"));
     m_noticeTitle = Labels::wrapping(Labels::plain(QString(), m_notice, "setupNoticeTitle"));
@@ -265,9 +254,7 @@ QWidget *SetupAssistantView::buildLogSection(QWidget *parent)
 {
     m_logSection = new QWidget(parent);
     m_logSection->setObjectName(QStringLiteral("setupLogSection"));
-    auto *layout = new QVBoxLayout(m_logSection);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = Layouts::column(m_logSection, 8);
     auto *header = new QHBoxLayout;
     header->setSpacing(6);
     m_disclosure = new DisclosureButton(m_logSection);
@@ -288,9 +275,7 @@ QWidget *SetupAssistantView::buildLogSection(QWidget *parent)
 void SetupAssistantView::buildBars(QWidget *main)
 {
     auto *column = static_cast<QVBoxLayout *>(main->layout());
-    auto *actions = new QHBoxLayout;
-    actions->setContentsMargins(32, 0, 32, 14);
-    actions->setSpacing(8);
+    auto *actions = Layouts::row(nullptr, 8, QMargins(32, 0, 32, 14));
     m_cancel = new QPushButton(main);
     m_cancel->setObjectName(QStringLiteral("setupCancel"));
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_setup.cancelInstall(); });
@@ -321,13 +306,11 @@ void SetupAssistantView::buildBars(QWidget *main)
     rule->setObjectName(QStringLiteral("setupFooterRule"));
     rule->setFixedHeight(1);
     rule->setAutoFillBackground(true);
-    auto *ruleRow = new QHBoxLayout;
-    ruleRow->setContentsMargins(32, 0, 32, 0);
+    auto *ruleRow = Layouts::row(nullptr, -1, QMargins(32, 0, 32, 0));
     ruleRow->addWidget(rule);
     column->addLayout(ruleRow);
 
-    auto *footer = new QHBoxLayout;
-    footer->setContentsMargins(32, 12, 32, 18);
+    auto *footer = Layouts::row(nullptr, -1, QMargins(32, 12, 32, 18));
     m_useTerminal = new QPushButton(main);
     m_useTerminal->setObjectName(QStringLiteral("setupUseTerminal"));
     m_useTerminal->setFlat(true);

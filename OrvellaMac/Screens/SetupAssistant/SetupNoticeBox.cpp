@@ -1,5 +1,6 @@
 #include "SetupNoticeBox.h"
 
+#include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 
 #include <QEvent>
@@ -10,9 +11,7 @@
 
 SetupNoticeBox::SetupNoticeBox(QWidget *parent) : QWidget(parent), m_icon(new QLabel(this)), m_lines(new QVBoxLayout)
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(14, 12, 14, 12);
-    layout->setSpacing(12);
+    auto *layout = Layouts::row(this, 12, QMargins(14, 12, 14, 12));
     m_icon->setObjectName(QStringLiteral("setupNoticeIcon"));
     m_icon->setFixedSize(20, 20);
     layout->addWidget(m_icon, 0, Qt::AlignVCenter);

@@ -2,6 +2,7 @@
 
 #include "UI/CodeBlock.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -21,9 +22,7 @@ struct SectionTexts
 QWidget *section(const SectionTexts &texts, const QList<QWidget *> &content)
 {
     auto *group = new QWidget;
-    auto *layout = new QVBoxLayout(group);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto *layout = Layouts::column(group, 6);
     QFont font = texts.header->font();
     font.setWeight(QFont::DemiBold);
     texts.header->setFont(font);
@@ -37,9 +36,7 @@ QWidget *section(const SectionTexts &texts, const QList<QWidget *> &content)
 QWidget *column(const QList<QWidget *> &content)
 {
     auto *group = new QWidget;
-    auto *layout = new QVBoxLayout(group);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto *layout = Layouts::column(group, 6);
     for (QWidget *widget : content)
         layout->addWidget(widget);
     return group;
@@ -48,9 +45,7 @@ QWidget *column(const QList<QWidget *> &content)
 QWidget *shellOption(const QString &shell, const QString &command)
 {
     auto *option = new QWidget;
-    auto *layout = new QVBoxLayout(option);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto *layout = Layouts::column(option, 6);
     auto *name = Labels::secondary(Labels::wrapping(Labels::plain(shell)));
     QFont font = name->font();
     font.setWeight(QFont::Medium);
@@ -88,9 +83,7 @@ ShellAliasImportSheet::ShellAliasImportSheet(std::function<void()> setUpThisMac,
     m_done->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 16);
-    layout->setSpacing(18);
+    auto *layout = Layouts::column(this, 18, QMargins(20, 20, 20, 16));
     layout->addWidget(title);
     const SectionTexts import, otherFiles, startOver;
     layout->addWidget(section(import, {new CopyableCommand(QStringLiteral("orvella alias import"), std::nullopt, true)}));

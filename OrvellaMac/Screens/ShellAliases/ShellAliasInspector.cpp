@@ -9,6 +9,7 @@
 #include "UI/InspectorPane.h"
 #include "UI/KeyValueGrid.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/StatusBadge.h"
 #include "UI/VisualColors.h"
@@ -35,8 +36,7 @@ ShellAliasInspector::ShellAliasInspector(const ShellAliasListItem &row, bool isD
 {
     setObjectName(QStringLiteral("shellAliasInspector"));
     auto *footer = new QWidget;
-    auto *footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(0, 0, 0, 0);
+    auto *footerLayout = Layouts::row(footer);
     const QString definition = row.definition();
     m_copyDefinition = new CopyButton(tr("Copy Definition"), [definition] { copyStringToPasteboard(definition); });
     m_copyDefinition->setObjectName(QStringLiteral("copyDefinitionButton"));
@@ -65,17 +65,14 @@ ShellAliasInspector::ShellAliasInspector(const ShellAliasListItem &row, bool isD
         pane->addSection(new InspectorSection(tr("Description"), description));
     }
     pane->addSection(new InspectorSection(tr("Details"), buildDetails()));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::row(this);
     layout->addWidget(pane);
 }
 
 QWidget *ShellAliasInspector::buildHeader()
 {
     auto *header = new QWidget;
-    auto *layout = new QVBoxLayout(header);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto *layout = Layouts::column(header, 12);
     layout->addWidget(new SymbolTile(SymbolTileSpec{QStringLiteral("arrow.left.arrow.right"), 36, teal,
                                                     teal.withOpacity(0.15), std::nullopt}),
                       0, Qt::AlignLeft);
@@ -101,8 +98,7 @@ QWidget *ShellAliasInspector::buildDetails()
 {
     auto *grid = new KeyValueGrid;
     auto *status = new QWidget;
-    auto *statusLayout = new QHBoxLayout(status);
-    statusLayout->setContentsMargins(0, 0, 0, 0);
+    auto *statusLayout = Layouts::row(status);
     statusLayout->addWidget(new StatusBadge(m_row.isActive ? StatusBadge::Kind::Active : StatusBadge::Kind::Disabled));
     statusLayout->addStretch(1);
     grid->addRow(tr("Status"), status);

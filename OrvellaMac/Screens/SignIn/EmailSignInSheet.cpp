@@ -7,6 +7,7 @@
 #include "Stores/StoreError.h"
 #include "UI/BusyIndicator.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Layouts.h"
 #include "UI/LinkButton.h"
 
 #include <QCloseEvent>
@@ -69,9 +70,7 @@ EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidge
     m_progress = new BusyIndicator(16, this);
     m_progress->setObjectName(QStringLiteral("signInProgress"));
 
-    auto *header = new QVBoxLayout;
-    header->setSpacing(4);
-    header->setContentsMargins(24, 24, 24, 8);
+    auto *header = Layouts::column(nullptr, 4, QMargins(24, 24, 24, 8));
     header->addWidget(title);
     header->addWidget(subtitle);
 
@@ -81,9 +80,7 @@ EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidge
     passwordCaption->addSpacing(8);
     passwordCaption->addStretch();
     passwordCaption->addWidget(forgot);
-    auto *fields = new QVBoxLayout;
-    fields->setSpacing(14);
-    fields->setContentsMargins(24, 14, 24, 24);
+    auto *fields = Layouts::column(nullptr, 14, QMargins(24, 14, 24, 24));
     auto *emailField = new QVBoxLayout;
     emailField->setSpacing(6);
     QLabel *emailTitle = caption(this);
@@ -96,17 +93,14 @@ EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidge
     fields->addLayout(emailField);
     fields->addLayout(passwordField);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(24, 0, 24, 20);
+    auto *buttons = Layouts::row(nullptr, -1, QMargins(24, 0, 24, 20));
     buttons->addWidget(cancel);
     buttons->addStretch();
     buttons->setSpacing(8);
     buttons->addWidget(m_progress);
     buttons->addWidget(m_signIn);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this, 0);
     layout->addLayout(header);
     layout->addLayout(fields);
     layout->addLayout(buttons);

@@ -7,6 +7,7 @@
 #include "Services/RegulationActions.h"
 #include "UI/ErrorAlert.h"
 #include "UI/DestructiveButton.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/SymbolPainter.h"
 
@@ -95,9 +96,7 @@ struct StepHeader
 
 QVBoxLayout *stepPage(QWidget *page, int spacing, const StepHeader &step)
 {
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
+    auto *layout = Layouts::column(page, spacing);
     auto *header = new QVBoxLayout;
     header->setSpacing(14);
     header->addWidget(new StepIcon(step.symbol, step.tint, page), 0, Qt::AlignHCenter);
@@ -144,13 +143,10 @@ RegulationSheet::RegulationSheet(RegulationChallenge challenge, GraphQLClient &n
     m_blocked = buildBlocked();
     m_blocked->hide();
 
-    auto *toolbar = new QHBoxLayout;
-    toolbar->setContentsMargins(0, toolbarSpacing, 0, 0);
+    auto *toolbar = Layouts::row(nullptr, -1, QMargins(0, toolbarSpacing, 0, 0));
     toolbar->addWidget(m_dismiss);
     toolbar->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(32, 32, 32, 24);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0, QMargins(32, 32, 32, 24));
     layout->addWidget(m_question);
     layout->addWidget(m_blocked);
     layout->addLayout(toolbar);
@@ -244,9 +240,7 @@ QWidget *RegulationSheet::buildBlocked()
     QPalette rowPalette = m_deletionRow->palette();
     rowPalette.setColor(QPalette::Window, Palette::color(Palette::subtleBackground, rowPalette));
     m_deletionRow->setPalette(rowPalette);
-    auto *row = new QHBoxLayout(m_deletionRow);
-    row->setContentsMargins(16, 14, 16, 14);
-    row->setSpacing(12);
+    auto *row = Layouts::row(m_deletionRow, 12, QMargins(16, 14, 16, 14));
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
     auto *optionTitle = new QLabel(m_deletionRow);

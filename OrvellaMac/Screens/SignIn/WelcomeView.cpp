@@ -9,6 +9,7 @@
 #include "UI/CardShadow.h"
 #include "UI/CardSurface.h"
 #include "UI/ErrorBanner.h"
+#include "UI/Layouts.h"
 #include "UI/LinkButton.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
@@ -127,8 +128,7 @@ WelcomeView::WelcomeView(AuthService &auth, UserDefaults &defaults, UrlOpener &b
     // with an opaque panel colour unless told not to.
     page->setAutoFillBackground(false);
     m_scroll->viewport()->setAutoFillBackground(false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     layout->addWidget(m_scroll);
     // Painted on the page, which spans the window, so the shadow is never cut at the column.
     new CardShadow(m_card, cardRadius, CardShadow::Style{}, page);
@@ -174,17 +174,13 @@ void WelcomeView::buildHeader(QWidget *column)
     pitch->setFixedWidth(380);
     pitch->setAlignment(Qt::AlignCenter);
     pitch->setForegroundRole(QPalette::PlaceholderText);
-    auto *titles = new QVBoxLayout(m_titles);
-    titles->setContentsMargins(0, 0, 0, 0);
-    titles->setSpacing(10);
+    auto *titles = Layouts::column(m_titles, 10);
     titles->addWidget(title);
     titles->addWidget(pitch, 0, Qt::AlignHCenter);
 
     m_features = new QWidget(column);
     m_features->setObjectName(QStringLiteral("featureRows"));
-    auto *features = new QVBoxLayout(m_features);
-    features->setContentsMargins(0, 0, 0, 0);
-    features->setSpacing(10);
+    auto *features = Layouts::column(m_features, 10);
     int index = 1;
     for (const AdaptiveColor &tint : {Palette::accentBlue, Palette::accentAmber, Palette::accentEmerald}) {
         auto *row = new QHBoxLayout;
@@ -207,9 +203,7 @@ QWidget *WelcomeView::buildCard(QWidget *parent)
     card->setFill(Palette::cardBackground);
     card->setBorder(Palette::cardBorder);
 
-    m_cardLayout = new QVBoxLayout(card);
-    m_cardLayout->setContentsMargins(20, 20, 20, 20);
-    m_cardLayout->setSpacing(12);
+    m_cardLayout = Layouts::column(card, 12, QMargins(20, 20, 20, 20));
     m_cardLayout->addWidget(buildTip());
 
     m_github = methodButton(AuthProvider::GitHub);
@@ -226,9 +220,7 @@ QWidget *WelcomeView::buildCard(QWidget *parent)
 
     m_moreOptions = new QWidget(card);
     m_moreOptions->setObjectName(QStringLiteral("moreOptions"));
-    auto *more = new QVBoxLayout(m_moreOptions);
-    more->setContentsMargins(0, 0, 0, 0);
-    more->setSpacing(8);
+    auto *more = Layouts::column(m_moreOptions, 8);
     for (AuthProvider provider : {AuthProvider::Google, AuthProvider::Apple, AuthProvider::Passkey}) {
         QPushButton *button = methodButton(provider);
         // No button that can only fail: without an authenticator there is no passkey sign-in.
@@ -245,9 +237,7 @@ QWidget *WelcomeView::buildCard(QWidget *parent)
 
     m_progressRow = new QWidget(card);
     m_progressRow->setObjectName(QStringLiteral("progressRow"));
-    auto *progress = new QHBoxLayout(m_progressRow);
-    progress->setContentsMargins(0, 0, 0, 0);
-    progress->setSpacing(10);
+    auto *progress = Layouts::row(m_progressRow, 10);
     progress->addStretch();
     m_progressText = textLabel(QString(), m_progressRow, QStringLiteral("progressText"));
     m_progressText->setForegroundRole(QPalette::PlaceholderText);
@@ -274,9 +264,7 @@ QWidget *WelcomeView::buildTip()
                            .arg(tint.green())
                            .arg(tint.blue())
                            .arg(tint.alphaF()));
-    auto *layout = new QVBoxLayout(tip);
-    layout->setContentsMargins(10, 0, 10, 4);
-    layout->setSpacing(8);
+    auto *layout = Layouts::column(tip, 8, QMargins(10, 0, 10, 4));
 
     m_tipHeader = new QPushButton(tip);
     m_tipHeader->setObjectName(QStringLiteral("loginTipHeader"));
@@ -291,9 +279,7 @@ QWidget *WelcomeView::buildTip()
     layout->addWidget(m_tipHeader, 0, Qt::AlignLeft);
 
     m_tipBody = new QWidget(tip);
-    auto *body = new QVBoxLayout(m_tipBody);
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(8);
+    auto *body = Layouts::column(m_tipBody, 8);
     m_tipText = textLabel(QString(), m_tipBody, QStringLiteral("loginTipText"));
     m_tipText->setWordWrap(true);
     m_tipText->setForegroundRole(QPalette::PlaceholderText);
@@ -310,8 +296,7 @@ QWidget *WelcomeView::buildLegalRow(QWidget *parent)
 {
     auto *row = new QWidget(parent);
     row->setObjectName(QStringLiteral("legalRow"));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::row(row);
     // The subheadline size: a step below the body text.
     QFont font = row->font();
     font.setPointSizeF(font.pointSizeF() * 11 / 13);

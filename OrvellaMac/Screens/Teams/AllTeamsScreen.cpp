@@ -8,6 +8,7 @@
 #include "UI/Badges.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
@@ -33,9 +34,7 @@ QWidget *nameCell(const TeamListItem &team, QNetworkAccessManager *images)
 {
     auto *cell = new QWidget;
     cell->setObjectName(QStringLiteral("teamNameCell"));
-    auto *row = new QHBoxLayout(cell);
-    row->setContentsMargins(6, 2, 6, 2);
-    row->setSpacing(8);
+    auto *row = Layouts::row(cell, 8, QMargins(6, 2, 6, 2));
     row->addWidget(new UserAvatarView(images, team.avatarURL, 22, team.name));
     auto *column = new QVBoxLayout;
     column->setSpacing(1);
@@ -64,9 +63,7 @@ AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &rou
 {
     setObjectName(QStringLiteral("allTeamsScreen"));
     setWindowTitle(tr("All Teams"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
 
     m_header = new ScreenHeader(tr("All Teams"));
     m_header->subtitleLabel()->setObjectName(QStringLiteral("allTeamsSubtitle"));
@@ -138,8 +135,7 @@ void AllTeamsScreen::reload()
         m_table->setIndexWidget(m_model->index(r, int(AllTeamsTableModel::Column::name)), nameCell(team, m_images));
         if (team.isDefault) {
             auto *holder = new QWidget;
-            auto *row = new QHBoxLayout(holder);
-            row->setContentsMargins(6, 0, 6, 0);
+            auto *row = Layouts::row(holder, -1, QMargins(6, 0, 6, 0));
             row->addWidget(new DefaultBadge);
             row->addStretch(1);
             m_table->setIndexWidget(m_model->index(r, int(AllTeamsTableModel::Column::isDefault)), holder);

@@ -7,6 +7,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/UserAvatarView.h"
 
 #include <QHBoxLayout>
@@ -77,9 +78,7 @@ InvitationRow::InvitationRow(std::shared_ptr<TeamsStore> store, TeamInvitationIt
     : QWidget(parent), m_store(std::move(store)), m_invitation(std::move(invitation)), m_onAccepted(std::move(onAccepted))
 {
     setObjectName(QStringLiteral("invitationRow"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 4, 0, 4);
-    row->setSpacing(10);
+    auto *row = Layouts::row(this, 10, QMargins(0, 4, 0, 4));
     row->addWidget(new UserAvatarView(images, m_invitation.teamAvatarURL, isCompact ? 28 : 36, m_invitation.teamName));
 
     auto *column = new QVBoxLayout;

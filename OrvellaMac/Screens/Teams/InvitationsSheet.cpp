@@ -5,6 +5,7 @@
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/DetachedTask.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/PageSwap.h"
 #include "UI/PlainScrollArea.h"
@@ -24,9 +25,7 @@ InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::funct
     setObjectName(QStringLiteral("invitationsSheet"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(520, 440);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     auto *heading = new QLabel;
     heading->setObjectName(QStringLiteral("sheetTitle"));
     QFont bold = heading->font();
@@ -43,9 +42,7 @@ InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::funct
     m_pages = new QStackedWidget;
     auto *scroll = plainScrollArea();
     m_list = new QWidget;
-    m_listLayout = new QVBoxLayout(m_list);
-    m_listLayout->setContentsMargins(16, 8, 16, 8);
-    m_listLayout->setSpacing(0);
+    m_listLayout = Layouts::column(m_list, 0, QMargins(16, 8, 16, 8));
     scroll->setWidget(m_list);
     m_pages->addWidget(scroll);
     m_empty = new ContentUnavailableView(QString(), QStringLiteral("envelope.open"), QString());
@@ -57,8 +54,7 @@ InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::funct
     auto *bottomDivider = new QFrame;
     bottomDivider->setFrameShape(QFrame::HLine);
     layout->addWidget(bottomDivider);
-    auto *footer = new QHBoxLayout;
-    footer->setContentsMargins(12, 12, 12, 12);
+    auto *footer = Layouts::row(nullptr, -1, QMargins(12, 12, 12, 12));
     footer->addStretch(1);
     m_done = addDoneButton(footer);
     layout->addLayout(footer);

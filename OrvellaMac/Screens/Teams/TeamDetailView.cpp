@@ -10,6 +10,7 @@
 #include "UI/ContentUnavailableView.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/SegmentedPicker.h"
 #include "UI/StatGridCard.h"
 #include "UI/SymbolIcon.h"
@@ -33,9 +34,7 @@ TeamDetailView::TeamDetailView(const TeamDetail &team, std::optional<qint64> cur
         && m_context.scene->layoutValue(QString::fromLatin1(paneKey), QStringLiteral("members")) == QLatin1String("devices"))
         m_pane = TablePane::devices;
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(28, 14, 28, 16);
-    layout->setSpacing(16);
+    auto *layout = Layouts::column(this, 16, QMargins(28, 14, 28, 16));
     layout->addWidget(buildHeader(team, currentUserId));
     if (invitationCount >= 1)
         layout->addWidget(buildBanner(invitationCount));
@@ -75,9 +74,7 @@ QWidget *TeamDetailView::buildHeader(const TeamDetail &team, std::optional<qint6
 {
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("teamHeader"));
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(4, 8, 4, 0);
-    row->setSpacing(18);
+    auto *row = Layouts::row(header, 18, QMargins(4, 8, 4, 0));
     row->addWidget(new UserAvatarView(m_context.images, teamAvatarURL(team.avatar()), 64, team.name()));
 
     auto *column = new QVBoxLayout;
@@ -137,9 +134,7 @@ QWidget *TeamDetailView::buildBanner(qint64 invitationCount)
     banner->setObjectName(QStringLiteral("invitationBanner"));
     banner->setFill(AdaptiveColor{0x0A84FF, 0.14, 0x007AFF, 0.14});
     banner->setBorder(std::nullopt);
-    auto *row = new QHBoxLayout(banner);
-    row->setContentsMargins(14, 10, 14, 10);
-    row->setSpacing(10);
+    auto *row = Layouts::row(banner, 10, QMargins(14, 10, 14, 10));
     auto *icon = new QLabel;
     icon->setPixmap(SymbolIcon::pixmap(QStringLiteral("envelope.badge"), 16, VisualColors::accent().resolved(palette())));
     row->addWidget(icon);
@@ -162,9 +157,7 @@ QWidget *TeamDetailView::buildBanner(qint64 invitationCount)
 QWidget *TeamDetailView::buildPaneBar(qsizetype members, qsizetype devices)
 {
     auto *bar = new QWidget;
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
+    auto *row = Layouts::row(bar, 12);
     m_segments = new SegmentedPicker(QString(),
                                      {tr("Members (%1)").arg(members), tr("Shared Devices (%1)").arg(devices)});
     m_segments->segment(0)->setObjectName(QStringLiteral("membersSegment"));

@@ -8,6 +8,7 @@
 #include "UI/ErrorAlert.h"
 #include "UI/Formatters.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/PageSwap.h"
 #include "UI/UserAvatarView.h"
@@ -46,9 +47,7 @@ QWidget *cardSkeleton()
 {
     auto *skeleton = new QWidget;
     skeleton->setObjectName(QStringLiteral("invitationCardSkeleton"));
-    auto *layout = new QVBoxLayout(skeleton);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(14);
+    auto *layout = Layouts::column(skeleton, 14, QMargins(24, 24, 24, 24));
     layout->addWidget(new UserAvatarView(nullptr, std::nullopt, 64, std::nullopt), 0, Qt::AlignHCenter);
     layout->addWidget(title2(QString(), "skeletonTitle"));
     layout->addWidget(centred(QString(), "skeletonLine"));
@@ -79,12 +78,9 @@ TeamInviteSheet::TeamInviteSheet(std::shared_ptr<TeamsStore> store, QString toke
         },
         this);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     auto *content = new QWidget;
-    m_contentLayout = new QVBoxLayout(content);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout = Layouts::column(content);
     QWidget *skeleton = cardSkeleton();
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), content, skeleton);
     m_loadState->setResource(m_invitation.get());
@@ -94,9 +90,7 @@ TeamInviteSheet::TeamInviteSheet(std::shared_ptr<TeamsStore> store, QString toke
     divider->setFrameShape(QFrame::HLine);
     layout->addWidget(divider);
 
-    auto *bar = new QHBoxLayout;
-    bar->setContentsMargins(12, 12, 12, 12);
-    bar->setSpacing(8);
+    auto *bar = Layouts::row(nullptr, 8, QMargins(12, 12, 12, 12));
     m_progress = new BusyIndicator(16);
     m_progress->setObjectName(QStringLiteral("respondingIndicator"));
     bar->addWidget(m_progress);
@@ -171,9 +165,7 @@ QWidget *TeamInviteSheet::buildCard(const TeamInvitationItem &invitation)
 {
     auto *card = new QWidget;
     card->setObjectName(QStringLiteral("invitationCard"));
-    auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(14);
+    auto *layout = Layouts::column(card, 14, QMargins(24, 24, 24, 24));
     layout->addWidget(new UserAvatarView(m_images, invitation.teamAvatarURL, 64, invitation.teamName), 0,
                       Qt::AlignHCenter);
     auto *titles = new QVBoxLayout;
@@ -188,9 +180,7 @@ QWidget *TeamInviteSheet::buildCard(const TeamInvitationItem &invitation)
 
     auto *grid = new KeyValueGrid;
     auto *inviter = new QWidget;
-    auto *inviterRow = new QHBoxLayout(inviter);
-    inviterRow->setContentsMargins(0, 0, 0, 0);
-    inviterRow->setSpacing(6);
+    auto *inviterRow = Layouts::row(inviter, 6);
     inviterRow->addWidget(new UserAvatarView(m_images, invitation.inviterAvatarURL, 18, invitation.inviterName));
     auto *inviterName = new QLabel(invitation.inviterName);
     inviterName->setTextFormat(Qt::PlainText);

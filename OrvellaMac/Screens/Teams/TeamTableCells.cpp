@@ -1,6 +1,7 @@
 #include "TeamTableCells.h"
 
 #include "Stores/CodingAgent/RateLimitSnapshot.h"
+#include "UI/Layouts.h"
 #include "UI/QuotaViews.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
@@ -51,8 +52,7 @@ QuotaWindowCell::QuotaWindowCell(const std::optional<TeamQuotaWindow> &window, b
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("quotaWindowCell"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 0, 4, 0);
+    auto *layout = Layouts::row(this, -1, QMargins(4, 0, 4, 0));
     if (!isShared) {
         m_content = Content::hidden;
         layout->addWidget(new HiddenValueText(this));
@@ -85,9 +85,7 @@ SharingIcons::SharingIcons(bool sharesTokenCount, bool sharesQuota, QWidget *par
     , m_sharesQuota(sharesQuota)
 {
     setObjectName(QStringLiteral("sharingIcons"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 0, 4, 0);
-    layout->setSpacing(6);
+    auto *layout = Layouts::row(this, 6, QMargins(4, 0, 4, 0));
     m_tokens = new QLabel(this);
     m_tokens->setObjectName(QStringLiteral("sharesTokens"));
     m_tokens->setToolTip(sharesTokenCount ? tr("Shares token usage") : tr("Doesn't share token usage"));

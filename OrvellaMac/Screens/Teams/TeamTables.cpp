@@ -4,6 +4,7 @@
 
 #include "TeamTableCells.h"
 
+#include "UI/Layouts.h"
 #include "UI/RankCell.h"
 #include "UI/Badges.h"
 #include "UI/CopyButton.h"
@@ -272,9 +273,7 @@ TeamDevicesTable::TeamDevicesTable(std::vector<TeamDeviceRow> rows, QWidget *par
         auto *tags = new QWidget;
         tags->setObjectName(QStringLiteral("deviceTags"));
         tags->setToolTip(row.tags.join(QStringLiteral(", ")).toHtmlEscaped());
-        auto *layout = new QHBoxLayout(tags);
-        layout->setContentsMargins(4, 0, 4, 0);
-        layout->setSpacing(4);
+        auto *layout = Layouts::row(tags, 4, QMargins(4, 0, 4, 0));
         for (const QString &tag : row.tags)
             layout->addWidget(new CapsuleBadge(tag, kTagTint));
         layout->addStretch(1);

@@ -4,6 +4,7 @@
 
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/DetachedTask.h"
+#include "UI/Layouts.h"
 #include "UI/PageSwap.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/SymbolIcon.h"
@@ -24,9 +25,7 @@ TeamSwitcher::TeamSwitcher(std::vector<TeamListItem> teams, std::optional<TeamLi
     setPopupMode(QToolButton::InstantPopup);
     setToolTip(tr("Switch Team"));
     // The face is drawn by its own row; the menu indicator stays the button's.
-    auto *face = new QHBoxLayout(this);
-    face->setContentsMargins(6, 2, 20, 2);
-    face->setSpacing(6);
+    auto *face = Layouts::row(this, 6, QMargins(6, 2, 20, 2));
     face->addWidget(new UserAvatarView(images, current ? current->avatarURL : std::nullopt, 20,
                                        current ? std::optional<QString>(current->name) : std::nullopt));
     // Team names are shown as written.
@@ -101,9 +100,7 @@ InvitationsPopover::InvitationsPopover(std::shared_ptr<TeamsStore> store, std::f
     setObjectName(QStringLiteral("invitationsPopover"));
     setFrameShape(QFrame::StyledPanel);
     setFixedWidth(380);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     auto *header = new QLabel(tr("Team Invitations"));
     header->setObjectName(QStringLiteral("popoverHeader"));
     QFont bold = header->font();
@@ -115,13 +112,10 @@ InvitationsPopover::InvitationsPopover(std::shared_ptr<TeamsStore> store, std::f
     scroll->setMaximumHeight(320);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list = new QWidget;
-    m_listLayout = new QVBoxLayout(m_list);
-    m_listLayout->setContentsMargins(0, 0, 0, 0);
-    m_listLayout->setSpacing(0);
+    m_listLayout = Layouts::column(m_list, 0);
     scroll->setWidget(m_list);
     layout->addWidget(scroll);
-    auto *footer = new QHBoxLayout;
-    footer->setContentsMargins(10, 10, 10, 10);
+    auto *footer = Layouts::row(nullptr, -1, QMargins(10, 10, 10, 10));
     footer->addStretch(1);
     auto *showAll = new QPushButton(tr("Show All…"));
     showAll->setObjectName(QStringLiteral("showAllInvitations"));

@@ -11,6 +11,7 @@
 #include "UI/DestructiveConfirmation.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
@@ -45,9 +46,7 @@ TeamView::TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context
     m_leave = new DestructiveConfirmation(this);
     m_refresh = new RefreshCommandModifier(this, [this] { return refresh(); });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     m_header = new ScreenHeader(tr("Team"));
     m_header->subtitleLabel()->setObjectName(QStringLiteral("teamSubtitle"));
     m_header->addToolWidget(buildToolbar());
@@ -98,9 +97,7 @@ QWidget *TeamView::buildToolbar()
 {
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("teamToolbar"));
-    m_toolbarLayout = new QHBoxLayout(bar);
-    m_toolbarLayout->setContentsMargins(0, 0, 0, 0);
-    m_toolbarLayout->setSpacing(8);
+    m_toolbarLayout = Layouts::row(bar, 8);
     QPointer<TeamView> self(this);
     m_invitations = new TeamInvitationsButton(
         m_store, [self](qint64 teamId) { if (self) self->m_router.setSelectedTeamId(teamId); },

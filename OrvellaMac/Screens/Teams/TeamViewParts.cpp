@@ -2,6 +2,7 @@
 
 #include "UI/CardSurface.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,13 +50,9 @@ QLabel *placeholder(const QString &text, int pixelSize, bool semibold)
 TeamSkeleton::TeamSkeleton(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("teamSkeleton"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(28, 14, 28, 0);
-    layout->setSpacing(16);
+    auto *layout = Layouts::column(this, 16, QMargins(28, 14, 28, 0));
 
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(4, 8, 4, 0);
-    header->setSpacing(18);
+    auto *header = Layouts::row(nullptr, 18, QMargins(4, 8, 4, 0));
     auto *circle = new CardSurface(32);
     circle->setFixedSize(64, 64);
     header->addWidget(circle);
@@ -70,9 +67,7 @@ TeamSkeleton::TeamSkeleton(QWidget *parent) : QWidget(parent)
     auto *tiles = new QHBoxLayout(stats);
     tiles->setSpacing(0);
     for (int i = 0; i < 4; ++i) {
-        auto *tile = new QVBoxLayout;
-        tile->setContentsMargins(20, 16, 20, 16);
-        tile->setSpacing(4);
+        auto *tile = Layouts::column(nullptr, 4, QMargins(20, 16, 20, 16));
         tile->addWidget(placeholder(tr("Placeholder"), 0, false));
         tile->addWidget(placeholder(QStringLiteral("12.4K"), 24, true));
         tiles->addLayout(tile, 1);
@@ -80,9 +75,7 @@ TeamSkeleton::TeamSkeleton(QWidget *parent) : QWidget(parent)
     layout->addWidget(stats);
 
     auto *members = new CardSurface(14);
-    auto *lines = new QVBoxLayout(members);
-    lines->setContentsMargins(16, 16, 16, 16);
-    lines->setSpacing(14);
+    auto *lines = Layouts::column(members, 14, QMargins(16, 16, 16, 16));
     for (int i = 0; i < 6; ++i)
         lines->addWidget(placeholder(tr("Placeholder member row with tokens and quota"), 0, false));
     layout->addWidget(members);
