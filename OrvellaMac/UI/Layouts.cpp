@@ -1,5 +1,6 @@
 #include "Layouts.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -26,6 +27,15 @@ QVBoxLayout *column(QWidget *owner, int spacing, const QMargins &margins)
 QHBoxLayout *row(QWidget *owner, int spacing, const QMargins &margins)
 {
     return made<QHBoxLayout>(owner, spacing, margins);
+}
+
+QGridLayout *grid(QWidget *owner, int horizontalSpacing, int verticalSpacing, const QMargins &margins)
+{
+    auto *grid = new QGridLayout(owner);
+    grid->setContentsMargins(margins);
+    grid->setHorizontalSpacing(horizontalSpacing);
+    grid->setVerticalSpacing(verticalSpacing);
+    return grid;
 }
 
 } // namespace Layouts

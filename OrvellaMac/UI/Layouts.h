@@ -2,6 +2,7 @@
 
 #include <QMargins>
 
+class QGridLayout;
 class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
@@ -13,5 +14,7 @@ namespace Layouts {
 
 QVBoxLayout *column(QWidget *owner, int spacing = -1, const QMargins &margins = {});
 QHBoxLayout *row(QWidget *owner, int spacing = -1, const QMargins &margins = {});
+// A grid likewise, with its own spacing across the columns and down the rows.
+QGridLayout *grid(QWidget *owner, int horizontalSpacing, int verticalSpacing, const QMargins &margins = {});
 
 } // namespace Layouts

@@ -1,5 +1,6 @@
 #include "UI/Layouts.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QTest>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@ private Q_SLOTS:
     void laysOutTheOwnerAsAsked();
     void defaultSpacingIsTheStyles();
     void nestedBoxHasNoOwner();
+    void gridSpacesColumnsAndRowsApart();
 };
 
 void tst_Layouts::laysOutTheOwnerAsAsked_data()
@@ -64,6 +66,19 @@ void tst_Layouts::nestedBoxHasNoOwner()
     QCOMPARE(inner->parent(), outer);
     QCOMPARE(inner->spacing(), 10);
     QCOMPARE(inner->contentsMargins(), QMargins());
+}
+
+void tst_Layouts::gridSpacesColumnsAndRowsApart()
+{
+    QWidget owner;
+    QGridLayout *grid = Layouts::grid(&owner, 16, 10);
+    QCOMPARE(owner.layout(), grid);
+    QCOMPARE(grid->horizontalSpacing(), 16);
+    QCOMPARE(grid->verticalSpacing(), 10);
+    QCOMPARE(grid->contentsMargins(), QMargins());
+
+    QWidget inset;
+    QCOMPARE(Layouts::grid(&inset, 22, 14, QMargins(24, 24, 24, 24))->contentsMargins(), QMargins(24, 24, 24, 24));
 }
 
 QTEST_MAIN(tst_Layouts)

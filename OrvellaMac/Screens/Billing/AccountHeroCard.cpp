@@ -103,10 +103,7 @@ void AccountHeroCard::applyLayout(bool wide)
 {
     delete layout();
     m_wide = wide;
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(24, 24, 24, 24);
-    grid->setHorizontalSpacing(22);
-    grid->setVerticalSpacing(14);
+    auto *grid = Layouts::grid(this, 22, 14, QMargins(24, 24, 24, 24));
     if (wide) {
         grid->addWidget(m_avatar, 0, 0, Qt::AlignVCenter);
         grid->addWidget(m_texts, 0, 1, Qt::AlignVCenter);

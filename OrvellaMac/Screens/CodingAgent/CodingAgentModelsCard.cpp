@@ -44,10 +44,7 @@ QWidget *modelTable(const QList<CodingAgentModels::Row> &rows, QWidget *parent)
 {
     auto *table = new QWidget(parent);
     table->setObjectName(QStringLiteral("modelsTable"));
-    auto *grid = new QGridLayout(table);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(0);
+    auto *grid = Layouts::grid(table, 10, 0);
     const QStringList titles{QObject::tr("Model"), QObject::tr("Tokens"), QObject::tr("Cost"), QObject::tr("Share")};
     const QList<int> widths{0, 64, 72, 52};
     for (int column = 0; column < titles.size(); ++column) {

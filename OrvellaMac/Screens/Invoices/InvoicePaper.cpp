@@ -44,10 +44,7 @@ QFrame *divider(QWidget *parent)
 
 QGridLayout *paperGrid(QWidget *owner)
 {
-    auto *grid = new QGridLayout(owner);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(10);
+    auto *grid = Layouts::grid(owner, 16, 10);
     grid->setColumnStretch(0, 1);
     return grid;
 }

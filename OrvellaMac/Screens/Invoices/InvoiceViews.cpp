@@ -72,10 +72,7 @@ void addGridRow(QGridLayout *grid, const QString &label, const QString &value, s
 
 QGridLayout *inspectorGrid(QWidget *owner)
 {
-    auto *grid = new QGridLayout(owner);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(7);
+    auto *grid = Layouts::grid(owner, 8, 7);
     grid->setColumnStretch(1, 1);
     return grid;
 }

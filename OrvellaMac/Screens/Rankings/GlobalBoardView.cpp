@@ -31,10 +31,7 @@ QWidget *seriesList(const std::vector<GlobalBoard::Series> &series, const QList<
 {
     auto *list = new QWidget(parent);
     list->setObjectName(QStringLiteral("globalSeriesList"));
-    auto *grid = new QGridLayout(list);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(8);
+    auto *grid = Layouts::grid(list, 12, 8);
     double top = 0;
     for (const GlobalBoard::Series &each : series)
         top = std::max(top, each.total);
