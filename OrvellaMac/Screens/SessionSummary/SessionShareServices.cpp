@@ -5,10 +5,10 @@
 #include "Platform/SaveFolder.h"
 #include "UI/ErrorAlert.h"
 #include "UI/LinkFailureAlert.h"
+#include "UI/SaveFileDialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QUuid>
@@ -18,22 +18,11 @@
 void SessionShareServices::pngSaveDialog(QWidget *parent, const QString &defaultName,
                                          std::function<void(std::optional<QString> path)> chosen)
 {
-    auto *dialog = new QFileDialog(parent, QCoreApplication::translate("SessionShare", "Save Image"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QCoreApplication::translate("SessionShare", "PNG images (*.png)"));
-    dialog->setDefaultSuffix(QStringLiteral("png"));
-    dialog->setDirectory(SaveFolder::initial(QStandardPaths::PicturesLocation));
-    dialog->selectFile(defaultName);
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, chosen = std::move(chosen)](int result) {
-        const QStringList files = dialog->selectedFiles();
-        if (result == QDialog::Accepted && !files.isEmpty())
-            chosen(files.first());
-        else
-            chosen(std::nullopt);
-    });
-    dialog->open();
+    SaveFileDialog::ask(parent,
+                        {QCoreApplication::translate("SessionShare", "Save Image"),
+                         QCoreApplication::translate("SessionShare", "PNG images (*.png)"), QStringLiteral("png"),
+                         QStandardPaths::PicturesLocation},
+                        defaultName, std::move(chosen));
 }
 
 std::optional<QString> SessionShareServices::writePng(const QString &path, const QByteArray &png)
