@@ -37,7 +37,6 @@ public:
     LoadStateView *loadState() const { return m_loadState; }
     QAbstractButton *enabledSwitch() const { return m_enabled; }
     QLineEdit *modelField() const { return m_model; }
-    QLabel *updatedLabel() const { return m_updated; }
     QLabel *statusLine() const { return m_status; }
     QLabel *subtitle() const;
     QPushButton *revertButton() const { return m_revert; }

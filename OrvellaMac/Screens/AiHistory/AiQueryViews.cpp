@@ -65,13 +65,13 @@ AiQueryConversationSection::AiQueryConversationSection(const QString &title, con
         layout->addWidget(new CodeBlock(content, language, maxHeight));
         return;
     }
-    m_empty = new QLabel(emptyMessage);
-    m_empty->setObjectName(QStringLiteral("conversationEmptyMessage"));
-    m_empty->setTextFormat(Qt::PlainText);
-    m_empty->setWordWrap(true);
-    m_empty->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_empty->setForegroundRole(QPalette::PlaceholderText);
-    layout->addWidget(m_empty);
+    auto *empty = new QLabel(emptyMessage);
+    empty->setObjectName(QStringLiteral("conversationEmptyMessage"));
+    empty->setTextFormat(Qt::PlainText);
+    empty->setWordWrap(true);
+    empty->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    empty->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(empty);
 }
 
 std::vector<AiQueryContextRow> aiQueryContextRows(const AiQueryHistoryItem &item)

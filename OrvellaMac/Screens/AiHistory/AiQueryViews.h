@@ -11,7 +11,6 @@
 
 class CapsuleBadge;
 class KeyValueGrid;
-class QLabel;
 
 // The views the AI query pages share: the prompt or answer box, the context rows, the
 // history's empty state and the credits text.
@@ -24,11 +23,6 @@ class AiQueryConversationSection : public QWidget
 public:
     AiQueryConversationSection(const QString &title, const QString &content, const QString &emptyMessage,
                                CodeBlock::Language language, std::optional<int> maxHeight, QWidget *parent = nullptr);
-
-    QLabel *emptyLabel() const { return m_empty; }
-
-private:
-    QLabel *m_empty = nullptr;
 };
 
 // The indigo capsule with what a query cost, `creditsText` the caller's "%1 credits" (each page

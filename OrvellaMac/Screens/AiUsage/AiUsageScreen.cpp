@@ -143,7 +143,6 @@ void AiUsageScreen::syncContent()
             BillingSync *billing = &m_context.status->billing();
             connect(banner, &CreditsAddedBanner::dismissRequested, billing, [billing] { billing->setCreditsAdded(std::nullopt); });
             scroll->addSection(banner);
-            m_banner = banner;
         }
     }
 

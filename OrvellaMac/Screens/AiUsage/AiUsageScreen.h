@@ -45,7 +45,6 @@ public:
     AiCreditsCard *creditsCard() const { return m_creditsCard; }
     RecentAiCallsCard *recentCallsCard() const { return m_recentCard; }
     CreditsByDayChart *chart() const { return m_chart; }
-    QWidget *creditsBanner() const { return m_banner; }
     // "Daily Credits" card's subtitle, the month shown.
     QString dailyCardSubtitle() const;
 
@@ -73,7 +72,6 @@ private:
     QPointer<AiCreditsCard> m_creditsCard;
     QPointer<RecentAiCallsCard> m_recentCard;
     QPointer<CreditsByDayChart> m_chart;
-    QPointer<QWidget> m_banner;
     RefreshCommandModifier *m_refresh;
     ActivationRefreshModifier *m_activation = nullptr;
     QMetaObject::Connection m_resourceState;

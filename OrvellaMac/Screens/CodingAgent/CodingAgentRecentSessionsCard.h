@@ -26,7 +26,6 @@ public:
 
     // None until the sessions are loaded.
     QTableView *table() const { return m_table; }
-    QWidget *stateView() const { return m_stateView; }
     std::optional<QString> selection() const;
 
     // The context menu's items for the sessions under the pointer (at most the clicked one).

@@ -16,14 +16,14 @@ CountryFilterCapsule::CountryFilterCapsule(const QString &countryCode, QWidget *
                              .arg(countryFlagEmoji(countryCode.toUpper()), countryCode.toUpper()));
     m_label->setObjectName(QStringLiteral("countryFilterLabel"));
     m_label->setTextFormat(Qt::PlainText);
-    m_showAll = new QPushButton(tr("Show All"));
-    m_showAll->setObjectName(QStringLiteral("countryFilterShowAll"));
-    m_showAll->setFlat(true);
+    auto *showAll = new QPushButton(tr("Show All"));
+    showAll->setObjectName(QStringLiteral("countryFilterShowAll"));
+    showAll->setFlat(true);
     auto *layout = Layouts::row(this, 8, QMargins(12, 5, 6, 5));
     layout->addWidget(m_label);
-    layout->addWidget(m_showAll);
+    layout->addWidget(showAll);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(m_showAll, &QPushButton::clicked, this, &CountryFilterCapsule::clearRequested);
+    connect(showAll, &QPushButton::clicked, this, &CountryFilterCapsule::clearRequested);
 }
 
 void CountryFilterCapsule::paintEvent(QPaintEvent *)
