@@ -87,11 +87,6 @@ DeviceTagsView::DeviceTagsView(QStringList tags, DualColor tint, QWidget *parent
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-DeviceTagsCell::Layout DeviceTagsView::currentLayout() const
-{
-    return DeviceTagsCell::chooseLayout(m_tags, width(), font());
-}
-
 QSize DeviceTagsView::sizeHint() const
 {
     const DeviceTagsCell::Layout every{int(m_tags.size()), std::nullopt};

@@ -42,7 +42,6 @@ class DeviceTagsView : public QWidget
 public:
     DeviceTagsView(QStringList tags, DualColor tint, QWidget *parent = nullptr);
 
-    DeviceTagsCell::Layout currentLayout() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

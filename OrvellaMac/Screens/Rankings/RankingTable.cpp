@@ -96,15 +96,6 @@ std::optional<qint64> RankingTable::selectedRowId() const
     return rows.first().data(RankingTableModel::RowIdRole).toLongLong();
 }
 
-bool RankingTable::scrollToRowId(qint64 rowId)
-{
-    const int row = m_model->rowOf(rowId);
-    if (row < 0)
-        return false;
-    scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtCenter);
-    return true;
-}
-
 void RankingTable::performPrimaryAction(const QList<qint64> &rowIds)
 {
     if (rowIds.size() != 1)

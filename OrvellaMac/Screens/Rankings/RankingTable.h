@@ -23,8 +23,6 @@ public:
     // Shows the board's selected row without announcing it.
     void setSelectedRowId(std::optional<qint64> rowId);
     std::optional<qint64> selectedRowId() const;
-    // Centres the row when it is listed; false when it is not (a podium place, or gone).
-    bool scrollToRowId(qint64 rowId);
 
     // The primary action for these row ids: a single shared person's profile opens.
     void performPrimaryAction(const QList<qint64> &rowIds);

@@ -54,12 +54,6 @@ void SessionSummaryView::setSession(const SessionDetailData &session)
     rebuild();
 }
 
-void SessionSummaryView::setShowInTimeline(ShowInTimeline showInTimeline)
-{
-    m_showInTimeline = std::move(showInTimeline);
-    rebuild();
-}
-
 bool SessionSummaryView::isTwoColumn() const
 {
     return SessionSummaryText::isTwoColumnSummary(m_width);

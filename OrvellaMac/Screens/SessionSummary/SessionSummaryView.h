@@ -28,7 +28,6 @@ public:
                        SessionSummaryContext context, QWidget *parent = nullptr);
 
     void setSession(const SessionDetailData &session);
-    void setShowInTimeline(ShowInTimeline showInTimeline);
 
     double measuredWidth() const { return m_width; }
     bool isTwoColumn() const;
