@@ -89,14 +89,13 @@ CodingAgentRecentSessionsCard::CodingAgentRecentSessionsCard(CodingAgentStore::R
                     body, false, parent)
     , m_resource(&resource)
     , m_router(router)
-    , m_body(body)
 {
     setObjectName(QStringLiteral("codingAgentRecentSessionsCard"));
     link->setObjectName(QStringLiteral("showAllSessionsLink"));
     connect(static_cast<QPushButton *>(link), &QPushButton::clicked, this,
             &CodingAgentRecentSessionsCard::showAllSessions);
-    m_body->setObjectName(QStringLiteral("recentSessionsBody"));
-    m_bodyLayout = Layouts::column(m_body);
+    body->setObjectName(QStringLiteral("recentSessionsBody"));
+    m_bodyLayout = Layouts::column(body);
     connect(&resource, &LoadableResourceBase::stateChanged, this, &CodingAgentRecentSessionsCard::sync);
     sync();
 }

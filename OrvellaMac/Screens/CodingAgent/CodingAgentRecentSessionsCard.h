@@ -42,7 +42,6 @@ private:
 
     QPointer<CodingAgentStore::RecentSessions> m_resource;
     MacRouter &m_router;
-    QWidget *m_body;
     QVBoxLayout *m_bodyLayout;
     QPointer<QWidget> m_stateView;
     QPointer<QTableView> m_table;

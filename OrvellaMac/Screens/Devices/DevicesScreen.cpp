@@ -91,7 +91,7 @@ QTableView *DevicesScreen::tableView() const
 QWidget *DevicesScreen::buildContentPage()
 {
     auto *page = new QWidget;
-    m_pageLayout = Layouts::column(page, 12);
+    auto *pageLayout = Layouts::column(page, 12);
 
     m_mapBlock = new QWidget;
     m_mapBlock->setObjectName(QStringLiteral("devicesMapBlock"));
@@ -107,9 +107,9 @@ QWidget *DevicesScreen::buildContentPage()
     m_statusBar->setObjectName(QStringLiteral("devicesStatusBar"));
     m_statusBar->setDetail(tr("Active means used in the last 30 days"));
 
-    m_pageLayout->addWidget(m_mapBlock);
-    m_pageLayout->addWidget(m_platter, 1);
-    m_pageLayout->addWidget(m_statusBar);
+    pageLayout->addWidget(m_mapBlock);
+    pageLayout->addWidget(m_platter, 1);
+    pageLayout->addWidget(m_statusBar);
     return page;
 }
 

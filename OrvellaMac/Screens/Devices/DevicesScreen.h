@@ -16,7 +16,6 @@ class DestructiveConfirmation;
 class DevicesTable;
 class DeviceLocationMap;
 class QTableView;
-class QVBoxLayout;
 class StoreErrorAlert;
 class TablePlatter;
 class TableStatusBar;
@@ -85,7 +84,6 @@ private:
     class DevicesTableModel *m_model;
     DevicesTable *m_view;
     TablePlatter *m_platter = nullptr;
-    QVBoxLayout *m_pageLayout = nullptr;
     QWidget *m_mapBlock = nullptr;
     DeviceLocationMap *m_map = nullptr;
     QPointer<QWidget> m_capsule;

@@ -88,12 +88,12 @@ void ShellAliasesScreen::buildHeader()
     m_search->setClearButtonEnabled(true);
     m_search->setMaximumWidth(280);
     connect(m_search, &QLineEdit::textChanged, this, &ShellAliasesScreen::syncRows);
-    m_importButton = new QPushButton(tr("Import from CLI…"));
-    m_importButton->setObjectName(QStringLiteral("importFromCliButton"));
-    m_importButton->setToolTip(tr("Import Aliases from the CLI"));
-    connect(m_importButton, &QPushButton::clicked, this, &ShellAliasesScreen::presentImportSheet);
+    auto *importButton = new QPushButton(tr("Import from CLI…"));
+    importButton->setObjectName(QStringLiteral("importFromCliButton"));
+    importButton->setToolTip(tr("Import Aliases from the CLI"));
+    connect(importButton, &QPushButton::clicked, this, &ShellAliasesScreen::presentImportSheet);
     m_frame.header()->addToolWidget(m_search);
-    m_frame.header()->addToolWidget(m_importButton);
+    m_frame.header()->addToolWidget(importButton);
     m_frame.bind(&m_store.aliases(), m_context, [this]() -> std::optional<QString> {
         if (const ShellAliasesList *list = m_store.loaded())
             return ShellAliasesView::subtitle(list->totalCount);

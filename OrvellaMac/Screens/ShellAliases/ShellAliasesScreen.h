@@ -17,7 +17,6 @@
 class ContentUnavailableView;
 class DestructiveConfirmation;
 class QLineEdit;
-class QPushButton;
 class QStackedWidget;
 class ShellAliasesTable;
 class StoreErrorAlert;
@@ -78,7 +77,6 @@ private:
     std::optional<DisableRequest> m_pendingDisable;
 
     QLineEdit *m_search = nullptr;
-    QPushButton *m_importButton = nullptr;
     ShellAliasesTable *m_table = nullptr;
     QStackedWidget *m_tableStack = nullptr;
     QWidget *m_searchOverlay = nullptr;
