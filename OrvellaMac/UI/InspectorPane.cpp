@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QWidget *divider(QWidget *parent)
@@ -142,6 +144,11 @@ InspectorPane::InspectorPane(QWidget *header, QWidget *footer, QWidget *parent)
 void InspectorPane::addSection(QWidget *section)
 {
     m_sections->insertWidget(m_sections->count() - 1, section);
+}
+
+void InspectorPane::insertSection(int index, QWidget *section)
+{
+    m_sections->insertWidget(std::min(index, m_sections->count() - 1), section);
 }
 
 QSize InspectorPane::sizeHint() const

@@ -72,6 +72,9 @@ public:
     InspectorPane(QWidget *header, QWidget *footer = nullptr, QWidget *parent = nullptr);
 
     void addSection(QWidget *section);
+    // Puts the section at `index` among those added so far (an inspector that makes a section
+    // only when an item first shows it).
+    void insertSection(int index, QWidget *section);
     bool hasFooter() const { return m_hasFooter; }
     QScrollArea *body() const { return m_body; }
     QSize sizeHint() const override;

@@ -23,37 +23,43 @@ InspectorHeaderView::Fields headerFields(const TimelineEvent &event, const std::
 EventInspector::EventInspector(const QLocale &locale, QWidget *parent) : InspectorPage(locale, parent)
 {
     setObjectName(QStringLiteral("eventInspector"));
+    using InspectorTexts::Tone;
+    m_summaryPlace = nextPlace();
+    m_details = gridSection(tr("Details"));
+    m_error = textSection(tr("Error"), Tone::Failure);
+    m_prompt = textSection(tr("Prompt"), Tone::Primary);
+    m_response = textSection(tr("Response"), Tone::Primary);
+    m_input = codeSection(tr("Input"), QStringLiteral("inputCode"));
+    m_output = codeSection(tr("Output"), QStringLiteral("outputCode"));
+    m_attributes = attributeSections();
 }
 
-void EventInspector::makeWidgets(const TimelineEvent &event, const std::optional<QDateTime> &sessionStart)
+void EventInspector::showSummary(const QString &summary)
 {
-    using InspectorTexts::Tone;
-    m_header = new InspectorHeaderView(headerFields(event, sessionStart), locale());
-    makePane(m_header);
-    m_summary = new QLabel;
-    m_summary->setObjectName(QStringLiteral("eventSummary"));
-    m_summary->setTextFormat(Qt::PlainText);
-    m_summary->setWordWrap(true);
-    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    addSection(m_summary);
-    m_details = addGridSection(tr("Details"));
-    m_error = addTextSection(tr("Error"), Tone::Failure);
-    m_prompt = addTextSection(tr("Prompt"), Tone::Primary);
-    m_response = addTextSection(tr("Response"), Tone::Primary);
-    m_input = addCodeSection(tr("Input"), QStringLiteral("inputCode"));
-    m_output = addCodeSection(tr("Output"), QStringLiteral("outputCode"));
-    m_attributes = addAttributeSections();
+    if (!m_summary) {
+        if (summary.isEmpty())
+            return;
+        m_summary = new QLabel(summary);
+        m_summary->setObjectName(QStringLiteral("eventSummary"));
+        m_summary->setTextFormat(Qt::PlainText);
+        m_summary->setWordWrap(true);
+        m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        placeSection(m_summaryPlace, m_summary);
+    } else {
+        m_summary->setText(summary);
+    }
+    m_summary->setVisible(!summary.isEmpty());
 }
 
 void EventInspector::setEvent(const TimelineEvent &event, const std::optional<QDateTime> &sessionStart)
 {
-    if (!m_header)
-        makeWidgets(event, sessionStart);
-    else
+    if (!m_header) {
+        m_header = new InspectorHeaderView(headerFields(event, sessionStart), locale());
+        makePane(m_header);
+    } else {
         m_header->setFields(headerFields(event, sessionStart));
-    const QString summary = event.summary(locale());
-    m_summary->setText(summary);
-    m_summary->setVisible(!summary.isEmpty());
+    }
+    showSummary(event.summary(locale()));
     showRows(m_details, InspectorTexts::eventDetailRows(event, locale()));
     const TimelineEventExtras &extras = *event.extras;
     showText(m_error, extras.error);

@@ -12,7 +12,8 @@ struct TimelineEvent;
 
 // One event of the timeline: its label, category, time and status, its summary, the details
 // grid, the error, prompt and response texts, the tool input and output as code, and its
-// attributes. Its widgets are made with the first event and given each next one's values.
+// attributes. Its header is made with the first event and each section with the first event
+// that shows it; later events give them their values.
 class EventInspector : public InspectorPage
 {
     Q_OBJECT
@@ -23,15 +24,16 @@ public:
     void setEvent(const TimelineEvent &event, const std::optional<QDateTime> &sessionStart);
 
 private:
-    void makeWidgets(const TimelineEvent &event, const std::optional<QDateTime> &sessionStart);
+    void showSummary(const QString &summary);
 
     InspectorHeaderView *m_header = nullptr;
+    int m_summaryPlace = 0;
     QLabel *m_summary = nullptr;
-    TimelineDetailGrid *m_details = nullptr;
-    SelectableTextBlock *m_error = nullptr;
-    SelectableTextBlock *m_prompt = nullptr;
-    SelectableTextBlock *m_response = nullptr;
-    CodeBlock *m_input = nullptr;
-    CodeBlock *m_output = nullptr;
+    GridSection m_details{};
+    TextSection m_error{};
+    TextSection m_prompt{};
+    TextSection m_response{};
+    CodeSection m_input{};
+    CodeSection m_output{};
     AttributeSections m_attributes{};
 };

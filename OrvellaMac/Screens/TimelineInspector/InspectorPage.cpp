@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int codeMaxHeight = 260;
 
@@ -28,51 +30,42 @@ InspectorPage::InspectorPage(const QLocale &locale, QWidget *parent)
     InspectorWidth::apply(this);
 }
 
+InspectorPage::TextSection InspectorPage::textSection(const QString &title, InspectorTexts::Tone tint)
+{
+    return {nextPlace(), title, tint};
+}
+
+InspectorPage::CodeSection InspectorPage::codeSection(const QString &title, const QString &name)
+{
+    return {nextPlace(), title, name};
+}
+
+InspectorPage::GridSection InspectorPage::gridSection(const QString &title, const QString &name)
+{
+    return {nextPlace(), title, name};
+}
+
+InspectorPage::AttributeSections InspectorPage::attributeSections()
+{
+    GridSection declared = gridSection(QObject::tr("Attributes"), QStringLiteral("attributesSection"));
+    GridSection more = gridSection(QObject::tr("More Details"), QStringLiteral("moreDetailsSection"));
+    return {std::move(declared), std::move(more)};
+}
+
 void InspectorPage::makePane(QWidget *header)
 {
     m_pane = new InspectorPane(header);
     m_layout->addWidget(m_pane);
 }
 
-void InspectorPage::addSection(QWidget *section)
+void InspectorPage::placeSection(int place, QWidget *section)
 {
-    section->hide();
-    m_pane->addSection(section);
+    const auto at = std::lower_bound(m_placed.begin(), m_placed.end(), place);
+    m_pane->insertSection(int(at - m_placed.begin()), section);
+    m_placed.insert(at, place);
 }
 
-SelectableTextBlock *InspectorPage::addTextSection(const QString &title, InspectorTexts::Tone tint)
-{
-    auto *block = new SelectableTextBlock(QString(), tint);
-    addSection(new InspectorSection(title, block));
-    return block;
-}
-
-CodeBlock *InspectorPage::addCodeSection(const QString &title, const QString &name)
-{
-    auto *block = new CodeBlock(QString(), CodeBlock::Language::plain, codeMaxHeight);
-    block->setObjectName(name);
-    addSection(new InspectorSection(title, block));
-    return block;
-}
-
-TimelineDetailGrid *InspectorPage::addGridSection(const QString &title, const QString &sectionName)
-{
-    auto *grid = new TimelineDetailGrid;
-    auto *section = new InspectorSection(title, grid);
-    if (!sectionName.isEmpty())
-        section->setObjectName(sectionName);
-    addSection(section);
-    return grid;
-}
-
-InspectorPage::AttributeSections InspectorPage::addAttributeSections()
-{
-    TimelineDetailGrid *declared = addGridSection(QObject::tr("Attributes"), QStringLiteral("attributesSection"));
-    TimelineDetailGrid *more = addGridSection(QObject::tr("More Details"), QStringLiteral("moreDetailsSection"));
-    return {declared, more};
-}
-
-void InspectorPage::showAttributes(const AttributeSections &sections, const TimelineEvent *event)
+void InspectorPage::showAttributes(AttributeSections &sections, const TimelineEvent *event)
 {
     showRows(sections.declared, event ? attributeDetailRows(*event, m_locale) : std::vector<TimelineDetailRow>());
     showRows(sections.more, event ? InspectorTexts::moreDetailRows(*event, m_locale) : std::vector<TimelineDetailRow>());
@@ -89,29 +82,54 @@ void InspectorPage::setSectionShown(QWidget *content, bool shown)
     content->parentWidget()->setVisible(shown);
 }
 
-void InspectorPage::showText(SelectableTextBlock *block, const std::optional<QString> &text)
+void InspectorPage::showText(TextSection &section, const std::optional<QString> &text)
 {
-    if (hasText(text))
-        block->setText(*text);
-    setSectionShown(block, hasText(text));
+    const bool shown = hasText(text);
+    if (!section.block && !shown)
+        return;
+    if (!section.block) {
+        section.block = new SelectableTextBlock(*text, section.tint);
+        placeSection(section.place, new InspectorSection(section.title, section.block));
+    } else if (shown) {
+        section.block->setText(*text);
+    }
+    setSectionShown(section.block, shown);
 }
 
-void InspectorPage::showCode(CodeBlock *block, const std::optional<QString> &text)
+void InspectorPage::showCode(CodeSection &section, const std::optional<QString> &text)
 {
-    if (hasText(text))
-        block->setCode(InspectorTexts::codeText(*text));
-    setSectionShown(block, hasText(text));
+    const bool shown = hasText(text);
+    if (!section.block && !shown)
+        return;
+    if (!section.block) {
+        section.block = new CodeBlock(InspectorTexts::codeText(*text), CodeBlock::Language::plain, codeMaxHeight);
+        section.block->setObjectName(section.name);
+        placeSection(section.place, new InspectorSection(section.title, section.block));
+    } else if (shown) {
+        section.block->setCode(InspectorTexts::codeText(*text));
+    }
+    setSectionShown(section.block, shown);
 }
 
 template<typename Row>
-void InspectorPage::showRows(TimelineDetailGrid *grid, const std::vector<Row> &rows)
+void InspectorPage::showRows(GridSection &section, const std::vector<Row> &rows)
 {
-    if (!rows.empty())
-        grid->setRows(rows);
-    setSectionShown(grid, !rows.empty());
+    const bool shown = !rows.empty();
+    if (!section.grid && !shown)
+        return;
+    if (!section.grid) {
+        section.grid = new TimelineDetailGrid;
+        auto *made = new InspectorSection(section.title, section.grid);
+        if (!section.name.isEmpty())
+            made->setObjectName(section.name);
+        placeSection(section.place, made);
+    }
+    if (shown)
+        section.grid->setRows(rows);
+    setSectionShown(section.grid, shown);
 }
 
-template void InspectorPage::showRows(TimelineDetailGrid *, const std::vector<TimelineDetailRow> &);
-template void InspectorPage::showRows(TimelineDetailGrid *, const std::vector<InspectorTexts::Property> &);
+template void InspectorPage::showRows(GridSection &, const std::vector<TimelineDetailRow> &);
+template void InspectorPage::showRows(GridSection &, const std::vector<InspectorTexts::Property> &);
 
 #include "moc_InspectorPage.cpp"

@@ -18,26 +18,22 @@ InspectorHeaderView::Fields headerFields(const ToolCall &call, const std::option
 ToolCallInspector::ToolCallInspector(const QLocale &locale, QWidget *parent) : InspectorPage(locale, parent)
 {
     setObjectName(QStringLiteral("toolCallInspector"));
-}
-
-void ToolCallInspector::makeWidgets(const ToolCall &call, const std::optional<QDateTime> &sessionStart)
-{
-    m_header = new InspectorHeaderView(headerFields(call, sessionStart), locale());
-    makePane(m_header);
-    m_status = addGridSection(tr("Status"));
-    m_details = addGridSection(tr("Details"));
-    m_input = addCodeSection(tr("Input"), QStringLiteral("inputCode"));
-    m_error = addTextSection(tr("Error"), InspectorTexts::Tone::Failure);
-    m_output = addCodeSection(tr("Output"), QStringLiteral("outputCode"));
-    m_attributes = addAttributeSections();
+    m_status = gridSection(tr("Status"));
+    m_details = gridSection(tr("Details"));
+    m_input = codeSection(tr("Input"), QStringLiteral("inputCode"));
+    m_error = textSection(tr("Error"), InspectorTexts::Tone::Failure);
+    m_output = codeSection(tr("Output"), QStringLiteral("outputCode"));
+    m_attributes = attributeSections();
 }
 
 void ToolCallInspector::setCall(const ToolCall &call, const std::optional<QDateTime> &sessionStart)
 {
-    if (!m_header)
-        makeWidgets(call, sessionStart);
-    else
+    if (!m_header) {
+        m_header = new InspectorHeaderView(headerFields(call, sessionStart), locale());
+        makePane(m_header);
+    } else {
         m_header->setFields(headerFields(call, sessionStart));
+    }
     showRows(m_status, InspectorTexts::toolCallStatusRows(call, locale()));
     showRows(m_details, call.detailRows(locale()));
     showCode(m_input, call.input());

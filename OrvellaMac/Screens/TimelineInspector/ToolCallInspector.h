@@ -11,7 +11,8 @@ struct ToolCall;
 
 // One tool call: the tool's name, time and outcome, its decision, decider, sandbox and
 // duration, its identifiers and parameters, the input, error and output, and the result's
-// attributes. Its widgets are made with the first call and given each next one's values.
+// attributes. Its header is made with the first call and each section with the first call that
+// shows it; later calls give them their values.
 class ToolCallInspector : public InspectorPage
 {
     Q_OBJECT
@@ -22,13 +23,11 @@ public:
     void setCall(const ToolCall &call, const std::optional<QDateTime> &sessionStart);
 
 private:
-    void makeWidgets(const ToolCall &call, const std::optional<QDateTime> &sessionStart);
-
     InspectorHeaderView *m_header = nullptr;
-    TimelineDetailGrid *m_status = nullptr;
-    TimelineDetailGrid *m_details = nullptr;
-    CodeBlock *m_input = nullptr;
-    SelectableTextBlock *m_error = nullptr;
-    CodeBlock *m_output = nullptr;
+    GridSection m_status{};
+    GridSection m_details{};
+    CodeSection m_input{};
+    TextSection m_error{};
+    CodeSection m_output{};
     AttributeSections m_attributes{};
 };

@@ -17,23 +17,19 @@ InspectorHeaderView::Fields headerFields(const TimelineTurn &turn, const std::op
 TurnInspector::TurnInspector(const QLocale &locale, QWidget *parent) : InspectorPage(locale, parent)
 {
     setObjectName(QStringLiteral("turnInspector"));
-}
-
-void TurnInspector::makeWidgets(const TimelineTurn &turn, const std::optional<QDateTime> &sessionStart)
-{
-    m_header = new InspectorHeaderView(headerFields(turn, sessionStart), locale());
-    makePane(m_header);
-    m_prompt = addTextSection(tr("Prompt"), InspectorTexts::Tone::Primary);
-    m_message = addTextSection(tr("Message"), InspectorTexts::Tone::Primary);
-    m_totals = addGridSection(tr("Totals"));
+    m_prompt = textSection(tr("Prompt"), InspectorTexts::Tone::Primary);
+    m_message = textSection(tr("Message"), InspectorTexts::Tone::Primary);
+    m_totals = gridSection(tr("Totals"));
 }
 
 void TurnInspector::setTurn(const TimelineTurn &turn, const std::optional<QDateTime> &sessionStart)
 {
-    if (!m_header)
-        makeWidgets(turn, sessionStart);
-    else
+    if (!m_header) {
+        m_header = new InspectorHeaderView(headerFields(turn, sessionStart), locale());
+        makePane(m_header);
+    } else {
         m_header->setFields(headerFields(turn, sessionStart));
+    }
     showText(m_prompt, InspectorTexts::turnPromptText(turn));
     showText(m_message, InspectorTexts::turnMessageText(turn));
     // Counts in the system's locale, as every other count of the inspector.

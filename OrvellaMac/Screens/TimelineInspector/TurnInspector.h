@@ -10,8 +10,9 @@ class InspectorHeaderView;
 struct TimelineTurn;
 
 // A turn of the timeline: its title, time and error count, the prompt or system message, and
-// the turn's totals over all of its entries, whatever the table's filters show. Its widgets are
-// made with the first turn and given each next one's values.
+// the turn's totals over all of its entries, whatever the table's filters show. Its header is
+// made with the first turn and each section with the first turn that shows it; later turns give
+// them their values.
 class TurnInspector : public InspectorPage
 {
     Q_OBJECT
@@ -22,10 +23,8 @@ public:
     void setTurn(const TimelineTurn &turn, const std::optional<QDateTime> &sessionStart);
 
 private:
-    void makeWidgets(const TimelineTurn &turn, const std::optional<QDateTime> &sessionStart);
-
     InspectorHeaderView *m_header = nullptr;
-    SelectableTextBlock *m_prompt = nullptr;
-    SelectableTextBlock *m_message = nullptr;
-    TimelineDetailGrid *m_totals = nullptr;
+    TextSection m_prompt{};
+    TextSection m_message{};
+    GridSection m_totals{};
 };

@@ -48,14 +48,26 @@ TimelineRow turnRow()
     return TimelineRow::turn({turn, {}, false});
 }
 
-// The titles of the sections shown (a page keeps the sections an item lacks, hidden).
+// The titles of the sections shown, in their order on screen (a page keeps the sections an item
+// lacks, hidden, and places a section made later among the others).
 QStringList sectionTitles(QWidget *root)
 {
     QStringList titles;
-    for (QLabel *label : root->findChildren<QLabel *>(QStringLiteral("inspectorSectionTitle")))
-        if (label->isVisibleTo(root))
-            titles << label->text();
+    const QLayout *sections = root->findChild<InspectorPane *>()->body()->widget()->layout();
+    for (int i = 0; i < sections->count(); ++i) {
+        QWidget *section = sections->itemAt(i)->widget();
+        if (!section || !section->isVisibleTo(root))
+            continue;
+        if (auto *title = section->findChild<QLabel *>(QStringLiteral("inspectorSectionTitle")))
+            titles << title->text();
+    }
     return titles;
+}
+
+// The sections made on the page, shown or not.
+qsizetype sectionsMade(QWidget *root)
+{
+    return root->findChildren<InspectorSection *>().size();
 }
 
 // Every text the inspector shows: labels, text blocks and code blocks that are not hidden.
@@ -205,9 +217,10 @@ private Q_SLOTS:
                                    << 3;
     }
 
-    // An item of the kind shown makes no widget but the grid rows it has beyond the ones made
-    // (a caption and a value each), keeps every widget made, shows only its own texts, and
-    // draws as an inspector made for it does.
+    // The first item of a kind makes only the sections it shows. A next item of that kind makes
+    // no widget but the grid rows it has beyond the ones made (a caption and a value each) and
+    // the sections no item before it showed, keeps every widget made, shows only its own texts,
+    // and draws as an inspector made for it does.
     void sameKindMakesNoWidget()
     {
         QFETCH(TimelineEventInspector::Kind, kind);
@@ -222,17 +235,36 @@ private Q_SLOTS:
         QCoreApplication::processEvents(); // the page added to the shown inspector is shown
         QCOMPARE(inspector.kind(), kind);
         QCOMPARE(sectionTitles(&inspector), sections[0]);
+        QCOMPARE(sectionsMade(&inspector), sections[0].size());
         QWidget *page = inspector.current();
+        QStringList seen = sections[0];
         for (int step = 1; step < 3; ++step) {
             const QList<QWidget *> before = inspector.findChildren<QWidget *>();
             std::vector<QPointer<QWidget>> kept(before.begin(), before.end());
             inspector.setRow(sameKindItem(kind, step), origin());
             QCOMPARE(inspector.current(), page);
             QVERIFY(std::all_of(kept.begin(), kept.end(), [](const QPointer<QWidget> &widget) { return !widget.isNull(); }));
+            QStringList firstShown = sections[step];
+            firstShown.removeIf([&seen](const QString &title) { return seen.contains(title); });
+            seen << firstShown;
             QList<QWidget *> made = inspector.findChildren<QWidget *>();
             made.removeIf([&before](QWidget *widget) { return before.contains(widget); });
+            QList<InspectorSection *> madeSections;
+            for (QWidget *widget : std::as_const(made))
+                if (auto *section = qobject_cast<InspectorSection *>(widget))
+                    madeSections << section;
+            QCOMPARE(madeSections.size(), firstShown.size());
+            for (InspectorSection *section : std::as_const(madeSections))
+                QVERIFY(firstShown.contains(section->findChild<QLabel *>(QStringLiteral("inspectorSectionTitle"))->text()));
+            const auto inMadeSection = [&madeSections](QWidget *widget) {
+                return std::any_of(madeSections.begin(), madeSections.end(),
+                                   [widget](InspectorSection *section) { return section->isAncestorOf(widget); });
+            };
+            made.removeIf([&](QWidget *widget) {
+                return madeSections.contains(widget) || inMadeSection(widget);
+            });
             QCOMPARE(made.size(), step == 1 ? 0 : 2 * rowsAdded);
-            for (QWidget *widget : made)
+            for (QWidget *widget : std::as_const(made))
                 QVERIFY2(widget->objectName() == QLatin1StringView("detailValue")
                              || widget->objectName() == QLatin1StringView("propertyLabel"),
                          qPrintable(widget->objectName()));
