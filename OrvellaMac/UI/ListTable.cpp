@@ -1,5 +1,6 @@
 #include "ListTable.h"
 
+#include "Layouts.h"
 #include "TableSupport.h"
 
 #include "App/Model/SceneStorage.h"
@@ -32,6 +33,19 @@ void placeFramed(QWidget *column, QAbstractItemView *view, const QList<QWidget *
     layout->addWidget(new TablePlatter(view, TablePlatter::AllEdges), 1);
     for (QWidget *strip : beneath)
         layout->addWidget(strip);
+}
+
+void placeUnderBlock(QWidget *page, QWidget *block, int blockTop, QAbstractItemView *view,
+                     const QList<QWidget *> &banners, QWidget *statusBar)
+{
+    QVBoxLayout *layout = Layouts::column(page, 12);
+    auto *blockSlot = new QWidget;
+    Layouts::column(blockSlot, -1, QMargins(20, blockTop, 20, 0))->addWidget(block);
+    layout->addWidget(blockSlot);
+    for (QWidget *banner : banners)
+        layout->addWidget(banner);
+    layout->addWidget(new TablePlatter(view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom), 1);
+    layout->addWidget(statusBar);
 }
 
 } // namespace ListTable

@@ -28,4 +28,10 @@ void setUp(QTableView *table, std::vector<ColumnWidth> widths, int flexibleColum
 // of `beneath` (banners, the status bar) under it in order.
 void placeFramed(QWidget *column, QAbstractItemView *view, const QList<QWidget *> &beneath);
 
+// Lays out `page` for a table under a block of the screen's own (its header, a map): the block
+// inset 20 at the sides and `blockTop` above, then the `banners`, the view framed as a card on
+// every edge but the top, taking the height, and the status bar, 12 apart.
+void placeUnderBlock(QWidget *page, QWidget *block, int blockTop, QAbstractItemView *view,
+                     const QList<QWidget *> &banners, QWidget *statusBar);
+
 } // namespace ListTable

@@ -70,6 +70,30 @@ private Q_SLOTS:
         QCOMPARE(layout->itemAt(2)->widget(), status);
         QCOMPARE(layout->contentsMargins(), QMargins());
     }
+
+    void placeUnderBlockInsetsTheBlockAndFramesTheTableBelow()
+    {
+        QWidget page;
+        auto *block = new QLabel(QStringLiteral("header"));
+        auto *table = new QTableView;
+        auto *banner = new QLabel(QStringLiteral("banner"));
+        auto *status = new TableStatusBar;
+        ListTable::placeUnderBlock(&page, block, 12, table, {banner}, status);
+        auto *layout = qobject_cast<QVBoxLayout *>(page.layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->spacing(), 12);
+        QCOMPARE(layout->contentsMargins(), QMargins());
+        QCOMPARE(layout->count(), 4);
+        QWidget *slot = layout->itemAt(0)->widget();
+        QVERIFY(slot && slot->isAncestorOf(block));
+        QCOMPARE(slot->layout()->contentsMargins(), QMargins(20, 12, 20, 0));
+        QCOMPARE(layout->itemAt(1)->widget(), banner);
+        auto *platter = qobject_cast<TablePlatter *>(layout->itemAt(2)->widget());
+        QVERIFY(platter);
+        QVERIFY(platter->isAncestorOf(table));
+        QCOMPARE(layout->stretch(2), 1);
+        QCOMPARE(layout->itemAt(3)->widget(), status);
+    }
 };
 
 } // namespace ListTableTests

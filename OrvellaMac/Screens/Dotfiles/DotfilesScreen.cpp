@@ -8,7 +8,7 @@
 #include "UI/CopyButton.h"
 #include "UI/CopyShortcut.h"
 #include "UI/DetachedTask.h"
-#include "UI/Layouts.h"
+#include "UI/ListTable.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "UI/StyledCellDelegate.h"
@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -103,16 +102,10 @@ QWidget *DotfilesScreen::buildContentPage()
         menu->popup(m_view->viewport()->mapToGlobal(position));
     });
 
-    auto *page = new QWidget;
-    auto *layout = Layouts::column(page, 12);
-    auto *headerSlot = new QWidget;
-    auto *headerLayout = Layouts::column(headerSlot, -1, QMargins(20, 10, 20, 0));
-    headerLayout->addWidget(new DotfilesHeader);
     m_statusBar = new TableStatusBar;
     m_statusBar->setObjectName(QStringLiteral("dotfilesStatusBar"));
-    layout->addWidget(headerSlot);
-    layout->addWidget(new TablePlatter(m_view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom), 1);
-    layout->addWidget(m_statusBar);
+    auto *page = new QWidget;
+    ListTable::placeUnderBlock(page, new DotfilesHeader, 10, m_view, {}, m_statusBar);
     return page;
 }
 

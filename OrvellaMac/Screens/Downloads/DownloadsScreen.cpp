@@ -13,6 +13,7 @@
 #include "UI/ErrorAlert.h"
 #include "UI/ErrorBanner.h"
 #include "UI/Layouts.h"
+#include "UI/ListTable.h"
 #include "UI/PagedFailureBanner.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -181,20 +181,13 @@ QWidget *DownloadsScreen::buildContentPage()
             co_await store->downloads().loadMore(std::move(stop));
     });
 
-    auto *page = new QWidget;
-    auto *layout = Layouts::column(page, 12);
-    auto *headerSlot = new QWidget;
-    auto *headerLayout = Layouts::column(headerSlot, -1, QMargins(20, 12, 20, 0));
     m_header = new DownloadsHeader(m_context.webSite.host());
-    headerLayout->addWidget(m_header);
     m_failureBanner = new PagedFailureBanner(&m_store.downloads());
     m_failureBanner->setContentsMargins(12, 0, 12, 0);
     m_statusBar = new TableStatusBar;
     m_statusBar->setObjectName(QStringLiteral("downloadsStatusBar"));
-    layout->addWidget(headerSlot);
-    layout->addWidget(m_failureBanner);
-    layout->addWidget(new TablePlatter(m_view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom), 1);
-    layout->addWidget(m_statusBar);
+    auto *page = new QWidget;
+    ListTable::placeUnderBlock(page, m_header, 12, m_view, {m_failureBanner}, m_statusBar);
     return page;
 }
 
