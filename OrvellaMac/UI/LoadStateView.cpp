@@ -159,6 +159,18 @@ void LoadStateView::followState(LoadableResourceBase *resource)
     updateBanner();
 }
 
+void LoadStateView::routeSetUpRequests(std::function<void()> openSetUp, std::function<void()> openDocs)
+{
+    connect(this, &LoadStateView::setUpThisMacRequested, this, [openSetUp = std::move(openSetUp)] {
+        if (openSetUp)
+            openSetUp();
+    });
+    connect(this, &LoadStateView::openDocsRequested, this, [openDocs = std::move(openDocs)] {
+        if (openDocs)
+            openDocs();
+    });
+}
+
 void LoadStateView::retryWithCachedLoad()
 {
     setRetry(whileAlive(m_resource.data(), [](LoadableResourceBase &resource) { return resource.loadCached(); }));

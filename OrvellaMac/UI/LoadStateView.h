@@ -50,6 +50,9 @@ public:
     // Retries with the followed resource's cached load instead of its refresh: the load the
     // screen started with, which the cache may already answer.
     void retryWithCachedLoad();
+    // Runs the screen's own actions for the set-up-needed empty state's requests; an empty one
+    // leaves its request unanswered.
+    void routeSetUpRequests(std::function<void()> openSetUp, std::function<void()> openDocs);
 
     PageStateKind stateKind() const { return m_kind; }
     QWidget *currentView() const;

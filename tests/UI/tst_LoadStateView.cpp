@@ -142,6 +142,35 @@ private Q_SLOTS:
         QCOMPARE(m_resets, 1);
     }
 
+    void setUpRequestsRunTheScreensActions_data()
+    {
+        QTest::addColumn<bool>("withSetUp");
+        QTest::newRow("both actions") << true;
+        QTest::newRow("docs only") << false;
+    }
+
+    // An action the screen lacks leaves its button without effect; the other still runs.
+    void setUpRequestsRunTheScreensActions()
+    {
+        QFETCH(bool, withSetUp);
+        int setUps = 0;
+        int docs = 0;
+        m_view->setEmptyPreset(EmptyStatePreset::setupNeeded(QStringLiteral("No data"), QStringLiteral("Set it up.")));
+        std::function<void()> setUp;
+        if (withSetUp)
+            setUp = [&setUps] { ++setUps; };
+        m_view->routeSetUpRequests(setUp, [&docs] { ++docs; });
+        m_view->setState(PageStateKind::Empty);
+        auto *setUpButton = m_view->currentView()->findChild<QPushButton *>(QStringLiteral("setUpThisMacButton"));
+        auto *docsButton = m_view->currentView()->findChild<QPushButton *>(QStringLiteral("openDocsButton"));
+        QVERIFY(setUpButton);
+        QVERIFY(docsButton);
+        QTest::mouseClick(setUpButton, Qt::LeftButton);
+        QTest::mouseClick(docsButton, Qt::LeftButton);
+        QCOMPARE(setUps, withSetUp ? 1 : 0);
+        QCOMPARE(docs, 1);
+    }
+
     void loadedShowsContentWithoutBanner()
     {
         m_view->setState(PageStateKind::Loaded);

@@ -31,14 +31,7 @@ CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment
             tr("No coding agent data"),
             tr("Set up Claude Code or Codex tracking on this computer to see tokens, cost and models here.")),
         contentHost, new InsightsSkeleton(9), this);
-    connect(m_loadState, &LoadStateView::setUpThisMacRequested, this, [this] {
-        if (m_environment.openSetUp)
-            m_environment.openSetUp();
-    });
-    connect(m_loadState, &LoadStateView::openDocsRequested, this, [this] {
-        if (m_environment.openDocs)
-            m_environment.openDocs();
-    });
+    m_loadState->routeSetUpRequests(m_environment.openSetUp, m_environment.openDocs);
 
     auto *layout = Layouts::column(this, 0);
     layout->addWidget(m_header);
