@@ -1,5 +1,7 @@
 #include "KeyValueGrid.h"
 
+#include "WrappingText.h"
+
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -84,10 +86,7 @@ void KeyValueGrid::setCopyText(QWidget *value, const QString &copyText)
 
 void KeyValueGrid::addTextRow(const QString &label, const QString &value, const std::optional<QString> &copyText)
 {
-    auto *text = new QLabel(value);
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    addRow(label, text, copyText);
+    addRow(label, new WrappingText(value), copyText);
 }
 
 #include "moc_KeyValueGrid.cpp"

@@ -90,6 +90,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Layouts.cpp ${CMAKE_CURRENT_LIST_DIR}/Layouts.h
   ${CMAKE_CURRENT_LIST_DIR}/SaveFileDialog.cpp ${CMAKE_CURRENT_LIST_DIR}/SaveFileDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueGrid.cpp ${CMAKE_CURRENT_LIST_DIR}/KeyValueGrid.h
+  ${CMAKE_CURRENT_LIST_DIR}/WrappingText.cpp ${CMAKE_CURRENT_LIST_DIR}/WrappingText.h
   ${CMAKE_CURRENT_LIST_DIR}/PeriodNavigator.cpp ${CMAKE_CURRENT_LIST_DIR}/PeriodNavigator.h
   ${CMAKE_CURRENT_LIST_DIR}/StatGridCard.cpp ${CMAKE_CURRENT_LIST_DIR}/StatGridCard.h
   ${CMAKE_CURRENT_LIST_DIR}/StatTile.cpp ${CMAKE_CURRENT_LIST_DIR}/StatTile.h

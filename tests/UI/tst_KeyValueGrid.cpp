@@ -1,6 +1,8 @@
 #include "UI/KeyValueGrid.h"
+#include "UI/WrappingText.h"
 
 #include "ScreenshotAppearance.h"
+#include "WholeText.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -12,8 +14,7 @@ namespace KeyValueGridTests {
 
 QLabel *monospacedValue(const QString &text)
 {
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
+    auto *label = new WrappingText(text);
     label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     return label;
 }
@@ -30,16 +31,6 @@ QWidget *composedValue(const QString &text)
     row->addWidget(label);
     row->addStretch();
     return value;
-}
-
-// Whether the label shows all of its text: the lines its text wraps to at its width fit in its
-// height, and no line is wider than the label.
-bool showsWholeText(const QLabel *label)
-{
-    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
-                                                           Qt::TextWordWrap, label->text());
-    return needed.width() <= label->width() && needed.height() <= label->height()
-        && label->geometry().right() <= label->parentWidget()->width();
 }
 
 } // namespace KeyValueGridTests
@@ -64,6 +55,13 @@ void tst_KeyValueGrid::longValuesWrapWhole_data()
     QTest::newRow("hostname") << "Hostname" << "maya-macbook-pro-14-inch-studio-2026.local" << "monospaced";
     QTest::newRow("request id") << "Request ID" << "req_44fe5111e14504228837" << "monospaced";
     QTest::newRow("call id") << "Call ID" << "call_4901da06259f8d31" << "monospaced";
+    // Identifiers and paths longer than the value column, with no place to break but anywhere.
+    QTest::newRow("tool call id") << "Call ID" << "toolu_e1b3a4a0af458d702b19c7e6d2a4f8" << "monospaced";
+    QTest::newRow("long request id") << "Request ID" << "req_011CUxq8v3WkT9hNn2bYz4pLmQeR7sDa" << "text";
+    QTest::newRow("file path") << "file_path"
+                               << "OrvellaMac/Stores/Timeline/SessionTimelineStoreSnapshotDiff.cpp" << "monospaced";
+    QTest::newRow("hash in a sentence") << "Commit"
+                                        << "Merged 9f2c4e7a1b3d5f6e8a0c2b4d6f8e0a1c3b5d7f9e into main" << "text";
     QTest::newRow("summary") << "Summary"
                              << "Refactored the token refresh so that a failed refresh signs the user out once "
                                 "instead of retrying in a loop, and added tests for the expired-session path."
@@ -117,6 +115,8 @@ void tst_KeyValueGrid::longValuesWrapWhole()
         QVERIFY(Screenshots::save(&pane, QStringLiteral("kit-keyvalue-%1-%2")
                                   .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')),
                                        dark ? QStringLiteral("dark") : QStringLiteral("light"))));
+        if (form != QLatin1String("composed"))
+            QVERIFY(copiesExactly(shown, value));
     }
 }
 

@@ -3,10 +3,10 @@
 #include "InspectorHeaderView.h"
 
 #include "UI/KeyValueGrid.h"
+#include "UI/WrappingText.h"
 
 #include <QEvent>
 #include <QFontDatabase>
-#include <QLabel>
 #include <QVBoxLayout>
 
 using InspectorTexts::Tone;
@@ -14,14 +14,10 @@ using InspectorTexts::Tone;
 namespace {
 
 // A value label that takes its tone's colour again when the appearance changes.
-class ToneLabel : public QLabel
+class ToneLabel : public WrappingText
 {
 public:
-    explicit ToneLabel(QWidget *parent = nullptr) : QLabel(parent)
-    {
-        setTextFormat(Qt::PlainText);
-        setWordWrap(true);
-    }
+    explicit ToneLabel(QWidget *parent = nullptr) : WrappingText({}, parent) {}
 
     void setTone(Tone tone)
     {
@@ -32,7 +28,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override
     {
-        QLabel::changeEvent(event);
+        WrappingText::changeEvent(event);
         if (event->type() == QEvent::ParentChange || event->type() == QEvent::PaletteChange)
             apply();
     }
@@ -100,9 +96,7 @@ void TimelineDetailGrid::showRow(std::size_t index, const InspectorTexts::Proper
     if (index == m_rows.size()) {
         auto *value = new ToneLabel(this);
         value->setObjectName(QStringLiteral("detailValue"));
-        // A long identifier is cut at the column's edge rather than widening the inspector; Copy
-        // still gives the whole value.
-        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        // Narrow, yet never so narrow that a value breaks after every letter.
         value->setMinimumWidth(40);
         // Made with a copy text, so the row has its menu; a row without one turns it off below.
         m_rows.push_back({m_grid->addRow(row.label, value, QString()), value});

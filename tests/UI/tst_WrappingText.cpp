@@ -1,0 +1,129 @@
+#include "UI/WrappingText.h"
+
+#include "ScreenshotAppearance.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <memory>
+
+class tst_WrappingText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void longWordBreaksAnywhere_data();
+    void longWordBreaksAnywhere();
+    void dragSelectsAcrossWrappedLines();
+    void doubleClickSelectsAWord();
+    void keyboardSelectionCopiesTheText_data();
+    void keyboardSelectionCopiesTheText();
+    void newTextDropsTheSelection();
+
+private:
+    std::unique_ptr<WrappingText> m_text;
+};
+
+void tst_WrappingText::init()
+{
+    m_text = std::make_unique<WrappingText>(QStringLiteral("toolu_e1b3a4a0af458d702b19c7e6d2a4f8"));
+    m_text->setFixedWidth(120);
+    m_text->setFixedHeight(m_text->heightForWidth(120));
+    m_text->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_text.get()));
+}
+
+void tst_WrappingText::longWordBreaksAnywhere_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::newRow("id") << "toolu_e1b3a4a0af458d702b19c7e6d2a4f8" << 80;
+    QTest::newRow("path") << "OrvellaMac/Screens/TimelineInspector/SessionTimelineStore.cpp" << 100;
+    QTest::newRow("lines") << "first line\nsecond line" << 400;
+}
+
+void tst_WrappingText::longWordBreaksAnywhere()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    WrappingText shown(text);
+    const int line = shown.fontMetrics().height();
+    const int textWidth = shown.fontMetrics().horizontalAdvance(text);
+    // At least as many lines as the text is wider than the width, and each line in the width.
+    const int lines = text.contains(QLatin1Char('\n')) ? 2 : (textWidth + width - 1) / width;
+    QVERIFY2(shown.heightForWidth(width) >= lines * line,
+             qPrintable(QStringLiteral("%1 for %2 lines").arg(shown.heightForWidth(width)).arg(lines)));
+    QVERIFY(shown.minimumSizeHint().width() < width);
+    // Wider, it needs fewer lines; and a text of one line asks for one line.
+    QVERIFY(shown.heightForWidth(width * 4) <= shown.heightForWidth(width));
+    QCOMPARE(WrappingText(QStringLiteral("id")).heightForWidth(width), line);
+    QCOMPARE(shown.text(), text);
+}
+
+void tst_WrappingText::dragSelectsAcrossWrappedLines()
+{
+    QVERIFY(m_text->height() >= 3 * m_text->fontMetrics().height());
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::mousePress(m_text.get(), Qt::LeftButton, {}, QPoint(0, 2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(m_text->width() - 1, m_text->height() - 1),
+                     m_text->mapToGlobal(QPointF(m_text->width() - 1, m_text->height() - 1)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(m_text.get(), &move);
+    QTest::mouseRelease(m_text.get(), Qt::LeftButton, {}, QPoint(m_text->width() - 1, m_text->height() - 1));
+    QCOMPARE(m_text->selection(), m_text->text());
+    QTest::keyClick(m_text.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), m_text->text());
+    QVERIFY(Screenshots::save(m_text.get(), QStringLiteral("kit-wrapping-text-selected")));
+}
+
+void tst_WrappingText::doubleClickSelectsAWord()
+{
+    m_text->setText(QStringLiteral("Merged 9f2c4e7a1b3d5f6e8a0c2b4d6f8e0a1c into main"));
+    m_text->setFixedHeight(m_text->heightForWidth(m_text->width()));
+    QTest::mouseDClick(m_text.get(), Qt::LeftButton, {}, QPoint(3, m_text->fontMetrics().height() / 2));
+    QCOMPARE(m_text->selection(), QStringLiteral("Merged"));
+}
+
+void tst_WrappingText::keyboardSelectionCopiesTheText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rightPresses");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("select all") << "toolu_e1b3a4a0af458d702b19c7e6d2a4f8" << -1
+                                << "toolu_e1b3a4a0af458d702b19c7e6d2a4f8";
+    QTest::newRow("line breaks kept") << "first\nsecond" << -1 << "first\nsecond";
+    QTest::newRow("first characters") << "toolu_e1b3a4a0af458d702b19c7e6d2a4f8" << 5 << "toolu";
+}
+
+void tst_WrappingText::keyboardSelectionCopiesTheText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, rightPresses);
+    QFETCH(QString, copied);
+    m_text->setText(text);
+    m_text->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    if (rightPresses < 0)
+        QTest::keyClick(m_text.get(), Qt::Key_A, Qt::ControlModifier);
+    for (int i = 0; i < rightPresses; ++i)
+        QTest::keyClick(m_text.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(m_text.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void tst_WrappingText::newTextDropsTheSelection()
+{
+    m_text->selectWhole();
+    QCOMPARE(m_text->selection(), m_text->text());
+    m_text->setText(QStringLiteral("call_9"));
+    QCOMPARE(m_text->selection(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    m_text->setFocus();
+    QTest::keyClick(m_text.get(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+QTEST_MAIN(tst_WrappingText)
+#include "tst_WrappingText.moc"
