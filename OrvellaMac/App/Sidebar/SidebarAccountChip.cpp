@@ -54,8 +54,7 @@ SidebarAccountChip::SidebarAccountChip(MacEnvironment &environment, std::functio
 
 QString SidebarAccountChip::login() const
 {
-    const auto &user = m_environment.model().services().auth().currentUser();
-    return user ? user->login : QString();
+    return m_environment.model().services().auth().currentLogin();
 }
 
 std::optional<QString> SidebarAccountChip::planWord() const

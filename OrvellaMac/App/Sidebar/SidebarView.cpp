@@ -277,8 +277,7 @@ QMenu *SidebarView::contextMenu(MacSidebarItem item)
         connect(markAll, &QAction::triggered, this, &SidebarView::markAllNotificationsRead);
         menu->addSeparator();
     }
-    const auto &user = model.services().auth().currentUser();
-    const QString login = user ? user->login : QString();
+    const QString login = model.services().auth().currentLogin();
     const std::optional<QUrl> link = MacSidebarItems::webURL(login, model.router().reportPeriod(), item);
     QAction *web = menu->addAction(SymbolIcon::icon(QStringLiteral("safari")),
                                    tr("Open on %1").arg(WebLinks::webSiteBaseURL().host()));

@@ -23,10 +23,7 @@ SessionWorkspaceContext makeContext(MacEnvironment &environment, std::function<M
     SessionWorkspaceContext context;
     context.client = &services->network();
     context.storedUserId = [services] { return services->keychain().getUserId(); };
-    context.login = [services] {
-        const auto &user = services->auth().currentUser();
-        return user ? user->login : QString();
-    };
+    context.login = [services] { return services->auth().currentLogin(); };
     context.defaults = &environment.defaults();
     context.resourceUsage = environment.resourceUsage();
     context.locale = environment.locale();
