@@ -6,6 +6,7 @@
 #include "UI/BrandViews.h"
 #include "UI/CopyButton.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/RefreshStatus.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
@@ -100,9 +101,7 @@ MenuBarSessionsCard::MenuBarSessionsCard(const std::vector<RecentSessionSummary>
         auto *row = new MenuBarRowButton(8, 8, 8, card());
         row->setObjectName(QStringLiteral("menuBarSession_") + session.sessionId);
         row->setToolTip(escaped(tr("Open in Orvella (Alt-click opens a new window)")));
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(row->padding());
-        line->setSpacing(10);
+        auto *line = Layouts::row(row, 10, row->padding());
         QWidget *icon = session.agent ? static_cast<QWidget *>(new AgentBrandMark(*session.agent, 14, row))
                                       : plain(SymbolIcon::glyph(QStringLiteral("terminal")), row);
         icon->setFixedWidth(16);
@@ -163,9 +162,7 @@ MenuBarTodayCard::MenuBarTodayCard(const std::optional<TodaySpendCalculator::Spe
             row->addWidget(line);
         }
         auto *cell = new QWidget(card());
-        auto *column = new QVBoxLayout(cell);
-        column->setContentsMargins(12, 10, 12, 10);
-        column->setSpacing(1);
+        auto *column = Layouts::column(cell, 1, QMargins(12, 10, 12, 10));
         const QString name = index == 0 ? QStringLiteral("todayTokens") : QStringLiteral("todayCost");
         column->addWidget(Labels::sized(plain(cells[index].first, cell, name), 20, true));
         column->addWidget(secondary(plain(cells[index].second, cell)));
@@ -191,9 +188,7 @@ MenuBarCommandsCard::MenuBarCommandsCard(const QList<RecentCommandSummary> &comm
         auto *row = new MenuBarRowButton(6, 0, 7, card());
         row->setObjectName(QStringLiteral("menuBarCommand_%1").arg(command.id));
         row->setFixedHeight(26);
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(row->padding());
-        line->setSpacing(9);
+        auto *line = Layouts::row(row, 9, row->padding());
         auto *dot = new MenuBarStatusDot(command.result == 0 ? Palette::success : Palette::danger, 6, row);
         dot->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(dot);
@@ -264,9 +259,7 @@ MenuBarHeader::MenuBarHeader(std::function<void()> onRefresh, std::function<void
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("menuBarHeader"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 16, 16, 4);
-    row->setSpacing(10);
+    auto *row = Layouts::row(this, 10, QMargins(16, 16, 16, 4));
     row->addWidget(new MenuBarAppIcon(26, this));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(1);
@@ -308,9 +301,7 @@ MenuBarFooter::MenuBarFooter(std::function<void()> onOpenApp, std::function<void
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("menuBarFooter"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 6, 12, 10);
-    column->setSpacing(0);
+    auto *column = Layouts::column(this, 0, QMargins(12, 6, 12, 10));
     column->addWidget(makeMenuBarActionRow(tr("Open Orvella"), QLatin1Char('o'), std::move(onOpenApp), this));
     column->addWidget(makeMenuBarActionRow(tr("Settings…"), QLatin1Char(','), std::move(onOpenSettings), this));
     column->addWidget(makeMenuBarActionRow(tr("Quit Orvella"), QLatin1Char('q'), std::move(onQuit), this));

@@ -5,6 +5,7 @@
 #include "Platform/ResourceUsagePreference.h"
 #include "UI/DetachedTask.h"
 #include "UI/LanguageFollower.h"
+#include "UI/Layouts.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/ViewStateTransplant.h"
 
@@ -19,9 +20,7 @@ MenuBarContentView::MenuBarContentView(MenuBarContext context, QWidget *parent)
 {
     setObjectName(QStringLiteral("menuBarContent"));
     setFixedWidth(panelWidth);
-    m_layout = new QVBoxLayout(this);
-    m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(0);
+    m_layout = Layouts::column(this, 0);
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
 
     m_pollTimer.setInterval(pollIntervalMs);
@@ -228,8 +227,7 @@ void MenuBarContentView::rebuild(bool evenIfUnchanged)
         m_scroll->viewport()->setAutoFillBackground(false);
         column->addWidget(m_scroll);
         auto *line = new MenuBarHairline(Qt::Horizontal, body);
-        auto *inset = new QHBoxLayout;
-        inset->setContentsMargins(12, 0, 12, 0);
+        auto *inset = Layouts::row(nullptr, -1, QMargins(12, 0, 12, 0));
         inset->addWidget(line);
         column->addLayout(inset);
         column->addWidget(new MenuBarFooter(m_context.openApp, m_context.openSettings, m_context.quit, body));
@@ -248,9 +246,7 @@ void MenuBarContentView::rebuildCards()
     auto *cards = new QWidget;
     cards->setObjectName(QStringLiteral("menuBarCards"));
     cards->setAutoFillBackground(false);
-    auto *column = new QVBoxLayout(cards);
-    column->setContentsMargins(12, 8, 12, 12);
-    column->setSpacing(12);
+    auto *column = Layouts::column(cards, 12, QMargins(12, 8, 12, 12));
     column->addWidget(new MenuBarQuotaCard(m_store.anthropic(), m_store.codex(), moment, cards));
     column->addWidget(new MenuBarSessionsCard(m_store.sessions(), moment, m_context.openSession,
                                               m_context.showAllSessions, cards));

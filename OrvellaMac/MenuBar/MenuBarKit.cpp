@@ -1,5 +1,6 @@
 #include "MenuBarKit.h"
 
+#include "UI/Layouts.h"
 #include "UI/SymbolPainter.h"
 #include "UI/VisualColors.h"
 
@@ -85,11 +86,8 @@ void MenuBarHairline::paintEvent(QPaintEvent *)
 MenuBarSection::MenuBarSection(const QString &title, QMargins padding, QWidget *trailing, QWidget *parent)
     : QWidget(parent)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    auto *line = new QHBoxLayout;
-    line->setContentsMargins(6, 0, 6, 0);
+    auto *column = Layouts::column(this, 6);
+    auto *line = Layouts::row(nullptr, -1, QMargins(6, 0, 6, 0));
     m_title = new QLabel(title.toUpper(), this);
     m_title->setObjectName(QStringLiteral("menuBarSectionTitle"));
     m_title->setTextFormat(Qt::PlainText);
@@ -108,9 +106,7 @@ MenuBarSection::MenuBarSection(const QString &title, QMargins padding, QWidget *
     column->addLayout(line);
     m_card = new SectionCard(this);
     m_card->setObjectName(QStringLiteral("menuBarSectionCard"));
-    m_content = new QVBoxLayout(m_card);
-    m_content->setContentsMargins(padding);
-    m_content->setSpacing(0);
+    m_content = Layouts::column(m_card, 0, padding);
     column->addWidget(m_card);
 }
 
@@ -213,9 +209,7 @@ MenuBarRowButton *makeMenuBarActionRow(const QString &title, QChar key, std::fun
 {
     auto *row = new MenuBarRowButton(8, 0, 7, parent);
     row->setFixedHeight(28);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(row->padding());
-    layout->setSpacing(8);
+    auto *layout = Layouts::row(row, 8, row->padding());
     auto *label = new QLabel(title, row);
     label->setTextFormat(Qt::PlainText);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);

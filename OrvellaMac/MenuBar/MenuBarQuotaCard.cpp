@@ -4,6 +4,7 @@
 #include "UI/AgentBrand.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
+#include "UI/Layouts.h"
 #include "UI/QuotaViews.h"
 
 #include <QHBoxLayout>
@@ -128,9 +129,7 @@ QWidget *MenuBarQuotaCard::block(AgentBrand brand, const std::optional<QString> 
 {
     auto *block = new QWidget(card());
     block->setObjectName(brand == AgentBrand::claude ? QStringLiteral("claudeBlock") : QStringLiteral("codexBlock"));
-    auto *column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->setSpacing(10);
+    auto *column = Layouts::column(block, 10, QMargins(0, 10, 0, 10));
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
     header->addWidget(new AgentBrandTile(brand, 20, block));
@@ -158,9 +157,7 @@ QWidget *MenuBarQuotaCard::block(AgentBrand brand, const std::optional<QString> 
     for (const MenuBarQuotaWindow &window : windows) {
         auto *row = new QWidget(block);
         row->setObjectName(QStringLiteral("menuBarQuotaRow_") + window.id);
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(10);
+        auto *line = Layouts::row(row, 10);
         const int left = MenuBarQuota::percentLeft(window.used);
         const AdaptiveColor tint = MenuBarQuota::tint(window.used);
         line->addWidget(new QuotaRing(left / 100.0, DualColor::from(tint), 26, 4, nullptr, row));

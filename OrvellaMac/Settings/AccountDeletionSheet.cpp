@@ -9,6 +9,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 
@@ -28,8 +29,7 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
     setObjectName(QStringLiteral("deleteAccountSheet"));
     setWindowModality(Qt::WindowModal);
     setFixedWidth(460);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 12);
+    auto *layout = Layouts::column(this, -1, QMargins(0, 0, 0, 12));
     auto *heading = Labels::plain(QString(), this);
     heading->setAccessibleDescription(QStringLiteral("heading"));
     QFont headingFont = heading->font();
@@ -40,14 +40,12 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
     layout->addWidget(heading);
 
     m_form = new QWidget(this);
-    auto *formLayout = new QVBoxLayout(m_form);
-    formLayout->setContentsMargins(20, 0, 20, 0);
+    auto *formLayout = Layouts::column(m_form, -1, QMargins(20, 0, 20, 0));
     const QColor red = Palette::color(Palette::danger, palette());
 
     auto *warningSection = new SettingsSection;
     auto *warning = new QWidget;
-    auto *warningRow = new QHBoxLayout(warning);
-    warningRow->setContentsMargins(0, 0, 0, 0);
+    auto *warningRow = Layouts::row(warning);
     auto *warningIcon = new QLabel(warning);
     warningIcon->setPixmap(SymbolIcon::pixmap(QStringLiteral("exclamationmark.triangle.fill"), 16, red));
     warningRow->addWidget(warningIcon, 0, Qt::AlignTop);
@@ -59,8 +57,7 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
 
     auto *immediateSection = new SettingsSection;
     auto *immediateRow = new QWidget;
-    auto *immediateLayout = new QHBoxLayout(immediateRow);
-    immediateLayout->setContentsMargins(0, 0, 0, 0);
+    auto *immediateLayout = Layouts::row(immediateRow);
     auto *immediateTexts = new QVBoxLayout;
     auto *immediateTitle = Labels::plain(QString(), immediateRow);
     immediateTexts->addWidget(immediateTitle);

@@ -25,6 +25,7 @@
 #include "UI/FormActionRow.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/Palette.h"
 #include "UI/RedactedView.h"
@@ -81,11 +82,9 @@ AccountForm::AccountForm(LinkedAccountsStore &store, SettingsContext &context, Q
 {
     setObjectName(QStringLiteral("accountForm"));
     SettingsPaneSize::apply(this, SettingsPaneSize::accountHeight);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     m_content = new QWidget;
-    m_contentLayout = new QVBoxLayout(m_content);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout = Layouts::column(m_content);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_content,
                                     new RedactedView(buildSkeleton()), this);
     m_loadState->followState(&store.account());
@@ -164,9 +163,7 @@ QWidget *AccountForm::buildProfileSection(const AccountSignInData &data)
     }
     auto *section = new SettingsSection;
     auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 2, 0, 2);
-    layout->setSpacing(12);
+    auto *layout = Layouts::row(row, 12, QMargins(0, 2, 0, 2));
     layout->addWidget(new UserAvatarView(&m_context.environment.avatarImageSession(), avatar, 44, login, row));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -212,8 +209,7 @@ QWidget *AccountForm::passkeyRow(const PasskeyItem &passkey)
 {
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("passkey-%1").arg(passkey.id));
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 2, 0, 2);
+    auto *layout = Layouts::row(row, -1, QMargins(0, 2, 0, 2));
     auto *icon = new QLabel(row);
     icon->setPixmap(SymbolIcon::pixmap(QStringLiteral("person.badge.key.fill"), 18,
                                        Palette::color(Palette::accentIndigo, palette())));
@@ -257,9 +253,7 @@ QWidget *AccountForm::buildPasskeysSection(const AccountSignInData &data)
     for (const PasskeyItem &passkey : data.passkeys)
         section->addRow(passkeyRow(passkey));
     auto *addRow = new QWidget;
-    auto *layout = new QHBoxLayout(addRow);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = Layouts::row(addRow, 8);
     layout->addStretch(1);
     auto *progress = new BusyIndicator(16, addRow);
     progress->setObjectName(QStringLiteral("addingPasskey"));
@@ -281,8 +275,7 @@ QWidget *AccountForm::buildPasswordSection(const AccountSignInData &data)
 {
     auto *section = new SettingsSection(tr("Password"));
     auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 2, 0, 2);
+    auto *layout = Layouts::row(row, -1, QMargins(0, 2, 0, 2));
     auto *label = new QVBoxLayout;
     auto *status = new QHBoxLayout;
     status->setSpacing(8);
@@ -322,9 +315,7 @@ QWidget *AccountForm::buildSecuritySection()
 {
     auto *section = new SettingsSection(tr("Security"));
     auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = Layouts::row(row, 8);
     auto *log = new QPushButton(tr("Security Log"), row);
     log->setObjectName(QStringLiteral("securityLog"));
     log->setToolTip(tr("Sign-ins and other security events."));

@@ -4,6 +4,7 @@
 
 #include "Stores/LinkedAccounts/LinkedAccountsStore.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/PresentedError.h"
 #include "UI/SymbolIcon.h"
@@ -57,8 +58,7 @@ AccountPasswordSheet::AccountPasswordSheet(LinkedAccountsStore &store, bool hasP
     column->addWidget(m_strength);
     m_mismatch = new QWidget(form());
     m_mismatch->setObjectName(QStringLiteral("mismatch"));
-    auto *mismatchRow = new QHBoxLayout(m_mismatch);
-    mismatchRow->setContentsMargins(0, 0, 0, 0);
+    auto *mismatchRow = Layouts::row(m_mismatch);
     const QColor red = Palette::color(Palette::danger, palette());
     auto *mark = new QLabel(m_mismatch);
     mark->setPixmap(SymbolIcon::pixmap(QStringLiteral("xmark.circle.fill"), 12, red));

@@ -8,13 +8,14 @@
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 
+#include "UI/Layouts.h"
+
 #include <QVBoxLayout>
 
 AccountSettingsPane::AccountSettingsPane(SettingsContext &context, int height, Content content, QWidget *parent)
     : QWidget(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     AppServices &services = context.environment.model().services();
     m_gate = new SignedInSettingsPane(
         services.auth(), services.keychain(), height, std::move(content),

@@ -1,6 +1,7 @@
 #include "ApiTokenRevealSheet.h"
 
 #include "UI/CopyButton.h"
+#include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 
 #include <QClipboard>
@@ -18,9 +19,7 @@ ApiTokenRevealSheet::ApiTokenRevealSheet(const QString &token, QWidget *parent) 
     setObjectName(QStringLiteral("apiTokenRevealSheet"));
     setWindowModality(Qt::WindowModal);
     setFixedWidth(480);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(16);
+    auto *layout = Layouts::column(this, 16, QMargins(20, 20, 20, 20));
 
     auto *heading = new QHBoxLayout;
     heading->setSpacing(12);

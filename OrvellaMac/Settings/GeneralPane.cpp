@@ -19,6 +19,7 @@
 #include "UI/ErrorAlert.h"
 #include "UI/FormActionRow.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/PresentedError.h"
 #include "UI/StoreHost.h"
@@ -50,9 +51,7 @@ QWidget *linkTargetRow(std::initializer_list<LinkTarget> targets, int spacing, M
                        QObject *context, Make make)
 {
     auto *line = new QWidget;
-    auto *layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
+    auto *layout = Layouts::row(line, spacing);
     for (const auto &[title, url] : targets) {
         QPushButton *button = make(title, line);
         QObject::connect(button, &QPushButton::clicked, context,
@@ -132,8 +131,7 @@ QWidget *GeneralPane::buildAppSection()
     connect(m_openAtLogin, &SettingsSwitch::clicked, this, &GeneralPane::setOpenAtLogin);
     // The approval row belongs to the login item's row, so hiding it leaves no empty row behind.
     auto *loginRow = new QWidget;
-    auto *loginLayout = new QVBoxLayout(loginRow);
-    loginLayout->setContentsMargins(0, 0, 0, 0);
+    auto *loginLayout = Layouts::column(loginRow);
     auto *loginSwitchRow = new QHBoxLayout;
     loginSwitchRow->addWidget(Labels::plain(tr("Open at Login"), loginRow), 1);
     loginSwitchRow->addWidget(m_openAtLogin);
@@ -148,16 +146,13 @@ QWidget *GeneralPane::buildAppSection()
     section->addRow(loginRow);
 
     auto *refreshLabel = new QWidget;
-    auto *refreshText = new QVBoxLayout(refreshLabel);
-    refreshText->setContentsMargins(0, 2, 0, 2);
-    refreshText->setSpacing(2);
+    auto *refreshText = Layouts::column(refreshLabel, 2, QMargins(0, 2, 0, 2));
     refreshText->addWidget(Labels::plain(tr("Refresh stale data when a window becomes active"), refreshLabel));
     auto *refreshDetail = Labels::plain(tr("Data older than 5 minutes. Off while power saver is on."), refreshLabel);
     refreshDetail->setForegroundRole(QPalette::PlaceholderText);
     refreshText->addWidget(refreshDetail);
     auto *refreshRow = new QWidget;
-    auto *refreshLayout = new QHBoxLayout(refreshRow);
-    refreshLayout->setContentsMargins(0, 0, 0, 0);
+    auto *refreshLayout = Layouts::row(refreshRow);
     refreshLayout->addWidget(refreshLabel, 1);
     refreshLayout->addWidget(defaultsSwitch(QString::fromLatin1(refreshStaleOnActivateKey),
                                             tr("Refresh stale data when a window becomes active")));
@@ -177,14 +172,10 @@ QWidget *GeneralPane::buildStorageSection()
 {
     auto *section = new SettingsSection(tr("Storage"));
     auto *accessory = new QWidget;
-    auto *row = new QHBoxLayout(accessory);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto *row = Layouts::row(accessory, 8);
     m_clearedMark = new QWidget(accessory);
     m_clearedMark->setObjectName(QStringLiteral("clearedMark"));
-    auto *mark = new QHBoxLayout(m_clearedMark);
-    mark->setContentsMargins(0, 0, 0, 0);
-    mark->setSpacing(4);
+    auto *mark = Layouts::row(m_clearedMark, 4);
     const QColor green = Palette::color(Palette::success, palette());
     auto *markIcon = new QLabel(m_clearedMark);
     markIcon->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.circle.fill"), 14, green));
@@ -209,9 +200,7 @@ QWidget *GeneralPane::buildAboutSection()
 {
     auto *section = new SettingsSection(tr("About"));
     auto *about = new QWidget;
-    auto *row = new QHBoxLayout(about);
-    row->setContentsMargins(0, 4, 0, 4);
-    row->setSpacing(14);
+    auto *row = Layouts::row(about, 14, QMargins(0, 4, 0, 4));
     auto *icon = new QLabel(about);
     icon->setPixmap(QApplication::windowIcon().pixmap(44, 44));
     icon->setFixedSize(44, 44);

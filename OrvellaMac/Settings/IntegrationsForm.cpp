@@ -17,6 +17,7 @@
 #include "UI/DestructiveConfirmation.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Layouts.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/WhileAlive.h"
 
@@ -32,8 +33,7 @@ IntegrationsForm::IntegrationsForm(ApiTokensStore &tokens, WebhooksStore &webhoo
     SettingsPaneSize::apply(this, SettingsPaneSize::integrationsHeight);
     m_tokensTable = new ApiTokensTable(defaults, m_clock);
     m_webhooksTable = new WebhooksTable(webhooks, defaults, m_clock);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     layout->addWidget(makeSettingsForm(this, {buildTokensSection(), buildWebhooksSection()}));
 
     m_confirmation = new DestructiveConfirmation(this);

@@ -2,6 +2,7 @@
 
 #include "Stores/Integrations/ApiTokensStore.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Layouts.h"
 #include "UI/PresentedError.h"
 #include "UI/SymbolIcon.h"
 
@@ -43,8 +44,7 @@ NewApiTokenSheet::NewApiTokenSheet(ApiTokensStore &store, std::function<void(con
     lifetime->addRow(QString(), m_lifetime);
     column->addLayout(lifetime);
     auto *secret = new QWidget(form());
-    auto *secretRow = new QHBoxLayout(secret);
-    secretRow->setContentsMargins(0, 0, 0, 0);
+    auto *secretRow = Layouts::row(secret);
     auto *lock = new QLabel(secret);
     lock->setPixmap(SymbolIcon::pixmap(QStringLiteral("lock"), 12, palette().color(QPalette::PlaceholderText)));
     auto *secretText = new QLabel(secret);

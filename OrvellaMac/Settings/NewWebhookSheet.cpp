@@ -5,6 +5,7 @@
 
 #include "Stores/Integrations/WebhooksStore.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/PresentedError.h"
 
@@ -32,8 +33,7 @@ QLabel *footerLabel(QWidget *parent)
 QWidget *stepperRow(QLabel *title, QLabel *value, QSpinBox *stepper, QWidget *parent)
 {
     auto *row = new QWidget(parent);
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(8, 4, 8, 4);
+    auto *layout = Layouts::row(row, -1, QMargins(8, 4, 8, 4));
     layout->addWidget(title);
     layout->addStretch(1);
     value->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -102,9 +102,7 @@ NewWebhookSheet::NewWebhookSheet(WebhooksStore &store, QWidget *parent)
     auto *retriesTitle = new QLabel;
     delivery->addRow(stepperRow(retriesTitle, m_retriesValue, m_retries, delivery));
     auto *headersBox = new QWidget(delivery);
-    auto *headersLayout = new QVBoxLayout(headersBox);
-    headersLayout->setContentsMargins(8, 4, 8, 4);
-    headersLayout->setSpacing(6);
+    auto *headersLayout = Layouts::column(headersBox, 6, QMargins(8, 4, 8, 4));
     auto *headersTitle = new QLabel(headersBox);
     headersLayout->addWidget(headersTitle);
     m_headers = new QPlainTextEdit(headersBox);

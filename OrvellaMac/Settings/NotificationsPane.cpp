@@ -17,6 +17,7 @@
 #include "Stores/Preferences/PreferencesStore.h"
 #include "UI/DestructiveConfirmation.h"
 #include "UI/DetachedTask.h"
+#include "UI/Layouts.h"
 #include "UI/WhileAlive.h"
 #include "UI/ErrorAlert.h"
 #include "UI/RefreshCommandModifier.h"
@@ -39,8 +40,7 @@ constexpr AICodingAgentQuotaThreshold thresholds[] = {AICodingAgentQuotaThreshol
 QWidget *rowOf(const QString &label, QWidget *control)
 {
     auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 2, 0, 2);
+    auto *layout = Layouts::row(row, -1, QMargins(0, 2, 0, 2));
     layout->addWidget(new QLabel(label, row));
     layout->addStretch(1);
     control->setParent(row);
@@ -93,8 +93,7 @@ NotificationsForm::NotificationsForm(PreferencesStore &preferences, MobileDevice
     m_noAlerts->setForegroundRole(QPalette::PlaceholderText);
     m_alertsSection->addRow(m_noAlerts);
     m_alertsBlock = new QWidget;
-    auto *block = new QVBoxLayout(m_alertsBlock);
-    block->setContentsMargins(0, 0, 0, 0);
+    auto *block = Layouts::column(m_alertsBlock);
     m_alerts = new ScheduledAlertsTable(devices, clock, m_alertsBlock);
     block->addWidget(m_alerts);
     auto *bar = new QHBoxLayout;
@@ -112,8 +111,7 @@ NotificationsForm::NotificationsForm(PreferencesStore &preferences, MobileDevice
             [this] { m_cancelAlert->setEnabled(m_alerts->selectedId().isValid()); });
     connect(m_alerts, &ScheduledAlertsTable::cancelRequested, this, &NotificationsForm::requestCancel);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     layout->addWidget(makeSettingsForm(this, {email, quota, phones, m_alertsSection}));
 
     m_confirmation = new DestructiveConfirmation(this);

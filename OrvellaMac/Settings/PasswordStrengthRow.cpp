@@ -1,5 +1,7 @@
 #include "PasswordStrengthRow.h"
 
+#include "UI/Layouts.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -17,8 +19,7 @@ constexpr int barsWidth = 4 * barWidth + 3 * barGap;
 PasswordStrengthRow::PasswordStrengthRow(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("passwordStrength"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(barsWidth + 8, 0, 0, 0);
+    auto *layout = Layouts::row(this, -1, QMargins(barsWidth + 8, 0, 0, 0));
     m_word = new QLabel(this);
     m_word->setObjectName(QStringLiteral("strengthWord"));
     m_word->setTextFormat(Qt::PlainText);

@@ -13,6 +13,7 @@
 #include "Stores/MacStoreRegistry.h"
 #include "Stores/Preferences/PreferencesStore.h"
 #include "UI/DetachedTask.h"
+#include "UI/Layouts.h"
 #include "UI/WhileAlive.h"
 #include "UI/EmptyStateView.h"
 #include "UI/ErrorAlert.h"
@@ -43,8 +44,7 @@ constexpr int pageSizes[] = {10, 20, 50, 100};
 QWidget *labeledRow(const QString &title, const QString &description, QWidget *control)
 {
     auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 2, 0, 2);
+    auto *layout = Layouts::row(row, -1, QMargins(0, 2, 0, 2));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
     texts->addWidget(new QLabel(title, row));
@@ -91,8 +91,7 @@ PreferencesForm::PreferencesForm(PreferencesStore &store, QWidget *parent) : QWi
 {
     setObjectName(QStringLiteral("preferencesForm"));
     SettingsPaneSize::apply(this, SettingsPaneSize::preferencesHeight);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), buildForm(),
                                     new RedactedView(buildSkeleton()), this);
     m_loadState->setResource(&store.preferences());
@@ -167,8 +166,7 @@ QWidget *PreferencesForm::buildForm()
     m_persona->setWordWrap(true);
     m_persona->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_personaRow = new QWidget;
-    auto *personaLayout = new QVBoxLayout(m_personaRow);
-    personaLayout->setContentsMargins(0, 2, 0, 2);
+    auto *personaLayout = Layouts::column(m_personaRow, -1, QMargins(0, 2, 0, 2));
     personaLayout->addWidget(labeledRow(
         tr("AI-Generated Persona"),
         tr("Automatically generated from your weekly activity reports. Updates weekly."), nullptr));
@@ -196,9 +194,7 @@ QWidget *PreferencesForm::buildForm()
     m_aiContext->setMaximumHeight(120);
     connect(m_aiContext, &QPlainTextEdit::textChanged, this, &PreferencesForm::syncButtons);
     auto *editorBlock = new QWidget;
-    auto *editorLayout = new QVBoxLayout(editorBlock);
-    editorLayout->setContentsMargins(0, 2, 0, 2);
-    editorLayout->setSpacing(10);
+    auto *editorLayout = Layouts::column(editorBlock, 10, QMargins(0, 2, 0, 2));
     editorLayout->addWidget(m_aiContext);
     auto *actions = new QHBoxLayout;
     actions->setSpacing(8);

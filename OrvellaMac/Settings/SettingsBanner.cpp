@@ -1,6 +1,7 @@
 #include "SettingsBanner.h"
 
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 
 #include <QHBoxLayout>
@@ -12,9 +13,7 @@ SettingsBanner::SettingsBanner(const QColor &tint, const std::optional<QString> 
                                const std::optional<QString> &message, QWidget *accessory, QWidget *parent)
     : QWidget(parent), m_tint(tint)
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(20 + 14, 16 + 10, 20 + 14, 10);
-    row->setSpacing(10);
+    auto *row = Layouts::row(this, 10, QMargins(20 + 14, 16 + 10, 20 + 14, 10));
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("bannerIcon"));
     m_icon->setPixmap(systemImage ? SymbolIcon::pixmap(*systemImage, 16, tint) : SymbolIcon::dot(tint, 8));

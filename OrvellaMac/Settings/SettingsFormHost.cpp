@@ -1,5 +1,6 @@
 #include "SettingsFormHost.h"
 
+#include "UI/Layouts.h"
 #include "UI/StoreHost.h"
 
 #include <QVBoxLayout>
@@ -13,8 +14,7 @@ StoreHostBase *create(QWidget *owner, std::function<QWidget *()> build)
                                    owner);
     // Gone with the host that refers to it.
     registry->setParent(host);
-    auto *layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(owner);
     layout->addWidget(host);
     return host;
 }

@@ -4,6 +4,7 @@
 #include "UI/BusyIndicator.h"
 #include "UI/ErrorBanner.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,8 +57,7 @@ SettingsResourceRows::SettingsResourceRows(LoadableResourceBase &resource, const
     emptyColumn->addStretch(1);
 
     m_loaded = new QWidget(this);
-    auto *loadedColumn = new QVBoxLayout(m_loaded);
-    loadedColumn->setContentsMargins(0, 0, 0, 0);
+    auto *loadedColumn = Layouts::column(m_loaded);
     m_refreshBanner = new ErrorBanner(
         QString(),
         [this]() -> QCoro::Task<> {

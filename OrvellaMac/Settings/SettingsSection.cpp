@@ -1,6 +1,7 @@
 #include "SettingsSection.h"
 
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/SegmentedPicker.h"
@@ -14,9 +15,7 @@ SettingsSection::SettingsSection(const std::optional<QString> &header, const std
                                  QWidget *parent)
     : QWidget(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto *layout = Layouts::column(this, 6);
     if (header) {
         m_header = Labels::plain(*header, this, QStringLiteral("sectionHeader"));
         QFont bold = m_header->font();
@@ -29,9 +28,7 @@ SettingsSection::SettingsSection(const std::optional<QString> &header, const std
     m_box->setFrameShape(QFrame::StyledPanel);
     m_box->setAutoFillBackground(true);
     m_box->setBackgroundRole(QPalette::Base);
-    m_rows = new QVBoxLayout(m_box);
-    m_rows->setContentsMargins(12, 6, 12, 6);
-    m_rows->setSpacing(6);
+    m_rows = Layouts::column(m_box, 6, QMargins(12, 6, 12, 6));
     layout->addWidget(m_box);
     if (footer) {
         m_footer = Labels::secondary(Labels::wrapping(Labels::plain(*footer, this, QStringLiteral("sectionFooter"))));
@@ -63,8 +60,7 @@ void SettingsSection::setRowVisible(QWidget *row, bool visible)
 QWidget *SettingsSection::addLabeledRow(const QString &label, QWidget *control)
 {
     auto *row = new QWidget;
-    auto *layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 2, 0, 2);
+    auto *layout = Layouts::row(row, -1, QMargins(0, 2, 0, 2));
     QLabel *text = Labels::plain(label, row);
     // A control that grows (a text field) takes the row's width beside its label; any other
     // sits at the trailing edge.
@@ -88,9 +84,7 @@ QWidget *makeSettingsForm(QWidget *parent, std::initializer_list<QWidget *> sect
     auto *scroll = plainScrollArea(parent);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *form = new QWidget;
-    auto *layout = new QVBoxLayout(form);
-    layout->setContentsMargins(20, 16, 20, 16);
-    layout->setSpacing(18);
+    auto *layout = Layouts::column(form, 18, QMargins(20, 16, 20, 16));
     for (QWidget *section : sections)
         layout->addWidget(section);
     layout->addStretch(1);

@@ -1,6 +1,7 @@
 #include "SettingsTableActionBar.h"
 
 #include "UI/CopyButton.h"
+#include "UI/Layouts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -25,9 +26,7 @@ SettingsTableActionBar::SettingsTableActionBar(const QString &addTitle, const QS
                                                QWidget *trailing, QWidget *parent)
     : QWidget(parent)
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    auto *layout = Layouts::row(this, 2);
     m_add = iconButton(addTitle, QStringLiteral("plus"), this);
     m_add->setObjectName(QStringLiteral("addButton"));
     layout->addWidget(m_add);

@@ -3,6 +3,7 @@
 #include "UI/Badges.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
 
@@ -14,8 +15,7 @@
 SignInMethodRow::SignInMethodRow(const SignInMethod &method, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("signInMethod"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 2, 0, 2);
+    auto *row = Layouts::row(this, -1, QMargins(0, 2, 0, 2));
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("providerIcon"));
     const QString name = iconName(method.provider);

@@ -5,6 +5,7 @@
 #include "Services/AuthService.h"
 #include "Services/KeychainService.h"
 #include "UI/ContentUnavailableView.h"
+#include "UI/Layouts.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -15,8 +16,7 @@ SignedInSettingsPane::SignedInSettingsPane(AuthService &auth, const KeychainServ
     : QWidget(parent), m_auth(auth), m_keychain(keychain), m_height(height), m_makeContent(std::move(content)),
       m_showMainWindow(std::move(showMainWindow))
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     SettingsPaneSize::apply(this, height);
     connect(&m_auth, &AuthService::isAuthenticatedChanged, this, &SignedInSettingsPane::sync);
     connect(&m_auth, &AuthService::currentUserChanged, this, &SignedInSettingsPane::sync);

@@ -11,6 +11,7 @@
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/LinkFailureAlert.h"
 #include "UI/Palette.h"
 #include "UI/PlainScrollArea.h"
@@ -80,8 +81,7 @@ void showFailure(QLabel *label, const std::optional<LocalSetup::ActionFailure> &
 QWidget *buttonLine(QWidget *parent, const QList<QPushButton *> &buttons)
 {
     auto *line = new QWidget(parent);
-    auto *layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::row(line);
     layout->addStretch();
     for (QPushButton *button : buttons) {
         button->setParent(line);
@@ -136,9 +136,7 @@ QWidget *ThisMacPane::buildForm()
     m_scroll = plainScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("thisMacScroll"));
     auto *body = new QWidget(m_scroll);
-    m_content = new QVBoxLayout(body);
-    m_content->setContentsMargins(20, 12, 20, 20);
-    m_content->setSpacing(16);
+    m_content = Layouts::column(body, 16, QMargins(20, 12, 20, 20));
     for (QWidget *section : {toolSection(), daemonSection(), trackingSection(), setupSection(), diagnosticsSection(),
                              terminalSection()})
         m_content->addWidget(section);
@@ -347,8 +345,7 @@ QWidget *ThisMacPane::trackingSection()
         AgentRow agent{brand};
         auto *row = new QWidget(section);
         row->setObjectName(QStringLiteral("thisMacAgent-") + LocalSetup::agentArgument(brand));
-        auto *column = new QVBoxLayout(row);
-        column->setContentsMargins(0, 0, 0, 0);
+        auto *column = Layouts::column(row);
         auto *line = new QHBoxLayout;
         auto *names = new QVBoxLayout;
         names->addWidget(plain(AgentBrands::displayName(brand), row));
@@ -391,9 +388,7 @@ QWidget *ThisMacPane::setupSection()
     auto *section = new SettingsSection(tr("Setup"));
     section->setObjectName(QStringLiteral("thisMacSetup"));
     auto *body = new QWidget(section);
-    auto *layout = new QVBoxLayout(body);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = Layouts::column(body, 8);
     auto *line = new QHBoxLayout;
     line->setSpacing(12);
     auto *texts = new QVBoxLayout;
@@ -422,9 +417,7 @@ QWidget *ThisMacPane::setupSection()
     layout->addWidget(m_rail);
 
     m_browserLine = new QWidget(body);
-    auto *browserLayout = new QHBoxLayout(m_browserLine);
-    browserLayout->setContentsMargins(0, 0, 0, 0);
-    browserLayout->setSpacing(12);
+    auto *browserLayout = Layouts::row(m_browserLine, 12);
     browserLayout->addWidget(plain(tr("Finish connecting in your browser"), m_browserLine), 1);
     QPushButton *open = button(tr("Open Page"), QStringLiteral("thisMacOpenPage"));
     open->setParent(m_browserLine);
@@ -461,8 +454,7 @@ QWidget *ThisMacPane::diagnosticsSection()
     auto *section = new SettingsSection(tr("Diagnostics"));
     section->setObjectName(QStringLiteral("thisMacDiagnostics"));
     auto *line = new QWidget(section);
-    auto *layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::row(line);
     QLabel *text = plain(tr("Logs and versions for a support request."), line);
     text->setForegroundRole(QPalette::PlaceholderText);
     layout->addWidget(text, 1);
@@ -495,9 +487,7 @@ QWidget *ThisMacPane::terminalSection()
     section->addRow(buttonLine(section, {open}));
     for (const auto &command : SetupPresentation::manualCommands(m_setup.webBaseUrl())) {
         auto *row = new QWidget(section);
-        auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(10);
+        auto *layout = Layouts::row(row, 10);
         QLabel *title = plain(command.title, row);
         title->setFixedWidth(140);
         layout->addWidget(title);

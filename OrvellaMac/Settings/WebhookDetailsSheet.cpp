@@ -8,6 +8,7 @@
 #include "UI/CodeBlock.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/DetachedTask.h"
+#include "UI/Layouts.h"
 #include "UI/WhileAlive.h"
 #include "UI/EmptyStateView.h"
 #include "UI/Formatters.h"
@@ -147,19 +148,16 @@ WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId,
     // Tall enough for the summary, a few deliveries and the selected one's bodies.
     resize(820, 760);
     m_model = new WebhookDeliveriesModel(m_clock, this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 12);
+    auto *layout = Layouts::column(this, -1, QMargins(0, 0, 0, 12));
     m_content = new QWidget;
-    m_contentLayout = new QVBoxLayout(m_content);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_contentLayout = Layouts::column(m_content);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray"), std::nullopt),
                                     m_content, nullptr, this);
     WebhooksStore::DetailResource &resource = store.detail(webhookId);
     m_loadState->setResource(&resource);
     m_loadState->retryWithCachedLoad();
     layout->addWidget(m_loadState, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(20, 8, 20, 0);
+    auto *buttons = Layouts::row(nullptr, -1, QMargins(20, 8, 20, 0));
     buttons->addStretch(1);
     m_done = addDoneButton(buttons);
     layout->addLayout(buttons);
@@ -193,9 +191,7 @@ void WebhookDetailsSheet::rebuild()
         m_body->deleteLater();
     }
     m_body = new QWidget(m_content);
-    auto *column = new QVBoxLayout(m_body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = Layouts::column(m_body, 0);
     column->addWidget(buildSummary(*detail));
     auto *divider = new QFrame(m_body);
     divider->setFrameShape(QFrame::HLine);
@@ -210,9 +206,7 @@ QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
 {
     const WebhookItem &webhook = detail.webhook;
     auto *summary = new QWidget(m_body);
-    auto *column = new QVBoxLayout(summary);
-    column->setContentsMargins(20, 20, 20, 20);
-    column->setSpacing(14);
+    auto *column = Layouts::column(summary, 14, QMargins(20, 20, 20, 20));
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
     auto *name = new QLabel(webhook.name, summary);
@@ -305,9 +299,7 @@ QWidget *WebhookDetailsSheet::buildDeliveries(const WebhookDetail &detail)
         m_status = nullptr;
     } else {
         auto *pane = new QWidget(split);
-        auto *column = new QVBoxLayout(pane);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
+        auto *column = Layouts::column(pane, 0);
         auto *table = new QTableView(pane);
         table->setObjectName(QStringLiteral("deliveriesTable"));
         table->setModel(m_model);
@@ -407,9 +399,7 @@ void WebhookDetailsSheet::showSelectedDelivery()
     }
     auto *bodies = new QWidget(m_deliveryPane);
     bodies->setObjectName(QStringLiteral("deliveryBodies"));
-    auto *row = new QHBoxLayout(bodies);
-    row->setContentsMargins(12, 12, 12, 12);
-    row->setSpacing(12);
+    auto *row = Layouts::row(bodies, 12, QMargins(12, 12, 12, 12));
     const auto addBody = [bodies, row](const QString &title, const std::optional<QString> &body, const QString &name) {
         auto *column = new QVBoxLayout;
         column->setSpacing(6);

@@ -3,6 +3,7 @@
 #include "UI/AgentBrand.h"
 #include "UI/BadgeText.h"
 #include "UI/BrandViews.h"
+#include "UI/Layouts.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/SymbolPainter.h"
 
@@ -247,8 +248,7 @@ namespace {
 // Holds one inner view without margins, so a badge can be either of two views.
 QHBoxLayout *singleViewLayout(QWidget *owner)
 {
-    auto *layout = new QHBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::row(owner);
     owner->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return layout;
 }
@@ -395,9 +395,7 @@ AiModelLabel::AiModelLabel(const QString &name, double markSize, bool showsProvi
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("aiModelLabel"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto *layout = Layouts::row(this, 6);
     const ModelFamilyStyle style = modelFamilyStyle(name);
     if (style.brand)
         layout->addWidget(new AgentBrandMark(*style.brand, markSize, this));

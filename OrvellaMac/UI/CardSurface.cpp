@@ -1,6 +1,7 @@
 #include "CardSurface.h"
 
 #include "BandedPainting.h"
+#include "Layouts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,8 +16,7 @@ CardSurface::CardSurface(qreal radius, QWidget *parent)
 CardSurface *CardSurface::framing(QWidget *content, qreal radius)
 {
     auto *card = new CardSurface(radius);
-    auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(1, 1, 1, 1);
+    auto *layout = Layouts::column(card, -1, QMargins(1, 1, 1, 1));
     layout->addWidget(content);
     return card;
 }

@@ -1,5 +1,6 @@
 #include "ChoiceChips.h"
 
+#include "Layouts.h"
 #include "Palette.h"
 
 #include <QEvent>
@@ -78,9 +79,7 @@ ChoiceChips::ChoiceChips(std::vector<ChoiceChip> options, QWidget *parent)
     , m_options(std::move(options))
 {
     setObjectName(QStringLiteral("choiceChips"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto *row = Layouts::row(this, 6);
     for (const ChoiceChip &option : m_options) {
         auto *chip = new ChipButton(option, this);
         const QVariant id = option.id;

@@ -4,6 +4,7 @@
 #include "UI/BandedPainting.h"
 #include "UI/CodeText.h"
 #include "UI/CopyButton.h"
+#include "UI/Layouts.h"
 #include "UI/ShellSyntaxHighlighter.h"
 #include "UI/VisualColors.h"
 
@@ -75,13 +76,9 @@ CodeBlock::CodeBlock(QString code, Language language, std::optional<int> maxHeig
 {
     setObjectName(QStringLiteral("codeBlock"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0, QMargins(1, 1, 1, 1));
 
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(10, 6, 10, 6);
-    header->setSpacing(8);
+    auto *header = Layouts::row(nullptr, 8, QMargins(10, 6, 10, 6));
     m_lineCount = new QLabel(this);
     m_lineCount->setObjectName(QStringLiteral("lineCount"));
     m_lineCount->setForegroundRole(QPalette::PlaceholderText);
@@ -213,9 +210,7 @@ CopyableCommand::CopyableCommand(QString command, std::optional<QString> title, 
     , m_showsBackground(showsBackground)
 {
     setObjectName(QStringLiteral("copyableCommand"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setSpacing(8);
-    layout->setContentsMargins(showsBackground ? QMargins(10, 6, 10, 6) : QMargins());
+    auto *layout = Layouts::row(this, 8, QMargins(showsBackground ? QMargins(10, 6, 10, 6) : QMargins()));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     if (title) {

@@ -1,6 +1,7 @@
 #include "ContentUnavailableView.h"
 
 #include "Labels.h"
+#include "Layouts.h"
 #include "SymbolIcon.h"
 
 #include <QEvent>
@@ -13,9 +14,7 @@ ContentUnavailableView::ContentUnavailableView(const QString &title, const QStri
     : QWidget(parent)
     , m_systemImage(systemImage)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(10);
+    auto *layout = Layouts::column(this, 10, QMargins(24, 24, 24, 24));
     layout->addStretch(1);
 
     m_symbol = new QLabel(this);
@@ -39,8 +38,7 @@ ContentUnavailableView::ContentUnavailableView(const QString &title, const QStri
 
     m_actions = new QWidget(this);
     m_actions->setObjectName(QStringLiteral("actions"));
-    m_actionsLayout = new QHBoxLayout(m_actions);
-    m_actionsLayout->setContentsMargins(0, 6, 0, 0);
+    m_actionsLayout = Layouts::row(m_actions, -1, QMargins(0, 6, 0, 0));
     m_actionsLayout->addStretch(1);
     m_actionsLayout->addStretch(1);
     m_actions->hide();

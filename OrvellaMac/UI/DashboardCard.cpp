@@ -1,6 +1,7 @@
 #include "DashboardCard.h"
 
 #include "Labels.h"
+#include "Layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,9 +12,7 @@ SectionHeader::SectionHeader(const QString &title, std::optional<qint64> count, 
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("sectionHeader"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto *row = Layouts::row(this, 8);
     auto *block = new QVBoxLayout;
     block->setSpacing(2);
     auto *titleLine = new QHBoxLayout;
@@ -54,9 +53,7 @@ DashboardCard::DashboardCard(std::optional<Header> header, QWidget *content, boo
     : CardSurface(14, parent)
 {
     setObjectName(QStringLiteral("dashboardCard"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 20);
-    layout->setSpacing(14);
+    auto *layout = Layouts::column(this, 14, QMargins(20, 20, 20, 20));
     if (header) {
         m_header = new SectionHeader(header->title, header->count, header->subtitle, header->style, header->accessory, this);
         layout->addWidget(m_header);

@@ -1,5 +1,7 @@
 #include "DashboardLoadState.h"
 
+#include "Layouts.h"
+
 #include "Stores/LoadableResourceBase.h"
 
 #include <QVBoxLayout>
@@ -13,8 +15,7 @@ DashboardLoadState::DashboardLoadState(EmptyStatePreset empty, Build build, QWid
                                        QWidget *parent)
     : LoadStateView(std::move(empty), host, skeleton, parent), m_build(std::move(build)), m_host(host)
 {
-    auto *layout = new QVBoxLayout(m_host);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(m_host);
 }
 
 void DashboardLoadState::bind(LoadableResourceBase &resource)
@@ -41,9 +42,7 @@ void DashboardLoadState::rebuild()
 
 void DashboardLoadState::placeBelow(QWidget *header, QWidget *screen)
 {
-    auto *column = new QVBoxLayout(screen);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = Layouts::column(screen, 0);
     column->addWidget(header);
     column->addWidget(this, 1);
 }

@@ -1,5 +1,7 @@
 #include "DashboardScroll.h"
 
+#include "Layouts.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -10,14 +12,11 @@ DashboardScroll::DashboardScroll(int maxWidth, QWidget *parent)
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     auto *page = new QWidget;
-    auto *centring = new QHBoxLayout(page);
-    centring->setContentsMargins(0, 0, 0, 0);
+    auto *centring = Layouts::row(page);
     m_column = new QWidget(page);
     m_column->setObjectName(QStringLiteral("dashboardColumn"));
     m_column->setMaximumWidth(maxWidth);
-    m_sections = new QVBoxLayout(m_column);
-    m_sections->setContentsMargins(28, 14, 28, 32);
-    m_sections->setSpacing(16);
+    m_sections = Layouts::column(m_column, 16, QMargins(28, 14, 28, 32));
     m_sections->addStretch(1);
     // The column takes all the width up to its maximum; equal stretches share the rest, so it
     // stays centred.

@@ -2,6 +2,7 @@
 
 #include "UI/Charts/SmallCharts.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
 
 #include <QHBoxLayout>
@@ -13,16 +14,12 @@ DurationBarRows::DurationBarRows(const std::vector<DurationBarItem> &items, int 
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("durationBarRows"));
-    auto *rows = new QVBoxLayout(this);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(10);
+    auto *rows = Layouts::column(this, 10);
     for (const DurationBarItem &item : items) {
         auto *row = new QWidget(this);
         row->setObjectName(QStringLiteral("durationBarRow"));
         row->setToolTip(plainToolTip(item.help.value_or(item.label)));
-        auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(12);
+        auto *layout = Layouts::row(row, 12);
         auto *label = Labels::plain(QString(), row);
         label->setFixedWidth(labelWidth);
         label->setText(label->fontMetrics().elidedText(item.label, Qt::ElideMiddle, labelWidth));

@@ -1,6 +1,7 @@
 #include "ErrorBanner.h"
 
 #include "DetachedTask.h"
+#include "Layouts.h"
 #include "Palette.h"
 #include "SymbolIcon.h"
 
@@ -15,9 +16,7 @@ ErrorBanner::ErrorBanner(const QString &message, Retry retry, Dismiss dismiss, Q
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("errorBanner"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(12, 8, 12, 8);
-    layout->setSpacing(8);
+    auto *layout = Layouts::row(this, 8, QMargins(12, 8, 12, 8));
 
     auto *symbol = new QLabel(this);
     symbol->setPixmap(SymbolIcon::pixmap(QStringLiteral("exclamationmark.triangle.fill"), 16,

@@ -1,5 +1,7 @@
 #include "FormActionRow.h"
 
+#include "Layouts.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,8 +11,7 @@ FormActionRow::FormActionRow(const QString &title, const std::optional<QString> 
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("formActionRow"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 4, 0, 4);
+    auto *row = Layouts::row(this, -1, QMargins(0, 4, 0, 4));
     auto *text = new QVBoxLayout;
     text->setSpacing(2);
     text->addWidget(new QLabel(title, this));

@@ -1,5 +1,6 @@
 #include "HairlineStatGrid.h"
 
+#include "Layouts.h"
 #include "PlainToolTip.h"
 #include "AlgorithmLayout.h"
 #include "Badges.h"
@@ -25,9 +26,7 @@ public:
     {
         setObjectName(QStringLiteral("hairlineStat"));
         setToolTip(plainToolTip(stat.help.value_or(stat.label)));
-        m_layout = new QVBoxLayout(this);
-        m_layout->setContentsMargins(20, 18, 20, 18);
-        m_layout->setSpacing(4);
+        m_layout = Layouts::column(this, 4, QMargins(20, 18, 20, 18));
         auto *labelLine = new QHBoxLayout;
         labelLine->setSpacing(6);
         if (stat.dot) {

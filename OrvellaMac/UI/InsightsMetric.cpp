@@ -4,6 +4,7 @@
 #include "UI/ColorDot.h"
 #include "UI/InsightsMetricRowLayout.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,9 +15,7 @@ InsightsMetric::InsightsMetric(const QString &label, const QString &value, bool 
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("insightsMetric"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
+    auto *layout = Layouts::column(this, 2);
     layout->addWidget(Labels::sized(Labels::plain(value, this, QStringLiteral("metricValue")), 20, true));
     auto *caption = new QHBoxLayout;
     caption->setSpacing(6);

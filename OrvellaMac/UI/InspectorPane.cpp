@@ -3,6 +3,7 @@
 #include "Badges.h"
 #include "HairlineGround.h"
 #include "Labels.h"
+#include "Layouts.h"
 #include "Palette.h"
 #include "PlainScrollArea.h"
 
@@ -40,9 +41,7 @@ InspectorMetrics::InspectorMetrics(const std::vector<InspectorMetric> &metrics, 
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("inspectorMetrics"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto *row = Layouts::row(this, 8);
     for (const InspectorMetric &metric : metrics) {
         auto *cell = new QVBoxLayout;
         cell->setSpacing(1);
@@ -64,9 +63,7 @@ InspectorHeader::InspectorHeader(const QString &title, const std::optional<QStri
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("inspectorHeader"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto *layout = Layouts::column(this, 12);
     if (icon)
         layout->addWidget(icon, 0, Qt::AlignLeft);
     auto *titles = new QVBoxLayout;
@@ -90,9 +87,7 @@ InspectorSection::InspectorSection(const QString &title, QWidget *content, QWidg
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("inspectorSection"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = Layouts::column(this, 8);
     // Muted in the appearance it is shown in, also after a switch between light and dark.
     auto *heading = new TintedLabel(title, DualColor::from(Palette::mutedText), this);
     heading->setObjectName(QStringLiteral("inspectorSectionTitle"));
@@ -109,12 +104,9 @@ InspectorPane::InspectorPane(QWidget *header, QWidget *footer, QWidget *parent)
 {
     setObjectName(QStringLiteral("inspectorPane"));
     InspectorWidth::apply(this);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     auto *headerInset = new QWidget(this);
-    auto *headerLayout = new QVBoxLayout(headerInset);
-    headerLayout->setContentsMargins(18, 18, 18, 14);
+    auto *headerLayout = Layouts::column(headerInset, -1, QMargins(18, 18, 18, 14));
     headerLayout->addWidget(header);
     layout->addWidget(headerInset);
     layout->addWidget(divider(this));
@@ -122,9 +114,7 @@ InspectorPane::InspectorPane(QWidget *header, QWidget *footer, QWidget *parent)
     m_body = plainScrollArea(this);
     m_body->setObjectName(QStringLiteral("inspectorBody"));
     auto *content = new QWidget;
-    m_sections = new QVBoxLayout(content);
-    m_sections->setContentsMargins(18, 14, 18, 14);
-    m_sections->setSpacing(18);
+    m_sections = Layouts::column(content, 18, QMargins(18, 14, 18, 14));
     m_sections->addStretch(1);
     m_body->setWidget(content);
     layout->addWidget(m_body, 1);
@@ -133,8 +123,7 @@ InspectorPane::InspectorPane(QWidget *header, QWidget *footer, QWidget *parent)
         layout->addWidget(divider(this));
         auto *footerInset = new QWidget(this);
         footerInset->setObjectName(QStringLiteral("inspectorFooter"));
-        auto *footerLayout = new QHBoxLayout(footerInset);
-        footerLayout->setContentsMargins(14, 12, 14, 12);
+        auto *footerLayout = Layouts::row(footerInset, -1, QMargins(14, 12, 14, 12));
         footerLayout->addStretch(1);
         footerLayout->addWidget(footer);
         layout->addWidget(footerInset);

@@ -2,6 +2,7 @@
 
 #include "HairlineGround.h"
 #include "InspectorPane.h"
+#include "Layouts.h"
 #include "RedactedView.h"
 
 #include <QFrame>
@@ -35,9 +36,7 @@ InspectorSkeleton::InspectorSkeleton(QWidget *parent)
     setObjectName(QStringLiteral("inspectorSkeleton"));
     InspectorWidth::apply(this);
     auto *placeholder = new QWidget;
-    auto *column = new QVBoxLayout(placeholder);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    auto *column = Layouts::column(placeholder, 12, QMargins(16, 16, 16, 16));
     // The texts never widen the column: in a narrow column a line is cut, and so is its bar.
     const auto line = [column](const QString &text) {
         auto *label = new QLabel(text);
@@ -54,8 +53,7 @@ InspectorSkeleton::InspectorSkeleton(QWidget *parent)
     for (int i = 0; i < 4; ++i)
         line(QStringLiteral("Placeholder content for a detail that is still loading."));
     column->addStretch(1);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     layout->addWidget(new RedactedView(placeholder, this));
 }
 

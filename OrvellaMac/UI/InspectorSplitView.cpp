@@ -3,6 +3,7 @@
 #include "InspectorPane.h"
 #include "InspectorPlaceholder.h"
 #include "InspectorToggle.h"
+#include "Layouts.h"
 
 #include <QResizeEvent>
 #include <QSplitter>
@@ -28,8 +29,7 @@ InspectorSplitView::InspectorSplitView(QWidget *content, QString key, std::optio
     m_splitter->addWidget(m_column);
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setCollapsible(0, false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     layout->addWidget(m_splitter);
 
     if (m_storage)

@@ -3,6 +3,7 @@
 #include "ActivationRefreshModifier.h"
 #include "FirstShowLoad.h"
 #include "InspectorSplitView.h"
+#include "Layouts.h"
 #include "ListScreenContext.h"
 #include "LoadStateView.h"
 #include "RefreshCommandModifier.h"
@@ -50,9 +51,7 @@ void ListScreenFrame::placeWithInspector(LoadStateView *loadState, std::optional
 
 void ListScreenFrame::placeBelowHeader(QWidget *body)
 {
-    auto *layout = new QVBoxLayout(m_screen);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(m_screen, 0);
     layout->addWidget(m_header);
     layout->addWidget(body, 1);
 }

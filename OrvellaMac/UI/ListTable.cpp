@@ -27,9 +27,7 @@ void setUp(QTableView *table, std::vector<ColumnWidth> widths, int flexibleColum
 
 void placeFramed(QWidget *column, QAbstractItemView *view, const QList<QWidget *> &beneath)
 {
-    auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(column, 0);
     layout->addWidget(new TablePlatter(view, TablePlatter::AllEdges), 1);
     for (QWidget *strip : beneath)
         layout->addWidget(strip);

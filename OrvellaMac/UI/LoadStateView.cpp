@@ -3,6 +3,7 @@
 #include "DetachedTask.h"
 #include "ErrorBanner.h"
 #include "ErrorStateView.h"
+#include "Layouts.h"
 #include "LoadingPlaceholder.h"
 #include "RedactedView.h"
 #include "WhileAlive.h"
@@ -28,13 +29,10 @@ LoadStateView::LoadStateView(EmptyStatePreset empty, QWidget *content, QWidget *
 
     m_contentPage = new QWidget(this);
     m_contentPage->setObjectName(QStringLiteral("contentPage"));
-    m_contentLayout = new QVBoxLayout(m_contentPage);
-    m_contentLayout->setContentsMargins(0, 0, 0, 0);
-    m_contentLayout->setSpacing(0);
+    m_contentLayout = Layouts::column(m_contentPage, 0);
     // The refresh banner sits above the content, inset 24 at the sides and 12 at the top.
     m_bannerInset = new QWidget(m_contentPage);
-    auto *inset = new QVBoxLayout(m_bannerInset);
-    inset->setContentsMargins(24, 12, 24, 0);
+    auto *inset = Layouts::column(m_bannerInset, -1, QMargins(24, 12, 24, 0));
     m_bannerInset->hide();
     m_contentLayout->addWidget(m_bannerInset);
     m_contentLayout->addWidget(content, 1);

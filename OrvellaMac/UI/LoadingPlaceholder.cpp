@@ -1,6 +1,7 @@
 #include "LoadingPlaceholder.h"
 
 #include "CardSurface.h"
+#include "Layouts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,16 +10,12 @@ LoadingPlaceholder::LoadingPlaceholder(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("loadingPlaceholder"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
-    layout->setSpacing(16);
+    auto *layout = Layouts::column(this, 16, QMargins(24, 24, 24, 24));
     for (int i = 0; i < 3; ++i) {
         auto *card = new CardSurface(12, this);
         card->setFill(Palette::subtleBackground);
         card->setBorder(std::nullopt);
-        auto *cardLayout = new QVBoxLayout(card);
-        cardLayout->setContentsMargins(16, 16, 16, 16);
-        cardLayout->setSpacing(8);
+        auto *cardLayout = Layouts::column(card, 8, QMargins(16, 16, 16, 16));
         auto *title = new QLabel(QStringLiteral("Placeholder title"), card);
         QFont headline = title->font();
         headline.setBold(true);

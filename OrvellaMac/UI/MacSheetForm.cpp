@@ -2,6 +2,7 @@
 
 #include "BusyIndicator.h"
 #include "DetachedTask.h"
+#include "Layouts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -15,9 +16,7 @@ MacSheetForm::MacSheetForm(Text title, Text confirmTitle, QWidget *form, Confirm
 {
     setObjectName(QStringLiteral("sheetForm"));
     setWindowModality(Qt::WindowModal);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 12);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0, QMargins(0, 0, 0, 12));
 
     m_heading = new QLabel(this);
     // Titles carry user text (a team's name), never markup.

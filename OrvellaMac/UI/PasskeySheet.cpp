@@ -1,6 +1,7 @@
 #include "PasskeySheet.h"
 
 #include "BusyIndicator.h"
+#include "Layouts.h"
 #include "Platform/SecurityKeyPrompt.h"
 
 #include <QHBoxLayout>
@@ -28,9 +29,7 @@ PasskeySheet::PasskeySheet(SecurityKeyPrompt &prompt, QWidget *parent)
     setObjectName(QStringLiteral("passkeySheet"));
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(360);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 16);
-    layout->setSpacing(10);
+    auto *layout = Layouts::column(this, 10, QMargins(20, 20, 20, 16));
 
     m_title = textLabel(QStringLiteral("passkeyTitle"), this);
     QFont heading = m_title->font();

@@ -1,6 +1,7 @@
 #include "PeriodNavigator.h"
 
 #include "FocusedValues.h"
+#include "Layouts.h"
 #include "MenuToolButton.h"
 #include "SymbolIcon.h"
 
@@ -18,9 +19,7 @@ PeriodNavigator::PeriodNavigator(ReportPeriod period, int recentCount, QWidget *
     , m_zone(QTimeZone::systemTimeZone())
 {
     setObjectName(QStringLiteral("periodNavigator"));
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    auto *row = Layouts::row(this, 0);
     m_back = new QToolButton(this);
     m_back->setObjectName(QStringLiteral("previousPeriodButton"));
     m_back->setIcon(SymbolIcon::icon(QStringLiteral("chevron.left")));

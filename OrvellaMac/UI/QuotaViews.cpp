@@ -3,6 +3,7 @@
 #include "UI/Badges.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
+#include "UI/Layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -132,9 +133,7 @@ QuotaGauge::QuotaGauge(QuotaGaugeModel model, Style style, QWidget *parent)
 
 void QuotaGauge::buildRegular()
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    auto *layout = Layouts::column(this, 4);
     auto *row = new QHBoxLayout;
     row->addWidget(textLabel(m_model.label, this, QStringLiteral("quotaLabel"), -1, QFont::Medium));
     row->addStretch(1);
@@ -152,9 +151,7 @@ void QuotaGauge::buildRegular()
 
 void QuotaGauge::buildCompact()
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto *layout = Layouts::row(this, 8);
     auto *number = textLabel(locale().toString(m_model.displayedPercent()), nullptr, QStringLiteral("quotaPercent"), -3);
     number->setAlignment(Qt::AlignCenter);
     layout->addWidget(new QuotaRing(m_model.clampedPercent() / 100, m_model.statusColor(), 34 * 0.7, 3, number, this));
@@ -163,9 +160,7 @@ void QuotaGauge::buildCompact()
 
 void QuotaGauge::buildTableCell()
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto *layout = Layouts::row(this, 6);
     auto *bar = new CapacityBar(m_model.clampedPercent(), m_model.statusColor(), this);
     bar->setFixedWidth(64);
     layout->addWidget(bar);
@@ -178,9 +173,7 @@ void QuotaGauge::buildTableCell()
 
 void QuotaGauge::buildRing()
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    auto *layout = Layouts::row(this, 10);
     const double fraction = m_model.clampedPercent() / 100;
     auto *centre = textLabel(formatWholePercent(fraction, locale()), nullptr, QStringLiteral("quotaPercent"));
     Labels::sized(centre, 12, true);

@@ -1,5 +1,6 @@
 #include "RedactedView.h"
 
+#include "Layouts.h"
 #include "Palette.h"
 
 #include <QAbstractButton>
@@ -84,8 +85,7 @@ RedactedView::RedactedView(QWidget *placeholder, QWidget *parent)
 {
     setObjectName(QStringLiteral("redactedSkeleton"));
     setAccessibleName(tr("Loading"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     layout->addWidget(placeholder);
     // No clicks reach the skeleton's controls.
     placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -2,6 +2,7 @@
 
 #include "FocusedValues.h"
 #include "InspectorToggle.h"
+#include "Layouts.h"
 #include "RefreshCommandModifier.h"
 #include "RefreshStatus.h"
 #include "ShareMenu.h"
@@ -44,8 +45,7 @@ ScreenHeader::ScreenHeader(const QString &title, QWidget *parent)
     titles->setSpacing(0);
     titles->addWidget(m_title);
     titles->addWidget(m_subtitle);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(20, 12, 20, 4);
+    auto *layout = Layouts::row(this, -1, QMargins(20, 12, 20, 4));
     layout->addLayout(titles, 1);
     layout->addWidget(m_toolbar, 0, Qt::AlignRight | Qt::AlignVCenter);
 }

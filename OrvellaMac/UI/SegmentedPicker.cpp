@@ -1,5 +1,6 @@
 #include "SegmentedPicker.h"
 
+#include "Layouts.h"
 #include "SegmentButton.h"
 
 #include <QButtonGroup>
@@ -17,9 +18,7 @@ SegmentedPicker::SegmentedPicker(const QString &accessibleName, const QStringLis
     : QWidget(parent), m_group(new QButtonGroup(this))
 {
     setAccessibleName(accessibleName);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::row(this, 0);
     m_group->setExclusive(true);
     for (int i = 0; i < titles.size(); ++i) {
         auto *button = new SegmentButton(titles.at(i), this);

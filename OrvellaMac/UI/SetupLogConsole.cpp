@@ -2,6 +2,7 @@
 
 #include "UI/CardSurface.h"
 #include "UI/CopyButton.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 
 #include <QEvent>
@@ -29,9 +30,7 @@ bool continues(const QStringList &shown, const QStringList &after)
 SetupLogConsole::SetupLogConsole(int height, bool showsCopyButton, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("setupLogConsole"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    auto *layout = Layouts::column(this, 4);
     auto *well = new CardSurface(12, this);
     well->setFill(Palette::wellBackground);
     well->setBorder(Palette::cardBorder);

@@ -1,5 +1,6 @@
 #include "SetupStepRail.h"
 
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/SymbolPainter.h"
 
@@ -215,9 +216,7 @@ SetupStepRail::Row SetupStepRail::makeRow(const QString &key)
     auto *widget = new StepRow(this);
     row.widget = widget;
     widget->setObjectName(QStringLiteral("setupStep-") + key);
-    auto *layout = new QHBoxLayout(widget);
-    layout->setContentsMargins(8, 8, 8, 8);
-    layout->setSpacing(10);
+    auto *layout = Layouts::row(widget, 10, QMargins(8, 8, 8, 8));
     row.glyph = new SetupStepGlyph(widget);
     layout->addWidget(row.glyph, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;

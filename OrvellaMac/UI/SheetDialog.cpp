@@ -1,5 +1,7 @@
 #include "SheetDialog.h"
 
+#include "Layouts.h"
+
 #include <QAbstractSpinBox>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -85,9 +87,7 @@ QPushButton *SheetDialog::addDoneButton(QBoxLayout *row)
 
 QPushButton *SheetDialog::addFormFooter(QBoxLayout *layout, QWidget *busy, QPushButton *confirm)
 {
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(20, 12, 20, 0);
-    buttons->setSpacing(8);
+    auto *buttons = Layouts::row(nullptr, 8, QMargins(20, 12, 20, 0));
     auto *cancel = new QPushButton(this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setAutoDefault(false);

@@ -4,6 +4,7 @@
 #include "BalancedGridLayout.h"
 #include "HairlineGround.h"
 #include "UI/Badges.h"
+#include "UI/Layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,9 +21,7 @@ public:
     {
         setObjectName(QStringLiteral("statGridItem"));
         setToolTip(item.help.value_or(item.label));
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(20, 16, 20, 16);
-        layout->setSpacing(4);
+        auto *layout = Layouts::column(this, 4, QMargins(20, 16, 20, 16));
         auto *label = new QLabel(item.label, this);
         label->setForegroundRole(QPalette::PlaceholderText);
         layout->addWidget(label);
@@ -57,8 +56,7 @@ StatGridCard::StatGridCard(const std::vector<StatGridItem> &items, double minimu
     : CardSurface(14, parent)
 {
     setObjectName(QStringLiteral("statGridCard"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(1, 1, 1, 1);
+    auto *outer = Layouts::column(this, -1, QMargins(1, 1, 1, 1));
     // Inside the card's border: the grid's corners follow the card's, one point in.
     auto *ground = new HairlineGround(radius() - 1, this);
     ground->setObjectName(QStringLiteral("statGridGround"));

@@ -5,6 +5,7 @@
 #include "BrandViews.h"
 #include "UI/Badges.h"
 #include "UI/Charts/SmallCharts.h"
+#include "UI/Layouts.h"
 #include "SymbolIcon.h"
 
 #include <QHBoxLayout>
@@ -32,9 +33,7 @@ StatTile::StatTile(Content content, QWidget *parent)
     setObjectName(QStringLiteral("statTile"));
     if (m_action)
         setCursor(Qt::PointingHandCursor);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(6);
+    auto *layout = Layouts::column(this, 6, QMargins(16, 16, 16, 16));
     auto *labelRow = new QHBoxLayout;
     labelRow->setSpacing(6);
     if (content.icon) {

@@ -1,6 +1,7 @@
 #include "TableSkeleton.h"
 
 #include "Labels.h"
+#include "Layouts.h"
 #include "SymbolIcon.h"
 
 #include <QFrame>
@@ -26,9 +27,7 @@ QLabel *leadingMark(const QString &symbol, QWidget *row)
 QWidget *skeletonRow(const TableSkeletonRow &shape, QWidget *parent)
 {
     auto *row = new QWidget(parent);
-    auto *line = new QHBoxLayout(row);
-    line->setContentsMargins(16, 6, 16, 6);
-    line->setSpacing(16);
+    auto *line = Layouts::row(row, 16, QMargins(16, 6, 16, 6));
     line->addWidget(leadingMark(shape.symbol, row));
     for (qsizetype i = 0; i < shape.leading.size(); ++i) {
         QLabel *text = Labels::plain(shape.leading.at(i), row);
@@ -46,9 +45,7 @@ QWidget *skeletonRow(const TableSkeletonRow &shape, QWidget *parent)
 
 TableSkeleton::TableSkeleton(const TableSkeletonRow &row, QWidget *parent) : QWidget(parent)
 {
-    auto *rows = new QVBoxLayout(this);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
+    auto *rows = Layouts::column(this, 0);
     for (int i = 0; i < rowCount; ++i) {
         rows->addWidget(skeletonRow(row, this));
         auto *divider = new QFrame(this);

@@ -5,6 +5,7 @@
 #include "BandedPainting.h"
 #include "BusyIndicator.h"
 #include "DetachedTask.h"
+#include "Layouts.h"
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
 
@@ -429,8 +430,7 @@ TablePlatter::TablePlatter(QAbstractItemView *view, int edges, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("tablePlatter"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(outerPadding(edges));
+    auto *outer = Layouts::column(this, -1, outerPadding(edges));
     m_card = new CardSurface(14, this);
     auto *inner = new QVBoxLayout(m_card);
     // The card's border stays visible around the rows.
@@ -472,9 +472,7 @@ TableStatusBar::TableStatusBar(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("tableStatusBar"));
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 7, 16, 7);
-    layout->setSpacing(8);
+    auto *layout = Layouts::row(this, 8, QMargins(16, 7, 16, 7));
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("statusSummary"));
     m_detail = new QLabel(this);

@@ -1,5 +1,6 @@
 #include "TokenizedSearchField.h"
 
+#include "Layouts.h"
 #include "StyledCellDelegate.h"
 #include "SymbolIcon.h"
 
@@ -18,9 +19,7 @@ TokenizedSearchField::TokenizedSearchField(TokenizedSearchState state, QWidget *
     , m_state(std::move(state))
 {
     setObjectName(QStringLiteral("tokenizedSearchField"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto *column = Layouts::column(this, 2);
     auto *field = new QHBoxLayout;
     field->setSpacing(4);
     m_tokenRow = new QHBoxLayout;
@@ -153,9 +152,7 @@ QWidget *TokenizedSearchField::tokenChip(const SearchToken &token)
     auto *chip = new QFrame(this);
     chip->setObjectName(QStringLiteral("searchToken"));
     chip->setFrameShape(QFrame::StyledPanel);
-    auto *row = new QHBoxLayout(chip);
-    row->setContentsMargins(6, 2, 2, 2);
-    row->setSpacing(4);
+    auto *row = Layouts::row(chip, 4, QMargins(6, 2, 2, 2));
     const int iconSize = fontMetrics().height() - 2;
     // A tool button only for its icon-and-title look: its icon follows the appearance.
     auto *title = new QToolButton(chip);

@@ -5,6 +5,8 @@
 #include "App/Navigation/MacNavigator.h"
 #include "App/Navigation/MacRouter.h"
 
+#include "UI/Layouts.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHash>
@@ -40,11 +42,8 @@ DetailHost::DetailHost(MacEnvironment &environment, std::function<MacNavigator()
     m_screen->setAlignment(Qt::AlignCenter);
     m_stack->addWidget(m_screen);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *header = new QVBoxLayout;
-    header->setContentsMargins(24, 16, 24, 0);
+    auto *layout = Layouts::column(this, 0);
+    auto *header = Layouts::column(nullptr, -1, QMargins(24, 16, 24, 0));
     header->addWidget(m_back, 0, Qt::AlignLeft);
     header->addWidget(m_title);
     layout->addLayout(header);

@@ -1,6 +1,7 @@
 #include "LaunchingView.h"
 
 #include "UI/BusyIndicator.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 
 #include <QLinearGradient>
@@ -42,8 +43,7 @@ OnboardingBackdrop::OnboardingBackdrop(QWidget *content, QWidget *parent) : QWid
     setObjectName(QStringLiteral("onboardingBackdrop"));
     // It paints every pixel itself, so nothing beneath it is painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(32, 32, 32, 32);
+    auto *layout = Layouts::column(this, -1, QMargins(32, 32, 32, 32));
     layout->addWidget(content);
 }
 

@@ -7,6 +7,8 @@
 #include "App/Sidebar/SidebarView.h"
 #include "App/Navigation/MacRouter.h"
 
+#include "UI/Layouts.h"
+
 #include <QDialog>
 #include <QSplitter>
 #include <QTimer>
@@ -31,8 +33,7 @@ MainSplitView::MainSplitView(MacEnvironment &environment, SceneStorage storage, 
     m_splitter->setCollapsible(1, false);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({sidebarFittingWidth(), 1000});
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     layout->addWidget(m_splitter);
 
     connect(&environment.model().router(), &MacRouter::sheetChanged, this, &MainSplitView::syncSheet);

@@ -8,6 +8,7 @@
 #include "App/Model/SceneStorage.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceView.h"
 #include "Services/AuthService.h"
+#include "UI/Layouts.h"
 #include "UI/Palette.h"
 
 #include <QPainter>
@@ -19,8 +20,7 @@ SessionWindowRoot::SessionWindowRoot(MacEnvironment &environment, SessionRef ses
 {
     setObjectName(QStringLiteral("sessionWindowRoot"));
     setMinimumSize(minimumWindowSize);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto *layout = Layouts::column(this);
     // Bound before the workspace looks its stores up, so they are made once, for this account.
     bindAccount();
     // Kept under the session window's identifier, as the window names itself.

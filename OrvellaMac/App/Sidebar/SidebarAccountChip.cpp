@@ -6,6 +6,7 @@
 #include "App/Navigation/MacRouter.h"
 
 #include "Services/AuthService.h"
+#include "UI/Layouts.h"
 #include "UI/UserAvatarView.h"
 
 #include <QContextMenuEvent>
@@ -41,8 +42,7 @@ SidebarAccountChip::SidebarAccountChip(MacEnvironment &environment, std::functio
     m_layout->setContentsMargins(8, 7, 10, 7);
     m_layout->setSpacing(10);
     m_layout->addLayout(lines, 1);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(10, 8, 10, 8);
+    auto *outer = Layouts::column(this, -1, QMargins(10, 8, 10, 8));
     outer->addLayout(m_layout);
 
     MacAppModel &model = environment.model();

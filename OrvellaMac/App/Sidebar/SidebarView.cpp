@@ -12,6 +12,7 @@
 #include "Services/NetworkService.h"
 #include "Stores/Notifications/NotificationsStore.h"
 #include "UI/Badges.h"
+#include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 #include "UI/DetachedTask.h"
 
@@ -54,9 +55,7 @@ SidebarView::SidebarView(MacEnvironment &environment, SceneStorage storage, std:
 
     auto *divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto *layout = Layouts::column(this, 0);
     layout->addWidget(m_list, 1);
     layout->addWidget(divider);
     layout->addWidget(new SidebarStatusRow(environment.model().localSetup(), m_navigator, 60, this));

@@ -2,6 +2,7 @@
 
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
+#include "UI/Layouts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,15 +95,11 @@ void Sparkline::paintEvent(QPaintEvent *)
 BreakdownBarList::BreakdownBarList(const QList<BreakdownItem> &items, QWidget *parent)
     : QWidget(parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    auto *layout = Layouts::column(this, 10);
     for (const BreakdownItem &item : items) {
         auto *row = new QWidget(this);
         row->setObjectName(QStringLiteral("breakdownRow_") + item.id);
-        auto *rowLayout = new QVBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setSpacing(4);
+        auto *rowLayout = Layouts::column(row, 4);
         auto *line = new QHBoxLayout;
         line->setSpacing(6);
         if (item.agent)
