@@ -273,14 +273,7 @@ QWidget *CommandsView::buildListArea()
                                       tr("Commands show up here once the Orvella CLI starts tracking your shell.")),
         new QWidget, new CommandsSkeleton, m_listArea);
     m_loadState->setObjectName(QStringLiteral("commandsLoadState"));
-    connect(m_loadState, &LoadStateView::setUpThisMacRequested, this, [this] {
-        if (m_environment.openSetUp)
-            m_environment.openSetUp();
-    });
-    connect(m_loadState, &LoadStateView::openDocsRequested, this, [this] {
-        if (m_environment.openDocs)
-            m_environment.openDocs();
-    });
+    m_loadState->routeSetUpRequests(m_environment.openSetUp, m_environment.openDocs);
     m_listArea->addWidget(m_loadState);
     return m_listArea;
 }
