@@ -73,6 +73,9 @@ void tst_WrappingText::dragSelectsAcrossWrappedLines()
     QApplication::sendEvent(m_text.get(), &move);
     QTest::mouseRelease(m_text.get(), Qt::LeftButton, {}, QPoint(m_text->width() - 1, m_text->height() - 1));
     QCOMPARE(m_text->selection(), m_text->text());
+    // Where the system has a primary selection (X11), the release puts the selection there.
+    if (QGuiApplication::clipboard()->supportsSelection())
+        QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), m_text->text());
     QTest::keyClick(m_text.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), m_text->text());
     QVERIFY(Screenshots::save(m_text.get(), QStringLiteral("kit-wrapping-text-selected")));
