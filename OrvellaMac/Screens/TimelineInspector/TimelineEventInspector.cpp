@@ -18,40 +18,41 @@ TimelineEventInspector::TimelineEventInspector(const QLocale &locale, QWidget *p
     setRow(std::nullopt, std::nullopt);
 }
 
+template<typename Page, typename Make>
+Page *TimelineEventInspector::showPage(Kind kind, Make make)
+{
+    QPointer<QWidget> &page = m_pages[std::size_t(kind)];
+    if (!page) {
+        page = make();
+        m_layout->addWidget(page);
+    }
+    if (m_current != page) {
+        if (m_current)
+            m_current->hide();
+        page->show();
+        m_current = page;
+    }
+    m_kind = kind;
+    return static_cast<Page *>(page.data());
+}
+
 void TimelineEventInspector::setRow(const std::optional<TimelineRow> &row, const std::optional<QDateTime> &sessionStart)
 {
     if (!row) {
-        if (m_kind != Kind::none || !m_current)
-            replace(new InspectorPlaceholder(tr("No Selection"), QStringLiteral("sidebar.trailing"),
-                                             tr("Select a prompt, event or tool call to see its details.")),
-                    Kind::none);
+        showPage<InspectorPlaceholder>(Kind::none, [] {
+            return new InspectorPlaceholder(tr("No Selection"), QStringLiteral("sidebar.trailing"),
+                                            tr("Select a prompt, event or tool call to see its details."));
+        });
         return;
     }
     if (const TimelineFilter::VisibleTurn *turn = row->asTurn()) {
-        if (m_kind != Kind::turn)
-            replace(new TurnInspector(m_locale), Kind::turn);
-        static_cast<TurnInspector *>(m_current.data())->setTurn(turn->turn, sessionStart);
+        showPage<TurnInspector>(Kind::turn, [this] { return new TurnInspector(m_locale); })->setTurn(turn->turn, sessionStart);
     } else if (const ToolCall *call = row->asToolCall()) {
-        if (m_kind != Kind::toolCall)
-            replace(new ToolCallInspector(m_locale), Kind::toolCall);
-        static_cast<ToolCallInspector *>(m_current.data())->setCall(*call, sessionStart);
+        showPage<ToolCallInspector>(Kind::toolCall, [this] { return new ToolCallInspector(m_locale); })
+            ->setCall(*call, sessionStart);
     } else if (const TimelineEvent *event = row->asEvent()) {
-        if (m_kind != Kind::event)
-            replace(new EventInspector(m_locale), Kind::event);
-        static_cast<EventInspector *>(m_current.data())->setEvent(*event, sessionStart);
+        showPage<EventInspector>(Kind::event, [this] { return new EventInspector(m_locale); })->setEvent(*event, sessionStart);
     }
-}
-
-void TimelineEventInspector::replace(QWidget *widget, Kind kind)
-{
-    if (m_current) {
-        m_current->hide();
-        m_current->setParent(nullptr);
-        m_current->deleteLater();
-    }
-    m_current = widget;
-    m_kind = kind;
-    m_layout->addWidget(widget);
 }
 
 #include "moc_TimelineEventInspector.cpp"

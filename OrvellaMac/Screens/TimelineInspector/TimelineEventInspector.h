@@ -7,14 +7,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 class QVBoxLayout;
 
 // The inspector column of the Timeline tab: the turn, event or tool-call inspector for the
-// selected row, or "No Selection". While the selection moves between rows of one kind the
-// same inspector is updated in place (its code blocks keep their wrap choice); a change of
-// kind, or to or from no selection, replaces it.
+// selected row, or "No Selection". Each kind's inspector is made when a row of that kind is
+// first selected and kept: the selection moving to a row of a kind shown before updates that
+// inspector in place (its code blocks keep their wrap choice) and shows it instead of the other.
 class TimelineEventInspector : public QWidget
 {
     Q_OBJECT
@@ -30,10 +31,13 @@ public:
     QWidget *current() const { return m_current; }
 
 private:
-    void replace(QWidget *widget, Kind kind);
+    // The kind's page, made on first use by `make`, shown in place of the current one.
+    template<typename Page, typename Make>
+    Page *showPage(Kind kind, Make make);
 
     QLocale m_locale;
     QVBoxLayout *m_layout;
+    std::array<QPointer<QWidget>, 4> m_pages;
     QPointer<QWidget> m_current;
     Kind m_kind = Kind::none;
 };

@@ -50,8 +50,17 @@ TimelineRow turnRow()
 
 // The titles of the sections shown, in their order on screen (a page keeps the sections an item
 // lacks, hidden, and places a section made later among the others).
+// The page shown: the inspector keeps the pages of kinds shown before, hidden.
+QWidget *shownPage(QWidget *root)
+{
+    if (auto *inspector = qobject_cast<TimelineEventInspector *>(root))
+        return inspector->current();
+    return root;
+}
+
 QStringList sectionTitles(QWidget *root)
 {
+    root = shownPage(root);
     QStringList titles;
     const QLayout *sections = root->findChild<InspectorPane *>()->body()->widget()->layout();
     for (int i = 0; i < sections->count(); ++i) {
@@ -67,7 +76,7 @@ QStringList sectionTitles(QWidget *root)
 // The sections made on the page, shown or not.
 qsizetype sectionsMade(QWidget *root)
 {
-    return root->findChildren<InspectorSection *>().size();
+    return shownPage(root)->findChildren<InspectorSection *>().size();
 }
 
 // Every text the inspector shows: labels, text blocks and code blocks that are not hidden.
@@ -185,8 +194,17 @@ private Q_SLOTS:
         inspector.setRow(turnRow(), origin());
         QCOMPARE(inspector.kind(), TimelineEventInspector::Kind::turn);
         QVERIFY(inspector.current() != first.data());
+        QVERIFY(first && first->isHidden());
         inspector.setRow(std::nullopt, origin());
         QCOMPARE(inspector.kind(), TimelineEventInspector::Kind::none);
+
+        // Back to an event: the event inspector made first shows again, its wrap choice kept.
+        inspector.setRow(eventRow(QStringLiteral("event-3"), QStringLiteral("third input")), origin());
+        QCOMPARE(inspector.current(), first.data());
+        QVERIFY(!first->isHidden());
+        QCOMPARE(block->code(), QStringLiteral("third input"));
+        QVERIFY(!block->wraps());
+        QCOMPARE(inspector.findChildren<CodeBlock *>(QStringLiteral("inputCode")).size(), 1);
     }
 
     void sameKindMakesNoWidget_data()
@@ -300,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(header->capsule()->capsule().title, QStringLiteral("Failed"));
 
         inspector.setRow(turnRow(), std::nullopt);
-        header = inspector.findChild<InspectorHeaderView *>();
+        header = inspector.current()->findChild<InspectorHeaderView *>();
         QVERIFY(!header->offsetLabel()); // no start: the time alone
         QVERIFY(!header->metaText().contains(QChar(0x00B7)));
         QCOMPARE(header->titleLabel()->text(), QStringLiteral("Prompt #1"));
