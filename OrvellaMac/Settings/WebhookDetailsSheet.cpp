@@ -5,6 +5,7 @@
 #include "WebhooksTable.h"
 
 #include "Stores/Integrations/WebhooksStore.h"
+#include "UI/WrappingText.h"
 #include "UI/CodeBlock.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/DetachedTask.h"
@@ -261,7 +262,7 @@ QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
     auto *grid = new KeyValueGrid(summary);
     grid->setObjectName(QStringLiteral("webhookSettings"));
     const auto addRow = [grid](const QString &label, const QString &value, const QString &copy, bool monospaced) {
-        auto *text = new QLabel(value);
+        auto *text = new WrappingText(value);
         text->setTextFormat(Qt::PlainText);
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         if (monospaced)

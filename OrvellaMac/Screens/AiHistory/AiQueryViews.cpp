@@ -1,5 +1,6 @@
 #include "AiQueryViews.h"
 
+#include "UI/WrappingText.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/CopyButton.h"
@@ -23,7 +24,7 @@ bool isPresent(const std::optional<QString> &text)
 
 QLabel *valueLabel(const AiQueryContextRow &row)
 {
-    auto *label = new QLabel(row.value);
+    auto *label = new WrappingText(row.value);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setWordWrap(true);

@@ -4,6 +4,7 @@
 
 #include "Core/JsonNumber.h"
 
+#include "UI/WrappingText.h"
 #include "UI/Badges.h"
 #include "UI/Formatters.h"
 #include "UI/KeyValueGrid.h"
@@ -62,7 +63,7 @@ CommandDetailGrid *filledGrid(const char *name, Fill fill, const Value &value, Q
 // A selectable, wrapping text added to a composed value after the grid made it selectable.
 QLabel *valueText(const QString &objectName)
 {
-    QLabel *text = Labels::selectable(Labels::plain(QString()));
+    QLabel *text = Labels::selectable(new WrappingText);
     text->setObjectName(objectName);
     text->setWordWrap(true);
     return text;
@@ -130,7 +131,8 @@ void setPlace(QWidget *value, const QString &place, const std::optional<QString>
     value->findChild<QLabel *>(QStringLiteral("placeText"))->setText(place);
     auto *flag = value->findChild<QLabel *>(QStringLiteral("placeFlag"));
     if (!flag && countryCode) {
-        flag = valueText(QStringLiteral("placeFlag"));
+        // A flag is one picture: it keeps its width rather than wrap like the texts.
+        flag = Labels::selectable(Labels::plain(QString(), nullptr, QStringLiteral("placeFlag")));
         flag->setAccessibleName(QString());
         static_cast<QBoxLayout *>(value->layout())->insertWidget(0, flag);
     }

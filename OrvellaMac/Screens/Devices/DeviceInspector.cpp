@@ -4,6 +4,7 @@
 #include "DeviceTagsCell.h"
 
 #include "Core/Formatters.h"
+#include "UI/WrappingText.h"
 #include "UI/BrandViews.h"
 #include "UI/CopyButton.h"
 #include "UI/Formatters.h"
@@ -21,7 +22,7 @@ namespace {
 
 QLabel *valueLabel(const QString &text, bool monospaced)
 {
-    auto *label = new QLabel(text);
+    auto *label = new WrappingText(text);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -2,6 +2,7 @@
 
 #include "SecurityLogTableModel.h"
 
+#include "UI/WrappingText.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/CodeBlock.h"
@@ -23,7 +24,7 @@ const QString dash = QStringLiteral("\u2014");
 
 QLabel *monospaced(const QString &text)
 {
-    auto *label = new QLabel(text);
+    auto *label = new WrappingText(text);
     label->setTextFormat(Qt::PlainText);
     label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -1,5 +1,6 @@
 #include "SessionInspector.h"
 
+#include "UI/WrappingText.h"
 #include "UI/PlainToolTip.h"
 #include "SessionTimeRangeText.h"
 
@@ -97,13 +98,13 @@ SessionInspector::SessionInspector(const SessionEdgeData &session, std::optional
         details->addRow(tr("Project"), value, session.projectPath);
     }
     if (const auto machine = session.machineDisplayName())
-        details->addRow(tr("Machine"), Labels::monospaced(Labels::selectable(Labels::plain(*machine))), machine);
+        details->addRow(tr("Machine"), Labels::monospaced(Labels::selectable(new WrappingText(*machine))), machine);
     const QString terminal = terminalDisplayName(session.terminalType);
-    details->addRow(tr("Terminal"), Labels::monospaced(Labels::selectable(Labels::plain(terminal))), terminal);
+    details->addRow(tr("Terminal"), Labels::monospaced(Labels::selectable(new WrappingText(terminal))), terminal);
     details->addRow(tr("Time"), new SessionTimeRangeText(session.startTime, session.endTime));
     const QString events = formatGroupedInteger(session.eventCount, locale());
     details->addRow(tr("Events"), Labels::monospaced(Labels::selectable(Labels::plain(events))), events);
-    QLabel *sessionId = Labels::monospaced(Labels::selectable(Labels::plain(session.sessionId)));
+    QLabel *sessionId = Labels::monospaced(Labels::selectable(new WrappingText(session.sessionId)));
     sessionId->setObjectName(QStringLiteral("sessionIdValue"));
     details->addRow(tr("Session ID"), sessionId, session.sessionId);
     pane->addSection(new InspectorSection(tr("Details"), details));
