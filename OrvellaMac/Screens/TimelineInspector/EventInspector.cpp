@@ -53,12 +53,7 @@ void EventInspector::showSummary(const QString &summary)
 
 void EventInspector::setEvent(const TimelineEvent &event, const std::optional<QDateTime> &sessionStart)
 {
-    if (!m_header) {
-        m_header = new InspectorHeaderView(headerFields(event, sessionStart), locale());
-        makePane(m_header);
-    } else {
-        m_header->setFields(headerFields(event, sessionStart));
-    }
+    showHeader(headerFields(event, sessionStart));
     showSummary(event.summary(locale()));
     showRows(m_details, InspectorTexts::eventDetailRows(event, locale()));
     const TimelineEventExtras &extras = *event.extras;

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class InspectorHeaderView;
 class QLabel;
 struct TimelineEvent;
 
@@ -26,7 +25,6 @@ public:
 private:
     void showSummary(const QString &summary);
 
-    InspectorHeaderView *m_header = nullptr;
     int m_summaryPlace = 0;
     QLabel *m_summary = nullptr;
     GridSection m_details{};

@@ -6,6 +6,7 @@
 #include "Stores/Timeline/TimelineEvent.h"
 #include "UI/CodeBlock.h"
 #include "UI/InspectorPane.h"
+#include "UI/Layouts.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -16,17 +17,11 @@
 namespace {
 constexpr int codeMaxHeight = 260;
 
-bool hasText(const std::optional<QString> &text)
-{
-    return text && !text->isEmpty();
-}
-
 } // namespace
 
 InspectorPage::InspectorPage(const QLocale &locale, QWidget *parent)
-    : QWidget(parent), m_locale(locale), m_layout(new QVBoxLayout(this))
+    : QWidget(parent), m_locale(locale), m_layout(Layouts::column(this))
 {
-    m_layout->setContentsMargins(0, 0, 0, 0);
     InspectorWidth::apply(this);
 }
 
@@ -52,9 +47,14 @@ InspectorPage::AttributeSections InspectorPage::attributeSections()
     return {std::move(declared), std::move(more)};
 }
 
-void InspectorPage::makePane(QWidget *header)
+void InspectorPage::showHeader(const InspectorHeaderView::Fields &fields)
 {
-    m_pane = new InspectorPane(header);
+    if (m_header) {
+        m_header->setFields(fields);
+        return;
+    }
+    m_header = new InspectorHeaderView(fields, m_locale);
+    m_pane = new InspectorPane(m_header);
     m_layout->addWidget(m_pane);
 }
 
@@ -84,7 +84,7 @@ void InspectorPage::setSectionShown(QWidget *content, bool shown)
 
 void InspectorPage::showText(TextSection &section, const std::optional<QString> &text)
 {
-    const bool shown = hasText(text);
+    const bool shown = InspectorTexts::hasText(text);
     if (!section.block && !shown)
         return;
     if (!section.block) {
@@ -98,7 +98,7 @@ void InspectorPage::showText(TextSection &section, const std::optional<QString> 
 
 void InspectorPage::showCode(CodeSection &section, const std::optional<QString> &text)
 {
-    const bool shown = hasText(text);
+    const bool shown = InspectorTexts::hasText(text);
     if (!section.block && !shown)
         return;
     if (!section.block) {

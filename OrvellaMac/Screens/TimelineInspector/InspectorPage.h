@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InspectorHeaderView.h"
+
 #include <QLocale>
 #include <QString>
 #include <QWidget>
@@ -25,9 +27,6 @@ enum class Tone;
 class InspectorPage : public QWidget
 {
     Q_OBJECT
-
-public:
-    InspectorPane *pane() const { return m_pane; }
 
 protected:
     InspectorPage(const QLocale &locale, QWidget *parent);
@@ -69,8 +68,9 @@ protected:
     GridSection gridSection(const QString &title, const QString &name = QString());
     AttributeSections attributeSections();
 
-    // The page's pane with its header; sections are placed in it as they are made.
-    void makePane(QWidget *header);
+    // The header with the item's fields: with the first item it makes the header and the page's
+    // pane, where sections are placed as they are made; later items update it.
+    void showHeader(const InspectorHeaderView::Fields &fields);
     // Puts a section just made after the made ones with earlier places.
     void placeSection(int place, QWidget *section);
 
@@ -92,6 +92,7 @@ private:
 
     QLocale m_locale;
     QVBoxLayout *m_layout;
+    InspectorHeaderView *m_header = nullptr;
     InspectorPane *m_pane = nullptr;
     int m_places = 0;
     std::vector<int> m_placed; // the places of the sections made, ascending

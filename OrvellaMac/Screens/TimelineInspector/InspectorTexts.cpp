@@ -22,12 +22,12 @@ struct TimelineInspectorTr
     Q_DECLARE_TR_FUNCTIONS(TimelineInspector)
 };
 
+} // namespace
+
 bool hasText(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
 }
-
-} // namespace
 
 QString offsetText(const QDateTime &date, const QDateTime &sessionStart)
 {

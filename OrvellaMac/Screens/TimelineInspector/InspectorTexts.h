@@ -50,6 +50,9 @@ struct Property
     bool operator==(const Property &) const = default;
 };
 
+// Whether there is a text to show: present and not empty.
+bool hasText(const std::optional<QString> &text);
+
 // Header. The offset from the session start, whole seconds toward zero: "-0s" before the
 // start, else "+3s", "+2m 5s", "+1h 2m".
 QString offsetText(const QDateTime &date, const QDateTime &sessionStart);

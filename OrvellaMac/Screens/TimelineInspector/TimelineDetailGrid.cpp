@@ -3,6 +3,7 @@
 #include "InspectorHeaderView.h"
 
 #include "UI/KeyValueGrid.h"
+#include "UI/Layouts.h"
 #include "UI/WrappingText.h"
 
 #include <QEvent>
@@ -58,9 +59,7 @@ private:
 TimelineDetailGrid::TimelineDetailGrid(QWidget *parent) : QWidget(parent), m_grid(new KeyValueGrid(this))
 {
     setObjectName(QStringLiteral("timelineDetailGrid"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_grid);
+    Layouts::column(this)->addWidget(m_grid);
 }
 
 void TimelineDetailGrid::setRows(const std::vector<TimelineDetailRow> &rows)

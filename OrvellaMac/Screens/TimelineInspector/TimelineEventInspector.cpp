@@ -6,14 +6,14 @@
 
 #include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"
+#include "UI/Layouts.h"
 
 #include <QVBoxLayout>
 
 TimelineEventInspector::TimelineEventInspector(const QLocale &locale, QWidget *parent)
-    : QWidget(parent), m_locale(locale), m_layout(new QVBoxLayout(this))
+    : QWidget(parent), m_locale(locale), m_layout(Layouts::column(this))
 {
     setObjectName(QStringLiteral("timelineEventInspector"));
-    m_layout->setContentsMargins(0, 0, 0, 0);
     InspectorWidth::apply(this);
     setRow(std::nullopt, std::nullopt);
 }
@@ -26,13 +26,12 @@ Page *TimelineEventInspector::showPage(Kind kind, Make make)
         page = make();
         m_layout->addWidget(page);
     }
-    if (m_current != page) {
-        if (m_current)
-            m_current->hide();
-        page->show();
-        m_current = page;
+    if (kind != m_kind) {
+        if (QWidget *shown = current())
+            shown->hide();
+        m_kind = kind;
     }
-    m_kind = kind;
+    page->show();
     return static_cast<Page *>(page.data());
 }
 

@@ -28,7 +28,7 @@ public:
     void setRow(const std::optional<TimelineRow> &row, const std::optional<QDateTime> &sessionStart);
 
     Kind kind() const { return m_kind; }
-    QWidget *current() const { return m_current; }
+    QWidget *current() const { return m_pages[std::size_t(m_kind)]; }
 
 private:
     // The kind's page, made on first use by `make`, shown in place of the current one.
@@ -38,6 +38,5 @@ private:
     QLocale m_locale;
     QVBoxLayout *m_layout;
     std::array<QPointer<QWidget>, 4> m_pages;
-    QPointer<QWidget> m_current;
     Kind m_kind = Kind::none;
 };

@@ -28,12 +28,7 @@ ToolCallInspector::ToolCallInspector(const QLocale &locale, QWidget *parent) : I
 
 void ToolCallInspector::setCall(const ToolCall &call, const std::optional<QDateTime> &sessionStart)
 {
-    if (!m_header) {
-        m_header = new InspectorHeaderView(headerFields(call, sessionStart), locale());
-        makePane(m_header);
-    } else {
-        m_header->setFields(headerFields(call, sessionStart));
-    }
+    showHeader(headerFields(call, sessionStart));
     showRows(m_status, InspectorTexts::toolCallStatusRows(call, locale()));
     showRows(m_details, call.detailRows(locale()));
     showCode(m_input, call.input());

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class InspectorHeaderView;
 struct ToolCall;
 
 // One tool call: the tool's name, time and outcome, its decision, decider, sandbox and
@@ -23,7 +22,6 @@ public:
     void setCall(const ToolCall &call, const std::optional<QDateTime> &sessionStart);
 
 private:
-    InspectorHeaderView *m_header = nullptr;
     GridSection m_status{};
     GridSection m_details{};
     CodeSection m_input{};

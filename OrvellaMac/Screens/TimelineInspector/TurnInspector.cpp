@@ -24,12 +24,7 @@ TurnInspector::TurnInspector(const QLocale &locale, QWidget *parent) : Inspector
 
 void TurnInspector::setTurn(const TimelineTurn &turn, const std::optional<QDateTime> &sessionStart)
 {
-    if (!m_header) {
-        m_header = new InspectorHeaderView(headerFields(turn, sessionStart), locale());
-        makePane(m_header);
-    } else {
-        m_header->setFields(headerFields(turn, sessionStart));
-    }
+    showHeader(headerFields(turn, sessionStart));
     showText(m_prompt, InspectorTexts::turnPromptText(turn));
     showText(m_message, InspectorTexts::turnMessageText(turn));
     // Counts in the system's locale, as every other count of the inspector.

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class InspectorHeaderView;
 struct TimelineTurn;
 
 // A turn of the timeline: its title, time and error count, the prompt or system message, and
@@ -23,7 +22,6 @@ public:
     void setTurn(const TimelineTurn &turn, const std::optional<QDateTime> &sessionStart);
 
 private:
-    InspectorHeaderView *m_header = nullptr;
     TextSection m_prompt{};
     TextSection m_message{};
     GridSection m_totals{};

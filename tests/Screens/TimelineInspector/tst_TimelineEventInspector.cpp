@@ -48,8 +48,6 @@ TimelineRow turnRow()
     return TimelineRow::turn({turn, {}, false});
 }
 
-// The titles of the sections shown, in their order on screen (a page keeps the sections an item
-// lacks, hidden, and places a section made later among the others).
 // The page shown: the inspector keeps the pages of kinds shown before, hidden.
 QWidget *shownPage(QWidget *root)
 {
@@ -58,6 +56,8 @@ QWidget *shownPage(QWidget *root)
     return root;
 }
 
+// The titles of the sections shown, in their order on screen (a page keeps the sections an item
+// lacks, hidden, and places a section made later among the others).
 QStringList sectionTitles(QWidget *root)
 {
     root = shownPage(root);
