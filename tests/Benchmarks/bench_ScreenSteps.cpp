@@ -311,23 +311,31 @@ private:
     QJsonArray m_template;
 };
 
-// Waits, the event loop idle, until the store's worker has grouped its events; gives the GUI
-// thread's time taking its turns in (the view's rows with them, and the frame after when a
-// window is given), and adds the wait from `since` to `latency` when given.
-double derivationLanded(SessionTimelineStore &store, Figures *latency, const QElapsedTimer &since,
-                        const std::unique_ptr<QWidget> *window = nullptr)
+// Waits, the event loop idle, while a worker's answer is out (`busy`); gives the GUI thread's
+// time in the round that took the answer in (and the frame after when a window is given), and
+// adds the wait from `since` to `latency` when given.
+template <typename Busy>
+double answerLanded(const Busy &busy, Figures *latency, const QElapsedTimer &since, const std::unique_ptr<QWidget> *window)
 {
     double swap = 0;
-    while (store.isDeriving()) {
+    while (busy()) {
         QElapsedTimer round;
         round.start();
         QApplication::processEvents();
-        if (!store.isDeriving())
+        if (!busy())
             swap = double(round.nsecsElapsed()) / 1e6;
     }
     if (latency)
         latency->ms.push_back(double(since.nsecsElapsed()) / 1e6);
     return swap + (window ? timed([] {}, *window) : 0.0);
+}
+
+// The store's worker has grouped its events: the time taking its turns in (the view's rows with
+// them when a window is given).
+double derivationLanded(SessionTimelineStore &store, Figures *latency, const QElapsedTimer &since,
+                        const std::unique_ptr<QWidget> *window = nullptr)
+{
+    return answerLanded([&store] { return store.isDeriving(); }, latency, since, window);
 }
 
 void timelineSteps(int events)
@@ -393,22 +401,12 @@ struct TimelineScreen
     }
 };
 
-// A search runs on a worker while the GUI thread goes on: waits, the event loop idle, until
-// its answer is in; gives the GUI thread's time swapping the answer in with its frame, and adds
-// the wait from the keystroke to the answer to `latency`.
+// A search runs on a worker while the GUI thread goes on: the time swapping its answer in with
+// its frame, the wait from the keystroke to the answer added to `latency`.
 double searchAnswered(TimelineScreen &screen, Figures &latency, const QElapsedTimer &typed)
 {
     const auto *worker = screen.view->findChild<TimelineSearchWorker *>();
-    double swap = 0;
-    while (worker->isRunning()) {
-        QElapsedTimer round;
-        round.start();
-        QApplication::processEvents();
-        if (!worker->isRunning())
-            swap = double(round.nsecsElapsed()) / 1e6;
-    }
-    latency.ms.push_back(double(typed.nsecsElapsed()) / 1e6);
-    return swap + timed([] {}, screen.window);
+    return answerLanded([worker] { return worker->isRunning(); }, &latency, typed, &screen.window);
 }
 
 // A row id of each kind, from the middle of the session: a turn, an event, a tool call.

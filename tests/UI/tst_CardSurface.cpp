@@ -1,6 +1,6 @@
-#include "UI/BandedPainting.h"
 #include "UI/CardSurface.h"
 
+#include "OnePassPainting.h"
 #include "ScreenshotAppearance.h"
 
 #include <QPainter>
@@ -68,9 +68,7 @@ void tst_CardSurface::tallSurfacePaintedInBandsAsInOnePass()
         return image;
     };
     const QImage banded = render();
-    const int before = BandedPainting::setBandSize(1 << 20);
-    const QImage onePass = render();
-    BandedPainting::setBandSize(before);
+    const QImage onePass = TestSupport::renderedInOnePass(render);
     QCOMPARE(banded.pixelColor(rect.center().toPoint() + QPoint(4, 4)), Palette::cardBackground.resolved(palette));
     QCOMPARE(banded, onePass);
 }

@@ -4,28 +4,12 @@
 #include <QLabel>
 #include <QTest>
 
+#include "AnsweringResource.h"
 #include "TaskRunner.h"
 
 using StringResource = LoadableResource<QString>;
 
-namespace {
-
-// A resource whose every fetch answers `answer` as it stands then.
-struct AnsweringResource
-{
-    explicit AnsweringResource(const QString &first)
-        : answer(std::make_shared<QString>(first))
-        , resource(QStringLiteral("String"), {}, [text = answer](FetchPolicy, std::stop_token) -> QCoro::Task<std::optional<QString>> {
-            co_return *text;
-        })
-    {
-    }
-
-    std::shared_ptr<QString> answer;
-    StringResource resource;
-};
-
-} // namespace
+using TestSupport::AnsweringResource;
 
 class tst_DashboardLoadState : public QObject
 {

@@ -1,3 +1,5 @@
+#include "AnsweringResource.h"
+
 #include "Stores/LoadableResource.h"
 #include "UI/FirstShowLoad.h"
 
@@ -7,19 +9,6 @@
 #include <memory>
 
 using StringResource = LoadableResource<QString>;
-
-namespace {
-
-std::unique_ptr<StringResource> countingResource(int &fetches)
-{
-    return std::make_unique<StringResource>(QStringLiteral("String"), StringResource::IsEmpty{},
-                                            [&fetches](FetchPolicy, std::stop_token) -> QCoro::Task<std::optional<QString>> {
-                                                ++fetches;
-                                                co_return QStringLiteral("value");
-                                            });
-}
-
-} // namespace
 
 class tst_FirstShowLoad : public QObject
 {
@@ -74,10 +63,11 @@ void tst_FirstShowLoad::builtButNeverShownLoadsNothing()
 
 void tst_FirstShowLoad::resourceLoadsOnlyWhenNeeded()
 {
-    int fetches = 0;
-    auto resource = countingResource(fetches);
+    TestSupport::AnsweringResource counted;
+    StringResource *resource = &counted.resource;
+    const int &fetches = *counted.fetches;
     QWidget screen;
-    new FirstShowLoad(&screen, resource.get());
+    new FirstShowLoad(&screen, resource);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     QTRY_VERIFY(resource->state().value());
@@ -85,7 +75,7 @@ void tst_FirstShowLoad::resourceLoadsOnlyWhenNeeded()
 
     // A second screen over a resource that is already shown does not fetch it again.
     QWidget other;
-    new FirstShowLoad(&other, resource.get());
+    new FirstShowLoad(&other, resource);
     other.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other));
     QCoreApplication::processEvents();
@@ -94,15 +84,15 @@ void tst_FirstShowLoad::resourceLoadsOnlyWhenNeeded()
 
 void tst_FirstShowLoad::resourceGoneBeforeTheShowIsLeftAlone()
 {
-    int fetches = 0;
-    auto resource = countingResource(fetches);
+    auto counted = std::make_unique<TestSupport::AnsweringResource>();
+    const std::shared_ptr<int> fetches = counted->fetches;
     QWidget screen;
-    new FirstShowLoad(&screen, resource.get());
-    resource.reset();
+    new FirstShowLoad(&screen, &counted->resource);
+    counted.reset();
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     QCoreApplication::processEvents();
-    QCOMPARE(fetches, 0);
+    QCOMPARE(*fetches, 0);
 }
 
 QTEST_MAIN(tst_FirstShowLoad)

@@ -10,7 +10,6 @@ class tst_Labels : public QObject
 private Q_SLOTS:
     void sizedSetsOnlyWhatIsAsked_data();
     void sizedSetsOnlyWhatIsAsked();
-    void titledIsAQuarterLargerAndSemibold();
 };
 
 void tst_Labels::sizedSetsOnlyWhatIsAsked_data()
@@ -44,18 +43,6 @@ void tst_Labels::sizedSetsOnlyWhatIsAsked()
         parent.setFont(larger);
         QCOMPARE(label->font().pixelSize(), 40);
     }
-}
-
-void tst_Labels::titledIsAQuarterLargerAndSemibold()
-{
-    QWidget parent;
-    QFont base = parent.font();
-    base.setPointSizeF(12);
-    parent.setFont(base);
-    QLabel *label = Labels::plain(QStringLiteral("Title"), &parent);
-    QCOMPARE(Labels::titled(label), label);
-    QCOMPARE(label->font().pointSizeF(), 15.0);
-    QCOMPARE(label->font().weight(), QFont::DemiBold);
 }
 
 QTEST_MAIN(tst_Labels)

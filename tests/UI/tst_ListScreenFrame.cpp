@@ -1,3 +1,4 @@
+#include "AnsweringResource.h"
 #include "TestDefaults.h"
 
 #include "App/Model/SceneStorage.h"
@@ -22,15 +23,6 @@
 namespace ListScreenFrameTests {
 
 using StringResource = LoadableResource<QString>;
-
-std::unique_ptr<StringResource> countingResource(int &fetches)
-{
-    return std::make_unique<StringResource>(QStringLiteral("String"), StringResource::IsEmpty{},
-                                            [&fetches](FetchPolicy, std::stop_token) -> QCoro::Task<std::optional<QString>> {
-                                                ++fetches;
-                                                co_return QStringLiteral("value");
-                                            });
-}
 
 LoadStateView *loadStateView()
 {
@@ -103,12 +95,13 @@ private Q_SLOTS:
     // screen's own text once the resource has a value.
     void boundResourceLoadsRefreshesAndLeadsTheSubtitle()
     {
-        int fetches = 0;
-        auto resource = countingResource(fetches);
+        TestSupport::AnsweringResource counted;
+        StringResource *resource = &counted.resource;
+        const int &fetches = *counted.fetches;
         QWidget screen;
         ListScreenFrame frame(&screen, QStringLiteral("dotfiles"), QStringLiteral("Dotfiles"));
         frame.place(loadStateView());
-        frame.bind(resource.get(), ListScreenContext{}, [&resource]() -> std::optional<QString> {
+        frame.bind(resource, ListScreenContext{}, [&resource]() -> std::optional<QString> {
             if (resource->state().value())
                 return QStringLiteral("3 apps");
             return std::nullopt;
@@ -130,16 +123,17 @@ private Q_SLOTS:
     // A window without the defaults (a test host, a preview) gets no refresh on activation.
     void activationRefreshNeedsTheDefaults()
     {
-        int fetches = 0;
-        auto resource = countingResource(fetches);
+        TestSupport::AnsweringResource counted;
+        StringResource *resource = &counted.resource;
+        const int &fetches = *counted.fetches;
         TestDefaults defaults;
         QWidget withDefaults;
         ListScreenFrame(&withDefaults, QStringLiteral("devices"), QStringLiteral("Devices"))
-            .bind(resource.get(), ListScreenContext{&defaults.defaults(), nullptr, std::nullopt}, {});
+            .bind(resource, ListScreenContext{&defaults.defaults(), nullptr, std::nullopt}, {});
         QVERIFY(withDefaults.findChild<ActivationRefreshModifier *>());
         QWidget without;
         ListScreenFrame(&without, QStringLiteral("devices"), QStringLiteral("Devices"))
-            .bind(resource.get(), ListScreenContext{}, {});
+            .bind(resource, ListScreenContext{}, {});
         QCOMPARE(without.findChild<ActivationRefreshModifier *>(), nullptr);
     }
 };

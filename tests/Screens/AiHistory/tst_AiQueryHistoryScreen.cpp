@@ -399,7 +399,8 @@ void tst_AiQueryHistoryScreen::creditsBadge_data()
     QTest::newRow("some") << 1.5 << QStringLiteral("1.50 credits");
 }
 
-// The detail page and the inspector show the same badge, each with its own translated text.
+// The credits badge the detail page and the inspector both use: none for a free query, else the
+// text it is given with the credits filled in.
 void tst_AiQueryHistoryScreen::creditsBadge()
 {
     QFETCH(double, credits);

@@ -47,6 +47,7 @@
 #include <QToolBar>
 
 #include "UI/CodeBlock.h"
+#include "OnePassPainting.h"
 #include "ScreenshotAppearance.h"
 #include "TaskRunner.h"
 
@@ -499,8 +500,6 @@ void tst_CommandsScreen::stepPaintsOnlyWhatChanged()
         QVERIFY2(counter.counts.value(name) == 0, qPrintable(name + QStringLiteral(" painted again")));
 }
 
-// A refresh whose hosts and top commands are those shown keeps the hosts menu and the strip's
-// tiles: making them anew laid out the toolbar and the strip, and so the whole screen, again.
 void tst_CommandsScreen::paintedInBandsAsInOnePass_data()
 {
     QTest::addColumn<bool>("dark");
@@ -523,14 +522,14 @@ void tst_CommandsScreen::paintedInBandsAsInOnePass()
     QVERIFY(platter->height() > 3 * BandedPainting::bandSize());
     QApplication::processEvents();
     const QImage banded = m_window->grab().toImage();
-    const int before = BandedPainting::setBandSize(1 << 20);
-    const QImage onePass = m_window->grab().toImage();
-    BandedPainting::setBandSize(before);
+    const QImage onePass = TestSupport::renderedInOnePass([this] { return m_window->grab().toImage(); });
     setScreenshotAppearance(false);
     QVERIFY(drawsBesidesBackground(banded));
     QCOMPARE(banded, onePass);
 }
 
+// A refresh whose hosts and top commands are those shown keeps the hosts menu and the strip's
+// tiles: making them anew laid out the toolbar and the strip, and so the whole screen, again.
 void tst_CommandsScreen::refreshWithTheSameHostsAndTopCommandsKeepsTheirWidgets()
 {
     CommandsView *view = showScreen();
