@@ -261,27 +261,23 @@ QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
     }
     auto *grid = new KeyValueGrid(summary);
     grid->setObjectName(QStringLiteral("webhookSettings"));
-    const auto addRow = [grid](const QString &label, const QString &value, const QString &copy, bool monospaced) {
+    const auto addMonospacedRow = [grid](const QString &label, const QString &value) {
         auto *text = new WrappingText(value);
-        text->setTextFormat(Qt::PlainText);
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        if (monospaced)
-            text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        grid->addRow(label, text, copy);
+        text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        grid->addRow(label, text, value);
     };
-    addRow(tr("URL"), webhook.url, webhook.url, true);
-    addRow(tr("Event"), webhook.eventName(), webhook.eventName(), false);
-    addRow(tr("Timeout"), webhookTimeoutText(webhook.timeoutSeconds, true), QString::number(webhook.timeoutSeconds), false);
-    addRow(tr("Retries"), QLocale().toString(webhook.retryCount), QString::number(webhook.retryCount), false);
-    if (!webhook.headers.isEmpty()) {
-        const QString headers = webhook.headers.join(QLatin1Char('\n'));
-        addRow(tr("Headers"), headers, headers, true);
-    }
-    addRow(tr("Created By"), detail.creator, detail.creator, false);
+    addMonospacedRow(tr("URL"), webhook.url);
+    grid->addTextRow(tr("Event"), webhook.eventName(), webhook.eventName());
+    grid->addTextRow(tr("Timeout"), webhookTimeoutText(webhook.timeoutSeconds, true),
+                     QString::number(webhook.timeoutSeconds));
+    grid->addTextRow(tr("Retries"), QLocale().toString(webhook.retryCount), QString::number(webhook.retryCount));
+    if (!webhook.headers.isEmpty())
+        addMonospacedRow(tr("Headers"), webhook.headers.join(QLatin1Char('\n')));
+    grid->addTextRow(tr("Created By"), detail.creator, detail.creator);
     const QString created = QLocale().toString(webhook.createdAt.toLocalTime(), QLocale::ShortFormat);
-    addRow(tr("Created"), created, created, false);
+    grid->addTextRow(tr("Created"), created, created);
     const QString updated = QLocale().toString(webhook.updatedAt.toLocalTime(), QLocale::ShortFormat);
-    addRow(tr("Updated"), updated, updated, false);
+    grid->addTextRow(tr("Updated"), updated, updated);
     column->addWidget(grid);
     return summary;
 }

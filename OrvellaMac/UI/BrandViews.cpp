@@ -47,11 +47,9 @@ void AgentBrandTile::paintEvent(QPaintEvent *)
 
 SymbolTile::SymbolTile(SymbolTileSpec spec, QWidget *parent)
     : QWidget(parent)
-    , m_spec(std::move(spec))
 {
     setObjectName(QStringLiteral("symbolTile"));
-    setFixedSize(qRound(m_spec.size), qRound(m_spec.size));
-    setAccessibleName(m_spec.label.value_or(QString()));
+    setSpec(std::move(spec));
 }
 
 void SymbolTile::setSpec(SymbolTileSpec spec)

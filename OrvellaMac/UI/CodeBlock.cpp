@@ -210,7 +210,7 @@ CopyableCommand::CopyableCommand(QString command, std::optional<QString> title, 
     , m_showsBackground(showsBackground)
 {
     setObjectName(QStringLiteral("copyableCommand"));
-    auto *layout = Layouts::row(this, 8, QMargins(showsBackground ? QMargins(10, 6, 10, 6) : QMargins()));
+    auto *layout = Layouts::row(this, 8, showsBackground ? QMargins(10, 6, 10, 6) : QMargins());
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     if (title) {

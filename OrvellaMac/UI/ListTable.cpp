@@ -14,10 +14,7 @@ namespace ListTable {
 void setUp(QTableView *table, std::vector<ColumnWidth> widths, int flexibleColumn, const QStringList &columnIds,
            const SceneStorage &scene, const QString &columnsKey)
 {
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    table->setWordWrap(false);
-    table->verticalHeader()->hide();
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     QHeaderView *header = table->horizontalHeader();
     header->setSectionsMovable(true);

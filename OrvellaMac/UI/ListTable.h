@@ -17,8 +17,9 @@ struct ColumnWidth;
 // delegate, inspector and key handling.
 namespace ListTable {
 
-// Whole rows selected, several at once, one line a row, no row numbers, the row menu left to the
-// screen (customContextMenuRequested), columns the user may move. `widths` and `flexibleColumn`
+// Several rows selected at once, the row menu left to the screen (customContextMenuRequested),
+// columns the user may move; whole-row selection, one line a row and no row numbers come from the
+// TablePlatter that placeFramed frames the table in. `widths` and `flexibleColumn`
 // size the columns (see ColumnWidths); the layout is kept in the window's `scene` under
 // `columnsKey` ("<screen>.columns").
 void setUp(QTableView *table, std::vector<ColumnWidth> widths, int flexibleColumn, const QStringList &columnIds,

@@ -90,7 +90,5 @@ TableCells::Presentation TableCells::present(const TableCellValue &value, const 
             },
         },
         value);
-    if (detail == Detail::Drawn)
-        presentation.toolTip.clear();
     return presentation;
 }

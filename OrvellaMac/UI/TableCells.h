@@ -68,8 +68,8 @@ struct Presentation
     bool operator==(const Presentation &) const = default;
 };
 
-// How much of a presentation is worked out: all of it, or what drawing the cell needs (all but
-// the tooltip, which for a timestamp is a relative date).
+// How much of a presentation is worked out: all of it, or what drawing the cell needs (a
+// timestamp's tooltip, a relative date, is left out; a drawn presentation's tooltip is not read).
 enum class Detail { Full, Drawn };
 
 // A timestamp as month, day, (time,) and the year unless it is the current one.

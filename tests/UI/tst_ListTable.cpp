@@ -32,11 +32,8 @@ private Q_SLOTS:
         table.setModel(&model);
         ListTable::setUp(&table, {{60, 80}, {100, 120}, {60, 70}}, 1, columnIds,
                          SceneStorage(defaults.defaults(), QStringLiteral("main")), key);
-        QCOMPARE(table.selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(table.selectionMode(), QAbstractItemView::ExtendedSelection);
         QCOMPARE(table.contextMenuPolicy(), Qt::CustomContextMenu);
-        QVERIFY(!table.wordWrap());
-        QVERIFY(table.verticalHeader()->isHidden());
         QHeaderView *header = table.horizontalHeader();
         QVERIFY(header->sectionsMovable());
         QCOMPARE(header->sectionSize(0), 80);
@@ -65,6 +62,10 @@ private Q_SLOTS:
         auto *platter = qobject_cast<TablePlatter *>(layout->itemAt(0)->widget());
         QVERIFY(platter);
         QVERIFY(platter->isAncestorOf(table));
+        // The frame gives a list table whole-row selection, one line a row and no row numbers.
+        QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+        QVERIFY(!table->wordWrap());
+        QVERIFY(table->verticalHeader()->isHidden());
         QCOMPARE(layout->stretch(0), 1);
         QCOMPARE(layout->itemAt(1)->widget(), banner);
         QCOMPARE(layout->itemAt(2)->widget(), status);

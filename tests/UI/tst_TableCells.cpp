@@ -62,10 +62,18 @@ private Q_SLOTS:
         QFETCH(TableCellValue, value);
         QFETCH(TableCells::Presentation, expected);
         QCOMPARE(TableCells::present(value, kNow, kEnglish), expected);
-        // Drawing a cell needs all of it but the tooltip.
-        TableCells::Presentation drawn = expected;
-        drawn.toolTip.clear();
-        QCOMPARE(TableCells::present(value, kNow, kEnglish, TableCells::Detail::Drawn), drawn);
+        // Drawing a cell needs all of it but the tooltip, which is not read there.
+        TableCells::Presentation drawn = TableCells::present(value, kNow, kEnglish, TableCells::Detail::Drawn);
+        drawn.toolTip = expected.toolTip;
+        QCOMPARE(drawn, expected);
+    }
+
+    void drawnTimestampLeavesOutTheRelativeDate()
+    {
+        const TableCellValue value(TimestampCell{kNow.addDays(-2)});
+        const auto drawn = TableCells::present(value, kNow, kEnglish, TableCells::Detail::Drawn);
+        QCOMPARE(drawn.text, QStringLiteral("Jun 13, 12:00 PM"));
+        QVERIFY(drawn.toolTip.isEmpty());
     }
 
     void pathKeepsFullPathAsTooltip()

@@ -25,9 +25,6 @@ bool isPresent(const std::optional<QString> &text)
 QLabel *valueLabel(const AiQueryContextRow &row)
 {
     auto *label = new WrappingText(row.value);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setWordWrap(true);
     if (row.monospaced)
         label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     if (!row.toolTip.isEmpty())

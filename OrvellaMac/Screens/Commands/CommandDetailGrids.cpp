@@ -63,9 +63,8 @@ CommandDetailGrid *filledGrid(const char *name, Fill fill, const Value &value, Q
 // A selectable, wrapping text added to a composed value after the grid made it selectable.
 QLabel *valueText(const QString &objectName)
 {
-    QLabel *text = Labels::selectable(new WrappingText);
+    auto *text = new WrappingText;
     text->setObjectName(objectName);
-    text->setWordWrap(true);
     return text;
 }
 

@@ -23,9 +23,6 @@ namespace {
 QLabel *valueLabel(const QString &text, bool monospaced)
 {
     auto *label = new WrappingText(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     if (monospaced)
         label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     return label;
