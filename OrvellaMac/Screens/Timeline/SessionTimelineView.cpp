@@ -95,7 +95,7 @@ SessionTimelineView::SessionTimelineView(SessionTimelineStore &store, SessionTim
     m_searchWorker = new TimelineSearchWorker(m_context.searchRunner, this);
     connect(m_searchWorker, &TimelineSearchWorker::resultReady, this, [this] {
         m_filtered.reset();
-        showTurns(m_searchWorker->takeResult());
+        showTurnsFrom(0, m_searchWorker->takeResult());
     });
 
     auto *layout = new QVBoxLayout(this);
@@ -380,7 +380,7 @@ void SessionTimelineView::rebuildRows()
     const SessionTimelineStore::Derived &derived = m_store.derived();
     if (showChangedTurns(derived, categories))
         return;
-    showTurns(TimelineFilter::visibleTurns(derived.turns, categories));
+    showTurnsFrom(0, TimelineFilter::visibleTurns(derived.turns, categories));
     m_filtered = Filtered{derived.generation, categories};
 }
 
@@ -399,11 +399,6 @@ bool SessionTimelineView::showChangedTurns(const SessionTimelineStore::Derived &
     m_filtered->generation = derived.generation;
     showTurnsFrom(std::size_t(firstRow - shown.begin()), TimelineFilter::visibleTurns(derived.turns, categories, from));
     return true;
-}
-
-void SessionTimelineView::showTurns(std::vector<TimelineFilter::VisibleTurn> visible)
-{
-    showTurnsFrom(0, std::move(visible));
 }
 
 void SessionTimelineView::showTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail)

@@ -52,7 +52,7 @@ public:
         // The pause before a focused turn is scrolled to; a test injects its own clock.
         std::function<QCoro::Task<>(std::chrono::milliseconds)> pause;
         // Where a search runs; a thread pool when none is given.
-        TimelineSearchWorker::Runner searchRunner;
+        WorkerRunner searchRunner;
         QLocale locale;
     };
 
@@ -96,7 +96,6 @@ private:
     void rebuild();
     void rebuildRows();
     void syncLoadState();
-    void showTurns(std::vector<TimelineFilter::VisibleTurn> visible);
     bool showChangedTurns(const SessionTimelineStore::Derived &derived, TimelineCategorySet categories);
     void showTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail);
     void applyExpansion();

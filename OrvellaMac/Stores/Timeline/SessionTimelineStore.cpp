@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-
 namespace {
 
 using TimelineQuery = OrvellaAPI::FetchCodingAgentSessionTimelineQuery;
@@ -249,7 +248,7 @@ bool SessionTimelineStore::isDeriving() const
     return m_workerKey.has_value();
 }
 
-void SessionTimelineStore::setDerivationRunner(Runner runner)
+void SessionTimelineStore::setDerivationRunner(WorkerRunner runner)
 {
     m_worker->setRunner(std::move(runner));
 }

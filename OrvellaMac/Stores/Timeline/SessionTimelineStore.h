@@ -6,6 +6,7 @@
 #include "TimelineFilter.h"
 #include "TimelineTurn.h"
 #include "TimelineDerivation.h"
+#include "WorkerMailbox.h"
 
 #include "Stores/PagedResource.h"
 
@@ -64,8 +65,6 @@ public:
     // Grouping more events than this from the start (a long answer, or a page out of timeline
     // order over a long session) takes a worker: about a millisecond per thousand events.
     static constexpr std::size_t synchronousRegroupLimit = 1000;
-    // Runs a full derivation off the GUI thread (a thread pool by default).
-    using Runner = std::function<void(std::function<void()>)>;
 
     static QString registryKey(const QString &sessionId) { return QStringLiteral("timeline.") + sessionId; }
 
@@ -95,7 +94,7 @@ public:
     const Derived &derived() const;
     // A full derivation runs on the worker.
     bool isDeriving() const;
-    void setDerivationRunner(Runner runner);
+    void setDerivationRunner(WorkerRunner runner);
     // derived() as a value that stays as it is while it is held: the store derives further pages
     // into a copy then. For a search on a worker thread.
     std::shared_ptr<const Derived> sharedDerived() const;

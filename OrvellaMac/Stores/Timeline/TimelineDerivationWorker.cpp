@@ -4,7 +4,6 @@
 
 #include "Stores/WorkerRelease.h"
 
-#include <QThreadPool>
 
 TimelineDerivationWorker::TimelineDerivationWorker(QObject *parent)
     : QObject(parent), m_mailbox(std::make_shared<WorkerMailbox<TimelineDerivationWorker>>(this))
@@ -18,11 +17,11 @@ TimelineDerivationWorker::~TimelineDerivationWorker()
     m_mailbox->close();
 }
 
-void TimelineDerivationWorker::setRunner(Runner runner)
+void TimelineDerivationWorker::setRunner(WorkerRunner runner)
 {
     m_runner = std::move(runner);
     if (!m_runner)
-        m_runner = [](std::function<void()> job) { QThreadPool::globalInstance()->start(std::move(job)); };
+        m_runner = poolRunner();
 }
 
 void TimelineDerivationWorker::start(std::vector<TimelineEventPtr> events)

@@ -4,6 +4,7 @@
 #include "TimelineDerivation.h"
 #include "TimelineFilter.h"
 #include "TimelineTurn.h"
+#include "WorkerMailbox.h"
 
 #include <QObject>
 
@@ -13,8 +14,6 @@
 #include <stop_token>
 #include <vector>
 
-template<typename Receiver>
-class WorkerMailbox;
 
 // Groups a session's events into turns from the start away from the GUI thread: a long answer
 // (or a page out of timeline order over a long session) regroups every event, which takes
@@ -27,9 +26,6 @@ class TimelineDerivationWorker : public QObject
     Q_OBJECT
 
 public:
-    // Runs a job somewhere off the GUI thread (a thread pool by default; tests run them by hand).
-    using Runner = std::function<void(std::function<void()>)>;
-
     struct Result
     {
         TimelineDerivation derivation;
@@ -40,12 +36,9 @@ public:
     explicit TimelineDerivationWorker(QObject *parent = nullptr);
     ~TimelineDerivationWorker() override;
 
-    void setRunner(Runner runner);
+    void setRunner(WorkerRunner runner);
     // Starts grouping `events`; the result of any earlier derivation is dropped.
     void start(std::vector<TimelineEventPtr> events);
-    // Drops the result of the derivation running, if any.
-    void cancel();
-    bool isRunning() const { return m_running.has_value(); }
     // The result announced by resultReady; empty once taken.
     std::optional<Result> takeResult();
 
@@ -53,9 +46,11 @@ Q_SIGNALS:
     void resultReady();
 
 private:
+    // Drops the result of the derivation running, if any.
+    void cancel();
     void deliver(quint64 generation, const std::shared_ptr<Result> &result);
 
-    Runner m_runner;
+    WorkerRunner m_runner;
     std::shared_ptr<WorkerMailbox<TimelineDerivationWorker>> m_mailbox;
     quint64 m_generation = 0;
     // The derivation that counts, while it runs.

@@ -50,11 +50,6 @@ std::optional<VisibleTurn> visibleTurn(const TimelineTurn &turn, const TimelineC
     return VisibleTurn{turn, std::move(kept), showPrompt};
 }
 
-std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled)
-{
-    return visibleTurns(turns, enabled, 0);
-}
-
 std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
                                       std::size_t from)
 {

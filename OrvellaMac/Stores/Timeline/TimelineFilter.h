@@ -38,11 +38,10 @@ bool isQuietStreamEvent(const TimelineEvent &event);
 // The turn's items that pass the enabled categories (a failed call also passes with errors
 // on); none when nothing of the turn shows.
 std::optional<VisibleTurn> visibleTurn(const TimelineTurn &turn, const TimelineCategorySet &enabled);
-std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled);
-// The visible turns among turns[from] and the ones after it: what changes of the visible turns
-// when only the turns from `from` on changed.
+// The visible turns among turns[from] and the ones after it (all of them by default): what
+// changes of the visible turns when only the turns from `from` on changed.
 std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
-                                      std::size_t from);
+                                      std::size_t from = 0);
 // Counts over all turns whatever is enabled: prompts, system messages, and every item that is
 // not a quiet stream event under its category. Categories with nothing have no entry.
 CategoryCounts categoryCounts(const std::vector<TimelineTurn> &turns);

@@ -5,7 +5,6 @@
 
 #include "Stores/WorkerRelease.h"
 
-#include <QThreadPool>
 
 #include <mutex>
 
@@ -18,11 +17,11 @@ struct TimelineSearchWorker::Texts
     TimelineSearchTexts texts;
 };
 
-TimelineSearchWorker::TimelineSearchWorker(Runner runner, QObject *parent)
+TimelineSearchWorker::TimelineSearchWorker(WorkerRunner runner, QObject *parent)
     : QObject(parent), m_runner(std::move(runner)), m_mailbox(std::make_shared<WorkerMailbox<TimelineSearchWorker>>(this))
 {
     if (!m_runner)
-        m_runner = [](std::function<void()> job) { QThreadPool::globalInstance()->start(std::move(job)); };
+        m_runner = poolRunner();
 }
 
 TimelineSearchWorker::~TimelineSearchWorker()

@@ -3,6 +3,7 @@
 #include "SessionTimelineStore.h"
 #include "TimelineCategory.h"
 #include "TimelineFilter.h"
+#include "WorkerMailbox.h"
 
 #include <QLocale>
 #include <QObject>
@@ -15,8 +16,6 @@
 #include <vector>
 
 class TimelineSearchTexts;
-template<typename Receiver>
-class WorkerMailbox;
 
 // Runs the timeline's search away from the GUI thread over a snapshot of the derived turns,
 // whose events are immutable and shared. One search counts at a time: a newer one supersedes
@@ -28,9 +27,6 @@ class TimelineSearchWorker : public QObject
     Q_OBJECT
 
 public:
-    // Runs a job somewhere off the GUI thread (a thread pool by default; tests run them by hand).
-    using Runner = std::function<void(std::function<void()>)>;
-
     struct Request
     {
         std::shared_ptr<const SessionTimelineStore::Derived> derived;
@@ -39,7 +35,7 @@ public:
         QLocale locale;
     };
 
-    explicit TimelineSearchWorker(Runner runner = {}, QObject *parent = nullptr);
+    explicit TimelineSearchWorker(WorkerRunner runner = {}, QObject *parent = nullptr);
     ~TimelineSearchWorker() override;
 
     // Starts a search; the result of any earlier one is dropped.
@@ -60,7 +56,7 @@ private:
 
     void deliver(quint64 generation, std::vector<TimelineFilter::VisibleTurn> result);
 
-    Runner m_runner;
+    WorkerRunner m_runner;
     std::shared_ptr<Texts> m_texts;
     std::shared_ptr<WorkerMailbox<TimelineSearchWorker>> m_mailbox;
     quint64 m_generation = 0;

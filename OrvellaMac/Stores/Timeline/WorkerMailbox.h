@@ -6,6 +6,11 @@
 #include <functional>
 #include <mutex>
 
+// Runs a job somewhere off the GUI thread: the global thread pool by default (`poolRunner`);
+// tests hold the jobs and run them by hand.
+using WorkerRunner = std::function<void(std::function<void()>)>;
+WorkerRunner poolRunner();
+
 // Where jobs running on worker threads hand their results to an object on the GUI thread. The
 // receiver closes it when it is destroyed, under the lock a job holds while it posts, so no job
 // posts to a receiver that is gone. Shared by the receiver and the jobs it starts.
