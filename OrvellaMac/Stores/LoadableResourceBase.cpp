@@ -2,6 +2,8 @@
 
 #include "ResourceSupport.h"
 
+#include "Core/PropertyChange.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcLoadableResource, "LoadableResource")
@@ -24,26 +26,22 @@ LoadableResourceBase::~LoadableResourceBase() = default;
 
 void LoadableResourceBase::setIsRefreshing(bool refreshing)
 {
-    if (ResourceSupport::assign(m_isRefreshing, refreshing))
-        Q_EMIT isRefreshingChanged();
+    assignProperty(this, m_isRefreshing, refreshing, &LoadableResourceBase::isRefreshingChanged);
 }
 
 void LoadableResourceBase::setLastUpdated(std::optional<QDateTime> lastUpdated)
 {
-    if (ResourceSupport::assign(m_lastUpdated, std::move(lastUpdated)))
-        Q_EMIT lastUpdatedChanged();
+    assignProperty(this, m_lastUpdated, std::move(lastUpdated), &LoadableResourceBase::lastUpdatedChanged);
 }
 
 void LoadableResourceBase::setLoadError(std::optional<StoreError> error)
 {
-    if (ResourceSupport::assign(m_loadError, std::move(error)))
-        Q_EMIT loadErrorChanged();
+    assignProperty(this, m_loadError, std::move(error), &LoadableResourceBase::loadErrorChanged);
 }
 
 void LoadableResourceBase::setRefreshError(std::optional<StoreError> error)
 {
-    if (ResourceSupport::assign(m_refreshError, std::move(error)))
-        Q_EMIT refreshErrorChanged();
+    assignProperty(this, m_refreshError, std::move(error), &LoadableResourceBase::refreshErrorChanged);
 }
 
 QCoro::Task<> LoadableResourceBase::loadCached(std::stop_token stop)

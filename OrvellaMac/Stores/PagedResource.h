@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -54,7 +53,6 @@ class PagedResource : public TypedResource<PagedResourceBase, std::vector<Item>>
 public:
     using Items = std::vector<Item>;
     using PageType = Page<Item, Cursor>;
-    using ItemId = std::remove_cvref_t<decltype(PagedResourceDetail::itemId(std::declval<const Item &>()))>;
     // Fetches one page: no cursor asks for the first. Gets the load's own stop token.
     using Fetch = std::function<QCoro::Task<PageType>(std::optional<Cursor> cursor, FetchPolicy policy,
                                                       std::stop_token stop)>;

@@ -2,6 +2,8 @@
 
 #include "ResourceSupport.h"
 
+#include "Core/PropertyChange.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcPagedResource, "PagedResource")
@@ -15,20 +17,17 @@ PagedResourceBase::~PagedResourceBase() = default;
 
 void PagedResourceBase::setTotalCount(std::optional<qint64> totalCount)
 {
-    if (ResourceSupport::assign(m_totalCount, totalCount))
-        Q_EMIT totalCountChanged();
+    assignProperty(this, m_totalCount, totalCount, &PagedResourceBase::totalCountChanged);
 }
 
 void PagedResourceBase::setIsLoadingMore(bool loadingMore)
 {
-    if (ResourceSupport::assign(m_isLoadingMore, loadingMore))
-        Q_EMIT isLoadingMoreChanged();
+    assignProperty(this, m_isLoadingMore, loadingMore, &PagedResourceBase::isLoadingMoreChanged);
 }
 
 void PagedResourceBase::setLoadMoreError(std::optional<StoreError> error)
 {
-    if (ResourceSupport::assign(m_loadMoreError, std::move(error)))
-        Q_EMIT loadMoreErrorChanged();
+    assignProperty(this, m_loadMoreError, std::move(error), &PagedResourceBase::loadMoreErrorChanged);
 }
 
 void PagedResourceBase::reset()

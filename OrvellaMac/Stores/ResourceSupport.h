@@ -18,16 +18,6 @@ class QLoggingCategory;
 // Helpers shared by the resource types.
 namespace ResourceSupport {
 
-// Stores the value; true when it differs from the old one, so the caller announces it.
-template<typename V>
-bool assign(V &field, V value)
-{
-    if (field == value)
-        return false;
-    field = std::move(value);
-    return true;
-}
-
 // The store error to report for a failed load, or none when the failure must stay silent:
 // the load was superseded (not current), its own task was cancelled, or the failure only
 // reports a cancellation (tested in this order). A reported failure is logged once, at error

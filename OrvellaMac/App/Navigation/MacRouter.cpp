@@ -1,25 +1,13 @@
 #include "MacRouter.h"
 
 #include "Core/Narrowing.h"
+#include "Core/PropertyChange.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QTimeZone>
 
 Q_LOGGING_CATEGORY(lcMacRouter, "MacRouter")
-
-namespace {
-
-template<typename T, typename Signal>
-void assign(MacRouter *router, T &field, const T &value, Signal changed)
-{
-    if (field == value)
-        return;
-    field = value;
-    Q_EMIT (router->*changed)();
-}
-
-} // namespace
 
 MacRouter::MacRouter(QObject *parent)
     : QObject(parent)
@@ -34,12 +22,12 @@ const ReportPeriod &MacRouter::reportPeriod() const
     return *m_reportPeriod;
 }
 
-void MacRouter::setSelection(MacSidebarItem item) { assign(this, m_selection, item, &MacRouter::selectionChanged); }
-void MacRouter::setPaths(const Paths &paths) { assign(this, m_paths, paths, &MacRouter::pathsChanged); }
-void MacRouter::setSheet(const std::optional<MacSheet> &sheet) { assign(this, m_sheet, sheet, &MacRouter::sheetChanged); }
+void MacRouter::setSelection(MacSidebarItem item) { assignProperty(this, m_selection, item, &MacRouter::selectionChanged); }
+void MacRouter::setPaths(const Paths &paths) { assignProperty(this, m_paths, paths, &MacRouter::pathsChanged); }
+void MacRouter::setSheet(const std::optional<MacSheet> &sheet) { assignProperty(this, m_sheet, sheet, &MacRouter::sheetChanged); }
 void MacRouter::setRankingCategory(RankingCategory category)
 {
-    assign(this, m_rankingCategory, category, &MacRouter::rankingCategoryChanged);
+    assignProperty(this, m_rankingCategory, category, &MacRouter::rankingCategoryChanged);
 }
 void MacRouter::setReportPeriod(const ReportPeriod &period)
 {
@@ -50,23 +38,23 @@ void MacRouter::setReportPeriod(const ReportPeriod &period)
 }
 void MacRouter::setSelectedTeamId(std::optional<qint64> id)
 {
-    assign(this, m_selectedTeamId, id, &MacRouter::selectedTeamIdChanged);
+    assignProperty(this, m_selectedTeamId, id, &MacRouter::selectedTeamIdChanged);
 }
 void MacRouter::setPendingDestination(const std::optional<DeepLinkDestination> &destination)
 {
-    assign(this, m_pendingDestination, destination, &MacRouter::pendingDestinationChanged);
+    assignProperty(this, m_pendingDestination, destination, &MacRouter::pendingDestinationChanged);
 }
 void MacRouter::setPendingSessionsFilter(const std::optional<SessionsFilterSeed> &seed)
 {
-    assign(this, m_pendingSessionsFilter, seed, &MacRouter::pendingSessionsFilterChanged);
+    assignProperty(this, m_pendingSessionsFilter, seed, &MacRouter::pendingSessionsFilterChanged);
 }
 void MacRouter::setPendingCommandsFilter(const std::optional<CommandsFilterSeed> &seed)
 {
-    assign(this, m_pendingCommandsFilter, seed, &MacRouter::pendingCommandsFilterChanged);
+    assignProperty(this, m_pendingCommandsFilter, seed, &MacRouter::pendingCommandsFilterChanged);
 }
 void MacRouter::setPendingTeamCreation(bool pending)
 {
-    assign(this, m_pendingTeamCreation, pending, &MacRouter::pendingTeamCreationChanged);
+    assignProperty(this, m_pendingTeamCreation, pending, &MacRouter::pendingTeamCreationChanged);
 }
 
 void MacRouter::navigate(MacSidebarItem item, const MacRoutePath &path)

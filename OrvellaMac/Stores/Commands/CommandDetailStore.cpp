@@ -1,5 +1,7 @@
 #include "CommandDetailStore.h"
 
+#include "Core/PropertyChange.h"
+
 #include <QPointer>
 
 namespace {
@@ -56,26 +58,17 @@ ShareLevel CommandDetailStore::shareLevel() const
 
 void CommandDetailStore::setMutationError(std::optional<StoreError> error)
 {
-    if (m_mutationError == error)
-        return;
-    m_mutationError = std::move(error);
-    Q_EMIT mutationErrorChanged();
+    assignProperty(this, m_mutationError, std::move(error), &CommandDetailStore::mutationErrorChanged);
 }
 
 void CommandDetailStore::setVisibilityOverride(std::optional<ShareLevel> level)
 {
-    if (m_visibilityOverride == level)
-        return;
-    m_visibilityOverride = level;
-    Q_EMIT shareLevelChanged();
+    assignProperty(this, m_visibilityOverride, level, &CommandDetailStore::shareLevelChanged);
 }
 
 void CommandDetailStore::setIsUpdatingVisibility(bool updating)
 {
-    if (m_isUpdatingVisibility == updating)
-        return;
-    m_isUpdatingVisibility = updating;
-    Q_EMIT isUpdatingVisibilityChanged();
+    assignProperty(this, m_isUpdatingVisibility, updating, &CommandDetailStore::isUpdatingVisibilityChanged);
 }
 
 QCoro::Task<> CommandDetailStore::setVisibility(ShareLevel level, LevelCheck check)

@@ -277,20 +277,14 @@ void LocalSetupService::setGate(Gate gate)
     notifyChanged();
 }
 
-void LocalSetupService::setReport(const Report &report)
-{
-    m_report = report;
-    Q_EMIT reportChanged();
-    notifyChanged();
-}
-
 void LocalSetupService::setCheckedReport(const Report &report)
 {
-    setReport(report);
+    m_report = report;
     // A ping answered before this report is older than it and must not overwrite it.
     ++m_daemonRevision;
     m_daemonCheckedAt = m_wallNow();
     m_daemonCheckedAtMonotonic = m_now();
+    Q_EMIT reportChanged();
     notifyChanged();
 }
 

@@ -149,7 +149,6 @@ private:
     void handleCommandOutput(const OutputLine &line);
     void setStepState(StepID id, StepState state);
     void setGate(Gate gate);
-    void setReport(const Report &report);
     // The report with the daemon just checked: the check's times are now.
     void setCheckedReport(const Report &report);
     void setHandshakeURL(std::optional<QUrl> url);
