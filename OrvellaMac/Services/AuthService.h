@@ -57,6 +57,11 @@ public:
     const std::optional<User> &currentUser() const { return m_currentUser; }
     // The signed-in user's login; empty while nobody is signed in or the profile has not loaded.
     QString currentLogin() const { return m_currentUser ? m_currentUser->login : QString(); }
+    // The signed-in user's id; none while nobody is signed in or the profile has not loaded.
+    std::optional<qint64> currentUserId() const
+    {
+        return m_currentUser ? std::optional<qint64>(m_currentUser->id) : std::nullopt;
+    }
     // The last sign-in failure to show, or null.
     std::exception_ptr authError() const { return m_authError; }
     void setAuthError(std::exception_ptr error);

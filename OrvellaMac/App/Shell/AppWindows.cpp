@@ -75,7 +75,7 @@ QWidget *AppWindows::makeMenuBarPanel()
     auto *panel = new MenuBarContentView(MenuBarContext{
         model.services().network(),
         [auth] { return auth->isAuthenticated(); },
-        [auth] { return auth->currentUser() ? std::optional(auth->currentUser()->id) : std::nullopt; },
+        [auth] { return auth->currentUserId(); },
         m_environment.resourceUsage(),
         // The tray's loads ask the daemon again; the set-up service keeps the answer.
         [setup]() -> QCoro::Task<> { co_await setup->pingDaemon(); },

@@ -243,8 +243,7 @@ void MainWindowRoot::persistSelection()
 void MainWindowRoot::syncRegistryAccount()
 {
     MacAppModel &model = m_environment.model();
-    const auto &user = model.services().auth().currentUser();
-    const std::optional<qint64> id = user ? std::optional<qint64>(user->id) : std::nullopt;
+    const std::optional<qint64> id = model.services().auth().currentUserId();
     if (id != model.registry().accountId())
         model.registry().reset(id);
 }

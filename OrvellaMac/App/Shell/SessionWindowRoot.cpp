@@ -52,8 +52,7 @@ void SessionWindowRoot::showEvent(QShowEvent *event)
 
 void SessionWindowRoot::bindAccount()
 {
-    const auto &user = m_environment.model().services().auth().currentUser();
-    const std::optional<qint64> userId = user ? std::optional<qint64>(user->id) : std::nullopt;
+    const std::optional<qint64> userId = m_environment.model().services().auth().currentUserId();
     if (userId != m_registry.accountId())
         m_registry.reset(userId);
 }

@@ -27,10 +27,7 @@ CommandsEnvironment environment(MacEnvironment &environment, std::function<MacNa
         environment.defaults(),
         services.browser(),
         [&services] { return services.keychain().getUserId(); },
-        [&services] {
-            const auto &user = services.auth().currentUser();
-            return user ? user->login : QString();
-        },
+        [&services] { return services.auth().currentLogin(); },
         environment.resourceUsage(),
         [navigator] { navigator().openSettings(SettingsPane::thisMac); },
         [&environment] {

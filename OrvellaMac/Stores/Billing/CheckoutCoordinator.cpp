@@ -33,9 +33,7 @@ void CheckoutCoordinator::setIsWorking(bool working)
 
 QString CheckoutCoordinator::currentLogin() const
 {
-    if (!m_auth || !m_auth->currentUser())
-        return {};
-    return m_auth->currentUser()->login;
+    return m_auth ? m_auth->currentLogin() : QString();
 }
 
 QCoro::Task<> CheckoutCoordinator::checkout(QString priceKey, std::optional<QUrl> fallbackURL,

@@ -1,5 +1,8 @@
 #include "VirtualInvoiceListItem.h"
 
+#include "Core/EnumFromText.h"
+
+#include <array>
 #include <cmath>
 
 QString VirtualInvoiceActivity::rawValue(Kind kind)
@@ -17,11 +20,8 @@ QString VirtualInvoiceActivity::rawValue(Kind kind)
 
 std::optional<VirtualInvoiceActivity::Kind> VirtualInvoiceActivity::kindFromRawValue(const QString &raw)
 {
-    for (Kind kind : {Kind::commands, Kind::aiCoding, Kind::manualCoding}) {
-        if (rawValue(kind) == raw)
-            return kind;
-    }
-    return std::nullopt;
+    return enumFromText(std::array{Kind::commands, Kind::aiCoding, Kind::manualCoding},
+                        [](Kind kind) { return rawValue(kind); }, raw);
 }
 
 std::array<VirtualInvoiceActivity, 3> VirtualInvoiceListItem::activities() const

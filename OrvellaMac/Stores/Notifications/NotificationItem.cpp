@@ -1,5 +1,6 @@
 #include "NotificationItem.h"
 
+#include "Core/EnumFromText.h"
 #include "Stores/ServiceDates.h"
 
 #include <QLocale>
@@ -81,11 +82,9 @@ QString notificationKindRawValue(NotificationItem::Kind kind)
 
 std::optional<NotificationItem::Kind> notificationKindFromRawValue(const QString &raw)
 {
-    for (const auto kind : NotificationItem::allKinds) {
-        if (raw == QLatin1StringView(kindRawValues[size_t(kind)]))
-            return kind;
-    }
-    return std::nullopt;
+    return enumFromText(
+        NotificationItem::allKinds,
+        [](NotificationItem::Kind kind) { return QLatin1StringView(kindRawValues[size_t(kind)]); }, raw);
 }
 
 QString NotificationDayGroup::id() const

@@ -1,5 +1,6 @@
 #include "AuditLogEntry.h"
 
+#include "Core/EnumFromText.h"
 #include "Stores/LinkedAccounts/IdentifierText.h"
 
 #include <QCoreApplication>
@@ -27,11 +28,7 @@ QString AuditLogCategories::rawValue(AuditLogCategory category)
 
 std::optional<AuditLogCategory> AuditLogCategories::fromRawValue(const QString &raw)
 {
-    for (AuditLogCategory category : all()) {
-        if (rawValue(category) == raw)
-            return category;
-    }
-    return std::nullopt;
+    return enumFromText(all(), [](AuditLogCategory category) { return rawValue(category); }, raw);
 }
 
 QString AuditLogCategories::title(AuditLogCategory category)
