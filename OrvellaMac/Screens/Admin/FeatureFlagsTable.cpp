@@ -10,6 +10,7 @@
 #include "UI/StyledCellDelegate.h"
 #include "UI/TableCells.h"
 #include "UI/TableSupport.h"
+#include "UI/WhileAlive.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPointer>
 
 using StyledCell::Tone;
 
@@ -297,20 +297,14 @@ QMenu *FeatureFlagsTable::makeMenu(qint64 id)
 
 void FeatureFlagsTable::setEnabled(const FeatureFlagItem &flag, bool enabled)
 {
-    QPointer<FeatureFlagsStore> store(&m_store);
-    startDetached([store, flag, enabled]() -> QCoro::Task<> {
-        if (store)
-            co_await store->setEnabled(flag, enabled);
-    });
+    startDetached(whileAlive(&m_store, [flag, enabled](FeatureFlagsStore &store) {
+        return store.setEnabled(flag, enabled);
+    }));
 }
 
 void FeatureFlagsTable::unarchive(const FeatureFlagItem &flag)
 {
-    QPointer<FeatureFlagsStore> store(&m_store);
-    startDetached([store, flag]() -> QCoro::Task<> {
-        if (store)
-            co_await store->setArchived(flag, false);
-    });
+    startDetached(whileAlive(&m_store, [flag](FeatureFlagsStore &store) { return store.setArchived(flag, false); }));
 }
 
 bool FeatureFlagsTable::eventFilter(QObject *watched, QEvent *event)

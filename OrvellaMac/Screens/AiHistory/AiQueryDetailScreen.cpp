@@ -61,7 +61,7 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
                                                              tr("This entry may have been removed from your history.")),
                                     contentHost);
     m_loadState->setResource(m_detail);
-    m_loadState->setRetry(whileAlive(m_detail.data(), [](auto &detail) { return detail.loadCached(); }));
+    m_loadState->retryWithCachedLoad();
 
     auto *layout = Layouts::column(this, 0);
     layout->addWidget(m_header);

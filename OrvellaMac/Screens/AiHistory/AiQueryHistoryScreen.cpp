@@ -70,7 +70,6 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     : QWidget(parent), m_store(store), m_context(std::move(context)),
       m_frame(this, QStringLiteral("aiQueryHistory"), tr("AI Query History"))
 {
-
     m_model = new AiQueryHistoryTableModel(this);
     m_view = new QTableView;
     m_view->setObjectName(QStringLiteral("aiQueryHistoryTableView"));

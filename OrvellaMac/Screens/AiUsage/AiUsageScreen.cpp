@@ -91,15 +91,14 @@ AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *pare
 void AiUsageScreen::bindResource()
 {
     AiUsageStore::Usage &resource = m_store.resource();
-    disconnect(m_resourceState);
-    disconnect(m_resourceRefreshing);
-    disconnect(m_resourceUpdated);
     m_loadState->followState(&resource);
     // A failed load is tried again as the load the screen started with, not a refresh.
     m_loadState->retryWithCachedLoad();
-    m_resourceState = connect(&resource, &LoadableResourceBase::stateChanged, this, &AiUsageScreen::syncContent);
-    m_resourceRefreshing = connect(&resource, &LoadableResourceBase::isRefreshingChanged, this, &AiUsageScreen::syncRefreshState);
-    m_resourceUpdated = connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this, &AiUsageScreen::syncRefreshState);
+    m_resourceConnections.replace({
+        connect(&resource, &LoadableResourceBase::stateChanged, this, &AiUsageScreen::syncContent),
+        connect(&resource, &LoadableResourceBase::isRefreshingChanged, this, &AiUsageScreen::syncRefreshState),
+        connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this, &AiUsageScreen::syncRefreshState),
+    });
     m_header->followRefreshStatus(&resource);
     syncContent();
 }
@@ -219,14 +218,12 @@ bool AiUsageScreen::isBehindAccount() const
 
 void AiUsageScreen::bindProfile()
 {
-    for (const auto &connection : std::as_const(m_profileConnections))
-        disconnect(connection);
     LoadableResourceBase *profile = &m_context.status->profile();
     // The value is in place before the time of the load is.
-    m_profileConnections = {
+    m_profileConnections.replace({
         connect(profile, &LoadableResourceBase::stateChanged, this, &AiUsageScreen::followAccountBalance),
         connect(profile, &LoadableResourceBase::lastUpdatedChanged, this, &AiUsageScreen::followAccountBalance),
-    };
+    });
 }
 
 void AiUsageScreen::followAccountBalance()

@@ -4,6 +4,7 @@
 
 #include "Stores/AiUsage/AiUsageStore.h"
 #include "UI/Charts/DailyBarChart.h"
+#include "UI/ScopedConnections.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -74,10 +75,8 @@ private:
     QPointer<CreditsByDayChart> m_chart;
     RefreshCommandModifier *m_refresh;
     ActivationRefreshModifier *m_activation = nullptr;
-    QMetaObject::Connection m_resourceState;
-    QMetaObject::Connection m_resourceRefreshing;
-    QMetaObject::Connection m_resourceUpdated;
-    QList<QMetaObject::Connection> m_profileConnections;
+    ScopedConnections m_resourceConnections;
+    ScopedConnections m_profileConnections;
     std::optional<QDateTime> m_shownReset;
     bool m_shownOnce = false;
 };

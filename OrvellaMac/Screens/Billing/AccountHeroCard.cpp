@@ -72,9 +72,7 @@ AccountHeroCard::AccountHeroCard(const ProfileUserRecord &user, QNetworkAccessMa
     texts->addLayout(nameRow);
     if (const QString handle = handleLine(user); !handle.isEmpty()) {
         QLabel *line = Labels::selectable(Labels::plain(handle, m_texts, QStringLiteral("handleLine")));
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::WindowText, VisualColors::secondary().resolved(palette));
-        line->setPalette(palette);
+        Labels::useSecondaryColour(line);
         texts->addWidget(line);
     }
     QLabel *since = Labels::selectable(Labels::plain(memberSinceText(user), m_texts, QStringLiteral("memberSince")));

@@ -11,6 +11,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
 #include "UI/ScreenHeader.h"
+#include "UI/WhileAlive.h"
 
 #include <QVBoxLayout>
 
@@ -70,11 +71,8 @@ void AccountProfilePage::updateSubtitle()
 void AccountProfilePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    QPointer<AccountStatusController> status(&m_environment.model().accountStatus());
-    startDetached([status]() -> QCoro::Task<> {
-        if (status)
-            co_await status->ensureProfile();
-    });
+    startDetached(whileAlive(&m_environment.model().accountStatus(),
+                             [](AccountStatusController &status) { return status.ensureProfile(); }));
 }
 
 #include "moc_AccountProfilePage.cpp"

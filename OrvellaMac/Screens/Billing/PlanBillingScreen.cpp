@@ -28,6 +28,7 @@
 #include "UI/RefreshStatus.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
+#include "UI/WhileAlive.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -156,13 +157,8 @@ QWidget *PlanBillingScreen::waitingSection(QWidget *parent)
     auto *checkNow = new QPushButton(tr("Check Now"));
     checkNow->setObjectName(QStringLiteral("checkNowButton"));
     checkNow->setEnabled(!billing.isChecking());
-    QPointer<BillingSync> watch(&billing);
-    connect(checkNow, &QPushButton::clicked, this, [watch] {
-        startDetached([watch]() -> QCoro::Task<> {
-            if (watch)
-                co_await watch->check();
-        });
-    });
+    connect(checkNow, &QPushButton::clicked, this,
+            [check = whileAlive(&billing, [](BillingSync &sync) { return sync.check(); })] { startDetached(check); });
     section->layout()->addWidget(labelledRow(
         tr("Waiting for payment confirmation\u2026"),
         tr("Finish checking out in your browser. Orvella checks again when you come back."), QStringLiteral("clock"),

@@ -66,14 +66,11 @@ QDateTime CodingAgentPage::now() const
 void CodingAgentPage::bindResource()
 {
     CodingAgentStore::Stats::Resource &resource = m_store.stats().current();
-    disconnect(m_stateConnection);
-    disconnect(m_refreshingConnection);
-    disconnect(m_updatedConnection);
-    m_stateConnection = connect(&resource, &LoadableResourceBase::stateChanged, this, &CodingAgentPage::syncContent);
-    m_refreshingConnection = connect(&resource, &LoadableResourceBase::isRefreshingChanged, this,
-                                     &CodingAgentPage::syncStatus);
-    m_updatedConnection = connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this,
-                                  &CodingAgentPage::syncStatus);
+    m_resourceConnections.replace({
+        connect(&resource, &LoadableResourceBase::stateChanged, this, &CodingAgentPage::syncContent),
+        connect(&resource, &LoadableResourceBase::isRefreshingChanged, this, &CodingAgentPage::syncStatus),
+        connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this, &CodingAgentPage::syncStatus),
+    });
     // The subtitle follows the resource of the range shown, after the range's own text.
     m_header->followRefreshStatus(&resource, [this]() -> std::optional<QString> {
         return tr("Last %1 days").arg(m_store.stats().key());

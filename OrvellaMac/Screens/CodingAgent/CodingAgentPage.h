@@ -3,6 +3,7 @@
 #include "CodingAgentEnvironment.h"
 
 #include "Stores/CodingAgent/CodingAgentStore.h"
+#include "UI/ScopedConnections.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -56,7 +57,5 @@ private:
     QPointer<CodingAgentContent> m_content;
     RefreshCommandModifier *m_refresh;
     ActivationRefreshModifier *m_activation;
-    QMetaObject::Connection m_stateConnection;
-    QMetaObject::Connection m_refreshingConnection;
-    QMetaObject::Connection m_updatedConnection;
+    ScopedConnections m_resourceConnections;
 };

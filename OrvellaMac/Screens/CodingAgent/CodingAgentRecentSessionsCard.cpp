@@ -7,12 +7,12 @@
 #include "App/Navigation/MacSidebarItem.h"
 #include "UI/ChevronLinkButton.h"
 #include "UI/CopyButton.h"
+#include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
 #include "UI/FocusedValues.h"
 #include "UI/Layouts.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
-#include "UI/WhileAlive.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -117,7 +117,7 @@ void CodingAgentRecentSessionsCard::sync()
     case PageStateKind::Empty: view = message(tr("No sessions yet.")); break;
     case PageStateKind::Error: {
         auto *banner = new ErrorBanner(m_resource->stateErrorMessage(),
-                                       whileAlive(m_resource.data(), [](auto &sessions) { return sessions.refresh(); }));
+                                       refreshAction(*m_resource));
         banner->setObjectName(QStringLiteral("recentSessionsError"));
         view = banner;
         break;

@@ -30,7 +30,6 @@ public:
     void hideRow(int position, const QString &label, const std::function<QWidget *()> &make);
     // Hides the plain-text row at `position`, making it first.
     void hideText(int position, const QString &label, bool monospaced = false);
-    // How many rows were made (shown or hidden): the same for every command of a kind.
 
 private:
     struct Row

@@ -42,7 +42,6 @@ public:
     Style style() const { return m_style; }
     // The menu of the inline and toolbar styles; null for the segmented one.
     QMenu *levelMenu() const { return m_menu; }
-    QToolButton *menuButton() const { return m_menuButton; }
     // The segment of a level in the segmented style; null otherwise.
     QToolButton *segment(ShareLevel level) const;
     StoreErrorAlert *errorAlert() const { return m_alert; }

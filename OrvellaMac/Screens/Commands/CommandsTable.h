@@ -51,7 +51,6 @@ public:
     void bindColumns(const SceneStorage &storage, const QString &key);
 
     CommandsTableModel &tableModel() const { return *m_model; }
-    ColumnStateBinder *columnBinder() const { return m_binder; }
     // The list's rows, shown where the list keeps them: see CommandsTableModel::setList. A list
     // replaced keeps the commands still in it selected.
     void setList(const std::vector<CommandListItem> *rows, qsizetype appendedFrom = -1);

@@ -85,6 +85,12 @@ DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget
     loadState->setEmptyView(buildEmptyView());
     m_frame.place(loadState);
     buildScreenHeader();
+    // The count shows only while the list knows its total.
+    m_frame.bind(&m_store.downloads(), m_context, [this]() -> std::optional<QString> {
+        if (const auto total = m_store.downloads().totalCount())
+            return DownloadsPresentation::countText(*total);
+        return std::nullopt;
+    });
 
     QPointer<DownloadsStore> guarded(&m_store);
     m_errorAlert = new StoreErrorAlert(
@@ -125,12 +131,6 @@ void DownloadsScreen::buildScreenHeader()
     m_requestButton->setEnabled(requestURL().has_value());
     connect(m_requestButton, &QPushButton::clicked, this, &DownloadsScreen::openRequestPage);
     m_frame.header()->addToolWidget(m_requestButton);
-    // The count shows only while the list knows its total.
-    m_frame.bind(&m_store.downloads(), m_context, [this]() -> std::optional<QString> {
-        if (const auto total = m_store.downloads().totalCount())
-            return DownloadsPresentation::countText(*total);
-        return std::nullopt;
-    });
 }
 
 QWidget *DownloadsScreen::buildContentPage()

@@ -19,7 +19,6 @@
 #include "UI/PlainScrollArea.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/SymbolIcon.h"
-#include "UI/WhileAlive.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -84,8 +83,7 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
     })->setObjectName(QStringLiteral("revealPDFAction"));
     m_shareButton->setMenu(shareMenu);
     row->addWidget(m_shareButton);
-    auto *refresh = new RefreshCommandModifier(
-        this, whileAlive(&m_store->invoices(), [](LoadableResourceBase &invoices) { return invoices.refresh(); }));
+    auto *refresh = new RefreshCommandModifier(this, refreshAction(m_store->invoices()));
     auto *refreshButton = new QToolButton(bar);
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
     refreshButton->setDefaultAction(refresh->action());

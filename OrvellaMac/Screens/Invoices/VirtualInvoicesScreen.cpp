@@ -20,6 +20,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/FocusedValues.h"
+#include "UI/InspectorKeys.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/ListTable.h"
 #include "UI/LoadStateView.h"
@@ -28,13 +29,11 @@
 #include "UI/ScreenHeader.h"
 #include "UI/StoreHost.h"
 #include "UI/SymbolIcon.h"
-#include "UI/WhileAlive.h"
 #include "UI/TableSupport.h"
 #include "UI/VisualColors.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -114,7 +113,6 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, std::s
     : QWidget(parent), m_environment(environment), m_scene(std::move(scene)), m_store(std::move(store)),
       m_frame(this, QStringLiteral("virtualInvoices"), tr("Virtual Invoices"))
 {
-
     m_model = new VirtualInvoicesTableModel(this);
     m_table = new QTableView;
     m_table->setObjectName(QStringLiteral("virtualInvoicesTable"));
@@ -125,7 +123,6 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, std::s
     // The second column takes the width the others leave.
     ListTable::setUp(m_table, columnWidths(), 1, VirtualInvoicesTableModel::columnIds(), m_scene,
                      QString::fromLatin1(columnsKey));
-    m_table->installEventFilter(this);
 
     auto *tableColumn = new QWidget;
     m_statusBar = new TableStatusBar;
@@ -136,11 +133,19 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, std::s
                                  tr("Invoices are generated at the end of each month from your tracked activity.")),
         tableColumn);
     m_frame.placeWithInspector(loadState, m_scene);
+    auto *keys = new InspectorKeys(m_table, m_frame.splitView());
+    keys->closeOnEscape();
+    keys->setPrimaryAction([this](Qt::KeyboardModifiers) {
+        const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+        if (rows.size() == 1)
+            openInvoice(m_model->data(rows.first(), VirtualInvoicesTableModel::InvoiceIdRole).toLongLong());
+    });
     buildToolbar();
 
     m_exporter = new InvoicePDFExporter(this, prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
 
-    m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(), refreshAction());
+    m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(),
+                                                 refreshAction(m_store->invoices()));
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         openInvoice(m_model->data(index, VirtualInvoicesTableModel::InvoiceIdRole).toLongLong());
     });
@@ -172,11 +177,6 @@ QWidget *VirtualInvoicesScreen::host(MacEnvironment &environment, SceneStorage s
     });
 }
 
-std::function<QCoro::Task<>()> VirtualInvoicesScreen::refreshAction()
-{
-    return whileAlive(&m_store->invoices(), [](LoadableResourceBase &invoices) { return invoices.refresh(); });
-}
-
 QString VirtualInvoicesScreen::monthCountText(qint64 months)
 {
     return months == 1 ? tr("%1 month").arg(months)
@@ -206,7 +206,7 @@ void VirtualInvoicesScreen::buildToolbar()
     connect(m_exportButton, &QToolButton::clicked, this, &VirtualInvoicesScreen::exportSelected);
     m_frame.header()->addToolWidget(m_exportButton);
 
-    m_frame.header()->setRefresh(new RefreshCommandModifier(this, refreshAction()));
+    m_frame.header()->setRefresh(new RefreshCommandModifier(this, refreshAction(m_store->invoices())));
 }
 
 void VirtualInvoicesScreen::bindStore()
@@ -323,28 +323,6 @@ void VirtualInvoicesScreen::showContextMenu(const QPoint &position)
     menu->addAction(tr("Open Invoice"), this, [this, id] { openInvoice(id); });
     menu->addAction(tr("Export PDF\u2026"), this, [this, exported] { m_exporter->exportInvoice(exported); });
     menu->popup(m_table->viewport()->mapToGlobal(position));
-}
-
-bool VirtualInvoicesScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_table && event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Space) {
-            setShowsInspector(!showsInspector());
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape) {
-            setShowsInspector(false);
-            return true;
-        }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            const QModelIndexList rows = m_table->selectionModel()->selectedRows();
-            if (rows.size() == 1)
-                openInvoice(m_model->data(rows.first(), VirtualInvoicesTableModel::InvoiceIdRole).toLongLong());
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 #include "moc_VirtualInvoicesScreen.cpp"

@@ -4,7 +4,6 @@
 #include "Stores/Invoices/VirtualInvoiceListItem.h"
 #include "UI/ListScreenFrame.h"
 
-#include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
 
@@ -38,7 +37,8 @@ public:
                           InvoiceSavePrompt *prompt = nullptr, QWidget *parent = nullptr);
     ~VirtualInvoicesScreen() override;
 
-    // The store both invoice screens show, made for the registry's account.
+    // The registry's store of its account, the one storeHost() hands both invoice screens (made
+    // when first asked for); the screens themselves get theirs from their host.
     static std::shared_ptr<VirtualInvoicesStore> store(MacEnvironment &environment);
     // A store host over that store, showing what `content` builds for it.
     static QWidget *storeHost(MacEnvironment &environment,
@@ -59,7 +59,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void bindStore();
@@ -68,8 +67,6 @@ private:
     void openInvoice(qint64 id);
     void showContextMenu(const QPoint &position);
     void buildToolbar();
-    // Refreshes the invoices this screen shows; nothing once they are gone.
-    std::function<QCoro::Task<>()> refreshAction();
 
     MacEnvironment &m_environment;
     SceneStorage m_scene;

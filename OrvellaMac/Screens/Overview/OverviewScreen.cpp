@@ -12,7 +12,6 @@
 #include "UI/ScreenHeader.h"
 #include "UI/StatGridCard.h"
 
-
 OverviewScreen::OverviewScreen(OverviewStore &store, OpenProgram openProgram, QWidget *parent)
     : QWidget(parent), m_store(store), m_openProgram(std::move(openProgram))
 {

@@ -104,7 +104,10 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     auto *platter = new TablePlatter(m_view, TablePlatter::Leading | TablePlatter::Trailing | TablePlatter::Bottom);
     m_loadState = new LoadStateView(EmptyStatePreset::signedOut(), platter, new ProjectsSkeleton);
     m_loadState->followState(&store.projects());
-    m_loadState->setRetry(whileAlive(&store, [](ProjectsStore &projects) { return projects.refresh(); }));
+    // The retry, Refresh and the refresh on activation all reload the first page and then as many
+    // projects as were shown.
+    const auto refresh = whileAlive(&store, [](ProjectsStore &projects) { return projects.refresh(); });
+    m_loadState->setRetry(refresh);
     m_statusBar = new ProjectsStatusBar(store);
 
     auto *listColumn = new QWidget;
@@ -162,14 +165,12 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     syncRows();
     m_header->setSubtitle(subtitle());
     syncInspector();
-    attachRefresh();
+    attachRefresh(refresh);
     new FirstShowLoad(this, whileAlive(&store, [](ProjectsStore &projects) { return projects.loadIfNeeded(); }));
 }
 
-void ProjectsScreenContent::attachRefresh()
+void ProjectsScreenContent::attachRefresh(const std::function<QCoro::Task<>()> &refresh)
 {
-    // Both reload the first page and then as many projects as were shown.
-    const auto refresh = whileAlive(&m_store, [](ProjectsStore &store) { return store.refresh(); });
     auto *command = new RefreshCommandModifier(this, refresh);
     m_header->setRefresh(command);
     auto *activation = m_context.storage

@@ -4,9 +4,11 @@
 
 #include "Stores/Projects/ProjectsStore.h"
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,7 +52,7 @@ public:
     InspectorSplitView *splitView() const { return m_split; }
 
 private:
-    void attachRefresh();
+    void attachRefresh(const std::function<QCoro::Task<>()> &refresh);
     void syncRows();
     void syncInspector();
     void syncEmptyPreset();
