@@ -50,13 +50,11 @@ std::vector<TableColumn<ApiTokenItem>> ApiTokensTableModel::columns(const ApiTok
          [model](const Token &token) {
              return token.expiresAt ? QVariant(formatRelativeDate(*token.expiresAt, model->now())) : QVariant();
          },
-         [model](const Token &token, int role) {
-             if (role != StyledCell::ToneRole)
-                 return QVariant();
-             return QVariant(int(model->isExpired(token) ? Tone::Danger
-                                 : token.expiresAt       ? Tone::Primary
-                                                         : Tone::Tertiary));
-         }},
+         roleOnly<Token>(StyledCell::ToneRole, [model](const Token &token) {
+             return int(model->isExpired(token) ? Tone::Danger
+                        : token.expiresAt       ? Tone::Primary
+                                                : Tone::Tertiary);
+         })},
         {QStringLiteral("lastUsed"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Last Used"),
          [model](const Token &token) {
              if (!token.lastUsedAt)
@@ -70,10 +68,8 @@ std::vector<TableColumn<ApiTokenItem>> ApiTokensTableModel::columns(const ApiTok
          [model](const Token &token) {
              return token.lastUsedAt ? QVariant(formatRelativeDate(*token.lastUsedAt, model->now())) : QVariant();
          },
-         [](const Token &token, int role) {
-             return role == StyledCell::ToneRole ? QVariant(int(token.lastUsedAt ? Tone::Primary : Tone::Tertiary))
-                                                 : QVariant();
-         }},
+         roleOnly<Token>(StyledCell::ToneRole,
+                         [](const Token &token) { return int(token.lastUsedAt ? Tone::Primary : Tone::Tertiary); })},
         {QStringLiteral("countries"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Countries"),
          [](const Token &token) {
              QStringList flags;

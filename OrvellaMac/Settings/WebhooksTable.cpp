@@ -55,9 +55,9 @@ std::vector<TableColumn<WebhookItem>> WebhooksTableModel::columns(const Webhooks
         {QStringLiteral("name"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Name"),
          [](const Webhook &webhook) { return QVariant(webhook.name); }, {}, {},
          [](const Webhook &webhook) { return QVariant(StyledCell::plainToolTip(webhook.description)); },
-         [](const Webhook &webhook, int role) {
-             return role == StyledCell::ToneRole ? StyledCell::toneValue(webhook.isActive ? Tone::Primary : Tone::Secondary) : QVariant();
-         }},
+         roleOnly<Webhook>(StyledCell::ToneRole, [](const Webhook &webhook) {
+             return StyledCell::toneValue(webhook.isActive ? Tone::Primary : Tone::Secondary);
+         })},
         {QStringLiteral("event"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Event"),
          [](const Webhook &webhook) { return QVariant(webhook.eventName()); }, {}, {}, {},
          roleOnly<Webhook>(StyledCell::ToneRole, [](const Webhook &) { return StyledCell::toneValue(Tone::Secondary); })},

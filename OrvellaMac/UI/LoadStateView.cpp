@@ -159,14 +159,10 @@ void LoadStateView::followState(LoadableResourceBase *resource)
 
 void LoadStateView::routeSetUpRequests(std::function<void()> openSetUp, std::function<void()> openDocs)
 {
-    connect(this, &LoadStateView::setUpThisMacRequested, this, [openSetUp = std::move(openSetUp)] {
-        if (openSetUp)
-            openSetUp();
-    });
-    connect(this, &LoadStateView::openDocsRequested, this, [openDocs = std::move(openDocs)] {
-        if (openDocs)
-            openDocs();
-    });
+    if (openSetUp)
+        connect(this, &LoadStateView::setUpThisMacRequested, this, std::move(openSetUp));
+    if (openDocs)
+        connect(this, &LoadStateView::openDocsRequested, this, std::move(openDocs));
 }
 
 void LoadStateView::retryWithCachedLoad()

@@ -59,7 +59,7 @@ public:
     ErrorBanner *refreshBanner() const { return m_banner; }
 
 Q_SIGNALS:
-    // From the set-up-needed empty state; the main window routes them.
+    // From the set-up-needed empty state; the screen routes them (routeSetUpRequests).
     void setUpThisMacRequested();
     void openDocsRequested();
 

@@ -3,6 +3,7 @@
 #include "DetachedTask.h"
 #include "RefreshStatus.h"
 #include "SymbolIcon.h"
+#include "WhileAlive.h"
 #include "Stores/LoadableResourceBase.h"
 
 #include <QAction>
@@ -18,13 +19,7 @@ RefreshCommandModifier::RefreshCommandModifier(QWidget *screen, Perform perform)
     m_action->setObjectName(QStringLiteral("refreshAction"));
     m_action->setIcon(SymbolIcon::icon(QStringLiteral("arrow.clockwise")));
     m_action->setPriority(QAction::HighPriority);
-    QPointer<RefreshCommandModifier> self(this);
-    connect(m_action, &QAction::triggered, this, [self] {
-        startDetached([self]() -> QCoro::Task<> {
-            if (self)
-                co_await self->guardedRefresh();
-        });
-    });
+    connect(m_action, &QAction::triggered, this, [this] { startDetached(guardedRefreshAction()); });
     screen->installEventFilter(this);
     retranslateUi();
     update();
@@ -102,13 +97,14 @@ void RefreshCommandModifier::update()
         publish();
 }
 
+std::function<QCoro::Task<>()> RefreshCommandModifier::guardedRefreshAction()
+{
+    return whileAlive(this, [](RefreshCommandModifier &alive) { return alive.guardedRefresh(); });
+}
+
 void RefreshCommandModifier::publish()
 {
-    QPointer<RefreshCommandModifier> guard(this);
-    FocusedValues::of(m_screen)->publishRefreshAction(this, RefreshCommandAction{isBusy(), [guard]() -> QCoro::Task<> {
-        if (guard)
-            co_await guard->guardedRefresh();
-    }});
+    FocusedValues::of(m_screen)->publishRefreshAction(this, RefreshCommandAction{isBusy(), guardedRefreshAction()});
 }
 
 bool RefreshCommandModifier::event(QEvent *event)

@@ -40,6 +40,8 @@ public:
     // Runs `perform` unless a refresh is already under way. Rethrows what `perform` throws once
     // the guard is released; both callers start it through a detach helper.
     QCoro::Task<> guardedRefresh();
+    // guardedRefresh() as an action that does nothing once this modifier is gone.
+    std::function<QCoro::Task<>()> guardedRefreshAction();
 
 Q_SIGNALS:
     void busyChanged();
