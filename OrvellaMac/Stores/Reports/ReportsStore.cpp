@@ -3,6 +3,7 @@
 #include "API/ActivityVariables.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/StoreError.h"
+#include "Stores/UserQuery.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -12,9 +13,7 @@ using namespace OrvellaAPI;
 OrvellaAPI::FetchUserAggregatedRangeQuery ReportsStore::query(const ReportPeriod &period, qint32 userId,
                                                               const QTimeZone &zone)
 {
-    FetchUserAggregatedRangeQuery query;
-    query.id = userId;
-    query.login = nullptr;
+    auto query = userQuery<FetchUserAggregatedRangeQuery>(userId);
     query.range = DateRange{ActivityVariables::dayKey(period.firstDay()), ActivityVariables::dayKey(period.lastDay())};
     const bool weekly = period.kind == ReportPeriod::Kind::Week;
     query.reportFilter.type = QString(weekly ? ActivityVariables::weeklyReportType : ActivityVariables::monthlyReportType);
