@@ -20,7 +20,8 @@
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
-#include "../../Stores/Timeline/TimelineAnswerBody.h"
+#include "Stores/Timeline/HeldJobs.h"
+#include "Stores/Timeline/TimelineAnswerBody.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -115,7 +116,7 @@ private:
     std::vector<std::function<void()>> m_searchJobs;
     bool m_searchOnPool = false;
     // The full derivations the store started on its worker, run when the test says so.
-    std::vector<std::function<void()>> m_derivations;
+    HeldJobs m_derivations;
     int m_pauses = 0;
     int m_resumed = 0;
 
@@ -168,12 +169,12 @@ private:
     }
 
     // A store of a made-up session whose every answer is `count` events from `firstId`, ten to a
-    // turn (of system events, all shown), and whose full derivations wait for runDerivations().
+    // turn (of system events, all shown), and whose full derivations wait for m_derivations.runAll().
     void makeStoreAnswering(qint64 firstId, int count, int total)
     {
         setAnswer(firstId, count, total);
         m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, QStringLiteral("made-up"));
-        m_store->setDerivationRunner([this](std::function<void()> job) { m_derivations.push_back(std::move(job)); });
+        m_store->setDerivationRunner(m_derivations.runner());
         m_store->toggleCategory(TimelineCategory::System);
     }
 
@@ -182,13 +183,6 @@ private:
         m_service->setOperationResponse(kOperation, TimelineAnswerBody::events(m_service->fixture(kOperation),
                                                                                 QStringLiteral("2026-12-01T10:00:00Z"),
                                                                                 firstId, count, total, 10));
-    }
-
-    void runDerivations()
-    {
-        for (const std::function<void()> &job : std::exchange(m_derivations, {}))
-            job();
-        TestSupport::drainPostedEvents();
     }
 
     QStringList shownRowIds() const
@@ -227,7 +221,7 @@ private Q_SLOTS:
         m_resumed = 0;
         m_searchJobs.clear();
         m_searchOnPool = false;
-        m_derivations.clear();
+        m_derivations.jobs.clear();
     }
 
     void cleanup()
@@ -868,12 +862,12 @@ private Q_SLOTS:
         makeView(QStringLiteral("made-up"));
         QAbstractItemModelTester tester(m_view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(m_store->events().state().value()->size(), std::size_t(count));
-        QCOMPARE(m_derivations.size(), std::size_t(1));
+        QCOMPARE(m_derivations.jobs.size(), std::size_t(1));
         QCOMPARE(m_view->loadState()->stateKind(), PageStateKind::Loading);
         QCOMPARE(m_view->model()->rowCount(), 0);
         QVERIFY(!m_view->nothingVisibleView());
 
-        runDerivations();
+        m_derivations.runAll();
         QCOMPARE(m_view->loadState()->stateKind(), PageStateKind::Loaded);
         QCOMPARE(m_view->model()->rowCount(), (count + 9) / 10);
         QCOMPARE(m_view->model()->turns(),
@@ -890,7 +884,7 @@ private Q_SLOTS:
         const int total = count + 100;
         makeStoreAnswering(1, count, total);
         makeView(QStringLiteral("made-up"));
-        runDerivations();
+        m_derivations.runAll();
         QAbstractItemModelTester tester(m_view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         const QStringList before = shownRowIds();
         const TimelineFilter::CategoryCounts countsBefore = m_store->derived().counts;
@@ -904,20 +898,20 @@ private Q_SLOTS:
         setAnswer(50001 + refreshed, 100, total);
         TestSupport::runTask(m_store->events().loadMore());
         QCOMPARE(m_store->events().state().value()->size(), std::size_t(refreshed + 100));
-        QCOMPARE(m_derivations.size(), std::size_t(1));
+        QCOMPARE(m_derivations.jobs.size(), std::size_t(1));
         QCOMPARE(shownRowIds(), before);
         QCOMPARE(m_store->derived().counts, countsBefore);
         QCOMPARE(m_view->statusBar()->summaryLabel()->text(), footerBefore);
         QCOMPARE(m_view->loadState()->stateKind(), PageStateKind::Loaded);
 
-        runDerivations();
+        m_derivations.runAll();
         const std::vector<TimelineTurn> expected =
             TimelineTurnBuilder::buildSharedTimelineTurns(*m_store->events().state().value());
         QCOMPARE(m_store->derived().turns, expected);
         QCOMPARE(m_view->model()->turns(), TimelineFilter::visibleTurns(expected, m_store->enabledCategories()));
         QCOMPARE(m_view->model()->index(0, 0).data(TimelineTreeModel::RowIdRole).toString(), expected.front().id);
         QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(refreshed + 100, total));
-        QVERIFY(m_derivations.empty());
+        QVERIFY(m_derivations.jobs.empty());
     }
 
     void skeletonAndEmptyRenderings()

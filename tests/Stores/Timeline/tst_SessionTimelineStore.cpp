@@ -5,6 +5,7 @@
 #include "Stores/Timeline/TimelineTurnBuilder.h"
 
 #include "ServiceDouble.h"
+#include "HeldJobs.h"
 #include "TimelineAnswerBody.h"
 
 #include <QJsonArray>
@@ -52,21 +53,13 @@ private:
     std::unique_ptr<ServiceDouble> m_service;
     std::unique_ptr<NetworkService> m_network;
     // The full derivations stores started on their worker, run when the test says so.
-    std::vector<std::function<void()>> m_derivations;
+    HeldJobs m_derivations;
 
     std::unique_ptr<SessionTimelineStore> storeWithHeldDerivations()
     {
         auto store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, QStringLiteral("made-up"));
-        store->setDerivationRunner([this](std::function<void()> job) { m_derivations.push_back(std::move(job)); });
+        store->setDerivationRunner(m_derivations.runner());
         return store;
-    }
-
-    // Runs the derivations started so far, oldest first, and lets their results arrive.
-    void runDerivations()
-    {
-        for (const std::function<void()> &job : std::exchange(m_derivations, {}))
-            job();
-        TestSupport::drainPostedEvents();
     }
 
     QList<qint64> requestedOffsets() const
@@ -94,7 +87,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        m_derivations.clear();
+        m_derivations.jobs.clear();
         m_network.reset();
         m_service.reset();
     }
@@ -397,10 +390,10 @@ private Q_SLOTS:
         // Until the worker's turns land, the turns are those before: none on a first load.
         QCOMPARE(store->derived().turns.size(), onWorker ? std::size_t(0) : expected.size());
         QCOMPARE(store->isDeriving(), onWorker);
-        QCOMPARE(m_derivations.size(), std::size_t(onWorker ? 1 : 0));
+        QCOMPARE(m_derivations.jobs.size(), std::size_t(onWorker ? 1 : 0));
         QCOMPARE(store->derived().key.count, onWorker ? 0 : count);
 
-        runDerivations();
+        m_derivations.runAll();
         QCOMPARE(landed.count(), onWorker ? 1 : 0);
         QVERIFY(!store->isDeriving());
         const SessionTimelineStore::Derived &derived = store->derived();
@@ -418,7 +411,7 @@ private Q_SLOTS:
         QSignalSpy landed(store.get(), &SessionTimelineStore::derivedChanged);
         runTask(store->events().loadIfNeeded());
         store->derived();
-        QCOMPARE(m_derivations.size(), std::size_t(1));
+        QCOMPARE(m_derivations.jobs.size(), std::size_t(1));
 
         m_service->setOperationResponse(kOperation, answerBody(start, count + 1, 100, count + 100, 10));
         runTask(store->events().loadMore());
@@ -426,10 +419,10 @@ private Q_SLOTS:
         // The page waits for the grouping it extends: it starts no derivation of its own, and
         // the turns stay those before.
         QVERIFY(store->derived().turns.empty());
-        QCOMPARE(m_derivations.size(), std::size_t(1));
+        QCOMPARE(m_derivations.jobs.size(), std::size_t(1));
         QVERIFY(store->isDeriving());
 
-        runDerivations();
+        m_derivations.runAll();
         QCOMPARE(landed.count(), 1);
         const SessionTimelineStore::Derived &derived = store->derived();
         QCOMPARE(derived.key.count, count + 100);
@@ -437,7 +430,7 @@ private Q_SLOTS:
         QCOMPARE(derived.counts, TimelineFilter::categoryCounts(derived.turns));
         // Taken onto the worker's turns: only the page's own turns were derived after them.
         QCOMPARE(derived.firstChangedTurn, std::size_t(count / 10));
-        QVERIFY(m_derivations.empty());
+        QVERIFY(m_derivations.jobs.empty());
     }
 
     void aSupersededDerivationIsDropped_data()
@@ -459,8 +452,8 @@ private Q_SLOTS:
         QSignalSpy landed(store.get(), &SessionTimelineStore::derivedChanged);
         runTask(store->events().loadIfNeeded());
         store->derived();
-        QCOMPARE(m_derivations.size(), std::size_t(1));
-        const std::function<void()> older = std::exchange(m_derivations, {}).front();
+        QCOMPARE(m_derivations.jobs.size(), std::size_t(1));
+        const std::function<void()> older = std::exchange(m_derivations.jobs, {}).front();
 
         // A refresh brings other events, grouped anew on the worker.
         m_service->setOperationResponse(kOperation, answerBody(start, 50001, count - 100, count - 100, 5));
@@ -470,13 +463,13 @@ private Q_SLOTS:
         store->derived();
         if (!answeredFirst)
             older();
-        QCOMPARE(m_derivations.size(), std::size_t(1));
+        QCOMPARE(m_derivations.jobs.size(), std::size_t(1));
         TestSupport::drainPostedEvents();
         QCOMPARE(landed.count(), 0);
         QVERIFY(store->derived().turns.empty());
         QVERIFY(store->isDeriving());
 
-        runDerivations();
+        m_derivations.runAll();
         QCOMPARE(landed.count(), 1);
         const SessionTimelineStore::Derived &derived = store->derived();
         QCOMPARE(derived.key.count, count - 100);
@@ -493,8 +486,8 @@ private Q_SLOTS:
         const auto found = TestSupport::startTask(store->turnIdForPrompt(QStringLiteral("answer-prompt-1091"), 0));
         TestSupport::drainPostedEvents();
         QVERIFY(!found->finished);
-        QCOMPARE(m_derivations.size(), std::size_t(1));
-        runDerivations();
+        QCOMPARE(m_derivations.jobs.size(), std::size_t(1));
+        m_derivations.runAll();
         QTRY_VERIFY(found->finished);
         QCOMPARE(turnIdOutcome(*found), store->derived().turns.back().id);
     }
@@ -515,7 +508,7 @@ private Q_SLOTS:
         QVERIFY(found->finished);
         QCOMPARE(turnIdOutcome(*found), QStringLiteral("nothing"));
         // The held derivation runs after its store is gone and posts nothing anyone takes.
-        runDerivations();
+        m_derivations.runAll();
     }
 
     void turnIdForPromptStopsWhenNothingIsLeft()
