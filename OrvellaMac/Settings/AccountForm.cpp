@@ -88,7 +88,7 @@ AccountForm::AccountForm(LinkedAccountsStore &store, SettingsContext &context, Q
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_content,
                                     new RedactedView(buildSkeleton()), this);
     m_loadState->followState(&store.account());
-    m_loadState->setRetry([&store]() -> QCoro::Task<> { co_await store.account().loadCached(); });
+    m_loadState->retryWithCachedLoad();
     layout->addWidget(m_loadState);
     // The View menu's Refresh reloads the account past the cache while this tab is in front.
     RefreshCommandModifier::attach(this, &store.account());

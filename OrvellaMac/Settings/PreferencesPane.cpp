@@ -95,7 +95,7 @@ PreferencesForm::PreferencesForm(PreferencesStore &store, QWidget *parent) : QWi
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), buildForm(),
                                     new RedactedView(buildSkeleton()), this);
     m_loadState->setResource(&store.preferences());
-    m_loadState->setRetry([&store]() -> QCoro::Task<> { co_await store.preferences().loadCached(); });
+    m_loadState->retryWithCachedLoad();
     layout->addWidget(m_loadState);
     RefreshCommandModifier::attach(this, &store.preferences());
     m_saveAlert = std::make_unique<StoreErrorAlert>(

@@ -177,7 +177,7 @@ WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId,
 void WebhookDetailsSheet::showEvent(QShowEvent *event)
 {
     SheetDialog::showEvent(event);
-    startDetached(whileAlive(&m_store.detail(m_webhookId), [](LoadableResourceBase &detail) { return detail.loadCached(); }));
+    startDetached(loadCachedAction(m_store.detail(m_webhookId)));
 }
 
 void WebhookDetailsSheet::rebuild()

@@ -50,3 +50,8 @@ std::function<QCoro::Task<>()> refreshAction(LoadableResourceBase &resource)
 {
     return whileAlive(&resource, [](LoadableResourceBase &alive) { return alive.refresh(); });
 }
+
+std::function<QCoro::Task<>()> loadCachedAction(LoadableResourceBase &resource)
+{
+    return whileAlive(&resource, [](LoadableResourceBase &alive) { return alive.loadCached(); });
+}

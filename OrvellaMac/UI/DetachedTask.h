@@ -24,3 +24,5 @@ std::function<QCoro::Task<>()> loadIfNeededAction(LoadableResourceBase &resource
 void startLoadIfNeeded(LoadableResourceBase &resource);
 // The resource's refresh() as an action that does nothing once the resource is gone.
 std::function<QCoro::Task<>()> refreshAction(LoadableResourceBase &resource);
+// The resource's loadCached() as an action that does nothing once the resource is gone.
+std::function<QCoro::Task<>()> loadCachedAction(LoadableResourceBase &resource);

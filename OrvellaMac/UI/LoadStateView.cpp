@@ -6,7 +6,6 @@
 #include "Layouts.h"
 #include "LoadingPlaceholder.h"
 #include "RedactedView.h"
-#include "WhileAlive.h"
 #include "Stores/LoadableResourceBase.h"
 
 #include <QEvent>
@@ -167,7 +166,7 @@ void LoadStateView::routeSetUpRequests(std::function<void()> openSetUp, std::fun
 
 void LoadStateView::retryWithCachedLoad()
 {
-    setRetry(whileAlive(m_resource.data(), [](LoadableResourceBase &resource) { return resource.loadCached(); }));
+    setRetry(loadCachedAction(*m_resource));
 }
 
 void LoadStateView::syncFromResource()

@@ -28,7 +28,7 @@ public:
     // For a PagedResource<Item, Cursor>, whose loadMore() the base does not know.
     template<typename Resource>
     explicit PagedFailureBanner(Resource *resource, QWidget *parent = nullptr)
-        : PagedFailureBanner(resource, whileAlive(resource, [](Resource &r) { return r.loadMore(); }), parent)
+        : PagedFailureBanner(resource, loadMoreAction(resource), parent)
     {
     }
 
@@ -40,7 +40,7 @@ public:
     template<typename Resource>
     void setResource(Resource *resource)
     {
-        setResource(resource, whileAlive(resource, [](Resource &r) { return r.loadMore(); }));
+        setResource(resource, loadMoreAction(resource));
     }
 
     ErrorBanner *banner() const;

@@ -181,7 +181,7 @@ public:
             setLoadMore({});
             return;
         }
-        setLoadMore(whileAlive(&resource, [](Resource &r) { return r.loadMore(); }));
+        setLoadMore(loadMoreAction(&resource));
     }
 
     QLabel *summaryLabel() const { return m_summary; }

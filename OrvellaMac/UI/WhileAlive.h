@@ -17,3 +17,11 @@ std::function<QCoro::Task<>()> whileAlive(T *object, Call call)
             co_await call(*guard);
     };
 }
+
+// A paged resource's loadMore() as an action that does nothing once the resource is gone (or
+// when there is none).
+template<typename Resource>
+std::function<QCoro::Task<>()> loadMoreAction(Resource *resource)
+{
+    return whileAlive(resource, [](Resource &alive) { return alive.loadMore(); });
+}
