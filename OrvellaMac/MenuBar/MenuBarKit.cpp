@@ -142,14 +142,12 @@ MenuBarStatusDot::MenuBarStatusDot(AdaptiveColor color, int size, QWidget *paren
 void MenuBarHoverButton::enterEvent(QEnterEvent *event)
 {
     QAbstractButton::enterEvent(event);
-    m_hovering = true;
     update();
 }
 
 void MenuBarHoverButton::leaveEvent(QEvent *event)
 {
     QAbstractButton::leaveEvent(event);
-    m_hovering = false;
     update();
 }
 

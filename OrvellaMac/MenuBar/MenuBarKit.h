@@ -75,12 +75,9 @@ public:
     using QAbstractButton::QAbstractButton;
 
 protected:
-    bool isHovering() const { return m_hovering; }
+    bool isHovering() const { return underMouse(); }
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-
-private:
-    bool m_hovering = false;
 };
 
 // A clickable row: its child widgets as the label, highlighted while hovered or pressed.

@@ -15,7 +15,7 @@ DashboardLoadState::DashboardLoadState(EmptyStatePreset empty, Build build, QWid
                                        QWidget *parent)
     : LoadStateView(std::move(empty), host, skeleton, parent), m_build(std::move(build)), m_host(host)
 {
-    auto *layout = Layouts::column(m_host);
+    Layouts::column(m_host);
 }
 
 void DashboardLoadState::bind(LoadableResourceBase &resource)
@@ -42,9 +42,7 @@ void DashboardLoadState::rebuild()
 
 void DashboardLoadState::placeBelow(QWidget *header, QWidget *screen)
 {
-    auto *column = Layouts::column(screen, 0);
-    column->addWidget(header);
-    column->addWidget(this, 1);
+    Layouts::headerOver(screen, header, this);
 }
 
 #include "moc_DashboardLoadState.cpp"

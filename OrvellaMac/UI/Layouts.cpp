@@ -38,4 +38,11 @@ QGridLayout *grid(QWidget *owner, int horizontalSpacing, int verticalSpacing, co
     return grid;
 }
 
+void headerOver(QWidget *screen, QWidget *header, QWidget *body)
+{
+    QVBoxLayout *layout = column(screen, 0);
+    layout->addWidget(header);
+    layout->addWidget(body, 1);
+}
+
 } // namespace Layouts

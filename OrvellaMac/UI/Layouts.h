@@ -16,5 +16,7 @@ QVBoxLayout *column(QWidget *owner, int spacing = -1, const QMargins &margins = 
 QHBoxLayout *row(QWidget *owner, int spacing = -1, const QMargins &margins = {});
 // A grid likewise, with its own spacing across the columns and down the rows.
 QGridLayout *grid(QWidget *owner, int horizontalSpacing, int verticalSpacing, const QMargins &margins = {});
+// Lays out `screen` as `header` over `body`, touching, the body taking the height.
+void headerOver(QWidget *screen, QWidget *header, QWidget *body);
 
 } // namespace Layouts

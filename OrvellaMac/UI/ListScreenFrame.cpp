@@ -51,7 +51,5 @@ void ListScreenFrame::placeWithInspector(LoadStateView *loadState, std::optional
 
 void ListScreenFrame::placeBelowHeader(QWidget *body)
 {
-    auto *layout = Layouts::column(m_screen, 0);
-    layout->addWidget(m_header);
-    layout->addWidget(body, 1);
+    Layouts::headerOver(m_screen, m_header, body);
 }

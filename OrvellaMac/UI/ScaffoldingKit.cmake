@@ -31,6 +31,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/LoadingPlaceholder.cpp ${CMAKE_CURRENT_LIST_DIR}/LoadingPlaceholder.h
   ${CMAKE_CURRENT_LIST_DIR}/TableSkeleton.cpp ${CMAKE_CURRENT_LIST_DIR}/TableSkeleton.h
   ${CMAKE_CURRENT_LIST_DIR}/LoadStateView.cpp ${CMAKE_CURRENT_LIST_DIR}/LoadStateView.h
+  ${CMAKE_CURRENT_LIST_DIR}/DashboardLoadState.cpp ${CMAKE_CURRENT_LIST_DIR}/DashboardLoadState.h
   ${CMAKE_CURRENT_LIST_DIR}/Palette.cpp ${CMAKE_CURRENT_LIST_DIR}/Palette.h
   ${CMAKE_CURRENT_LIST_DIR}/PeriodNavigation.cpp ${CMAKE_CURRENT_LIST_DIR}/PeriodNavigation.h
   ${CMAKE_CURRENT_LIST_DIR}/PresentedError.cpp ${CMAKE_CURRENT_LIST_DIR}/PresentedError.h
