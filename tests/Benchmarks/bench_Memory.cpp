@@ -11,6 +11,7 @@
 // client's memory counts.
 
 #include "Screens/Commands/CommandsTable.h"
+#include "Stores/Commands/CommandOriginPool.h"
 #include "Screens/Overview/OverviewScreen.h"
 #include "Screens/Timeline/SessionTimelineView.h"
 
@@ -47,19 +48,21 @@ std::vector<CommandListItem> makeRows(int count, qint64 firstId)
     std::vector<CommandListItem> rows;
     rows.reserve(size_t(count));
     const QDateTime base = QDateTime::fromSecsSinceEpoch(1797240420);
+    CommandOriginPool origins;
+    const CommandOriginRef origin = origins.shared({.shellName = QStringLiteral("zsh"),
+                                                    .shellDisplayName = QStringLiteral("Zsh"),
+                                                    .hostname = QStringLiteral("maya-mbp.local"),
+                                                    .username = QStringLiteral("maya"),
+                                                    .terminal = QStringLiteral("ghostty")});
     for (int i = 0; i < count; ++i) {
         CommandListItem row;
         row.id = firstId - i;
         row.program = QString::fromLatin1(programs[i % 6]);
         row.command = row.program + QStringLiteral(" status --short ") + QString::number(firstId + i);
-        row.shellName = QStringLiteral("zsh");
-        row.shellDisplayName = QStringLiteral("Zsh");
-        row.hostname = QStringLiteral("maya-mbp.local");
-        row.username = QStringLiteral("maya");
+        row.setOrigin(origin);
         row.startedAt = base.addSecs(-37 * i);
         row.endedAt = row.startedAt.addMSecs(120 + i % 900);
         row.exitCode = i % 17 == 0 ? 1 : 0;
-        row.terminal = QStringLiteral("ghostty");
         row.sessionId = 1765697289757.0 + i / 40;
         rows.push_back(std::move(row));
     }

@@ -38,8 +38,8 @@ void addFilterItems(QMenu &menu, const CommandListItem &row, const Actions &acti
         QObject::connect(action, &QAction::triggered, &menu, [add = actions.addToken, token] { add(token); });
     };
     addFilter(CommandsContextMenuText::tr("Filter by Program “%1”").arg(menuText(row.program)), {Kind::Program, row.program, std::nullopt});
-    addFilter(CommandsContextMenuText::tr("Filter by Host “%1”").arg(menuText(row.hostLabel())), {Kind::Host, row.hostname, std::nullopt});
-    addFilter(CommandsContextMenuText::tr("Filter by Shell “%1”").arg(menuText(shellDisplayName(OrvellaAPI::EnumValue<OrvellaAPI::Shell>(row.shellName)))), {Kind::Shell, row.shellName, std::nullopt});
+    addFilter(CommandsContextMenuText::tr("Filter by Host “%1”").arg(menuText(row.hostLabel())), {Kind::Host, row.origin().hostname, std::nullopt});
+    addFilter(CommandsContextMenuText::tr("Filter by Shell “%1”").arg(menuText(shellDisplayName(OrvellaAPI::EnumValue<OrvellaAPI::Shell>(row.origin().shellName)))), {Kind::Shell, row.origin().shellName, std::nullopt});
     addFilter(CommandsContextMenuText::tr("Filter by Exit Status %1").arg(row.exitCode),
               {Kind::Status, QString::number(row.exitCode),
                row.exitCode == 0 ? std::optional<QString>(QStringLiteral("success")) : std::nullopt});

@@ -226,12 +226,12 @@ QString CommandsTableModel::text(const CommandListItem &row, int column) const
     case Program: return row.program;
     case Duration: return formatCommandDuration(row.runTimeSeconds());
     // Named when shown rather than when loaded, so an unknown shell reads in the current language.
-    case Shell: return shellDisplayName(OrvellaAPI::EnumValue<OrvellaAPI::Shell>(row.shellName));
+    case Shell: return shellDisplayName(OrvellaAPI::EnumValue<OrvellaAPI::Shell>(row.origin().shellName));
     case Host: return row.hostLabel();
-    case Terminal: return row.terminal.isEmpty() ? QStringLiteral("—") : terminalDisplayName(row.terminal);
-    case User: return row.username;
-    case Multiplexer: return orDash(row.multiplexer);
-    case Country: return orDash(row.country);
+    case Terminal: return row.origin().terminal.isEmpty() ? QStringLiteral("—") : terminalDisplayName(row.origin().terminal);
+    case User: return row.origin().username;
+    case Multiplexer: return orDash(row.origin().multiplexer);
+    case Country: return orDash(row.origin().country);
     case Session: return QString::asprintf("%.0f", row.sessionId);
     default: return QString();
     }
@@ -244,7 +244,7 @@ QVariant CommandsTableModel::cellValue(const CommandListItem &row, int column) c
     case Command: return QVariant::fromValue(TableCellValue(MonoTextCell{row.command}));
     case Country:
         return QVariant::fromValue(TableCellValue(
-            CountryFlagCell{row.country.isEmpty() ? std::nullopt : std::optional<QString>(row.country)}));
+            CountryFlagCell{row.origin().country.isEmpty() ? std::nullopt : std::optional<QString>(row.origin().country)}));
     case Session: return QVariant::fromValue(TableCellValue(MonoTextCell{text(row, column)}));
     default: return {};
     }
@@ -257,7 +257,7 @@ QVariant CommandsTableModel::toolTip(const CommandListItem &row, int column) con
     case Status: return CommandSearch::exitStatusLabel(QString::number(row.exitCode));
     // Service text: marked as rich text that holds it escaped, so it shows verbatim.
     case Command: return Qt::convertFromPlainText(row.command, Qt::WhiteSpaceNoWrap);
-    case Host: return Qt::convertFromPlainText(row.hostname, Qt::WhiteSpaceNoWrap);
+    case Host: return Qt::convertFromPlainText(row.origin().hostname, Qt::WhiteSpaceNoWrap);
     default: return {};
     }
 }

@@ -1,5 +1,6 @@
 #include "CommandRecords.h"
 
+#include "CommandOriginPool.h"
 #include "Core/JsonNumber.h"
 #include "Core/SharedTexts.h"
 
@@ -57,13 +58,23 @@ QString shellDisplayName(const OrvellaAPI::EnumValue<OrvellaAPI::Shell> &shell)
     return QCoreApplication::translate("CommandRecords", "Unknown");
 }
 
+size_t qHash(const CommandOrigin &origin, size_t seed)
+{
+    return qHashMulti(seed, origin.shellName, origin.shellDisplayName, origin.hostname, origin.hostAlias,
+                      origin.username, origin.os, origin.osVersion, origin.country, origin.terminal,
+                      origin.multiplexer);
+}
+
+const CommandOrigin CommandListItem::kNoOrigin;
+
 CommandListItem CommandListItem::fromEdge(const Edge &edge)
 {
     SharedTexts texts;
-    return fromEdge(edge, texts);
+    CommandOriginPool origins;
+    return fromEdge(edge, texts, origins);
 }
 
-CommandListItem CommandListItem::fromEdge(const Edge &edge, SharedTexts &texts)
+CommandListItem CommandListItem::fromEdge(const Edge &edge, SharedTexts &texts, CommandOriginPool &origins)
 {
     CommandListItem item;
     item.id = edge.id();
@@ -71,23 +82,29 @@ CommandListItem CommandListItem::fromEdge(const Edge &edge, SharedTexts &texts)
     const QString original = edge.originalCommand();
     item.originalCommand = original == item.command ? QString() : texts.shared(original);
     item.program = texts.shared(edge.mainCommand());
-    const auto shell = edge.shell();
-    item.shellName = texts.shared(shell.rawValue());
-    item.shellDisplayName = ::shellDisplayName(shell);
-    const auto host = edge.host();
-    item.hostname = texts.shared(host.hostname());
-    item.hostAlias = texts.shared(host.alias());
-    item.username = texts.shared(edge.username());
     item.startedAt = fromMilliseconds(edge.time());
     item.endedAt = fromMilliseconds(edge.endTime());
     item.exitCode = edge.result();
-    item.os = texts.shared(edge.os());
-    item.osVersion = texts.shared(edge.osVersion());
-    item.country = texts.shared(edge.country());
-    item.terminal = texts.shared(edge.terminal());
-    item.multiplexer = texts.shared(edge.multiplexer());
     item.sessionId = edge.sessionId();
+    const auto shell = edge.shell();
+    const auto host = edge.host();
+    item.m_origin = origins.shared(CommandOrigin{shell.rawValue(), ::shellDisplayName(shell), host.hostname(),
+                                                 host.alias(), edge.username(), edge.os(), edge.osVersion(),
+                                                 edge.country(), edge.terminal(), edge.multiplexer()});
     return item;
+}
+
+void CommandListItem::setOrigin(CommandOrigin origin)
+{
+    m_origin = CommandOriginRef(new SharedCommandOrigin(std::move(origin)));
+}
+
+bool CommandListItem::operator==(const CommandListItem &other) const
+{
+    return id == other.id && command == other.command && originalCommand == other.originalCommand
+        && program == other.program && startedAt == other.startedAt && endedAt == other.endedAt
+        && exitCode == other.exitCode && sessionId == other.sessionId
+        && (m_origin == other.m_origin || origin() == other.origin());
 }
 
 double CommandListItem::runTimeSeconds() const

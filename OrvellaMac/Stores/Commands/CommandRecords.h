@@ -4,15 +4,53 @@
 #include "API/Operations/FetchCommands.h"
 
 #include <QDateTime>
+#include <QSharedData>
 #include <QString>
 
 #include <optional>
 
+class CommandOriginPool;
 class SharedTexts;
 
 // The value types of the command history: a row of the command list, where a command ran, a
 // program of the top-commands strip and a recent command of the tray panel. Plain values,
 // decoded from the service's answers and copied freely.
+
+// Where and how a command ran: its shell, host, user, system and terminal. These repeat across
+// the rows of a history, so the rows of one list share one record per distinct value
+// (CommandOriginPool) instead of holding ten texts each.
+struct CommandOrigin
+{
+    // "bash", "zsh", "fish", or the text the service sent for another shell.
+    QString shellName;
+    // "Bash", "Zsh", "Fish", or "Unknown".
+    QString shellDisplayName;
+    QString hostname;
+    QString hostAlias;
+    QString username;
+    QString os;
+    QString osVersion;
+    QString country;
+    QString terminal;
+    QString multiplexer;
+
+    // The alias, or the hostname when the alias is empty.
+    QString hostLabel() const { return hostAlias.isEmpty() ? hostname : hostAlias; }
+
+    bool operator==(const CommandOrigin &) const = default;
+};
+
+size_t qHash(const CommandOrigin &origin, size_t seed = 0);
+
+// A CommandOrigin that rows hold by one pointer and never change.
+struct SharedCommandOrigin : QSharedData
+{
+    explicit SharedCommandOrigin(CommandOrigin value) : value(std::move(value)) {}
+
+    const CommandOrigin value;
+};
+
+using CommandOriginRef = QExplicitlySharedDataPointer<const SharedCommandOrigin>;
 
 // One row of the command list, decoded from one edge of FetchCommands.
 struct CommandListItem
@@ -24,33 +62,32 @@ struct CommandListItem
     // Empty when it equals `command`.
     QString originalCommand;
     QString program;
-    // "bash", "zsh", "fish", or the text the service sent for another shell.
-    QString shellName;
-    // "Bash", "Zsh", "Fish", or "Unknown".
-    QString shellDisplayName;
-    QString hostname;
-    QString hostAlias;
-    QString username;
     QDateTime startedAt;
     QDateTime endedAt;
     qint64 exitCode = 0;
-    QString os;
-    QString osVersion;
-    QString country;
-    QString terminal;
-    QString multiplexer;
     double sessionId = 0;
 
     static CommandListItem fromEdge(const Edge &edge);
-    // The same, its texts shared with the rows decoded before through `texts` where equal.
-    static CommandListItem fromEdge(const Edge &edge, SharedTexts &texts);
+    // The same, its texts shared with the rows decoded before through `texts` where equal, and
+    // its origin through `origins`.
+    static CommandListItem fromEdge(const Edge &edge, SharedTexts &texts, CommandOriginPool &origins);
+
+    // Where it ran; empty texts until one is set.
+    const CommandOrigin &origin() const { return m_origin ? m_origin->value : kNoOrigin; }
+    // A record of its own, shared with no other row.
+    void setOrigin(CommandOrigin origin);
+    void setOrigin(CommandOriginRef origin) { m_origin = std::move(origin); }
 
     // End minus start in seconds, 0 when the command ended before it started.
     double runTimeSeconds() const;
-    // The alias, or the hostname when the alias is empty.
-    QString hostLabel() const { return hostAlias.isEmpty() ? hostname : hostAlias; }
+    QString hostLabel() const { return origin().hostLabel(); }
 
-    bool operator==(const CommandListItem &) const = default;
+    bool operator==(const CommandListItem &other) const;
+
+private:
+    static const CommandOrigin kNoOrigin;
+
+    CommandOriginRef m_origin;
 };
 
 // A latitude and longitude in degrees.

@@ -1,5 +1,7 @@
 #include "CommandsStore.h"
 
+#include "CommandOriginPool.h"
+
 #include "Core/SharedTexts.h"
 #include "Stores/StoreError.h"
 
@@ -7,6 +9,7 @@ namespace {
 
 QCoro::Task<CommandsStore::List::PageType> fetchCommandsPage(CommandsLoader loader, std::optional<qint64> userId,
                                                              OrvellaAPI::CommandFilter filter,
+                                                             std::shared_ptr<CommandOriginPool> origins,
                                                              std::optional<qint64> cursor, FetchPolicy policy,
                                                              std::stop_token stop)
 {
@@ -30,7 +33,7 @@ QCoro::Task<CommandsStore::List::PageType> fetchCommandsPage(CommandsLoader load
     page.items.reserve(edges.size());
     SharedTexts texts;
     for (const auto &edge : edges)
-        page.items.push_back(CommandListItem::fromEdge(edge, texts));
+        page.items.push_back(CommandListItem::fromEdge(edge, texts, *origins));
     page.totalCount = commands.count();
     // A full page may have a successor, which starts after its last row.
     if (page.items.size() >= size_t(CommandsStore::kPageSize))
@@ -82,11 +85,14 @@ CommandsStore::~CommandsStore() = default;
 
 std::unique_ptr<CommandsStore::List> CommandsStore::makeList(const OrvellaAPI::CommandFilter &filter) const
 {
+    // The rows of every page of the list share their origins (a history has a handful); their
+    // other texts are shared within a page only.
+    auto origins = std::make_shared<CommandOriginPool>();
     return std::make_unique<List>(
         QStringLiteral("CommandListItem"),
-        [loader = m_loader, userId = m_userId, filter](std::optional<qint64> cursor, FetchPolicy policy,
-                                                       std::stop_token stop) {
-            return fetchCommandsPage(loader, userId, filter, cursor, policy, std::move(stop));
+        [loader = m_loader, userId = m_userId, filter, origins](std::optional<qint64> cursor, FetchPolicy policy,
+                                                                std::stop_token stop) {
+            return fetchCommandsPage(loader, userId, filter, origins, cursor, policy, std::move(stop));
         });
 }
 

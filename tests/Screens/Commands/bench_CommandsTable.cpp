@@ -6,6 +6,7 @@
 // order is handed over.
 
 #include "Screens/Commands/CommandsTable.h"
+#include "Stores/Commands/CommandOriginPool.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -28,21 +29,23 @@ std::vector<CommandListItem> makeRows(int count, qint64 firstId)
     std::vector<CommandListItem> rows;
     rows.reserve(size_t(count));
     const QDateTime base = QDateTime::fromSecsSinceEpoch(1797240420);
+    CommandOriginPool origins;
+    const CommandOriginRef origin = origins.shared({.shellName = QStringLiteral("zsh"),
+                                                    .shellDisplayName = QStringLiteral("Zsh"),
+                                                    .hostname = QStringLiteral("maya-mbp.local"),
+                                                    .hostAlias = QStringLiteral("MacBook Pro"),
+                                                    .username = QStringLiteral("maya"),
+                                                    .country = QStringLiteral("DE"),
+                                                    .terminal = QStringLiteral("ghostty")});
     for (int i = 0; i < count; ++i) {
         CommandListItem row;
         row.id = firstId - i;
         row.program = QString::fromLatin1(programs[i % 6]);
         row.command = row.program + QStringLiteral(" status --short ") + QString::number(i);
-        row.shellName = QStringLiteral("zsh");
-        row.shellDisplayName = QStringLiteral("Zsh");
-        row.hostname = QStringLiteral("maya-mbp.local");
-        row.hostAlias = QStringLiteral("MacBook Pro");
-        row.username = QStringLiteral("maya");
+        row.setOrigin(origin);
         row.startedAt = base.addSecs(-37 * i);
         row.endedAt = row.startedAt.addMSecs(120 + i % 900);
         row.exitCode = i % 17 == 0 ? 1 : 0;
-        row.terminal = QStringLiteral("ghostty");
-        row.country = QStringLiteral("DE");
         row.sessionId = 1765697289757.0 + i / 40;
         rows.push_back(std::move(row));
     }

@@ -749,8 +749,10 @@ void tst_CommandsScreen::inspectorKeepsItsWidgetsForTheNextCommand()
     const qint64 bareId = 918455; // no location, no metadata
     // Two commands with the same rows and blocks: the same outcome, alias, terminal and multiplexer.
     const auto kind = [](const CommandListItem &row) {
-        return QList<bool>{row.exitCode == 0, row.originalCommand.isEmpty(), row.terminal.isEmpty(),
-                           row.multiplexer.isEmpty(), row.hostAlias.isEmpty() || row.hostAlias == row.hostname};
+        const CommandOrigin &origin = row.origin();
+        return QList<bool>{row.exitCode == 0, row.originalCommand.isEmpty(), origin.terminal.isEmpty(),
+                           origin.multiplexer.isEmpty(),
+                           origin.hostAlias.isEmpty() || origin.hostAlias == origin.hostname};
     };
     QMap<QList<bool>, std::vector<CommandListItem>> byKind;
     std::vector<CommandListItem> sameKind;

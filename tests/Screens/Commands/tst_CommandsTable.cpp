@@ -21,15 +21,22 @@
 
 namespace {
 
+CommandOrigin origin()
+{
+    CommandOrigin origin;
+    origin.shellName = QStringLiteral("zsh");
+    origin.shellDisplayName = QStringLiteral("Zsh");
+    origin.hostname = QStringLiteral("build-01");
+    return origin;
+}
+
 CommandListItem item(qint64 id, QString command = QStringLiteral("git status"))
 {
     CommandListItem row;
     row.id = id;
     row.command = std::move(command);
     row.program = QStringLiteral("git");
-    row.shellName = QStringLiteral("zsh");
-    row.shellDisplayName = QStringLiteral("Zsh");
-    row.hostname = QStringLiteral("build-01");
+    row.setOrigin(origin());
     row.startedAt = QDateTime::fromSecsSinceEpoch(1797240420);
     row.endedAt = row.startedAt.addMSecs(1500);
     return row;
@@ -93,18 +100,20 @@ void tst_CommandsTable::cellsOfARow()
     QFETCH(QString, field);
     QFETCH(QString, value);
     CommandListItem row = item(1);
+    CommandOrigin where = origin();
     if (field == QLatin1String("endBeforeStart"))
         row.endedAt = row.startedAt.addSecs(-5);
     else if (field == QLatin1String("terminal"))
-        row.terminal = value;
+        where.terminal = value;
     else if (field == QLatin1String("multiplexer"))
-        row.multiplexer = value;
+        where.multiplexer = value;
     else if (field == QLatin1String("program"))
         row.program = value;
     else if (field == QLatin1String("hostAlias"))
-        row.hostAlias = value;
+        where.hostAlias = value;
     else if (field == QLatin1String("sessionId"))
         row.sessionId = value.toDouble();
+    row.setOrigin(where);
     CommandsTableModel model;
     model.setRows({row});
     QTEST(model.index(0, column).data().toString(), "text");

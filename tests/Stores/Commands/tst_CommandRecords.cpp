@@ -1,5 +1,6 @@
 #include "Core/SharedTexts.h"
 #include "Stores/Commands/CommandDetail.h"
+#include "Stores/Commands/CommandOriginPool.h"
 #include "Stores/Commands/CommandRecords.h"
 #include "OptionalMetaTypes.h"
 
@@ -51,6 +52,10 @@ class tst_CommandRecords : public QObject
 private Q_SLOTS:
     void listItemFromEdge();
     void listItemsDecodedTogetherShareTheirTexts();
+    void listItemsOfTwoPagesShareTheirOrigin_data();
+    void listItemsOfTwoPagesShareTheirOrigin();
+    void listItemsCompareTheirOriginsByValue();
+    void listItemStaysSmall();
     void listItemShell_data();
     void listItemShell();
     void listItemOriginalCommand_data();
@@ -73,30 +78,85 @@ void tst_CommandRecords::listItemFromEdge()
     QCOMPARE(item.command, QStringLiteral("git log --oneline -20"));
     QCOMPARE(item.originalCommand, QStringLiteral("glo"));
     QCOMPARE(item.program, QStringLiteral("git"));
-    QCOMPARE(item.hostname, QStringLiteral("maya-mbp.local"));
-    QCOMPARE(item.hostAlias, QStringLiteral("MacBook Pro"));
+    QCOMPARE(item.origin(), (CommandOrigin{"zsh", "Zsh", "maya-mbp.local", "MacBook Pro", "maya", "darwin", "26.1",
+                                           "DE", "ghostty", ""}));
     QCOMPARE(item.hostLabel(), QStringLiteral("MacBook Pro"));
     QCOMPARE(item.startedAt, QDateTime(QDate(2023, 11, 14), QTime(22, 13, 20), Qt::UTC));
     QCOMPARE(item.endedAt.toMSecsSinceEpoch() - item.startedAt.toMSecsSinceEpoch(), 120);
     QCOMPARE(item.exitCode, 127);
     QCOMPARE(item.sessionId, 1765697289757.4);
-    QCOMPARE(item.multiplexer, QString());
 }
 
 void tst_CommandRecords::listItemsDecodedTogetherShareTheirTexts()
 {
     // Without sharing, every text read from an answer is a copy of its own.
     SharedTexts texts;
-    const CommandListItem first = CommandListItem::fromEdge(CommandListItem::Edge(edgeJson()), texts);
+    CommandOriginPool origins;
+    const CommandListItem first = CommandListItem::fromEdge(CommandListItem::Edge(edgeJson()), texts, origins);
     QJsonObject otherJson = edgeJson();
     otherJson.insert(QStringLiteral("command"), QStringLiteral("git status"));
-    const CommandListItem second = CommandListItem::fromEdge(CommandListItem::Edge(otherJson), texts);
-    QCOMPARE(second.hostname, QStringLiteral("maya-mbp.local"));
-    QCOMPARE(second.hostname.constData(), first.hostname.constData());
-    QCOMPARE(second.terminal.constData(), first.terminal.constData());
+    const CommandListItem second = CommandListItem::fromEdge(CommandListItem::Edge(otherJson), texts, origins);
     QCOMPARE(second.program.constData(), first.program.constData());
     QCOMPARE(second.command, QStringLiteral("git status"));
     QCOMPARE(first.command, QStringLiteral("git log --oneline -20"));
+}
+
+void tst_CommandRecords::listItemsOfTwoPagesShareTheirOrigin_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("same origin") << "command" << QJsonValue("git status") << true;
+    QTest::newRow("shell") << "shell" << QJsonValue("bash") << false;
+    QTest::newRow("hostname") << "host" << QJsonValue(QJsonObject{{"hostname", "ci-01"}, {"alias", "MacBook Pro"}}) << false;
+    QTest::newRow("host alias") << "host" << QJsonValue(QJsonObject{{"hostname", "maya-mbp.local"}, {"alias", ""}}) << false;
+    QTest::newRow("username") << "username" << QJsonValue("root") << false;
+    QTest::newRow("os") << "os" << QJsonValue("linux") << false;
+    QTest::newRow("os version") << "osVersion" << QJsonValue("26.2") << false;
+    QTest::newRow("country") << "country" << QJsonValue("FR") << false;
+    QTest::newRow("terminal") << "terminal" << QJsonValue("kitty") << false;
+    QTest::newRow("multiplexer") << "multiplexer" << QJsonValue("tmux") << false;
+}
+
+// Each page is decoded with texts of its own; the list's origins outlive the pages.
+void tst_CommandRecords::listItemsOfTwoPagesShareTheirOrigin()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, shared);
+    CommandOriginPool origins;
+    SharedTexts firstPage;
+    const CommandListItem first = CommandListItem::fromEdge(CommandListItem::Edge(edgeJson()), firstPage, origins);
+    QJsonObject otherJson = edgeJson();
+    otherJson.insert(key, value);
+    SharedTexts secondPage;
+    const CommandListItem second = CommandListItem::fromEdge(CommandListItem::Edge(otherJson), secondPage, origins);
+    QCOMPARE(&second.origin() == &first.origin(), shared);
+    QCOMPARE(second.origin() == first.origin(), shared);
+    QCOMPARE(second.origin(), CommandListItem::fromEdge(CommandListItem::Edge(otherJson)).origin());
+}
+
+void tst_CommandRecords::listItemsCompareTheirOriginsByValue()
+{
+    const CommandListItem::Edge edge(edgeJson());
+    const CommandListItem decoded = CommandListItem::fromEdge(edge);
+    // Decoded with a pool of its own: an equal origin in another record.
+    CommandListItem copy = CommandListItem::fromEdge(edge);
+    QVERIFY(&copy.origin() != &decoded.origin());
+    QCOMPARE(copy, decoded);
+    CommandOrigin elsewhere = decoded.origin();
+    elsewhere.hostname = QStringLiteral("ci-01");
+    copy.setOrigin(elsewhere);
+    QVERIFY(!(copy == decoded));
+    QCOMPARE(CommandListItem().origin(), CommandOrigin());
+}
+
+void tst_CommandRecords::listItemStaysSmall()
+{
+    // A long history holds 100,000 rows at once, so each byte of a row counts a hundred thousand
+    // times: the ten texts of where it ran are one pointer, beside three numbers, three texts and
+    // two times (120 bytes on 64 bits, where ten texts alone took 240).
+    QVERIFY2(sizeof(CommandListItem) <= 120, QByteArray::number(qulonglong(sizeof(CommandListItem))));
 }
 
 void tst_CommandRecords::listItemShell_data()
@@ -115,8 +175,8 @@ void tst_CommandRecords::listItemShell()
 {
     QFETCH(QString, shell);
     const CommandListItem item = itemWith(QStringLiteral("shell"), shell);
-    QTEST(item.shellName, "name");
-    QTEST(item.shellDisplayName, "displayName");
+    QTEST(item.origin().shellName, "name");
+    QTEST(item.origin().shellDisplayName, "displayName");
 }
 
 void tst_CommandRecords::listItemOriginalCommand_data()

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 namespace CommandsStoreTests {
 
 using TestSupport::runTask;
@@ -89,6 +91,20 @@ void tst_CommandsStore::firstPageAndNextPage()
              (QJsonObject{{"lastId", cursor}, {"limit", 100}}));
     QCOMPARE(ids(list).size(), 200);
     QVERIFY(ids(list).at(100) < cursor);
+
+    // The second page's rows hold the first page's record of where they ran, where equal.
+    const std::vector<CommandListItem> &rows = *list.state().value();
+    qsizetype sharedRows = 0;
+    for (auto later = rows.begin() + 100; later != rows.end(); ++later) {
+        const auto earlier = std::find_if(rows.begin(), rows.begin() + 100, [&](const CommandListItem &row) {
+            return row.origin() == later->origin();
+        });
+        if (earlier == rows.begin() + 100)
+            continue;
+        QCOMPARE(&later->origin(), &earlier->origin());
+        ++sharedRows;
+    }
+    QVERIFY(sharedRows > 0);
 }
 
 void tst_CommandsStore::shortPageEndsPaging()
@@ -120,7 +136,7 @@ void tst_CommandsStore::applySendsTheQuerysFilter()
     QVERIFY(rows && !rows->empty());
     for (const CommandListItem &row : *rows) {
         QVERIFY(row.command.contains(QStringLiteral("log"), Qt::CaseInsensitive));
-        QCOMPARE(row.shellName, QStringLiteral("zsh"));
+        QCOMPARE(row.origin().shellName, QStringLiteral("zsh"));
         QCOMPARE(row.exitCode, 0);
     }
 }
