@@ -19,38 +19,47 @@ TimelineEventInspector::TimelineEventInspector(const QLocale &locale, QWidget *p
 }
 
 template<typename Page, typename Make>
-Page *TimelineEventInspector::showPage(Kind kind, Make make)
+Page *TimelineEventInspector::page(Kind kind, Make make)
 {
     QPointer<QWidget> &page = m_pages[std::size_t(kind)];
     if (!page) {
         page = make();
+        page->hide();
         m_layout->addWidget(page);
     }
+    return static_cast<Page *>(page.data());
+}
+
+void TimelineEventInspector::showPage(Kind kind)
+{
     if (kind != m_kind) {
         if (QWidget *shown = current())
             shown->hide();
         m_kind = kind;
     }
-    page->show();
-    return static_cast<Page *>(page.data());
+    current()->show();
 }
 
 void TimelineEventInspector::setRow(const std::optional<TimelineRow> &row, const std::optional<QDateTime> &sessionStart)
 {
     if (!row) {
-        showPage<InspectorPlaceholder>(Kind::none, [] {
+        page<InspectorPlaceholder>(Kind::none, [] {
             return new InspectorPlaceholder(tr("No Selection"), QStringLiteral("sidebar.trailing"),
                                             tr("Select a prompt, event or tool call to see its details."));
         });
+        showPage(Kind::none);
         return;
     }
     if (const TimelineFilter::VisibleTurn *turn = row->asTurn()) {
-        showPage<TurnInspector>(Kind::turn, [this] { return new TurnInspector(m_locale); })->setTurn(turn->turn, sessionStart);
+        page<TurnInspector>(Kind::turn, [this] { return new TurnInspector(m_locale); })->setTurn(turn->turn, sessionStart);
+        showPage(Kind::turn);
     } else if (const ToolCall *call = row->asToolCall()) {
-        showPage<ToolCallInspector>(Kind::toolCall, [this] { return new ToolCallInspector(m_locale); })
+        page<ToolCallInspector>(Kind::toolCall, [this] { return new ToolCallInspector(m_locale); })
             ->setCall(*call, sessionStart);
+        showPage(Kind::toolCall);
     } else if (const TimelineEvent *event = row->asEvent()) {
-        showPage<EventInspector>(Kind::event, [this] { return new EventInspector(m_locale); })->setEvent(*event, sessionStart);
+        page<EventInspector>(Kind::event, [this] { return new EventInspector(m_locale); })->setEvent(*event, sessionStart);
+        showPage(Kind::event);
     }
 }
 

@@ -31,9 +31,13 @@ public:
     QWidget *current() const { return m_pages[std::size_t(m_kind)]; }
 
 private:
-    // The kind's page, made on first use by `make`, shown in place of the current one.
+    // The kind's page, made on first use by `make`; a page made is hidden until showPage().
     template<typename Page, typename Make>
-    Page *showPage(Kind kind, Make make);
+    Page *page(Kind kind, Make make);
+    // Shows the kind's page in place of the current one. A page is given its item before it is
+    // shown: showing it lays the column out at once, and an empty page would narrow the column
+    // for that pass and move everything beside it twice.
+    void showPage(Kind kind);
 
     QLocale m_locale;
     QVBoxLayout *m_layout;

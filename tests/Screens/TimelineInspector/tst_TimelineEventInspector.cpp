@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -148,6 +149,22 @@ TimelineRow sameKindItem(TimelineEventInspector::Kind kind, int step)
                         std::nullopt, result};
     return TimelineRow::item(TimelineItem::toolCall(call), QStringLiteral("turn-1"));
 }
+
+// Counts the resize events a widget gets.
+class ResizeCount : public QObject
+{
+public:
+    explicit ResizeCount(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            ++count;
+        return false;
+    }
+};
 
 bool showsText(QWidget *root, const QString &text)
 {
@@ -303,6 +320,38 @@ private Q_SLOTS:
         const QImage reused = inspector.grab().toImage();
         QCOMPARE(reused, fresh.grab().toImage());
         QVERIFY(Screenshots::save(reused, QStringLiteral("timeline-inspector-reused-%1").arg(QTest::currentDataTag())));
+    }
+
+    void firstOfAKindKeepsTheColumnWidth_data()
+    {
+        QTest::addColumn<TimelineEventInspector::Kind>("kind");
+        QTest::newRow("turn") << TimelineEventInspector::Kind::turn;
+        QTest::newRow("event") << TimelineEventInspector::Kind::event;
+        QTest::newRow("tool call") << TimelineEventInspector::Kind::toolCall;
+    }
+
+    // A kind's first page is shown with its item in it: shown empty, it narrowed the column for
+    // one layout pass, and the content beside it was resized (and repainted) twice.
+    void firstOfAKindKeepsTheColumnWidth()
+    {
+        QFETCH(TimelineEventInspector::Kind, kind);
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        auto *content = new QWidget;
+        auto *inspector = new TimelineEventInspector(kUS);
+        row->addWidget(content, 1);
+        row->addWidget(inspector);
+        window.resize(900, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        const int width = inspector->width();
+        const ResizeCount resizes(content);
+        inspector->setRow(sameKindItem(kind, 0), origin());
+        QCoreApplication::processEvents();
+        QCOMPARE(inspector->kind(), kind);
+        QCOMPARE(inspector->width(), width);
+        QCOMPARE(resizes.count, 0);
     }
 
     void headerOffsetAndCapsule()
