@@ -29,5 +29,5 @@ public:
 
 private:
     TimelineTurnAccumulator m_grouping;
-    std::vector<TimelineFilter::CategoryCounts> m_turnCounts;
+    std::vector<TimelineFilter::TurnCategoryCounts> m_turnCounts;
 };

@@ -5,6 +5,7 @@
 #include "Core/SearchFolding.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace TimelineFilter {
 
@@ -27,6 +28,20 @@ bool itemPasses(const TimelineItem &item, const TimelineCategorySet &enabled)
     return enabled.contains(item.category());
 }
 
+// The items that pass: the turn's own list when all of them do, else a list of their own
+// at its final size.
+TimelineTurnItems passingItems(const TimelineTurnItems &items, const TimelineCategorySet &enabled)
+{
+    const auto passes = [&enabled](const TimelineItem &item) { return itemPasses(item, enabled); };
+    const std::size_t passing = std::size_t(std::count_if(items.begin(), items.end(), passes));
+    if (passing == items.size())
+        return items;
+    std::vector<TimelineItem> kept;
+    kept.reserve(passing);
+    std::copy_if(items.begin(), items.end(), std::back_inserter(kept), passes);
+    return kept;
+}
+
 } // namespace
 
 bool isQuietStreamEvent(const TimelineEvent &event)
@@ -37,12 +52,7 @@ bool isQuietStreamEvent(const TimelineEvent &event)
 
 std::optional<VisibleTurn> visibleTurn(const TimelineTurn &turn, const TimelineCategorySet &enabled)
 {
-    std::vector<TimelineItem> kept;
-    kept.reserve(turn.items.size());
-    for (const TimelineItem &item : turn.items) {
-        if (itemPasses(item, enabled))
-            kept.push_back(item);
-    }
+    TimelineTurnItems kept = passingItems(turn.items, enabled);
     const bool showPrompt = enabled.contains(TimelineCategory::Prompts) && turn.prompt.has_value();
     const bool showSystem = enabled.contains(TimelineCategory::System) && turn.hasSystemMessage();
     if (!showPrompt && kept.empty() && !showSystem)
@@ -74,15 +84,27 @@ CategoryCounts categoryCounts(const std::vector<TimelineTurn> &turns)
 
 void addCategoryCounts(const TimelineTurn &turn, CategoryCounts &counts)
 {
+    const TurnCategoryCounts own = turnCategoryCounts(turn);
+    for (TimelineCategory category : allTimelineCategories) {
+        if (const std::uint32_t count = own[std::size_t(category)])
+            counts[category] += count;
+    }
+}
+
+TurnCategoryCounts turnCategoryCounts(const TimelineTurn &turn)
+{
+    TurnCategoryCounts counts{};
+    const auto count = [&counts](TimelineCategory category) { ++counts[std::size_t(category)]; };
     if (turn.prompt)
-        ++counts[TimelineCategory::Prompts];
+        count(TimelineCategory::Prompts);
     if (turn.hasSystemMessage())
-        ++counts[TimelineCategory::System];
+        count(TimelineCategory::System);
     for (const TimelineItem &item : turn.items) {
         const TimelineEvent *event = item.asEvent();
         if (!event || !isQuietStreamEvent(*event))
-            ++counts[item.category()];
+            count(item.category());
     }
+    return counts;
 }
 
 std::vector<VisibleTurn> applySearch(const std::vector<VisibleTurn> &turns, const QString &text, const QLocale &locale)

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stop_token>
@@ -18,11 +20,12 @@ class TimelineSearchTexts;
 namespace TimelineFilter {
 
 // A turn as shown: the turn unchanged, the items that pass, whether its prompt row shows, and
-// the turn's place among the turns it was filtered from.
+// the turn's place among the turns it was filtered from. The turn's entries are shared with the
+// store's turn, and so are the items when all of them pass.
 struct VisibleTurn
 {
     TimelineTurn turn;
-    std::vector<TimelineItem> items;
+    TimelineTurnItems items;
     bool showPrompt = false;
     std::size_t index = 0;
 
@@ -30,6 +33,8 @@ struct VisibleTurn
 };
 
 using CategoryCounts = std::map<TimelineCategory, qint64>;
+// One turn's counts, indexed by category: what a derivation keeps of each turn to add them up.
+using TurnCategoryCounts = std::array<std::uint32_t, allTimelineCategories.size()>;
 
 // A stream event (sse or websocket) that is not "response.completed", did not fail and has no
 // error text: never shown and never counted.
@@ -47,6 +52,8 @@ std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, co
 CategoryCounts categoryCounts(const std::vector<TimelineTurn> &turns);
 // Adds one turn's counts to `counts`.
 void addCategoryCounts(const TimelineTurn &turn, CategoryCounts &counts);
+// One turn's counts, as categoryCounts counts them.
+TurnCategoryCounts turnCategoryCounts(const TimelineTurn &turn);
 
 // Narrows the visible turns to the search text (trimmed; empty keeps everything): a turn whose
 // prompt or system message matches stays whole, otherwise only its matching items stay.

@@ -2,6 +2,8 @@
 
 #include "AgentEventSpec.h"
 
+#include <iterator>
+
 TimelineItem TimelineItem::event(TimelineEvent event)
 {
     return {TimelineEventPtr(std::make_shared<TimelineEvent>(std::move(event)))};
@@ -49,4 +51,37 @@ bool operator==(const TimelineItem &a, const TimelineItem &b)
     const ToolCall *call = a.asToolCall();
     const ToolCall *other = b.asToolCall();
     return call == other || *call == *other;
+}
+
+TimelineTurnItems::TimelineTurnItems(std::vector<TimelineItem> items)
+{
+    if (items.empty())
+        return;
+    // A builder reserves for the most entries a turn could have; the list kept has no spare room.
+    if (items.capacity() > items.size()) {
+        m_items = std::make_shared<const std::vector<TimelineItem>>(std::make_move_iterator(items.begin()),
+                                                                    std::make_move_iterator(items.end()));
+    } else {
+        m_items = std::make_shared<const std::vector<TimelineItem>>(std::move(items));
+    }
+}
+
+TimelineTurnItems::TimelineTurnItems(std::initializer_list<TimelineItem> items)
+    : TimelineTurnItems(std::vector<TimelineItem>(items))
+{
+}
+
+const std::vector<TimelineItem> &TimelineTurnItems::list() const
+{
+    static const std::vector<TimelineItem> none;
+    return m_items ? *m_items : none;
+}
+
+void TimelineTurnItems::push_back(TimelineItem item)
+{
+    std::vector<TimelineItem> items;
+    items.reserve(size() + 1);
+    items.assign(begin(), end());
+    items.push_back(std::move(item));
+    m_items = std::make_shared<const std::vector<TimelineItem>>(std::move(items));
 }

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -36,6 +38,48 @@ struct TimelineItem
     friend bool operator==(const TimelineItem &a, const TimelineItem &b);
 };
 
+// The entries of a turn, held once and shared by every copy: the store's turn, the visible turn
+// made of it and the rows shown copy no entry. Reads like a const std::vector. A list is never
+// written once made, so turns read on a worker share it safely: an append (tests build turns
+// so) makes a new list for its holder.
+class TimelineTurnItems
+{
+public:
+    using value_type = TimelineItem;
+    using const_iterator = std::vector<TimelineItem>::const_iterator;
+    using iterator = const_iterator;
+    using size_type = std::size_t;
+
+    TimelineTurnItems() = default;
+    // Held at their own size, whatever room `items` had left.
+    TimelineTurnItems(std::vector<TimelineItem> items);
+    TimelineTurnItems(std::initializer_list<TimelineItem> items);
+
+    std::size_t size() const { return list().size(); }
+    bool empty() const { return list().empty(); }
+    const_iterator begin() const { return list().begin(); }
+    const_iterator end() const { return list().end(); }
+    const TimelineItem &operator[](std::size_t index) const { return list()[index]; }
+    const TimelineItem &at(std::size_t index) const { return list().at(index); }
+    const TimelineItem &front() const { return list().front(); }
+    const TimelineItem &back() const { return list().back(); }
+    void push_back(TimelineItem item);
+
+    // Whether both hold the same list (not only equal entries).
+    bool isSharedWith(const TimelineTurnItems &other) const { return m_items == other.m_items; }
+
+    friend bool operator==(const TimelineTurnItems &a, const TimelineTurnItems &b)
+    {
+        return a.m_items == b.m_items || a.list() == b.list();
+    }
+
+private:
+    const std::vector<TimelineItem> &list() const;
+
+    // Null when empty.
+    std::shared_ptr<const std::vector<TimelineItem>> m_items;
+};
+
 // The totals of one turn.
 struct TimelineTurnStats
 {
@@ -58,7 +102,7 @@ struct TimelineTurn
     std::optional<QString> promptId;
     SharedTimelineEvent prompt;
     SharedTimelineEvent systemMessage;
-    std::vector<TimelineItem> items;
+    TimelineTurnItems items;
     QDateTime startedAt;
     QDateTime endedAt;
     TimelineTurnStats stats;

@@ -15,10 +15,8 @@ std::size_t TimelineTurnAccumulator::extend(const std::vector<TimelineEventPtr> 
     if (!extendsInPlace(events))
         return regroupAll(events, turns);
     std::size_t firstTouched = std::size_t(-1);
-    for (std::size_t i = m_taken; i < events.size(); ++i) {
-        m_positionOf.insert(events[i].get(), qsizetype(i));
-        place(events[i].get(), firstTouched);
-    }
+    for (std::size_t i = m_taken; i < events.size(); ++i)
+        place(*events[i], TimelineTurnBuilder::TimelineEventPosition(i), firstTouched);
     if (events.size() > m_taken)
         m_last = {qsizetype(events.size() - 1), events.back().get()};
     m_taken = events.size();
@@ -50,15 +48,12 @@ std::size_t TimelineTurnAccumulator::regroupAll(const std::vector<TimelineEventP
     turns.clear();
     std::vector<IndexedTimelineEvent> sorted;
     sorted.reserve(events.size());
-    m_positionOf.reserve(qsizetype(events.size()));
-    for (qsizetype i = 0; i < qsizetype(events.size()); ++i) {
+    for (qsizetype i = 0; i < qsizetype(events.size()); ++i)
         sorted.emplace_back(i, events[std::size_t(i)].get());
-        m_positionOf.insert(events[std::size_t(i)].get(), i);
-    }
     sortEventsChronologically(sorted);
     std::size_t firstTouched = 0;
-    for (const IndexedTimelineEvent &event : sorted)
-        place(event.second, firstTouched);
+    for (const auto &[position, event] : sorted)
+        place(*event, TimelineTurnBuilder::TimelineEventPosition(position), firstTouched);
     if (!sorted.empty())
         m_last = sorted.back();
     m_taken = events.size();
@@ -67,28 +62,29 @@ std::size_t TimelineTurnAccumulator::regroupAll(const std::vector<TimelineEventP
     return 0;
 }
 
-void TimelineTurnAccumulator::place(const TimelineEvent *event, std::size_t &firstTouched)
+void TimelineTurnAccumulator::place(const TimelineEvent &event, TimelineTurnBuilder::TimelineEventPosition position,
+                                    std::size_t &firstTouched)
 {
     std::size_t group = 0;
-    if (const std::optional<QString> promptId = event->promptId.nonEmpty()) {
+    if (const std::optional<QString> promptId = event.promptId.nonEmpty()) {
         auto found = m_groupOfPrompt.constFind(*promptId);
         if (found == m_groupOfPrompt.constEnd()) {
-            m_groups.push_back(TimelineTurnBuilder::TurnGroup{promptId, nullptr, nullptr, {}});
+            m_groups.emplace_back().promptId = *promptId;
             found = m_groupOfPrompt.insert(*promptId, m_groups.size() - 1);
         }
         group = *found;
-    } else if (event->kind == AgentEventKind::UserPrompt || event->kind == AgentEventKind::InjectedPrompt) {
+    } else if (event.kind == AgentEventKind::UserPrompt || event.kind == AgentEventKind::InjectedPrompt) {
         m_groups.emplace_back();
         group = m_groups.size() - 1;
     } else if (m_groups.empty()) {
-        m_setup.push_back(event);
+        m_setup.push_back(position);
         m_setupTouched = true;
         firstTouched = 0;
         return;
     } else {
         group = m_groups.size() - 1;
     }
-    m_groups[group].add(*event);
+    m_groups[group].add(event, position);
     m_touched.resize(m_groups.size(), false);
     m_touched[group] = true;
     firstTouched = std::min(firstTouched, turnIndexOfGroup(group));
@@ -97,24 +93,21 @@ void TimelineTurnAccumulator::place(const TimelineEvent *event, std::size_t &fir
 void TimelineTurnAccumulator::writeTurns(const std::vector<TimelineEventPtr> &events, std::size_t firstTouched,
                                          std::vector<TimelineTurn> &turns, std::size_t &firstChanged)
 {
-    const auto share = [&events, this](const TimelineEvent *event) {
-        return events[std::size_t(m_positionOf.value(event))];
-    };
     const std::size_t count = m_groups.size() + (m_setup.empty() ? 0 : 1);
     turns.resize(count);
     firstChanged = std::min(firstChanged, firstTouched);
     if (m_setupTouched)
-        turns[0] = TimelineTurnBuilder::setupTurn(m_setup, share);
+        turns[0] = TimelineTurnBuilder::setupTurn(m_setup, events);
     // A group that gains its prompt stops being a system message and takes a number, so the
     // numbers of every later turn are written again; only the touched turns are re-derived.
     qint64 counter = 0;
     for (std::size_t group = 0; group < m_groups.size(); ++group) {
         TimelineTurn &turn = turns[turnIndexOfGroup(group)];
         if (m_touched[group]) {
-            turn = TimelineTurnBuilder::turnOfGroup(m_groups[group], qsizetype(group), counter, share);
+            turn = TimelineTurnBuilder::turnOfGroup(m_groups[group], events, qsizetype(group), counter);
             continue;
         }
-        const qint64 number = m_groups[group].systemMessage() ? 0 : ++counter;
+        const qint64 number = m_groups[group].systemMessage() != TimelineTurnBuilder::TurnGroup::none ? 0 : ++counter;
         if (turn.number != number) {
             turn.number = number;
             firstChanged = std::min(firstChanged, turnIndexOfGroup(group));

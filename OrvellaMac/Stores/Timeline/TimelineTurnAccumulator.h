@@ -31,8 +31,9 @@ public:
     void clear();
 
 private:
-    // Puts one event into its group (or the set-up) and notes the turn it changes.
-    void place(const TimelineEvent *event, std::size_t &firstTouched);
+    // Puts the event at `position` into its group (or the set-up) and notes the turn it changes.
+    void place(const TimelineEvent &event, TimelineTurnBuilder::TimelineEventPosition position,
+               std::size_t &firstTouched);
     std::size_t turnIndexOfGroup(std::size_t group) const { return group + (m_setup.empty() ? 0 : 1); }
     std::size_t regroupAll(const std::vector<TimelineEventPtr> &events, std::vector<TimelineTurn> &turns);
     // Writes the touched turns and every turn's number; lowers firstChanged to the first turn
@@ -40,11 +41,10 @@ private:
     void writeTurns(const std::vector<TimelineEventPtr> &events, std::size_t firstTouched,
                     std::vector<TimelineTurn> &turns, std::size_t &firstChanged);
 
+    // The groups and the set-up hold the positions of their events in the list taken.
     std::vector<TimelineTurnBuilder::TurnGroup> m_groups;
     QHash<QString, std::size_t> m_groupOfPrompt;
-    std::vector<const TimelineEvent *> m_setup;
-    // Where each taken event is in the list, to hand the turns its shared pointer.
-    QHash<const TimelineEvent *, qsizetype> m_positionOf;
+    std::vector<TimelineTurnBuilder::TimelineEventPosition> m_setup;
     // The groups changed since the turns were last written.
     std::vector<bool> m_touched;
     bool m_setupTouched = false;

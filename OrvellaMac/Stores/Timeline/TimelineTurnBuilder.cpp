@@ -7,6 +7,7 @@
 #include "Core/Narrowing.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -18,7 +19,9 @@ bool isToolCallPart(AgentEventKind kind)
         || kind == AgentEventKind::ToolResult;
 }
 
-using TimelineTurnBuilder::Share;
+using TimelineTurnBuilder::SharedTimelineEvents;
+using TimelineTurnBuilder::TimelineEventPosition;
+using TimelineTurnBuilder::TurnGroup;
 
 void fillSlot(ToolCall &call, const TimelineEvent &event, TimelineEventPtr shared)
 {
@@ -41,69 +44,53 @@ struct TimeSpan
     QDateTime endedAt;
 };
 
-TimeSpan spanOf(const std::vector<const TimelineEvent *> &events)
+// The span of the events at `heads` and `positions`.
+TimeSpan spanOf(const std::vector<TimelineEventPosition> &heads, const std::vector<TimelineEventPosition> &positions,
+                const SharedTimelineEvents &events)
 {
-    if (events.empty()) {
+    std::optional<TimeSpan> span;
+    const auto widen = [&](TimelineEventPosition position) {
+        const QDateTime &time = events[position]->timestamp;
+        if (!span) {
+            span = TimeSpan{time, time};
+            return;
+        }
+        span->startedAt = std::min(span->startedAt, time);
+        span->endedAt = std::max(span->endedAt, time);
+    };
+    std::for_each(heads.begin(), heads.end(), widen);
+    std::for_each(positions.begin(), positions.end(), widen);
+    if (!span) {
         const QDateTime past = distantPastDate();
         return {past, past};
     }
-    TimeSpan span{events.front()->timestamp, events.front()->timestamp};
-    for (const TimelineEvent *event : events) {
-        span.startedAt = std::min(span.startedAt, event->timestamp);
-        span.endedAt = std::max(span.endedAt, event->timestamp);
-    }
-    return span;
+    return *span;
 }
 
-TimelineTurn makeTurn(QString id, qint64 number, const std::vector<const TimelineEvent *> &turnEvents,
-                      std::vector<const TimelineEvent *> timed, const Share &share)
+TimelineTurn makeTurn(QString id, qint64 number, const std::vector<TimelineEventPosition> &positions,
+                      const std::vector<TimelineEventPosition> &heads, const SharedTimelineEvents &events)
 {
     TimelineTurn turn;
     turn.id = std::move(id);
     turn.number = number;
-    turn.items = TimelineTurnBuilder::buildTurnItems(turnEvents, share);
-    timed.insert(timed.end(), turnEvents.begin(), turnEvents.end());
-    const TimeSpan span = spanOf(timed);
+    turn.items = TimelineTurnBuilder::buildTurnItems(positions, events);
+    const TimeSpan span = spanOf(heads, positions, events);
     turn.startedAt = span.startedAt;
     turn.endedAt = span.endedAt;
     turn.stats = TimelineTurnBuilder::computeTurnStats(turn.items, turn.startedAt, turn.endedAt);
     return turn;
 }
 
-TimelineTurn turnOfGroupAt(const TimelineTurnBuilder::TurnGroup &group, qsizetype position, qint64 &counter,
-                           const Share &share)
+// The key of a group's turn id: its prompt id, else the id of its prompt or first event.
+QString keyOfGroup(const TurnGroup &group, const SharedTimelineEvents &events, qsizetype position)
 {
-    const TimelineEvent *system = group.systemMessage();
-    const qint64 number = system ? 0 : ++counter;
-    QString key;
     if (group.promptId)
-        key = *group.promptId;
-    else if (group.prompt)
-        key = group.prompt->id;
-    else if (!group.events.empty())
-        key = group.events.front()->id;
-    else
-        key = QString::number(position);
-
-    std::vector<const TimelineEvent *> turnEvents;
-    turnEvents.reserve(group.events.size());
-    for (const TimelineEvent *event : group.events) {
-        if (!system || event->id != system->id)
-            turnEvents.push_back(event);
-    }
-    std::vector<const TimelineEvent *> heads;
-    if (group.prompt)
-        heads.push_back(group.prompt);
-    if (system)
-        heads.push_back(system);
-
-    TimelineTurn turn = makeTurn(QStringLiteral("turn-") + key, number, turnEvents, heads, share);
-    turn.promptId = group.promptId;
-    if (group.prompt)
-        turn.prompt = share(group.prompt);
-    if (system)
-        turn.systemMessage = share(system);
-    return turn;
+        return *group.promptId;
+    if (group.prompt != TurnGroup::none)
+        return events[group.prompt]->id;
+    if (!group.events.empty())
+        return events[group.events.front()]->id;
+    return QString::number(position);
 }
 
 } // namespace
@@ -130,71 +117,97 @@ void sortEventsChronologically(std::vector<IndexedTimelineEvent> &events)
 
 namespace TimelineTurnBuilder {
 
-void TurnGroup::add(const TimelineEvent &event)
+void TurnGroup::add(const TimelineEvent &event, TimelineEventPosition position)
 {
-    if (event.kind == AgentEventKind::UserPrompt && !prompt) {
-        prompt = &event;
+    if (event.kind == AgentEventKind::UserPrompt && prompt == none) {
+        prompt = position;
         return;
     }
-    if (event.kind == AgentEventKind::InjectedPrompt && !injected)
-        injected = &event;
-    events.push_back(&event);
+    if (event.kind == AgentEventKind::InjectedPrompt && injected == none)
+        injected = position;
+    events.push_back(position);
 }
 
-const TimelineEvent *TurnGroup::systemMessage() const
+TimelineEventPosition TurnGroup::systemMessage() const
 {
-    return prompt ? nullptr : injected;
+    return prompt == none ? injected : none;
 }
 
-std::vector<TimelineTurn> buildSharedTimelineTurns(const std::vector<TimelineEventPtr> &events)
+std::vector<TimelineTurn> buildSharedTimelineTurns(const SharedTimelineEvents &events)
 {
     std::vector<TimelineTurn> turns;
     TimelineTurnAccumulator().extend(events, turns);
     return turns;
 }
 
-TimelineTurn turnOfGroup(const TurnGroup &group, qsizetype position, qint64 &counter, const Share &share)
+TimelineTurn turnOfGroup(const TurnGroup &group, const SharedTimelineEvents &events, qsizetype position,
+                         qint64 &counter)
 {
-    return turnOfGroupAt(group, position, counter, share);
+    const TimelineEventPosition system = group.systemMessage();
+    const qint64 number = system != TurnGroup::none ? 0 : ++counter;
+    std::vector<TimelineEventPosition> turnEvents;
+    turnEvents.reserve(group.events.size());
+    for (const TimelineEventPosition event : group.events) {
+        if (system == TurnGroup::none || events[event]->id != events[system]->id)
+            turnEvents.push_back(event);
+    }
+    std::vector<TimelineEventPosition> heads;
+    if (group.prompt != TurnGroup::none)
+        heads.push_back(group.prompt);
+    if (system != TurnGroup::none)
+        heads.push_back(system);
+
+    // Built at its final size: appending the key to the prefix would leave room to grow.
+    QString id = QLatin1StringView("turn-") % keyOfGroup(group, events, position);
+    TimelineTurn turn = makeTurn(std::move(id), number, turnEvents, heads, events);
+    turn.promptId = group.promptId;
+    if (group.prompt != TurnGroup::none)
+        turn.prompt = events[group.prompt];
+    if (system != TurnGroup::none)
+        turn.systemMessage = events[system];
+    return turn;
 }
 
-TimelineTurn setupTurn(const std::vector<const TimelineEvent *> &events, const Share &share)
+TimelineTurn setupTurn(const std::vector<TimelineEventPosition> &positions, const SharedTimelineEvents &events)
 {
-    return makeTurn(QStringLiteral("setup"), 0, events, {}, share);
+    return makeTurn(QStringLiteral("setup"), 0, positions, {}, events);
 }
 
 std::vector<TimelineTurn> buildTimelineTurns(const std::vector<TimelineEvent> &events)
 {
-    std::vector<TimelineEventPtr> shared;
+    SharedTimelineEvents shared;
     shared.reserve(events.size());
     for (const TimelineEvent &event : events)
         shared.push_back(std::make_shared<TimelineEvent>(event));
     return buildSharedTimelineTurns(shared);
 }
 
-std::vector<TimelineItem> buildTurnItems(const std::vector<const TimelineEvent *> &events, const Share &share)
+std::vector<TimelineItem> buildTurnItems(const std::vector<TimelineEventPosition> &positions,
+                                         const SharedTimelineEvents &events)
 {
     std::vector<TimelineItem> items;
-    items.reserve(events.size());
+    items.reserve(positions.size());
     // The calls are written while their later parts arrive, then handed to the items as shared.
     QHash<QString, std::shared_ptr<ToolCall>> callOfId;
-    for (const TimelineEvent *event : events) {
-        if (!isToolCallPart(event->kind)) {
-            items.push_back(TimelineItem::event(share(event)));
+    for (const TimelineEventPosition position : positions) {
+        const TimelineEventPtr &shared = events[position];
+        const TimelineEvent &event = *shared;
+        if (!isToolCallPart(event.kind)) {
+            items.push_back(TimelineItem::event(shared));
             continue;
         }
-        const std::optional<QString> callId = event->extras->callId.nonEmpty();
+        const std::optional<QString> callId = event.extras->callId.nonEmpty();
         if (callId) {
             const auto found = callOfId.constFind(*callId);
-            if (found != callOfId.constEnd() && (*found)->slotIsEmpty(*event)) {
-                fillSlot(**found, *event, share(event));
+            if (found != callOfId.constEnd() && (*found)->slotIsEmpty(event)) {
+                fillSlot(**found, event, shared);
                 continue;
             }
         }
         auto call = std::make_shared<ToolCall>();
-        call->id = QStringLiteral("call-") + event->id;
+        call->id = QLatin1StringView("call-") % event.id;
         call->callId = callId;
-        fillSlot(*call, *event, share(event));
+        fillSlot(*call, event, shared);
         items.push_back(TimelineItem::toolCall(std::shared_ptr<const ToolCall>(call)));
         if (callId)
             callOfId.insert(*callId, std::move(call));
@@ -202,7 +215,7 @@ std::vector<TimelineItem> buildTurnItems(const std::vector<const TimelineEvent *
     return items;
 }
 
-TimelineTurnStats computeTurnStats(const std::vector<TimelineItem> &items, const QDateTime &startedAt,
+TimelineTurnStats computeTurnStats(const TimelineTurnItems &items, const QDateTime &startedAt,
                                    const QDateTime &endedAt)
 {
     TimelineTurnStats stats;

@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,36 +24,41 @@ void sortEventsChronologically(std::vector<IndexedTimelineEvent> &events);
 // sandbox outcome and result joined by call id. Linear apart from the sort; pure.
 namespace TimelineTurnBuilder {
 
-// The working record of one turn while the events are walked. The events are not owned:
-// they point into the builder's input.
+// A position in the builder's input: groups hold these instead of the events, so that the
+// turns take each event's shared pointer straight from the input.
+using TimelineEventPosition = std::uint32_t;
+using SharedTimelineEvents = std::vector<TimelineEventPtr>;
+
+// The working record of one turn while the events are walked: the positions of its events in
+// the builder's input.
 struct TurnGroup
 {
-    std::optional<QString> promptId;
-    const TimelineEvent *prompt = nullptr;   // the first user prompt added
-    const TimelineEvent *injected = nullptr; // the first injected prompt added
-    std::vector<const TimelineEvent *> events; // every other event, injected prompts included
+    static constexpr TimelineEventPosition none = TimelineEventPosition(-1);
 
-    void add(const TimelineEvent &event);
+    OptionalText promptId;
+    TimelineEventPosition prompt = none;   // the first user prompt added
+    TimelineEventPosition injected = none; // the first injected prompt added
+    std::vector<TimelineEventPosition> events; // every other event, injected prompts included
+
+    void add(const TimelineEvent &event, TimelineEventPosition position);
     // The injected prompt of a group without a user prompt; none otherwise.
-    const TimelineEvent *systemMessage() const;
+    TimelineEventPosition systemMessage() const;
 };
 
-using Share = std::function<TimelineEventPtr(const TimelineEvent *)>;
-
 // The turns share the given events; none is copied.
-std::vector<TimelineTurn> buildSharedTimelineTurns(const std::vector<TimelineEventPtr> &events);
-// The turn of a group, the `position`th; `counter` counts the numbered turns before it and is
-// advanced when this one takes a number.
-TimelineTurn turnOfGroup(const TurnGroup &group, qsizetype position, qint64 &counter, const Share &share);
+std::vector<TimelineTurn> buildSharedTimelineTurns(const SharedTimelineEvents &events);
+// The turn of a group of `events`, the `position`th group; `counter` counts the numbered turns
+// before it and is advanced when this one takes a number.
+TimelineTurn turnOfGroup(const TurnGroup &group, const SharedTimelineEvents &events, qsizetype position,
+                         qint64 &counter);
 // The turn of the events before the first prompt.
-TimelineTurn setupTurn(const std::vector<const TimelineEvent *> &events, const Share &share);
+TimelineTurn setupTurn(const std::vector<TimelineEventPosition> &positions, const SharedTimelineEvents &events);
 // The same over events of the caller's, each copied once into a shared event.
 std::vector<TimelineTurn> buildTimelineTurns(const std::vector<TimelineEvent> &events);
-// The items of a turn's events: tool-call parts joined into calls by call id. `share` gives the
-// shared event of each of them.
-std::vector<TimelineItem> buildTurnItems(const std::vector<const TimelineEvent *> &events,
-                                         const std::function<TimelineEventPtr(const TimelineEvent *)> &share);
-TimelineTurnStats computeTurnStats(const std::vector<TimelineItem> &items, const QDateTime &startedAt,
+// The items of the events at `positions`: tool-call parts joined into calls by call id.
+std::vector<TimelineItem> buildTurnItems(const std::vector<TimelineEventPosition> &positions,
+                                         const SharedTimelineEvents &events);
+TimelineTurnStats computeTurnStats(const TimelineTurnItems &items, const QDateTime &startedAt,
                                    const QDateTime &endedAt);
 
 } // namespace TimelineTurnBuilder

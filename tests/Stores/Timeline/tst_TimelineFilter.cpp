@@ -41,7 +41,7 @@ TimelineTurn turnWith(std::vector<TimelineItem> items, bool prompt = true, bool 
     return turn;
 }
 
-QStringList ids(const std::vector<TimelineItem> &items)
+QStringList ids(const TimelineTurnItems &items)
 {
     QStringList list;
     for (const TimelineItem &item : items)
@@ -129,6 +129,39 @@ private Q_SLOTS:
         QVERIFY(!TimelineFilter::visibleTurn(prompted, {C::Tools, C::Api}));
         const std::optional<VisibleTurn> shown = TimelineFilter::visibleTurn(prompted, {C::Prompts});
         QVERIFY(shown && shown->showPrompt && shown->items.empty());
+    }
+
+    // A visible turn whose items all pass holds the turn's own list instead of a copy of it;
+    // one that drops some holds only the ones that pass, and the turn keeps all of its own.
+    void visibleItemsShareTheTurnsListWhenAllPass()
+    {
+        const TimelineTurn turn = turnWith({TimelineItem::event(makeEvent(QStringLiteral("event-9"), AgentEventKind::ApiRequest, 3)),
+                                            TimelineItem::toolCall(failedCall(QStringLiteral("accept")))});
+        const std::optional<VisibleTurn> all = TimelineFilter::visibleTurn(turn, {C::Api, C::Tools});
+        QVERIFY(all);
+        QVERIFY(all->items.isSharedWith(turn.items));
+        QVERIFY(all->turn.items.isSharedWith(turn.items));
+
+        const std::optional<VisibleTurn> some = TimelineFilter::visibleTurn(turn, {C::Tools});
+        QVERIFY(some);
+        QVERIFY(!some->items.isSharedWith(turn.items));
+        QCOMPARE(ids(some->items), QStringList{"call-event-20"});
+        QCOMPARE(ids(turn.items), (QStringList{"event-9", "call-event-20"}));
+    }
+
+    // Lists compare by their entries, and appending to a copy leaves the list it was copied from.
+    void itemListsCompareByValue()
+    {
+        const TimelineItem request = TimelineItem::event(makeEvent(QStringLiteral("event-9"), AgentEventKind::ApiRequest, 3));
+        const TimelineTurnItems one{request};
+        TimelineTurnItems copy = one;
+        QVERIFY(copy.isSharedWith(one));
+        QCOMPARE(copy, (TimelineTurnItems{TimelineItem::event(makeEvent(QStringLiteral("event-9"), AgentEventKind::ApiRequest, 3))}));
+        copy.push_back(TimelineItem::event(makeEvent(QStringLiteral("event-10"), AgentEventKind::ApiError, 4)));
+        QCOMPARE(ids(copy), (QStringList{"event-9", "event-10"}));
+        QCOMPARE(ids(one), QStringList{"event-9"});
+        QVERIFY(copy != one);
+        QCOMPARE(TimelineTurnItems(std::vector<TimelineItem>{}), TimelineTurnItems());
     }
 
     void visibleTurnsKeepOrderAndDropEmptyOnes()

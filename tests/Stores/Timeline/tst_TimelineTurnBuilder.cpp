@@ -118,21 +118,22 @@ private Q_SLOTS:
         const TimelineEvent injected = makeEvent(QStringLiteral("event-3"), AgentEventKind::InjectedPrompt);
         const TimelineEvent injectedAgain = makeEvent(QStringLiteral("event-4"), AgentEventKind::InjectedPrompt);
 
+        // Groups hold the positions of their events in the builder's input.
         TurnGroup twoPrompts;
-        twoPrompts.add(first);
-        twoPrompts.add(second);
-        QCOMPARE(twoPrompts.prompt, &first);
-        QCOMPARE(twoPrompts.events, std::vector<const TimelineEvent *>{&second});
+        twoPrompts.add(first, 0);
+        twoPrompts.add(second, 1);
+        QCOMPARE(twoPrompts.prompt, 0u);
+        QCOMPARE(twoPrompts.events, std::vector<std::uint32_t>{1});
 
         TurnGroup injectedThenPrompt;
-        injectedThenPrompt.add(injected);
-        injectedThenPrompt.add(injectedAgain);
-        QCOMPARE(injectedThenPrompt.systemMessage(), &injected);
-        injectedThenPrompt.add(first);
-        QCOMPARE(injectedThenPrompt.injected, &injected);
-        QCOMPARE(injectedThenPrompt.prompt, &first);
-        QCOMPARE(injectedThenPrompt.events, (std::vector<const TimelineEvent *>{&injected, &injectedAgain}));
-        QCOMPARE(injectedThenPrompt.systemMessage(), nullptr);
+        injectedThenPrompt.add(injected, 2);
+        injectedThenPrompt.add(injectedAgain, 3);
+        QCOMPARE(injectedThenPrompt.systemMessage(), 2u);
+        injectedThenPrompt.add(first, 0);
+        QCOMPARE(injectedThenPrompt.injected, 2u);
+        QCOMPARE(injectedThenPrompt.prompt, 0u);
+        QCOMPARE(injectedThenPrompt.events, (std::vector<std::uint32_t>{2, 3}));
+        QCOMPARE(injectedThenPrompt.systemMessage(), TurnGroup::none);
     }
 
     void sevenEventExample()
