@@ -1,6 +1,7 @@
 #include "EventInspector.h"
 
 #include "InspectorHeaderView.h"
+#include "MeasuredLabel.h"
 #include "SelectableTextBlock.h"
 #include "TimelineDetailGrid.h"
 
@@ -39,7 +40,7 @@ void EventInspector::showSummary(const QString &summary)
     if (!m_summary) {
         if (summary.isEmpty())
             return;
-        m_summary = new QLabel(summary);
+        m_summary = new MeasuredLabel(summary);
         m_summary->setObjectName(QStringLiteral("eventSummary"));
         m_summary->setTextFormat(Qt::PlainText);
         m_summary->setWordWrap(true);

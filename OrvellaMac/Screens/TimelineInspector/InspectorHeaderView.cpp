@@ -1,5 +1,7 @@
 #include "InspectorHeaderView.h"
 
+#include "MeasuredLabel.h"
+
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/Palette.h"
@@ -114,7 +116,7 @@ InspectorHeaderView::InspectorHeaderView(const Fields &fields, const QLocale &lo
 
     auto *column = new QVBoxLayout;
     column->setSpacing(1);
-    m_title = new QLabel(this);
+    m_title = new MeasuredLabel(QString(), this);
     m_title->setObjectName(QStringLiteral("inspectorTitle"));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setWordWrap(true);

@@ -1,58 +1,20 @@
 #include "SelectableTextBlock.h"
 
 #include "InspectorHeaderView.h"
+#include "MeasuredLabel.h"
 
 #include "UI/CopyButton.h"
 #include "UI/Palette.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 namespace {
 constexpr int blockHorizontalPadding = 12;
 constexpr int blockVerticalPadding = 10;
-
-// The block's text. Its height for a width is asked for several times in one layout pass (the
-// column, the scroll area, the block's size hint), and each answer lays the whole text out
-// anew; the answers for the last few widths are kept while the text and the font stay.
-class BlockLabel : public QLabel
-{
-public:
-    explicit BlockLabel(const QString &text) : QLabel(text) {}
-
-    int heightForWidth(int width) const override
-    {
-        if (text() != m_measuredText || font() != m_measuredFont) {
-            m_heights.clear();
-            m_measuredText = text();
-            m_measuredFont = font();
-        }
-        const auto known = std::find_if(m_heights.begin(), m_heights.end(),
-                                        [width](const std::pair<int, int> &entry) { return entry.first == width; });
-        if (known != m_heights.end())
-            return known->second;
-        const int height = QLabel::heightForWidth(width);
-        if (m_heights.size() == kKept)
-            m_heights.erase(m_heights.begin());
-        m_heights.emplace_back(width, height);
-        return height;
-    }
-
-private:
-    static constexpr std::size_t kKept = 4;
-    mutable QString m_measuredText;
-    mutable QFont m_measuredFont;
-    mutable std::vector<std::pair<int, int>> m_heights;
-};
-
 } // namespace
 
 SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint, QWidget *parent)
@@ -64,7 +26,7 @@ SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
-    m_label = new BlockLabel(m_text);
+    m_label = new MeasuredLabel(m_text);
     m_label->setObjectName(QStringLiteral("selectableText"));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
