@@ -51,7 +51,23 @@ std::vector<ColumnWidth> columnWidths()
 class TimelineTree : public QTreeView
 {
 public:
-    using QTreeView::QTreeView;
+    TimelineTree()
+    {
+        // A resized column repaints the rows from it rightwards at once, in the frame that
+        // resized it: the tree's own repaint waits for a timer, which fires after the frame the
+        // rows land in (their first show fits the summary to the table) and painted them again.
+        disconnect(header(), SIGNAL(sectionResized(int, int, int)), this, SLOT(columnResized(int, int, int)));
+        connect(header(), &QHeaderView::sectionResized, this, [this](int logical) { repaintFrom(logical); });
+    }
+
+    void repaintFrom(int logical)
+    {
+        updateGeometries();
+        const int x = columnViewportPosition(logical);
+        const int height = viewport()->height();
+        viewport()->update(isRightToLeft() ? QRect(0, 0, x + columnWidth(logical), height)
+                                           : QRect(x, 0, viewport()->width() - x, height));
+    }
 
     int sizeHintForColumn(int column) const override
     {
@@ -350,6 +366,21 @@ void SessionTimelineView::rebuild()
     m_rebuildPending = false;
     rebuildRows();
     syncLoadState();
+    settleLayout();
+}
+
+// New counts can wrap the chips onto another line, which makes the header taller and the table
+// shorter. Each level's layout request would come in a later round of the event loop, and the
+// table was painted once per round, the first times at a size about to change: laid out here,
+// from the chips up to the window, the frame paints it once.
+void SessionTimelineView::settleLayout()
+{
+    if (!isVisible())
+        return;
+    for (QWidget *widget = m_chips; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (QLayout *layout = widget->layout())
+            layout->activate();
+    }
 }
 
 void SessionTimelineView::syncLoadState()

@@ -96,6 +96,7 @@ private:
     void rebuild();
     void rebuildRows();
     void syncLoadState();
+    void settleLayout();
     bool showChangedTurns(const SessionTimelineStore::Derived &derived, TimelineCategorySet categories);
     void showTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail);
     void applyExpansion();

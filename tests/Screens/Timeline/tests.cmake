@@ -1,5 +1,7 @@
 orvella_add_test(tst_SessionTimelineView SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SessionTimelineView.cpp
   LIBS orvella_screens_timeline orvella_service_double LABEL Screens BATCH screens)
+orvella_add_test(tst_TimelineSkeleton SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TimelineSkeleton.cpp
+  LIBS orvella_screens_timeline LABEL Screens BATCH screens)
 orvella_add_test(tst_TimelineTone SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TimelineTone.cpp
   LIBS orvella_screens_timeline LABEL Screens BATCH screens)
 # The tab over 20,000 events, step by step with the repaint. CTest runs it briefly; run

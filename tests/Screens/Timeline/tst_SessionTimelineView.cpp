@@ -96,6 +96,20 @@ public:
     mutable int measured = 0;
 };
 
+// Counts the paints of the object it filters.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+
+    int count = 0;
+};
+
 } // namespace
 
 class tst_SessionTimelineView : public QObject
@@ -591,8 +605,6 @@ private Q_SLOTS:
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
         QCOMPARE(m_view->model()->rowCount(), 300);
-        // Shown over loaded events, the view never made its loading placeholder's rows.
-        QVERIFY(m_view->findChild<QWidget *>(QStringLiteral("timelineSkeleton"))->findChildren<QLabel *>().isEmpty());
 
         // Each input change rebuilds once and quickly: collapse all, a search, a category.
         QElapsedTimer timer;
@@ -875,6 +887,34 @@ private Q_SLOTS:
         QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(count, count + 100));
     }
 
+    void landingRowsPaintTheTableOnce()
+    {
+        // The chips' counts that come with the rows wrap them onto a second line, so the header
+        // grows and the table shrinks, and the table's first show fits its summary column. Laid
+        // out a level per round of the event loop, the table was painted at its old size and
+        // again at its new one, and the resized columns once more from a timer; laid out before
+        // the frame and repainted with it, the table is painted once.
+        const int count = int(SessionTimelineStore::synchronousRegroupLimit) + 200;
+        makeStoreAnswering(1, count, count + 100);
+        makeView(QStringLiteral("made-up"), false);
+        // Wide enough for the chips on one line with no counts, too narrow with the session's.
+        m_view->resize(850, 700);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QTRY_COMPARE(m_derivations.jobs.size(), std::size_t(1));
+        QApplication::processEvents();
+        const int chipsHeight = m_view->chips()->height();
+        PaintCounter paints;
+        m_view->tree()->viewport()->installEventFilter(&paints);
+
+        m_derivations.runAll();
+        for (int round = 0; round < 5; ++round)
+            QApplication::processEvents();
+        QVERIFY(m_view->chips()->height() > chipsHeight);
+        QCOMPARE(m_view->loadState()->stateKind(), PageStateKind::Loaded);
+        QCOMPARE(paints.count, 1);
+    }
+
     void aLongRefreshKeepsTheRowsUntilItsTurnsLand()
     {
         // A refresh of a long session is grouped on the worker: the rows, the chips' counts and
@@ -919,7 +959,7 @@ private Q_SLOTS:
         m_service->setFailure(kOperation, {.delay = std::chrono::milliseconds(400)}, 1);
         makeView(kLongSession, true, false);
         QCOMPARE(m_view->loadState()->stateKind(), PageStateKind::Loading);
-        QCOMPARE(m_view->findChild<QWidget *>(QStringLiteral("timelineSkeleton"))->findChildren<QLabel *>().size(), 64);
+        QVERIFY(m_view->findChild<QWidget *>(QStringLiteral("timelineSkeleton"))->isVisible());
         saveRendering(QStringLiteral("skeleton"));
         QTRY_COMPARE(m_view->loadState()->stateKind(), PageStateKind::Loaded);
 
