@@ -71,12 +71,6 @@ TimelineTurnItems::TimelineTurnItems(std::initializer_list<TimelineItem> items)
 {
 }
 
-const std::vector<TimelineItem> &TimelineTurnItems::list() const
-{
-    static const std::vector<TimelineItem> none;
-    return m_items ? *m_items : none;
-}
-
 void TimelineTurnItems::push_back(TimelineItem item)
 {
     std::vector<TimelineItem> items;

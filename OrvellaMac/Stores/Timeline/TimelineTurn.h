@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -46,7 +47,7 @@ class TimelineTurnItems
 {
 public:
     using value_type = TimelineItem;
-    using const_iterator = std::vector<TimelineItem>::const_iterator;
+    using const_iterator = const TimelineItem *;
     using iterator = const_iterator;
     using size_type = std::size_t;
 
@@ -55,14 +56,12 @@ public:
     TimelineTurnItems(std::vector<TimelineItem> items);
     TimelineTurnItems(std::initializer_list<TimelineItem> items);
 
-    std::size_t size() const { return list().size(); }
-    bool empty() const { return list().empty(); }
-    const_iterator begin() const { return list().begin(); }
-    const_iterator end() const { return list().end(); }
-    const TimelineItem &operator[](std::size_t index) const { return list()[index]; }
-    const TimelineItem &at(std::size_t index) const { return list().at(index); }
-    const TimelineItem &front() const { return list().front(); }
-    const TimelineItem &back() const { return list().back(); }
+    std::size_t size() const { return m_items ? m_items->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const_iterator begin() const { return m_items ? m_items->data() : nullptr; }
+    const_iterator end() const { return begin() + size(); }
+    const TimelineItem &operator[](std::size_t index) const { return (*m_items)[index]; }
+    const TimelineItem &back() const { return m_items->back(); }
     void push_back(TimelineItem item);
 
     // Whether both hold the same list (not only equal entries).
@@ -70,12 +69,10 @@ public:
 
     friend bool operator==(const TimelineTurnItems &a, const TimelineTurnItems &b)
     {
-        return a.m_items == b.m_items || a.list() == b.list();
+        return a.m_items == b.m_items || std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
 
 private:
-    const std::vector<TimelineItem> &list() const;
-
     // Null when empty.
     std::shared_ptr<const std::vector<TimelineItem>> m_items;
 };
