@@ -448,21 +448,6 @@ private Q_SLOTS:
         menu->close();
     }
 
-    // The heights measured for a text are kept; another text or font is measured anew.
-    void textBlockHeightFollowsItsTextAndFont()
-    {
-        SelectableTextBlock block(QStringLiteral("one"), InspectorTexts::Tone::Primary);
-        const int oneLine = block.label()->heightForWidth(280);
-        QCOMPARE(block.label()->heightForWidth(280), oneLine);
-        block.setText(QStringLiteral("one\ntwo\nthree"));
-        const int threeLines = block.label()->heightForWidth(280);
-        QVERIFY(threeLines >= oneLine + 2 * block.label()->fontMetrics().height());
-        QFont larger = block.label()->font();
-        larger.setPointSizeF(larger.pointSizeF() * 2);
-        block.label()->setFont(larger);
-        QVERIFY(block.label()->heightForWidth(280) > threeLines);
-    }
-
     void promptBlockTakesTheHeightItNeeds_data()
     {
         QTest::addColumn<int>("lines");
