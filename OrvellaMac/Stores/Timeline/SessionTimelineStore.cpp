@@ -110,12 +110,14 @@ QCoro::Task<Page<TimelineEventPtr, qint64>> SessionTimelineStore::fetchPage(std:
     const TimelineQuery::Data::FetchUser::AiCodeOtel::Session::Events answer = session->events();
     Page<TimelineEventPtr, qint64> page;
     const QList<TimelineEventAnswer> edges = answer.edges();
-    page.items.reserve(edges.size());
+    std::vector<TimelineEvent> events;
+    events.reserve(edges.size());
     for (const TimelineEventAnswer &edge : edges) {
-        TimelineEvent event = makeTimelineEvent(edge, now);
-        shareRepeatedTexts(event);
-        page.items.push_back(std::make_shared<TimelineEvent>(std::move(event)));
+        events.push_back(makeTimelineEvent(edge, now));
+        shareRepeatedTexts(events.back());
     }
+    // One allocation for the page's events instead of one each.
+    page.items = shareTimelineEvents(std::move(events));
     page.totalCount = answer.totalCount();
 
     // Only the first page sets the start. A start that does not parse stays absent: taking the

@@ -21,3 +21,17 @@ bool operator==(const SharedTimelineEvent &a, const SharedTimelineEvent &b)
         return true;
     return a.m_event && b.m_event && *a.m_event == *b.m_event;
 }
+
+std::vector<TimelineEventPtr> shareTimelineEvents(std::vector<TimelineEvent> events)
+{
+    std::vector<TimelineEventPtr> shared;
+    if (events.empty())
+        return shared;
+    shared.reserve(events.size());
+    if (events.capacity() > events.size())
+        events.shrink_to_fit();
+    const auto block = std::make_shared<std::vector<TimelineEvent>>(std::move(events));
+    for (TimelineEvent &event : *block)
+        shared.emplace_back(block, &event);
+    return shared;
+}

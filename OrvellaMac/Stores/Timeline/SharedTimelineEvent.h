@@ -4,11 +4,17 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 // An event as the store loaded it, held once and shared by every turn, tool call and row that
-// shows it. Made with std::make_shared<TimelineEvent>, so a holder that ends up alone with it
-// may write to it.
+// shows it. Made with std::make_shared<TimelineEvent> or shareTimelineEvents (never from a const
+// event), so a holder that ends up alone with it may write to it.
 using TimelineEventPtr = std::shared_ptr<const TimelineEvent>;
+
+// Shares each of `events` out of one block: a page of events costs two allocations and one
+// count instead of an allocation and a count each. Each pointer keeps the whole block alive, and
+// a holder left alone with the block may write to its event as to one made alone.
+std::vector<TimelineEventPtr> shareTimelineEvents(std::vector<TimelineEvent> events);
 
 // An optional timeline event whose copies share one event (Qt's implicit sharing): copying a
 // turn or a tool call copies no event, and a write through one holder first gives that holder

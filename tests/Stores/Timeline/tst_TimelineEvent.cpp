@@ -1,5 +1,6 @@
 #include "TimelineTestEvents.h"
 
+#include "Stores/Timeline/SharedTimelineEvent.h"
 #include "Stores/Timeline/TimelineAttributeValue.h"
 #include "Stores/Timeline/TimelineEventDecoding.h"
 #include "Stores/Timeline/TimelineSearchTexts.h"
@@ -209,6 +210,30 @@ private Q_SLOTS:
         QVERIFY(copy != original);
         copy.extras.edit().error = QString();
         QVERIFY(copy != bare); // present but empty is not absent
+    }
+
+    // A page's events shared out of one block read as the events given; a write through one
+    // holder while others share the block copies the event, and any pointer alone keeps its
+    // event alive.
+    void pageEventsShareOneBlock()
+    {
+        std::vector<TimelineEvent> events{makeEvent(QStringLiteral("event-1"), AgentEventKind::ApiRequest, 1),
+                                          makeEvent(QStringLiteral("event-2"), AgentEventKind::UserPrompt, 2)};
+        const std::vector<TimelineEvent> expected = events;
+        std::vector<TimelineEventPtr> shared = shareTimelineEvents(std::move(events));
+        QCOMPARE(shared.size(), std::size_t(2));
+        QCOMPARE(*shared[0], expected[0]);
+        QCOMPARE(*shared[1], expected[1]);
+
+        SharedTimelineEvent second(shared[1]);
+        second->eventName = QStringLiteral("renamed");
+        QCOMPARE(shared[1]->eventName, expected[1].eventName);
+        QCOMPARE(second->eventName, QStringLiteral("renamed"));
+
+        const TimelineEventPtr first = shared[0];
+        shared.clear();
+        QCOMPARE(*first, expected[0]);
+        QVERIFY(shareTimelineEvents({}).empty());
     }
 
     // A search reads an event's summary in the searcher's locale, ignoring case.
