@@ -141,7 +141,6 @@ void SessionTimelineStore::shareRepeatedTexts(TimelineEvent &event)
         return text;
     };
     event.eventName = shared(event.eventName);
-    event.clientType = shared(event.clientType);
     if (event.model)
         event.model = shared(*event.model);
     if (event.promptId)

@@ -121,7 +121,7 @@ private:
     void takeWorkerDerivation();
     std::optional<QString> findTurnOfPrompt(const QString &promptId) const;
     qint64 loadedCount() const;
-    // Event names, agents, models and prompt ids repeat across thousands of events: each event
+    // Event names, models and prompt ids repeat across thousands of events: each event
     // keeps the copy the store holds instead of one of its own.
     void shareRepeatedTexts(TimelineEvent &event);
 

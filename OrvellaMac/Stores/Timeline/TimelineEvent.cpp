@@ -39,13 +39,44 @@ std::optional<TimelineTokenBreakdown> TimelineEvent::tokenBreakdown() const
     } else {
         breakdown.input = inputTokens.value_or(0);
         // Codex counts cached input inside its input count.
-        if (clientType == QLatin1StringView("codex"))
+        if (client == Client::Codex)
             breakdown.input = std::max<qint64>(breakdown.input - breakdown.cacheRead, 0);
     }
     breakdown.cacheWrite = cacheCreationTokens.value_or(0);
     breakdown.output = outputTokens.value_or(0);
     breakdown.reasoning = extras->reasoningTokens.value_or(0);
     return breakdown;
+}
+
+QString TimelineEvent::clientType() const
+{
+    switch (client) {
+    case Client::None:
+        return QString();
+    case Client::ClaudeCode:
+        return QStringLiteral("claude_code");
+    case Client::Codex:
+        return QStringLiteral("codex");
+    case Client::Other:
+        break;
+    }
+    return extras->otherClientType;
+}
+
+void TimelineEvent::setClientType(const QString &type)
+{
+    if (extras.isAllocated() && !extras->otherClientType.isNull())
+        extras.edit().otherClientType = QString();
+    if (type.isEmpty()) {
+        client = Client::None;
+    } else if (type == QLatin1StringView("claude_code")) {
+        client = Client::ClaudeCode;
+    } else if (type == QLatin1StringView("codex")) {
+        client = Client::Codex;
+    } else {
+        client = Client::Other;
+        extras.edit().otherClientType = type;
+    }
 }
 
 QString TimelineEvent::displayEventName() const

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -29,8 +30,8 @@ struct TimelineTokenBreakdown
 
 // The fields of an event beyond its identity, its prompt and its model's usage: what a tool
 // event carries (name, call id, decision, input, output, parameters), the attributes,
-// responses, errors, reasoning and tool token counts, stream sub-kinds and a session's
-// configuration. Held by TimelineEventExtrasRef, so an event without any of them (most events
+// responses, errors, reasoning and tool token counts, stream sub-kinds, a session's
+// configuration and the client type of an unknown client. Held by TimelineEventExtrasRef, so an event without any of them (most events
 // of a long session are API requests and prompts) keeps a null pointer only.
 struct TimelineEventExtras
 {
@@ -64,6 +65,7 @@ struct TimelineEventExtras
     OptionalText profile;
     OptionalText authMode;
     OptionalNumber<qint64> contextWindow;
+    QString otherClientType; // the client type of a client other than the two known ones
 
     bool operator==(const TimelineEventExtras &) const = default;
 
@@ -110,7 +112,6 @@ struct TimelineEvent
     QDateTime timestamp;
     QString eventId;
     QString eventName;
-    QString clientType; // "claude_code", "codex", or the text the service sent
     OptionalText promptId;
     OptionalText model;
     OptionalText prompt;
@@ -126,8 +127,15 @@ struct TimelineEvent
     TimelineEventExtrasRef extras;
     AgentEventKind kind = AgentEventKind::Other;
     std::optional<bool> success;
+    // The client type as one byte: the two known clients need no text of their own, any other
+    // keeps its text in the extras.
+    enum class Client : std::uint8_t { None, ClaudeCode, Codex, Other } client = Client::None;
 
     bool operator==(const TimelineEvent &) const = default;
+
+    // "claude_code", "codex", or the text the service sent; empty when none was set.
+    QString clientType() const;
+    void setClientType(const QString &type);
 
     // The display text of the attribute; none when missing, empty or "null".
     std::optional<QString> attributeText(const QString &key) const;

@@ -27,7 +27,7 @@ TimelineEvent makeTimelineEvent(const TimelineEventAnswer &answer, const QDateTi
     event.timestamp = parseISO8601Date(answer.timestamp()).value_or(now);
     event.eventId = answer.eventId();
     event.eventName = answer.eventName();
-    event.clientType = answer.clientType().rawValue();
+    event.setClientType(answer.clientType().rawValue());
     event.sequence = answer.sequence();
     event.promptId = answer.promptId();
     event.model = answer.model();

@@ -24,7 +24,7 @@ inline TimelineEvent makeEvent(const QString &id, AgentEventKind kind, qint64 se
     e.kind = kind;
     e.timestamp = origin().addSecs(seconds);
     e.eventName = rawValue(kind);
-    e.clientType = QStringLiteral("claude_code");
+    e.setClientType(QStringLiteral("claude_code"));
     return e;
 }
 

@@ -63,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(event.id.capacity(), event.id.size());
         QCOMPARE(event.kind, AgentEventKind::ToolResult);
         QCOMPARE(event.timestamp, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5, 678), Qt::UTC));
-        QCOMPARE(event.clientType, QStringLiteral("claude_code"));
+        QCOMPARE(event.clientType(), QStringLiteral("claude_code"));
         QCOMPARE(event.success, std::optional(false));
         // An empty text stays apart from an absent one.
         QCOMPARE(event.prompt, std::optional(QString()));
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(event.kind, AgentEventKind::Other);
         QCOMPARE(event.label(), QStringLiteral("claude_code.brand_new_event"));
         QCOMPARE(event.timestamp, now);
-        QCOMPARE(event.clientType, QStringLiteral("gemini_cli"));
+        QCOMPARE(event.clientType(), QStringLiteral("gemini_cli"));
         QVERIFY(event.extras->mcpServers.isEmpty());
 
         const TimelineEvent plain = makeTimelineEvent(
@@ -185,7 +185,37 @@ private Q_SLOTS:
     // that one event (with the shared pointer's 16 bytes) stays within a 288-byte allocation.
     void eventStaysCompact()
     {
-        QCOMPARE_LE(sizeof(TimelineEvent), std::size_t(272));
+        QCOMPARE_LE(sizeof(TimelineEvent), std::size_t(240));
+    }
+
+    void clientTypeKeepsItsText_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("needsExtras");
+        QTest::newRow("claude") << "claude_code" << false;
+        QTest::newRow("codex") << "codex" << false;
+        QTest::newRow("unknown client") << "gemini_cli" << true;
+        QTest::newRow("near a known one") << "Codex" << true;
+        QTest::newRow("none") << "" << false;
+    }
+
+    // The known clients take no text of their own; any other keeps the text the service sent.
+    // An event that had another client's text and is set to a known one equals one set so.
+    void clientTypeKeepsItsText()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, needsExtras);
+        TimelineEvent event = makeEvent(QStringLiteral("event-1"), AgentEventKind::ApiRequest);
+        event.setClientType(type);
+        QCOMPARE(event.clientType(), type);
+        QCOMPARE(event.extras.isAllocated(), needsExtras);
+
+        TimelineEvent changed = makeEvent(QStringLiteral("event-1"), AgentEventKind::ApiRequest);
+        changed.setClientType(QStringLiteral("some_other_agent"));
+        QVERIFY(changed != event);
+        changed.setClientType(type);
+        QCOMPARE(changed.clientType(), type);
+        QCOMPARE(changed, event);
     }
 
     // Copies of an event share its extras until one writes; the event stays a value.
@@ -381,7 +411,7 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, counts);
         QFETCH(QList<qint64>, expected);
         TimelineEvent e = makeEvent(QStringLiteral("event-1"), AgentEventKind::ApiRequest);
-        e.clientType = client;
+        e.setClientType(client);
         auto field = [&](int i) { return counts[i] < 0 ? std::nullopt : std::optional(counts[i]); };
         e.inputTokens = field(0);
         e.extras.edit().uncachedInputTokens = field(1);
