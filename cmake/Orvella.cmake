@@ -22,6 +22,8 @@ if(ORVELLA_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/SymbolOrder.cmake)
+
 # A library's dependents relink only when its interface changes, not each time it is rebuilt.
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 

@@ -1,0 +1,23 @@
+# Release builds linked by lld place the executable's functions in the order a session first calls
+# them (cmake/orvella-desktop.order), ahead of the rest. The kernel maps a program's code in blocks
+# of up to a few dozen pages around each page touched, so the few thousand functions a session
+# runs, spread among all the others, kept nearly all of the code resident; placed together, they
+# keep a fraction of it. Functions the list does not name follow in the usual order, and names no
+# longer in the program are skipped: a stale list costs memory, never correctness.
+# cmake/record-symbol-order remakes the list (see there).
+option(ORVELLA_SYMBOL_ORDER "Place the executable's functions in the recorded order of first calls (non-Debug builds linked by lld)" ON)
+set(ORVELLA_SYMBOL_ORDER_FILE ${CMAKE_CURRENT_LIST_DIR}/orvella-desktop.order)
+set(ORVELLA_ORDERS_SYMBOLS OFF)
+if(ORVELLA_SYMBOL_ORDER AND ORVELLA_HAVE_LLD AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(ORVELLA_ORDERS_SYMBOLS ON)
+  # Each function in a section of its own, so that the linker can place it.
+  add_compile_options(-ffunction-sections)
+endif()
+
+function(orvella_order_symbols target)
+  if(ORVELLA_ORDERS_SYMBOLS)
+    target_link_options(${target} PRIVATE
+      LINKER:--symbol-ordering-file=${ORVELLA_SYMBOL_ORDER_FILE} LINKER:--no-warn-symbol-ordering)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ORVELLA_SYMBOL_ORDER_FILE})
+  endif()
+endfunction()
