@@ -5,7 +5,8 @@
 # keep a fraction of it. Functions the list does not name follow in the usual order, and names no
 # longer in the program are skipped: a stale list costs memory, never correctness.
 # cmake/record-symbol-order remakes the list (see there).
-option(ORVELLA_SYMBOL_ORDER "Place the executable's functions in the recorded order of first calls (non-Debug builds linked by lld)" ON)
+option(ORVELLA_SYMBOL_ORDER
+  "Place the executable's functions in the recorded order of first calls (non-Debug builds linked by lld)" ON)
 set(ORVELLA_SYMBOL_ORDER_FILE ${CMAKE_CURRENT_LIST_DIR}/orvella-desktop.order)
 set(ORVELLA_ORDERS_SYMBOLS OFF)
 if(ORVELLA_SYMBOL_ORDER AND ORVELLA_HAVE_LLD AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
