@@ -1,5 +1,6 @@
 #include "KeyValueGrid.h"
 
+#include "DeferredTextSelection.h"
 #include "WrappingText.h"
 
 #include <QClipboard>
@@ -10,16 +11,23 @@
 
 namespace {
 
+constexpr Qt::TextInteractionFlags kSelectable = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+
 void makeWrappingValue(QLabel *text)
 {
     text->setWordWrap(true);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Its width comes from the column, never from the text: a long value wraps instead of
     // widening the grid past its pane, where it would be cut off.
     QSizePolicy policy = text->sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Ignored);
     policy.setHeightForWidth(true);
     text->setSizePolicy(policy);
+    if (qobject_cast<WrappingText *>(text))
+        return; // It selects its own text.
+    // The grid gives it the height of its wrapped lines, so its text starts at the top whether
+    // it is centred or not; aligned there, it can wait to be pointed at to become selectable.
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    DeferredTextSelection::apply(text, kSelectable);
 }
 
 } // namespace
@@ -51,8 +59,8 @@ QLabel *KeyValueGrid::addRowAt(int row, const QString &label, QWidget *value, co
     // The texts inside a composed value wrap too: one that keeps to a single line would hold the
     // grid wider than its pane, and every value in it would be cut at the pane's edge.
     for (QLabel *text : value->findChildren<QLabel *>()) {
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         text->setWordWrap(true);
+        DeferredTextSelection::apply(text, kSelectable);
     }
     if (auto *text = qobject_cast<QLabel *>(value))
         makeWrappingValue(text);

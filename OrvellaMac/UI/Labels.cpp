@@ -1,5 +1,6 @@
 #include "Labels.h"
 
+#include "DeferredTextSelection.h"
 #include "VisualColors.h"
 
 #include <QFontDatabase>
@@ -18,7 +19,7 @@ QLabel *plain(const QString &text, QWidget *parent, const QString &objectName)
 
 QLabel *selectable(QLabel *label)
 {
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    DeferredTextSelection::apply(label, Qt::TextSelectableByMouse);
     return label;
 }
 

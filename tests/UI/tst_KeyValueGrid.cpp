@@ -33,6 +33,41 @@ QWidget *composedValue(const QString &text)
     return value;
 }
 
+// The grid a session's details make: plain labels for values, one of them monospaced.
+void fillPlainRows(KeyValueGrid &grid)
+{
+    const auto plain = [](const QString &text) {
+        auto *label = new QLabel(text);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    };
+    grid.addRow(QStringLiteral("Client"), plain(QStringLiteral("Terminal")), QStringLiteral("Terminal"));
+    grid.addRow(QStringLiteral("Models"), plain(QStringLiteral("A model, another model, a third model with a long name")));
+    QLabel *path = plain(QStringLiteral("/Users/someone/Projects/a-long-repository/Sources/Module/File.swift"));
+    path->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    grid.addRow(QStringLiteral("Directory"), path);
+    grid.addRow(QStringLiteral("Place"), composedValue(QStringLiteral("Lisbon, Portugal")));
+}
+
+QList<QLabel *> valueLabels(const KeyValueGrid &grid)
+{
+    QList<QLabel *> values;
+    for (QLabel *label : grid.findChildren<QLabel *>()) {
+        if (label->objectName() != QLatin1String("propertyLabel"))
+            values << label;
+    }
+    return values;
+}
+
+bool holdsDocument(const QLabel *label)
+{
+    for (QObject *child : label->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QWidgetTextControl") == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace KeyValueGridTests
 
 using namespace KeyValueGridTests;
@@ -45,6 +80,7 @@ private Q_SLOTS:
     void longValuesWrapWhole_data();
     void longValuesWrapWhole();
     void valuesAreSelectable();
+    void plainValuesLookAsSelectableAtOnce();
 };
 
 void tst_KeyValueGrid::longValuesWrapWhole_data()
@@ -136,6 +172,38 @@ void tst_KeyValueGrid::valuesAreSelectable()
         QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
     }
     QCOMPARE(values, 2);
+}
+
+// Its plain values wait for the pointer to become selectable, holding no text document until
+// then, and show exactly as values made selectable at once, centred as a label is by default.
+void tst_KeyValueGrid::plainValuesLookAsSelectableAtOnce()
+{
+    KeyValueGrid grid;
+    fillPlainRows(grid);
+    KeyValueGrid eager;
+    fillPlainRows(eager);
+    for (QLabel *label : valueLabels(eager)) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    for (KeyValueGrid *each : {&grid, &eager}) {
+        each->resize(260, each->heightForWidth(260));
+        each->show();
+        QVERIFY(QTest::qWaitForWindowExposed(each));
+    }
+    int deferred = 0;
+    for (QLabel *label : valueLabels(grid))
+        deferred += holdsDocument(label) ? 0 : 1;
+    QCOMPARE(deferred, 3);
+    const QImage expected = eager.grab().toImage();
+    QCOMPARE(grid.grab().toImage(), expected);
+
+    for (QLabel *label : valueLabels(grid)) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(label, &enter);
+        QCOMPARE(label->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    }
+    QCOMPARE(grid.grab().toImage(), expected);
 }
 
 QTEST_MAIN(tst_KeyValueGrid)
