@@ -23,6 +23,7 @@ if(ORVELLA_HAVE_LLD)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/SymbolOrder.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/PackedRelocations.cmake)
 
 # A library's dependents relink only when its interface changes, not each time it is rebuilt.
 set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
