@@ -53,11 +53,17 @@ class TimelineTree : public QTreeView
 public:
     TimelineTree()
     {
-        // A resized column repaints the rows from it rightwards at once, in the frame that
-        // resized it: the tree's own repaint waits for a timer, which fires after the frame the
-        // rows land in (their first show fits the summary to the table) and painted them again.
+        // A resized column of a shown tree repaints the rows from it rightwards at once, in the
+        // frame that resized it: the tree's own repaint waits for a timer, which fires after the
+        // frame the rows land in (their first show fits the summary to the table) and painted
+        // them again. A hidden tree keeps the timer, which gathers the resizes of its set-up.
         disconnect(header(), SIGNAL(sectionResized(int, int, int)), this, SLOT(columnResized(int, int, int)));
-        connect(header(), &QHeaderView::sectionResized, this, [this](int logical) { repaintFrom(logical); });
+        connect(header(), &QHeaderView::sectionResized, this, [this](int logical, int oldSize, int newSize) {
+            if (isVisible())
+                repaintFrom(logical);
+            else
+                columnResized(logical, oldSize, newSize);
+        });
     }
 
     void repaintFrom(int logical)
