@@ -7,10 +7,6 @@
 
 #include <atomic>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
 
 std::atomic<int> pendingReleases{0};
@@ -18,14 +14,12 @@ std::atomic<int> pendingReleases{0};
 void freeOnWorker(std::function<bool()> freeSlice)
 {
     QThreadPool::globalInstance()->start([freeSlice = std::move(freeSlice)]() {
+        // The heap is not trimmed afterwards: malloc_trim() holds each arena's lock while it
+        // walks every free block, and the GUI thread, allocating meanwhile, waited for it (a
+        // timeline's rows landing stalled for up to half a second). The freed blocks serve the
+        // next allocations, so the peak stays the same.
         while (freeSlice())
             QThread::msleep(WorkerRelease::kSlicePause.count());
-#if defined(__GLIBC__)
-        // Merges the freed blocks the GUI thread has not met yet here rather than on its next
-        // allocation, and hands the wholly free pages back (a long list lies between other
-        // allocations, so glibc would keep them).
-        malloc_trim(0);
-#endif
         --pendingReleases;
     });
 }
