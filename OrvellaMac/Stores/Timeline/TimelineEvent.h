@@ -31,8 +31,9 @@ struct TimelineTokenBreakdown
 // The fields of an event beyond its identity, its prompt and its model's usage: what a tool
 // event carries (name, call id, decision, input, output, parameters), the attributes,
 // responses, errors, reasoning and tool token counts, stream sub-kinds, a session's
-// configuration and the client type of an unknown client. Held by TimelineEventExtrasRef, so an event without any of them (most events
-// of a long session are API requests and prompts) keeps a null pointer only.
+// configuration and the client type of an unknown client. Held by TimelineEventExtrasRef, so an
+// event without any of them (most events of a long session are API requests and prompts) keeps a
+// null pointer only.
 struct TimelineEventExtras
 {
     OptionalText toolName;
