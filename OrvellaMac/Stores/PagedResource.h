@@ -16,12 +16,15 @@
 
 namespace PagedResourceDetail {
 
-// An item's identifier: its `id` member, its id() accessor, or the `id` of the item it points to.
+// An item's identifier: its `id` member, its id() accessor, or the `id` member or id() accessor
+// of the item it points to.
 template<typename Item>
 decltype(auto) itemId(const Item &item)
 {
     if constexpr (requires { item.id(); })
         return item.id();
+    else if constexpr (requires { item->id(); })
+        return item->id();
     else if constexpr (requires { item->id; })
         return (item->id); // a shared item (std::shared_ptr<const T>)
     else

@@ -158,8 +158,8 @@ SessionTimelineStore::DerivedKey SessionTimelineStore::currentKey(const std::vec
     DerivedKey key;
     key.count = qint64(events.size());
     if (!events.empty()) {
-        key.firstId = events.front()->id;
-        key.lastId = events.back()->id;
+        key.firstId = events.front()->id();
+        key.lastId = events.back()->id();
     }
     key.lastUpdated = m_events.lastUpdated();
     return key;

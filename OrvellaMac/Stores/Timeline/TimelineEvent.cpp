@@ -2,6 +2,39 @@
 
 #include "Core/SearchFolding.h"
 
+#include <QStringBuilder>
+
+#include <limits>
+
+namespace {
+
+constexpr QLatin1StringView serviceIdPrefix("event-");
+
+// The number of "event-" + a canonical decimal number: digits only, no leading zero (but "0"
+// itself), within qint64. None for any other text, so that its number reads back as that text.
+std::optional<qint64> canonicalServiceId(QStringView id)
+{
+    if (!id.startsWith(serviceIdPrefix))
+        return std::nullopt;
+    const QStringView digits = id.sliced(serviceIdPrefix.size());
+    if (digits.isEmpty() || digits.size() > std::numeric_limits<qint64>::digits10 + 1)
+        return std::nullopt;
+    if (digits.size() > 1 && digits.front() == u'0')
+        return std::nullopt;
+    quint64 number = 0;
+    for (const QChar digit : digits) {
+        if (digit < u'0' || digit > u'9')
+            return std::nullopt;
+        number = number * 10 + quint64(digit.unicode() - u'0');
+    }
+    // 19 digits stay below 2^64, so only the last check can overflow past qint64's largest.
+    if (number > quint64(std::numeric_limits<qint64>::max()))
+        return std::nullopt;
+    return qint64(number);
+}
+
+} // namespace
+
 const TimelineEventExtras &TimelineEventExtras::none()
 {
     static const TimelineEventExtras empty;
@@ -13,6 +46,79 @@ TimelineEventExtras &TimelineEventExtrasRef::edit()
     if (!m_data)
         m_data = new Data;
     return m_data->extras; // detaches when shared
+}
+
+QString TimelineEvent::id() const
+{
+    switch (m_idForm) {
+    case IdForm::None:
+        return QString();
+    case IdForm::Service:
+        // Built at its final size: the builder sizes the whole text before writing it.
+        return serviceIdPrefix % QString::number(m_serviceId);
+    case IdForm::Text:
+        break;
+    }
+    return extras->textId;
+}
+
+void TimelineEvent::setId(const QString &id)
+{
+    if (const std::optional<qint64> number = canonicalServiceId(id)) {
+        setServiceId(*number);
+        return;
+    }
+    if (extras.isAllocated() && !extras->textId.isNull())
+        extras.edit().textId = QString();
+    m_serviceId = 0;
+    if (id.isEmpty()) {
+        m_idForm = IdForm::None;
+    } else {
+        m_idForm = IdForm::Text;
+        extras.edit().textId = id;
+    }
+}
+
+void TimelineEvent::setServiceId(qint64 serviceId)
+{
+    // A negative number has no canonical text: it is held as its text, so that one id has one
+    // form and events compare equal whichever way their id was set.
+    if (serviceId < 0) {
+        setId(serviceIdPrefix % QString::number(serviceId));
+        return;
+    }
+    if (extras.isAllocated() && !extras->textId.isNull())
+        extras.edit().textId = QString();
+    m_idForm = IdForm::Service;
+    m_serviceId = serviceId;
+}
+
+bool TimelineEvent::hasId(QStringView id) const
+{
+    switch (m_idForm) {
+    case IdForm::None:
+        return id.isEmpty();
+    case IdForm::Service:
+        return canonicalServiceId(id) == m_serviceId;
+    case IdForm::Text:
+        break;
+    }
+    return extras->textId == id;
+}
+
+bool TimelineEvent::hasSameId(const TimelineEvent &other) const
+{
+    if (m_idForm != other.m_idForm)
+        return false;
+    switch (m_idForm) {
+    case IdForm::None:
+        return true;
+    case IdForm::Service:
+        return m_serviceId == other.m_serviceId;
+    case IdForm::Text:
+        break;
+    }
+    return extras->textId == other.extras->textId;
 }
 
 std::optional<QString> TimelineEvent::attributeText(const QString &key) const

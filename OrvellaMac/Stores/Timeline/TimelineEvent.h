@@ -31,9 +31,9 @@ struct TimelineTokenBreakdown
 // The fields of an event beyond its identity, its prompt and its model's usage: what a tool
 // event carries (name, call id, decision, input, output, parameters), the attributes,
 // responses, errors, reasoning and tool token counts, stream sub-kinds, a session's
-// configuration and the client type of an unknown client. Held by TimelineEventExtrasRef, so an
-// event without any of them (most events of a long session are API requests and prompts) keeps a
-// null pointer only.
+// configuration, the client type of an unknown client and an id not of the service's form. Held
+// by TimelineEventExtrasRef, so an event without any of them (most events of a long session are
+// API requests and prompts) keeps a null pointer only.
 struct TimelineEventExtras
 {
     OptionalText toolName;
@@ -67,6 +67,7 @@ struct TimelineEventExtras
     OptionalText authMode;
     OptionalNumber<qint64> contextWindow;
     QString otherClientType; // the client type of a client other than the two known ones
+    QString textId; // an id not of the service's form ("event-" + its number)
 
     bool operator==(const TimelineEventExtras &) const = default;
 
@@ -109,7 +110,6 @@ private:
 // `event.extras.edit().error`).
 struct TimelineEvent
 {
-    QString id; // "event-" + the service's numeric id
     QDateTime timestamp;
     QString eventId;
     QString eventName;
@@ -134,6 +134,17 @@ struct TimelineEvent
 
     bool operator==(const TimelineEvent &) const = default;
 
+    // "event-" + the service's numeric id, or the text set when the id has another form; empty
+    // when none was set.
+    QString id() const;
+    // Keeps "event-" followed by a canonical decimal number (no sign, no leading zero, within
+    // qint64) as the number; any other text in the extras, so that it reads back unchanged.
+    void setId(const QString &id);
+    void setServiceId(qint64 serviceId);
+    // Whether id() would equal `id`, without building the event's text.
+    bool hasId(QStringView id) const;
+    bool hasSameId(const TimelineEvent &other) const;
+
     // "claude_code", "codex", or the text the service sent; empty when none was set.
     QString clientType() const;
     void setClientType(const QString &type);
@@ -153,4 +164,11 @@ struct TimelineEvent
     // folded query: the search without the label and summary, which the searcher folds and
     // holds itself (TimelineSearchTexts).
     bool fieldsMatchFoldedSearch(const QString &foldedQuery) const;
+
+private:
+    // The id as the service's number; the one-byte form says whether it is that, a text of
+    // another form kept in the extras, or none. The form sits in the padding after `client`.
+    enum class IdForm : std::uint8_t { None, Service, Text };
+    IdForm m_idForm = IdForm::None;
+    qint64 m_serviceId = 0;
 };

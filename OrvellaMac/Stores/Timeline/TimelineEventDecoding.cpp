@@ -2,8 +2,6 @@
 
 #include "Core/Formatters.h"
 
-#include <QStringBuilder>
-
 namespace {
 
 // Writes a present value into the event's extras; an absent one leaves them unallocated.
@@ -19,10 +17,7 @@ void setExtra(TimelineEvent &event, Field TimelineEventExtras::*field, std::opti
 TimelineEvent makeTimelineEvent(const TimelineEventAnswer &answer, const QDateTime &now)
 {
     TimelineEvent event;
-    // Built at its final size: appending the number to the prefix would leave room to grow
-    // in every event's id. (Two QStrings joined with % are appended one to the other: the
-    // prefix is a Latin-1 view so that the builder sizes the whole text first.)
-    event.id = QLatin1StringView("event-") % QString::number(answer.id());
+    event.setServiceId(answer.id());
     event.kind = agentEventKindFromRawValue(answer.eventType().rawValue()).value_or(AgentEventKind::Other);
     event.timestamp = parseISO8601Date(answer.timestamp()).value_or(now);
     event.eventId = answer.eventId();

@@ -17,7 +17,7 @@ std::optional<TimelineRow> TimelineRow::find(const QString &id, const std::vecto
         if (turn.id == id)
             return TimelineRow::turn({turn, turn.items, turn.prompt.has_value()});
         for (const TimelineItem &item : turn.items) {
-            if (item.id() == id)
+            if (item.hasId(id))
                 return TimelineRow::item(item, turn.id);
         }
     }

@@ -40,7 +40,7 @@ bool sameEntry(const TimelineItem &a, const TimelineItem &b)
         if (sameObject)
             return true;
     }
-    return a.id() == b.id();
+    return a.hasSameId(b);
 }
 
 } // namespace
@@ -188,7 +188,7 @@ QModelIndex TimelineTreeModel::indexOfId(const QString &id) const
             return createIndex(int(t), 0, topLevel);
         const auto &items = m_turns[t].items;
         for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i].id() == id)
+            if (items[i].hasId(id))
                 return createIndex(int(i), 0, quintptr(t + 1));
         }
     }

@@ -29,8 +29,27 @@ const ToolCall *TimelineItem::asToolCall() const
 QString TimelineItem::id() const
 {
     if (const TimelineEvent *event = asEvent())
-        return event->id;
+        return event->id();
     return asToolCall()->id;
+}
+
+bool TimelineItem::hasId(QStringView id) const
+{
+    if (const TimelineEvent *event = asEvent())
+        return event->hasId(id);
+    return asToolCall()->id == id;
+}
+
+bool TimelineItem::hasSameId(const TimelineItem &other) const
+{
+    const TimelineEvent *event = asEvent();
+    const TimelineEvent *otherEvent = other.asEvent();
+    if (event && otherEvent)
+        return event->hasSameId(*otherEvent);
+    if (!event && !otherEvent)
+        return asToolCall()->id == other.asToolCall()->id;
+    // An event and a tool call: an event's id of another form may still read as a call's.
+    return event ? other.hasId(event->id()) : hasId(otherEvent->id());
 }
 
 TimelineCategory TimelineItem::category() const

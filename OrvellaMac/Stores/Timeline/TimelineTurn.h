@@ -32,6 +32,9 @@ struct TimelineItem
     const ToolCall *asToolCall() const;
 
     QString id() const;
+    // Whether id() would equal `id` (or the other item's id), without building an event's text.
+    bool hasId(QStringView id) const;
+    bool hasSameId(const TimelineItem &other) const;
     // Tools for a tool call, else the category of the event's kind.
     TimelineCategory category() const;
 

@@ -87,9 +87,9 @@ QString keyOfGroup(const TurnGroup &group, const SharedTimelineEvents &events, q
     if (group.promptId)
         return *group.promptId;
     if (group.prompt != TurnGroup::none)
-        return events[group.prompt]->id;
+        return events[group.prompt]->id();
     if (!group.events.empty())
-        return events[group.events.front()]->id;
+        return events[group.events.front()]->id();
     return QString::number(position);
 }
 
@@ -148,7 +148,7 @@ TimelineTurn turnOfGroup(const TurnGroup &group, const SharedTimelineEvents &eve
     std::vector<TimelineEventPosition> turnEvents;
     turnEvents.reserve(group.events.size());
     for (const TimelineEventPosition event : group.events) {
-        if (system == TurnGroup::none || events[event]->id != events[system]->id)
+        if (system == TurnGroup::none || !events[event]->hasSameId(*events[system]))
             turnEvents.push_back(event);
     }
     std::vector<TimelineEventPosition> heads;
@@ -205,7 +205,7 @@ std::vector<TimelineItem> buildTurnItems(const std::vector<TimelineEventPosition
             }
         }
         auto call = std::make_shared<ToolCall>();
-        call->id = QLatin1StringView("call-") % event.id;
+        call->id = QLatin1StringView("call-") % event.id();
         call->callId = callId;
         fillSlot(*call, event, shared);
         items.push_back(TimelineItem::toolCall(std::shared_ptr<const ToolCall>(call)));

@@ -20,7 +20,7 @@ inline QDateTime origin()
 inline TimelineEvent makeEvent(const QString &id, AgentEventKind kind, qint64 seconds = 0)
 {
     TimelineEvent e;
-    e.id = id;
+    e.setId(id);
     e.kind = kind;
     e.timestamp = origin().addSecs(seconds);
     e.eventName = rawValue(kind);

@@ -40,7 +40,7 @@ QString loadedSpan(const SessionTimelineStore &store)
     const std::vector<TimelineEventPtr> *events = store.events().state().value();
     if (!events || events->empty())
         return QStringLiteral("none");
-    return QStringLiteral("%1..%2 (%3)").arg(events->front()->id, events->back()->id).arg(events->size());
+    return QStringLiteral("%1..%2 (%3)").arg(events->front()->id(), events->back()->id()).arg(events->size());
 }
 
 } // namespace

@@ -58,9 +58,10 @@ private Q_SLOTS:
         object.insert(QStringLiteral("mcpServers"), QJsonArray{QStringLiteral("github")});
 
         const TimelineEvent event = makeTimelineEvent(TimelineEventAnswer(object), now);
-        QCOMPARE(event.id, QStringLiteral("event-42"));
-        // A long session holds tens of thousands of ids: none keeps room to grow.
-        QCOMPARE(event.id.capacity(), event.id.size());
+        QCOMPARE(event.id(), QStringLiteral("event-42"));
+        TimelineEvent canonical;
+        canonical.setId(QStringLiteral("event-42"));
+        QVERIFY(event.hasSameId(canonical));
         QCOMPARE(event.kind, AgentEventKind::ToolResult);
         QCOMPARE(event.timestamp, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5, 678), Qt::UTC));
         QCOMPARE(event.clientType(), QStringLiteral("claude_code"));
@@ -181,11 +182,86 @@ private Q_SLOTS:
     }
 
     // A long session keeps tens of thousands of events: the fields every event has hold their
-    // values in their own size (texts 24 bytes, numbers 8) and the rest live in the extras, so
-    // that one event (with the shared pointer's 16 bytes) stays within a 288-byte allocation.
+    // values in their own size (texts 24 bytes, numbers 8; the id as the service's number) and
+    // the rest live in the extras, so that one event (with the shared pointer's 16 bytes) stays
+    // within a 256-byte allocation.
     void eventStaysCompact()
     {
-        QCOMPARE_LE(sizeof(TimelineEvent), std::size_t(240));
+        QCOMPARE_LE(sizeof(TimelineEvent), std::size_t(224));
+    }
+
+    void idReadsBackAsSet_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("needsExtras"); // held as text: not "event-" and a canonical number
+        QTest::newRow("zero") << "event-0" << false;
+        QTest::newRow("number") << "event-42" << false;
+        QTest::newRow("largest") << "event-9223372036854775807" << false;
+        QTest::newRow("leading zero") << "event-007" << true;
+        QTest::newRow("negative") << "event--1" << true;
+        QTest::newRow("plus sign") << "event-+1" << true;
+        QTest::newRow("no number") << "event-" << true;
+        QTest::newRow("past the largest") << "event-9223372036854775808" << true;
+        QTest::newRow("twenty digits") << "event-10000000000000000000" << true;
+        QTest::newRow("other digits") << QStringView(u"event-\u0661").toString() << true;
+        QTest::newRow("trailing text") << "event-12a" << true;
+        QTest::newRow("other prefix") << "prompt-1" << true;
+        QTest::newRow("none") << "" << false;
+    }
+
+    // Every text reads back unchanged; only the canonical form takes no extras. An event whose
+    // id had another form and is set again equals one set so at once, whatever form each had.
+    void idReadsBackAsSet()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, needsExtras);
+        TimelineEvent event;
+        event.setId(id);
+        QCOMPARE(event.id(), id);
+        QCOMPARE(event.extras.isAllocated(), needsExtras);
+        QVERIFY(event.hasId(id));
+        QVERIFY(!event.hasId(id + QLatin1Char('0')));
+        QVERIFY(!event.hasId(QStringLiteral("event-1")));
+
+        for (const QString &before : {QStringLiteral("event-1"), QStringLiteral("gen-1"), QString()}) {
+            TimelineEvent changed;
+            changed.setId(before);
+            changed.setId(id);
+            QCOMPARE(changed.id(), id);
+            QVERIFY(changed.hasSameId(event));
+            QCOMPARE(changed, event);
+        }
+    }
+
+    // The decoding sets the service's number; a test or a caller may set the same id as text:
+    // the events are equal either way, and differ from events of another id in either form.
+    void idsCompareAcrossTheirForms_data()
+    {
+        QTest::addColumn<qint64>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("number") << qint64(42) << "event-42";
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << "event-9223372036854775807";
+        QTest::newRow("negative") << qint64(-5) << "event--5";
+    }
+
+    void idsCompareAcrossTheirForms()
+    {
+        QFETCH(qint64, number);
+        QFETCH(QString, text);
+        TimelineEvent fromNumber = makeEvent(QString(), AgentEventKind::ApiRequest);
+        fromNumber.setServiceId(number);
+        const TimelineEvent fromText = makeEvent(text, AgentEventKind::ApiRequest);
+        QCOMPARE(fromNumber.id(), text);
+        QVERIFY(fromNumber.hasSameId(fromText));
+        QVERIFY(fromNumber == fromText);
+
+        const TimelineEvent other = makeEvent(QStringLiteral("event-7"), AgentEventKind::ApiRequest);
+        const TimelineEvent otherText = makeEvent(QStringLiteral("event-07"), AgentEventKind::ApiRequest);
+        for (const TimelineEvent *differing : {&other, &otherText}) {
+            QVERIFY(!fromNumber.hasSameId(*differing));
+            QVERIFY(fromNumber != *differing);
+            QVERIFY(!fromText.hasSameId(*differing));
+        }
     }
 
     void clientTypeKeepsItsText_data()

@@ -207,7 +207,7 @@ private Q_SLOTS:
         };
         const std::vector<TimelineTurn> turns = buildTimelineTurns(events);
         QCOMPARE(turnIds(turns), (QStringList{"turn-P", "turn-Q"}));
-        QCOMPARE(turns[0].prompt->id, QStringLiteral("event-11"));
+        QCOMPARE(turns[0].prompt->id(), QStringLiteral("event-11"));
         QCOMPARE(itemIds(turns[0]), (QStringList{"call-event-10", "event-13", "event-15"}));
         QCOMPARE(itemIds(turns[1]), QStringList{"event-14"});
         QCOMPARE(turns[1].stats.errors, 1);
@@ -258,8 +258,8 @@ private Q_SLOTS:
         const std::vector<TimelineTurn> turns = buildTimelineTurns(events);
         QCOMPARE(itemIds(turns[0]), (QStringList{"call-event-1", "call-event-2", "call-event-4", "call-event-5"}));
         const ToolCall *second = turns[0].items[1].asToolCall();
-        QCOMPARE(second->decision->id, QStringLiteral("event-3"));
-        QCOMPARE(second->sandbox->id, QStringLiteral("event-6"));
+        QCOMPARE(second->decision->id(), QStringLiteral("event-3"));
+        QCOMPARE(second->sandbox->id(), QStringLiteral("event-6"));
         QVERIFY(!turns[0].items[0].asToolCall()->decision);
         QCOMPARE(turns[0].items[2].asToolCall()->callId, std::nullopt);
         QCOMPARE(turns[0].items[3].asToolCall()->callId, std::nullopt);

@@ -25,7 +25,7 @@ TimelineEvent decisionEvent(const QString &id = QStringLiteral("event-2"))
 ToolCall callWithResult(TimelineEvent result)
 {
     ToolCall call;
-    call.id = QStringLiteral("call-") + result.id;
+    call.id = QStringLiteral("call-") + result.id();
     call.result = std::move(result);
     return call;
 }
@@ -168,7 +168,7 @@ private Q_SLOTS:
         QCOMPARE(full.timestamp(), origin().addSecs(2));
         QStringList ids;
         for (const TimelineEvent *e : full.events())
-            ids.append(e->id);
+            ids.append(e->id());
         QCOMPARE(ids, (QStringList{"event-2", "event-9", "event-3"}));
     }
 
