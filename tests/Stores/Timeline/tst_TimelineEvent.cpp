@@ -222,6 +222,9 @@ private Q_SLOTS:
         QVERIFY(event.hasId(id));
         QVERIFY(!event.hasId(id + QLatin1Char('0')));
         QVERIFY(!event.hasId(QStringLiteral("event-1")));
+        // A number read back from a text must not match that text with a leading zero.
+        if (id.startsWith(QLatin1StringView("event-")))
+            QVERIFY(!event.hasId(QString(id).insert(6, QLatin1Char('0'))));
 
         for (const QString &before : {QStringLiteral("event-1"), QStringLiteral("gen-1"), QString()}) {
             TimelineEvent changed;
