@@ -8,10 +8,10 @@
 
 #include <optional>
 
-// Where KeychainService keeps its items: the Secret Service through qtkeychain in the
-// application, a map in memory in tests. Items are named by a service and a key. Nothing here
-// waits on the calling thread: reads answer from what the backend holds in memory (brought in
-// by load()), writes and removals are awaited.
+// Where KeychainService keeps its items: the Secret Service over D-Bus in the application, a map
+// in memory in tests. Items are named by a service and a key. Nothing here waits on the calling
+// thread: reads answer from what the backend holds in memory (brought in by load()), writes and
+// removals are awaited.
 class KeychainBackend
 {
 public:

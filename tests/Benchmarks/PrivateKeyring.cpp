@@ -3,7 +3,7 @@
 #include "AuthEndpoints.h"
 
 #include "Services/KeychainService.h"
-#include "Services/QtKeychainBackend.h"
+#include "Services/SecretServiceBackend.h"
 
 #include "TaskRunner.h"
 
@@ -68,13 +68,13 @@ QString PrivateKeyring::start()
     // The session is written with the application's own keychain code, over the private bus.
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus.toUtf8());
     {
-        QtKeychainBackend backend;
+        SecretServiceBackend backend;
         KeychainService keychain(backend);
         TestSupport::runTask(keychain.saveSession(QString::fromLatin1(AuthEndpoints::demoToken),
                                                   QString::fromLatin1(AuthEndpoints::demoRefreshToken),
                                                   AuthEndpoints::demoUserId));
     }
-    QtKeychainBackend backend;
+    SecretServiceBackend backend;
     KeychainService keychain(backend);
     TestSupport::runTask(keychain.load());
     if (keychain.getToken() != QString::fromLatin1(AuthEndpoints::demoToken) || keychain.getUserId() != AuthEndpoints::demoUserId) {

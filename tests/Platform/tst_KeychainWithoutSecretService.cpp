@@ -1,6 +1,6 @@
 #include "LogCapture.h"
 #include "Services/KeychainService.h"
-#include "Services/QtKeychainBackend.h"
+#include "Services/SecretServiceBackend.h"
 
 #include "TaskRunner.h"
 
@@ -19,7 +19,7 @@ private Q_SLOTS:
 
 void tst_KeychainWithoutSecretService::sessionLivesInMemory()
 {
-    QtKeychainBackend backend;
+    SecretServiceBackend backend;
     KeychainService keychain(backend);
     QVERIFY(backend.isPersistent());
     QCOMPARE(keychain.getToken(), std::nullopt);
@@ -39,7 +39,7 @@ void tst_KeychainWithoutSecretService::sessionLivesInMemory()
 // Service before release(), memory answers at once, and the held jobs then run.
 void tst_KeychainWithoutSecretService::heldJobsWaitForRelease()
 {
-    QtKeychainBackend backend;
+    SecretServiceBackend backend;
     backend.hold();
     KeychainService keychain(backend);
     const QString service = QStringLiteral("orvella-test");

@@ -1,14 +1,50 @@
+#include "LogCapture.h"
 #include "Services/KeychainService.h"
-#include "Services/QtKeychainBackend.h"
+#include "Services/SecretServiceBackend.h"
 
 #include "TaskRunner.h"
 
+#include <QProcess>
 #include <QTest>
 
 // Runs against the real Secret Service (gnome-keyring in a private D-Bus session, started by
 // run-with-secret-service.sh): the session survives into a fresh backend, and is gone after
-// a sign-out.
+// a sign-out. secret-tool stands for earlier builds and for anything else reading the items.
 using TestSupport::runTask;
+
+namespace {
+
+const QString kService = QStringLiteral("orvella-test");
+const QString kKey = QStringLiteral("item");
+
+// Chooses unencrypted sessions, as with a Secret Service that offers no encryption.
+class PlainSessionBackend : public SecretServiceBackend
+{
+public:
+    PlainSessionBackend() { preferPlainSessions(); }
+};
+
+// secret-tool's output, or none when it failed. It lists an item's attributes on its error
+// output, which `channels` may merge in.
+std::optional<QByteArray> secretTool(const QStringList &arguments, const QByteArray &input = {},
+                                     QProcess::ProcessChannelMode channels = QProcess::SeparateChannels)
+{
+    QProcess process;
+    process.setProcessChannelMode(channels);
+    process.start(QStringLiteral("secret-tool"), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(15000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+QStringList itemAttributes()
+{
+    return {QStringLiteral("server"), kService, QStringLiteral("user"), kKey};
+}
+
+} // namespace
 
 class tst_SecretServiceKeychain : public QObject
 {
@@ -16,7 +52,14 @@ class tst_SecretServiceKeychain : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void storesReadsAndDeletesSession();
+    void readsItemsOfEarlierBuilds_data();
+    void readsItemsOfEarlierBuilds();
+    void writesWhatOthersRead_data();
+    void writesWhatOthersRead();
+    // Last: the keychain stays locked for the rest of the run.
+    void lockedItemReadsAsMissing();
 };
 
 void tst_SecretServiceKeychain::initTestCase()
@@ -25,10 +68,16 @@ void tst_SecretServiceKeychain::initTestCase()
         QFAIL("run this test through run-with-secret-service.sh");
 }
 
+void tst_SecretServiceKeychain::init()
+{
+    SecretServiceBackend backend;
+    QCOMPARE(runTask(backend.remove(kService, kKey)).value, std::optional<int>(0));
+}
+
 void tst_SecretServiceKeychain::storesReadsAndDeletesSession()
 {
     {
-        QtKeychainBackend backend;
+        SecretServiceBackend backend;
         KeychainService keychain(backend);
         const auto saved = runTask(keychain.saveSession(QStringLiteral("jwt-ü"), QStringLiteral("refresh"), -(qint64(1) << 40)));
         QVERIFY(saved.finished && !saved.error);
@@ -36,7 +85,7 @@ void tst_SecretServiceKeychain::storesReadsAndDeletesSession()
     }
     {
         // A fresh backend knows nothing until it loads: these reads come from the Secret Service.
-        QtKeychainBackend backend;
+        SecretServiceBackend backend;
         KeychainService keychain(backend);
         QCOMPARE(keychain.getToken(), std::nullopt);
         QVERIFY(runTask(keychain.load()).finished);
@@ -48,12 +97,104 @@ void tst_SecretServiceKeychain::storesReadsAndDeletesSession()
         // Nothing left to delete is no failure.
         QCOMPARE(runTask(keychain.clearAll()).value, std::optional<bool>(true));
     }
-    QtKeychainBackend backend;
+    SecretServiceBackend backend;
     KeychainService keychain(backend);
     QVERIFY(runTask(keychain.load()).finished);
     QCOMPARE(keychain.getToken(), std::nullopt);
     QCOMPARE(keychain.getUserId(), std::nullopt);
     QCOMPARE(backend.read(KeychainService::serviceName(), QLatin1String(KeychainService::refreshTokenKey)), std::nullopt);
+}
+
+// Items as earlier builds stored them (a user who upgrades stays signed in): base64 text of the
+// data, labelled with the service, with these attributes.
+void tst_SecretServiceKeychain::readsItemsOfEarlierBuilds_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<std::optional<QByteArray>>("expected");
+
+    const QByteArray data("jwt-\xc3\xbc\x00\xff", 7);
+    QTest::newRow("data") << QStringLiteral("base64") << data.toBase64() << std::optional<QByteArray>(data);
+    QTest::newRow("text") << QStringLiteral("plaintext") << QByteArray("jwt-\xc3\xbc") << std::optional<QByteArray>("jwt-\xc3\xbc");
+    // Earlier builds never found an item without its type either.
+    QTest::newRow("no type") << QString() << data.toBase64() << std::optional<QByteArray>();
+}
+
+void tst_SecretServiceKeychain::readsItemsOfEarlierBuilds()
+{
+    QFETCH(QString, type);
+    QFETCH(QByteArray, stored);
+    QFETCH(std::optional<QByteArray>, expected);
+
+    QStringList arguments{QStringLiteral("store"), QStringLiteral("--label=") + kService};
+    arguments << itemAttributes() << QStringLiteral("xdg:schema") << QStringLiteral("org.qt.keychain");
+    if (!type.isEmpty())
+        arguments << QStringLiteral("type") << type;
+    QVERIFY(secretTool(arguments, stored));
+
+    SecretServiceBackend backend;
+    QVERIFY(runTask(backend.load(kService, {kKey})).finished);
+    QVERIFY(backend.isPersistent());
+    QCOMPARE(backend.read(kService, kKey), expected);
+}
+
+// What write() stores reads back byte for byte elsewhere: the Secret Service decrypted it.
+void tst_SecretServiceKeychain::writesWhatOthersRead_data()
+{
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("encrypted session") << false;
+    QTest::newRow("unencrypted session") << true;
+}
+
+void tst_SecretServiceKeychain::writesWhatOthersRead()
+{
+    QFETCH(bool, plain);
+    const QByteArray data("\x00\xff\x80 jwt-\xc3\xbc\n\x10", 12);
+    {
+        std::unique_ptr<SecretServiceBackend> backend =
+            plain ? std::make_unique<PlainSessionBackend>() : std::make_unique<SecretServiceBackend>();
+        // Written twice: the second replaces the first.
+        QCOMPARE(runTask(backend->write(kService, kKey, "first")).value, std::optional<int>(0));
+        QCOMPARE(runTask(backend->write(kService, kKey, data)).value, std::optional<int>(0));
+    }
+    const std::optional<QByteArray> stored = secretTool(QStringList{QStringLiteral("lookup")} + itemAttributes());
+    QVERIFY(stored);
+    QCOMPARE(QByteArray::fromBase64(*stored), data);
+    const std::optional<QByteArray> listed =
+        secretTool(QStringList{QStringLiteral("search"), QStringLiteral("--all")} + itemAttributes(), {}, QProcess::MergedChannels);
+    QVERIFY(listed);
+    // One item, as earlier builds stored it.
+    const QList<QByteArray> lines = listed->split('\n');
+    QCOMPARE(lines.count("label = " + kService.toUtf8()), 1);
+    QCOMPARE(lines.count("schema = org.qt.keychain"), 1);
+    QCOMPARE(lines.count("attribute.type = base64"), 1);
+
+    std::unique_ptr<SecretServiceBackend> reader =
+        plain ? std::make_unique<PlainSessionBackend>() : std::make_unique<SecretServiceBackend>();
+    QVERIFY(runTask(reader->load(kService, {kKey})).finished);
+    QCOMPARE(reader->read(kService, kKey), std::optional<QByteArray>(data));
+}
+
+// No prompt can show here (run-with-secret-service.sh leaves no display), so unlocking fails.
+void tst_SecretServiceKeychain::lockedItemReadsAsMissing()
+{
+    {
+        SecretServiceBackend backend;
+        QCOMPARE(runTask(backend.write(kService, kKey, "jwt")).value, std::optional<int>(0));
+    }
+    QProcess lock;
+    lock.start(QStringLiteral("dbus-send"),
+               {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.freedesktop.secrets"),
+                QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service.Lock"),
+                QStringLiteral("array:objpath:/org/freedesktop/secrets/aliases/default")});
+    QVERIFY(lock.waitForFinished(15000) && lock.exitCode() == 0);
+
+    LogCapture log;
+    SecretServiceBackend backend;
+    QVERIFY(runTask(backend.load(kService, {kKey})).finished);
+    QCOMPARE(backend.read(kService, kKey), std::nullopt);
+    QVERIFY(backend.isPersistent());
+    QCOMPARE(log.messages(QStringLiteral("Keychain")), QStringList{QStringLiteral("Reading a keychain item failed (1)")});
 }
 
 QTEST_GUILESS_MAIN(tst_SecretServiceKeychain)

@@ -14,7 +14,7 @@
 #include "Platform/DesktopApplicationBus.h"
 #include "Platform/LinkReceiver.h"
 #include "Platform/PowerProfileMonitor.h"
-#include "Services/QtKeychainBackend.h"
+#include "Services/SecretServiceBackend.h"
 #include "UI/FirstFrameWait.h"
 #include "UI/Palette.h"
 #ifdef ORVELLA_HAVE_FIDO2
@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
     markStartup("single instance");
 
     UserDefaults defaults;
-    QtKeychainBackend keychain;
+    SecretServiceBackend keychain;
     keychain.hold();
     DesktopLinkLauncher links;
     LauncherEntryDockBadge dockBadge;
@@ -117,7 +117,7 @@ int main(int argc, char *argv[])
     // After the first frame, which shows the launching phase meanwhile: the window icon loads the
     // SVG icon engine and searches the icon theme; the tray icon searches it too and asks the
     // session bus for a tray host (it takes the window icon, so it follows it); the keychain's
-    // first job loads the Secret Service's library and connects to the session bus; the power
+    // first exchange opens an encrypted session with the Secret Service; the power
     // profile and taking the bus name are blocking exchanges with the system and session bus;
     // checking the local set-up starts a login shell (a fork of this whole process). Links that
     // arrive before then come through the command line or the local socket. Made after the main

@@ -1,0 +1,329 @@
+#include "SecretServiceClient.h"
+
+#include "Core/AwaitSignal.h"
+#include "SecretServiceCipher.h"
+#include "SecretServicePrompt.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
+#include <QVariantMap>
+
+#include <array>
+#include <utility>
+
+// A secret as the Secret Service passes it: the session, its parameters, its value and the
+// value's content type.
+struct SecretServiceSecret
+{
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+Q_DECLARE_METATYPE(SecretServiceSecret)
+
+QDBusArgument &operator<<(QDBusArgument &argument, const SecretServiceSecret &secret)
+{
+    argument.beginStructure();
+    argument << secret.session << secret.parameters << secret.value << secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, SecretServiceSecret &secret)
+{
+    argument.beginStructure();
+    argument >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+struct SecretServiceClient::Session
+{
+    QDBusObjectPath path;
+    SecretServiceCipher cipher;
+};
+
+struct SecretServiceClient::Found
+{
+    QList<QDBusObjectPath> unlocked;
+    QList<QDBusObjectPath> locked;
+};
+
+namespace {
+
+using Kind = SecretServiceError::Kind;
+using Attributes = QMap<QString, QString>;
+
+constexpr char kServiceName[] = "org.freedesktop.secrets";
+constexpr char kServicePath[] = "/org/freedesktop/secrets";
+constexpr char kServiceInterface[] = "org.freedesktop.Secret.Service";
+constexpr char kCollectionInterface[] = "org.freedesktop.Secret.Collection";
+constexpr char kItemInterface[] = "org.freedesktop.Secret.Item";
+constexpr char kPromptInterface[] = "org.freedesktop.Secret.Prompt";
+constexpr char kSessionInterface[] = "org.freedesktop.Secret.Session";
+constexpr char kNotSupported[] = "org.freedesktop.DBus.Error.NotSupported";
+constexpr char kNoSession[] = "org.freedesktop.Secret.Error.NoSession";
+constexpr char kIsLocked[] = "org.freedesktop.Secret.Error.IsLocked";
+constexpr char kNoObject[] = "/";
+
+// The attributes every build of this application has stored its items with. The data is kept
+// as base64 text ("base64"); an item of text ("plaintext") holds the data itself.
+constexpr char kSchema[] = "org.qt.keychain";
+constexpr char kBase64[] = "base64";
+constexpr char kPlainText[] = "plaintext";
+constexpr char kContentType[] = "text/plain";
+
+struct DeleteLater
+{
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+Attributes itemAttributes(const QString &service, const QString &key, const char *type)
+{
+    Attributes attributes{{QStringLiteral("server"), service},
+                          {QStringLiteral("user"), key},
+                          {QStringLiteral("xdg:schema"), QLatin1String(kSchema)}};
+    if (type)
+        attributes.insert(QStringLiteral("type"), QLatin1String(type));
+    return attributes;
+}
+
+QDBusMessage method(const QString &path, const char *interface, const char *member, const QVariantList &arguments = {})
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path, QLatin1String(interface),
+                                                          QLatin1String(member));
+    message.setArguments(arguments);
+    return message;
+}
+
+bool isUnreachable(const QString &errorName)
+{
+    return errorName == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+        || errorName == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")
+        || errorName == QLatin1String("org.freedesktop.DBus.Error.Disconnected")
+        || errorName.startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn."));
+}
+
+SecretServiceError errorFor(const QString &errorName)
+{
+    if (isUnreachable(errorName))
+        return {Kind::Unreachable, errorName};
+    return {errorName == QLatin1String(kIsLocked) ? Kind::Locked : Kind::Failed, errorName};
+}
+
+// Arguments are read only once the reply's signature matched, so these casts never guess.
+QDBusObjectPath pathAt(const QDBusMessage &reply, int index)
+{
+    return qvariant_cast<QDBusObjectPath>(reply.arguments().at(index));
+}
+
+QList<QDBusObjectPath> pathsAt(const QDBusMessage &reply, int index)
+{
+    return qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(index));
+}
+
+bool isNoObject(const QDBusObjectPath &path)
+{
+    return path.path().isEmpty() || path.path() == QLatin1String(kNoObject);
+}
+
+} // namespace
+
+SecretServiceClient::SecretServiceClient()
+{
+    qDBusRegisterMetaType<SecretServiceSecret>();
+    qDBusRegisterMetaType<Attributes>();
+}
+
+SecretServiceClient::~SecretServiceClient()
+{
+    // The Secret Service also closes it when this connection ends; nothing waits for the answer.
+    if (m_session)
+        QDBusConnection::sessionBus().send(method(m_session->path.path(), kSessionInterface, "Close"));
+}
+
+QCoro::Task<std::optional<QByteArray>> SecretServiceClient::find(QString service, QString key)
+{
+    static constexpr std::array<const char *, 2> types{kBase64, kPlainText};
+    for (const char *type : types) {
+        const Found found = co_await search(itemAttributes(service, key, type));
+        if (found.unlocked.isEmpty() && found.locked.isEmpty())
+            continue;
+        const QDBusObjectPath item = found.unlocked.isEmpty() ? found.locked.first() : found.unlocked.first();
+        if (found.unlocked.isEmpty())
+            co_await unlock({item});
+        const QByteArray secret = co_await secretOf(item);
+        if (type == kPlainText)
+            co_return secret;
+        auto decoded = QByteArray::fromBase64Encoding(secret, QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            throw SecretServiceError(Kind::Failed, QStringLiteral("an item's data is not base64"));
+        co_return std::move(decoded.decoded);
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> SecretServiceClient::store(QString service, QString key, QByteArray data)
+{
+    const std::shared_ptr<Session> current = co_await session();
+    const QDBusObjectPath collection = co_await defaultCollection();
+    co_await unlock({collection});
+    const std::optional<SecretServiceCipher::Sealed> sealed = current->cipher.seal(data.toBase64());
+    if (!sealed)
+        throw SecretServiceError(Kind::Failed, QStringLiteral("the secret could not be encrypted"));
+    const SecretServiceSecret secret{current->path, sealed->parameters, sealed->value, QLatin1String(kContentType)};
+    const QVariantMap properties{
+        {QStringLiteral("org.freedesktop.Secret.Item.Label"), service},
+        {QStringLiteral("org.freedesktop.Secret.Item.Attributes"), QVariant::fromValue(itemAttributes(service, key, kBase64))},
+    };
+    const QDBusMessage reply = co_await call(
+        method(collection.path(), kCollectionInterface, "CreateItem", {properties, QVariant::fromValue(secret), true}), "oo");
+    co_await completePrompt(pathAt(reply, 1));
+}
+
+QCoro::Task<> SecretServiceClient::erase(QString service, QString key)
+{
+    const Found found = co_await search(itemAttributes(service, key, nullptr));
+    if (!found.locked.isEmpty())
+        co_await unlock(found.locked);
+    const QList<QDBusObjectPath> items = found.unlocked + found.locked;
+    for (const QDBusObjectPath &item : items) {
+        const QDBusMessage reply = co_await call(method(item.path(), kItemInterface, "Delete"), "o");
+        co_await completePrompt(pathAt(reply, 0));
+    }
+}
+
+QCoro::Task<QDBusMessage> SecretServiceClient::call(QDBusMessage message, const char *replySignature)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        throw SecretServiceError(Kind::Unreachable, QStringLiteral("no session bus"));
+    const std::unique_ptr<QDBusPendingCallWatcher, DeleteLater> watcher(new QDBusPendingCallWatcher(bus.asyncCall(message)));
+    co_await awaitSignal(watcher.get(), &QDBusPendingCallWatcher::finished);
+    const QDBusMessage reply = watcher->reply();
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        // The Secret Service restarted, or closed the session: the next exchange opens another.
+        if (reply.errorName() == QLatin1String(kNoSession))
+            m_session.reset();
+        throw errorFor(reply.errorName());
+    }
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String(replySignature))
+        throw SecretServiceError(Kind::Failed, QStringLiteral("unexpected answer to %1").arg(message.member()));
+    m_owner = reply.service();
+    co_return reply;
+}
+
+QCoro::Task<std::shared_ptr<SecretServiceClient::Session>> SecretServiceClient::session()
+{
+    if (m_session)
+        co_return m_session;
+    std::shared_ptr<Session> opened;
+    if (!m_preferPlain) {
+        try {
+            opened = co_await openSession(true);
+        } catch (const SecretServiceError &error) {
+            // Only a Secret Service without encryption gets the secrets in the clear.
+            if (error.detail() != QLatin1String(kNotSupported))
+                throw;
+        }
+    }
+    if (!opened)
+        opened = co_await openSession(false);
+    m_session = opened;
+    co_return opened;
+}
+
+QCoro::Task<std::shared_ptr<SecretServiceClient::Session>> SecretServiceClient::openSession(bool encrypted)
+{
+    auto opened = std::make_shared<Session>();
+    QVariant input = QVariant::fromValue(QDBusVariant(QString()));
+    if (encrypted) {
+        if (!opened->cipher.generateKeyPair())
+            throw SecretServiceError(Kind::Failed, QStringLiteral("no key pair for the session"));
+        input = QVariant::fromValue(QDBusVariant(opened->cipher.publicKey()));
+    }
+    const char *algorithm = encrypted ? SecretServiceCipher::dhAlgorithm : SecretServiceCipher::plainAlgorithm;
+    const QDBusMessage reply =
+        co_await call(method(QLatin1String(kServicePath), kServiceInterface, "OpenSession", {QLatin1String(algorithm), input}), "vo");
+    const QVariant output = qvariant_cast<QDBusVariant>(reply.arguments().at(0)).variant();
+    if (encrypted && (output.metaType() != QMetaType::fromType<QByteArray>() || !opened->cipher.agree(output.toByteArray())))
+        throw SecretServiceError(Kind::Failed, QStringLiteral("the session's key is unusable"));
+    opened->path = pathAt(reply, 1);
+    co_return opened;
+}
+
+QCoro::Task<SecretServiceClient::Found> SecretServiceClient::search(QMap<QString, QString> attributes)
+{
+    const QDBusMessage reply = co_await call(
+        method(QLatin1String(kServicePath), kServiceInterface, "SearchItems", {QVariant::fromValue(attributes)}), "aoao");
+    co_return Found{pathsAt(reply, 0), pathsAt(reply, 1)};
+}
+
+QCoro::Task<> SecretServiceClient::unlock(QList<QDBusObjectPath> objects)
+{
+    const QDBusMessage reply =
+        co_await call(method(QLatin1String(kServicePath), kServiceInterface, "Unlock", {QVariant::fromValue(objects)}), "aoo");
+    co_await completePrompt(pathAt(reply, 1));
+}
+
+QCoro::Task<std::optional<QDBusVariant>> SecretServiceClient::prompt(QDBusObjectPath path)
+{
+    const std::unique_ptr<SecretServicePrompt, DeleteLater> listener(
+        new SecretServicePrompt(QDBusConnection::sessionBus(), m_owner, path.path()));
+    if (m_owner.isEmpty() || !listener->isListening())
+        throw SecretServiceError(Kind::Failed, QStringLiteral("the prompt cannot be followed"));
+    // Listening before the prompt shows: its answer may come at once.
+    auto completed = awaitSignal(listener.get(), &SecretServicePrompt::completed);
+    co_await call(method(path.path(), kPromptInterface, "Prompt", {QString()}), "");
+    const auto [dismissed, result] = co_await std::move(completed);
+    if (dismissed)
+        co_return std::nullopt;
+    co_return result;
+}
+
+QCoro::Task<> SecretServiceClient::completePrompt(QDBusObjectPath path)
+{
+    if (isNoObject(path))
+        co_return;
+    if (!co_await prompt(path))
+        throw SecretServiceError(Kind::Locked, QStringLiteral("the prompt was dismissed"));
+}
+
+QCoro::Task<QDBusObjectPath> SecretServiceClient::defaultCollection()
+{
+    const QString alias = QStringLiteral("default");
+    QDBusMessage reply = co_await call(method(QLatin1String(kServicePath), kServiceInterface, "ReadAlias", {alias}), "o");
+    QDBusObjectPath collection = pathAt(reply, 0);
+    if (!isNoObject(collection))
+        co_return collection;
+    const QVariantMap properties{{QStringLiteral("org.freedesktop.Secret.Collection.Label"), QStringLiteral("Default keyring")}};
+    reply = co_await call(method(QLatin1String(kServicePath), kServiceInterface, "CreateCollection", {properties, alias}), "oo");
+    collection = pathAt(reply, 0);
+    if (isNoObject(collection) && !isNoObject(pathAt(reply, 1))) {
+        const std::optional<QDBusVariant> created = co_await prompt(pathAt(reply, 1));
+        if (!created)
+            throw SecretServiceError(Kind::Locked, QStringLiteral("the prompt was dismissed"));
+        if (created->variant().metaType() == QMetaType::fromType<QDBusObjectPath>())
+            collection = qvariant_cast<QDBusObjectPath>(created->variant());
+    }
+    if (isNoObject(collection))
+        throw SecretServiceError(Kind::Failed, QStringLiteral("no default collection"));
+    co_return collection;
+}
+
+QCoro::Task<QByteArray> SecretServiceClient::secretOf(QDBusObjectPath item)
+{
+    const std::shared_ptr<Session> current = co_await session();
+    const QDBusMessage reply =
+        co_await call(method(item.path(), kItemInterface, "GetSecret", {QVariant::fromValue(current->path)}), "(oayays)");
+    const auto secret = qdbus_cast<SecretServiceSecret>(reply.arguments().at(0));
+    std::optional<QByteArray> value = current->cipher.open({secret.parameters, secret.value});
+    if (!value)
+        throw SecretServiceError(Kind::Failed, QStringLiteral("a secret does not decrypt"));
+    co_return std::move(*value);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDBusObjectPath>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+
+class QDBusMessage;
+class QDBusVariant;
+class SecretServiceCipher;
+
+// Why an exchange with the Secret Service failed. Thrown by SecretServiceClient.
+class SecretServiceError
+{
+public:
+    enum class Kind {
+        // No Secret Service answers: none runs, or there is no session bus.
+        Unreachable = 1,
+        // The keychain stayed locked, or the user dismissed its prompt.
+        Locked = 2,
+        // The Secret Service refused the request or answered with something unusable.
+        Failed = 3,
+    };
+
+    SecretServiceError(Kind kind, QString detail) : m_kind(kind), m_detail(std::move(detail)) {}
+
+    Kind kind() const { return m_kind; }
+    // The D-Bus error's name or what was wrong with an answer; never a secret.
+    const QString &detail() const { return m_detail; }
+
+private:
+    Kind m_kind;
+    QString m_detail;
+};
+
+// Reads, stores and deletes the application's items in the freedesktop Secret Service over the
+// session bus, awaiting every call (none blocks). Items are found by their service and key in
+// the attributes earlier builds gave them, and stored the same way, so both read each other's.
+// Secrets travel encrypted in a session opened on first use. Owned by the keychain backend,
+// which runs one exchange at a time; GUI thread only. Every task throws SecretServiceError.
+class SecretServiceClient
+{
+public:
+    SecretServiceClient();
+    ~SecretServiceClient();
+    SecretServiceClient(const SecretServiceClient &) = delete;
+    SecretServiceClient &operator=(const SecretServiceClient &) = delete;
+
+    // The item's data; none when there is no such item.
+    QCoro::Task<std::optional<QByteArray>> find(QString service, QString key);
+    // Creates the item in the default collection, or replaces it.
+    QCoro::Task<> store(QString service, QString key, QByteArray data);
+    // Deletes every item of this service and key; none is no error.
+    QCoro::Task<> erase(QString service, QString key);
+
+    // Opens later sessions without encryption, as with a Secret Service that supports none.
+    void preferPlainSessions() { m_preferPlain = true; }
+
+private:
+    struct Session;
+    struct Found;
+
+    QCoro::Task<QDBusMessage> call(QDBusMessage message, const char *replySignature);
+    QCoro::Task<std::shared_ptr<Session>> session();
+    QCoro::Task<std::shared_ptr<Session>> openSession(bool encrypted);
+    QCoro::Task<Found> search(QMap<QString, QString> attributes);
+    QCoro::Task<> unlock(QList<QDBusObjectPath> objects);
+    QCoro::Task<std::optional<QDBusVariant>> prompt(QDBusObjectPath path);
+    QCoro::Task<> completePrompt(QDBusObjectPath path);
+    QCoro::Task<QDBusObjectPath> defaultCollection();
+    QCoro::Task<QByteArray> secretOf(QDBusObjectPath item);
+
+    std::shared_ptr<Session> m_session;
+    // The unique bus name of the Secret Service that answered last: its prompts' signals count.
+    QString m_owner;
+    bool m_preferPlain = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusVariant>
+#include <QObject>
+
+// Listens to one Secret Service prompt's Completed signal while it lives, so that its answer
+// can be awaited. Made by the Secret Service client before it asks the prompt to show.
+class SecretServicePrompt : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `owner` is the unique bus name that answered for the Secret Service: only its signal counts.
+    SecretServicePrompt(const QDBusConnection &bus, const QString &owner, const QString &path);
+    ~SecretServicePrompt() override;
+
+    bool isListening() const { return m_listening; }
+
+Q_SIGNALS:
+    void completed(bool dismissed, const QDBusVariant &result);
+
+private Q_SLOTS:
+    void receive(bool dismissed, const QDBusVariant &result);
+
+private:
+    QDBusConnection m_bus;
+    QString m_owner;
+    QString m_path;
+    bool m_listening = false;
+};
