@@ -4,6 +4,8 @@
 
 #include <QStringBuilder>
 
+#include <charconv>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -50,16 +52,26 @@ TimelineEventExtras &TimelineEventExtrasRef::edit()
 
 QString TimelineEvent::id() const
 {
+    if (m_idForm == IdForm::Text)
+        return extras->textId; // shared, not copied
+    return prefixedId(QLatin1StringView());
+}
+
+QString TimelineEvent::prefixedId(QLatin1StringView prefix) const
+{
     switch (m_idForm) {
     case IdForm::None:
-        return QString();
-    case IdForm::Service:
-        // Built at its final size: the builder sizes the whole text before writing it.
-        return serviceIdPrefix % QString::number(m_serviceId);
+        return prefix.isEmpty() ? QString() : QString(prefix);
+    case IdForm::Service: {
+        // The digits on the stack: the builder sizes the whole text and allocates it once.
+        char digits[std::numeric_limits<qint64>::digits10 + 1];
+        const char *end = std::to_chars(std::begin(digits), std::end(digits), m_serviceId).ptr;
+        return prefix % serviceIdPrefix % QLatin1StringView(digits, end);
+    }
     case IdForm::Text:
         break;
     }
-    return extras->textId;
+    return prefix % extras->textId;
 }
 
 void TimelineEvent::setId(const QString &id)

@@ -137,6 +137,8 @@ struct TimelineEvent
     // "event-" + the service's numeric id, or the text set when the id has another form; empty
     // when none was set.
     QString id() const;
+    // `prefix` + id(), made at its final size without an id text of its own.
+    QString prefixedId(QLatin1StringView prefix) const;
     // Keeps "event-" followed by a canonical decimal number (no sign, no leading zero, within
     // qint64) as the number; any other text in the extras, so that it reads back unchanged.
     void setId(const QString &id);

@@ -81,16 +81,18 @@ TimelineTurn makeTurn(QString id, qint64 number, const std::vector<TimelineEvent
     return turn;
 }
 
-// The key of a group's turn id: its prompt id, else the id of its prompt or first event.
-QString keyOfGroup(const TurnGroup &group, const SharedTimelineEvents &events, qsizetype position)
+// A group's turn id: "turn-" and its prompt id, else the id of its prompt or first event. Built
+// at its final size: appending the key to the prefix would leave room to grow.
+QString turnIdOfGroup(const TurnGroup &group, const SharedTimelineEvents &events, qsizetype position)
 {
+    constexpr QLatin1StringView prefix("turn-");
     if (group.promptId)
-        return *group.promptId;
+        return prefix % *group.promptId;
     if (group.prompt != TurnGroup::none)
-        return events[group.prompt]->id();
+        return events[group.prompt]->prefixedId(prefix);
     if (!group.events.empty())
-        return events[group.events.front()]->id();
-    return QString::number(position);
+        return events[group.events.front()]->prefixedId(prefix);
+    return prefix % QString::number(position);
 }
 
 } // namespace
@@ -157,9 +159,7 @@ TimelineTurn turnOfGroup(const TurnGroup &group, const SharedTimelineEvents &eve
     if (system != TurnGroup::none)
         heads.push_back(system);
 
-    // Built at its final size: appending the key to the prefix would leave room to grow.
-    QString id = QLatin1StringView("turn-") % keyOfGroup(group, events, position);
-    TimelineTurn turn = makeTurn(std::move(id), number, turnEvents, heads, events);
+    TimelineTurn turn = makeTurn(turnIdOfGroup(group, events, position), number, turnEvents, heads, events);
     turn.promptId = group.promptId;
     if (group.prompt != TurnGroup::none)
         turn.prompt = events[group.prompt];
@@ -205,7 +205,7 @@ std::vector<TimelineItem> buildTurnItems(const std::vector<TimelineEventPosition
             }
         }
         auto call = std::make_shared<ToolCall>();
-        call->id = QLatin1StringView("call-") % event.id();
+        call->id = event.prefixedId(QLatin1StringView("call-"));
         call->callId = callId;
         fillSlot(*call, event, shared);
         items.push_back(TimelineItem::toolCall(std::shared_ptr<const ToolCall>(call)));

@@ -218,6 +218,7 @@ private Q_SLOTS:
         TimelineEvent event;
         event.setId(id);
         QCOMPARE(event.id(), id);
+        QCOMPARE(event.prefixedId(QLatin1StringView("call-")), QStringLiteral("call-") + id);
         QCOMPARE(event.extras.isAllocated(), needsExtras);
         QVERIFY(event.hasId(id));
         QVERIFY(!event.hasId(id + QLatin1Char('0')));
