@@ -296,24 +296,38 @@ QCoro::Task<> SecretServiceClient::completePrompt(QDBusObjectPath path)
 
 QCoro::Task<QDBusObjectPath> SecretServiceClient::defaultCollection()
 {
-    const QString alias = QStringLiteral("default");
-    QDBusMessage reply = co_await call(method(QLatin1String(kServicePath), kServiceInterface, "ReadAlias", {alias}), "o");
-    QDBusObjectPath collection = pathAt(reply, 0);
-    if (!isNoObject(collection))
-        co_return collection;
-    const QVariantMap properties{{QStringLiteral("org.freedesktop.Secret.Collection.Label"), QStringLiteral("Default keyring")}};
-    reply = co_await call(method(QLatin1String(kServicePath), kServiceInterface, "CreateCollection", {properties, alias}), "oo");
-    collection = pathAt(reply, 0);
-    if (isNoObject(collection) && !isNoObject(pathAt(reply, 1))) {
-        const std::optional<QDBusVariant> created = co_await prompt(pathAt(reply, 1));
-        if (!created)
-            throw SecretServiceError(Kind::Locked, QStringLiteral("the prompt was dismissed"));
-        if (created->variant().metaType() == QMetaType::fromType<QDBusObjectPath>())
-            collection = qvariant_cast<QDBusObjectPath>(created->variant());
+    const QDBusMessage reply =
+        co_await call(method(QLatin1String(kServicePath), kServiceInterface, "ReadAlias", {QStringLiteral("default")}), "o");
+    if (!isNoObject(pathAt(reply, 0)))
+        co_return pathAt(reply, 0);
+    std::optional<QDBusObjectPath> created;
+    try {
+        created = co_await createDefaultCollection();
+    } catch (const SecretServiceError &error) {
+        if (error.kind() == Kind::Unreachable)
+            throw;
     }
-    if (isNoObject(collection))
-        throw SecretServiceError(Kind::Failed, QStringLiteral("no default collection"));
-    co_return collection;
+    // A keyring nobody could make holds nothing: as without a Secret Service, the items stay in
+    // memory for this run.
+    if (!created)
+        throw SecretServiceError(Kind::Unreachable, QStringLiteral("no default collection"));
+    co_return *created;
+}
+
+QCoro::Task<std::optional<QDBusObjectPath>> SecretServiceClient::createDefaultCollection()
+{
+    const QVariantMap properties{{QStringLiteral("org.freedesktop.Secret.Collection.Label"), QStringLiteral("Default keyring")}};
+    const QDBusMessage reply = co_await call(
+        method(QLatin1String(kServicePath), kServiceInterface, "CreateCollection", {properties, QStringLiteral("default")}), "oo");
+    if (!isNoObject(pathAt(reply, 0)))
+        co_return pathAt(reply, 0);
+    if (isNoObject(pathAt(reply, 1)))
+        co_return std::nullopt;
+    const std::optional<QDBusVariant> created = co_await prompt(pathAt(reply, 1));
+    if (!created || created->variant().metaType() != QMetaType::fromType<QDBusObjectPath>()
+        || isNoObject(qvariant_cast<QDBusObjectPath>(created->variant())))
+        co_return std::nullopt;
+    co_return qvariant_cast<QDBusObjectPath>(created->variant());
 }
 
 QCoro::Task<QByteArray> SecretServiceClient::secretOf(QDBusObjectPath item)

@@ -20,7 +20,8 @@ class SecretServiceError
 {
 public:
     enum class Kind {
-        // No Secret Service answers: none runs, or there is no session bus.
+        // No Secret Service answers (none runs, or there is no session bus), or it has no
+        // keyring to store into and none could be made.
         Unreachable = 1,
         // The keychain stayed locked, or the user dismissed its prompt.
         Locked = 2,
@@ -73,7 +74,10 @@ private:
     QCoro::Task<> unlock(QList<QDBusObjectPath> objects);
     QCoro::Task<std::optional<QDBusVariant>> prompt(QDBusObjectPath path);
     QCoro::Task<> completePrompt(QDBusObjectPath path);
+    // The collection new items go to; made when there is none.
     QCoro::Task<QDBusObjectPath> defaultCollection();
+    // None when the user dismissed its prompt or it could not be made.
+    QCoro::Task<std::optional<QDBusObjectPath>> createDefaultCollection();
     QCoro::Task<QByteArray> secretOf(QDBusObjectPath item);
 
     std::shared_ptr<Session> m_session;

@@ -39,9 +39,27 @@ std::optional<QByteArray> secretTool(const QStringList &arguments, const QByteAr
     return process.readAllStandardOutput();
 }
 
+// Calls a method of the Secret Service's with dbus-send; false when that failed.
+bool callSecretService(const QString &path, const QString &method, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("dbus-send"), QStringList{QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                                                           QStringLiteral("--dest=org.freedesktop.secrets"), path,
+                                                           QStringLiteral("org.freedesktop.Secret.") + method}
+                                                   + arguments);
+    return process.waitForFinished(15000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 QStringList itemAttributes()
 {
     return {QStringLiteral("server"), kService, QStringLiteral("user"), kKey};
+}
+
+// Starts a test without the item an earlier one left.
+void removeItem()
+{
+    SecretServiceBackend backend;
+    QCOMPARE(runTask(backend.remove(kService, kKey)).value, std::optional<int>(0));
 }
 
 } // namespace
@@ -52,26 +70,20 @@ class tst_SecretServiceKeychain : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void init();
     void storesReadsAndDeletesSession();
     void readsItemsOfEarlierBuilds_data();
     void readsItemsOfEarlierBuilds();
     void writesWhatOthersRead_data();
     void writesWhatOthersRead();
-    // Last: the keychain stays locked for the rest of the run.
+    // These two last: the first leaves the keychain locked, the second leaves none.
     void lockedItemReadsAsMissing();
+    void keyringThatCannotBeMadeKeepsItemsInMemory();
 };
 
 void tst_SecretServiceKeychain::initTestCase()
 {
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         QFAIL("run this test through run-with-secret-service.sh");
-}
-
-void tst_SecretServiceKeychain::init()
-{
-    SecretServiceBackend backend;
-    QCOMPARE(runTask(backend.remove(kService, kKey)).value, std::optional<int>(0));
 }
 
 void tst_SecretServiceKeychain::storesReadsAndDeletesSession()
@@ -125,6 +137,7 @@ void tst_SecretServiceKeychain::readsItemsOfEarlierBuilds()
     QFETCH(QString, type);
     QFETCH(QByteArray, stored);
     QFETCH(std::optional<QByteArray>, expected);
+    removeItem();
 
     QStringList arguments{QStringLiteral("store"), QStringLiteral("--label=") + kService};
     arguments << itemAttributes() << QStringLiteral("xdg:schema") << QStringLiteral("org.qt.keychain");
@@ -149,6 +162,7 @@ void tst_SecretServiceKeychain::writesWhatOthersRead_data()
 void tst_SecretServiceKeychain::writesWhatOthersRead()
 {
     QFETCH(bool, plain);
+    removeItem();
     const QByteArray data("\x00\xff\x80 jwt-\xc3\xbc\n\x10", 12);
     {
         std::unique_ptr<SecretServiceBackend> backend =
@@ -182,12 +196,8 @@ void tst_SecretServiceKeychain::lockedItemReadsAsMissing()
         SecretServiceBackend backend;
         QCOMPARE(runTask(backend.write(kService, kKey, "jwt")).value, std::optional<int>(0));
     }
-    QProcess lock;
-    lock.start(QStringLiteral("dbus-send"),
-               {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.freedesktop.secrets"),
-                QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service.Lock"),
-                QStringLiteral("array:objpath:/org/freedesktop/secrets/aliases/default")});
-    QVERIFY(lock.waitForFinished(15000) && lock.exitCode() == 0);
+    QVERIFY(callSecretService(QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("Service.Lock"),
+                              {QStringLiteral("array:objpath:/org/freedesktop/secrets/aliases/default")}));
 
     LogCapture log;
     SecretServiceBackend backend;
@@ -195,6 +205,20 @@ void tst_SecretServiceKeychain::lockedItemReadsAsMissing()
     QCOMPARE(backend.read(kService, kKey), std::nullopt);
     QVERIFY(backend.isPersistent());
     QCOMPARE(log.messages(QStringLiteral("Keychain")), QStringList{QStringLiteral("Reading a keychain item failed (1)")});
+}
+
+// Earlier builds did the same when no keyring could be made: the user stays signed in for the run.
+void tst_SecretServiceKeychain::keyringThatCannotBeMadeKeepsItemsInMemory()
+{
+    // Making the default keyring asks for its password, and no prompt can show here.
+    QVERIFY(callSecretService(QStringLiteral("/org/freedesktop/secrets/aliases/default"), QStringLiteral("Collection.Delete"), {}));
+    LogCapture log;
+    SecretServiceBackend backend;
+    QCOMPARE(runTask(backend.write(kService, kKey, "jwt")).value, std::optional<int>(0));
+    QVERIFY(!backend.isPersistent());
+    QCOMPARE(backend.read(kService, kKey), std::optional<QByteArray>("jwt"));
+    QCOMPARE(log.messages(QStringLiteral("Keychain")),
+             QStringList{QStringLiteral("No Secret Service is reachable: the session is kept in memory for this run only")});
 }
 
 QTEST_GUILESS_MAIN(tst_SecretServiceKeychain)

@@ -15,3 +15,5 @@ orvella_add_test(tst_BrowserOpener SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Browser
 orvella_add_test(tst_FileDownload SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_FileDownload.cpp LIBS orvella_services LABEL Services BATCH services)
 # Pictures from a loopback server that floods, drips or sends a picture bomb.
 orvella_add_test(tst_RemoteImage SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_RemoteImage.cpp LIBS orvella_services LABEL Services BATCH services)
+# The keychain session's key agreement and encryption.
+orvella_add_test(tst_SecretServiceCipher SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SecretServiceCipher.cpp LIBS orvella_services LABEL Services BATCH services)
