@@ -273,9 +273,11 @@ QCoro::Task<> SecretServiceClient::unlock(QList<QDBusObjectPath> objects)
 
 QCoro::Task<std::optional<QDBusVariant>> SecretServiceClient::prompt(QDBusObjectPath path)
 {
+    if (m_owner.isEmpty())
+        throw SecretServiceError(Kind::Failed, QStringLiteral("the prompt cannot be followed"));
     const std::unique_ptr<SecretServicePrompt, DeleteLater> listener(
         new SecretServicePrompt(QDBusConnection::sessionBus(), m_owner, path.path()));
-    if (m_owner.isEmpty() || !listener->isListening())
+    if (!listener->isListening())
         throw SecretServiceError(Kind::Failed, QStringLiteral("the prompt cannot be followed"));
     // Listening before the prompt shows: its answer may come at once.
     auto completed = awaitSignal(listener.get(), &SecretServicePrompt::completed);

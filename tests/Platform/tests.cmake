@@ -13,6 +13,11 @@ set_tests_properties(tst_SecretServiceKeychain PROPERTIES LABELS Platform TIMEOU
 # Unbatched: its own main() points D-Bus at a missing bus before the application object exists.
 orvella_add_test(tst_KeychainWithoutSecretService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_KeychainWithoutSecretService.cpp
   LIBS orvella_services LABEL Platform)
+# Again on a session bus where no Secret Service owns a name.
+add_test(NAME tst_KeychainWithoutSecretService_onBus
+  COMMAND dbus-run-session --config-file=${CMAKE_CURRENT_LIST_DIR}/bus-without-services.conf -- $<TARGET_FILE:tst_KeychainWithoutSecretService>)
+set_tests_properties(tst_KeychainWithoutSecretService_onBus PROPERTIES LABELS Platform TIMEOUT 60
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVELLA_TEST_KEEP_SESSION_BUS=1")
 orvella_add_test(tst_DesktopApplicationBus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopApplicationBus.cpp LIBS orvella_platform LABEL Platform BATCH platform)
 orvella_add_test(tst_DesktopLinkLauncher SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopLinkLauncher.cpp LIBS orvella_platform LABEL Platform BATCH platform)
 orvella_add_test(tst_SaveFolder SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SaveFolder.cpp LIBS orvella_platform LABEL Platform BATCH platform)

@@ -6,8 +6,9 @@
 
 #include <QTest>
 
-// With no reachable Secret Service, a sign-in still works for this run: the session is kept in
-// memory (never in a file), and the backend says it is not persistent.
+// With no reachable Secret Service (no session bus, or none on it), a sign-in still works for
+// this run: the session is kept in memory (never in a file), and the backend says it is not
+// persistent.
 class tst_KeychainWithoutSecretService : public QObject
 {
     Q_OBJECT
@@ -61,8 +62,10 @@ void tst_KeychainWithoutSecretService::heldJobsWaitForRelease()
 
 int main(int argc, char *argv[])
 {
-    // A session bus that cannot be reached.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvella-test-bus");
+    // A session bus that cannot be reached, unless the test runs on a bus of its own where no
+    // Secret Service answers.
+    if (qEnvironmentVariableIntValue("ORVELLA_TEST_KEEP_SESSION_BUS") != 1)
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/orvella-test-bus");
     QCoreApplication app(argc, argv);
     tst_KeychainWithoutSecretService test;
     return QTest::qExec(&test, argc, argv);
