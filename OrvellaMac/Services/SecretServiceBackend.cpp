@@ -19,7 +19,14 @@ int statusOf(const SecretServiceError &error)
 
 } // namespace
 
+// The public entry points hand over to coroutines that keep copies of their arguments: the
+// caller's may be gone when one resumes.
 QCoro::Task<> SecretServiceBackend::load(const QString &service, const QStringList &keys)
+{
+    return loadItems(service, keys);
+}
+
+QCoro::Task<> SecretServiceBackend::loadItems(QString service, QStringList keys)
 {
     co_await m_queue.wait();
     const SecretServiceQueue::Turn turn(m_queue);
@@ -33,7 +40,8 @@ QCoro::Task<> SecretServiceBackend::load(const QString &service, const QStringLi
 QCoro::Task<> SecretServiceBackend::loadOne(QString service, QString key)
 {
     try {
-        m_cache.insert(cacheKey(service, key), co_await m_client.find(service, key));
+        std::optional<QByteArray> data = co_await m_client.find(service, key);
+        m_cache.insert(cacheKey(service, key), std::move(data));
     } catch (const SecretServiceError &error) {
         if (error.kind() == SecretServiceError::Kind::Unreachable)
             becomeMemoryOnly();
@@ -48,8 +56,7 @@ std::optional<QByteArray> SecretServiceBackend::read(const QString &service, con
     return m_cache.value(cacheKey(service, key), std::nullopt);
 }
 
-template<typename Change>
-QCoro::Task<int> SecretServiceBackend::persist(Change change)
+QCoro::Task<int> SecretServiceBackend::persist(Change change, QString service, QString key, QByteArray data)
 {
     if (!m_persistent)
         co_return 0;
@@ -58,7 +65,10 @@ QCoro::Task<int> SecretServiceBackend::persist(Change change)
     if (!m_persistent)
         co_return 0;
     try {
-        co_await change();
+        if (change == Change::Store)
+            co_await m_client.store(service, key, data);
+        else
+            co_await m_client.erase(service, key);
     } catch (const SecretServiceError &error) {
         if (error.kind() != SecretServiceError::Kind::Unreachable) {
             qCWarning(lcSecretService, "The Secret Service refused a change: %s", qPrintable(error.detail()));
@@ -71,10 +81,15 @@ QCoro::Task<int> SecretServiceBackend::persist(Change change)
 
 QCoro::Task<int> SecretServiceBackend::write(const QString &service, const QString &key, const QByteArray &data)
 {
+    return writeItem(service, key, data);
+}
+
+QCoro::Task<int> SecretServiceBackend::writeItem(QString service, QString key, QByteArray data)
+{
     const QString name = cacheKey(service, key);
     const std::optional<QByteArray> previous = m_cache.value(name, std::nullopt);
     m_cache.insert(name, data);
-    const int status = co_await persist([this, service, key, data] { return m_client.store(service, key, data); });
+    const int status = co_await persist(Change::Store, service, key, data);
     // Memory goes back to what the keychain still holds, unless a later write replaced it.
     if (status != 0 && m_cache.value(name) == data)
         m_cache.insert(name, previous);
@@ -84,7 +99,7 @@ QCoro::Task<int> SecretServiceBackend::write(const QString &service, const QStri
 QCoro::Task<int> SecretServiceBackend::remove(const QString &service, const QString &key)
 {
     m_cache.insert(cacheKey(service, key), std::nullopt);
-    co_return co_await persist([this, service, key] { return m_client.erase(service, key); });
+    return persist(Change::Erase, service, key, {});
 }
 
 void SecretServiceBackend::hold()

@@ -42,12 +42,14 @@ protected:
     void preferPlainSessions() { m_client.preferPlainSessions(); }
 
 private:
+    QCoro::Task<> loadItems(QString service, QStringList keys);
     QCoro::Task<> loadOne(QString service, QString key);
+    QCoro::Task<int> writeItem(QString service, QString key, QByteArray data);
     // Runs one change in the Secret Service in its turn and answers its status. Nothing runs
     // while, or once, the items live in memory only; an unreachable Secret Service makes them
     // so, which is no error.
-    template<typename Change>
-    QCoro::Task<int> persist(Change change);
+    enum class Change { Store, Erase };
+    QCoro::Task<int> persist(Change change, QString service, QString key, QByteArray data);
     void becomeMemoryOnly();
 
     SecretServiceClient m_client;

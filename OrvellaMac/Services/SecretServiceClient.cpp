@@ -12,7 +12,6 @@
 #include <QDBusVariant>
 #include <QVariantMap>
 
-#include <array>
 #include <utility>
 
 // A secret as the Secret Service passes it: the session, its parameters, its value and the
@@ -70,6 +69,7 @@ constexpr char kNotSupported[] = "org.freedesktop.DBus.Error.NotSupported";
 constexpr char kNoSession[] = "org.freedesktop.Secret.Error.NoSession";
 constexpr char kIsLocked[] = "org.freedesktop.Secret.Error.IsLocked";
 constexpr char kNoObject[] = "/";
+constexpr char kDefaultAlias[] = "default";
 
 // The attributes every build of this application has stored its items with. The data is kept
 // as base64 text ("base64"); an item of text ("plaintext") holds the data itself.
@@ -93,11 +93,39 @@ Attributes itemAttributes(const QString &service, const QString &key, const char
     return attributes;
 }
 
-QDBusMessage method(const QString &path, const char *interface, const char *member, const QVariantList &arguments = {})
+// An item as earlier builds stored it: labelled with its service.
+QVariantMap itemProperties(const QString &service, const QString &key)
+{
+    return {
+        {QStringLiteral("org.freedesktop.Secret.Item.Label"), service},
+        {QStringLiteral("org.freedesktop.Secret.Item.Attributes"), QVariant::fromValue(itemAttributes(service, key, kBase64))},
+    };
+}
+
+QVariantMap defaultCollectionProperties()
+{
+    return {{QStringLiteral("org.freedesktop.Secret.Collection.Label"), QStringLiteral("Default keyring")}};
+}
+
+QVariant argument(const QVariant &value)
+{
+    return value;
+}
+
+template<typename T>
+QVariant argument(const T &value)
+{
+    return QVariant::fromValue(value);
+}
+
+// The arguments' list is made here, not in the awaiting coroutine: g++ 12 cannot keep the array
+// behind a braced list in a coroutine's frame across a suspension.
+template<typename... Args>
+QDBusMessage method(const QString &path, const char *interface, const char *member, const Args &...arguments)
 {
     QDBusMessage message = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path, QLatin1String(interface),
                                                           QLatin1String(member));
-    message.setArguments(arguments);
+    message.setArguments({argument(arguments)...});
     return message;
 }
 
@@ -149,40 +177,28 @@ SecretServiceClient::~SecretServiceClient()
 
 QCoro::Task<std::optional<QByteArray>> SecretServiceClient::find(QString service, QString key)
 {
-    static constexpr std::array<const char *, 2> types{kBase64, kPlainText};
-    for (const char *type : types) {
-        const Found found = co_await search(itemAttributes(service, key, type));
-        if (found.unlocked.isEmpty() && found.locked.isEmpty())
-            continue;
-        const QDBusObjectPath item = found.unlocked.isEmpty() ? found.locked.first() : found.unlocked.first();
-        if (found.unlocked.isEmpty())
-            co_await unlock({item});
-        const QByteArray secret = co_await secretOf(item);
-        if (type == kPlainText)
-            co_return secret;
-        auto decoded = QByteArray::fromBase64Encoding(secret, QByteArray::AbortOnBase64DecodingErrors);
+    const std::optional<QByteArray> encoded = co_await firstSecret(itemAttributes(service, key, kBase64));
+    if (encoded) {
+        auto decoded = QByteArray::fromBase64Encoding(*encoded, QByteArray::AbortOnBase64DecodingErrors);
         if (!decoded)
             throw SecretServiceError(Kind::Failed, QStringLiteral("an item's data is not base64"));
         co_return std::move(decoded.decoded);
     }
-    co_return std::nullopt;
+    co_return co_await firstSecret(itemAttributes(service, key, kPlainText));
 }
 
 QCoro::Task<> SecretServiceClient::store(QString service, QString key, QByteArray data)
 {
     const std::shared_ptr<Session> current = co_await session();
     const QDBusObjectPath collection = co_await defaultCollection();
-    co_await unlock({collection});
+    co_await unlock(QList<QDBusObjectPath>(1, collection));
     const std::optional<SecretServiceCipher::Sealed> sealed = current->cipher.seal(data.toBase64());
     if (!sealed)
         throw SecretServiceError(Kind::Failed, QStringLiteral("the secret could not be encrypted"));
     const SecretServiceSecret secret{current->path, sealed->parameters, sealed->value, QLatin1String(kContentType)};
-    const QVariantMap properties{
-        {QStringLiteral("org.freedesktop.Secret.Item.Label"), service},
-        {QStringLiteral("org.freedesktop.Secret.Item.Attributes"), QVariant::fromValue(itemAttributes(service, key, kBase64))},
-    };
-    const QDBusMessage reply = co_await call(
-        method(collection.path(), kCollectionInterface, "CreateItem", {properties, QVariant::fromValue(secret), true}), "oo");
+    const QDBusMessage reply = co_await call(method(collection.path(), kCollectionInterface, "CreateItem",
+                                                    itemProperties(service, key), secret, true),
+                                             "oo");
     co_await completePrompt(pathAt(reply, 1));
 }
 
@@ -249,7 +265,7 @@ QCoro::Task<std::shared_ptr<SecretServiceClient::Session>> SecretServiceClient::
     }
     const char *algorithm = encrypted ? SecretServiceCipher::dhAlgorithm : SecretServiceCipher::plainAlgorithm;
     const QDBusMessage reply =
-        co_await call(method(QLatin1String(kServicePath), kServiceInterface, "OpenSession", {QLatin1String(algorithm), input}), "vo");
+        co_await call(method(QLatin1String(kServicePath), kServiceInterface, "OpenSession", QString::fromLatin1(algorithm), input), "vo");
     const QVariant output = qvariant_cast<QDBusVariant>(reply.arguments().at(0)).variant();
     if (encrypted && (output.metaType() != QMetaType::fromType<QByteArray>() || !opened->cipher.agree(output.toByteArray())))
         throw SecretServiceError(Kind::Failed, QStringLiteral("the session's key is unusable"));
@@ -260,14 +276,25 @@ QCoro::Task<std::shared_ptr<SecretServiceClient::Session>> SecretServiceClient::
 QCoro::Task<SecretServiceClient::Found> SecretServiceClient::search(QMap<QString, QString> attributes)
 {
     const QDBusMessage reply = co_await call(
-        method(QLatin1String(kServicePath), kServiceInterface, "SearchItems", {QVariant::fromValue(attributes)}), "aoao");
+        method(QLatin1String(kServicePath), kServiceInterface, "SearchItems", attributes), "aoao");
     co_return Found{pathsAt(reply, 0), pathsAt(reply, 1)};
+}
+
+QCoro::Task<std::optional<QByteArray>> SecretServiceClient::firstSecret(QMap<QString, QString> attributes)
+{
+    const Found found = co_await search(std::move(attributes));
+    if (!found.unlocked.isEmpty())
+        co_return co_await secretOf(found.unlocked.first());
+    if (found.locked.isEmpty())
+        co_return std::nullopt;
+    co_await unlock(QList<QDBusObjectPath>(1, found.locked.first()));
+    co_return co_await secretOf(found.locked.first());
 }
 
 QCoro::Task<> SecretServiceClient::unlock(QList<QDBusObjectPath> objects)
 {
     const QDBusMessage reply =
-        co_await call(method(QLatin1String(kServicePath), kServiceInterface, "Unlock", {QVariant::fromValue(objects)}), "aoo");
+        co_await call(method(QLatin1String(kServicePath), kServiceInterface, "Unlock", objects), "aoo");
     co_await completePrompt(pathAt(reply, 1));
 }
 
@@ -281,25 +308,26 @@ QCoro::Task<std::optional<QDBusVariant>> SecretServiceClient::prompt(QDBusObject
         throw SecretServiceError(Kind::Failed, QStringLiteral("the prompt cannot be followed"));
     // Listening before the prompt shows: its answer may come at once.
     auto completed = awaitSignal(listener.get(), &SecretServicePrompt::completed);
-    co_await call(method(path.path(), kPromptInterface, "Prompt", {QString()}), "");
-    const auto [dismissed, result] = co_await std::move(completed);
-    if (dismissed)
+    co_await call(method(path.path(), kPromptInterface, "Prompt", QString()), "");
+    const std::tuple<bool, QDBusVariant> answer = co_await std::move(completed);
+    if (std::get<0>(answer))
         co_return std::nullopt;
-    co_return result;
+    co_return std::get<1>(answer);
 }
 
 QCoro::Task<> SecretServiceClient::completePrompt(QDBusObjectPath path)
 {
     if (isNoObject(path))
         co_return;
-    if (!co_await prompt(path))
+    const std::optional<QDBusVariant> answer = co_await prompt(path);
+    if (!answer)
         throw SecretServiceError(Kind::Locked, QStringLiteral("the prompt was dismissed"));
 }
 
 QCoro::Task<QDBusObjectPath> SecretServiceClient::defaultCollection()
 {
     const QDBusMessage reply =
-        co_await call(method(QLatin1String(kServicePath), kServiceInterface, "ReadAlias", {QStringLiteral("default")}), "o");
+        co_await call(method(QLatin1String(kServicePath), kServiceInterface, "ReadAlias", QString::fromLatin1(kDefaultAlias)), "o");
     if (!isNoObject(pathAt(reply, 0)))
         co_return pathAt(reply, 0);
     std::optional<QDBusObjectPath> created;
@@ -318,9 +346,9 @@ QCoro::Task<QDBusObjectPath> SecretServiceClient::defaultCollection()
 
 QCoro::Task<std::optional<QDBusObjectPath>> SecretServiceClient::createDefaultCollection()
 {
-    const QVariantMap properties{{QStringLiteral("org.freedesktop.Secret.Collection.Label"), QStringLiteral("Default keyring")}};
-    const QDBusMessage reply = co_await call(
-        method(QLatin1String(kServicePath), kServiceInterface, "CreateCollection", {properties, QStringLiteral("default")}), "oo");
+    const QDBusMessage reply = co_await call(method(QLatin1String(kServicePath), kServiceInterface, "CreateCollection",
+                                                    defaultCollectionProperties(), QString::fromLatin1(kDefaultAlias)),
+                                             "oo");
     if (!isNoObject(pathAt(reply, 0)))
         co_return pathAt(reply, 0);
     if (isNoObject(pathAt(reply, 1)))
@@ -336,7 +364,7 @@ QCoro::Task<QByteArray> SecretServiceClient::secretOf(QDBusObjectPath item)
 {
     const std::shared_ptr<Session> current = co_await session();
     const QDBusMessage reply =
-        co_await call(method(item.path(), kItemInterface, "GetSecret", {QVariant::fromValue(current->path)}), "(oayays)");
+        co_await call(method(item.path(), kItemInterface, "GetSecret", current->path), "(oayays)");
     const auto secret = qdbus_cast<SecretServiceSecret>(reply.arguments().at(0));
     std::optional<QByteArray> value = current->cipher.open({secret.parameters, secret.value});
     if (!value)

@@ -71,6 +71,8 @@ private:
     QCoro::Task<std::shared_ptr<Session>> session();
     QCoro::Task<std::shared_ptr<Session>> openSession(bool encrypted);
     QCoro::Task<Found> search(QMap<QString, QString> attributes);
+    // The secret of an item with these attributes, unlocked first if need be; none without one.
+    QCoro::Task<std::optional<QByteArray>> firstSecret(QMap<QString, QString> attributes);
     QCoro::Task<> unlock(QList<QDBusObjectPath> objects);
     QCoro::Task<std::optional<QDBusVariant>> prompt(QDBusObjectPath path);
     QCoro::Task<> completePrompt(QDBusObjectPath path);
