@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AgentEventKind.h"
+#include "CompactText.h"
 #include "OptionalNumber.h"
 #include "OptionalText.h"
 #include "TimelineAttributeValue.h"
@@ -111,7 +112,7 @@ private:
 struct TimelineEvent
 {
     QDateTime timestamp;
-    QString eventId;
+    CompactText eventId; // the service's identifier text, as sent
     QString eventName;
     OptionalText promptId;
     OptionalText model;

@@ -1,4 +1,4 @@
-foreach(unit OptionalText OptionalNumber TimelineCatalogue TimelineEvent TimelineText TimelineEventSummaries TimelineDetailRows ToolCall
+foreach(unit CompactText OptionalText OptionalNumber TimelineCatalogue TimelineEvent TimelineText TimelineEventSummaries TimelineDetailRows ToolCall
         TimelineTurnBuilder TimelineTurnAccumulator PatchFileHeaders TimelineFilter TimelineRow TimelineTreeModel)
   orvella_add_test(tst_${unit} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${unit}.cpp ${CMAKE_CURRENT_LIST_DIR}/TimelineTestEvents.h
     LIBS orvella_stores_timeline LABEL Timeline BATCH stores)

@@ -56,9 +56,11 @@ private Q_SLOTS:
         object.insert(QStringLiteral("toolParameters"), QStringLiteral("{\"bash_command\":\"ls\"}"));
         object.insert(QStringLiteral("attributes"), QStringLiteral("[1,2]"));
         object.insert(QStringLiteral("mcpServers"), QJsonArray{QStringLiteral("github")});
+        object.insert(QStringLiteral("eventId"), QStringLiteral("5E1F0C2A-0000-4000-8000-00000000002A"));
 
         const TimelineEvent event = makeTimelineEvent(TimelineEventAnswer(object), now);
         QCOMPARE(event.id(), QStringLiteral("event-42"));
+        QCOMPARE(event.eventId.toString(), QStringLiteral("5E1F0C2A-0000-4000-8000-00000000002A"));
         TimelineEvent canonical;
         canonical.setId(QStringLiteral("event-42"));
         QVERIFY(event.hasSameId(canonical));
@@ -89,6 +91,7 @@ private Q_SLOTS:
         const TimelineEvent plain = makeTimelineEvent(
             TimelineEventAnswer(answerObject(8, QStringLiteral("user_prompt"), QStringLiteral("2025-01-02T03:04:05Z"))), now);
         QCOMPARE(plain.timestamp, QDateTime(QDate(2025, 1, 2), QTime(3, 4, 5), Qt::UTC));
+        QCOMPARE(plain.eventId.toString(), QStringLiteral("e-8"));
     }
 
     // The fields beyond a prompt's and an API request's live apart, allocated only for an event
