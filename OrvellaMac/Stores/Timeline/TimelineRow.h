@@ -24,17 +24,18 @@ struct TimelineRow
         QString turnId;
     };
 
-    std::variant<std::shared_ptr<const TimelineFilter::VisibleTurn>, Item> value;
+    std::variant<TimelineFilter::SharedVisibleTurn, Item> value;
 
     static TimelineRow turn(TimelineFilter::VisibleTurn turn)
     {
         return {std::make_shared<const TimelineFilter::VisibleTurn>(std::move(turn))};
     }
+    static TimelineRow turn(TimelineFilter::SharedVisibleTurn turn) { return {std::move(turn)}; }
     static TimelineRow item(TimelineItem item, QString turnId) { return {Item{std::move(item), std::move(turnId)}}; }
 
     const TimelineFilter::VisibleTurn *asTurn() const
     {
-        const auto *turn = std::get_if<std::shared_ptr<const TimelineFilter::VisibleTurn>>(&value);
+        const auto *turn = std::get_if<TimelineFilter::SharedVisibleTurn>(&value);
         return turn ? turn->get() : nullptr;
     }
     const Item *asItem() const { return std::get_if<Item>(&value); }

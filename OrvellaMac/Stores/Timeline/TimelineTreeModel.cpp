@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -53,40 +52,65 @@ TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurns(std::vector<TimelineF
 TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurnsFrom(std::size_t firstRow,
                                                                std::vector<TimelineFilter::VisibleTurn> tail)
 {
-    firstRow = std::min(firstRow, m_turns.size());
-    if (!m_turns.empty() && extendsShownTurns(firstRow, tail))
+    return setTurnsFrom(firstRow, TimelineFilter::sharedTurns(std::move(tail)));
+}
+
+TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurnsFrom(std::size_t firstRow,
+                                                               std::vector<TimelineFilter::SharedVisibleTurn> tail)
+{
+    firstRow = std::min(firstRow, m_turnRows.size());
+    if (!m_turnRows.empty() && extendsShownTurns(firstRow, tail))
         return extendTurns(firstRow, std::move(tail));
-    if (firstRow == 0) {
-        resetTurns(std::move(tail));
-        return {};
-    }
-    std::vector<TimelineFilter::VisibleTurn> turns(m_turns.begin(), m_turns.begin() + std::ptrdiff_t(firstRow));
-    std::move(tail.begin(), tail.end(), std::back_inserter(turns));
-    resetTurns(std::move(turns));
+    resetTurns(firstRow, std::move(tail));
     return {};
 }
 
-void TimelineTreeModel::resetTurns(std::vector<TimelineFilter::VisibleTurn> turns)
+std::size_t TimelineTreeModel::firstRowFromTurn(std::size_t index) const
+{
+    const auto first = std::partition_point(m_turnRows.begin(), m_turnRows.end(),
+                                            [index](const TimelineRow &row) { return row.asTurn()->index < index; });
+    return std::size_t(first - m_turnRows.begin());
+}
+
+// Keeps the first `keptRows` turns (shared, not copied) and puts `tail` behind them.
+void TimelineTreeModel::resetTurns(std::size_t keptRows, std::vector<TimelineFilter::SharedVisibleTurn> tail)
 {
     beginResetModel();
-    m_turns = std::move(turns);
-    // The rows are made when first asked for: a view asks only for the rows it paints.
-    m_turnRows.clear();
+    // The turns dropped are freed before the new ones are made.
+    if (keptRows == 0)
+        m_turnRows = {};
+    else
+        m_turnRows.erase(m_turnRows.begin() + std::ptrdiff_t(keptRows), m_turnRows.end());
+    // Entry rows are made when first asked for: a view asks only for the rows it paints.
     m_itemRows.clear();
-    m_turnRows.resize(m_turns.size());
-    m_itemRows.resize(m_turns.size());
+    appendTurns(tail, 0);
+    m_itemRows.resize(m_turnRows.size());
     endResetModel();
+}
+
+// Puts tail[from] and the turns after it as rows behind the ones there are, in a list grown
+// to its new size only: a doubled capacity would stay for as long as the rows are shown.
+void TimelineTreeModel::appendTurns(std::vector<TimelineFilter::SharedVisibleTurn> &tail, std::size_t from)
+{
+    if (from >= tail.size())
+        return;
+    const std::size_t count = m_turnRows.size() + tail.size() - from;
+    m_turnRows.reserve(count);
+    m_itemRows.reserve(count);
+    for (std::size_t t = from; t < tail.size(); ++t)
+        m_turnRows.push_back(TimelineRow::turn(std::move(tail[t])));
 }
 
 // Whether `tail`, in place of the rows from `firstRow` on, keeps each of those turns in its row
 // with its entries in front.
-bool TimelineTreeModel::extendsShownTurns(std::size_t firstRow, const std::vector<TimelineFilter::VisibleTurn> &tail) const
+bool TimelineTreeModel::extendsShownTurns(std::size_t firstRow,
+                                          const std::vector<TimelineFilter::SharedVisibleTurn> &tail) const
 {
-    if (firstRow + tail.size() < m_turns.size())
+    if (firstRow + tail.size() < m_turnRows.size())
         return false;
-    for (std::size_t t = firstRow; t < m_turns.size(); ++t) {
-        const TimelineFilter::VisibleTurn &shown = m_turns[t];
-        const TimelineFilter::VisibleTurn &next = tail[t - firstRow];
+    for (std::size_t t = firstRow; t < m_turnRows.size(); ++t) {
+        const TimelineFilter::VisibleTurn &shown = turn(t);
+        const TimelineFilter::VisibleTurn &next = *tail[t - firstRow];
         if (next.turn.id != shown.turn.id || next.items.size() < shown.items.size())
             return false;
         for (std::size_t i = 0; i < shown.items.size(); ++i) {
@@ -98,20 +122,20 @@ bool TimelineTreeModel::extendsShownTurns(std::size_t firstRow, const std::vecto
 }
 
 TimelineTreeModel::TurnsUpdate TimelineTreeModel::extendTurns(std::size_t firstRow,
-                                                              std::vector<TimelineFilter::VisibleTurn> tail)
+                                                              std::vector<TimelineFilter::SharedVisibleTurn> tail)
 {
-    const std::size_t shownCount = m_turns.size();
+    const std::size_t shownCount = m_turnRows.size();
     const std::size_t count = firstRow + tail.size();
     TurnsUpdate update{false, int(count)};
     for (std::size_t t = firstRow; t < shownCount; ++t) {
-        TimelineFilter::VisibleTurn &next = tail[t - firstRow];
+        TimelineFilter::SharedVisibleTurn &next = tail[t - firstRow];
         // Shared events compare by address, so an unchanged turn costs a few comparisons.
-        if (next == m_turns[t])
+        if (*next == turn(t))
             continue;
         update.firstChangedTurn = std::min(update.firstChangedTurn, int(t));
         const QModelIndex parent = createIndex(int(t), 0, topLevel);
-        const int shownItems = int(m_turns[t].items.size());
-        const int items = int(next.items.size());
+        const int shownItems = int(turn(t).items.size());
+        const int items = int(next->items.size());
         if (items > shownItems) {
             beginInsertRows(parent, shownItems, items - 1);
             replaceTurn(t, std::move(next));
@@ -126,20 +150,18 @@ TimelineTreeModel::TurnsUpdate TimelineTreeModel::extendTurns(std::size_t firstR
     if (count > shownCount) {
         update.firstChangedTurn = std::min(update.firstChangedTurn, int(shownCount));
         beginInsertRows({}, int(shownCount), int(count) - 1);
-        for (std::size_t t = shownCount; t < count; ++t)
-            m_turns.push_back(std::move(tail[t - firstRow]));
-        m_turnRows.resize(m_turns.size());
-        m_itemRows.resize(m_turns.size());
+        appendTurns(tail, shownCount - firstRow);
+        m_itemRows.resize(m_turnRows.size());
         endInsertRows();
     }
     return update;
 }
 
-void TimelineTreeModel::replaceTurn(std::size_t row, TimelineFilter::VisibleTurn turn)
+// A row copied before (by a view or an inspector) keeps the turn it was made of.
+void TimelineTreeModel::replaceTurn(std::size_t row, TimelineFilter::SharedVisibleTurn turn)
 {
-    m_turnRows[row].reset();
     m_itemRows[row].clear();
-    m_turns[row] = std::move(turn);
+    m_turnRows[row] = TimelineRow::turn(std::move(turn));
 }
 
 void TimelineTreeModel::setTimeSettings(std::optional<QDateTime> sessionStart, bool showsOffsets)
@@ -167,26 +189,21 @@ const TimelineRow *TimelineTreeModel::row(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != this)
         return nullptr;
-    if (index.internalId() == topLevel) {
-        const std::size_t turn = std::size_t(index.row());
-        std::optional<TimelineRow> &row = m_turnRows.at(turn);
-        if (!row)
-            row = TimelineRow::turn(m_turns.at(turn));
-        return &*row;
-    }
-    const std::size_t turn = std::size_t(index.internalId() - 1);
-    std::vector<TimelineRow> &rows = m_itemRows.at(turn);
+    if (index.internalId() == topLevel)
+        return &m_turnRows.at(std::size_t(index.row()));
+    const std::size_t turnRow = std::size_t(index.internalId() - 1);
+    std::vector<TimelineRow> &rows = m_itemRows.at(turnRow);
     if (rows.empty())
-        rows = itemRowsOf(m_turns.at(turn));
+        rows = itemRowsOf(turn(turnRow));
     return &rows.at(std::size_t(index.row()));
 }
 
 QModelIndex TimelineTreeModel::indexOfId(const QString &id) const
 {
-    for (std::size_t t = 0; t < m_turns.size(); ++t) {
-        if (m_turns[t].turn.id == id)
+    for (std::size_t t = 0; t < m_turnRows.size(); ++t) {
+        if (turn(t).turn.id == id)
             return createIndex(int(t), 0, topLevel);
-        const auto &items = m_turns[t].items;
+        const auto &items = turn(t).items;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i].hasId(id))
                 return createIndex(int(i), 0, quintptr(t + 1));
@@ -214,10 +231,10 @@ QModelIndex TimelineTreeModel::parent(const QModelIndex &child) const
 int TimelineTreeModel::rowCount(const QModelIndex &parent) const
 {
     if (!parent.isValid())
-        return int(m_turns.size());
+        return int(m_turnRows.size());
     if (parent.internalId() != topLevel || parent.column() != 0)
         return 0;
-    return int(m_turns.at(std::size_t(parent.row())).items.size());
+    return int(m_turnRows.at(std::size_t(parent.row())).asTurn()->items.size());
 }
 
 int TimelineTreeModel::columnCount(const QModelIndex &) const
