@@ -4,8 +4,12 @@
 #include <QDBusVariant>
 #include <QObject>
 
+class QDBusServiceWatcher;
+
 // Listens to one Secret Service prompt's Completed signal while it lives, so that its answer
-// can be awaited. Made by the Secret Service client before it asks the prompt to show.
+// can be awaited. Made by the Secret Service client before it asks the prompt to show. A
+// service that leaves the bus before it answers (it crashed or was stopped) completes the
+// prompt as dismissed: nothing would ever answer it.
 class SecretServicePrompt : public QObject
 {
     Q_OBJECT
@@ -27,5 +31,6 @@ private:
     QDBusConnection m_bus;
     QString m_owner;
     QString m_path;
+    QDBusServiceWatcher *m_ownerWatcher;
     bool m_listening = false;
 };

@@ -1,10 +1,13 @@
 #include "LogCapture.h"
 #include "Services/KeychainService.h"
 #include "Services/SecretServiceBackend.h"
+#include "Services/SecretServicePrompt.h"
 
 #include "TaskRunner.h"
 
+#include <QDBusConnection>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 
 // Runs against the real Secret Service (gnome-keyring in a private D-Bus session, started by
@@ -75,6 +78,7 @@ private Q_SLOTS:
     void readsItemsOfEarlierBuilds();
     void writesWhatOthersRead_data();
     void writesWhatOthersRead();
+    void promptEndsWhenItsServiceLeaves();
     // These two last: the first leaves the keychain locked, the second leaves none.
     void lockedItemReadsAsMissing();
     void keyringThatCannotBeMadeKeepsItemsInMemory();
@@ -190,6 +194,25 @@ void tst_SecretServiceKeychain::writesWhatOthersRead()
 }
 
 // No prompt can show here (run-with-secret-service.sh leaves no display), so unlocking fails.
+void tst_SecretServiceKeychain::promptEndsWhenItsServiceLeaves()
+{
+    // A service that goes away while its prompt shows never answers it: the prompt ends as
+    // dismissed instead of holding the keychain's work for the rest of the run.
+    const QString name = QStringLiteral("leavingService");
+    QString owner;
+    {
+        QDBusConnection service = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+        QVERIFY(service.isConnected());
+        owner = service.baseService();
+    }
+    SecretServicePrompt prompt(QDBusConnection::sessionBus(), owner, QStringLiteral("/org/freedesktop/secrets/prompt/p1"));
+    QVERIFY(prompt.isListening());
+    QSignalSpy completed(&prompt, &SecretServicePrompt::completed);
+    QDBusConnection::disconnectFromBus(name);
+    QTRY_COMPARE(completed.count(), 1);
+    QCOMPARE(completed.at(0).at(0).toBool(), true);
+}
+
 void tst_SecretServiceKeychain::lockedItemReadsAsMissing()
 {
     {
