@@ -76,15 +76,10 @@ std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, co
 
 std::vector<SharedVisibleTurn> sharedTurns(std::vector<VisibleTurn> turns)
 {
-    // One block for all of them, as they were filtered: each turn shares the block's ownership.
-    // A turn apiece would scatter thousands of small blocks that outlive the pages between them.
-    // The block holds no spare room: it lasts as long as one of its turns is shown.
-    turns.shrink_to_fit();
-    const auto block = std::make_shared<const std::vector<VisibleTurn>>(std::move(turns));
     std::vector<SharedVisibleTurn> shared;
-    shared.reserve(block->size());
-    for (const VisibleTurn &turn : *block)
-        shared.emplace_back(block, &turn);
+    shared.reserve(turns.size());
+    for (VisibleTurn &turn : turns)
+        shared.push_back(std::make_shared<const VisibleTurn>(std::move(turn)));
     return shared;
 }
 
