@@ -94,10 +94,6 @@ void TimelineTurnAccumulator::writeTurns(const std::vector<TimelineEventPtr> &ev
                                          std::vector<TimelineTurn> &turns, std::size_t &firstChanged)
 {
     const std::size_t count = m_groups.size() + (m_setup.empty() ? 0 : 1);
-    // Kept for as long as the session is open: grown with an eighth to spare, not doubled, so
-    // little room stays unused and a page seldom moves every turn.
-    if (turns.capacity() < count)
-        turns.reserve(count + count / 8);
     turns.resize(count);
     firstChanged = std::min(firstChanged, firstTouched);
     if (m_setupTouched)
