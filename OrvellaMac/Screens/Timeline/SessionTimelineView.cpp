@@ -417,7 +417,7 @@ void SessionTimelineView::rebuildRows()
     const SessionTimelineStore::Derived &derived = m_store.derived();
     if (showChangedTurns(derived, categories))
         return;
-    showTurnsFrom(0, TimelineFilter::sharedTurns(TimelineFilter::visibleTurns(derived.turns, categories)));
+    showTurnsFrom(0, TimelineFilter::visibleTurns(derived.turns, categories));
     m_filtered = Filtered{derived.generation, categories};
 }
 
@@ -428,13 +428,17 @@ bool SessionTimelineView::showChangedTurns(const SessionTimelineStore::Derived &
     if (!m_filtered || m_filtered->categories != categories || derived.generation > m_filtered->generation + 1)
         return false;
     const std::size_t from = derived.generation == m_filtered->generation ? derived.turns.size() : derived.firstChangedTurn;
-    const std::size_t firstRow = m_model->firstRowFromTurn(from);
+    const auto &shown = m_model->turns();
+    const auto firstRow = std::lower_bound(shown.begin(), shown.end(), from,
+                                           [](const TimelineFilter::VisibleTurn &turn, std::size_t index) {
+                                               return turn.index < index;
+                                           });
     m_filtered->generation = derived.generation;
-    showTurnsFrom(firstRow, TimelineFilter::sharedTurns(TimelineFilter::visibleTurns(derived.turns, categories, from)));
+    showTurnsFrom(std::size_t(firstRow - shown.begin()), TimelineFilter::visibleTurns(derived.turns, categories, from));
     return true;
 }
 
-void SessionTimelineView::showTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::SharedVisibleTurn> tail)
+void SessionTimelineView::showTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail)
 {
     const QString topId = topRowId();
     m_rebuilding = true;
@@ -465,8 +469,9 @@ void SessionTimelineView::applyExpansion()
     // One pass over the tree, then only the collapsed turns: a long session has thousands.
     m_tree->expandAll();
     const QSet<QString> collapsed = m_state.collapsed();
-    for (std::size_t row = 0; !collapsed.isEmpty() && row < m_model->turnCount(); ++row) {
-        if (collapsed.contains(m_model->turn(row).turn.id))
+    const auto &turns = m_model->turns();
+    for (std::size_t row = 0; !collapsed.isEmpty() && row < turns.size(); ++row) {
+        if (collapsed.contains(turns[row].turn.id))
             m_tree->collapse(m_model->index(int(row), 0));
     }
     m_rebuilding = wasRebuilding;
@@ -475,9 +480,9 @@ void SessionTimelineView::applyExpansion()
 void SessionTimelineView::expandTurnsFrom(int firstTurn)
 {
     const QSet<QString> collapsed = m_state.collapsed();
-    for (std::size_t row = std::size_t(firstTurn); row < m_model->turnCount(); ++row) {
-        const TimelineFilter::VisibleTurn &turn = m_model->turn(row);
-        if (!collapsed.contains(turn.turn.id) && !turn.items.empty())
+    const auto &turns = m_model->turns();
+    for (std::size_t row = std::size_t(firstTurn); row < turns.size(); ++row) {
+        if (!collapsed.contains(turns[row].turn.id) && !turns[row].items.empty())
             m_tree->expand(m_model->index(int(row), 0));
     }
 }
@@ -507,9 +512,10 @@ void SessionTimelineView::syncTimeSettings()
 
 std::optional<QString> SessionTimelineView::lastRowId() const
 {
-    if (m_model->turnCount() == 0)
+    const auto &turns = m_model->turns();
+    if (turns.empty())
         return std::nullopt;
-    const TimelineFilter::VisibleTurn &last = m_model->turn(m_model->turnCount() - 1);
+    const TimelineFilter::VisibleTurn &last = turns.back();
     if (!m_state.collapsed().contains(last.turn.id) && !last.items.empty())
         return last.items.back().id();
     return last.turn.id;
@@ -522,11 +528,11 @@ QString SessionTimelineView::topRowId() const
 
 QModelIndex SessionTimelineView::lastRowIndex() const
 {
-    const std::size_t turns = m_model->turnCount();
-    if (turns == 0)
+    const auto &turns = m_model->turns();
+    if (turns.empty())
         return {};
-    const QModelIndex turn = m_model->index(int(turns) - 1, 0);
-    const TimelineFilter::VisibleTurn &last = m_model->turn(turns - 1);
+    const QModelIndex turn = m_model->index(int(turns.size()) - 1, 0);
+    const TimelineFilter::VisibleTurn &last = turns.back();
     if (!m_state.collapsed().contains(last.turn.id) && !last.items.empty())
         return m_model->index(int(last.items.size()) - 1, 0, turn);
     return turn;

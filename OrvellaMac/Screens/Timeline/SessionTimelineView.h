@@ -98,7 +98,7 @@ private:
     void syncLoadState();
     void settleLayout();
     bool showChangedTurns(const SessionTimelineStore::Derived &derived, TimelineCategorySet categories);
-    void showTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::SharedVisibleTurn> tail);
+    void showTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail);
     void applyExpansion();
     void expandTurnsFrom(int firstTurn);
     void applySelection();

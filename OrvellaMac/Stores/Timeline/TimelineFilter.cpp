@@ -74,15 +74,6 @@ std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, co
     return visible;
 }
 
-std::vector<SharedVisibleTurn> sharedTurns(std::vector<VisibleTurn> turns)
-{
-    std::vector<SharedVisibleTurn> shared;
-    shared.reserve(turns.size());
-    for (VisibleTurn &turn : turns)
-        shared.push_back(std::make_shared<const VisibleTurn>(std::move(turn)));
-    return shared;
-}
-
 CategoryCounts categoryCounts(const std::vector<TimelineTurn> &turns)
 {
     CategoryCounts counts;

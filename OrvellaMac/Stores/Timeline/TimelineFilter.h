@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <stop_token>
 #include <vector>
@@ -33,9 +32,6 @@ struct VisibleTurn
     bool operator==(const VisibleTurn &) const = default;
 };
 
-// A visible turn once shown: immutable, so the model's list and the rows made of it share it.
-using SharedVisibleTurn = std::shared_ptr<const VisibleTurn>;
-
 using CategoryCounts = std::map<TimelineCategory, qint64>;
 // One turn's counts, indexed by category: what a derivation keeps of each turn to add them up.
 using TurnCategoryCounts = std::array<std::uint32_t, allTimelineCategories.size()>;
@@ -51,8 +47,6 @@ std::optional<VisibleTurn> visibleTurn(const TimelineTurn &turn, const TimelineC
 // changes of the visible turns when only the turns from `from` on changed.
 std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
                                       std::size_t from = 0);
-// Each of `turns` moved into a shared one, in order.
-std::vector<SharedVisibleTurn> sharedTurns(std::vector<VisibleTurn> turns);
 // Counts over all turns whatever is enabled: prompts, system messages, and every item that is
 // not a quiet stream event under its category. Categories with nothing have no entry.
 CategoryCounts categoryCounts(const std::vector<TimelineTurn> &turns);

@@ -24,18 +24,17 @@ struct TimelineRow
         QString turnId;
     };
 
-    std::variant<TimelineFilter::SharedVisibleTurn, Item> value;
+    std::variant<std::shared_ptr<const TimelineFilter::VisibleTurn>, Item> value;
 
     static TimelineRow turn(TimelineFilter::VisibleTurn turn)
     {
         return {std::make_shared<const TimelineFilter::VisibleTurn>(std::move(turn))};
     }
-    static TimelineRow turn(TimelineFilter::SharedVisibleTurn turn) { return {std::move(turn)}; }
     static TimelineRow item(TimelineItem item, QString turnId) { return {Item{std::move(item), std::move(turnId)}}; }
 
     const TimelineFilter::VisibleTurn *asTurn() const
     {
-        const auto *turn = std::get_if<TimelineFilter::SharedVisibleTurn>(&value);
+        const auto *turn = std::get_if<std::shared_ptr<const TimelineFilter::VisibleTurn>>(&value);
         return turn ? turn->get() : nullptr;
     }
     const Item *asItem() const { return std::get_if<Item>(&value); }

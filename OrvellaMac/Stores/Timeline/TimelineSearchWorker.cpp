@@ -49,9 +49,7 @@ void TimelineSearchWorker::start(Request request)
         }
         if (stop.stop_requested())
             return;
-        // Shared here, so the GUI thread takes the turns without copying or allocating one.
-        auto shared = std::make_shared<std::vector<TimelineFilter::SharedVisibleTurn>>(
-            TimelineFilter::sharedTurns(std::move(result)));
+        auto shared = std::make_shared<std::vector<TimelineFilter::VisibleTurn>>(std::move(result));
         mailbox->post([generation, shared](TimelineSearchWorker &worker) { worker.deliver(generation, std::move(*shared)); });
     });
 }
@@ -72,12 +70,12 @@ void TimelineSearchWorker::dropTexts()
         WorkerRelease::release(std::shared_ptr<void>(std::exchange(m_texts, {})));
 }
 
-std::vector<TimelineFilter::SharedVisibleTurn> TimelineSearchWorker::takeResult()
+std::vector<TimelineFilter::VisibleTurn> TimelineSearchWorker::takeResult()
 {
     return std::exchange(m_result, {});
 }
 
-void TimelineSearchWorker::deliver(quint64 generation, std::vector<TimelineFilter::SharedVisibleTurn> result)
+void TimelineSearchWorker::deliver(quint64 generation, std::vector<TimelineFilter::VisibleTurn> result)
 {
     // A result posted just before a newer search started (or a cancel) is not that search's.
     if (generation != m_generation || !m_running)

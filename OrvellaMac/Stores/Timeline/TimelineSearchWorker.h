@@ -45,8 +45,8 @@ public:
     // Cancels, and frees the kept texts once no search reads them.
     void dropTexts();
     bool isRunning() const { return m_running.has_value(); }
-    // The result announced by resultReady, shared as the rows take it; empty once taken.
-    std::vector<TimelineFilter::SharedVisibleTurn> takeResult();
+    // The result announced by resultReady; empty once taken.
+    std::vector<TimelineFilter::VisibleTurn> takeResult();
 
 Q_SIGNALS:
     void resultReady();
@@ -54,7 +54,7 @@ Q_SIGNALS:
 private:
     struct Texts;
 
-    void deliver(quint64 generation, std::vector<TimelineFilter::SharedVisibleTurn> result);
+    void deliver(quint64 generation, std::vector<TimelineFilter::VisibleTurn> result);
 
     WorkerRunner m_runner;
     std::shared_ptr<Texts> m_texts;
@@ -62,5 +62,5 @@ private:
     quint64 m_generation = 0;
     // The search that counts, while it runs.
     std::optional<std::stop_source> m_running;
-    std::vector<TimelineFilter::SharedVisibleTurn> m_result;
+    std::vector<TimelineFilter::VisibleTurn> m_result;
 };

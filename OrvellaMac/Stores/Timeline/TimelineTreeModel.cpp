@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -52,65 +53,40 @@ TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurns(std::vector<TimelineF
 TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurnsFrom(std::size_t firstRow,
                                                                std::vector<TimelineFilter::VisibleTurn> tail)
 {
-    return setTurnsFrom(firstRow, TimelineFilter::sharedTurns(std::move(tail)));
-}
-
-TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurnsFrom(std::size_t firstRow,
-                                                               std::vector<TimelineFilter::SharedVisibleTurn> tail)
-{
-    firstRow = std::min(firstRow, m_turnRows.size());
-    if (!m_turnRows.empty() && extendsShownTurns(firstRow, tail))
+    firstRow = std::min(firstRow, m_turns.size());
+    if (!m_turns.empty() && extendsShownTurns(firstRow, tail))
         return extendTurns(firstRow, std::move(tail));
-    resetTurns(firstRow, std::move(tail));
+    if (firstRow == 0) {
+        resetTurns(std::move(tail));
+        return {};
+    }
+    std::vector<TimelineFilter::VisibleTurn> turns(m_turns.begin(), m_turns.begin() + std::ptrdiff_t(firstRow));
+    std::move(tail.begin(), tail.end(), std::back_inserter(turns));
+    resetTurns(std::move(turns));
     return {};
 }
 
-std::size_t TimelineTreeModel::firstRowFromTurn(std::size_t index) const
-{
-    const auto first = std::partition_point(m_turnRows.begin(), m_turnRows.end(),
-                                            [index](const TimelineRow &row) { return row.asTurn()->index < index; });
-    return std::size_t(first - m_turnRows.begin());
-}
-
-// Keeps the first `keptRows` turns (shared, not copied) and puts `tail` behind them.
-void TimelineTreeModel::resetTurns(std::size_t keptRows, std::vector<TimelineFilter::SharedVisibleTurn> tail)
+void TimelineTreeModel::resetTurns(std::vector<TimelineFilter::VisibleTurn> turns)
 {
     beginResetModel();
-    // The turns dropped are freed before the new ones are made.
-    if (keptRows == 0)
-        m_turnRows = {};
-    else
-        m_turnRows.erase(m_turnRows.begin() + std::ptrdiff_t(keptRows), m_turnRows.end());
-    // Entry rows are made when first asked for: a view asks only for the rows it paints.
+    m_turns = std::move(turns);
+    // The rows are made when first asked for: a view asks only for the rows it paints.
+    m_turnRows.clear();
     m_itemRows.clear();
-    appendTurns(tail, 0);
-    m_itemRows.resize(m_turnRows.size());
+    m_turnRows.resize(m_turns.size());
+    m_itemRows.resize(m_turns.size());
     endResetModel();
-}
-
-// Puts tail[from] and the turns after it as rows behind the ones there are, in a list grown
-// to its new size only: a doubled capacity would stay for as long as the rows are shown.
-void TimelineTreeModel::appendTurns(std::vector<TimelineFilter::SharedVisibleTurn> &tail, std::size_t from)
-{
-    if (from >= tail.size())
-        return;
-    const std::size_t count = m_turnRows.size() + tail.size() - from;
-    m_turnRows.reserve(count);
-    m_itemRows.reserve(count);
-    for (std::size_t t = from; t < tail.size(); ++t)
-        m_turnRows.push_back(TimelineRow::turn(std::move(tail[t])));
 }
 
 // Whether `tail`, in place of the rows from `firstRow` on, keeps each of those turns in its row
 // with its entries in front.
-bool TimelineTreeModel::extendsShownTurns(std::size_t firstRow,
-                                          const std::vector<TimelineFilter::SharedVisibleTurn> &tail) const
+bool TimelineTreeModel::extendsShownTurns(std::size_t firstRow, const std::vector<TimelineFilter::VisibleTurn> &tail) const
 {
-    if (firstRow + tail.size() < m_turnRows.size())
+    if (firstRow + tail.size() < m_turns.size())
         return false;
-    for (std::size_t t = firstRow; t < m_turnRows.size(); ++t) {
-        const TimelineFilter::VisibleTurn &shown = turn(t);
-        const TimelineFilter::VisibleTurn &next = *tail[t - firstRow];
+    for (std::size_t t = firstRow; t < m_turns.size(); ++t) {
+        const TimelineFilter::VisibleTurn &shown = m_turns[t];
+        const TimelineFilter::VisibleTurn &next = tail[t - firstRow];
         if (next.turn.id != shown.turn.id || next.items.size() < shown.items.size())
             return false;
         for (std::size_t i = 0; i < shown.items.size(); ++i) {
@@ -122,20 +98,20 @@ bool TimelineTreeModel::extendsShownTurns(std::size_t firstRow,
 }
 
 TimelineTreeModel::TurnsUpdate TimelineTreeModel::extendTurns(std::size_t firstRow,
-                                                              std::vector<TimelineFilter::SharedVisibleTurn> tail)
+                                                              std::vector<TimelineFilter::VisibleTurn> tail)
 {
-    const std::size_t shownCount = m_turnRows.size();
+    const std::size_t shownCount = m_turns.size();
     const std::size_t count = firstRow + tail.size();
     TurnsUpdate update{false, int(count)};
     for (std::size_t t = firstRow; t < shownCount; ++t) {
-        TimelineFilter::SharedVisibleTurn &next = tail[t - firstRow];
+        TimelineFilter::VisibleTurn &next = tail[t - firstRow];
         // Shared events compare by address, so an unchanged turn costs a few comparisons.
-        if (*next == turn(t))
+        if (next == m_turns[t])
             continue;
         update.firstChangedTurn = std::min(update.firstChangedTurn, int(t));
         const QModelIndex parent = createIndex(int(t), 0, topLevel);
-        const int shownItems = int(turn(t).items.size());
-        const int items = int(next->items.size());
+        const int shownItems = int(m_turns[t].items.size());
+        const int items = int(next.items.size());
         if (items > shownItems) {
             beginInsertRows(parent, shownItems, items - 1);
             replaceTurn(t, std::move(next));
@@ -150,18 +126,20 @@ TimelineTreeModel::TurnsUpdate TimelineTreeModel::extendTurns(std::size_t firstR
     if (count > shownCount) {
         update.firstChangedTurn = std::min(update.firstChangedTurn, int(shownCount));
         beginInsertRows({}, int(shownCount), int(count) - 1);
-        appendTurns(tail, shownCount - firstRow);
-        m_itemRows.resize(m_turnRows.size());
+        for (std::size_t t = shownCount; t < count; ++t)
+            m_turns.push_back(std::move(tail[t - firstRow]));
+        m_turnRows.resize(m_turns.size());
+        m_itemRows.resize(m_turns.size());
         endInsertRows();
     }
     return update;
 }
 
-// A row copied before (by a view or an inspector) keeps the turn it was made of.
-void TimelineTreeModel::replaceTurn(std::size_t row, TimelineFilter::SharedVisibleTurn turn)
+void TimelineTreeModel::replaceTurn(std::size_t row, TimelineFilter::VisibleTurn turn)
 {
+    m_turnRows[row].reset();
     m_itemRows[row].clear();
-    m_turnRows[row] = TimelineRow::turn(std::move(turn));
+    m_turns[row] = std::move(turn);
 }
 
 void TimelineTreeModel::setTimeSettings(std::optional<QDateTime> sessionStart, bool showsOffsets)
@@ -189,21 +167,26 @@ const TimelineRow *TimelineTreeModel::row(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != this)
         return nullptr;
-    if (index.internalId() == topLevel)
-        return &m_turnRows.at(std::size_t(index.row()));
-    const std::size_t turnRow = std::size_t(index.internalId() - 1);
-    std::vector<TimelineRow> &rows = m_itemRows.at(turnRow);
+    if (index.internalId() == topLevel) {
+        const std::size_t turn = std::size_t(index.row());
+        std::optional<TimelineRow> &row = m_turnRows.at(turn);
+        if (!row)
+            row = TimelineRow::turn(m_turns.at(turn));
+        return &*row;
+    }
+    const std::size_t turn = std::size_t(index.internalId() - 1);
+    std::vector<TimelineRow> &rows = m_itemRows.at(turn);
     if (rows.empty())
-        rows = itemRowsOf(turn(turnRow));
+        rows = itemRowsOf(m_turns.at(turn));
     return &rows.at(std::size_t(index.row()));
 }
 
 QModelIndex TimelineTreeModel::indexOfId(const QString &id) const
 {
-    for (std::size_t t = 0; t < m_turnRows.size(); ++t) {
-        if (turn(t).turn.id == id)
+    for (std::size_t t = 0; t < m_turns.size(); ++t) {
+        if (m_turns[t].turn.id == id)
             return createIndex(int(t), 0, topLevel);
-        const auto &items = turn(t).items;
+        const auto &items = m_turns[t].items;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (items[i].hasId(id))
                 return createIndex(int(i), 0, quintptr(t + 1));
@@ -231,10 +214,10 @@ QModelIndex TimelineTreeModel::parent(const QModelIndex &child) const
 int TimelineTreeModel::rowCount(const QModelIndex &parent) const
 {
     if (!parent.isValid())
-        return int(m_turnRows.size());
+        return int(m_turns.size());
     if (parent.internalId() != topLevel || parent.column() != 0)
         return 0;
-    return int(m_turnRows.at(std::size_t(parent.row())).asTurn()->items.size());
+    return int(m_turns.at(std::size_t(parent.row())).items.size());
 }
 
 int TimelineTreeModel::columnCount(const QModelIndex &) const

@@ -55,20 +55,12 @@ public:
     // The same for the turns from row `firstRow` on, given as `tail`: the rows before it are kept
     // as they are and neither compared nor announced.
     TurnsUpdate setTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail);
-    // The same with turns already shared (made on a worker): the rows take them as they are.
-    TurnsUpdate setTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::SharedVisibleTurn> tail);
-    std::size_t turnCount() const { return m_turnRows.size(); }
-    // The visible turn of top-level row `row`.
-    const TimelineFilter::VisibleTurn &turn(std::size_t row) const { return *m_turnRows[row].asTurn(); }
-    // The first row whose turn is turns[index] or one after it, of the turns the rows were
-    // filtered from; turnCount() when there is none.
-    std::size_t firstRowFromTurn(std::size_t index) const;
+    const std::vector<TimelineFilter::VisibleTurn> &turns() const { return m_turns; }
     // The time column's inputs; only the time cells change.
     void setTimeSettings(std::optional<QDateTime> sessionStart, bool showsOffsets);
     void setLocale(const QLocale &locale);
 
-    // The row of an index; null for an invalid one. A turn's entry rows are made on first use
-    // after setTurns, then kept.
+    // The row of an index; null for an invalid one. Made on first use after setTurns, then kept.
     const TimelineRow *row(const QModelIndex &index) const;
     // The index of the row with this id in the first column; invalid when it is not shown.
     QModelIndex indexOfId(const QString &id) const;
@@ -82,18 +74,16 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    bool extendsShownTurns(std::size_t firstRow, const std::vector<TimelineFilter::SharedVisibleTurn> &tail) const;
-    TurnsUpdate extendTurns(std::size_t firstRow, std::vector<TimelineFilter::SharedVisibleTurn> tail);
-    void resetTurns(std::size_t keptRows, std::vector<TimelineFilter::SharedVisibleTurn> tail);
-    void appendTurns(std::vector<TimelineFilter::SharedVisibleTurn> &tail, std::size_t from);
-    void replaceTurn(std::size_t row, TimelineFilter::SharedVisibleTurn turn);
+    bool extendsShownTurns(std::size_t firstRow, const std::vector<TimelineFilter::VisibleTurn> &tail) const;
+    TurnsUpdate extendTurns(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail);
+    void resetTurns(std::vector<TimelineFilter::VisibleTurn> turns);
+    void replaceTurn(std::size_t row, TimelineFilter::VisibleTurn turn);
     QVariant displayData(const TimelineRow &row, int column) const;
     QVariant toolTipData(const TimelineRow &row, int column) const;
 
-    // One turn row per visible turn: the row holds the turn, shared with every copy of the row,
-    // so a turn is kept once however many rows, inspectors or copies read it.
-    std::vector<TimelineRow> m_turnRows;
+    std::vector<TimelineFilter::VisibleTurn> m_turns;
     // Made when first asked for and kept until the turn changes; a turn's entries all at once.
+    mutable std::vector<std::optional<TimelineRow>> m_turnRows;
     mutable std::vector<std::vector<TimelineRow>> m_itemRows;
     std::optional<QDateTime> m_sessionStart;
     bool m_showsOffsets = false;

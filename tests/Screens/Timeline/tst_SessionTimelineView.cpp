@@ -72,15 +72,6 @@ int allRows(const QAbstractItemModel *model)
     return rows;
 }
 
-// Copies of the turns the model shows, in row order.
-std::vector<TimelineFilter::VisibleTurn> shownTurns(const TimelineTreeModel &model)
-{
-    std::vector<TimelineFilter::VisibleTurn> turns;
-    for (std::size_t row = 0; row < model.turnCount(); ++row)
-        turns.push_back(model.turn(row));
-    return turns;
-}
-
 QPushButton *buttonWithText(QWidget *root, const QString &text)
 {
     for (QPushButton *button : root->findChildren<QPushButton *>()) {
@@ -707,7 +698,7 @@ private Q_SLOTS:
         bool joined = false;
         while (m_store->events().nextCursor()) {
             const std::size_t turnsBefore = m_store->derived().turns.size();
-            const std::vector<TimelineFilter::VisibleTurn> shown = shownTurns(*model);
+            const std::vector<TimelineFilter::VisibleTurn> shown = model->turns();
             touched = INT_MAX;
             TestSupport::runTask(m_store->events().loadMore());
             const SessionTimelineStore::Derived &derived = m_store->derived();
@@ -717,7 +708,7 @@ private Q_SLOTS:
             });
             QVERIFY2(touched >= firstRow, qPrintable(QStringLiteral("row %1 touched, %2 kept").arg(touched).arg(firstRow)));
             QVERIFY(touched < INT_MAX);
-            QCOMPARE(shownTurns(*model), TimelineFilter::visibleTurns(derived.turns, m_store->enabledCategories()));
+            QCOMPARE(model->turns(), TimelineFilter::visibleTurns(derived.turns, m_store->enabledCategories()));
         }
         QCOMPARE(joined, joinsAShownTurn);
         QCOMPARE(resets.count(), 0);
@@ -891,7 +882,7 @@ private Q_SLOTS:
         m_derivations.runAll();
         QCOMPARE(m_view->loadState()->stateKind(), PageStateKind::Loaded);
         QCOMPARE(m_view->model()->rowCount(), (count + 9) / 10);
-        QCOMPARE(shownTurns(*m_view->model()),
+        QCOMPARE(m_view->model()->turns(),
                  TimelineFilter::visibleTurns(m_store->derived().turns, m_store->enabledCategories()));
         QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(count, count + 100));
     }
@@ -957,7 +948,7 @@ private Q_SLOTS:
         const std::vector<TimelineTurn> expected =
             TimelineTurnBuilder::buildSharedTimelineTurns(*m_store->events().state().value());
         QCOMPARE(m_store->derived().turns, expected);
-        QCOMPARE(shownTurns(*m_view->model()), TimelineFilter::visibleTurns(expected, m_store->enabledCategories()));
+        QCOMPARE(m_view->model()->turns(), TimelineFilter::visibleTurns(expected, m_store->enabledCategories()));
         QCOMPARE(m_view->model()->index(0, 0).data(TimelineTreeModel::RowIdRole).toString(), expected.front().id);
         QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(refreshed + 100, total));
         QVERIFY(m_derivations.jobs.empty());

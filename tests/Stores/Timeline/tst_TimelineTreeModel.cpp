@@ -188,46 +188,6 @@ private Q_SLOTS:
             QCOMPARE(model.row(model.index(0, 0))->asTurn(), firstTurnRow);
     }
 
-    // Turn rows share their turn with the model. A page that changes a turn and grows the list
-    // must neither change a row copied before (the inspector holds one) nor copy or move the
-    // turns it left alone: a row reading the model's storage would dangle after the list grew.
-    void rowsKeepTheirTurnAcrossAPage()
-    {
-        TimelineTreeModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setTurns(turnsOf(QStringLiteral("a:1|b:2")));
-        const TimelineFilter::VisibleTurn *unchanged = model.row(model.index(0, 0))->asTurn();
-        const TimelineRow held = *model.row(model.index(1, 0));
-
-        const TimelineTreeModel::TurnsUpdate update =
-            model.setTurns(turnsOf(QStringLiteral("a:1|b:2,3|c:4|d:5|e:6|f:7|g:8|h:9|i:10")));
-
-        QVERIFY(!update.replaced);
-        QCOMPARE(model.row(model.index(0, 0))->asTurn(), unchanged);
-        QCOMPARE(&model.turn(0), unchanged);
-        QCOMPARE(held.id(), QStringLiteral("turn-b"));
-        QCOMPARE(held.asTurn()->items.size(), std::size_t(1));
-        QCOMPARE(model.turn(1).items.size(), std::size_t(2));
-        QCOMPARE(model.row(model.index(1, 0))->asTurn(), &model.turn(1));
-        QCOMPARE(model.index(1, 0, model.index(1, 0)).data(TimelineTreeModel::RowIdRole).toString(), QStringLiteral("event-3"));
-        QCOMPARE(rowIds(model), rowIds(turnsOf(QStringLiteral("a:1|b:2,3|c:4|d:5|e:6|f:7|g:8|h:9|i:10"))));
-    }
-
-    // A page re-filters from a turn of the store's list: the rows shown before it stay.
-    void theFirstRowFromATurnSkipsTheHiddenOnes()
-    {
-        TimelineTreeModel model;
-        std::vector<TimelineFilter::VisibleTurn> turns = turnsOf(QStringLiteral("a:1|b:2|c:3"));
-        turns[0].index = 0;
-        turns[1].index = 2;
-        turns[2].index = 5;
-        model.setTurns(std::move(turns));
-        const std::vector<std::size_t> rows{0, 1, 1, 2, 2, 2, 3};
-        for (std::size_t index = 0; index < rows.size(); ++index)
-            QCOMPARE(model.firstRowFromTurn(index), rows[index]);
-        QCOMPARE(TimelineTreeModel().firstRowFromTurn(0), std::size_t(0));
-    }
-
 private:
     static std::vector<TimelineFilter::VisibleTurn> turnsOf(const QString &spec)
     {
