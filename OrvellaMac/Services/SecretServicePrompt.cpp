@@ -13,10 +13,10 @@ SecretServicePrompt::SecretServicePrompt(const QDBusConnection &bus, const QStri
     : m_bus(bus)
     , m_owner(owner)
     , m_path(path)
-    , m_ownerWatcher(new QDBusServiceWatcher(owner, bus, QDBusServiceWatcher::WatchForUnregistration, this))
 {
     // A unique name is never taken again: once it is gone, so is the prompt.
-    connect(m_ownerWatcher, &QDBusServiceWatcher::serviceUnregistered, this,
+    auto *ownerWatcher = new QDBusServiceWatcher(owner, bus, QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(ownerWatcher, &QDBusServiceWatcher::serviceUnregistered, this,
             [this] { Q_EMIT completed(true, QDBusVariant()); });
     // A unique name needs no owner look-up, which would be a blocking call.
     m_listening = m_bus.connect(m_owner, m_path, QLatin1String(kPromptSignalInterface), QLatin1String(kCompletedSignal),

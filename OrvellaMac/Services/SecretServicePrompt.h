@@ -4,8 +4,6 @@
 #include <QDBusVariant>
 #include <QObject>
 
-class QDBusServiceWatcher;
-
 // Listens to one Secret Service prompt's Completed signal while it lives, so that its answer
 // can be awaited. Made by the Secret Service client before it asks the prompt to show. A
 // service that leaves the bus before it answers (it crashed or was stopped) completes the
@@ -31,6 +29,5 @@ private:
     QDBusConnection m_bus;
     QString m_owner;
     QString m_path;
-    QDBusServiceWatcher *m_ownerWatcher;
     bool m_listening = false;
 };

@@ -80,8 +80,7 @@ void TimelineEvent::setId(const QString &id)
         setServiceId(*number);
         return;
     }
-    if (extras.isAllocated() && !extras->textId.isNull())
-        extras.edit().textId = QString();
+    dropTextId();
     m_serviceId = 0;
     if (id.isEmpty()) {
         m_idForm = IdForm::None;
@@ -99,10 +98,15 @@ void TimelineEvent::setServiceId(qint64 serviceId)
         setId(serviceIdPrefix % QString::number(serviceId));
         return;
     }
-    if (extras.isAllocated() && !extras->textId.isNull())
-        extras.edit().textId = QString();
+    dropTextId();
     m_idForm = IdForm::Service;
     m_serviceId = serviceId;
+}
+
+void TimelineEvent::dropTextId()
+{
+    if (extras.isAllocated() && !extras->textId.isNull())
+        extras.edit().textId = QString();
 }
 
 bool TimelineEvent::hasId(QStringView id) const

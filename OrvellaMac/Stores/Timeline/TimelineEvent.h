@@ -172,6 +172,7 @@ private:
     // The id as the service's number; the one-byte form says whether it is that, a text of
     // another form kept in the extras, or none. The form sits in the padding after `client`.
     enum class IdForm : std::uint8_t { None, Service, Text };
+    void dropTextId();
     IdForm m_idForm = IdForm::None;
     qint64 m_serviceId = 0;
 };
