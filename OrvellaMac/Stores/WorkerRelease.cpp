@@ -1,4 +1,5 @@
 #include "WorkerRelease.h"
+#include "WorkerPool.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -13,7 +14,7 @@ std::atomic<int> pendingReleases{0};
 
 void freeOnWorker(std::function<bool()> freeSlice)
 {
-    QThreadPool::globalInstance()->start([freeSlice = std::move(freeSlice)]() {
+    workerPool().start([freeSlice = std::move(freeSlice)]() {
         // The heap is not trimmed afterwards: malloc_trim() holds each arena's lock while it
         // walks every free block, and the GUI thread, allocating meanwhile, waited for it (a
         // timeline's rows landing stalled for up to half a second). The freed blocks serve the

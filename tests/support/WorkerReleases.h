@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Stores/WorkerPool.h"
 #include "Stores/WorkerRelease.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@ inline void waitForWorkerReleases()
 {
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!QThreadPool::globalInstance()->waitForDone(10))
+        if (!workerPool().waitForDone(10))
             continue;
         QThread::msleep(5);
     } while (WorkerRelease::isPending());

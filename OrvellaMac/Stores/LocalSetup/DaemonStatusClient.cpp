@@ -1,6 +1,7 @@
 #include "DaemonStatusClient.h"
 
 #include "Core/JsonNumber.h"
+#include "Stores/WorkerPool.h"
 
 #include <QCoreApplication>
 #include <QFuture>
@@ -222,7 +223,7 @@ QCoro::Task<Status> status(QString socketPath, double timeoutSeconds)
     auto promise = std::make_shared<QPromise<Status>>();
     QFuture<Status> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, socketPath, timeoutSeconds] {
+    workerPool().start([promise, socketPath, timeoutSeconds] {
         const auto start = Clock::now();
         Status result;
         try {

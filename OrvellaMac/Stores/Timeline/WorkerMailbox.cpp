@@ -1,8 +1,10 @@
 #include "WorkerMailbox.h"
 
+#include "Stores/WorkerPool.h"
+
 #include <QThreadPool>
 
 WorkerRunner poolRunner()
 {
-    return [](std::function<void()> job) { QThreadPool::globalInstance()->start(std::move(job)); };
+    return [](std::function<void()> job) { workerPool().start(std::move(job)); };
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <mutex>
 
-// Runs a job somewhere off the GUI thread: the global thread pool by default (`poolRunner`);
+// Runs a job somewhere off the GUI thread: the application's worker pool by default (`poolRunner`);
 // tests hold the jobs and run them by hand.
 using WorkerRunner = std::function<void(std::function<void()>)>;
 WorkerRunner poolRunner();

@@ -16,3 +16,5 @@ if(benchmark_FOUND)
   add_test(NAME bench_TimelineRebuild COMMAND bench_TimelineRebuild --benchmark_min_time=0.01)
   set_tests_properties(bench_TimelineRebuild PROPERTIES LABELS Timeline)
 endif()
+orvella_add_test(tst_WorkerPool SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_WorkerPool.cpp
+  LIBS orvella_stores_timeline LABEL Timeline BATCH stores)
