@@ -377,17 +377,18 @@ struct TimelineScreen
 {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     SessionTimelineViewState state;
-    TestDefaults defaults;
     SessionTimelineView *view = nullptr;
     TimelineEventInspector *inspector = nullptr;
 
-    explicit TimelineScreen(SessionTimelineStore &store)
+    // The defaults outlive the screen, as the application's do: a layout written on a first show
+    // is not written again.
+    TimelineScreen(SessionTimelineStore &store, UserDefaults &defaults)
     {
         window->resize(1180, 775);
         auto *row = new QHBoxLayout(window.get());
         SessionTimelineView::Context context;
-        context.defaults = &defaults.defaults();
-        context.windowStorage = &defaults.defaults();
+        context.defaults = &defaults;
+        context.windowStorage = &defaults;
         view = new SessionTimelineView(store, state, context, window.get());
         inspector = new TimelineEventInspector(QLocale(), window.get());
         row->addWidget(view, 1);
@@ -446,7 +447,10 @@ void timelineViewSteps(int events)
     Figures firstSelection{"Timeline view: first selection -> inspector (each kind)", {}};
     Figures selection{"Timeline view: selection -> inspector, same kind", {}};
     Figures page{"Timeline view: a page of 100 arriving while shown", {}};
+    TestDefaults defaults;
     for (int run = 0; run < 10; ++run) {
+        // The last run's session is freed on workers; a next one is opened once it is.
+        settle();
         ScriptedGraphQLClient client;
         SessionTimelineStore store(client, kUserId, QStringLiteral("session"));
         client.answers[operation] = answers.page(0, events, events + 2000);
@@ -462,7 +466,7 @@ void timelineViewSteps(int events)
         std::optional<TimelineScreen> made;
         QElapsedTimer timer;
         timer.start();
-        made.emplace(store);
+        made.emplace(store, defaults.defaults());
         TimelineScreen &screen = *made;
         const double construction = double(timer.nsecsElapsed()) / 1e6;
         (run % 2 == 1 ? shown : derivedShow).ms.push_back(construction + timed([&] { screen.window->show(); }, screen.window));
