@@ -24,20 +24,22 @@ int setBandSize(int size)
     return std::exchange(currentBandSize, std::max(1, size));
 }
 
-void paint(QPainter &painter, const QRect &area, Qt::Orientation stacking, const std::function<void()> &paint)
+void paint(QPainter &painter, const QRect &area, Qt::Orientation stacking, const std::function<void()> &paint,
+           Content content)
 {
+    const int bandRows = content == Content::Shape ? std::max(1, currentBandSize / 4) : currentBandSize;
     const QRect device = painter.deviceTransform().mapRect(area);
     const bool rows = stacking == Qt::Vertical;
     const int length = rows ? device.height() : device.width();
     QPaintEngine *engine = painter.paintEngine();
-    if (length <= currentBandSize || !engine) {
+    if (length <= bandRows || !engine) {
         paint();
         return;
     }
     const QRegion outer = engine->systemClip();
     const QTransform toLogical = painter.deviceTransform().inverted();
-    for (int start = 0; start < length; start += currentBandSize) {
-        const int size = std::min(currentBandSize, length - start);
+    for (int start = 0; start < length; start += bandRows) {
+        const int size = std::min(bandRows, length - start);
         const QRect band = rows ? QRect(device.left(), device.top() + start, device.width(), size)
                                 : QRect(device.left() + start, device.top(), size, device.height());
         engine->setSystemClip(outer.isEmpty() ? QRegion(band) : outer & band);

@@ -20,11 +20,16 @@ int bandSize();
 // pass, as a test compares against.
 int setBandSize(int size);
 
+// What is painted: plain fills make a span or so a row; an antialiased outline or rounded shape
+// makes several (its edges' partial pixels), so its bands are a quarter of bandSize().
+enum class Content { Fill, Shape };
+
 // Runs `paint` once per band of `area` (in the painter's coordinates): bands of rows stacked
 // down the area with Qt::Vertical, of columns across it with Qt::Horizontal. Each run is limited
 // to its band by the paint engine's clip, which the painting's own clipping cannot widen, and
 // by the painter's, so every pixel is drawn by one run and comes out as one pass draws it. An
 // area no longer than a band is painted in one run, unclipped.
-void paint(QPainter &painter, const QRect &area, Qt::Orientation stacking, const std::function<void()> &paint);
+void paint(QPainter &painter, const QRect &area, Qt::Orientation stacking, const std::function<void()> &paint,
+           Content content = Content::Fill);
 
 } // namespace BandedPainting

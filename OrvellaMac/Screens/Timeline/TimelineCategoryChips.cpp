@@ -3,6 +3,7 @@
 #include "TimelineTone.h"
 
 #include "Core/Formatters.h"
+#include "UI/BandedPainting.h"
 #include "UI/FlowLayout.h"
 #include "UI/Palette.h"
 #include "UI/VisualColors.h"
@@ -81,7 +82,8 @@ void TintedChip::paintEvent(QPaintEvent *)
         painter.setPen(QPen(Palette::color(Palette::controlBorder, palette()), 1));
         painter.setBrush(Qt::NoBrush);
     }
-    painter.drawRoundedRect(capsule, radius, radius);
+    BandedPainting::paint(painter, rect(), Qt::Vertical, [&] { painter.drawRoundedRect(capsule, radius, radius); },
+                          BandedPainting::Content::Shape);
 
     const QFont font = labelFont();
     const QFontMetrics metrics(font);

@@ -3,6 +3,7 @@
 #include "InspectorHeaderView.h"
 #include "MeasuredLabel.h"
 
+#include "UI/BandedPainting.h"
 #include "UI/CopyButton.h"
 #include "UI/Palette.h"
 
@@ -72,7 +73,8 @@ void SelectableTextBlock::paintEvent(QPaintEvent *)
     const QRectF shape = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setBrush(Palette::color(Palette::wellBackground, palette()));
     painter.setPen(QPen(Palette::color(Palette::cardBorder, palette()), 1));
-    painter.drawRoundedRect(shape, 10, 10);
+    BandedPainting::paint(painter, rect(), Qt::Vertical, [&] { painter.drawRoundedRect(shape, 10, 10); },
+                          BandedPainting::Content::Shape);
 }
 
 void SelectableTextBlock::resizeEvent(QResizeEvent *event)

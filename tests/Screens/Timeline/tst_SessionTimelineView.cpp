@@ -16,6 +16,7 @@
 #include "UI/TableSupport.h"
 
 #include "HeaderWidths.h"
+#include "OnePassPainting.h"
 #include "ScreenshotAppearance.h"
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
@@ -332,6 +333,20 @@ private Q_SLOTS:
         chips.setCounts({{TimelineCategory::Tools, 1234}});
         QCOMPARE(chips.chip(TimelineCategory::Tools)->countText(), QStringLiteral("1,234"));
         QCOMPARE(chips.chip(TimelineCategory::Api)->countText(), QStringLiteral("0"));
+    }
+
+    // The capsules are painted a few rows at a time, so that Qt fills them on this thread
+    // instead of handing them to its fill threads: the pixels are those of one pass.
+    void chipsPaintedInBandsAsInOnePass()
+    {
+        TimelineCategoryChips chips({}, QLocale(QLocale::English));
+        chips.setCounts({{TimelineCategory::Tools, 1234}, {TimelineCategory::Prompts, 7}});
+        chips.setEnabledCategories({TimelineCategory::Prompts, TimelineCategory::Tools});
+        chips.resize(chips.sizeHint());
+        const auto render = [&chips] { return chips.grab().toImage(); };
+        const QImage banded = render();
+        QVERIFY(chips.chip(TimelineCategory::Tools)->height() > BandedPainting::bandSize() / 4);
+        QCOMPARE(banded, TestSupport::renderedInOnePass(render));
     }
 
     void chipsShowTheirWholeText_data()

@@ -7,6 +7,7 @@
 #include "UI/InspectorPane.h"
 
 #include "Stores/Timeline/TimelineTestEvents.h"
+#include "OnePassPainting.h"
 #include "ScreenshotAppearance.h"
 
 #include <QApplication>
@@ -423,6 +424,17 @@ private Q_SLOTS:
             if (value->text() == QLatin1StringView("call_9"))
                 QCOMPARE(value->property("copyText").toString(), QStringLiteral("call_9"));
         }
+    }
+
+    // Its rounded well is painted a few rows at a time, so that Qt fills it on this thread
+    // instead of handing it to its fill threads: the pixels are those of one pass.
+    void textBlockPaintedInBandsAsInOnePass()
+    {
+        SelectableTextBlock block(QStringLiteral("first line\nsecond line\nthird line"), InspectorTexts::Tone::Primary);
+        block.resize(300, 160);
+        const auto render = [&block] { return block.grab().toImage(); };
+        const QImage banded = render();
+        QCOMPARE(banded, TestSupport::renderedInOnePass(render));
     }
 
     void textBlockCopiesTheWholeText()
