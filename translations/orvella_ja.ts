@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>Response</source>
-        <translation>レスポンス</translation>
+        <translation>応答</translation>
     </message>
     <message>
         <source>Context</source>
@@ -639,11 +639,11 @@
     <name>AiQueryHistory</name>
     <message>
         <source>Response failed: %1</source>
-        <translation>レスポンスに失敗しました：%1</translation>
+        <translation>応答に失敗しました：%1</translation>
     </message>
     <message>
         <source>Response was not stored for this entry.</source>
-        <translation>この項目のレスポンスは保存されていません。</translation>
+        <translation>この項目の応答は保存されていません。</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -810,7 +810,7 @@
     </message>
     <message>
         <source>Response</source>
-        <translation>レスポンス</translation>
+        <translation>応答</translation>
     </message>
     <message>
         <source>Context</source>
@@ -1815,7 +1815,7 @@
     </message>
     <message>
         <source>Exit %1</source>
-        <translation>終了 %1</translation>
+        <translation>終了コード %1</translation>
     </message>
     <message>
         <source>Duration</source>
@@ -1895,35 +1895,35 @@
     </message>
     <message>
         <source>Exit 1 (error)</source>
-        <translation>終了 1（エラー）</translation>
+        <translation>終了コード 1（エラー）</translation>
     </message>
     <message>
         <source>Exit 2 (misuse)</source>
-        <translation>終了 2（誤用）</translation>
+        <translation>終了コード 2（誤用）</translation>
     </message>
     <message>
         <source>Exit 126 (not executable)</source>
-        <translation>終了 126（実行不可）</translation>
+        <translation>終了コード 126（実行不可）</translation>
     </message>
     <message>
         <source>Exit 127 (not found)</source>
-        <translation>終了 127（見つからない）</translation>
+        <translation>終了コード 127（コマンドなし）</translation>
     </message>
     <message>
         <source>Exit 130 (interrupted)</source>
-        <translation>終了 130（中断）</translation>
+        <translation>終了コード 130（中断）</translation>
     </message>
     <message>
         <source>Exit 137 (killed)</source>
-        <translation>終了 137（強制終了）</translation>
+        <translation>終了コード 137（強制終了）</translation>
     </message>
     <message>
         <source>Exit 143 (terminated)</source>
-        <translation>終了 143（終了要求）</translation>
+        <translation>終了コード 143（終了要求）</translation>
     </message>
     <message>
         <source>Exit %1</source>
-        <translation>終了 %1</translation>
+        <translation>終了コード %1</translation>
     </message>
 </context>
 <context>
@@ -2791,7 +2791,7 @@
     </message>
     <message>
         <source>Last Month</source>
-        <translation>先月</translation>
+        <translation>過去 1 か月</translation>
     </message>
     <message>
         <source>Last Year</source>
@@ -3183,7 +3183,7 @@
     </message>
     <message>
         <source>Response</source>
-        <translation>レスポンス</translation>
+        <translation>応答</translation>
     </message>
     <message>
         <source>Input</source>
@@ -6501,7 +6501,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>時刻</translation>
+        <translation>コーディング時間</translation>
     </message>
     <message>
         <source>Tokens</source>
@@ -6532,7 +6532,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>時刻</translation>
+        <translation>コーディング時間</translation>
     </message>
     <message>
         <source>Tokens</source>
@@ -9954,7 +9954,7 @@
     </message>
     <message>
         <source>Response</source>
-        <translation>レスポンス</translation>
+        <translation>応答</translation>
     </message>
     <message>
         <source>Completed</source>
@@ -10130,7 +10130,7 @@
     </message>
     <message>
         <source>Response length</source>
-        <translation>レスポンスの長さ</translation>
+        <translation>応答の長さ</translation>
     </message>
     <message>
         <source>Approval policy</source>
@@ -10146,7 +10146,7 @@
     </message>
     <message>
         <source>Profile</source>
-        <translation>プロフィール</translation>
+        <translation>プロファイル</translation>
     </message>
     <message>
         <source>Auth mode</source>
@@ -10168,7 +10168,7 @@
     </message>
     <message>
         <source>Response text not recorded</source>
-        <translation>レスポンスのテキストは記録されていません</translation>
+        <translation>応答のテキストは記録されていません</translation>
     </message>
     <message numerus="yes">
         <source>%n tool uses</source>

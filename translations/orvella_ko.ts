@@ -6501,7 +6501,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>시간</translation>
+        <translation>코딩 시간</translation>
     </message>
     <message>
         <source>Tokens</source>
@@ -6532,7 +6532,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>시간</translation>
+        <translation>코딩 시간</translation>
     </message>
     <message>
         <source>Tokens</source>
@@ -9850,7 +9850,7 @@
     </message>
     <message>
         <source>Stage</source>
-        <translation>스테이지</translation>
+        <translation>단계</translation>
     </message>
     <message>
         <source>Server</source>
@@ -9946,7 +9946,7 @@
     </message>
     <message>
         <source>Phase</source>
-        <translation>페이즈</translation>
+        <translation>단계</translation>
     </message>
     <message>
         <source>Tool</source>

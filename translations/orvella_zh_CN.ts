@@ -418,7 +418,7 @@
     <name>AccountTeamsCard</name>
     <message>
         <source>%1 member</source>
-        <translation>%1 个成员</translation>
+        <translation>%1 名成员</translation>
     </message>
     <message>
         <source>Loading teams</source>
@@ -439,7 +439,7 @@
     <message numerus="yes">
         <source>%n members</source>
         <translation>
-            <numerusform>%n 个成员</numerusform>
+            <numerusform>%n 名成员</numerusform>
         </translation>
     </message>
 </context>
@@ -2791,11 +2791,11 @@
     </message>
     <message>
         <source>Last Month</source>
-        <translation>上个月</translation>
+        <translation>最近 1 个月</translation>
     </message>
     <message>
         <source>Last Year</source>
-        <translation>去年</translation>
+        <translation>最近 1 年</translation>
     </message>
     <message>
         <source>Full History</source>
@@ -5281,11 +5281,11 @@
     <name>PeriodNavigator</name>
     <message>
         <source>Previous</source>
-        <translation>上一个</translation>
+        <translation>上一周期</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation>下一个</translation>
+        <translation>下一周期</translation>
     </message>
     <message>
         <source>This Week</source>
@@ -5705,7 +5705,7 @@
     </message>
     <message>
         <source>AI-Generated Persona</source>
-        <translation>AI 生成的画像</translation>
+        <translation>AI 生成的人设</translation>
     </message>
     <message>
         <source>Automatically generated from your weekly activity reports. Updates weekly.</source>
@@ -6034,7 +6034,7 @@
     <name>PromptsScreenContent</name>
     <message>
         <source>Last Year</source>
-        <translation>去年</translation>
+        <translation>最近 1 年</translation>
     </message>
     <message>
         <source>Last %1 Days</source>
@@ -6462,7 +6462,7 @@
     </message>
     <message>
         <source>Last Year</source>
-        <translation>去年</translation>
+        <translation>最近 1 年</translation>
     </message>
     <message numerus="yes">
         <source>Last %n Days</source>
@@ -6501,7 +6501,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>时间</translation>
+        <translation>时长</translation>
     </message>
     <message>
         <source>Tokens</source>
@@ -6532,7 +6532,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>时间</translation>
+        <translation>时长</translation>
     </message>
     <message>
         <source>Tokens</source>
@@ -9223,7 +9223,7 @@
     </message>
     <message>
         <source>Invited by someone · 12 members</source>
-        <translation>某人邀请 · 12 个成员</translation>
+        <translation>某人邀请 · 12 名成员</translation>
     </message>
     <message>
         <source>Team Invitation</source>
@@ -9386,7 +9386,7 @@
     <name>TeamView</name>
     <message>
         <source>%1 member · Last 30 days</source>
-        <translation>%1 个成员 · 最近 30 天</translation>
+        <translation>%1 名成员 · 最近 30 天</translation>
     </message>
     <message>
         <source>Team</source>
@@ -9443,7 +9443,7 @@
     <message numerus="yes">
         <source>%n members · Last 30 days</source>
         <translation>
-            <numerusform>%n 个成员 · 最近 30 天</numerusform>
+            <numerusform>%n 名成员 · 最近 30 天</numerusform>
         </translation>
     </message>
 </context>
@@ -9862,11 +9862,11 @@
     </message>
     <message>
         <source>From</source>
-        <translation>从</translation>
+        <translation>变更前</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>到</translation>
+        <translation>变更后</translation>
     </message>
     <message>
         <source>Hook</source>
@@ -10146,7 +10146,7 @@
     </message>
     <message>
         <source>Profile</source>
-        <translation>个人主页</translation>
+        <translation>配置文件</translation>
     </message>
     <message>
         <source>Auth mode</source>
