@@ -1,5 +1,6 @@
 #include "LanguageService.h"
 
+#include "Core/AppSettings.h"
 #include "Core/Logging.h"
 #include "Core/UserDefaults.h"
 
@@ -7,23 +8,16 @@
 
 Q_LOGGING_CATEGORY(lcLanguageService, "LanguageService")
 
-namespace {
-constexpr char selectedLanguageKey[] = "selectedLanguage";
-}
-
 LanguageService::LanguageService(UserDefaults &defaults, QObject *parent) : QObject(parent), m_defaults(defaults) {}
 
 QString LanguageService::selectedLanguage() const
 {
-    const QVariant value = m_defaults.value(QLatin1String(selectedLanguageKey));
-    if (value.typeId() == QMetaType::QString && !value.toString().isEmpty())
-        return value.toString();
-    return QStringLiteral("en");
+    return AppSettings::selectedLanguage.read(m_defaults);
 }
 
 void LanguageService::setSelectedLanguage(const QString &code)
 {
-    m_defaults.setValue(QLatin1String(selectedLanguageKey), code);
+    AppSettings::selectedLanguage.write(m_defaults, code);
     qCInfo(lcLanguageService, "Language changed to: %s", qUtf8Printable(Log::priv(code)));
     Q_EMIT selectedLanguageChanged();
 }

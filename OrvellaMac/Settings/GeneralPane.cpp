@@ -1,5 +1,6 @@
 #include "GeneralPane.h"
 
+#include "Core/AppSettings.h"
 #include "UI/LinkButton.h"
 
 #include "SettingsFormHost.h"
@@ -16,6 +17,7 @@
 #include "Services/ServerInfoClient.h"
 #include "Stores/StoreError.h"
 #include "UI/DestructiveConfirmation.h"
+#include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/FormActionRow.h"
 #include "UI/Labels.h"
@@ -99,16 +101,16 @@ GeneralPane::~GeneralPane()
     m_versionLoad.request_stop();
 }
 
-SettingsSwitch *GeneralPane::defaultsSwitch(const QString &key, const QString &label)
+SettingsSwitch *GeneralPane::defaultsSwitch(const Setting<bool> &setting, const QString &label)
 {
     UserDefaults &defaults = m_environment.defaults();
     auto *toggle = new SettingsSwitch(label);
-    toggle->setObjectName(key);
-    toggle->setChecked(defaults.boolValue(key, true));
-    connect(toggle, &SettingsSwitch::toggled, this, [&defaults, key](bool on) { defaults.setValue(key, on); });
-    connect(&defaults, &UserDefaults::valueChanged, toggle, [&defaults, key, toggle](const QString &changed) {
-        if (changed == key)
-            toggle->setChecked(defaults.boolValue(key, true));
+    toggle->setObjectName(setting.name());
+    toggle->setChecked(setting.read(defaults));
+    connect(toggle, &SettingsSwitch::toggled, this, [&defaults, setting](bool on) { setting.write(defaults, on); });
+    connect(&defaults, &UserDefaults::valueChanged, toggle, [&defaults, setting, toggle](const QString &changed) {
+        if (changed == setting.name())
+            toggle->setChecked(setting.read(defaults));
     });
     return toggle;
 }
@@ -118,7 +120,7 @@ QWidget *GeneralPane::buildMenuBarSection()
     auto *section = new SettingsSection(tr("Menu Bar"),
                                         tr("Today's usage, recent sessions and the daemon status, one click away."));
     section->addLabeledRow(tr("Show Orvella in the menu bar"),
-                           defaultsSwitch(QString::fromLatin1(showMenuBarExtraKey), tr("Show Orvella in the menu bar")));
+                           defaultsSwitch(AppSettings::showMenuBarExtra, tr("Show Orvella in the menu bar")));
     return section;
 }
 
@@ -154,11 +156,11 @@ QWidget *GeneralPane::buildAppSection()
     auto *refreshRow = new QWidget;
     auto *refreshLayout = Layouts::row(refreshRow);
     refreshLayout->addWidget(refreshLabel, 1);
-    refreshLayout->addWidget(defaultsSwitch(QString::fromLatin1(refreshStaleOnActivateKey),
+    refreshLayout->addWidget(defaultsSwitch(AppSettings::refreshStaleOnActivate,
                                             tr("Refresh stale data when a window becomes active")));
     section->addRow(refreshRow);
 
-    SettingsSwitch *badge = defaultsSwitch(QString::fromLatin1(showsDockBadgeKey),
+    SettingsSwitch *badge = defaultsSwitch(AppSettings::showsDockBadge,
                                            tr("Show unread count on the launcher icon"));
     connect(badge, &SettingsSwitch::toggled, this, [this] {
         AccountStatusController &status = m_environment.model().accountStatus();
@@ -323,8 +325,9 @@ void GeneralPane::confirmClearCache()
 
 void GeneralPane::clearCaches()
 {
-    // Not tied to the pane: closing the window does not stop a clearing that has begun.
-    clearAll(&m_environment.model(), &m_environment.avatarImageSession(), this);
+    // Not tied to the pane: closing the window does not stop a clearing that has begun; a
+    // failure is shown while the pane is open.
+    detachWithAlert(clearAll(&m_environment.model(), &m_environment.avatarImageSession(), this), this);
 }
 
 // Coroutines that outlive the call that starts them take what they need as parameters: a
@@ -354,7 +357,7 @@ void GeneralPane::loadServerVersion()
 {
     m_versionLoad.request_stop();
     m_versionLoad = std::stop_source();
-    fetchServerVersion(m_serverInfo.get(), this, m_versionLoad.get_token());
+    detach(fetchServerVersion(m_serverInfo.get(), this, m_versionLoad.get_token()), this, {});
 }
 
 QCoro::Task<> GeneralPane::fetchServerVersion(ServerInfoClient *client, QPointer<GeneralPane> self, std::stop_token stop)

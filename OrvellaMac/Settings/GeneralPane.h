@@ -10,6 +10,9 @@
 #include <optional>
 #include <stop_token>
 
+template <typename T>
+struct Setting;
+
 class AvatarImageSession;
 class MacAppModel;
 class MacEnvironment;
@@ -26,9 +29,6 @@ class GeneralPane : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr auto showMenuBarExtraKey = "showMenuBarExtra";
-    static constexpr auto refreshStaleOnActivateKey = "general.refreshStaleOnActivate";
-    static constexpr auto showsDockBadgeKey = "general.showsDockBadge";
     static constexpr int clearedMarkMilliseconds = 2000;
 
     // What is known of the server's version.
@@ -65,7 +65,7 @@ private:
     QWidget *buildStorageSection();
     QWidget *buildAboutSection();
     QWidget *buildSupportSection();
-    SettingsSwitch *defaultsSwitch(const QString &key, const QString &label);
+    SettingsSwitch *defaultsSwitch(const Setting<bool> &setting, const QString &label);
     void showLoginItemStatus();
     void showServerVersion();
     void loadServerVersion();

@@ -1,5 +1,6 @@
 #include "ActivationRefreshModifier.h"
 
+#include "Core/AppSettings.h"
 #include "DetachedTask.h"
 #include "RefreshStatus.h"
 #include "WindowActivationWatch.h"
@@ -47,7 +48,7 @@ void ActivationRefreshModifier::activationChanged()
     m_wasActive = active;
     if (!m_screen->isVisible())
         return;
-    const bool enabled = m_defaults.boolValue(QString::fromLatin1(kRefreshStaleOnActivateKey), true);
+    const bool enabled = AppSettings::refreshStaleOnActivate.read(m_defaults);
     const bool reduced = m_resourceUsage && m_resourceUsage->prefersReducedResources();
     if (!RefreshStatus::shouldRefreshOnActivation(active, enabled, reduced, m_lastUpdated, m_clock()))
         return;

@@ -25,8 +25,6 @@ public:
     using Perform = std::function<QCoro::Task<>()>;
     using Clock = std::function<QDateTime()>;
 
-    static constexpr const char *kRefreshStaleOnActivateKey = "general.refreshStaleOnActivate";
-
     ActivationRefreshModifier(QWidget *screen, UserDefaults &defaults, ResourceUsagePreference *resourceUsage,
                               Perform perform);
     static ActivationRefreshModifier *attach(QWidget *screen, LoadableResourceBase *resource, UserDefaults &defaults,

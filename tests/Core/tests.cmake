@@ -8,3 +8,6 @@ orvella_add_test(tst_AwaitSignal SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AwaitSign
 orvella_add_test(tst_JsonNumber SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_JsonNumber.cpp LIBS orvella_core LABEL Core BATCH core)
 orvella_add_test(tst_SharedTexts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SharedTexts.cpp LIBS orvella_core LABEL Core BATCH core)
 orvella_add_test(tst_PropertyChange SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PropertyChange.cpp LIBS orvella_core LABEL Core BATCH core)
+orvella_add_test(tst_AppSettings SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AppSettings.cpp LIBS orvella_core LABEL Core BATCH core
+  DEFINITIONS ORVELLA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+orvella_add_test(tst_DateTimeFormat SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DateTimeFormat.cpp LIBS orvella_core LABEL Core BATCH core)

@@ -1,5 +1,6 @@
 #include "AppMenuBar.h"
 
+#include "Stores/Billing/PlanCatalogue.h"
 #include "Services/BrowserOpener.h"
 #include "CommandNavigation.h"
 #include "App/Links/ExternalLinks.h"
@@ -353,7 +354,7 @@ void AppMenuBar::buildAccountMenu()
         CheckoutCoordinator &checkout = m_model.checkoutCoordinator();
         // The credits page of the web site, which the checkout falls back to.
         const auto fallback = WebLinks::userWebURL(checkout.currentLogin(), QStringLiteral("settings/credits"));
-        detachWithAlert(checkout.checkout(QString::fromLatin1(topUpPriceKey), fallback, BillingSync::Purchase::topUp),
+        detachWithAlert(checkout.checkout(QString::fromLatin1(PriceKeys::creditPack), fallback, BillingSync::Purchase::topUp),
                         this);
     });
     addAction(menu, QStringLiteral("manageSubscription"), QT_TR_NOOP("Manage Subscription…"), [this] {

@@ -33,9 +33,6 @@ class AppMenuBar : public QObject
 public:
     using FocusedValuesSource = std::function<MenuFocusedValues *()>;
 
-    // The credit pack that "Top Up Credits…" buys.
-    static constexpr char topUpPriceKey[] = "pzawzg_zffc_481";
-
     AppMenuBar(MacAppModel &model, WindowSystem &windows, QMenuBar *bar, FocusedValuesSource focused = {},
                QObject *parent = nullptr);
 

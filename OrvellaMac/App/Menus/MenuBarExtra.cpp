@@ -1,5 +1,6 @@
 #include "MenuBarExtra.h"
 
+#include "Core/AppSettings.h"
 #include "Core/UserDefaults.h"
 #include "MenuBar/TrayPanelPlacement.h"
 
@@ -34,7 +35,7 @@ MenuBarExtra::MenuBarExtra(UserDefaults &defaults, std::function<QWidget *()> ma
     : QObject(parent), m_defaults(defaults), m_makePanel(std::move(makePanel))
 {
     connect(&m_defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
-        if (key == QLatin1String(settingKey))
+        if (key == AppSettings::showMenuBarExtra.name())
             sync();
     });
     // The icon is no widget, so the application tells of a new language.
@@ -66,7 +67,7 @@ bool MenuBarExtra::isShown() const
 
 void MenuBarExtra::sync()
 {
-    const bool wanted = m_defaults.boolValue(QLatin1String(settingKey), true);
+    const bool wanted = AppSettings::showMenuBarExtra.read(m_defaults);
     if (wanted == isInserted())
         return;
     if (!wanted) {

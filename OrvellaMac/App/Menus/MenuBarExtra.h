@@ -17,8 +17,6 @@ class MenuBarExtra : public QObject
     Q_OBJECT
 
 public:
-    static constexpr char settingKey[] = "showMenuBarExtra";
-
     MenuBarExtra(UserDefaults &defaults, std::function<QWidget *()> makePanel, QObject *parent = nullptr);
     ~MenuBarExtra() override;
 

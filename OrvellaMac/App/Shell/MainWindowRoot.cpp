@@ -1,5 +1,6 @@
 #include "MainWindowRoot.h"
 
+#include "Core/AppSettings.h"
 #include "LaunchingView.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
@@ -227,7 +228,7 @@ void MainWindowRoot::handleWindowActiveChange(bool active)
 {
     if (!active || phase() != Phase::ready)
         return;
-    if (!m_environment.defaults().boolValue(QLatin1String(refreshOnActivateKey), true))
+    if (!AppSettings::refreshStaleOnActivate.read(m_environment.defaults()))
         return;
     if (m_environment.prefersReducedResources())
         return;

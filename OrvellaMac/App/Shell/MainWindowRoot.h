@@ -31,7 +31,6 @@ public:
     using NavigatorFactory = std::function<MacNavigator()>;
 
     static constexpr auto selectionKey = "sidebar.selection";
-    static constexpr auto refreshOnActivateKey = "general.refreshStaleOnActivate";
 
     MainWindowRoot(MacEnvironment &environment, SceneStorage storage, NavigatorFactory navigator,
                    QWidget *parent = nullptr);

@@ -1,5 +1,6 @@
 #include "AiUsageScreen.h"
 
+#include "Stores/Billing/PlanCatalogue.h"
 #include "AiUsageCards.h"
 
 #include "Stores/WebLinks.h"
@@ -25,8 +26,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr auto topUpPriceKey = "pzawzg_zffc_481";
 
 QCoro::Task<> refreshUsage(AiUsageStore &store)
 {
@@ -155,7 +154,7 @@ void AiUsageScreen::syncContent()
         QPointer<CheckoutCoordinator> guarded(checkout);
         startDetached([guarded, fallback]() -> QCoro::Task<> {
             // Built before the await: g++ 12 destroys a temporary inside a co_await expression twice.
-            const QString priceKey = QString::fromLatin1(topUpPriceKey);
+            const QString priceKey = QString::fromLatin1(PriceKeys::creditPack);
             if (guarded)
                 co_await guarded->checkout(priceKey, fallback, BillingSync::Purchase::topUp);
         });

@@ -1,5 +1,6 @@
 #include "CommandsView.h"
 
+#include "Core/AppSettings.h"
 #include "CommandInspector.h"
 #include "CommandSearch.h"
 #include "CommandsContextMenu.h"
@@ -47,7 +48,6 @@
 
 namespace {
 
-constexpr auto kTopCommandsExpandedKey = "commands.topCommandsExpanded";
 constexpr auto kInspectorKey = "commands.inspector";
 constexpr auto kColumnsKey = "commands.columns";
 
@@ -425,10 +425,10 @@ void CommandsView::syncTopCommands()
         m_strip->setCommands(*commands);
         return;
     }
-    const bool expanded = m_environment.defaults.boolValue(QString::fromLatin1(kTopCommandsExpandedKey), true);
+    const bool expanded = AppSettings::topCommandsExpanded.read(m_environment.defaults);
     m_strip = new TopCommandsStrip(*commands, expanded, this);
     connect(m_strip, &TopCommandsStrip::expandedChanged, this, [this](bool shown) {
-        m_environment.defaults.setValue(QString::fromLatin1(kTopCommandsExpandedKey), shown);
+        AppSettings::topCommandsExpanded.write(m_environment.defaults, shown);
     });
     connect(m_strip, &TopCommandsStrip::programSelected, this, [this](const QString &program) {
         addToken({SearchToken::Kind::Program, program, std::nullopt});

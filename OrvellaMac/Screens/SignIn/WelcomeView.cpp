@@ -1,5 +1,6 @@
 #include "WelcomeView.h"
 
+#include "Core/AppSettings.h"
 #include "Core/ErrorMessages.h"
 #include "Core/ServiceConfiguration.h"
 #include "Core/UserDefaults.h"
@@ -405,12 +406,12 @@ void WelcomeView::showEmailSignIn()
 
 bool WelcomeView::hasAcknowledgedTip() const
 {
-    return m_defaults.boolValue(QLatin1String(acknowledgedTipKey), false);
+    return AppSettings::acknowledgedLoginTip.read(m_defaults);
 }
 
 void WelcomeView::setAcknowledgedTip(bool acknowledged)
 {
-    m_defaults.setValue(QLatin1String(acknowledgedTipKey), acknowledged);
+    AppSettings::acknowledgedLoginTip.write(m_defaults, acknowledged);
     refresh();
 }
 

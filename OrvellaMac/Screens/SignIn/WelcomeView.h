@@ -28,7 +28,6 @@ public:
     // The layout that fits the height: everything, a compact form, or the compact form scrolling.
     enum class Variant { Regular, Compact, Scrolling };
 
-    static constexpr char acknowledgedTipKey[] = "hasAcknowledgedLoginTip";
 
     WelcomeView(AuthService &auth, UserDefaults &defaults, UrlOpener &browser, QWidget *parent = nullptr);
 

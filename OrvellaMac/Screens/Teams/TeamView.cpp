@@ -1,5 +1,6 @@
 #include "TeamView.h"
 
+#include "Core/AppSettings.h"
 #include "TeamSheets.h"
 #include "TeamToolbar.h"
 #include "TeamViewParts.h"
@@ -138,7 +139,7 @@ QWidget *TeamView::buildToolbar()
 std::optional<TeamListItem> TeamView::currentTeam() const
 {
     const qint64 remembered =
-        m_context.defaults ? m_context.defaults->integerValue(QString::fromLatin1(lastTeamIdKey), 0) : 0;
+        m_context.defaults ? AppSettings::lastTeamId.read(*m_context.defaults) : 0;
     return m_store->team(TeamFormRules::wantedTeamId(m_router.selectedTeamId(), remembered));
 }
 
@@ -213,7 +214,7 @@ void TeamView::updateToolbar()
                     return;
                 self->m_router.setSelectedTeamId(picked.id);
                 if (self->m_context.defaults)
-                    self->m_context.defaults->setValue(QString::fromLatin1(lastTeamIdKey), picked.id);
+                    AppSettings::lastTeamId.write(*self->m_context.defaults, picked.id);
             },
             [self] { if (self) self->m_router.push(MacRoute::allTeams()); },
             [self] { if (self) self->openCreateSheet(); }};
@@ -248,7 +249,7 @@ void TeamView::currentTeamMaybeChanged()
         m_shownTeamId = id;
         if (id) {
             if (m_context.defaults)
-                m_context.defaults->setValue(QString::fromLatin1(lastTeamIdKey), *id);
+                AppSettings::lastTeamId.write(*m_context.defaults, *id);
             TeamsStore::DetailResource &detail = m_store->detail(*id);
             m_detailResource = &detail;
             m_detailHolder = new QWidget;
@@ -385,8 +386,8 @@ void TeamView::leave(TeamListItem team)
         if (co_await alertOnFailure(store->leaveTeam(team.id), self, tr("Couldn't Leave the Team"))) {
             if (router && router->selectedTeamId() == team.id)
                 router->setSelectedTeamId(std::nullopt);
-            if (defaults && defaults->integerValue(QString::fromLatin1(lastTeamIdKey), 0) == team.id)
-                defaults->setValue(QString::fromLatin1(lastTeamIdKey), 0);
+            if (defaults && AppSettings::lastTeamId.read(*defaults) == team.id)
+                AppSettings::lastTeamId.write(*defaults, 0);
         }
         if (self) {
             self->setMutating(false);

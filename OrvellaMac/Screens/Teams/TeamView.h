@@ -35,7 +35,6 @@ class TeamView : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr auto lastTeamIdKey = "team.lastTeamId";
 
     struct Context
     {

@@ -1,5 +1,6 @@
 #include "SessionTimelineView.h"
 
+#include "Core/AppSettings.h"
 #include "TimelineCategoryChips.h"
 #include "TimelineItemDelegate.h"
 #include "TimelineSkeleton.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-const QString showsOffsetsKey = QStringLiteral("timeline.showsOffsets");
 
 // Minimum and starting widths in model order; the summary takes the width the others leave.
 std::vector<ColumnWidth> columnWidths()
@@ -172,7 +172,7 @@ SessionTimelineView::SessionTimelineView(SessionTimelineStore &store, SessionTim
     });
     if (m_context.defaults) {
         connect(m_context.defaults, &UserDefaults::valueChanged, this, [this](const QString &key) {
-            if (key == showsOffsetsKey)
+            if (key == AppSettings::timelineShowsOffsets.name())
                 syncTimeSettings();
         });
     }
@@ -233,7 +233,7 @@ QWidget *SessionTimelineView::buildHeader()
     connect(menu, &QMenu::aboutToShow, offsets, [this, offsets] { offsets->setChecked(showsOffsets()); });
     connect(offsets, &QAction::toggled, this, [this](bool on) {
         if (m_context.defaults)
-            m_context.defaults->setValue(showsOffsetsKey, on);
+            AppSettings::timelineShowsOffsets.write(*m_context.defaults, on);
     });
     menu->addSeparator();
     QAction *expandAll = menu->addAction(tr("Expand All Turns"));
@@ -502,7 +502,7 @@ void SessionTimelineView::applySelection()
 
 bool SessionTimelineView::showsOffsets() const
 {
-    return m_context.defaults && m_context.defaults->boolValue(showsOffsetsKey, false);
+    return m_context.defaults && AppSettings::timelineShowsOffsets.read(*m_context.defaults);
 }
 
 void SessionTimelineView::syncTimeSettings()

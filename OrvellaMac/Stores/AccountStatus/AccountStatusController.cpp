@@ -1,5 +1,6 @@
 #include "AccountStatusController.h"
 
+#include "Core/AppSettings.h"
 #include "Platform/DockBadge.h"
 #include "Core/AwaitSignal.h"
 #include "Core/DetachedTask.h"
@@ -261,13 +262,7 @@ qint64 AccountStatusController::unreadNotificationCount() const
 
 void AccountStatusController::updateDockBadge(qint64 count)
 {
-    // A Boolean written by this process, or its text form as the settings file keeps it.
-    const QVariant setting = m_defaults.value(QStringLiteral("general.showsDockBadge"));
-    bool on = true;
-    if (setting.typeId() == QMetaType::Bool)
-        on = setting.toBool();
-    else if (setting.typeId() == QMetaType::QString && setting.toString() == QLatin1String("false"))
-        on = false;
+    const bool on = AppSettings::showsDockBadge.read(m_defaults);
     m_dockBadge.setCount(on && count > 0 ? std::optional<qint64>(count) : std::nullopt);
 }
 

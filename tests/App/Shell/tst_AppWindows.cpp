@@ -1,3 +1,4 @@
+#include "Core/AppSettings.h"
 #include "App/Menus/AppMenuBar.h"
 #include "App/Shell/AppWindows.h"
 #include "App/Menus/FocusedCommandActions.h"
@@ -251,9 +252,9 @@ void tst_AppWindows::menuBarExtraFollowsSetting()
 {
     MenuBarExtra extra(m_defaults->defaults(), [] { return new QWidget; });
     QVERIFY(extra.isInserted()); // nothing stored: shown
-    m_defaults->defaults().setValue(QString::fromLatin1(MenuBarExtra::settingKey), false);
+    m_defaults->defaults().setValue(AppSettings::showMenuBarExtra.name(), false);
     QVERIFY(!extra.isInserted());
-    m_defaults->defaults().setValue(QString::fromLatin1(MenuBarExtra::settingKey), true);
+    m_defaults->defaults().setValue(AppSettings::showMenuBarExtra.name(), true);
     QVERIFY(extra.isInserted());
 }
 

@@ -1,3 +1,4 @@
+#include "Core/AppSettings.h"
 #include "App/Links/DeepLinkRouter.h"
 #include "App/Shell/DetailHost.h"
 #include "App/Shell/LaunchingView.h"
@@ -286,7 +287,7 @@ void tst_MainWindowRoot::activationRefreshesTheAccountStatus()
     QFETCH(bool, reducedResources);
     QFETCH(bool, refreshes);
     ShellFixture shell(true);
-    shell.defaults.defaults().setValue(QLatin1String(MainWindowRoot::refreshOnActivateKey), refreshSetting);
+    shell.defaults.defaults().setValue(AppSettings::refreshStaleOnActivate.name(), refreshSetting);
     shell.resourceUsage.setPrefersReducedResources(reducedResources);
     auto root = makeRoot(shell);
     root->show();

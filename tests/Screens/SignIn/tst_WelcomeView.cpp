@@ -1,3 +1,4 @@
+#include "Core/AppSettings.h"
 #include "Core/UserDefaults.h"
 #include "Screens/SignIn/EmailSignInSheet.h"
 #include "Screens/SignIn/WelcomeView.h"
@@ -174,7 +175,7 @@ void tst_WelcomeView::layoutVariants()
 
 void tst_WelcomeView::loginTip()
 {
-    const QString key = QLatin1String(WelcomeView::acknowledgedTipKey);
+    const QString key = AppSettings::acknowledgedLoginTip.name();
     QVERIFY(child(QStringLiteral("loginTipText"))->isVisible());
     QCOMPARE(child<QLabel>(QStringLiteral("loginTipText"))->text(),
              QStringLiteral("If you already have a Orvella account, please bind your third-party login (Apple, Google, or "

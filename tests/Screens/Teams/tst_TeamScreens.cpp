@@ -1,3 +1,4 @@
+#include "Core/AppSettings.h"
 #include "Screens/Teams/AllTeamsScreen.h"
 #include "Screens/Teams/AllTeamsTableModel.h"
 #include "Screens/Teams/InvitationRow.h"
@@ -140,7 +141,7 @@ private Q_SLOTS:
         const auto view = makeView();
         QTRY_VERIFY(view->detailView());
         QCOMPARE(view->windowTitle(), QStringLiteral("Platform Guild"));
-        QCOMPARE(m_defaults->defaults().integerValue(TeamView::lastTeamIdKey, 0), 77);
+        QCOMPARE(m_defaults->defaults().integerValue(AppSettings::lastTeamId.name(), 0), 77);
         QCOMPARE(view->memberSummary(), std::optional<QString>(QStringLiteral("6 members · Last 30 days")));
         QVERIFY(view->mySharingSettings());
         QTRY_VERIFY(showsLabel(view.get(), QStringLiteral("7 team invitations waiting for your answer.")));
@@ -151,7 +152,7 @@ private Q_SLOTS:
         setScreenshotAppearance(false);
 
         // A router selection outside the list shows the default team, not the remembered one.
-        m_defaults->defaults().setValue(TeamView::lastTeamIdKey, 81);
+        m_defaults->defaults().setValue(AppSettings::lastTeamId.name(), 81);
         m_router->setSelectedTeamId(4242);
         QCOMPARE(view->currentTeam()->id, 77);
         m_router->setSelectedTeamId(81);
@@ -180,7 +181,7 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleBox(QStringLiteral("errorAlert")));
         QCOMPARE(visibleBox(QStringLiteral("errorAlert"))->text(), QStringLiteral("Couldn't Leave the Team"));
         QTRY_VERIFY(!view->isMutating());
-        QCOMPARE(m_defaults->defaults().integerValue(TeamView::lastTeamIdKey, 0), 77);
+        QCOMPARE(m_defaults->defaults().integerValue(AppSettings::lastTeamId.name(), 0), 77);
     }
 
     void noTeamsOfferCreatingOrTheInvitations()
@@ -476,7 +477,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_router->selectedTeamId());
         QTRY_COMPARE(view->windowTitle(), QStringLiteral("Night Owls"));
         // The remembered id was reset, then follows the team now shown.
-        QCOMPARE(m_defaults->defaults().integerValue(TeamView::lastTeamIdKey, 0), 81);
+        QCOMPARE(m_defaults->defaults().integerValue(AppSettings::lastTeamId.name(), 0), 81);
         QVERIFY(!m_store->hasDetail(77));
     }
 
