@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <utility>
@@ -24,15 +25,30 @@ int setBandSize(int size)
     return std::exchange(currentBandSize, std::max(1, size));
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#define ORVELLA_BANDED_FILLS 1
+#endif
+
 void paint(QPainter &painter, const QRect &area, Qt::Orientation stacking, const std::function<void()> &paint,
            Content content)
 {
+#ifndef ORVELLA_BANDED_FILLS
+    Q_UNUSED(painter)
+    Q_UNUSED(area)
+    Q_UNUSED(stacking)
+    Q_UNUSED(content)
+    paint();
+#else
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster) {
+        paint();
+        return;
+    }
     const int bandRows = content == Content::Shape ? std::max(1, currentBandSize / 4) : currentBandSize;
     const QRect device = painter.deviceTransform().mapRect(area);
     const bool rows = stacking == Qt::Vertical;
     const int length = rows ? device.height() : device.width();
-    QPaintEngine *engine = painter.paintEngine();
-    if (length <= bandRows || !engine) {
+    if (length <= bandRows) {
         paint();
         return;
     }
@@ -49,6 +65,7 @@ void paint(QPainter &painter, const QRect &area, Qt::Orientation stacking, const
         painter.restore();
     }
     engine->setSystemClip(outer);
+#endif
 }
 
 } // namespace BandedPainting

@@ -7,11 +7,14 @@
 class QPainter;
 class QRect;
 
-// Painting of tall (or wide) shapes a band at a time. Qt's raster engine hands a fill of more
-// than about a hundred spans (a hundred rows of a rectangle; a wide horizontal scroll bar's
-// groove makes that many in its 15 rows) to its GUI thread pool and waits for it; on a loaded
-// machine waking those threads costs more than the fill. A band of bandSize() rows or columns
-// is filled on the calling thread.
+// Painting of tall (or wide) shapes a band at a time. Qt 6.0 to 6.4's raster engine hands a
+// fill of more than about a hundred spans (a hundred rows of a rectangle; a wide horizontal
+// scroll bar's groove makes that many in its 15 rows) to QThreadPool::globalInstance() and
+// waits for it; on a loaded machine waking those threads costs more than the fill. A band of
+// bandSize() rows or columns is filled on the calling thread. The gain is measured by
+// bench_ScreenSteps (the commands screen's steps and its frames while rows are freed, with and
+// without bands; DEVELOPMENT.md has the figures). With any other Qt version, and on any engine
+// but the raster one (a PDF or print engine has no such pool), `paint` runs once, unclipped.
 namespace BandedPainting {
 
 // The rows (or columns) of one band: 64 unless a test changes it.

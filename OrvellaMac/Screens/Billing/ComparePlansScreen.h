@@ -18,8 +18,8 @@ class ComparePlansScreen : public AccountProfilePage
 public:
     static constexpr auto cycleKey = "plans.cycle";
 
-    ComparePlansScreen(MacEnvironment &environment, QString windowIdentifier = QStringLiteral("main"),
-                       QWidget *parent = nullptr);
+    // windowIdentifier: the window whose cycle the screen shows and keeps.
+    ComparePlansScreen(MacEnvironment &environment, QString windowIdentifier, QWidget *parent = nullptr);
 
     BillingCycle cycle() const { return m_cycle; }
     void setCycle(BillingCycle cycle);

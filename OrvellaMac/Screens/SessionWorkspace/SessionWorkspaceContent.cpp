@@ -299,7 +299,8 @@ void SessionWorkspaceContent::rebuildSessionViews(const SessionDetailData &sessi
     if (m_context.parts.summary) {
         m_summaryPage = m_context.parts.summary(session, std::move(showInTimeline));
     } else {
-        // Until the summary page is part of the build: the title alone.
+        // A workspace built without a summary part (as the workspace's own tests build it) shows
+        // the title alone.
         auto *standIn = new ContentUnavailableView(session.displayTitle(), QStringLiteral("doc.text"), std::nullopt);
         m_summaryPage = standIn;
     }

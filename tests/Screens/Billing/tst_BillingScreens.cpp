@@ -221,7 +221,7 @@ private Q_SLOTS:
                                      [](const ServiceDouble::RecordedRequest &) {
                                          return ServiceDouble::Reply{200, "{\"data\":{\"url\":\"https://checkout.example.com/c/1\"}}"};
                                      });
-        ComparePlansScreen screen(*shell.environment);
+        ComparePlansScreen screen(*shell.environment, QStringLiteral("main"));
         screen.resize(1200, 900);
         screen.show();
         QTRY_VERIFY(screen.findChild<PlanCardView *>(QStringLiteral("planCard_kestrove_monthly")));
@@ -249,8 +249,11 @@ private Q_SLOTS:
         QVERIFY(!requests.first().header("Content-Type"));
         QCOMPARE(shell.model->accountStatus().billing().pending()->purchase, BillingSync::Purchase::upgrade);
         // The cycle is kept for the window.
-        ComparePlansScreen again(*shell.environment);
+        ComparePlansScreen again(*shell.environment, QStringLiteral("main"));
         QCOMPARE(again.cycle(), BillingCycle::yearly);
+        // Another main window keeps a cycle of its own.
+        ComparePlansScreen secondWindow(*shell.environment, QStringLiteral("main-2"));
+        QCOMPARE(secondWindow.cycle(), BillingCycle::monthly);
     }
 
     void planCardsStandSideBySideOrScroll_data()
@@ -266,7 +269,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, sideBySide);
         BillingShell shell(BillingShell::profile(std::nullopt));
-        ComparePlansScreen screen(*shell.environment);
+        ComparePlansScreen screen(*shell.environment, QStringLiteral("main"));
         screen.resize(width, 900);
         screen.show();
         QTRY_VERIFY(screen.findChild<PlanCardsRow *>());
@@ -311,7 +314,7 @@ private Q_SLOTS:
     void withoutAnEmailNothingIsSent()
     {
         BillingShell shell(BillingShell::profile(std::nullopt, QString()));
-        ComparePlansScreen screen(*shell.environment);
+        ComparePlansScreen screen(*shell.environment, QStringLiteral("main"));
         screen.show();
         QTRY_VERIFY(screen.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton")));
         screen.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton"))->click();
@@ -323,7 +326,7 @@ private Q_SLOTS:
     void paidAccountMarksTheProCard()
     {
         BillingShell shell(BillingShell::profile(aYearAhead));
-        ComparePlansScreen screen(*shell.environment);
+        ComparePlansScreen screen(*shell.environment, QStringLiteral("main"));
         screen.show();
         QTRY_VERIFY(screen.findChild<PlanCardView *>(QStringLiteral("planCard_kestrove_monthly")));
         QVERIFY(!screen.findChild<PlanCardView *>(QStringLiteral("planCard_free"))->findChild<QPushButton *>());
@@ -483,7 +486,7 @@ private Q_SLOTS:
                                                                   QJsonObject{{"data", QJsonObject{{"fetchUser", paid}}}});
                                     return ServiceDouble::Reply{200, "{\"data\":{\"url\":\"https://checkout.example.com/c/2\"}}"};
                                 });
-        ComparePlansScreen screen(*shell.environment);
+        ComparePlansScreen screen(*shell.environment, QStringLiteral("main"));
         screen.show();
         QTRY_VERIFY(screen.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton")));
         screen.findChild<QPushButton *>(QStringLiteral("continueInBrowserButton"))->click();
@@ -583,7 +586,7 @@ private Q_SLOTS:
                                              continueButton->setObjectName(QStringLiteral("disabledWhileWorking"));
                                          return ServiceDouble::Reply{200, "{\"data\":{\"url\":\"https://checkout.example.com/c/3\"}}"};
                                      });
-        ComparePlansScreen plans(*shell.environment);
+        ComparePlansScreen plans(*shell.environment, QStringLiteral("main"));
         AccountScreen account(*shell.environment, AccountScreen::teamsResource(*shell.environment),
                               [&shell] { return shell.navigator(); });
         plans.show();
@@ -653,7 +656,7 @@ private Q_SLOTS:
             pageName = QStringLiteral("accountPage");
             change = [&billing] { billing.setCreditsAdded(500); };
         } else if (screen == QLatin1String("plans")) {
-            widget = std::make_unique<ComparePlansScreen>(*shell.environment);
+            widget = std::make_unique<ComparePlansScreen>(*shell.environment, QStringLiteral("main"));
             pageName = QStringLiteral("comparePlansPage");
             change = [&widget] { widget->findChild<QAbstractButton *>(QStringLiteral("cycle_yearly"))->click(); };
         } else {

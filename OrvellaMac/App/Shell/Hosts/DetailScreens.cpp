@@ -159,7 +159,7 @@ QWidget *createRouteScreen(const MacRoute &route, MacSidebarItem item, const Con
     if (const auto *command = std::get_if<MacRoute::Command>(&route.value))
         return CommandsScreens::createDetailScreen(environment, context.navigator, command->id);
     if (std::holds_alternative<MacRoute::Plans>(route.value))
-        return new ComparePlansScreen(environment);
+        return new ComparePlansScreen(environment, context.storage.windowIdentifier());
     if (std::holds_alternative<MacRoute::Billing>(route.value))
         return new PlanBillingScreen(environment);
     if (const auto *invoice = std::get_if<MacRoute::VirtualInvoice>(&route.value))
