@@ -417,10 +417,6 @@
 <context>
     <name>AccountTeamsCard</name>
     <message>
-        <source>%1 member</source>
-        <translation>メンバー %1 人</translation>
-    </message>
-    <message>
         <source>Loading teams</source>
         <translation>チームを読み込み中</translation>
     </message>
@@ -438,6 +434,12 @@
     </message>
     <message numerus="yes">
         <source>%n members</source>
+        <translation>
+            <numerusform>メンバー %n 人</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member</source>
         <translation>
             <numerusform>メンバー %n 人</numerusform>
         </translation>
@@ -691,10 +693,6 @@
 <context>
     <name>AiQueryHistoryScreen</name>
     <message>
-        <source>%1 query</source>
-        <translation>%1 件のクエリ</translation>
-    </message>
-    <message>
         <source>AI Query History</source>
         <translation>AI クエリ履歴</translation>
     </message>
@@ -732,6 +730,12 @@
         <source>%1 of %n queries loaded</source>
         <translation>
             <numerusform>%n 件中 %1 件のクエリを読み込み済み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n query</source>
+        <translation>
+            <numerusform>%n 件のクエリ</numerusform>
         </translation>
     </message>
 </context>
@@ -882,10 +886,6 @@
         <translation>チームを作成して始めましょう。</translation>
     </message>
     <message>
-        <source>%1 team</source>
-        <translation>%1 チーム</translation>
-    </message>
-    <message>
         <source>Show Team</source>
         <translation>チームを表示</translation>
     </message>
@@ -899,6 +899,12 @@
     </message>
     <message numerus="yes">
         <source>%n teams</source>
+        <translation>
+            <numerusform>%n チーム</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n team</source>
         <translation>
             <numerusform>%n チーム</numerusform>
         </translation>
@@ -2830,10 +2836,6 @@
         <translation>エクスポートに失敗しました。</translation>
     </message>
     <message>
-        <source>%1 export</source>
-        <translation>%1 件のエクスポート</translation>
-    </message>
-    <message>
         <source>The service sent an export size that can&apos;t be read.</source>
         <translation>サービスから送られたエクスポートのサイズを読み取れません。</translation>
     </message>
@@ -2853,6 +2855,12 @@
     </message>
     <message numerus="yes">
         <source>%n exports</source>
+        <translation>
+            <numerusform>%n 件のエクスポート</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n export</source>
         <translation>
             <numerusform>%n 件のエクスポート</numerusform>
         </translation>
@@ -3223,6 +3231,10 @@
     <message>
         <source>The export&apos;s job ID can&apos;t name a file.</source>
         <translation>エクスポートのジョブ ID はファイル名に使用できません。</translation>
+    </message>
+    <message>
+        <source>The archive arrived empty and wasn&apos;t saved.</source>
+        <translation>アーカイブが空の状態で届いたため、保存されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3740,6 +3752,10 @@
         <source>Show Inspector</source>
         <translation>インスペクターを表示</translation>
     </message>
+    <message>
+        <source>Show Inspector over the Content</source>
+        <translation>インスペクターをコンテンツの上に表示</translation>
+    </message>
 </context>
 <context>
     <name>IntegrationsForm</name>
@@ -4090,12 +4106,20 @@
 <context>
     <name>KeychainError</name>
     <message>
-        <source>Failed to save to keychain: %1</source>
-        <translation>キーチェーンに保存できませんでした：%1</translation>
-    </message>
-    <message>
         <source>Failed to encode data</source>
         <translation>データをエンコードできませんでした</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked.</source>
+        <translation>キーリングがロックされたままです。</translation>
+    </message>
+    <message>
+        <source>The keyring can no longer be reached.</source>
+        <translation>キーリングに接続できなくなりました。</translation>
+    </message>
+    <message>
+        <source>The keyring refused to save your sign-in.</source>
+        <translation>キーリングがサインイン情報の保存を拒否しました。</translation>
     </message>
 </context>
 <context>
@@ -4822,26 +4846,32 @@
     </message>
     <message>
         <source>Scheduled</source>
-        <translation>スケジュール済み</translation>
+        <comment>alert state</comment>
+        <translation>予定済み</translation>
     </message>
     <message>
         <source>Pending</source>
+        <comment>alert state</comment>
         <translation>保留中</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>アクティブ</translation>
+        <comment>alert state</comment>
+        <translation>有効</translation>
     </message>
     <message>
         <source>Retrying</source>
+        <comment>alert state</comment>
         <translation>再試行中</translation>
     </message>
     <message>
         <source>Completed</source>
+        <comment>alert state</comment>
         <translation>完了</translation>
     </message>
     <message>
         <source>Archived</source>
+        <comment>alert state</comment>
         <translation>アーカイブ済み</translation>
     </message>
 </context>
@@ -5347,10 +5377,6 @@
         <translation>状態</translation>
     </message>
     <message>
-        <source>Active</source>
-        <translation>アクティブ</translation>
-    </message>
-    <message>
         <source>Free</source>
         <translation>無料</translation>
     </message>
@@ -5461,6 +5487,11 @@
     <message>
         <source>Subscribed on iPhone? Manage it in the Settings app on that iPhone.</source>
         <translation>iPhone で購読した場合は、その iPhone の設定アプリで管理してください。</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>subscription in force</comment>
+        <translation>有効</translation>
     </message>
 </context>
 <context>
@@ -5843,12 +5874,13 @@
         <translation>マシン</translation>
     </message>
     <message>
-        <source>Active</source>
-        <translation>アクティブ</translation>
-    </message>
-    <message>
         <source>Recent Sessions</source>
         <translation>最近のセッション</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>dates worked on</comment>
+        <translation>活動期間</translation>
     </message>
 </context>
 <context>
@@ -5904,10 +5936,6 @@
 <context>
     <name>ProjectsStatusBar</name>
     <message>
-        <source>%1 project</source>
-        <translation>%1 件のプロジェクト</translation>
-    </message>
-    <message>
         <source>Loading</source>
         <translation>読み込み中</translation>
     </message>
@@ -5933,6 +5961,12 @@
         <source>%1 of %n projects loaded</source>
         <translation>
             <numerusform>%n 件中 %1 件のプロジェクトを読み込み済み</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n project</source>
+        <translation>
+            <numerusform>%n 件のプロジェクト</numerusform>
         </translation>
     </message>
 </context>
@@ -6004,10 +6038,6 @@
         <translation>プロンプトをコピー</translation>
     </message>
     <message>
-        <source>%1 prompt</source>
-        <translation>%1 件のプロンプト</translation>
-    </message>
-    <message>
         <source>No Session Selected</source>
         <translation>セッションが選択されていません</translation>
     </message>
@@ -6025,6 +6055,12 @@
     </message>
     <message numerus="yes">
         <source>%n prompts</source>
+        <translation>
+            <numerusform>%n 件のプロンプト</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n prompt</source>
         <translation>
             <numerusform>%n 件のプロンプト</numerusform>
         </translation>
@@ -6111,22 +6147,26 @@
         <source>Copy All Prompts</source>
         <translation>すべてのプロンプトをコピー</translation>
     </message>
-    <message>
-        <source>%1 session</source>
-        <translation>%1 のセッション</translation>
-    </message>
     <message numerus="yes">
         <source>%n sessions</source>
         <translation>
             <numerusform>%n 件のセッション</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 prompt</source>
-        <translation>%1 件のプロンプト</translation>
-    </message>
     <message numerus="yes">
         <source>%n prompts</source>
+        <translation>
+            <numerusform>%n 件のプロンプト</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n session</source>
+        <translation>
+            <numerusform>%n 件のセッション</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n prompt</source>
         <translation>
             <numerusform>%n 件のプロンプト</numerusform>
         </translation>
@@ -7977,10 +8017,6 @@
         <translation>コスト</translation>
     </message>
     <message>
-        <source>%1 session</source>
-        <translation>%1 のセッション</translation>
-    </message>
-    <message>
         <source>%1 · %2 loaded</source>
         <translation>%1 · %2 件読み込み済み</translation>
     </message>
@@ -8029,6 +8065,12 @@
     <message>
         <source>Show Sessions on This Machine</source>
         <translation>このマシンのセッションを表示</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n session</source>
+        <translation>
+            <numerusform>%n 件のセッション</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8789,10 +8831,6 @@
         <translation>状態</translation>
     </message>
     <message>
-        <source>Active</source>
-        <translation>アクティブ</translation>
-    </message>
-    <message>
         <source>Disabled</source>
         <translation>無効</translation>
     </message>
@@ -8811,6 +8849,11 @@
     <message>
         <source>Updated</source>
         <translation>更新日</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>switched on</comment>
+        <translation>有効</translation>
     </message>
 </context>
 <context>
@@ -9019,14 +9062,6 @@
 <context>
     <name>StatusBadge</name>
     <message>
-        <source>Active</source>
-        <translation>アクティブ</translation>
-    </message>
-    <message>
-        <source>Inactive</source>
-        <translation>非アクティブ</translation>
-    </message>
-    <message>
         <source>Disabled</source>
         <translation>無効</translation>
     </message>
@@ -9045,6 +9080,16 @@
     <message>
         <source>Archived</source>
         <translation>アーカイブ済み</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>switched on</comment>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <comment>switched off</comment>
+        <translation>無効</translation>
     </message>
 </context>
 <context>
@@ -9204,12 +9249,14 @@
         <source>Invitations</source>
         <translation>招待</translation>
     </message>
-    <message>
-        <source>%1 pending invitation</source>
-        <translation>保留中の招待 %1 件</translation>
-    </message>
     <message numerus="yes">
         <source>%n pending invitations</source>
+        <translation>
+            <numerusform>保留中の招待 %n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pending invitation</source>
         <translation>
             <numerusform>保留中の招待 %n 件</numerusform>
         </translation>
@@ -10669,10 +10716,6 @@
         <translation>請求書は毎月末に、記録されたアクティビティをもとに作成されます。</translation>
     </message>
     <message>
-        <source>%1 month</source>
-        <translation>%1 か月</translation>
-    </message>
-    <message>
         <source>Export PDF…</source>
         <translation>PDF をエクスポート…</translation>
     </message>
@@ -10698,6 +10741,12 @@
         <source>Last %1 of %n months</source>
         <translation>
             <numerusform>%n か月中、直近 %1 か月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month</source>
+        <translation>
+            <numerusform>%n か月</numerusform>
         </translation>
     </message>
 </context>
@@ -10812,10 +10861,6 @@
         <translation>検証済み</translation>
     </message>
     <message>
-        <source>Active</source>
-        <translation>アクティブ</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>更新</translation>
     </message>
@@ -10876,6 +10921,11 @@
     <message>
         <source>Response</source>
         <translation>レスポンス</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>switched on</comment>
+        <translation>有効</translation>
     </message>
 </context>
 <context>
@@ -10958,7 +11008,7 @@
     <name>WebhooksTableModel</name>
     <message>
         <source>Active</source>
-        <translation>アクティブ</translation>
+        <translation>有効</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -11003,6 +11053,11 @@
     <message>
         <source>Created</source>
         <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>switched on</comment>
+        <translation>有効</translation>
     </message>
 </context>
 <context>

@@ -417,10 +417,6 @@
 <context>
     <name>AccountTeamsCard</name>
     <message>
-        <source>%1 member</source>
-        <translation>멤버 %1명</translation>
-    </message>
-    <message>
         <source>Loading teams</source>
         <translation>팀 불러오는 중</translation>
     </message>
@@ -438,6 +434,12 @@
     </message>
     <message numerus="yes">
         <source>%n members</source>
+        <translation>
+            <numerusform>멤버 %n명</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member</source>
         <translation>
             <numerusform>멤버 %n명</numerusform>
         </translation>
@@ -691,10 +693,6 @@
 <context>
     <name>AiQueryHistoryScreen</name>
     <message>
-        <source>%1 query</source>
-        <translation>질문 %1개</translation>
-    </message>
-    <message>
         <source>AI Query History</source>
         <translation>AI 질문 기록</translation>
     </message>
@@ -732,6 +730,12 @@
         <source>%1 of %n queries loaded</source>
         <translation>
             <numerusform>질문 %n개 중 %1개 불러옴</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n query</source>
+        <translation>
+            <numerusform>질문 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -882,10 +886,6 @@
         <translation>팀을 만들어 시작하세요.</translation>
     </message>
     <message>
-        <source>%1 team</source>
-        <translation>팀 %1개</translation>
-    </message>
-    <message>
         <source>Show Team</source>
         <translation>팀 보기</translation>
     </message>
@@ -899,6 +899,12 @@
     </message>
     <message numerus="yes">
         <source>%n teams</source>
+        <translation>
+            <numerusform>팀 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n team</source>
         <translation>
             <numerusform>팀 %n개</numerusform>
         </translation>
@@ -2830,10 +2836,6 @@
         <translation>내보내기에 실패했습니다.</translation>
     </message>
     <message>
-        <source>%1 export</source>
-        <translation>내보내기 %1개</translation>
-    </message>
-    <message>
         <source>The service sent an export size that can&apos;t be read.</source>
         <translation>서비스에서 보낸 내보내기 크기를 읽을 수 없습니다.</translation>
     </message>
@@ -2853,6 +2855,12 @@
     </message>
     <message numerus="yes">
         <source>%n exports</source>
+        <translation>
+            <numerusform>내보내기 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n export</source>
         <translation>
             <numerusform>내보내기 %n개</numerusform>
         </translation>
@@ -3223,6 +3231,10 @@
     <message>
         <source>The export&apos;s job ID can&apos;t name a file.</source>
         <translation>내보내기 작업 ID를 파일 이름으로 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The archive arrived empty and wasn&apos;t saved.</source>
+        <translation>아카이브가 비어 있는 상태로 수신되어 저장되지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -3740,6 +3752,10 @@
         <source>Show Inspector</source>
         <translation>인스펙터 보기</translation>
     </message>
+    <message>
+        <source>Show Inspector over the Content</source>
+        <translation>콘텐츠 위에 인스펙터 보기</translation>
+    </message>
 </context>
 <context>
     <name>IntegrationsForm</name>
@@ -4090,12 +4106,20 @@
 <context>
     <name>KeychainError</name>
     <message>
-        <source>Failed to save to keychain: %1</source>
-        <translation>키링에 저장하지 못했습니다: %1</translation>
-    </message>
-    <message>
         <source>Failed to encode data</source>
         <translation>데이터를 인코딩하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked.</source>
+        <translation>키링이 잠긴 상태로 남아 있습니다.</translation>
+    </message>
+    <message>
+        <source>The keyring can no longer be reached.</source>
+        <translation>더 이상 키링에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The keyring refused to save your sign-in.</source>
+        <translation>키링이 로그인 정보 저장을 거부했습니다.</translation>
     </message>
 </context>
 <context>
@@ -4822,26 +4846,32 @@
     </message>
     <message>
         <source>Scheduled</source>
+        <comment>alert state</comment>
         <translation>예약됨</translation>
     </message>
     <message>
         <source>Pending</source>
+        <comment>alert state</comment>
         <translation>대기 중</translation>
     </message>
     <message>
         <source>Active</source>
+        <comment>alert state</comment>
         <translation>활성</translation>
     </message>
     <message>
         <source>Retrying</source>
+        <comment>alert state</comment>
         <translation>재시도 중</translation>
     </message>
     <message>
         <source>Completed</source>
+        <comment>alert state</comment>
         <translation>완료됨</translation>
     </message>
     <message>
         <source>Archived</source>
+        <comment>alert state</comment>
         <translation>보관됨</translation>
     </message>
 </context>
@@ -5347,10 +5377,6 @@
         <translation>상태</translation>
     </message>
     <message>
-        <source>Active</source>
-        <translation>활성</translation>
-    </message>
-    <message>
         <source>Free</source>
         <translation>무료</translation>
     </message>
@@ -5461,6 +5487,11 @@
     <message>
         <source>Subscribed on iPhone? Manage it in the Settings app on that iPhone.</source>
         <translation>iPhone에서 구독하셨나요? 해당 iPhone의 설정 앱에서 관리하세요.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>subscription in force</comment>
+        <translation>활성</translation>
     </message>
 </context>
 <context>
@@ -5843,12 +5874,13 @@
         <translation>머신</translation>
     </message>
     <message>
-        <source>Active</source>
-        <translation>활성</translation>
-    </message>
-    <message>
         <source>Recent Sessions</source>
         <translation>최근 세션</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>dates worked on</comment>
+        <translation>활동 기간</translation>
     </message>
 </context>
 <context>
@@ -5904,10 +5936,6 @@
 <context>
     <name>ProjectsStatusBar</name>
     <message>
-        <source>%1 project</source>
-        <translation>프로젝트 %1개</translation>
-    </message>
-    <message>
         <source>Loading</source>
         <translation>불러오는 중</translation>
     </message>
@@ -5933,6 +5961,12 @@
         <source>%1 of %n projects loaded</source>
         <translation>
             <numerusform>프로젝트 %n개 중 %1개 불러옴</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n project</source>
+        <translation>
+            <numerusform>프로젝트 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -6004,10 +6038,6 @@
         <translation>프롬프트 복사</translation>
     </message>
     <message>
-        <source>%1 prompt</source>
-        <translation>프롬프트 %1개</translation>
-    </message>
-    <message>
         <source>No Session Selected</source>
         <translation>선택한 세션 없음</translation>
     </message>
@@ -6025,6 +6055,12 @@
     </message>
     <message numerus="yes">
         <source>%n prompts</source>
+        <translation>
+            <numerusform>프롬프트 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n prompt</source>
         <translation>
             <numerusform>프롬프트 %n개</numerusform>
         </translation>
@@ -6111,22 +6147,26 @@
         <source>Copy All Prompts</source>
         <translation>모든 프롬프트 복사</translation>
     </message>
-    <message>
-        <source>%1 session</source>
-        <translation>%1 세션</translation>
-    </message>
     <message numerus="yes">
         <source>%n sessions</source>
         <translation>
             <numerusform>세션 %n개</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 prompt</source>
-        <translation>프롬프트 %1개</translation>
-    </message>
     <message numerus="yes">
         <source>%n prompts</source>
+        <translation>
+            <numerusform>프롬프트 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n session</source>
+        <translation>
+            <numerusform>세션 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n prompt</source>
         <translation>
             <numerusform>프롬프트 %n개</numerusform>
         </translation>
@@ -7977,10 +8017,6 @@
         <translation>비용</translation>
     </message>
     <message>
-        <source>%1 session</source>
-        <translation>%1 세션</translation>
-    </message>
-    <message>
         <source>%1 · %2 loaded</source>
         <translation>%1 · %2개 불러옴</translation>
     </message>
@@ -8029,6 +8065,12 @@
     <message>
         <source>Show Sessions on This Machine</source>
         <translation>이 머신의 세션 보기</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n session</source>
+        <translation>
+            <numerusform>세션 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8789,10 +8831,6 @@
         <translation>상태</translation>
     </message>
     <message>
-        <source>Active</source>
-        <translation>활성</translation>
-    </message>
-    <message>
         <source>Disabled</source>
         <translation>비활성화됨</translation>
     </message>
@@ -8811,6 +8849,11 @@
     <message>
         <source>Updated</source>
         <translation>수정일</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>switched on</comment>
+        <translation>활성</translation>
     </message>
 </context>
 <context>
@@ -9019,14 +9062,6 @@
 <context>
     <name>StatusBadge</name>
     <message>
-        <source>Active</source>
-        <translation>활성</translation>
-    </message>
-    <message>
-        <source>Inactive</source>
-        <translation>비활성</translation>
-    </message>
-    <message>
         <source>Disabled</source>
         <translation>비활성화됨</translation>
     </message>
@@ -9045,6 +9080,16 @@
     <message>
         <source>Archived</source>
         <translation>보관됨</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>switched on</comment>
+        <translation>활성</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <comment>switched off</comment>
+        <translation>비활성</translation>
     </message>
 </context>
 <context>
@@ -9204,12 +9249,14 @@
         <source>Invitations</source>
         <translation>초대</translation>
     </message>
-    <message>
-        <source>%1 pending invitation</source>
-        <translation>대기 중인 초대 %1개</translation>
-    </message>
     <message numerus="yes">
         <source>%n pending invitations</source>
+        <translation>
+            <numerusform>대기 중인 초대 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pending invitation</source>
         <translation>
             <numerusform>대기 중인 초대 %n개</numerusform>
         </translation>
@@ -10669,10 +10716,6 @@
         <translation>청구서는 추적된 활동을 바탕으로 매월 말에 생성됩니다.</translation>
     </message>
     <message>
-        <source>%1 month</source>
-        <translation>%1개월</translation>
-    </message>
-    <message>
         <source>Export PDF…</source>
         <translation>PDF 내보내기…</translation>
     </message>
@@ -10698,6 +10741,12 @@
         <source>Last %1 of %n months</source>
         <translation>
             <numerusform>%n개월 중 최근 %1개월</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month</source>
+        <translation>
+            <numerusform>%n개월</numerusform>
         </translation>
     </message>
 </context>
@@ -10812,10 +10861,6 @@
         <translation>확인됨</translation>
     </message>
     <message>
-        <source>Active</source>
-        <translation>활성</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>새로 고침</translation>
     </message>
@@ -10876,6 +10921,11 @@
     <message>
         <source>Response</source>
         <translation>응답</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>switched on</comment>
+        <translation>활성</translation>
     </message>
 </context>
 <context>
@@ -11003,6 +11053,11 @@
     <message>
         <source>Created</source>
         <translation>생성일</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>switched on</comment>
+        <translation>활성</translation>
     </message>
 </context>
 <context>

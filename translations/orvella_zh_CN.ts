@@ -417,10 +417,6 @@
 <context>
     <name>AccountTeamsCard</name>
     <message>
-        <source>%1 member</source>
-        <translation>%1 名成员</translation>
-    </message>
-    <message>
         <source>Loading teams</source>
         <translation>正在加载团队</translation>
     </message>
@@ -438,6 +434,12 @@
     </message>
     <message numerus="yes">
         <source>%n members</source>
+        <translation>
+            <numerusform>%n 名成员</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member</source>
         <translation>
             <numerusform>%n 名成员</numerusform>
         </translation>
@@ -691,10 +693,6 @@
 <context>
     <name>AiQueryHistoryScreen</name>
     <message>
-        <source>%1 query</source>
-        <translation>%1 条查询</translation>
-    </message>
-    <message>
         <source>AI Query History</source>
         <translation>AI 查询历史</translation>
     </message>
@@ -732,6 +730,12 @@
         <source>%1 of %n queries loaded</source>
         <translation>
             <numerusform>已加载 %1 / %n 条查询</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n query</source>
+        <translation>
+            <numerusform>%n 条查询</numerusform>
         </translation>
     </message>
 </context>
@@ -882,10 +886,6 @@
         <translation>创建一个团队即可开始。</translation>
     </message>
     <message>
-        <source>%1 team</source>
-        <translation>%1 个团队</translation>
-    </message>
-    <message>
         <source>Show Team</source>
         <translation>显示团队</translation>
     </message>
@@ -899,6 +899,12 @@
     </message>
     <message numerus="yes">
         <source>%n teams</source>
+        <translation>
+            <numerusform>%n 个团队</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n team</source>
         <translation>
             <numerusform>%n 个团队</numerusform>
         </translation>
@@ -2830,10 +2836,6 @@
         <translation>导出失败。</translation>
     </message>
     <message>
-        <source>%1 export</source>
-        <translation>%1 个导出</translation>
-    </message>
-    <message>
         <source>The service sent an export size that can&apos;t be read.</source>
         <translation>服务返回的导出大小无法读取。</translation>
     </message>
@@ -2853,6 +2855,12 @@
     </message>
     <message numerus="yes">
         <source>%n exports</source>
+        <translation>
+            <numerusform>%n 个导出</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n export</source>
         <translation>
             <numerusform>%n 个导出</numerusform>
         </translation>
@@ -3223,6 +3231,10 @@
     <message>
         <source>The export&apos;s job ID can&apos;t name a file.</source>
         <translation>导出任务 ID 无法用作文件名。</translation>
+    </message>
+    <message>
+        <source>The archive arrived empty and wasn&apos;t saved.</source>
+        <translation>归档接收时为空，未保存。</translation>
     </message>
 </context>
 <context>
@@ -3740,6 +3752,10 @@
         <source>Show Inspector</source>
         <translation>显示检查器</translation>
     </message>
+    <message>
+        <source>Show Inspector over the Content</source>
+        <translation>在内容上方显示检查器</translation>
+    </message>
 </context>
 <context>
     <name>IntegrationsForm</name>
@@ -4090,12 +4106,20 @@
 <context>
     <name>KeychainError</name>
     <message>
-        <source>Failed to save to keychain: %1</source>
-        <translation>无法保存到密钥环：%1</translation>
-    </message>
-    <message>
         <source>Failed to encode data</source>
         <translation>无法编码数据</translation>
+    </message>
+    <message>
+        <source>The keyring stayed locked.</source>
+        <translation>密钥环仍处于锁定状态。</translation>
+    </message>
+    <message>
+        <source>The keyring can no longer be reached.</source>
+        <translation>无法再访问密钥环。</translation>
+    </message>
+    <message>
+        <source>The keyring refused to save your sign-in.</source>
+        <translation>密钥环拒绝保存你的登录信息。</translation>
     </message>
 </context>
 <context>
@@ -4822,26 +4846,32 @@
     </message>
     <message>
         <source>Scheduled</source>
+        <comment>alert state</comment>
         <translation>已计划</translation>
     </message>
     <message>
         <source>Pending</source>
+        <comment>alert state</comment>
         <translation>待处理</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation>活跃</translation>
+        <comment>alert state</comment>
+        <translation>生效中</translation>
     </message>
     <message>
         <source>Retrying</source>
-        <translation>正在重试</translation>
+        <comment>alert state</comment>
+        <translation>重试中</translation>
     </message>
     <message>
         <source>Completed</source>
+        <comment>alert state</comment>
         <translation>已完成</translation>
     </message>
     <message>
         <source>Archived</source>
+        <comment>alert state</comment>
         <translation>已归档</translation>
     </message>
 </context>
@@ -5347,10 +5377,6 @@
         <translation>状态</translation>
     </message>
     <message>
-        <source>Active</source>
-        <translation>活跃</translation>
-    </message>
-    <message>
         <source>Free</source>
         <translation>免费版</translation>
     </message>
@@ -5461,6 +5487,11 @@
     <message>
         <source>Subscribed on iPhone? Manage it in the Settings app on that iPhone.</source>
         <translation>在 iPhone 上订阅的？请在该 iPhone 的“设置”应用中管理。</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>subscription in force</comment>
+        <translation>有效</translation>
     </message>
 </context>
 <context>
@@ -5843,12 +5874,13 @@
         <translation>机器</translation>
     </message>
     <message>
-        <source>Active</source>
-        <translation>活跃</translation>
-    </message>
-    <message>
         <source>Recent Sessions</source>
         <translation>最近会话</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>dates worked on</comment>
+        <translation>活跃时段</translation>
     </message>
 </context>
 <context>
@@ -5904,10 +5936,6 @@
 <context>
     <name>ProjectsStatusBar</name>
     <message>
-        <source>%1 project</source>
-        <translation>%1 个项目</translation>
-    </message>
-    <message>
         <source>Loading</source>
         <translation>正在加载</translation>
     </message>
@@ -5933,6 +5961,12 @@
         <source>%1 of %n projects loaded</source>
         <translation>
             <numerusform>已加载 %1 / %n 个项目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n project</source>
+        <translation>
+            <numerusform>%n 个项目</numerusform>
         </translation>
     </message>
 </context>
@@ -6004,10 +6038,6 @@
         <translation>复制提示词</translation>
     </message>
     <message>
-        <source>%1 prompt</source>
-        <translation>%1 条提示词</translation>
-    </message>
-    <message>
         <source>No Session Selected</source>
         <translation>未选择会话</translation>
     </message>
@@ -6025,6 +6055,12 @@
     </message>
     <message numerus="yes">
         <source>%n prompts</source>
+        <translation>
+            <numerusform>%n 条提示词</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n prompt</source>
         <translation>
             <numerusform>%n 条提示词</numerusform>
         </translation>
@@ -6111,22 +6147,26 @@
         <source>Copy All Prompts</source>
         <translation>复制全部提示词</translation>
     </message>
-    <message>
-        <source>%1 session</source>
-        <translation>%1 会话</translation>
-    </message>
     <message numerus="yes">
         <source>%n sessions</source>
         <translation>
             <numerusform>%n 个会话</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 prompt</source>
-        <translation>%1 条提示词</translation>
-    </message>
     <message numerus="yes">
         <source>%n prompts</source>
+        <translation>
+            <numerusform>%n 条提示词</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n session</source>
+        <translation>
+            <numerusform>%n 个会话</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n prompt</source>
         <translation>
             <numerusform>%n 条提示词</numerusform>
         </translation>
@@ -7977,10 +8017,6 @@
         <translation>费用</translation>
     </message>
     <message>
-        <source>%1 session</source>
-        <translation>%1 会话</translation>
-    </message>
-    <message>
         <source>%1 · %2 loaded</source>
         <translation>%1 · 已加载 %2</translation>
     </message>
@@ -8029,6 +8065,12 @@
     <message>
         <source>Show Sessions on This Machine</source>
         <translation>显示此机器上的会话</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n session</source>
+        <translation>
+            <numerusform>%n 个会话</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8789,10 +8831,6 @@
         <translation>状态</translation>
     </message>
     <message>
-        <source>Active</source>
-        <translation>活跃</translation>
-    </message>
-    <message>
         <source>Disabled</source>
         <translation>已停用</translation>
     </message>
@@ -8811,6 +8849,11 @@
     <message>
         <source>Updated</source>
         <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>switched on</comment>
+        <translation>已启用</translation>
     </message>
 </context>
 <context>
@@ -9019,14 +9062,6 @@
 <context>
     <name>StatusBadge</name>
     <message>
-        <source>Active</source>
-        <translation>活跃</translation>
-    </message>
-    <message>
-        <source>Inactive</source>
-        <translation>不活跃</translation>
-    </message>
-    <message>
         <source>Disabled</source>
         <translation>已停用</translation>
     </message>
@@ -9045,6 +9080,16 @@
     <message>
         <source>Archived</source>
         <translation>已归档</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>switched on</comment>
+        <translation>已启用</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <comment>switched off</comment>
+        <translation>未启用</translation>
     </message>
 </context>
 <context>
@@ -9204,12 +9249,14 @@
         <source>Invitations</source>
         <translation>邀请</translation>
     </message>
-    <message>
-        <source>%1 pending invitation</source>
-        <translation>%1 个待处理的邀请</translation>
-    </message>
     <message numerus="yes">
         <source>%n pending invitations</source>
+        <translation>
+            <numerusform>%n 个待处理的邀请</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pending invitation</source>
         <translation>
             <numerusform>%n 个待处理的邀请</numerusform>
         </translation>
@@ -10669,10 +10716,6 @@
         <translation>发票会在每月月底根据你被跟踪的活动生成。</translation>
     </message>
     <message>
-        <source>%1 month</source>
-        <translation>%1 个月</translation>
-    </message>
-    <message>
         <source>Export PDF…</source>
         <translation>导出 PDF…</translation>
     </message>
@@ -10698,6 +10741,12 @@
         <source>Last %1 of %n months</source>
         <translation>
             <numerusform>最近 %1 个月，共 %n 个月</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month</source>
+        <translation>
+            <numerusform>%n 个月</numerusform>
         </translation>
     </message>
 </context>
@@ -10812,10 +10861,6 @@
         <translation>已验证</translation>
     </message>
     <message>
-        <source>Active</source>
-        <translation>活跃</translation>
-    </message>
-    <message>
         <source>Refresh</source>
         <translation>刷新</translation>
     </message>
@@ -10876,6 +10921,11 @@
     <message>
         <source>Response</source>
         <translation>响应</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>switched on</comment>
+        <translation>已启用</translation>
     </message>
 </context>
 <context>
@@ -10958,7 +11008,7 @@
     <name>WebhooksTableModel</name>
     <message>
         <source>Active</source>
-        <translation>活跃</translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -11003,6 +11053,11 @@
     <message>
         <source>Created</source>
         <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <comment>switched on</comment>
+        <translation>已启用</translation>
     </message>
 </context>
 <context>

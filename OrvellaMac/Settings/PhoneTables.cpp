@@ -37,21 +37,25 @@ StyledCell::Badge scheduledAlertBadge(const QString &state)
     struct KnownState
     {
         const char *key;
-        const char *title;
+        struct
+        {
+            const char *source;
+            const char *comment;
+        } title;
         Tone tone;
     };
     static constexpr KnownState known[] = {
-        {"scheduled", QT_TRANSLATE_NOOP("Notifications", "Scheduled"), Tone::Accent},
-        {"pending", QT_TRANSLATE_NOOP("Notifications", "Pending"), Tone::Accent},
-        {"active", QT_TRANSLATE_NOOP("Notifications", "Active"), Tone::Accent},
-        {"retry", QT_TRANSLATE_NOOP("Notifications", "Retrying"), Tone::Warning},
-        {"completed", QT_TRANSLATE_NOOP("Notifications", "Completed"), Tone::Success},
-        {"archived", QT_TRANSLATE_NOOP("Notifications", "Archived"), Tone::Secondary},
+        {"scheduled", QT_TRANSLATE_NOOP3("Notifications", "Scheduled", "alert state"), Tone::Accent},
+        {"pending", QT_TRANSLATE_NOOP3("Notifications", "Pending", "alert state"), Tone::Accent},
+        {"active", QT_TRANSLATE_NOOP3("Notifications", "Active", "alert state"), Tone::Accent},
+        {"retry", QT_TRANSLATE_NOOP3("Notifications", "Retrying", "alert state"), Tone::Warning},
+        {"completed", QT_TRANSLATE_NOOP3("Notifications", "Completed", "alert state"), Tone::Success},
+        {"archived", QT_TRANSLATE_NOOP3("Notifications", "Archived", "alert state"), Tone::Secondary},
     };
     const QString key = state.toLower();
     for (const KnownState &entry : known) {
         if (key == QLatin1String(entry.key))
-            return {QCoreApplication::translate("Notifications", entry.title), entry.tone, {}};
+            return {QCoreApplication::translate("Notifications", entry.title.source, entry.title.comment), entry.tone, {}};
     }
     QStringList words = state.split(QLatin1Char(' '));
     for (QString &word : words) {

@@ -229,8 +229,8 @@ QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
     }
     header->addWidget(new StatusBadge(webhook.isActive ? StatusBadge::Kind::Active : StatusBadge::Kind::Inactive, summary));
     header->addStretch(1);
-    header->addWidget(new QLabel(tr("Active"), summary));
-    m_active = new SettingsSwitch(tr("Active"), summary);
+    header->addWidget(new QLabel(tr("Active", "switched on"), summary));
+    m_active = new SettingsSwitch(tr("Active", "switched on"), summary);
     m_active->setObjectName(QStringLiteral("activeSwitch"));
     m_active->setCheckable(true);
     m_active->setChecked(webhook.isActive);

@@ -46,11 +46,11 @@ std::vector<TableColumn<WebhookItem>> WebhooksTableModel::columns(const Webhooks
     return {
         // The switch: its state only, asked to change through toggleRequested.
         {QStringLiteral("active"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Active"), {}, {}, {},
-         [](const Webhook &webhook) { return QVariant(webhook.isActive ? tr("Active") : tr("Paused")); },
+         [](const Webhook &webhook) { return QVariant(webhook.isActive ? tr("Active", "switched on") : tr("Paused")); },
          [](const Webhook &webhook, int role) {
              if (role == Qt::CheckStateRole)
                  return QVariant(webhook.isActive ? Qt::Checked : Qt::Unchecked);
-             return role == Qt::AccessibleTextRole ? QVariant(tr("Active")) : QVariant();
+             return role == Qt::AccessibleTextRole ? QVariant(tr("Active", "switched on")) : QVariant();
          }},
         {QStringLiteral("name"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Name"),
          [](const Webhook &webhook) { return QVariant(webhook.name); }, {}, {},

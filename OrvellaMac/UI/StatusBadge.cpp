@@ -17,8 +17,8 @@ StatusBadge::StatusBadge(Kind kind, QWidget *parent)
 QString StatusBadge::title(Kind kind)
 {
     switch (kind) {
-    case Kind::Active: return tr("Active");
-    case Kind::Inactive: return tr("Inactive");
+    case Kind::Active: return tr("Active", "switched on");
+    case Kind::Inactive: return tr("Inactive", "switched off");
     case Kind::Disabled: return tr("Disabled");
     case Kind::Experimental: return tr("Experimental");
     case Kind::Default: return tr("Default");

@@ -53,7 +53,7 @@ int durationColumnMinimum()
 
 QString aiQueryCountText(qint64 count)
 {
-    return count == 1 ? AiQueryHistoryScreen::tr("%1 query").arg(count)
+    return count == 1 ? AiQueryHistoryScreen::tr("%n query", nullptr, 1)
                       : AiQueryHistoryScreen::tr("%n queries", nullptr,
                             narrowChecked<int>(count).value_or(std::numeric_limits<int>::max()));
 }

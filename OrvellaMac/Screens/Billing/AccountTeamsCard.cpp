@@ -19,7 +19,7 @@
 
 QString AccountTeamsCard::memberCountText(qint64 count)
 {
-    return count == 1 ? tr("%1 member").arg(count)
+    return count == 1 ? tr("%n member", nullptr, 1)
                       : tr("%n members", nullptr, narrowChecked<int>(count).value_or(std::numeric_limits<int>::max()));
 }
 

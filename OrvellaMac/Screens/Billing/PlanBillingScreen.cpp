@@ -172,7 +172,7 @@ QWidget *PlanBillingScreen::planSection(const ProfileSummary &profile, bool paid
     auto *section = formSection(tr("Current Plan"), parent, QStringLiteral("currentPlanSection"));
     QLayout *rows = section->layout();
     rows->addWidget(valueRow(tr("Plan"), BillingTexts::planNameText(profile.user), section, QStringLiteral("planValue")));
-    rows->addWidget(valueRow(tr("Status"), paid ? tr("Active") : tr("Free"), section, QStringLiteral("statusValue")));
+    rows->addWidget(valueRow(tr("Status"), paid ? tr("Active", "subscription in force") : tr("Free"), section, QStringLiteral("statusValue")));
     if (summary.renewsAt)
         rows->addWidget(valueRow(tr("Renews or Ends On"), BillingTexts::dayText(*summary.renewsAt), section,
                                  QStringLiteral("renewsValue")));

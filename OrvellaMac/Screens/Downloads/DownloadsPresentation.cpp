@@ -67,7 +67,7 @@ QString statusSummary(qsizetype loaded, std::optional<qint64> total)
 
 QString countText(qint64 total)
 {
-    return total == 1 ? DownloadsPresentationText::tr("%1 export").arg(total)
+    return total == 1 ? DownloadsPresentationText::tr("%n export", nullptr, 1)
                       : DownloadsPresentationText::tr("%n exports", nullptr,
                             narrowChecked<int>(total).value_or(std::numeric_limits<int>::max()));
 }

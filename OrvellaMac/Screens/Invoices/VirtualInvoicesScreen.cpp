@@ -179,7 +179,7 @@ QWidget *VirtualInvoicesScreen::host(MacEnvironment &environment, SceneStorage s
 
 QString VirtualInvoicesScreen::monthCountText(qint64 months)
 {
-    return months == 1 ? tr("%1 month").arg(months)
+    return months == 1 ? tr("%n month", nullptr, 1)
                        : tr("%n months", nullptr, narrowChecked<int>(months).value_or(std::numeric_limits<int>::max()));
 }
 

@@ -155,7 +155,7 @@ ProjectInspector::ProjectInspector(const ProjectEdgeData &project, std::shared_p
     auto *pane = new InspectorPane(header, footer, this);
     auto *facts = new KeyValueGrid;
     facts->addTextRow(tr("Machine"), project.host, project.host);
-    facts->addTextRow(tr("Active"), projectActiveSpanText(project.startTime, project.endTime, locale()));
+    facts->addTextRow(tr("Active", "dates worked on"), projectActiveSpanText(project.startTime, project.endTime, locale()));
     pane->addSection(facts);
     if (m_store) {
         MacRouter *router = context.router;

@@ -25,7 +25,7 @@ std::function<QCoro::Task<>()> loadAllAction(ProjectsStore &store)
 
 QString projectCountText(qint64 count)
 {
-    return count == 1 ? ProjectsStatusBar::tr("%1 project").arg(count) : ProjectsStatusBar::tr("%n projects", nullptr, int(count));
+    return count == 1 ? ProjectsStatusBar::tr("%n project", nullptr, 1) : ProjectsStatusBar::tr("%n projects", nullptr, int(count));
 }
 
 ProjectsStatusBar::ProjectsStatusBar(ProjectsStore &store, QWidget *parent) : QWidget(parent), m_store(store)

@@ -2,6 +2,7 @@
 
 #include "KeywordHighlight.h"
 
+#include "Core/DateTimeFormat.h"
 #include "Stores/Prompts/PromptsText.h"
 #include "Stores/Timeline/TimelineText.h"
 #include "UI/Badges.h"
@@ -89,9 +90,9 @@ QString PromptsReadingPane::factsLine(const PromptsSessionData &session, const Q
     if (session.machineName && !session.machineName->isEmpty())
         parts << *session.machineName;
     const QDateTime start = session.startTime.toLocalTime();
-    parts << formatDateSkeleton(start, "MMMd", locale) + QStringLiteral(", ") + PromptsReadingPane::shortTime(start, locale);
+    parts << DateTimeFormat::format(start, DateTimeFormat::Kind::monthDayTime, locale);
     const qint64 count = qint64(session.prompts.size());
-    parts << (count == 1 ? tr("%1 prompt").arg(count) : tr("%n prompts", nullptr, int(count)));
+    parts << (count == 1 ? tr("%n prompt", nullptr, 1) : tr("%n prompts", nullptr, int(count)));
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -163,7 +164,7 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
 
 QString PromptsReadingPane::shortTime(const QDateTime &moment, const QLocale &locale)
 {
-    return locale.toString(moment.toLocalTime().time(), locale.timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss")));
+    return DateTimeFormat::formatTime(moment, DateTimeFormat::Time::minutes, locale);
 }
 
 #include "moc_PromptsReadingPane.cpp"

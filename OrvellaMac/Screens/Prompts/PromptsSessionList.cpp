@@ -39,13 +39,13 @@ constexpr int sessionIdRole = Qt::UserRole + 1;
 
 QString sessionCountText(qint64 count)
 {
-    return count == 1 ? PromptsSessionList::tr("%1 session").arg(count)
+    return count == 1 ? PromptsSessionList::tr("%n session", nullptr, 1)
                       : PromptsSessionList::tr("%n sessions", nullptr, int(count));
 }
 
 QString promptCountText(qint64 count)
 {
-    return count == 1 ? PromptsSessionList::tr("%1 prompt").arg(count)
+    return count == 1 ? PromptsSessionList::tr("%n prompt", nullptr, 1)
                       : PromptsSessionList::tr("%n prompts", nullptr, int(count));
 }
 

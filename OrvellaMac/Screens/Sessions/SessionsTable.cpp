@@ -84,7 +84,7 @@ void setColumnWidths(QTableView *view, const SessionsTableModel &model)
 
 QString sessionCountText(qint64 count)
 {
-    return count == 1 ? SessionsTable::tr("%1 session").arg(count) : SessionsTable::tr("%n sessions", nullptr, int(count));
+    return count == 1 ? SessionsTable::tr("%n session", nullptr, 1) : SessionsTable::tr("%n sessions", nullptr, int(count));
 }
 
 QString sessionsSummaryText(qint64 loaded, std::optional<qint64> totalCount)

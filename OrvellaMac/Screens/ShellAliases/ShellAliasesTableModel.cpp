@@ -37,7 +37,7 @@ std::vector<TableColumn<ShellAliasListItem>> ShellAliasesTableModel::columns()
         aliasColumn("type", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Type"),
                [](const Alias &a) { return QVariant(a.isFunction ? tr("Function") : tr("Alias")); }),
         aliasColumn("status", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Status"),
-               [](const Alias &a) { return QVariant(a.isActive ? tr("Active") : tr("Disabled")); },
+               [](const Alias &a) { return QVariant(a.isActive ? tr("Active", "switched on") : tr("Disabled")); },
                [](const Alias &a) {
                    return cell(StatusBadgeCell{a.isActive ? StatusBadge::Kind::Active : StatusBadge::Kind::Disabled});
                }),

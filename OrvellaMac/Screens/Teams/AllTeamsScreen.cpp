@@ -110,7 +110,7 @@ AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &rou
         if (!teams)
             return std::nullopt;
         const qint64 n = qint64(teams->size());
-        return n == 1 ? tr("%1 team").arg(n) : tr("%n teams", nullptr, int(n));
+        return n == 1 ? tr("%n team", nullptr, 1) : tr("%n teams", nullptr, int(n));
     });
     reload();
 }

@@ -200,7 +200,7 @@ void TeamInvitationsButton::refresh()
     setIcon(SymbolIcon::icon(count > 0 ? QStringLiteral("envelope.badge") : QStringLiteral("envelope")));
     setProperty("symbol", count > 0 ? QStringLiteral("envelope.badge") : QStringLiteral("envelope"));
     setToolTip(count == 0 ? tr("Invitations")
-                          : (count == 1 ? tr("%1 pending invitation").arg(count) : tr("%n pending invitations", nullptr, int(count))));
+                          : (count == 1 ? tr("%n pending invitation", nullptr, 1) : tr("%n pending invitations", nullptr, int(count))));
     m_badge->setText(QString::number(count));
     m_badge->setVisible(count > 0);
     m_badge->adjustSize();

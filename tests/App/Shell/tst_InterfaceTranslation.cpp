@@ -1,4 +1,9 @@
 #include "App/Shell/InterfaceTranslation.h"
+#include "Screens/Rankings/RankingFormat.h"
+#include "Screens/Sessions/SessionsTable.h"
+#include "Settings/PhoneTables.h"
+#include "Stores/Sessions/SessionTitles.h"
+#include "UI/StatusBadge.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +18,27 @@
 #include <QXmlStreamReader>
 
 namespace InterfaceTranslationTests {
+
+// Texts one English word spells for several meanings, each asked where the application shows it.
+enum class Word { switchedOn, alertState, sessionCount, agentSession, rankingTime };
+
+} // namespace InterfaceTranslationTests
+
+Q_DECLARE_METATYPE(InterfaceTranslationTests::Word)
+
+namespace InterfaceTranslationTests {
+
+QString shown(Word word)
+{
+    switch (word) {
+    case Word::switchedOn: return StatusBadge::title(StatusBadge::Kind::Active);
+    case Word::alertState: return scheduledAlertBadge(QStringLiteral("active")).title;
+    case Word::sessionCount: return sessionCountText(1);
+    case Word::agentSession: return SessionTitles::brandSessionTitle(AgentBrand::codex);
+    case Word::rankingTime: return RankingFormat::valueTitle(RankingMetric::duration);
+    }
+    return {};
+}
 
 const QString catalogueFolder = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../translations");
 const QString sourceFolder = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../OrvellaMac");
@@ -175,6 +201,38 @@ private Q_SLOTS:
         QCOMPARE(ours != QStringLiteral("Couldn't Load"), translated);
         const QString qts = QCoreApplication::translate("QPlatformTheme", "Cancel");
         QCOMPARE(qts != QStringLiteral("Cancel"), translated);
+    }
+
+    void wordsFollowTheirMeaning_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<Word>("word");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en switched on") << QStringLiteral("en") << Word::switchedOn << QStringLiteral("Active");
+        QTest::newRow("en alert state") << QStringLiteral("en") << Word::alertState << QStringLiteral("Active");
+        QTest::newRow("en one session") << QStringLiteral("en") << Word::sessionCount << QStringLiteral("1 session");
+        QTest::newRow("en agent session") << QStringLiteral("en") << Word::agentSession << QStringLiteral("Codex session");
+        QTest::newRow("ja switched on") << QStringLiteral("ja") << Word::switchedOn << QStringLiteral("有効");
+        QTest::newRow("ja one session") << QStringLiteral("ja") << Word::sessionCount << QStringLiteral("1 件のセッション");
+        QTest::newRow("ja agent session") << QStringLiteral("ja") << Word::agentSession << QStringLiteral("Codex のセッション");
+        QTest::newRow("ja ranking time") << QStringLiteral("ja") << Word::rankingTime << QStringLiteral("コーディング時間");
+        QTest::newRow("ko one session") << QStringLiteral("ko") << Word::sessionCount << QStringLiteral("세션 1개");
+        QTest::newRow("zh switched on") << QStringLiteral("zh-Hans") << Word::switchedOn << QStringLiteral("已启用");
+        QTest::newRow("zh alert state") << QStringLiteral("zh-Hans") << Word::alertState << QStringLiteral("生效中");
+        QTest::newRow("zh one session") << QStringLiteral("zh-Hans") << Word::sessionCount << QStringLiteral("1 个会话");
+        QTest::newRow("zh agent session") << QStringLiteral("zh-Hans") << Word::agentSession << QStringLiteral("Codex 会话");
+        QTest::newRow("zh ranking time") << QStringLiteral("zh-Hans") << Word::rankingTime << QStringLiteral("时长");
+    }
+
+    // A word with several meanings is translated by the one it has where it is shown: an
+    // enabled switch is not a lively one, and a count of one session is not an agent's session.
+    void wordsFollowTheirMeaning()
+    {
+        QFETCH(QString, locale);
+        QFETCH(Word, word);
+        QFETCH(QString, expected);
+        m_translation.apply(QLocale(locale));
+        QCOMPARE(shown(word), expected);
     }
 
 private:
