@@ -43,6 +43,21 @@ std::optional<qint64> parseInteger(const QString &text)
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
+// The period "<year>/<w|m>/<number>" names, with a year of 32 bits, a week 1...53 and a month
+// 1...12; anything else is none.
+std::optional<ReportPeriod> reportPeriod(const QString &yearText, const QString &kind, const QString &numberText)
+{
+    const auto year = parseInteger(yearText);
+    const auto value = parseInteger(numberText);
+    if (!year || !value || *year > std::numeric_limits<int>::max() || *year < std::numeric_limits<int>::min())
+        return std::nullopt;
+    if (kind == QLatin1String("w") && *value >= 1 && *value <= 53)
+        return ReportPeriod::week(int(*year), int(*value));
+    if (kind == QLatin1String("m") && *value >= 1 && *value <= 12)
+        return ReportPeriod::month(int(*year), int(*value));
+    return std::nullopt;
+}
+
 } // namespace
 
 QStringList pathComponents(const QUrl &url)
@@ -188,17 +203,14 @@ DeepLinkDestination settingsDestination(const QStringList &rest)
 
 DeepLinkDestination reportDestination(const QStringList &rest)
 {
-    if (rest.size() < 3)
+    // A link names the same periods a notification's link may: "Week 2147483647" or a month
+    // the picker has no name for is no period.
+    const auto period = rest.size() < 3 ? std::nullopt : reportPeriod(rest.at(0), rest.at(1), rest.at(2));
+    if (!period)
         return D::of(K::overview);
-    const auto year = parseNumber(rest.at(0));
-    const auto value = parseNumber(rest.at(2));
-    if (!year || !value)
-        return D::of(K::overview);
-    if (rest.at(1) == QLatin1String("w"))
-        return D::weeklyReport(*year, *value);
-    if (rest.at(1) == QLatin1String("m"))
-        return D::monthlyReport(*year, *value);
-    return D::of(K::overview);
+    if (period->kind == ReportPeriod::Kind::Week)
+        return D::weeklyReport(period->year, period->number);
+    return D::monthlyReport(period->year, period->number);
 }
 
 std::optional<ReportPeriod> parseReportPeriod(const QString &path)
@@ -207,16 +219,7 @@ std::optional<ReportPeriod> parseReportPeriod(const QString &path)
     const qsizetype report = pieces.indexOf(QStringLiteral("report"));
     if (report < 0 || pieces.size() - report - 1 < 3)
         return std::nullopt;
-    const auto year = parseInteger(pieces.at(report + 1));
-    const auto value = parseInteger(pieces.at(report + 3));
-    if (!year || !value || *year > std::numeric_limits<int>::max() || *year < std::numeric_limits<int>::min())
-        return std::nullopt;
-    const QString kind = pieces.at(report + 2);
-    if (kind == QLatin1String("w") && *value >= 1 && *value <= 53)
-        return ReportPeriod::week(int(*year), int(*value));
-    if (kind == QLatin1String("m") && *value >= 1 && *value <= 12)
-        return ReportPeriod::month(int(*year), int(*value));
-    return std::nullopt;
+    return reportPeriod(pieces.at(report + 1), pieces.at(report + 2), pieces.at(report + 3));
 }
 
 } // namespace DeepLinkRouter

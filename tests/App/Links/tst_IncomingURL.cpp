@@ -146,7 +146,15 @@ void tst_IncomingURL::classifiesAndParses_data()
     row("settings teams", site + QStringLiteral("/users/ada/settings/teams"), "teams", "teams");
     row("settings team-invitations", site + QStringLiteral("/users/ada/settings/team-invitations"), "teamInvitations", "teamInvitations");
     // Reports.
-    row("report week 60", site + QStringLiteral("/users/ada/report/2024/w/60"), "weeklyReport(year: 2024, week: 60)", "weeklyReport(year: 2024, week: 60)");
+    row("report week 53", site + QStringLiteral("/users/ada/report/2020/w/53"), "weeklyReport(year: 2020, week: 53)", "weeklyReport(year: 2020, week: 53)");
+    row("report month 12", site + QStringLiteral("/users/ada/report/2024/m/12"), "monthlyReport(year: 2024, month: 12)", "monthlyReport(year: 2024, month: 12)");
+    // Once shown as "Week 2147483647, 2147483647" and as a month picker with nothing chosen.
+    row("report week 60", site + QStringLiteral("/users/ada/report/2024/w/60"), "overview", "overview");
+    row("report week 0", site + QStringLiteral("/users/ada/report/2024/w/0"), "overview", "overview");
+    row("report week int max", site + QStringLiteral("/users/ada/report/2147483647/w/2147483647"), "overview", "overview");
+    row("report month 13", site + QStringLiteral("/users/ada/report/2024/m/13"), "overview", "overview");
+    row("report month int min", site + QStringLiteral("/users/ada/report/2024/m/-2147483648"), "overview", "overview");
+    row("report year over 32 bits", site + QStringLiteral("/users/ada/report/2147483648/m/1"), "overview", "overview");
     row("report month", site + QStringLiteral("/users/ada/report/2024/m/3/x"), "monthlyReport(year: 2024, month: 3)", "monthlyReport(year: 2024, month: 3)");
     row("report quarter", site + QStringLiteral("/users/ada/report/2024/q/1"), "overview", "overview");
     row("report short", site + QStringLiteral("/users/ada/report/2024/w"), "overview", "overview");
