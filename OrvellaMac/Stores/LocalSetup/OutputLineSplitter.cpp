@@ -2,6 +2,28 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Drops the UTF-8 character that the end of `bytes` cuts short, so that a line cut at the bound
+// still decodes.
+void dropCutCharacter(QByteArray &bytes)
+{
+    qsizetype lead = bytes.size();
+    while (lead > 0 && bytes.size() - lead < 3 && (uchar(bytes.at(lead - 1)) & 0xc0) == 0x80)
+        --lead;
+    if (lead == 0)
+        return;
+    const uchar first = uchar(bytes.at(lead - 1));
+    const qsizetype length = first >= 0xf0 ? 4 : first >= 0xe0 ? 3 : first >= 0xc0 ? 2 : 1;
+    if (bytes.size() - (lead - 1) < length)
+        bytes.truncate(lead - 1);
+}
+
+} // namespace
+
 OutputLineSplitter::OutputLineSplitter(Emit emit)
     : m_emit(std::move(emit))
 {
@@ -9,30 +31,42 @@ OutputLineSplitter::OutputLineSplitter(Emit emit)
 
 void OutputLineSplitter::append(const QByteArray &bytes)
 {
-    m_pending.append(bytes);
+    // Only the new bytes are searched: a long line arriving in small reads was once searched
+    // from its start on every read.
+    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+    const auto begin = bytes.cbegin();
+    auto start = begin;
     for (;;) {
-        qsizetype end = -1;
-        for (qsizetype i = 0; i < m_pending.size(); ++i) {
-            if (m_pending.at(i) == '\r' || m_pending.at(i) == '\n') {
-                end = i;
-                break;
-            }
-        }
-        if (end < 0)
+        const auto end = std::find_if(start, bytes.cend(), isLineEnd);
+        keep(QByteArrayView(bytes).sliced(start - begin, end - start));
+        if (end == bytes.cend())
             return;
-        const bool carriageReturn = m_pending.at(end) == '\r';
-        const QByteArray line = m_pending.left(end);
-        m_pending.remove(0, end + 1);
-        emitLine(line, carriageReturn);
+        m_lineIsFull = false;
+        emitLine(std::exchange(m_pending, {}), *end == '\r');
+        start = end + 1;
     }
+}
+
+void OutputLineSplitter::keep(QByteArrayView bytes)
+{
+    if (m_lineIsFull)
+        return;
+    const qsizetype room = maxLineBytes - m_pending.size();
+    if (bytes.size() <= room) {
+        m_pending.append(bytes);
+        return;
+    }
+    m_pending.append(bytes.first(room));
+    dropCutCharacter(m_pending);
+    m_lineIsFull = true;
 }
 
 void OutputLineSplitter::flush()
 {
     if (m_pending.isEmpty())
         return;
-    const QByteArray line = m_pending;
-    m_pending.clear();
+    const QByteArray line = std::exchange(m_pending, {});
+    m_lineIsFull = false;
     emitLine(line, false);
 }
 

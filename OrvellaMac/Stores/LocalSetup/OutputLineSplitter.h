@@ -22,8 +22,13 @@ class OutputLineSplitter
 public:
     using Emit = std::function<void(const OutputLine &)>;
 
+    // A line keeps its first bytes up to this bound (cut before a character that would straddle
+    // it); the rest up to its end is dropped.
+    static constexpr qsizetype maxLineBytes = 16 * 1024;
+
     explicit OutputLineSplitter(Emit emit);
 
+    // Looks at each byte once, however the output is cut into reads.
     void append(const QByteArray &bytes);
     // Delivers a trailing partial line as if it had ended with a line feed.
     void flush();
@@ -33,10 +38,14 @@ public:
     static QString cleanLine(QStringView text);
 
 private:
+    void keep(QByteArrayView bytes);
     void emitLine(const QByteArray &bytes, bool endsWithCarriageReturn);
 
     Emit m_emit;
+    // The unfinished line's bytes, at most maxLineBytes.
     QByteArray m_pending;
+    // The unfinished line reached the bound: its bytes up to its end are dropped.
+    bool m_lineIsFull = false;
     bool m_lineIsOpen = false;
 };
 

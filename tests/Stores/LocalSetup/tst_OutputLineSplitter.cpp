@@ -1,5 +1,6 @@
 #include "Stores/LocalSetup/OutputLineSplitter.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using Lines = QList<OutputLine>;
@@ -21,6 +22,11 @@ OutputLine line(const char *text, bool replaces = false)
 {
     return OutputLine{QString::fromUtf8(text), replaces};
 }
+OutputLine line(const QByteArray &text, bool replaces = false)
+{
+    return OutputLine{QString::fromUtf8(text), replaces};
+}
+constexpr qsizetype bound = OutputLineSplitter::maxLineBytes;
 } // namespace
 
 class tst_OutputLineSplitter : public QObject
@@ -56,6 +62,52 @@ private Q_SLOTS:
         QFETCH(QByteArray, output);
         QFETCH(Lines, expected);
         QCOMPARE(split(output), expected);
+    }
+
+    // A line past the bound keeps its first bytes, never half a character, and the next line is
+    // whole again.
+    void longLinesAreCut_data()
+    {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<Lines>("expected");
+        const QByteArray full(bound, 'a');
+        const QByteArray shortOfOne(bound - 1, 'a');
+        QTest::newRow("at the bound") << full + "\nnext\n" << Lines{line(full), line("next")};
+        QTest::newRow("past the bound") << full + "bcd\nnext\n" << Lines{line(full), line("next")};
+        QTest::newRow("past the bound across reads")
+            << shortOfOne + "|ab|" + QByteArray(3 * bound, 'c') + "|d\nnext\n" << Lines{line(full), line("next")};
+        QTest::newRow("character straddling the bound") << shortOfOne + "\xc3\xa9z\n" << Lines{line(shortOfOne)};
+        QTest::newRow("straddling character across reads")
+            << shortOfOne + "\xc3|\xa9z\n" << Lines{line(shortOfOne)};
+        QTest::newRow("four-byte character at the bound")
+            << QByteArray(bound - 2, 'a') + "\xf0\x9f|\x98\x80\n" << Lines{line(QByteArray(bound - 2, 'a'))};
+        QTest::newRow("character ending at the bound")
+            << QByteArray(bound - 2, 'a') + "\xc3\xa9z\n" << Lines{line(QByteArray(bound - 2, 'a') + "\xc3\xa9")};
+        QTest::newRow("long progress line replaced")
+            << full + "x\rdone\n" << Lines{line(full), line("done", true)};
+        QTest::newRow("long partial line flushed") << full + "|xyz" << Lines{line(full)};
+    }
+    void longLinesAreCut()
+    {
+        QFETCH(QByteArray, output);
+        QFETCH(Lines, expected);
+        QCOMPARE(split(output), expected);
+    }
+
+    // One 8 MiB line in 4 KiB reads once took minutes on the GUI thread: each read searched the
+    // whole unfinished line again.
+    void longLineInSmallReadsIsQuick()
+    {
+        Lines lines;
+        OutputLineSplitter splitter([&](const OutputLine &l) { lines.append(l); });
+        const QByteArray read(4096, 'x');
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (int i = 0; i < 2048; ++i)
+            splitter.append(read);
+        splitter.append("\n");
+        QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(lines, Lines{line(QByteArray(bound, 'x'))});
     }
 
     void partialLineWaitsForFlush()
