@@ -1,16 +1,19 @@
 #pragma once
 
+#include "IdHashSet.h"
 #include "Page.h"
 #include "PagedResourceBase.h"
 #include "ResourceSupport.h"
 #include "TypedResource.h"
 
 #include <QHashFunctions>
-#include <QSet>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -50,11 +53,15 @@ std::size_t itemIdHash(const Item &item)
 // first occurrence wins). A next page without items ends the paging; a failed next page keeps
 // the list and the cursor, so the same page is asked for again. Superseded answers are dropped
 // and cancellations are never errors, as for LoadableResource.
-template<typename Item, typename Cursor>
-class PagedResource : public TypedResource<PagedResourceBase, std::vector<Item>>
+//
+// `ItemList` holds the loaded items: a std::vector, or for a list that grows long a std::deque,
+// which appends a page without moving the items it holds. The ids loaded are remembered by
+// their hashes, each page's as it is stored, so a page costs the same however long the list is.
+template<typename Item, typename Cursor, typename ItemList = std::vector<Item>>
+class PagedResource : public TypedResource<PagedResourceBase, ItemList>
 {
 public:
-    using Items = std::vector<Item>;
+    using Items = ItemList;
     using PageType = Page<Item, Cursor>;
     // Fetches one page: no cursor asks for the first. Gets the load's own stop token.
     using Fetch = std::function<QCoro::Task<PageType>(std::optional<Cursor> cursor, FetchPolicy policy,
@@ -104,6 +111,8 @@ public:
             if (ids.contains(PagedResourceDetail::itemId(item)))
                 item.isRead = isRead;
         }
+        // The same ids: the hashes remembered stay those of the list, if they were.
+        m_writingHashedList = m_knownIdsCurrent;
         this->setState(items.empty() ? PageState<Items>::empty() : PageState<Items>::loaded(std::move(items)));
     }
 
@@ -126,9 +135,7 @@ protected:
             PageType &page = *fetched.value;
             this->setNextCursor(std::move(page.nextCursor));
             this->setTotalCount(page.totalCount);
-            // A first page is kept exactly as delivered, repeated ids included.
-            this->setState(page.items.empty() ? PageState<Items>::empty()
-                                              : PageState<Items>::loaded(std::move(page.items)));
+            storeFirstPage(std::move(page.items));
             this->applyFirstPageSuccess(policy);
         }
         this->finishLoad(generation);
@@ -164,32 +171,77 @@ private:
         this->finishMorePage(generation);
     }
 
+    // A first page is kept exactly as delivered, repeated ids included; its ids are hashed as
+    // it is stored, so the next page finds them remembered.
+    void storeFirstPage(std::vector<Item> &&items)
+    {
+        IdHashSet hashes;
+        for (const Item &item : items)
+            hashes.add(PagedResourceDetail::itemIdHash(item));
+        replaceKnownIds(std::move(hashes));
+        m_writingHashedList = true;
+        this->setState(items.empty() ? PageState<Items>::empty() : PageState<Items>::loaded(toItems(std::move(items))));
+    }
+
+    static Items toItems(std::vector<Item> &&items)
+    {
+        if constexpr (std::is_same_v<Items, std::vector<Item>>)
+            return std::move(items);
+        else
+            return Items(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    }
+
     void appendPage(PageType page)
     {
         const bool pageWasEmpty = page.items.empty();
-        // The items already shown stay where they are: only the page's new items are moved in.
-        // The ids seen so far are kept from page to page while nothing else wrote the state, so
-        // a long list is not hashed whole again for each page.
-        const bool knownIdsCurrent = m_knownIdsWrites == this->stateWrites();
-        this->editLoadedValue([this, &page, knownIdsCurrent](Items &items) {
+        // The items already shown stay where they are: only the page's new items are moved in,
+        // and only their ids are hashed. The list is hashed whole again only after a write this
+        // resource did not make itself (a store's setState, a listener's write).
+        if (!m_knownIdsCurrent)
+            rehashKnownIds();
+        m_writingHashedList = true;
+        this->editLoadedValue([this, &page](Items &items) {
             this->setAppendedFrom(qsizetype(items.size()));
-            if (!knownIdsCurrent) {
-                m_knownIdHashes.clear();
-                m_knownIdHashes.reserve(qsizetype(items.size() + page.items.size()));
-                for (const Item &item : items)
-                    m_knownIdHashes.insert(PagedResourceDetail::itemIdHash(item));
-            }
-            reserveForPage(items, page.items.size(), page.totalCount);
+            if constexpr (requires { items.capacity(); })
+                reserveForPage(items, page.items.size(), page.totalCount);
             for (Item &item : page.items) {
                 if (rememberNewId(items, item))
                     items.push_back(std::move(item));
             }
         });
-        m_knownIdsWrites = this->stateWrites();
         // A page without items ends the paging even when it names a further cursor.
         this->setNextCursor(pageWasEmpty ? std::nullopt : std::move(page.nextCursor));
         if (page.totalCount)
             this->setTotalCount(page.totalCount);
+    }
+
+    // Whether the hashes follow the list: true after this resource's own writes (a first page,
+    // an appended page, read flags), false after any other, including a listener's write made
+    // while one of ours was announced.
+    void stateWritten() override
+    {
+        m_knownIdsCurrent = std::exchange(m_writingHashedList, false);
+        if (!m_knownIdsCurrent)
+            replaceKnownIds({});
+    }
+
+    void rehashKnownIds()
+    {
+        IdHashSet hashes;
+        if (const Items *items = this->state().value()) {
+            for (const Item &item : *items)
+                hashes.add(PagedResourceDetail::itemIdHash(item));
+        }
+        replaceKnownIds(std::move(hashes));
+        m_knownIdsCurrent = true;
+    }
+
+    // A long list's hashes are freed on a worker, as its items are.
+    void replaceKnownIds(IdHashSet hashes)
+    {
+        IdHashSet replaced = std::exchange(m_knownIdHashes, std::move(hashes));
+        if (replaced.segmentCount() > 1)
+            WorkerRelease::release(std::make_shared<IdHashSet>(std::move(replaced)));
     }
 
     // Whether the item's id is not among `items`, remembering its hash when it is new. A hash
@@ -197,11 +249,8 @@ private:
     // the items are searched from the end) or, rarely, another id that hashes alike.
     bool rememberNewId(const Items &items, const Item &item)
     {
-        const std::size_t hash = PagedResourceDetail::itemIdHash(item);
-        if (!m_knownIdHashes.contains(hash)) {
-            m_knownIdHashes.insert(hash);
+        if (m_knownIdHashes.insert(PagedResourceDetail::itemIdHash(item)))
             return true;
-        }
         const auto &id = PagedResourceDetail::itemId(item);
         return std::none_of(items.rbegin(), items.rend(),
                             [&id](const Item &shown) { return PagedResourceDetail::itemId(shown) == id; });
@@ -209,20 +258,26 @@ private:
 
     // A list whose whole length the service reports grows by doubling only up to that length:
     // doubling past it would keep up to twice the items' room, and the last growth would hold
-    // the old and the doubled buffer at once.
+    // the old and the doubled buffer at once. Past a total the list already reaches (the count
+    // reported is stale), it doubles again: growing by one page at a time would move every item
+    // on every page.
     static void reserveForPage(Items &items, std::size_t pageSize, const std::optional<qint64> &totalCount)
     {
         const std::size_t needed = items.size() + pageSize;
         if (needed <= items.capacity() || !totalCount || *totalCount <= 0)
             return;
-        const std::size_t total = std::max(needed, std::size_t(*totalCount));
+        const std::size_t total = std::size_t(*totalCount);
+        if (total < needed)
+            return;
         items.reserve(std::clamp(2 * items.capacity(), needed, total));
     }
 
     std::optional<Cursor> m_nextCursor;
     const Fetch m_fetch;
-    // The hashes of the loaded items' ids as of the state write numbered m_knownIdsWrites: 8
-    // bytes an item, where a set of the ids themselves held a node of about 48 bytes each.
-    QSet<std::size_t> m_knownIdHashes;
-    quint64 m_knownIdsWrites = 0;
+    // The hashes of the loaded items' ids while m_knownIdsCurrent: about 8 bytes an item, where
+    // a set of the ids themselves held a node of about 48 bytes each.
+    IdHashSet m_knownIdHashes;
+    bool m_knownIdsCurrent = false;
+    // Set just before a write of ours whose hashes are in m_knownIdHashes; stateWritten() takes it.
+    bool m_writingHashedList = false;
 };

@@ -25,6 +25,7 @@ public:
         ++m_stateWrites;
         if constexpr (requires { this->stateReplaced(); })
             this->stateReplaced();
+        stateWritten();
         Q_EMIT this->stateChanged();
         release(std::move(replaced));
     }
@@ -52,8 +53,14 @@ protected:
             return;
         std::forward<Edit>(edit)(*value);
         ++m_stateWrites;
+        stateWritten();
         Q_EMIT this->stateChanged();
     }
+
+    // Called after every write of the state (setState, editLoadedValue), before it is announced:
+    // a write made by a listener during that announcement is seen here again, after the write
+    // it was told of.
+    virtual void stateWritten() {}
 
     // Counts the writes of the state, so a derived class can tell whether what it keeps about
     // the loaded value is still current.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // Frees a replaced value away from the GUI thread. Resources hand their replaced state here once
@@ -35,17 +37,25 @@ void releaseInSlices(std::function<bool()> freeSlice);
 // Drops `held` that way in one slice.
 void release(std::shared_ptr<void> held);
 
-// Drops `items` that way, kSliceItems at a time from the back.
-template<typename Item>
-void release(std::vector<Item> &&items)
+template<typename T>
+inline constexpr bool isSliceableList = false;
+template<typename Item, typename Allocator>
+inline constexpr bool isSliceableList<std::vector<Item, Allocator>> = true;
+template<typename Item, typename Allocator>
+inline constexpr bool isSliceableList<std::deque<Item, Allocator>> = true;
+
+// Drops `items` (a std::vector or std::deque) that way, kSliceItems at a time from the back.
+template<typename Items>
+    requires(!std::is_lvalue_reference_v<Items> && isSliceableList<std::remove_cv_t<Items>>)
+void release(Items &&items)
 {
-    auto held = std::make_shared<std::vector<Item>>(std::move(items));
+    auto held = std::make_shared<std::remove_cvref_t<Items>>(std::move(items));
     releaseInSlices([held]() {
         const std::size_t count = std::min(held->size(), kSliceItems);
         held->erase(held->end() - std::ptrdiff_t(count), held->end());
         if (!held->empty())
             return true;
-        std::vector<Item>().swap(*held);
+        std::remove_cvref_t<Items>().swap(*held);
         return false;
     });
 }

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <deque>
 #include <memory>
 
 namespace PagedResourceTests {
@@ -110,6 +111,10 @@ private Q_SLOTS:
     void nextPageComparesWithTheListShownNow_data();
     void nextPageComparesWithTheListShownNow();
     void idsThatHashAlikeAreToldApart();
+    void listenersWriteIsHashedAgain_data();
+    void listenersWriteIsHashedAgain();
+    void idsAcrossHashSegmentsAreKnown();
+    void dequeKeepsItsItemsInPlace();
 };
 
 void tst_PagedResource::firstPage_data()
@@ -226,6 +231,9 @@ void tst_PagedResource::listGrowsNoFurtherThanItsTotal_data()
     QTest::newRow("the last growth stops at the total") << qint64(10) << std::size_t(10);
     // The first page arrives with room for 4; the list doubles from there.
     QTest::newRow("a far larger total is not taken at once") << qint64(1000) << std::size_t(16);
+    // A total the list already passed is stale: growing to each page's end would move every
+    // item on every page, so the list doubles as if no total were known.
+    QTest::newRow("a total the list has passed") << qint64(2) << std::size_t(16);
 }
 
 void tst_PagedResource::listGrowsNoFurtherThanItsTotal()
@@ -696,6 +704,120 @@ void tst_PagedResource::idsThatHashAlikeAreToldApart()
     for (const CollidingRow &row : *resource.state().value())
         shown.append(row.id.value);
     QCOMPARE(shown, (QList<qint64>{1, 2, 3, 4, 5}));
+}
+
+void tst_PagedResource::listenersWriteIsHashedAgain_data()
+{
+    QTest::addColumn<bool>("duringFirstPage");
+    QTest::addColumn<QList<qint64>>("written");
+    QTest::addColumn<QList<qint64>>("nextPage");
+    QTest::addColumn<QList<qint64>>("expectedIds");
+
+    // A listener told of a page writes the list: the next page is compared with what it wrote.
+    // The first page is 1, 2, 3; during an appended page's announcement the list is 1 to 5.
+    QTest::newRow("ids added while a first page is announced")
+        << true << QList<qint64>{1, 2, 3, 7} << QList<qint64>{7, 8} << QList<qint64>{1, 2, 3, 7, 8};
+    // The fault: the added id counted as hashed with the page, so a later page appended it twice.
+    QTest::newRow("ids added while an appended page is announced")
+        << false << QList<qint64>{1, 2, 3, 4, 5, 9} << QList<qint64>{9, 10} << QList<qint64>{1, 2, 3, 4, 5, 9, 10};
+    QTest::newRow("ids dropped while an appended page is announced")
+        << false << QList<qint64>{1, 2} << QList<qint64>{3, 4, 11} << QList<qint64>{1, 2, 3, 4, 11};
+}
+
+void tst_PagedResource::listenersWriteIsHashedAgain()
+{
+    QFETCH(bool, duringFirstPage);
+    QFETCH(QList<qint64>, written);
+    QFETCH(QList<qint64>, nextPage);
+    QFETCH(QList<qint64>, expectedIds);
+    Script script;
+    auto resource = makeResource(script);
+    bool armed = duringFirstPage;
+    connect(resource.get(), &LoadableResourceBase::stateChanged, resource.get(), [&] {
+        if (!resource->state().hasValue() || !std::exchange(armed, false))
+            return;
+        std::vector<Row> rows;
+        for (qint64 id : written)
+            rows.push_back(Row{id, false});
+        resource->setState(PageState<std::vector<Row>>::loaded(std::move(rows)));
+    });
+    loadFirstPage(*resource, script);
+    if (!duringFirstPage) {
+        armed = true;
+        auto more = startTask(resource->loadMore());
+        script.answer(1, page({4, 5}, 5));
+        QVERIFY(more->finished);
+    }
+    QVERIFY(!armed);
+    QCOMPARE(ids(*resource), written);
+
+    auto next = startTask(resource->loadMore());
+    script.answer(script.count() - 1, page(nextPage, std::nullopt));
+    QVERIFY(next->finished);
+    QCOMPARE(ids(*resource), expectedIds);
+}
+
+// The ids are remembered in segments of IdHashSet::kSegmentSize: a page's repeats are found in
+// any of them, the first as well as the last.
+void tst_PagedResource::idsAcrossHashSegmentsAreKnown()
+{
+    Script script;
+    auto resource = makeResource(script);
+    const qint64 firstCount = 2 * IdHashSet::kSegmentSize + 100;
+    QList<qint64> firstIds;
+    for (qint64 id = 1; id <= firstCount; ++id)
+        firstIds.append(id);
+    auto first = startTask(resource->loadCached());
+    script.answer(0, page(firstIds, firstCount));
+    QVERIFY(first->finished);
+
+    const QList<qint64> repeats{1, IdHashSet::kSegmentSize + 7, firstCount};
+    QList<qint64> pageIds{firstCount + 1};
+    pageIds.append(repeats);
+    pageIds.append(firstCount + 2);
+    for (int round = 0; round < 2; ++round) {
+        auto more = startTask(resource->loadMore());
+        script.answer(script.count() - 1, page(round == 0 ? pageIds : repeats, firstCount + 2));
+        QVERIFY(more->finished);
+    }
+    QList<qint64> expected = firstIds;
+    expected << firstCount + 1 << firstCount + 2;
+    QCOMPARE(ids(*resource), expected);
+}
+
+// A list kept in a std::deque grows page by page without moving the items it holds, so a long
+// list costs a page the same wherever it stands.
+void tst_PagedResource::dequeKeepsItsItemsInPlace()
+{
+    using DequeResource = PagedResource<Row, qint64, std::deque<Row>>;
+    FetchScript<DequeResource::PageType> script;
+    DequeResource resource(QStringLiteral("Row"), [&script](std::optional<qint64> cursor, FetchPolicy policy,
+                                                            std::stop_token stop) { return script.fetch(cursor, policy, stop); });
+    const auto pageFrom = [](qint64 from, qint64 count) {
+        DequeResource::PageType result;
+        for (qint64 id = from; id < from + count; ++id)
+            result.items.push_back(Row{id, false});
+        result.nextCursor = from + count;
+        return result;
+    };
+    auto first = startTask(resource.loadCached());
+    script.answer(0, pageFrom(0, 3000));
+    QVERIFY(first->finished);
+    const Row *firstRow = &resource.state().value()->front();
+    const Row *lastRow = &resource.state().value()->back();
+    for (qint64 from = 2900; from < 20000; from += 100) {
+        auto more = startTask(resource.loadMore());
+        script.answer(script.count() - 1, pageFrom(from, 200));
+        QVERIFY(more->finished);
+    }
+    const std::deque<Row> &rows = *resource.state().value();
+    QCOMPARE(rows.size(), std::size_t(20100));
+    QCOMPARE(&rows.front(), firstRow);
+    QCOMPARE(&rows[2999], lastRow);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].id != qint64(i))
+            QFAIL(qPrintable(QStringLiteral("row %1 holds id %2").arg(i).arg(rows[i].id)));
+    }
 }
 
 } // namespace PagedResourceTests

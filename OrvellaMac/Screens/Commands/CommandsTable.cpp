@@ -138,7 +138,18 @@ bool CommandsTable::viewportEvent(QEvent *event)
     return QTableView::viewportEvent(event);
 }
 
+void CommandsTable::setList(const CommandRows *rows, qsizetype appendedFrom)
+{
+    setAnyList(rows, appendedFrom);
+}
+
 void CommandsTable::setList(const std::vector<CommandListItem> *rows, qsizetype appendedFrom)
+{
+    setAnyList(rows, appendedFrom);
+}
+
+template<typename List>
+void CommandsTable::setAnyList(const List *rows, qsizetype appendedFrom)
 {
     if (rows && appendedFrom >= 0 && appendedFrom == m_model->rowCount()) {
         // An appended page: the model inserts its rows, the selection is not touched.
@@ -193,7 +204,7 @@ void CommandsTable::selectIds(const QList<qint64> &ids)
     // One pass over the rows (an id's first row, as rowOfId finds it); neighbouring rows
     // become one range.
     QSet<qint64> wanted(ids.begin(), ids.end());
-    const std::span<const CommandListItem> rows = m_model->rows();
+    const CommandsTableModel::Rows rows = m_model->rows();
     QItemSelection selection;
     int runStart = -1;
     const auto endRun = [&](int last) {

@@ -53,6 +53,7 @@ public:
     CommandsTableModel &tableModel() const { return *m_model; }
     // The list's rows, shown where the list keeps them: see CommandsTableModel::setList. A list
     // replaced keeps the commands still in it selected.
+    void setList(const CommandRows *rows, qsizetype appendedFrom = -1);
     void setList(const std::vector<CommandListItem> *rows, qsizetype appendedFrom = -1);
     // Rows handed over to the table (CommandsTableModel::setRows), the same way.
     void setRows(std::vector<CommandListItem> &&rows);
@@ -80,6 +81,8 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
+    template<typename List>
+    void setAnyList(const List *rows, qsizetype appendedFrom);
     void applyDefaultColumns();
     void fitCommandColumn();
     template<typename Replace>

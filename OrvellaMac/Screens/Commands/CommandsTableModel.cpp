@@ -81,7 +81,18 @@ QList<int> CommandsTableModel::columnWidths(int column)
     }
 }
 
+void CommandsTableModel::setList(const CommandRows *rows, qsizetype appendedFrom)
+{
+    setAnyList(rows, appendedFrom);
+}
+
 void CommandsTableModel::setList(const std::vector<CommandListItem> *rows, qsizetype appendedFrom)
+{
+    setAnyList(rows, appendedFrom);
+}
+
+template<typename List>
+void CommandsTableModel::setAnyList(const List *rows, qsizetype appendedFrom)
 {
     if (!rows || rows != m_list || appendedFrom != m_count) {
         beginResetModel();
@@ -90,7 +101,7 @@ void CommandsTableModel::setList(const std::vector<CommandListItem> *rows, qsize
         return;
     }
     // Rows were appended in place: those shown are unchanged, but may have moved.
-    m_data = rows->data();
+    m_first = firstOf(*rows);
     const int count = shownCount(rows->size());
     if (count == m_count)
         return;
@@ -110,16 +121,17 @@ void CommandsTableModel::keepRows(std::vector<CommandListItem> &&rows)
 {
     std::vector<CommandListItem> replaced = std::exchange(m_owned, std::move(rows));
     m_list = &m_owned;
-    m_data = m_owned.data();
+    m_first = firstOf(m_owned);
     m_count = shownCount(m_owned.size());
     release(std::move(replaced));
 }
 
-void CommandsTableModel::showList(const std::vector<CommandListItem> *list)
+template<typename List>
+void CommandsTableModel::showList(const List *list)
 {
     std::vector<CommandListItem> replaced = std::exchange(m_owned, {});
     m_list = list;
-    m_data = list ? list->data() : nullptr;
+    m_first = list ? firstOf(*list) : First();
     m_count = list ? shownCount(list->size()) : 0;
     release(std::move(replaced));
 }
@@ -159,7 +171,7 @@ std::vector<int> CommandsTableModel::newPersistentRows(const QModelIndexList &pe
     // and the selection), in one pass over the new order; a few ids are compared directly.
     std::unordered_map<qint64, int> newRowById;
     for (const QModelIndex &index : persistent)
-        newRowById.emplace(m_data[index.row()].id, -1);
+        newRowById.emplace(row(index.row()).id, -1);
     size_t unplaced = newRowById.size();
     if (unplaced > 0 && unplaced <= 8) {
         qint64 ids[8];
@@ -194,14 +206,14 @@ std::vector<int> CommandsTableModel::newPersistentRows(const QModelIndexList &pe
     std::vector<int> newRows;
     newRows.reserve(size_t(persistent.size()));
     for (const QModelIndex &index : persistent)
-        newRows.push_back(newRowById.at(m_data[index.row()].id));
+        newRows.push_back(newRowById.at(row(index.row()).id));
     return newRows;
 }
 
 int CommandsTableModel::rowOfId(qint64 id) const
 {
     for (int i = 0; i < m_count; ++i) {
-        if (m_data[i].id == id)
+        if (row(i).id == id)
             return int(i);
     }
     return -1;
@@ -266,7 +278,7 @@ QVariant CommandsTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_count)
         return {};
-    const CommandListItem &row = m_data[index.row()];
+    const CommandListItem &row = this->row(index.row());
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole: return text(row, column);

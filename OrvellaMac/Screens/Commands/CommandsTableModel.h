@@ -5,7 +5,9 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
-#include <span>
+#include <compare>
+#include <cstddef>
+#include <iterator>
 #include <vector>
 
 // The rows of the commands table: one row per command of the list, in the list's order, with
@@ -39,6 +41,8 @@ public:
         ExitCodeRole,
     };
 
+    class Rows;
+
     explicit CommandsTableModel(QObject *parent = nullptr);
     ~CommandsTableModel() override;
 
@@ -49,7 +53,8 @@ public:
     static QList<int> columnWidths(int column);
 
     // The rows shown, in order.
-    std::span<const CommandListItem> rows() const { return {m_data, size_t(m_count)}; }
+    Rows rows() const;
+    const CommandListItem &row(int row) const { return m_first.data ? m_first.data[row] : m_first.deque[row]; }
     // Shows a list owned elsewhere (a paged resource's items), without a copy: the owner keeps
     // it alive while it is shown and tells the model of every change. `appendedFrom` is the
     // number of rows the list had before its last change when that change only appended rows
@@ -57,6 +62,7 @@ public:
     // inserted and the selection stays; anything else resets the table. Null shows no rows.
     // Called while the list's change is announced: a replaced list's rows must still exist
     // then, as a resource keeps them until its announcement has returned.
+    void setList(const CommandRows *rows, qsizetype appendedFrom = -1);
     void setList(const std::vector<CommandListItem> *rows, qsizetype appendedFrom = -1);
     // Shows rows handed over, kept by the model (replacing the table).
     void setRows(std::vector<CommandListItem> &&rows);
@@ -71,8 +77,21 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // Where the rows shown start: in a contiguous list, or in a deque (its iterators, unlike its
+    // rows, are invalidated by an append, so setList takes them again each time).
+    struct First
+    {
+        const CommandListItem *data = nullptr;
+        CommandRows::const_iterator deque{};
+    };
+
+    template<typename List>
+    void setAnyList(const List *rows, qsizetype appendedFrom);
+    static First firstOf(const CommandRows &rows) { return {nullptr, rows.begin()}; }
+    static First firstOf(const std::vector<CommandListItem> &rows) { return {rows.data(), {}}; }
     // Shows `list` in place of what is shown (a reset); a list handed over before is released.
-    void showList(const std::vector<CommandListItem> *list);
+    template<typename List>
+    void showList(const List *list);
     // Shows `rows`, kept by the model.
     void keepRows(std::vector<CommandListItem> &&rows);
     static void release(std::vector<CommandListItem> &&rows);
@@ -91,7 +110,62 @@ private:
     // The list shown (m_owned or a list owned elsewhere), and the rows of it the model shows:
     // a list owned elsewhere may hold rows the model has not been told of yet, or, while its
     // replacement is announced, other rows, the ones shown still being kept by the owner.
-    const std::vector<CommandListItem> *m_list = nullptr;
-    const CommandListItem *m_data = nullptr;
+    const void *m_list = nullptr;
+    First m_first;
     int m_count = 0;
 };
+
+// The rows a CommandsTableModel shows, read through the model: valid until its rows change.
+class CommandsTableModel::Rows
+{
+public:
+    class Iterator
+    {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = CommandListItem;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const CommandListItem *;
+        using reference = const CommandListItem &;
+
+        Iterator() = default;
+        Iterator(const CommandsTableModel *model, difference_type row) : m_model(model), m_row(row) {}
+        reference operator*() const { return m_model->row(int(m_row)); }
+        pointer operator->() const { return &**this; }
+        reference operator[](difference_type offset) const { return m_model->row(int(m_row + offset)); }
+        Iterator &operator++() { ++m_row; return *this; }
+        Iterator operator++(int) { Iterator before = *this; ++m_row; return before; }
+        Iterator &operator--() { --m_row; return *this; }
+        Iterator operator--(int) { Iterator before = *this; --m_row; return before; }
+        Iterator &operator+=(difference_type offset) { m_row += offset; return *this; }
+        Iterator &operator-=(difference_type offset) { m_row -= offset; return *this; }
+        friend Iterator operator+(Iterator it, difference_type offset) { return it += offset; }
+        friend Iterator operator+(difference_type offset, Iterator it) { return it += offset; }
+        friend Iterator operator-(Iterator it, difference_type offset) { return it -= offset; }
+        friend difference_type operator-(const Iterator &a, const Iterator &b) { return a.m_row - b.m_row; }
+        friend bool operator==(const Iterator &a, const Iterator &b) { return a.m_row == b.m_row; }
+        friend auto operator<=>(const Iterator &a, const Iterator &b) { return a.m_row <=> b.m_row; }
+
+    private:
+        const CommandsTableModel *m_model = nullptr;
+        difference_type m_row = 0;
+    };
+
+    Rows(const CommandsTableModel *model, int count) : m_model(model), m_count(count) {}
+    Iterator begin() const { return {m_model, 0}; }
+    Iterator end() const { return {m_model, m_count}; }
+    std::size_t size() const { return std::size_t(m_count); }
+    bool empty() const { return m_count == 0; }
+    const CommandListItem &operator[](std::size_t row) const { return m_model->row(int(row)); }
+    const CommandListItem &front() const { return m_model->row(0); }
+    const CommandListItem &back() const { return m_model->row(m_count - 1); }
+
+private:
+    const CommandsTableModel *m_model;
+    int m_count;
+};
+
+inline CommandsTableModel::Rows CommandsTableModel::rows() const
+{
+    return {this, m_count};
+}

@@ -7,6 +7,7 @@
 #include <QSharedData>
 #include <QString>
 
+#include <deque>
 #include <optional>
 
 class CommandOriginPool;
@@ -89,6 +90,10 @@ private:
 
     CommandOriginRef m_origin;
 };
+
+// The rows of a loaded commands list, as its paged resource keeps them: a page is appended
+// without moving the rows before it, however long the list.
+using CommandRows = std::deque<CommandListItem>;
 
 // A latitude and longitude in degrees.
 struct Coordinate

@@ -27,7 +27,7 @@ class CommandsStore : public QObject
     Q_OBJECT
 
 public:
-    using List = PagedResource<CommandListItem, qint64>;
+    using List = PagedResource<CommandListItem, qint64, CommandRows>;
     using TopCommands = LoadableResource<QList<TopCommandData>>;
     using Hosts = LoadableResource<HostsData>;
 

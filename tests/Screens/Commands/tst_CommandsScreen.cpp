@@ -560,7 +560,7 @@ void tst_CommandsScreen::contextMenuForOneAndSeveralRows()
 {
     CommandsView *view = showScreen();
     waitForRows();
-    const std::span<const CommandListItem> rows = view->table()->tableModel().rows();
+    const CommandsTableModel::Rows rows = view->table()->tableModel().rows();
     // 918442: git with the alias "glo", on the host aliased "MacBook Pro", exit 0.
     const int gitRow = view->table()->tableModel().rowOfId(918442);
     QVERIFY(gitRow >= 0);
@@ -591,7 +591,7 @@ void tst_CommandsScreen::copyCopyLinkAndSpace()
 {
     CommandsView *view = showScreen();
     waitForRows();
-    const std::span<const CommandListItem> rows = view->table()->tableModel().rows();
+    const CommandsTableModel::Rows rows = view->table()->tableModel().rows();
     QApplication::clipboard()->clear();
     view->table()->setFocus();
     QTest::keySequence(view->table(), QKeySequence::Copy);
@@ -635,7 +635,7 @@ void tst_CommandsScreen::secondOfThreeVisibilityChangesFails()
 {
     CommandsView *view = showScreen();
     waitForRows();
-    const std::span<const CommandListItem> rows = view->table()->tableModel().rows();
+    const CommandsTableModel::Rows rows = view->table()->tableModel().rows();
     // The service refuses the change of a command it does not know.
     const qint64 unknown = 12;
     const QList<qint64> ids{rows[3].id, unknown, rows[5].id};
@@ -711,7 +711,7 @@ void tst_CommandsScreen::selectionDrivesTheInspector()
     waitForRows();
     auto placeholderTexts = [view] { return texts(view->inspectorColumn()); };
     QVERIFY(placeholderTexts().contains(QStringLiteral("No Selection")));
-    const std::span<const CommandListItem> rows = view->table()->tableModel().rows();
+    const CommandsTableModel::Rows rows = view->table()->tableModel().rows();
     view->table()->selectIds({rows[0].id, rows[1].id});
     QTRY_VERIFY(placeholderTexts().contains(QStringLiteral("2 Commands Selected")));
     QVERIFY(texts(view->statusBar()).contains(QStringLiteral("2 selected")));
@@ -745,7 +745,7 @@ void tst_CommandsScreen::inspectorKeepsItsWidgetsForTheNextCommand()
 {
     CommandsView *view = showScreen();
     waitForRows();
-    const std::span<const CommandListItem> rows = view->table()->tableModel().rows();
+    const CommandsTableModel::Rows rows = view->table()->tableModel().rows();
     const qint64 bareId = 918455; // no location, no metadata
     // Two commands with the same rows and blocks: the same outcome, alias, terminal and multiplexer.
     const auto kind = [](const CommandListItem &row) {

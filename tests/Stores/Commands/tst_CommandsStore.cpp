@@ -93,7 +93,7 @@ void tst_CommandsStore::firstPageAndNextPage()
     QVERIFY(ids(list).at(100) < cursor);
 
     // The second page's rows hold the first page's record of where they ran, where equal.
-    const std::vector<CommandListItem> &rows = *list.state().value();
+    const CommandRows &rows = *list.state().value();
     qsizetype sharedRows = 0;
     for (auto later = rows.begin() + 100; later != rows.end(); ++later) {
         const auto earlier = std::find_if(rows.begin(), rows.begin() + 100, [&](const CommandListItem &row) {
