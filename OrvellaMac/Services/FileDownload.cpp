@@ -76,13 +76,17 @@ struct Progress
     }
 };
 
-QNetworkRequest boundedRequest(QNetworkRequest request, const FileDownload::Limits &limits)
+QNetworkRequest boundedRequest(QNetworkRequest request, const FileDownload::Limits &limits,
+                               FileDownload::Framing framing)
 {
     const auto silence = std::clamp<qint64>(limits.silence.count(), 1, std::numeric_limits<int>::max());
     request.setTransferTimeout(static_cast<int>(silence));
     // The body is counted as sent: no transparent decompression, whose length differs from
     // the announced one.
     request.setRawHeader("Accept-Encoding", "identity");
+    // The cache keeps an answer without its Content-Length, so it could not be checked.
+    if (framing == FileDownload::Framing::Length)
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     return request;
 }
 
@@ -100,23 +104,26 @@ void watch(QNetworkReply *reply, const std::shared_ptr<Progress> &progress, std:
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, progress] { progress->take(reply); });
 }
 
-bool endedWhole(const QNetworkReply &reply, qint64 written)
+bool endedWhole(const QNetworkReply &reply, qint64 written, FileDownload::Framing framing)
 {
-    // The cache keeps only answers that arrived whole, without their framing headers; an HTTP/2
-    // stream ends with its own end mark, and Qt fails one that breaks off before it.
-    if (reply.attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool()
-        || reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool())
-        return true;
+    const bool fromCache = reply.attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();
     bool known = false;
     const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    if (known)
+    if (known && !fromCache)
         return announced == written;
-    // Qt fails a chunked body whose last chunk never came, so a chunked body that finished is whole.
+    if (framing == FileDownload::Framing::Length)
+        return false;
+    // The cache keeps only answers that arrived whole, without their framing headers; an HTTP/2
+    // stream ends with its own end mark, and Qt fails one that breaks off before it.
+    if (fromCache || reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool())
+        return true;
+    // Qt fails a chunked body whose last chunk never came, though not one whose chunk size it
+    // could not read (see Framing).
     return reply.rawHeader("Transfer-Encoding").toLower().contains("chunked");
 }
 
 // The outcome of a finished reply whose body was not ended from here.
-void throwUnlessWhole(const QNetworkReply &reply, const Progress &progress)
+void throwUnlessWhole(const QNetworkReply &reply, const Progress &progress, FileDownload::Framing framing)
 {
     using Kind = FileDownload::Error::Kind;
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -130,7 +137,7 @@ void throwUnlessWhole(const QNetworkReply &reply, const Progress &progress)
         throw FileDownload::Error(Kind::Incomplete);
     if (error != QNetworkReply::NoError)
         throw TransportError::fromReply(reply);
-    if (!endedWhole(reply, progress.written))
+    if (!endedWhole(reply, progress.written, framing))
         throw FileDownload::Error(Kind::Incomplete);
 }
 
@@ -166,10 +173,10 @@ QString Error::errorDescription() const
 }
 
 QCoro::Task<qint64> toDevice(QNetworkAccessManager &manager, QNetworkRequest request, QIODevice &sink, Limits limits,
-                             std::stop_token stop)
+                             Framing framing, std::stop_token stop)
 {
     throwIfCancelled(stop);
-    const HeldReply reply(manager.get(boundedRequest(std::move(request), limits)));
+    const HeldReply reply(manager.get(boundedRequest(std::move(request), limits, framing)));
     QNetworkReply *raw = reply.get();
     auto progress = std::make_shared<Progress>();
     progress->sink = &sink;
@@ -189,7 +196,7 @@ QCoro::Task<qint64> toDevice(QNetworkAccessManager &manager, QNetworkRequest req
     progress->take(raw);
     if (progress->overrun)
         throw Error(*progress->overrun);
-    throwUnlessWhole(*raw, *progress);
+    throwUnlessWhole(*raw, *progress, framing);
     co_return progress->written;
 }
 

@@ -26,6 +26,18 @@ struct Limits
     qint64 maxBytes = 64 * 1024 * 1024;
 };
 
+// Which bodies without a Content-Length may count as whole. Qt reads an unreadable chunk size
+// ("zz", "-5") as the last chunk and ends such a reply without error, so a chunked body it calls
+// ended may have been cut short: only a download whose loss is harmless (a picture that then
+// fails to decode) takes it. Anything run or kept as whole asks for the length.
+enum class Framing {
+    // A body as long as its Content-Length, a cached answer, an ended HTTP/2 stream, or a chunked
+    // body that Qt ended.
+    LengthOrChunks,
+    // Only a body as long as its Content-Length, always fetched from the network.
+    Length,
+};
+
 // Why a download gave no whole body. Failures of the transfer itself (no connection) are
 // TransportError instead.
 class Error : public LocalizedError
@@ -48,12 +60,12 @@ private:
 };
 
 // Sends the request as a GET and writes a 2xx answer's body into `sink`; returns the bytes
-// written. The body counts as whole only when it is as long as its Content-Length, came in
-// chunks and its last chunk arrived, or ended its HTTP/2 stream: a body ended only by the
-// connection closing cannot be told from one cut short, and fails as Incomplete. Throws Error, TransportError, or
+// written. The body counts as whole only as `framing` says: a Content-Length always has to match,
+// and a body ended only by the connection closing cannot be told from one cut short, and fails
+// as Incomplete, as does every body without a length under Framing::Length. Throws Error, TransportError, or
 // CancellationError on a stop request; after any throw the sink may hold part of a body.
 // The manager must outlive the call.
 QCoro::Task<qint64> toDevice(QNetworkAccessManager &manager, QNetworkRequest request, QIODevice &sink, Limits limits,
-                             std::stop_token stop);
+                             Framing framing, std::stop_token stop);
 
 } // namespace FileDownload

@@ -44,7 +44,8 @@ QCoro::Task<QImage> load(QPointer<QNetworkAccessManager> manager, QUrl url, QSiz
             co_return QImage();
         QBuffer sink(&body);
         sink.open(QIODevice::WriteOnly);
-        co_await FileDownload::toDevice(*manager, AvatarImageSession::imageRequest(url), sink, limits.download, stop);
+        co_await FileDownload::toDevice(*manager, AvatarImageSession::imageRequest(url), sink, limits.download,
+                                        FileDownload::Framing::LengthOrChunks, stop);
     } catch (...) {
         // A missing picture shows its placeholder; the reason is logged, the address is not.
         qCInfo(lcRemoteImage, "A picture didn't load: %s", qUtf8Printable(Log::priv(url.host())));

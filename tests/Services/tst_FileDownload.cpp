@@ -12,6 +12,8 @@
 #include <QNetworkRequest>
 #include <QTest>
 
+Q_DECLARE_METATYPE(FileDownload::Framing)
+
 namespace FileDownloadTests {
 
 using namespace std::chrono_literals;
@@ -54,22 +56,35 @@ private Q_SLOTS:
     void outcome_data()
     {
         QTest::addColumn<QString>("behaviour");
+        QTest::addColumn<FileDownload::Framing>("framing");
         // -1: the download succeeds; else the Error kind it fails with.
         QTest::addColumn<int>("kind");
-        QTest::newRow("length that matches") << "whole" << -1;
-        QTest::newRow("chunked, last chunk sent") << "chunked" << -1;
-        QTest::newRow("length announced, body cut short") << "cut with length" << int(Kind::Incomplete);
-        QTest::newRow("no length, connection closed") << "cut without length" << int(Kind::Incomplete);
-        QTest::newRow("chunked, last chunk never sent") << "chunked cut" << int(Kind::Incomplete);
-        QTest::newRow("error status") << "404" << int(Kind::HttpStatus);
-        QTest::newRow("announced body over the cap") << "announced body" << int(Kind::TooLarge);
-        QTest::newRow("endless body") << "endless" << int(Kind::TooLarge);
-        QTest::newRow("drip") << "drip" << int(Kind::TimedOut);
+        constexpr auto chunks = FileDownload::Framing::LengthOrChunks;
+        constexpr auto length = FileDownload::Framing::Length;
+        const int incomplete = int(Kind::Incomplete);
+        QTest::newRow("length that matches") << "whole" << chunks << -1;
+        QTest::newRow("chunked, last chunk sent") << "chunked" << chunks << -1;
+        QTest::newRow("length announced, body cut short") << "cut with length" << chunks << incomplete;
+        QTest::newRow("no length, connection closed") << "cut without length" << chunks << incomplete;
+        QTest::newRow("chunked, last chunk never sent") << "chunked cut" << chunks << incomplete;
+        QTest::newRow("error status") << "404" << chunks << int(Kind::HttpStatus);
+        QTest::newRow("announced body over the cap") << "announced body" << chunks << int(Kind::TooLarge);
+        QTest::newRow("endless body") << "endless" << chunks << int(Kind::TooLarge);
+        QTest::newRow("drip") << "drip" << chunks << int(Kind::TimedOut);
+        // Qt ends each misframed body below as though its last chunk had come.
+        QTest::newRow("length asked, length that matches") << "whole" << length << -1;
+        QTest::newRow("length asked, chunked") << "chunked" << length << incomplete;
+        QTest::newRow("length asked, chunk size zz") << "chunked zz" << length << incomplete;
+        QTest::newRow("length asked, chunk size -5") << "chunked -5" << length << incomplete;
+        QTest::newRow("length asked, first chunk size zz") << "chunked zz first" << length << incomplete;
+        QTest::newRow("length asked, body cut short") << "cut with length" << length << incomplete;
+        QTest::newRow("length asked, no length") << "cut without length" << length << incomplete;
     }
 
     void outcome()
     {
         QFETCH(QString, behaviour);
+        QFETCH(FileDownload::Framing, framing);
         QFETCH(int, kind);
         const QByteArray script = "#!/bin/bash\necho installing\ntouch \"$HOME/installed\"\n";
         if (behaviour == QLatin1String("404"))
@@ -84,7 +99,7 @@ private Q_SLOTS:
         QElapsedTimer elapsed;
         elapsed.start();
         const auto result = runTask(FileDownload::toDevice(m_manager, QNetworkRequest(m_server->url(QStringLiteral("/i"))),
-                                                            sink, testLimits(), {}));
+                                                            sink, testLimits(), framing, {}));
         QVERIFY(result.finished);
         QVERIFY(elapsed.elapsed() < testLimits().deadline.count() + 1000);
         QVERIFY(sink.size() <= maxBytes);
@@ -111,7 +126,8 @@ private Q_SLOTS:
         QVERIFY(sink.open(QIODevice::WriteOnly));
         std::stop_source stop;
         const auto outcome = TestSupport::startTask(FileDownload::toDevice(
-            m_manager, QNetworkRequest(m_server->url(QStringLiteral("/i"))), sink, testLimits(), stop.get_token()));
+            m_manager, QNetworkRequest(m_server->url(QStringLiteral("/i"))), sink, testLimits(),
+            FileDownload::Framing::Length, stop.get_token()));
         QTRY_COMPARE(m_server->requests().size(), std::size_t(1));
         stop.request_stop();
         QTRY_VERIFY(outcome->finished);

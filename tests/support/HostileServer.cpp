@@ -97,6 +97,16 @@ void HostileServer::answerChunked(const QByteArray &body, bool ended)
     m_chunkedEnds = ended;
 }
 
+void HostileServer::answerMisframed(const QByteArray &body, const QByteArray &size, bool first)
+{
+    const QByteArray head = body.left(body.size() / 2);
+    const QByteArray tail = body.mid(head.size());
+    m_behaviour = Behaviour::Raw;
+    m_raw = statusLine(200) + "Transfer-Encoding: chunked\r\n\r\n";
+    m_raw += (first ? size : QByteArray::number(head.size(), 16)) + "\r\n" + head + "\r\n";
+    m_raw += size + "\r\n" + tail + "\r\n0\r\n\r\n";
+}
+
 bool HostileServer::serveFile(const QString &behaviour, const QByteArray &body)
 {
     const QByteArray half = body.left(body.size() / 2);
@@ -110,6 +120,14 @@ bool HostileServer::serveFile(const QString &behaviour, const QByteArray &body)
         cutShort(half, -1);
     else if (behaviour == QLatin1String("chunked cut"))
         answerChunked(half, false);
+    else if (behaviour == QLatin1String("chunked zz"))
+        answerMisframed(body, "zz");
+    else if (behaviour == QLatin1String("chunked -5"))
+        answerMisframed(body, "-5");
+    else if (behaviour == QLatin1String("chunked zz first"))
+        answerMisframed(body, "zz", true);
+    else if (behaviour == QLatin1String("empty"))
+        answer(200, {});
     else if (behaviour == QLatin1String("endless"))
         sendBody(400 * 1024 * 1024, false);
     else if (behaviour == QLatin1String("drip"))
@@ -203,6 +221,9 @@ void HostileServer::respond(QTcpSocket *socket)
             socket->write("0\r\n\r\n");
         else
             socket->disconnectFromHost();
+        return;
+    case Behaviour::Raw:
+        socket->write(m_raw);
         return;
     }
 }

@@ -48,13 +48,18 @@ public:
     void cutShort(const QByteArray &body, qint64 announced);
     // Sends the body as one chunk, then the last chunk when `ended`, else closes the connection.
     void answerChunked(const QByteArray &body, bool ended);
+    // Sends the body in two chunks with `size` in place of the second chunk's size line (the
+    // first's when `first`), then the last chunk.
+    void answerMisframed(const QByteArray &body, const QByteArray &size, bool first = false);
     // How the download tests name what the server does with a file's body: "whole", "chunked",
     // "cut with length" and "cut without length" (half the body, then the connection closes),
-    // "chunked cut", "endless" (400 MB with no length), "drip". False for another name.
+    // "chunked cut", "chunked zz" and "chunked -5" (the second chunk's size unreadable),
+    // "chunked zz first", "empty" (a Content-Length of 0), "endless" (400 MB with no length),
+    // "drip". False for another name.
     bool serveFile(const QString &behaviour, const QByteArray &body);
 
 private:
-    enum class Behaviour { Answer, Redirect, Drip, DripHeaders, Body, Headers, HeaderLines, CutShort, Chunked };
+    enum class Behaviour { Answer, Redirect, Drip, DripHeaders, Body, Headers, HeaderLines, CutShort, Chunked, Raw };
 
     void accept();
     void readRequest(QTcpSocket *socket);
@@ -73,4 +78,5 @@ private:
     bool m_announceLength = true;
     bool m_chunkedEnds = true;
     int m_lineLength = 0;
+    QByteArray m_raw;
 };

@@ -125,14 +125,20 @@ QCoro::Task<QString> download(QNetworkAccessManager &manager, QUrl url, QString 
         throw StoreError(ExportArchiveText::tr("The export's job ID can't name a file."));
     std::unique_ptr<QTemporaryFile> file = openTemporaryFile(folder, jobId);
     // The temporary file removes itself when a throw leaves this frame.
+    // Only a body as long as its Content-Length is kept: a chunked one that Qt calls ended may
+    // have been cut short at a chunk size it could not read.
     std::optional<FileDownload::Error> failure;
+    qint64 size = 0;
     try {
-        co_await FileDownload::toDevice(manager, QNetworkRequest(url), *file, limits, stop);
+        size = co_await FileDownload::toDevice(manager, QNetworkRequest(url), *file, limits,
+                                               FileDownload::Framing::Length, stop);
     } catch (const FileDownload::Error &error) {
         failure = error;
     }
     if (failure)
         throwFor(*failure, *file);
+    if (size == 0)
+        throw StoreError(ExportArchiveText::tr("The archive arrived empty and wasn't saved."));
     co_return moveIntoPlace(*file, folder, jobId);
 }
 

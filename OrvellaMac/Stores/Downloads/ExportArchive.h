@@ -26,10 +26,11 @@ QString freeDestination(const QString &folder, const QString &jobId);
 // An archive's bounds: 60 s of silence, 30 minutes in all, 4 GiB.
 FileDownload::Limits defaultLimits();
 
-// Fetches the archive and saves it in `folder`; returns the saved file's path. Only a whole
-// 2xx body is saved (see FileDownload::toDevice): any other status throws a StoreError with the
-// service's message, a body cut short or over the limit a StoreError, silence or the deadline a
-// TransportError that says the download timed out. Another transfer failure throws what the
+// Fetches the archive and saves it in `folder`; returns the saved file's path. Only a 2xx body
+// that is not empty and as long as its Content-Length is saved (see FileDownload::toDevice):
+// any other status throws a StoreError with the service's message, a body cut short, without a
+// length, empty or over the limit a StoreError, silence or the deadline a TransportError that
+// says the download timed out. Another transfer failure throws what the
 // transfer throws, a stop request CancellationError; in every failure the temporary file is gone
 // and no file was written. The manager must outlive the call.
 QCoro::Task<QString> download(QNetworkAccessManager &manager, QUrl url, QString jobId, QString folder,

@@ -397,11 +397,13 @@ QCoro::Task<> LocalSetupService::downloadInstaller(QFile &file, std::stop_token 
 {
     using Kind = FileDownload::Error::Kind;
     QNetworkRequest request(installerUrl());
-    // Redirects stay on the service's own scheme, host and port.
+    // Redirects stay on the service's own scheme, host and port. Only a body as long as its
+    // Content-Length runs: a chunked one that Qt calls ended may have been cut short.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     std::optional<LocalSetupFailure> failure;
     try {
-        const qint64 size = co_await FileDownload::toDevice(m_network, request, file, m_installerLimits, stop);
+        const qint64 size = co_await FileDownload::toDevice(m_network, request, file, m_installerLimits,
+                                                            FileDownload::Framing::Length, stop);
         if (size == 0)
             failure = LocalSetupFailure::unexpected(tr("The installer download was incomplete."));
     } catch (const FileDownload::Error &error) {

@@ -238,8 +238,9 @@ void tst_DownloadsStore::cancelledTransferLeavesNoFile()
     QVERIFY(log.messages("DownloadsStore").isEmpty());
 }
 
-// A body cut short once went into the Downloads folder as a whole archive, and an endless one
-// without bound: each ends within its bounds with an error, and nothing is left in the folder.
+// A body cut short once went into the Downloads folder as a whole archive, and so did a chunked
+// one whose next chunk size Qt could not read, an empty one, and an endless one without bound:
+// each ends within its bounds with an error, and nothing is left in the folder.
 void tst_DownloadsStore::hostileArchiveLeavesNoFile_data()
 {
     QTest::addColumn<QString>("behaviour");
@@ -248,6 +249,11 @@ void tst_DownloadsStore::hostileArchiveLeavesNoFile_data()
     QTest::newRow("length announced, body cut short") << "cut with length" << incomplete;
     QTest::newRow("no length, connection closed") << "cut without length" << incomplete;
     QTest::newRow("chunked, last chunk never sent") << "chunked cut" << incomplete;
+    QTest::newRow("chunked, a later chunk size zz") << "chunked zz" << incomplete;
+    QTest::newRow("chunked, a later chunk size -5") << "chunked -5" << incomplete;
+    QTest::newRow("chunked, first chunk size zz") << "chunked zz first" << incomplete;
+    QTest::newRow("chunked, no length to check") << "chunked" << incomplete;
+    QTest::newRow("empty") << "empty" << "The archive arrived empty and wasn't saved.";
     QTest::newRow("endless body") << "endless" << "The archive is larger than an export can be and wasn't saved.";
     QTest::newRow("drip") << "drip" << "The request timed out. Please try again.";
 }

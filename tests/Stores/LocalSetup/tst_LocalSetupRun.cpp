@@ -312,13 +312,20 @@ private Q_SLOTS:
     }
 
     // Only an installer that arrived whole runs: bash once ran half a document that had no
-    // Content-Length. Every other download ends within its bounds with nothing run.
+    // Content-Length, and the first chunk of one whose next chunk size Qt could not read. Only a
+    // body as long as its Content-Length runs; every other download ends within its bounds with
+    // nothing run.
     void onlyAWholeInstallerRuns_data()
     {
         QTest::addColumn<QString>("behaviour");
         QTest::addColumn<QString>("message");
         const QString incomplete = QStringLiteral("Something went wrong: The installer download was incomplete.");
-        QTest::newRow("chunked, last chunk sent") << "chunked" << QString();
+        QTest::newRow("length that matches") << "whole" << QString();
+        QTest::newRow("chunked, last chunk sent") << "chunked" << incomplete;
+        QTest::newRow("chunked, a later chunk size zz") << "chunked zz" << incomplete;
+        QTest::newRow("chunked, a later chunk size -5") << "chunked -5" << incomplete;
+        QTest::newRow("chunked, first chunk size zz") << "chunked zz first" << incomplete;
+        QTest::newRow("empty") << "empty" << incomplete;
         QTest::newRow("length announced, body cut short") << "cut with length" << incomplete;
         QTest::newRow("no length, connection closed") << "cut without length" << incomplete;
         QTest::newRow("chunked, last chunk never sent") << "chunked cut" << incomplete;
