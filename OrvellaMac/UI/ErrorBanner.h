@@ -1,17 +1,16 @@
 #pragma once
 
+#include "UI/MessageWidget.h"
+
 #include <QCoroTask>
-#include <QWidget>
 
 #include <functional>
 
-class QLabel;
 class QPushButton;
-class QToolButton;
 
-// The slim inline failure strip: a warning symbol, the message (verbatim, at most two lines),
-// "Retry" when a retry action is given and a dismiss button when a dismiss action is given.
-class ErrorBanner : public QWidget
+// The slim inline failure strip: a warning message (verbatim, at most two lines), "Retry" when
+// a retry action is given and a dismiss button when a dismiss action is given.
+class ErrorBanner : public MessageWidget
 {
     Q_OBJECT
 
@@ -21,18 +20,15 @@ public:
 
     ErrorBanner(const QString &message, Retry retry = {}, Dismiss dismiss = {}, QWidget *parent = nullptr);
 
-    QString message() const;
-    void setMessage(const QString &message);
-    QLabel *messageLabel() const { return m_message; }
+    QString message() const { return text(); }
+    void setMessage(const QString &message) { setText(message); }
+    QLabel *messageLabel() const { return textLabel(); }
 
 protected:
     void changeEvent(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void retranslateUi();
 
-    QLabel *m_message;
     QPushButton *m_retryButton = nullptr;
-    QToolButton *m_dismissButton = nullptr;
 };

@@ -145,18 +145,20 @@ void CreditsGauge::buildCompact()
     layout->addLayout(row);
 }
 
-CreditsAddedBanner::CreditsAddedBanner(double credits, QWidget *parent) : QWidget(parent)
+CreditsAddedBanner::CreditsAddedBanner(double credits, QWidget *parent) : MessageWidget(Type::Positive, parent)
 {
     setObjectName(QStringLiteral("creditsAddedBanner"));
-    auto *layout = Layouts::row(this, 8, QMargins(14, 10, 14, 10));
-    auto *symbol = new QLabel(this);
-    symbol->setPixmap(SymbolIcon::pixmap(QStringLiteral("sparkles"), 14, VisualColors::success().resolved(palette()),
-                                         devicePixelRatioF()));
-    layout->addWidget(symbol);
-    layout->addWidget(Labels::plain(QCoreApplication::translate("CreditsAddedBanner",
-                                                             "%1 bonus credits were added to your balance.")
-                                     .arg(BillingTexts::formatCredits(credits)), this, QStringLiteral("creditsAddedText")));
-    layout->addStretch(1);
+    Metrics metrics;
+    metrics.padding = QMargins(14, 10, 14, 10);
+    metrics.iconSize = 14;
+    metrics.iconAlignment = Qt::AlignVCenter;
+    metrics.actionAlignment = Qt::AlignVCenter;
+    setMetrics(metrics);
+    setTint(VisualColors::success().resolved(palette()));
+    setSymbol(QStringLiteral("sparkles"));
+    setText(QCoreApplication::translate("CreditsAddedBanner", "%1 bonus credits were added to your balance.")
+                .arg(BillingTexts::formatCredits(credits)));
+    textLabel()->setObjectName(QStringLiteral("creditsAddedText"));
     auto *dismiss = new QPushButton(this);
     dismiss->setObjectName(QStringLiteral("dismissButton"));
     dismiss->setFlat(true);
@@ -164,16 +166,7 @@ CreditsAddedBanner::CreditsAddedBanner(double credits, QWidget *parent) : QWidge
     dismiss->setAccessibleName(QCoreApplication::translate("CreditsAddedBanner", "Dismiss"));
     dismiss->setToolTip(QCoreApplication::translate("CreditsAddedBanner", "Dismiss").toHtmlEscaped());
     connect(dismiss, &QPushButton::clicked, this, &CreditsAddedBanner::dismissRequested);
-    layout->addWidget(dismiss);
-}
-
-void CreditsAddedBanner::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(VisualColors::success().withOpacity(0.14).resolved(palette()));
-    painter.drawRoundedRect(QRectF(rect()), 10, 10);
+    addAction(dismiss);
 }
 
 double ReadableFormWidth::margin(double width, double maxWidth)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/MessageWidget.h"
 #include "CreditsGaugeModel.h"
 
 #include "UI/VisualColors.h"
@@ -62,7 +63,7 @@ private:
 };
 
 // The callout that announces bonus credits that just arrived, with a button that dismisses it.
-class CreditsAddedBanner : public QWidget
+class CreditsAddedBanner : public MessageWidget
 {
     Q_OBJECT
 
@@ -71,9 +72,6 @@ public:
 
 Q_SIGNALS:
     void dismissRequested();
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 // Keeps a scrolling form to a centred column at most `maxWidth` wide.

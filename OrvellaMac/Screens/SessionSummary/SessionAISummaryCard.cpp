@@ -3,6 +3,7 @@
 #include "InlineMarkdown.h"
 #include "SessionSummaryText.h"
 
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 
@@ -30,29 +31,27 @@ QString spaced(const QString &html)
 
 SummaryNotice::SummaryNotice(const QString &systemImage, const QString &title, const QString &message,
                              QWidget *parent)
-    : CardSurface(10, parent)
+    : MessageWidget(Type::Information, parent)
     , m_systemImage(systemImage)
     , m_title(title)
     , m_message(message)
 {
     setObjectName(QStringLiteral("summaryNotice"));
-    setFill(Palette::wellBackground);
-    auto *row = Layouts::row(this, 8, QMargins(12, 12, 12, 12));
-    auto *symbol = new QLabel(this);
-    symbol->setPixmap(SymbolIcon::pixmap(systemImage, 16, palette().color(QPalette::PlaceholderText),
-                                         devicePixelRatioF()));
-    row->addWidget(symbol, 0, Qt::AlignTop);
-    auto *text = new QVBoxLayout;
-    text->setSpacing(2);
-    QLabel *titleLabel = selectable(SummaryLabels::plain(title, this));
-    titleLabel->setObjectName(QStringLiteral("noticeTitle"));
-    titleLabel->setFont(SummaryFonts::scaled(font(), 11, QFont::DemiBold));
-    text->addWidget(titleLabel);
-    QLabel *messageLabel = selectable(SummaryLabels::secondary(message, this));
-    messageLabel->setObjectName(QStringLiteral("noticeMessage"));
-    messageLabel->setFont(SummaryFonts::callout(font()));
-    text->addWidget(messageLabel);
-    row->addLayout(text, 1);
+    setBackground(Background::Surface, Palette::wellBackground);
+    Metrics metrics;
+    metrics.padding = QMargins(12, 12, 12, 12);
+    setMetrics(metrics);
+    setTint(QPalette::PlaceholderText);
+    setSymbol(systemImage);
+    setTitle(title);
+    titleLabel()->setObjectName(QStringLiteral("noticeTitle"));
+    titleLabel()->setFont(SummaryFonts::scaled(font(), 11, QFont::DemiBold));
+    selectable(titleLabel());
+    setText(message);
+    textLabel()->setObjectName(QStringLiteral("noticeMessage"));
+    textLabel()->setFont(SummaryFonts::callout(font()));
+    Labels::secondary(textLabel());
+    selectable(textLabel());
 }
 
 SessionAISummaryCard::SessionAISummaryCard(const SessionDetailData &session, const SessionSummaryContext &context,

@@ -5,11 +5,12 @@
 #include "Stores/Sessions/SessionDetailData.h"
 
 #include "UI/DashboardCard.h"
+#include "UI/MessageWidget.h"
 
 class QLabel;
 
 // A boxed notice with a symbol, a title and a message that wraps as far as it needs.
-class SummaryNotice : public CardSurface
+class SummaryNotice : public MessageWidget
 {
     Q_OBJECT
 
