@@ -20,10 +20,6 @@
         <translation>ユーザー名</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>Skip the 30-day grace period. This action cannot be undone.</source>
         <translation>30 日間の猶予期間を設けずに削除します。この操作は取り消せません。</translation>
     </message>
@@ -42,10 +38,6 @@
 </context>
 <context>
     <name>AccountForm</name>
-    <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
-    </message>
     <message>
         <source>Couldn&apos;t Update Your Account</source>
         <translation>アカウントを更新できませんでした</translation>
@@ -245,10 +237,6 @@
 <context>
     <name>AccountInformation</name>
     <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
         <source>Username</source>
         <translation>ユーザー名</translation>
     </message>
@@ -283,6 +271,10 @@
     <message>
         <source>Basic Information</source>
         <translation>基本情報</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>氏名</translation>
     </message>
 </context>
 <context>
@@ -344,10 +336,6 @@
     <message>
         <source>Account</source>
         <translation>アカウント</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
     </message>
     <message>
         <source>Sign Out…</source>
@@ -754,20 +742,12 @@
         <translation>モデル</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>状態</translation>
-    </message>
-    <message>
         <source>Success</source>
         <translation>成功</translation>
     </message>
     <message>
         <source>Failed</source>
         <translation>失敗</translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation>所要時間</translation>
     </message>
 </context>
 <context>
@@ -853,10 +833,6 @@
     <message>
         <source>AI Usage &amp; Credits</source>
         <translation>AI 使用量とクレジット</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
     </message>
     <message>
         <source>Daily Credits</source>
@@ -965,10 +941,6 @@
 </context>
 <context>
     <name>ApiTokensTableModel</name>
-    <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
     <message>
         <source>Expired</source>
         <translation>期限切れ</translation>
@@ -1224,6 +1196,18 @@
         <source>Hide Inspector</source>
         <translation>インスペクターを非表示</translation>
     </message>
+    <message>
+        <source>New Window</source>
+        <translation>新規ウインドウ</translation>
+    </message>
+    <message>
+        <source>%1 — Session Window</source>
+        <translation>%1 — セッションウインドウ</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>AuditLogCategory</name>
@@ -1361,10 +1345,6 @@
     <message>
         <source>Copy Profile Link</source>
         <translation>プロフィールのリンクをコピー</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
     </message>
     <message>
         <source>Your Badges</source>
@@ -1739,10 +1719,6 @@
 <context>
     <name>CodingAgentTotalsCard</name>
     <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
-    </message>
-    <message>
         <source>Lines Changed</source>
         <translation>変更行数</translation>
     </message>
@@ -1853,10 +1829,6 @@
     <message>
         <source>Show Details</source>
         <translation>詳細を表示</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
     </message>
     <message>
         <source>Execution</source>
@@ -2139,10 +2111,6 @@
         <translation>プランを比較</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
-    </message>
-    <message>
         <source>Simple, transparent pricing</source>
         <translation>シンプルでわかりやすい料金</translation>
     </message>
@@ -2294,10 +2262,6 @@
         <translation>省略可</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
         <source>Slogan</source>
         <translation>スローガン</translation>
     </message>
@@ -2438,10 +2402,6 @@
         <translation>日別コスト</translation>
     </message>
     <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
-    </message>
-    <message>
         <source>Daily Coding Time</source>
         <translation>1 日のコーディング時間</translation>
     </message>
@@ -2478,13 +2438,6 @@
     <message>
         <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
         <translation>データの形式が正しくないため、読み込めませんでした。</translation>
-    </message>
-</context>
-<context>
-    <name>DestructiveConfirmation</name>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2750,10 +2703,6 @@
 <context>
     <name>DotfilesOutlineModel</name>
     <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>ファイル</translation>
     </message>
@@ -2912,10 +2861,6 @@
         <translation>ダウンロードフォルダーに保存</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>Cancel This Download</source>
         <translation>このダウンロードをキャンセル</translation>
     </message>
@@ -2933,10 +2878,6 @@
     <message>
         <source>Requested</source>
         <translation>リクエスト日</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状態</translation>
     </message>
     <message>
         <source>Range</source>
@@ -3011,10 +2952,6 @@
     <message>
         <source>Forgot password?</source>
         <translation>パスワードをお忘れですか？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Sign In</source>
@@ -3131,10 +3068,6 @@
     <message>
         <source>Retry</source>
         <translation>再試行</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -3901,10 +3834,6 @@
         <translation>チームに招待されると、ここに表示されます。</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>完了</translation>
     </message>
@@ -4246,13 +4175,6 @@
     </message>
 </context>
 <context>
-    <name>MacSheetForm</name>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
     <name>MacSidebarItem</name>
     <message>
         <source>Overview</source>
@@ -4576,13 +4498,12 @@
         <source>Today</source>
         <translation>今日</translation>
     </message>
+</context>
+<context>
+    <name>MessageWidget</name>
     <message>
-        <source>Tokens</source>
-        <translation>トークン</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -4625,10 +4546,6 @@
     <message>
         <source>CI server</source>
         <translation>CI サーバー</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名前</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -4678,10 +4595,6 @@
     <message>
         <source>Deploy notifier</source>
         <translation>デプロイ通知</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名前</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -5041,10 +4954,6 @@
         <translation>リンク</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>開く</translation>
     </message>
@@ -5109,10 +5018,6 @@
 </context>
 <context>
     <name>PairedPhonesModel</name>
-    <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
     <message>
         <source>Unknown Device</source>
         <translation>不明なデバイス</translation>
@@ -5203,10 +5108,6 @@
         <translation>名前を変更</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Rename Passkey</source>
         <translation>パスキーの名前を変更できませんでした</translation>
     </message>
@@ -5220,10 +5121,6 @@
     <message>
         <source>Security key PIN</source>
         <translation>セキュリティキーの PIN</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -5349,10 +5246,6 @@
         <translation>プランと請求</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
-    </message>
-    <message>
         <source>Check Now</source>
         <translation>今すぐ確認</translation>
     </message>
@@ -5371,10 +5264,6 @@
     <message>
         <source>Plan</source>
         <translation>プラン</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状態</translation>
     </message>
     <message>
         <source>Free</source>
@@ -5658,10 +5547,6 @@
 </context>
 <context>
     <name>PreferencesForm</name>
-    <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
-    </message>
     <message>
         <source>Couldn&apos;t Save Preferences</source>
         <translation>環境設定を保存できませんでした</translation>
@@ -6324,14 +6209,6 @@
         <translation>この期間の言語データはありません。</translation>
     </message>
     <message>
-        <source>Tokens</source>
-        <translation>トークン</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>共有</translation>
     </message>
@@ -6575,14 +6452,6 @@
         <translation>コーディング時間</translation>
     </message>
     <message>
-        <source>Tokens</source>
-        <translation>トークン</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
-    </message>
-    <message>
         <source>Rank</source>
         <translation>順位</translation>
     </message>
@@ -6620,14 +6489,6 @@
     <message>
         <source>Rank %1</source>
         <translation>%1 位</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>トークン</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
     </message>
     <message>
         <source>Team</source>
@@ -6882,14 +6743,6 @@
         <source>Started</source>
         <translation>開始</translation>
     </message>
-    <message>
-        <source>Tokens</source>
-        <translation>トークン</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
-    </message>
 </context>
 <context>
     <name>RedactedView</name>
@@ -7017,10 +6870,6 @@
     <message>
         <source>Delete Account</source>
         <translation>アカウントを削除</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Couldn&apos;t Delete Account</source>
@@ -7272,10 +7121,6 @@
         <translation>種類</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>状態</translation>
-    </message>
-    <message>
         <source>Succeeded</source>
         <translation>成功</translation>
     </message>
@@ -7340,10 +7185,6 @@
     <message>
         <source>Type</source>
         <translation>種類</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状態</translation>
     </message>
     <message>
         <source>IP Address</source>
@@ -7438,18 +7279,6 @@
         <translation>エントリーポイント</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>所要時間</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>トークン</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
-    </message>
-    <message>
         <source>%1 ✓</source>
         <translation>%1 ✓</translation>
     </message>
@@ -7511,18 +7340,6 @@
 </context>
 <context>
     <name>SessionInspector</name>
-    <message>
-        <source>Duration</source>
-        <translation>所要時間</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>トークン</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
-    </message>
     <message>
         <source>Share</source>
         <translation>共有</translation>
@@ -7887,18 +7704,6 @@
         <source>Summary or Timeline</source>
         <translation>要約またはタイムライン</translation>
     </message>
-    <message>
-        <source>Duration</source>
-        <translation>所要時間</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>トークン</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
-    </message>
 </context>
 <context>
     <name>SessionWorkspaceContent</name>
@@ -8005,18 +7810,6 @@
         <translation>開始時刻</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>所要時間</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>トークン</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
-    </message>
-    <message>
         <source>%1 · %2 loaded</source>
         <translation>%1 · %2 件読み込み済み</translation>
     </message>
@@ -8096,20 +7889,8 @@
         <translation>開始</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>所要時間</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>イベント</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>トークン</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -8362,10 +8143,6 @@
         <translation>ログをコピー</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>Check Again (%1)</source>
         <translation>再確認 (%1)</translation>
     </message>
@@ -8489,16 +8266,8 @@
 <context>
     <name>ShareableSessionCard</name>
     <message>
-        <source>Tokens</source>
-        <translation>トークン</translation>
-    </message>
-    <message>
         <source>Total Cost</source>
         <translation>合計コスト</translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation>所要時間</translation>
     </message>
     <message>
         <source>Project</source>
@@ -8527,6 +8296,37 @@
     <message>
         <source>Track your AI coding journey</source>
         <translation>AI コーディングの歩みを記録しよう</translation>
+    </message>
+</context>
+<context>
+    <name>SharedVocabulary</name>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+    <message>
+        <source>Tokens</source>
+        <translation>トークン</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>コスト</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>データなし</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -8659,10 +8459,6 @@
     <message>
         <source>Alias</source>
         <translation>エイリアス</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状態</translation>
     </message>
     <message>
         <source>Host</source>
@@ -8827,10 +8623,6 @@
         <translation>関数</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>状態</translation>
-    </message>
-    <message>
         <source>Disabled</source>
         <translation>無効</translation>
     </message>
@@ -8984,10 +8776,6 @@
         <translation>サイト構成</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Save Site Configuration</source>
         <translation>サイト構成を保存できませんでした</translation>
     </message>
@@ -9136,16 +8924,8 @@
         <translation>コマンド</translation>
     </message>
     <message>
-        <source>Tokens</source>
-        <translation>トークン</translation>
-    </message>
-    <message>
         <source>Last 30 days, shared by members</source>
         <translation>過去 30 日間、メンバーによる共有分</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
     </message>
     <message>
         <source>Your role</source>
@@ -9277,10 +9057,6 @@
         <translation>チームへの招待</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
@@ -9367,14 +9143,6 @@
         <translation>参加日</translation>
     </message>
     <message>
-        <source>Tokens</source>
-        <translation>トークン</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>コスト</translation>
-    </message>
-    <message>
         <source>5-Hour Quota</source>
         <translation>5 時間の使用枠</translation>
     </message>
@@ -9438,10 +9206,6 @@
     <message>
         <source>Team</source>
         <translation>チーム</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
     </message>
     <message>
         <source>More</source>
@@ -9523,10 +9287,6 @@
     <message>
         <source>Orvella CLI</source>
         <translation>Orvella CLI</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状態</translation>
     </message>
     <message>
         <source>Version</source>
@@ -9655,10 +9415,6 @@
     <message>
         <source>Run Full Setup…</source>
         <translation>フルセットアップを実行…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Finish connecting in your browser</source>
@@ -10549,10 +10305,6 @@
         <translation>ツール呼び出し</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>状態</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>詳細</translation>
     </message>
@@ -10683,10 +10435,6 @@
     <message>
         <source>Show in File Manager</source>
         <translation>ファイルマネージャーで表示</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
     </message>
     <message>
         <source>Virtual Invoice</source>
@@ -10830,16 +10578,8 @@
         <translation>メソッド</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>所要時間</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>再試行</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状態</translation>
     </message>
 </context>
 <context>
@@ -10847,10 +10587,6 @@
     <message>
         <source>Webhook</source>
         <translation>Webhook</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>データなし</translation>
     </message>
     <message>
         <source>Done</source>
@@ -11015,10 +10751,6 @@
         <translation>一時停止中</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
         <source>Event</source>
         <translation>イベント</translation>
     </message>
@@ -11097,10 +10829,6 @@
     <message>
         <source>Sign In with Email…</source>
         <translation>メールでサインイン…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Important</source>

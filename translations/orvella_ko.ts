@@ -20,10 +20,6 @@
         <translation>사용자 이름</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
         <source>Skip the 30-day grace period. This action cannot be undone.</source>
         <translation>30일 유예 기간을 건너뜁니다. 이 작업은 되돌릴 수 없습니다.</translation>
     </message>
@@ -42,10 +38,6 @@
 </context>
 <context>
     <name>AccountForm</name>
-    <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
-    </message>
     <message>
         <source>Couldn&apos;t Update Your Account</source>
         <translation>계정을 업데이트할 수 없음</translation>
@@ -245,10 +237,6 @@
 <context>
     <name>AccountInformation</name>
     <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
         <source>Username</source>
         <translation>사용자 이름</translation>
     </message>
@@ -283,6 +271,10 @@
     <message>
         <source>Basic Information</source>
         <translation>기본 정보</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
     </message>
 </context>
 <context>
@@ -344,10 +336,6 @@
     <message>
         <source>Account</source>
         <translation>계정</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
     </message>
     <message>
         <source>Sign Out…</source>
@@ -754,20 +742,12 @@
         <translation>모델</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>상태</translation>
-    </message>
-    <message>
         <source>Success</source>
         <translation>성공</translation>
     </message>
     <message>
         <source>Failed</source>
         <translation>실패</translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation>소요 시간</translation>
     </message>
 </context>
 <context>
@@ -853,10 +833,6 @@
     <message>
         <source>AI Usage &amp; Credits</source>
         <translation>AI 사용량 및 크레딧</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
     </message>
     <message>
         <source>Daily Credits</source>
@@ -965,10 +941,6 @@
 </context>
 <context>
     <name>ApiTokensTableModel</name>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
     <message>
         <source>Expired</source>
         <translation>만료됨</translation>
@@ -1224,6 +1196,18 @@
         <source>Hide Inspector</source>
         <translation>인스펙터 숨기기</translation>
     </message>
+    <message>
+        <source>New Window</source>
+        <translation>새 창</translation>
+    </message>
+    <message>
+        <source>%1 — Session Window</source>
+        <translation>%1 — 세션 창</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>AuditLogCategory</name>
@@ -1361,10 +1345,6 @@
     <message>
         <source>Copy Profile Link</source>
         <translation>프로필 링크 복사</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
     </message>
     <message>
         <source>Your Badges</source>
@@ -1739,10 +1719,6 @@
 <context>
     <name>CodingAgentTotalsCard</name>
     <message>
-        <source>Cost</source>
-        <translation>비용</translation>
-    </message>
-    <message>
         <source>Lines Changed</source>
         <translation>변경된 줄</translation>
     </message>
@@ -1853,10 +1829,6 @@
     <message>
         <source>Show Details</source>
         <translation>세부 정보 보기</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
     </message>
     <message>
         <source>Execution</source>
@@ -2139,10 +2111,6 @@
         <translation>요금제 비교</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
-    </message>
-    <message>
         <source>Simple, transparent pricing</source>
         <translation>간단하고 투명한 요금</translation>
     </message>
@@ -2294,10 +2262,6 @@
         <translation>선택 사항</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
         <source>Slogan</source>
         <translation>슬로건</translation>
     </message>
@@ -2438,10 +2402,6 @@
         <translation>일별 비용</translation>
     </message>
     <message>
-        <source>Cost</source>
-        <translation>비용</translation>
-    </message>
-    <message>
         <source>Daily Coding Time</source>
         <translation>일별 코딩 시간</translation>
     </message>
@@ -2478,13 +2438,6 @@
     <message>
         <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
         <translation>데이터 형식이 올바르지 않아 읽을 수 없습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>DestructiveConfirmation</name>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -2750,10 +2703,6 @@
 <context>
     <name>DotfilesOutlineModel</name>
     <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>파일</translation>
     </message>
@@ -2912,10 +2861,6 @@
         <translation>다운로드 폴더에 저장</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
         <source>Cancel This Download</source>
         <translation>이 다운로드 취소</translation>
     </message>
@@ -2933,10 +2878,6 @@
     <message>
         <source>Requested</source>
         <translation>요청일</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>상태</translation>
     </message>
     <message>
         <source>Range</source>
@@ -3011,10 +2952,6 @@
     <message>
         <source>Forgot password?</source>
         <translation>비밀번호를 잊으셨나요?</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
     </message>
     <message>
         <source>Sign In</source>
@@ -3131,10 +3068,6 @@
     <message>
         <source>Retry</source>
         <translation>다시 시도</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -3901,10 +3834,6 @@
         <translation>누군가 팀에 초대하면 여기에 표시됩니다.</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>완료</translation>
     </message>
@@ -4246,13 +4175,6 @@
     </message>
 </context>
 <context>
-    <name>MacSheetForm</name>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
     <name>MacSidebarItem</name>
     <message>
         <source>Overview</source>
@@ -4576,13 +4498,12 @@
         <source>Today</source>
         <translation>오늘</translation>
     </message>
+</context>
+<context>
+    <name>MessageWidget</name>
     <message>
-        <source>Tokens</source>
-        <translation>토큰</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>비용</translation>
+        <source>Dismiss</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -4625,10 +4546,6 @@
     <message>
         <source>CI server</source>
         <translation>CI 서버</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -4678,10 +4595,6 @@
     <message>
         <source>Deploy notifier</source>
         <translation>배포 알림</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -5041,10 +4954,6 @@
         <translation>링크</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>열기</translation>
     </message>
@@ -5109,10 +5018,6 @@
 </context>
 <context>
     <name>PairedPhonesModel</name>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
     <message>
         <source>Unknown Device</source>
         <translation>알 수 없는 기기</translation>
@@ -5203,10 +5108,6 @@
         <translation>이름 변경</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Rename Passkey</source>
         <translation>패스키 이름을 변경할 수 없음</translation>
     </message>
@@ -5220,10 +5121,6 @@
     <message>
         <source>Security key PIN</source>
         <translation>보안 키 PIN</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -5349,10 +5246,6 @@
         <translation>요금제 및 결제</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
-    </message>
-    <message>
         <source>Check Now</source>
         <translation>지금 확인</translation>
     </message>
@@ -5371,10 +5264,6 @@
     <message>
         <source>Plan</source>
         <translation>요금제</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>상태</translation>
     </message>
     <message>
         <source>Free</source>
@@ -5658,10 +5547,6 @@
 </context>
 <context>
     <name>PreferencesForm</name>
-    <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
-    </message>
     <message>
         <source>Couldn&apos;t Save Preferences</source>
         <translation>환경설정을 저장할 수 없음</translation>
@@ -6324,14 +6209,6 @@
         <translation>이 기간의 언어 데이터가 없습니다.</translation>
     </message>
     <message>
-        <source>Tokens</source>
-        <translation>토큰</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>비용</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>공유</translation>
     </message>
@@ -6575,14 +6452,6 @@
         <translation>코딩 시간</translation>
     </message>
     <message>
-        <source>Tokens</source>
-        <translation>토큰</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>비용</translation>
-    </message>
-    <message>
         <source>Rank</source>
         <translation>순위</translation>
     </message>
@@ -6620,14 +6489,6 @@
     <message>
         <source>Rank %1</source>
         <translation>%1위</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>토큰</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>비용</translation>
     </message>
     <message>
         <source>Team</source>
@@ -6882,14 +6743,6 @@
         <source>Started</source>
         <translation>시작</translation>
     </message>
-    <message>
-        <source>Tokens</source>
-        <translation>토큰</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>비용</translation>
-    </message>
 </context>
 <context>
     <name>RedactedView</name>
@@ -7017,10 +6870,6 @@
     <message>
         <source>Delete Account</source>
         <translation>계정 삭제</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
     </message>
     <message>
         <source>Couldn&apos;t Delete Account</source>
@@ -7272,10 +7121,6 @@
         <translation>유형</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>상태</translation>
-    </message>
-    <message>
         <source>Succeeded</source>
         <translation>성공</translation>
     </message>
@@ -7340,10 +7185,6 @@
     <message>
         <source>Type</source>
         <translation>유형</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>상태</translation>
     </message>
     <message>
         <source>IP Address</source>
@@ -7438,18 +7279,6 @@
         <translation>진입점</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>소요 시간</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>토큰</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>비용</translation>
-    </message>
-    <message>
         <source>%1 ✓</source>
         <translation>%1 ✓</translation>
     </message>
@@ -7511,18 +7340,6 @@
 </context>
 <context>
     <name>SessionInspector</name>
-    <message>
-        <source>Duration</source>
-        <translation>소요 시간</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>토큰</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>비용</translation>
-    </message>
     <message>
         <source>Share</source>
         <translation>공유</translation>
@@ -7887,18 +7704,6 @@
         <source>Summary or Timeline</source>
         <translation>요약 또는 타임라인</translation>
     </message>
-    <message>
-        <source>Duration</source>
-        <translation>소요 시간</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>토큰</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>비용</translation>
-    </message>
 </context>
 <context>
     <name>SessionWorkspaceContent</name>
@@ -8005,18 +7810,6 @@
         <translation>시작 시간</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>소요 시간</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>토큰</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>비용</translation>
-    </message>
-    <message>
         <source>%1 · %2 loaded</source>
         <translation>%1 · %2개 불러옴</translation>
     </message>
@@ -8096,20 +7889,8 @@
         <translation>시작</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>소요 시간</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>이벤트</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>토큰</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>비용</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -8362,10 +8143,6 @@
         <translation>로그 복사</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
         <source>Check Again (%1)</source>
         <translation>다시 확인(%1)</translation>
     </message>
@@ -8489,16 +8266,8 @@
 <context>
     <name>ShareableSessionCard</name>
     <message>
-        <source>Tokens</source>
-        <translation>토큰</translation>
-    </message>
-    <message>
         <source>Total Cost</source>
         <translation>총 비용</translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation>소요 시간</translation>
     </message>
     <message>
         <source>Project</source>
@@ -8527,6 +8296,37 @@
     <message>
         <source>Track your AI coding journey</source>
         <translation>AI 코딩 여정을 기록하세요</translation>
+    </message>
+</context>
+<context>
+    <name>SharedVocabulary</name>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>소요 시간</translation>
+    </message>
+    <message>
+        <source>Tokens</source>
+        <translation>토큰</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>비용</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>데이터 없음</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -8659,10 +8459,6 @@
     <message>
         <source>Alias</source>
         <translation>별칭</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>상태</translation>
     </message>
     <message>
         <source>Host</source>
@@ -8827,10 +8623,6 @@
         <translation>함수</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>상태</translation>
-    </message>
-    <message>
         <source>Disabled</source>
         <translation>비활성화됨</translation>
     </message>
@@ -8984,10 +8776,6 @@
         <translation>사이트 구성</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Save Site Configuration</source>
         <translation>사이트 구성을 저장할 수 없음</translation>
     </message>
@@ -9136,16 +8924,8 @@
         <translation>명령어</translation>
     </message>
     <message>
-        <source>Tokens</source>
-        <translation>토큰</translation>
-    </message>
-    <message>
         <source>Last 30 days, shared by members</source>
         <translation>최근 30일, 멤버가 공유한 데이터</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>비용</translation>
     </message>
     <message>
         <source>Your role</source>
@@ -9277,10 +9057,6 @@
         <translation>팀 초대</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -9367,14 +9143,6 @@
         <translation>참여일</translation>
     </message>
     <message>
-        <source>Tokens</source>
-        <translation>토큰</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>비용</translation>
-    </message>
-    <message>
         <source>5-Hour Quota</source>
         <translation>5시간 할당량</translation>
     </message>
@@ -9438,10 +9206,6 @@
     <message>
         <source>Team</source>
         <translation>팀</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
     </message>
     <message>
         <source>More</source>
@@ -9523,10 +9287,6 @@
     <message>
         <source>Orvella CLI</source>
         <translation>Orvella CLI</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>상태</translation>
     </message>
     <message>
         <source>Version</source>
@@ -9655,10 +9415,6 @@
     <message>
         <source>Run Full Setup…</source>
         <translation>전체 설정 실행…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
     </message>
     <message>
         <source>Finish connecting in your browser</source>
@@ -10549,10 +10305,6 @@
         <translation>도구 호출</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>상태</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>세부 정보</translation>
     </message>
@@ -10683,10 +10435,6 @@
     <message>
         <source>Show in File Manager</source>
         <translation>파일 관리자에서 보기</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
     </message>
     <message>
         <source>Virtual Invoice</source>
@@ -10830,16 +10578,8 @@
         <translation>메서드</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>소요 시간</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>다시 시도</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>상태</translation>
     </message>
 </context>
 <context>
@@ -10847,10 +10587,6 @@
     <message>
         <source>Webhook</source>
         <translation>웹훅</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>데이터 없음</translation>
     </message>
     <message>
         <source>Done</source>
@@ -11015,10 +10751,6 @@
         <translation>일시 중지됨</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
         <source>Event</source>
         <translation>이벤트</translation>
     </message>
@@ -11097,10 +10829,6 @@
     <message>
         <source>Sign In with Email…</source>
         <translation>이메일로 로그인…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
     </message>
     <message>
         <source>Important</source>

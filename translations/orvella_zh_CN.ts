@@ -20,10 +20,6 @@
         <translation>用户名</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Skip the 30-day grace period. This action cannot be undone.</source>
         <translation>跳过 30 天宽限期。此操作无法撤销。</translation>
     </message>
@@ -42,10 +38,6 @@
 </context>
 <context>
     <name>AccountForm</name>
-    <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
-    </message>
     <message>
         <source>Couldn&apos;t Update Your Account</source>
         <translation>无法更新你的账户</translation>
@@ -245,10 +237,6 @@
 <context>
     <name>AccountInformation</name>
     <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
         <source>Username</source>
         <translation>用户名</translation>
     </message>
@@ -283,6 +271,10 @@
     <message>
         <source>Basic Information</source>
         <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
     </message>
 </context>
 <context>
@@ -344,10 +336,6 @@
     <message>
         <source>Account</source>
         <translation>账户</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
     </message>
     <message>
         <source>Sign Out…</source>
@@ -754,20 +742,12 @@
         <translation>模型</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
         <source>Success</source>
         <translation>成功</translation>
     </message>
     <message>
         <source>Failed</source>
         <translation>失败</translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation>时长</translation>
     </message>
 </context>
 <context>
@@ -853,10 +833,6 @@
     <message>
         <source>AI Usage &amp; Credits</source>
         <translation>AI 用量与积分</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
     </message>
     <message>
         <source>Daily Credits</source>
@@ -965,10 +941,6 @@
 </context>
 <context>
     <name>ApiTokensTableModel</name>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
     <message>
         <source>Expired</source>
         <translation>已过期</translation>
@@ -1224,6 +1196,18 @@
         <source>Hide Inspector</source>
         <translation>隐藏检查器</translation>
     </message>
+    <message>
+        <source>New Window</source>
+        <translation>新建窗口</translation>
+    </message>
+    <message>
+        <source>%1 — Session Window</source>
+        <translation>%1 — 会话窗口</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>AuditLogCategory</name>
@@ -1361,10 +1345,6 @@
     <message>
         <source>Copy Profile Link</source>
         <translation>复制主页链接</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
     </message>
     <message>
         <source>Your Badges</source>
@@ -1739,10 +1719,6 @@
 <context>
     <name>CodingAgentTotalsCard</name>
     <message>
-        <source>Cost</source>
-        <translation>费用</translation>
-    </message>
-    <message>
         <source>Lines Changed</source>
         <translation>变更行数</translation>
     </message>
@@ -1853,10 +1829,6 @@
     <message>
         <source>Show Details</source>
         <translation>显示详情</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
     </message>
     <message>
         <source>Execution</source>
@@ -2139,10 +2111,6 @@
         <translation>比较套餐</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
-    </message>
-    <message>
         <source>Simple, transparent pricing</source>
         <translation>简单透明的定价</translation>
     </message>
@@ -2294,10 +2262,6 @@
         <translation>可选</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
         <source>Slogan</source>
         <translation>口号</translation>
     </message>
@@ -2438,10 +2402,6 @@
         <translation>每日费用</translation>
     </message>
     <message>
-        <source>Cost</source>
-        <translation>费用</translation>
-    </message>
-    <message>
         <source>Daily Coding Time</source>
         <translation>每日编码时长</translation>
     </message>
@@ -2478,13 +2438,6 @@
     <message>
         <source>The data couldn&apos;t be read because it isn&apos;t in the correct format.</source>
         <translation>数据格式不正确，无法读取。</translation>
-    </message>
-</context>
-<context>
-    <name>DestructiveConfirmation</name>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2750,10 +2703,6 @@
 <context>
     <name>DotfilesOutlineModel</name>
     <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
         <source>Files</source>
         <translation>文件</translation>
     </message>
@@ -2912,10 +2861,6 @@
         <translation>保存到“下载”文件夹</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Cancel This Download</source>
         <translation>取消此下载</translation>
     </message>
@@ -2933,10 +2878,6 @@
     <message>
         <source>Requested</source>
         <translation>申请时间</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
     </message>
     <message>
         <source>Range</source>
@@ -3011,10 +2952,6 @@
     <message>
         <source>Forgot password?</source>
         <translation>忘记密码？</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Sign In</source>
@@ -3131,10 +3068,6 @@
     <message>
         <source>Retry</source>
         <translation>重试</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -3901,10 +3834,6 @@
         <translation>有人邀请你加入团队时，邀请会显示在这里。</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>完成</translation>
     </message>
@@ -4246,13 +4175,6 @@
     </message>
 </context>
 <context>
-    <name>MacSheetForm</name>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
     <name>MacSidebarItem</name>
     <message>
         <source>Overview</source>
@@ -4576,13 +4498,12 @@
         <source>Today</source>
         <translation>今天</translation>
     </message>
+</context>
+<context>
+    <name>MessageWidget</name>
     <message>
-        <source>Tokens</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>费用</translation>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -4625,10 +4546,6 @@
     <message>
         <source>CI server</source>
         <translation>CI 服务器</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -4678,10 +4595,6 @@
     <message>
         <source>Deploy notifier</source>
         <translation>部署通知</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -5041,10 +4954,6 @@
         <translation>链接</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Open</source>
         <translation>打开</translation>
     </message>
@@ -5109,10 +5018,6 @@
 </context>
 <context>
     <name>PairedPhonesModel</name>
-    <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
     <message>
         <source>Unknown Device</source>
         <translation>未知设备</translation>
@@ -5203,10 +5108,6 @@
         <translation>重命名</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Rename Passkey</source>
         <translation>无法重命名通行密钥</translation>
     </message>
@@ -5220,10 +5121,6 @@
     <message>
         <source>Security key PIN</source>
         <translation>安全密钥 PIN</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -5349,10 +5246,6 @@
         <translation>套餐与账单</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
-    </message>
-    <message>
         <source>Check Now</source>
         <translation>立即检查</translation>
     </message>
@@ -5371,10 +5264,6 @@
     <message>
         <source>Plan</source>
         <translation>套餐</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
     </message>
     <message>
         <source>Free</source>
@@ -5658,10 +5547,6 @@
 </context>
 <context>
     <name>PreferencesForm</name>
-    <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
-    </message>
     <message>
         <source>Couldn&apos;t Save Preferences</source>
         <translation>无法保存偏好设置</translation>
@@ -6324,14 +6209,6 @@
         <translation>此时间范围内没有语言数据。</translation>
     </message>
     <message>
-        <source>Tokens</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>费用</translation>
-    </message>
-    <message>
         <source>Share</source>
         <translation>分享</translation>
     </message>
@@ -6575,14 +6452,6 @@
         <translation>时长</translation>
     </message>
     <message>
-        <source>Tokens</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>费用</translation>
-    </message>
-    <message>
         <source>Rank</source>
         <translation>排名</translation>
     </message>
@@ -6620,14 +6489,6 @@
     <message>
         <source>Rank %1</source>
         <translation>第 %1 名</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>费用</translation>
     </message>
     <message>
         <source>Team</source>
@@ -6882,14 +6743,6 @@
         <source>Started</source>
         <translation>开始时间</translation>
     </message>
-    <message>
-        <source>Tokens</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>费用</translation>
-    </message>
 </context>
 <context>
     <name>RedactedView</name>
@@ -7017,10 +6870,6 @@
     <message>
         <source>Delete Account</source>
         <translation>删除账户</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Couldn&apos;t Delete Account</source>
@@ -7272,10 +7121,6 @@
         <translation>类型</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
         <source>Succeeded</source>
         <translation>成功</translation>
     </message>
@@ -7340,10 +7185,6 @@
     <message>
         <source>Type</source>
         <translation>类型</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
     </message>
     <message>
         <source>IP Address</source>
@@ -7438,18 +7279,6 @@
         <translation>入口</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>时长</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>费用</translation>
-    </message>
-    <message>
         <source>%1 ✓</source>
         <translation>%1 ✓</translation>
     </message>
@@ -7511,18 +7340,6 @@
 </context>
 <context>
     <name>SessionInspector</name>
-    <message>
-        <source>Duration</source>
-        <translation>时长</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>费用</translation>
-    </message>
     <message>
         <source>Share</source>
         <translation>分享</translation>
@@ -7887,18 +7704,6 @@
         <source>Summary or Timeline</source>
         <translation>摘要或时间线</translation>
     </message>
-    <message>
-        <source>Duration</source>
-        <translation>时长</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>费用</translation>
-    </message>
 </context>
 <context>
     <name>SessionWorkspaceContent</name>
@@ -8005,18 +7810,6 @@
         <translation>开始时间</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>时长</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>费用</translation>
-    </message>
-    <message>
         <source>%1 · %2 loaded</source>
         <translation>%1 · 已加载 %2</translation>
     </message>
@@ -8096,20 +7889,8 @@
         <translation>开始时间</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>时长</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>事件</translation>
-    </message>
-    <message>
-        <source>Tokens</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>费用</translation>
     </message>
     <message>
         <source>Agent</source>
@@ -8362,10 +8143,6 @@
         <translation>复制日志</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>Check Again (%1)</source>
         <translation>再次检查（%1）</translation>
     </message>
@@ -8489,16 +8266,8 @@
 <context>
     <name>ShareableSessionCard</name>
     <message>
-        <source>Tokens</source>
-        <translation>Token</translation>
-    </message>
-    <message>
         <source>Total Cost</source>
         <translation>总费用</translation>
-    </message>
-    <message>
-        <source>Duration</source>
-        <translation>时长</translation>
     </message>
     <message>
         <source>Project</source>
@@ -8527,6 +8296,37 @@
     <message>
         <source>Track your AI coding journey</source>
         <translation>记录你的 AI 编程之旅</translation>
+    </message>
+</context>
+<context>
+    <name>SharedVocabulary</name>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Tokens</source>
+        <translation>Token</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>费用</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>暂无数据</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -8659,10 +8459,6 @@
     <message>
         <source>Alias</source>
         <translation>别名</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
     </message>
     <message>
         <source>Host</source>
@@ -8827,10 +8623,6 @@
         <translation>函数</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
         <source>Disabled</source>
         <translation>已停用</translation>
     </message>
@@ -8984,10 +8776,6 @@
         <translation>站点配置</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t Save Site Configuration</source>
         <translation>无法保存站点配置</translation>
     </message>
@@ -9136,16 +8924,8 @@
         <translation>命令</translation>
     </message>
     <message>
-        <source>Tokens</source>
-        <translation>Token</translation>
-    </message>
-    <message>
         <source>Last 30 days, shared by members</source>
         <translation>最近 30 天，成员共享的数据</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>费用</translation>
     </message>
     <message>
         <source>Your role</source>
@@ -9277,10 +9057,6 @@
         <translation>团队邀请</translation>
     </message>
     <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -9367,14 +9143,6 @@
         <translation>加入时间</translation>
     </message>
     <message>
-        <source>Tokens</source>
-        <translation>Token</translation>
-    </message>
-    <message>
-        <source>Cost</source>
-        <translation>费用</translation>
-    </message>
-    <message>
         <source>5-Hour Quota</source>
         <translation>5 小时配额</translation>
     </message>
@@ -9438,10 +9206,6 @@
     <message>
         <source>Team</source>
         <translation>团队</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
     </message>
     <message>
         <source>More</source>
@@ -9523,10 +9287,6 @@
     <message>
         <source>Orvella CLI</source>
         <translation>Orvella CLI</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
     </message>
     <message>
         <source>Version</source>
@@ -9655,10 +9415,6 @@
     <message>
         <source>Run Full Setup…</source>
         <translation>运行完整设置…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Finish connecting in your browser</source>
@@ -10549,10 +10305,6 @@
         <translation>工具调用</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
         <source>Details</source>
         <translation>详情</translation>
     </message>
@@ -10683,10 +10435,6 @@
     <message>
         <source>Show in File Manager</source>
         <translation>在文件管理器中显示</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
     </message>
     <message>
         <source>Virtual Invoice</source>
@@ -10830,16 +10578,8 @@
         <translation>方法</translation>
     </message>
     <message>
-        <source>Duration</source>
-        <translation>时长</translation>
-    </message>
-    <message>
         <source>Retry</source>
         <translation>重试</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状态</translation>
     </message>
 </context>
 <context>
@@ -10847,10 +10587,6 @@
     <message>
         <source>Webhook</source>
         <translation>Webhook</translation>
-    </message>
-    <message>
-        <source>No Data</source>
-        <translation>暂无数据</translation>
     </message>
     <message>
         <source>Done</source>
@@ -11015,10 +10751,6 @@
         <translation>已暂停</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>名称</translation>
-    </message>
-    <message>
         <source>Event</source>
         <translation>事件</translation>
     </message>
@@ -11097,10 +10829,6 @@
     <message>
         <source>Sign In with Email…</source>
         <translation>使用邮箱登录…</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>Important</source>

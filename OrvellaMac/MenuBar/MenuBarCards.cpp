@@ -10,6 +10,7 @@
 #include "UI/RefreshStatus.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -152,8 +153,8 @@ MenuBarTodayCard::MenuBarTodayCard(const std::optional<TodaySpendCalculator::Spe
     setObjectName(QStringLiteral("menuBarTodayCard"));
     const QString dash = QStringLiteral("—");
     const QList<std::pair<QString, QString>> cells{
-        {spend ? formatLocalizedCompactInt(spend->tokens) : dash, tr("Tokens")},
-        {spend ? MenuBarTexts::cost(spend->costUsd) : dash, tr("Cost")}};
+        {spend ? formatLocalizedCompactInt(spend->tokens) : dash, SharedVocabulary::tokens()},
+        {spend ? MenuBarTexts::cost(spend->costUsd) : dash, SharedVocabulary::cost()}};
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
     for (qsizetype index = 0; index < cells.size(); ++index) {

@@ -12,6 +12,7 @@
 #include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -109,7 +110,7 @@ AccountDeletionSheet::AccountDeletionSheet(LinkedAccountsStore &store, QString l
         const QString login = QStringLiteral("<b style=\"white-space: pre\">%1</b>").arg(m_login.toHtmlEscaped());
         confirmHeader->setText(tr("Type %1 to confirm:").arg(login));
         m_confirmation->setAccessibleName(tr("Username"));
-        m_cancel->setText(tr("Cancel"));
+        m_cancel->setText(SharedVocabulary::cancel());
         m_delete->setText(tr("Delete Account"));
         // The detail under the switch.
         updateState();

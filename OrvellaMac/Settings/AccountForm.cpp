@@ -32,6 +32,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/SymbolIcon.h"
 #include "UI/UserAvatarView.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,7 +86,7 @@ AccountForm::AccountForm(LinkedAccountsStore &store, SettingsContext &context, Q
     auto *layout = Layouts::column(this);
     m_content = new QWidget;
     m_contentLayout = Layouts::column(m_content);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_content,
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), m_content,
                                     new RedactedView(buildSkeleton()), this);
     m_loadState->followState(&store.account());
     m_loadState->retryWithCachedLoad();

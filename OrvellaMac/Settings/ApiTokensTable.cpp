@@ -6,6 +6,7 @@
 #include "UI/StyledCellDelegate.h"
 #include "UI/TableCells.h"
 #include "UI/TableSupport.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -26,7 +27,7 @@ QString dateText(const QDateTime &value, const QDateTime &now)
 std::vector<TableColumn<ApiTokenItem>> ApiTokensTableModel::columns(const ApiTokensTableModel *model)
 {
     return {
-        {QStringLiteral("name"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Name"),
+        {QStringLiteral("name"), QT_TRANSLATE_NOOP("SharedVocabulary", "Name"),
          [](const Token &token) { return QVariant(token.name); }, {}, {}, {},
          [model](const Token &token, int role) {
              if (role == StyledCell::BadgesRole && model->isExpired(token))

@@ -5,6 +5,7 @@
 #include "UI/Layouts.h"
 #include "UI/PresentedError.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -57,7 +58,7 @@ NewApiTokenSheet::NewApiTokenSheet(ApiTokensStore &store, std::function<void(con
 
     keepTranslated([this, fields, hint, lifetime, secretText] {
         m_name->setPlaceholderText(tr("CI server"));
-        setRowLabel(fields, m_name, tr("Name"));
+        setRowLabel(fields, m_name, SharedVocabulary::name());
         m_description->setPlaceholderText(tr("Optional"));
         setRowLabel(fields, m_description, tr("Description"));
         hint->setText(tr("Give the token a name that says where it's used."));

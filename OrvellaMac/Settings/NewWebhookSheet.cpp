@@ -8,6 +8,7 @@
 #include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/PresentedError.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -125,7 +126,7 @@ NewWebhookSheet::NewWebhookSheet(WebhooksStore &store, QWidget *parent)
     connect(&m_store, &WebhooksStore::isCreatingChanged, this, &NewWebhookSheet::updateState);
     keepTranslated([=, this] {
         m_name->setPlaceholderText(tr("Deploy notifier"));
-        setRowTitle(nameRow, tr("Name"));
+        setRowTitle(nameRow, SharedVocabulary::name());
         m_description->setPlaceholderText(tr("Optional"));
         setRowTitle(descriptionRow, tr("Description"));
         setRowTitle(urlRow, tr("URL"));

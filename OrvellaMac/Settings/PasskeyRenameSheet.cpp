@@ -2,6 +2,7 @@
 
 #include "Stores/LinkedAccounts/LinkedAccountsStore.h"
 #include "UI/ErrorAlert.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -18,7 +19,7 @@ PasskeyRenameSheet::PasskeyRenameSheet(LinkedAccountsStore &store, PasskeyItem p
     m_name = new QLineEdit(m_passkey.name, form());
     m_name->setObjectName(QStringLiteral("passkeyName"));
     fields->addRow(QString(), m_name);
-    keepTranslated([this, fields] { setRowLabel(fields, m_name, tr("Name")); });
+    keepTranslated([this, fields] { setRowLabel(fields, m_name, SharedVocabulary::name()); });
     connect(m_name, &QLineEdit::textChanged, this, &PasskeyRenameSheet::updateState);
     connect(&m_store.changes(), &StoreMutations::busyIdsChanged, this, &PasskeyRenameSheet::updateState);
     updateState();

@@ -7,6 +7,7 @@
 #include "UI/TableCells.h"
 #include "UI/TableSupport.h"
 #include "UI/WhileAlive.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ std::vector<TableColumn<PairedDevice>> PairedPhonesModel::columns(const PairedPh
     using Device = PairedDevice;
     const auto muted = [model](const Device &device) { return device.muteOption(model->now()) != MuteOption::active; };
     return {
-        {QStringLiteral("name"), QT_TRANSLATE_NOOP("PairedPhonesModel", "Name"),
+        {QStringLiteral("name"), QT_TRANSLATE_NOOP("SharedVocabulary", "Name"),
          [](const Device &device) { return QVariant(device.name.isEmpty() ? tr("Unknown Device") : device.name); }, {},
          {}, {},
          roleOnly<Device>(StyledCell::SymbolRole, [](const Device &device) {

@@ -22,6 +22,7 @@
 #include "UI/RedactedView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/StoreHost.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -92,7 +93,7 @@ PreferencesForm::PreferencesForm(PreferencesStore &store, QWidget *parent) : QWi
     setObjectName(QStringLiteral("preferencesForm"));
     SettingsPaneSize::apply(this, SettingsPaneSize::preferencesHeight);
     auto *layout = Layouts::column(this);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), buildForm(),
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), buildForm(),
                                     new RedactedView(buildSkeleton()), this);
     m_loadState->setResource(&store.preferences());
     m_loadState->retryWithCachedLoad();

@@ -19,6 +19,7 @@
 #include "UI/SetupStepRail.h"
 #include "UI/StoreHost.h"
 #include "UI/WindowActivationWatch.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -234,7 +235,7 @@ QWidget *ThisMacPane::toolSection()
 {
     auto *section = new SettingsSection(tr("Orvella CLI"));
     section->setObjectName(QStringLiteral("thisMacTool"));
-    m_toolStatus = section->addValueRow(tr("Status"), QStringLiteral("thisMacToolStatus"));
+    m_toolStatus = section->addValueRow(SharedVocabulary::status(), QStringLiteral("thisMacToolStatus"));
     m_toolVersion = section->addValueRow(tr("Version"), QStringLiteral("thisMacToolVersion"));
     m_toolLocation = monospaced(section->addValueRow(tr("Location"), QStringLiteral("thisMacToolLocation")));
     m_toolAccount = section->addValueRow(tr("Account"), QStringLiteral("thisMacAccount"));
@@ -293,7 +294,7 @@ QWidget *ThisMacPane::daemonSection()
 {
     auto *section = new SettingsSection(tr("Background Daemon"));
     section->setObjectName(QStringLiteral("thisMacDaemon"));
-    m_daemonStatus = section->addValueRow(tr("Status"), QStringLiteral("thisMacDaemonStatus"));
+    m_daemonStatus = section->addValueRow(SharedVocabulary::status(), QStringLiteral("thisMacDaemonStatus"));
     m_daemonVersion = section->addValueRow(tr("Version"), QStringLiteral("thisMacDaemonVersion"));
     m_daemonUptime = section->addValueRow(tr("Uptime"), QStringLiteral("thisMacDaemonUptime"));
     m_daemonLatency = section->addValueRow(tr("Latency"), QStringLiteral("thisMacDaemonLatency"));
@@ -402,7 +403,7 @@ QWidget *ThisMacPane::setupSection()
     m_runFullSetup = button(tr("Run Full Setup…"), QStringLiteral("thisMacRunFullSetup"));
     m_runFullSetup->setParent(body);
     connect(m_runFullSetup, &QPushButton::clicked, this, [this] { m_setup.restartSetup(m_network, m_auth.isAuthenticated()); });
-    m_cancel = button(tr("Cancel"), QStringLiteral("thisMacCancel"));
+    m_cancel = button(SharedVocabulary::cancel(), QStringLiteral("thisMacCancel"));
     m_cancel->setParent(body);
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         m_setup.cancelInstall();

@@ -19,6 +19,7 @@
 #include "UI/SymbolIcon.h"
 #include "UI/TableCells.h"
 #include "UI/TableSupport.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -112,7 +113,7 @@ std::vector<TableColumn<WebhookDelivery>> WebhookDeliveriesModel::columns(const 
          })},
         {QStringLiteral("method"), QT_TRANSLATE_NOOP("WebhookDeliveriesModel", "Method"),
          [](const Delivery &delivery) { return QVariant(delivery.method); }, {}, {}, {}, fixedWidth()},
-        {QStringLiteral("duration"), QT_TRANSLATE_NOOP("WebhookDeliveriesModel", "Duration"),
+        {QStringLiteral("duration"), QT_TRANSLATE_NOOP("SharedVocabulary", "Duration"),
          [](const Delivery &delivery) {
              return QVariant(delivery.duration ? webhookDurationText(*delivery.duration) : QStringLiteral("—"));
          },
@@ -124,7 +125,7 @@ std::vector<TableColumn<WebhookDelivery>> WebhookDeliveriesModel::columns(const 
                  return QVariant();
              return QVariant(QVariantList{QVariant::fromValue(StyledCell::Badge{tr("Retry"), Tone::Warning, {}})});
          }},
-        {QStringLiteral("status"), QT_TRANSLATE_NOOP("WebhookDeliveriesModel", "Status"), {}, {}, {}, {},
+        {QStringLiteral("status"), QT_TRANSLATE_NOOP("SharedVocabulary", "Status"), {}, {}, {}, {},
          [](const Delivery &delivery, int role) {
              if (role == StyledCell::BadgesRole)
                  return QVariant(QVariantList{QVariant::fromValue(webhookDeliveryBadge(delivery.status))});
@@ -152,7 +153,7 @@ WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId,
     auto *layout = Layouts::column(this, -1, QMargins(0, 0, 0, 12));
     m_content = new QWidget;
     m_contentLayout = Layouts::column(m_content);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray"), std::nullopt),
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray"), std::nullopt),
                                     m_content, nullptr, this);
     WebhooksStore::DetailResource &resource = store.detail(webhookId);
     m_loadState->setResource(&resource);

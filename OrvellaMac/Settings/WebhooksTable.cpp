@@ -8,6 +8,7 @@
 #include "UI/TableCells.h"
 #include "UI/TableSupport.h"
 #include "UI/WhileAlive.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -52,7 +53,7 @@ std::vector<TableColumn<WebhookItem>> WebhooksTableModel::columns(const Webhooks
                  return QVariant(webhook.isActive ? Qt::Checked : Qt::Unchecked);
              return role == Qt::AccessibleTextRole ? QVariant(tr("Active", "switched on")) : QVariant();
          }},
-        {QStringLiteral("name"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Name"),
+        {QStringLiteral("name"), QT_TRANSLATE_NOOP("SharedVocabulary", "Name"),
          [](const Webhook &webhook) { return QVariant(webhook.name); }, {}, {},
          [](const Webhook &webhook) { return QVariant(StyledCell::plainToolTip(webhook.description)); },
          roleOnly<Webhook>(StyledCell::ToneRole, [](const Webhook &webhook) {

@@ -1,5 +1,7 @@
 #include "DestructiveConfirmation.h"
 
+#include "UI/SharedVocabulary.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -50,7 +52,7 @@ void DestructiveConfirmation::setTexts()
     box->setText(title);
     box->setInformativeText(m_message ? m_message() : QString());
     box->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->setText(m_actionTitle());
-    box->findChild<QPushButton *>(QStringLiteral("cancelButton"))->setText(tr("Cancel"));
+    box->findChild<QPushButton *>(QStringLiteral("cancelButton"))->setText(SharedVocabulary::cancel());
     // Last: setting a text lays the box out anew.
     shape(box);
 }

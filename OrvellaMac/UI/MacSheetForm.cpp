@@ -3,6 +3,7 @@
 #include "BusyIndicator.h"
 #include "DetachedTask.h"
 #include "Layouts.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -43,7 +44,7 @@ MacSheetForm::MacSheetForm(Text title, Text confirmTitle, QWidget *form, Confirm
         const QString heading = title();
         setWindowTitle(heading);
         m_heading->setText(heading);
-        m_cancel->setText(tr("Cancel"));
+        m_cancel->setText(SharedVocabulary::cancel());
         m_confirm->setText(confirmTitle());
     });
 

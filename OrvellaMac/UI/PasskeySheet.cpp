@@ -3,6 +3,7 @@
 #include "BusyIndicator.h"
 #include "Layouts.h"
 #include "Platform/SecurityKeyPrompt.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,7 +71,7 @@ PasskeySheet::PasskeySheet(SecurityKeyPrompt &prompt, QWidget *parent)
     keepTranslated([this, cancel] {
         m_pin->setPlaceholderText(tr("PIN"));
         m_pin->setAccessibleName(tr("Security key PIN"));
-        cancel->setText(tr("Cancel"));
+        cancel->setText(SharedVocabulary::cancel());
         m_continue->setText(tr("Continue"));
         setStepTexts();
         adjustSize();

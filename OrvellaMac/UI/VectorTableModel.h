@@ -22,6 +22,10 @@ public:
 
     // Every row changed in these roles (a busy set, a highlight), without a reset.
     void itemsChanged(const QList<int> &roles = {});
+
+    // A column's title: translated in the model's context, or, where that has no entry for it,
+    // as the shared vocabulary translates it (titles such as "Cost" or "Status" are translated once).
+    static QString headerText(const char *context, const char *header);
 };
 
 // One column of a VectorTableModel: its id (as "<screen>.columns" stores it), its header,
@@ -152,7 +156,7 @@ public:
             return {};
         const Column &column = m_columns[std::size_t(section)];
         if (role == Qt::DisplayRole)
-            return QCoreApplication::translate(m_context, column.header);
+            return headerText(m_context, column.header);
         if (role == Qt::TextAlignmentRole && column.alignment)
             return int(column.alignment);
         return {};

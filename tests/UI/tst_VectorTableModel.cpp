@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 namespace VectorTableModelTests {
 
@@ -29,6 +30,23 @@ std::unique_ptr<VectorTableModel<Host>> hostsModel()
     model->setRowRole([](const Host &host, int role) { return role == IdRole ? QVariant(host.id) : QVariant(); });
     return model;
 }
+
+// Translates "Host" in the test model's own context and "Commands" among the shared words.
+class TitleTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        const QByteArray key = QByteArray(context) + '/' + source;
+        if (key == "tst_VectorTableModel/Host")
+            return QStringLiteral("ホスト");
+        if (key == "SharedVocabulary/Commands" || key == "SharedVocabulary/Host")
+            return QStringLiteral("shared %1").arg(QLatin1String(source));
+        return {};
+    }
+};
 
 class tst_VectorTableModel : public QObject
 {
@@ -61,6 +79,28 @@ private Q_SLOTS:
         QCOMPARE(model->index(0, column).data(role), expected);
         QCOMPARE(model->headerData(1, Qt::Horizontal, Qt::DisplayRole), QVariant(QStringLiteral("Commands")));
         QCOMPARE(model->columnIds(), (QStringList{QStringLiteral("name"), QStringLiteral("commands")}));
+    }
+
+    void headersTranslateInTheirContextFirst_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the model's own word") << 0 << QStringLiteral("ホスト");
+        QTest::newRow("a shared word") << 1 << QStringLiteral("shared Commands");
+    }
+
+    // A title the model's context translates keeps that translation even where the shared words
+    // have one too; any other title reads as the shared words translate it.
+    void headersTranslateInTheirContextFirst()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, expected);
+        TitleTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        auto model = hostsModel();
+        const QString title = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(title, expected);
     }
 
     // A next page adds rows below the shown ones without a reset, so the user's selection stays.

@@ -17,6 +17,7 @@
 #include "UI/RefreshStatus.h"
 #include "UI/ScreenHeader.h"
 #include "UI/WhileAlive.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -37,7 +38,7 @@ SiteConfigurationPage::SiteConfigurationPage(SiteConfigurationStore &store, MacE
     setObjectName(QStringLiteral("siteConfigurationPage"));
     setWindowTitle(tr("Site Configuration"));
     m_form = buildForm();
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_form);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), m_form);
     m_loadState->setResource(&store.resource());
     m_gate = new AdminGate(environment.model(), m_loadState, this);
     const auto refresh = m_gate->forAdmin([this] { return m_store.refresh(); });

@@ -2,6 +2,7 @@
 
 #include "Stores/AiHistory/AiQueryFormatting.h"
 #include "UI/TableCells.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFontDatabase>
 
@@ -40,9 +41,9 @@ std::vector<TableColumn<AiQueryHistoryRow>> AiQueryHistoryTableModel::columns()
              return QVariant(QStringLiteral("<p style='white-space:pre'>") + row.aiModelName.toHtmlEscaped()
                              + QStringLiteral("</p>"));
          }},
-        {QStringLiteral("status"), QT_TRANSLATE_NOOP("AiQueryHistoryTableModel", "Status"),
+        {QStringLiteral("status"), QT_TRANSLATE_NOOP("SharedVocabulary", "Status"),
          [](const Row &row) { return QVariant(row.isSuccess ? tr("Success") : tr("Failed")); }},
-        {QStringLiteral("duration"), QT_TRANSLATE_NOOP("AiQueryHistoryTableModel", "Duration"),
+        {QStringLiteral("duration"), QT_TRANSLATE_NOOP("SharedVocabulary", "Duration"),
          [](const Row &row) { return QVariant(formatAiQueryDuration(row.duration)); }, Qt::AlignRight | Qt::AlignVCenter,
          [](const Row &row) { return QVariant(row.duration); }, {},
          [](const Row &, int role) {

@@ -8,6 +8,7 @@
 #include "UI/KeyValueGrid.h"
 #include "UI/Layouts.h"
 #include "UI/Palette.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -95,7 +96,7 @@ std::vector<AiQueryContextRow> aiQueryContextRows(const AiQueryHistoryItem &item
     const auto call = item.aiCall();
     rows.push_back({QObject::tr("Model"), call.aiModelName(), call.aiModelName(), {}, false, true});
     const QString duration = formatAiQueryDuration(call.duration());
-    rows.push_back({QObject::tr("Duration"), duration, duration});
+    rows.push_back({SharedVocabulary::duration(), duration, duration});
     if (call.credits() > 0) {
         const QString credits = formatAiQueryCredits(call.credits());
         rows.push_back({QObject::tr("Credits"), credits, credits});

@@ -22,6 +22,7 @@
 #include "UI/ScreenHeader.h"
 #include "UI/WhileAlive.h"
 #include "Stores/Billing/BillingValues.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QVBoxLayout>
 
@@ -47,7 +48,7 @@ AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *pare
 
     auto *contentHost = new QWidget;
     m_contentLayout = Layouts::column(contentHost);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), contentHost);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), contentHost);
 
     auto *layout = Layouts::column(this, 0);
     layout->addWidget(m_header);

@@ -44,6 +44,7 @@
 #include "UI/RefreshStatus.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -144,7 +145,7 @@ AccountScreen::AccountScreen(MacEnvironment &environment, std::shared_ptr<Accoun
     setObjectName(QStringLiteral("accountScreen"));
     setWindowTitle(tr("Account"));
     header()->setTitle(tr("Account"));
-    loadState()->setEmptyPreset(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")));
+    loadState()->setEmptyPreset(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")));
     connect(&environment.model().accountStatus().billing(), &BillingSync::creditsAddedChanged, this,
             &AccountScreen::rebuildPage);
     bindProfile();

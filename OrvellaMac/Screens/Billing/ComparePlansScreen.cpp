@@ -29,6 +29,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -88,7 +89,7 @@ void ComparePlansScreen::retranslateUi()
 {
     setWindowTitle(tr("Compare Plans"));
     header()->setTitle(tr("Compare Plans"));
-    loadState()->setEmptyPreset(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")));
+    loadState()->setEmptyPreset(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")));
 }
 
 void ComparePlansScreen::setCycle(BillingCycle cycle)

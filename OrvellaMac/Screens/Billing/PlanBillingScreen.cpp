@@ -29,6 +29,7 @@
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
 #include "UI/WhileAlive.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -128,7 +129,7 @@ void PlanBillingScreen::retranslateUi()
 {
     setWindowTitle(tr("Plan & Billing"));
     header()->setTitle(tr("Plan & Billing"));
-    loadState()->setEmptyPreset(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")));
+    loadState()->setEmptyPreset(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")));
     updateSubtitle();
 }
 
@@ -172,7 +173,7 @@ QWidget *PlanBillingScreen::planSection(const ProfileSummary &profile, bool paid
     auto *section = formSection(tr("Current Plan"), parent, QStringLiteral("currentPlanSection"));
     QLayout *rows = section->layout();
     rows->addWidget(valueRow(tr("Plan"), BillingTexts::planNameText(profile.user), section, QStringLiteral("planValue")));
-    rows->addWidget(valueRow(tr("Status"), paid ? tr("Active", "subscription in force") : tr("Free"), section, QStringLiteral("statusValue")));
+    rows->addWidget(valueRow(SharedVocabulary::status(), paid ? tr("Active", "subscription in force") : tr("Free"), section, QStringLiteral("statusValue")));
     if (summary.renewsAt)
         rows->addWidget(valueRow(tr("Renews or Ends On"), BillingTexts::dayText(*summary.renewsAt), section,
                                  QStringLiteral("renewsValue")));

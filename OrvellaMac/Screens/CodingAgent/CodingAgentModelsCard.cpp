@@ -10,6 +10,7 @@
 #include "UI/Palette.h"
 
 #include "Core/Formatters.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QBoxLayout>
 #include <QFontDatabase>
@@ -45,7 +46,7 @@ QWidget *modelTable(const QList<CodingAgentModels::Row> &rows, QWidget *parent)
     auto *table = new QWidget(parent);
     table->setObjectName(QStringLiteral("modelsTable"));
     auto *grid = Layouts::grid(table, 10, 0);
-    const QStringList titles{QObject::tr("Model"), QObject::tr("Tokens"), QObject::tr("Cost"), QObject::tr("Share")};
+    const QStringList titles{QObject::tr("Model"), SharedVocabulary::tokens(), SharedVocabulary::cost(), QObject::tr("Share")};
     const QList<int> widths{0, 64, 72, 52};
     for (int column = 0; column < titles.size(); ++column) {
         auto *header = new TintedLabel(titles[column], VisualColors::muted(), table);

@@ -4,6 +4,7 @@
 #include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/Palette.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -144,7 +145,7 @@ CodingAgentTotalsCard::CodingAgentTotalsCard(const CodingAgentStats &stats, QWid
     linesRow->addStretch(1);
     auto *efficiency = Labels::plain(CodingAgentTotals::efficiencyText(stats.detail.aiEfficiencyScore()), this, QStringLiteral("totalsEfficiencyValue"));
 
-    const QList<QWidget *> tiles{tile(tr("Cost"), costValue, CodingAgentTotals::costPerDayText(stats), "costTile"),
+    const QList<QWidget *> tiles{tile(SharedVocabulary::cost(), costValue, CodingAgentTotals::costPerDayText(stats), "costTile"),
                                  tile(tr("Lines Changed"), lines, std::nullopt, "linesTile"),
                                  tile(tr("AI Efficiency"), efficiency, std::nullopt, "efficiencyTile")};
     for (qsizetype index = 0; index < tiles.size(); ++index) {

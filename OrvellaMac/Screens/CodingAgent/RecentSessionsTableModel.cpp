@@ -1,6 +1,7 @@
 #include "RecentSessionsTableModel.h"
 
 #include "UI/TableCells.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -45,10 +46,10 @@ std::vector<TableColumn<RecentSessionSummary>> RecentSessionsTableModel::columns
          drawn([](const Row &row) {
              return row.startTime ? cell(TimestampCell{row.startTime, TimestampCell::Style::DateTime}) : QVariant();
          })},
-        {QStringLiteral("tokens"), QT_TRANSLATE_NOOP("RecentSessionsTableModel", "Tokens"), {}, numeric,
+        {QStringLiteral("tokens"), QT_TRANSLATE_NOOP("SharedVocabulary", "Tokens"), {}, numeric,
          [](const Row &row) { return QVariant(row.tokens); }, {},
          drawn([](const Row &row) { return cell(NumberCell{row.tokens, true}); })},
-        {QStringLiteral("cost"), QT_TRANSLATE_NOOP("RecentSessionsTableModel", "Cost"), {}, numeric,
+        {QStringLiteral("cost"), QT_TRANSLATE_NOOP("SharedVocabulary", "Cost"), {}, numeric,
          [](const Row &row) { return QVariant(row.costUsd); }, {},
          drawn([](const Row &row) { return cell(CostCell{row.costUsd}); })},
     };

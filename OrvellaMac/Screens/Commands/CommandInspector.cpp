@@ -14,6 +14,7 @@
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -108,7 +109,7 @@ CommandInspector::CommandInspector(const QString &siteHost, OpenUrl openURL, QWi
     m_content = new QVBoxLayout(contentBox);
     m_content->setContentsMargins(0, 0, 0, 0);
     m_content->setSpacing(18);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), contentBox,
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), contentBox,
                                     skeleton());
 
     auto *pane = new InspectorPane(headerBox, footer, this);

@@ -5,6 +5,7 @@
 #include "UI/AgentBrand.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableCells.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -154,7 +155,7 @@ QVariant DotfilesOutlineModel::headerData(int section, Qt::Orientation orientati
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     switch (Column(section)) {
-    case Column::name: return tr("Name");
+    case Column::name: return SharedVocabulary::name();
     case Column::files: return tr("Files");
     case Column::size: return tr("Size");
     }

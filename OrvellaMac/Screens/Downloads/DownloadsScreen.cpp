@@ -21,6 +21,7 @@
 #include "UI/SymbolIcon.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -286,7 +287,7 @@ QWidget *DownloadsScreen::cancelCell(qint64 id)
     auto *cellLayout = Layouts::row(cell, -1, QMargins(2, 0, 2, 0));
     auto *button = new QToolButton;
     button->setObjectName(QStringLiteral("cancelDownloadButton"));
-    button->setText(tr("Cancel"));
+    button->setText(SharedVocabulary::cancel());
     button->setIcon(SymbolIcon::icon(QStringLiteral("xmark.circle.fill")));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);

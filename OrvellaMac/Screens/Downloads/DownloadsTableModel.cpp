@@ -4,6 +4,7 @@
 
 #include "UI/Formatters.h"
 #include "UI/TableCells.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFontDatabase>
 
@@ -40,7 +41,7 @@ std::vector<TableColumn<DownloadListItem>> DownloadsTableModel::columns(const Do
                                                  : plain(row, role);
     };
     // The status is drawn as a capsule: no display text.
-    Column status{QStringLiteral("status"), QT_TRANSLATE_NOOP("DownloadsTableModel", "Status"), {}, {}, {},
+    Column status{QStringLiteral("status"), QT_TRANSLATE_NOOP("SharedVocabulary", "Status"), {}, {}, {},
                   [model](const Row &row) {
                       const auto badge = DownloadsPresentation::statusBadge(row, model->now());
                       return badge.help ? QVariant(badge.help->toHtmlEscaped()) : QVariant();

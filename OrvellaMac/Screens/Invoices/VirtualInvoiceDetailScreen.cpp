@@ -19,6 +19,7 @@
 #include "UI/PlainScrollArea.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -92,7 +93,7 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
 
     m_contentHost = new QWidget(this);
     m_contentLayout = Layouts::column(m_contentHost);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_contentHost,
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), m_contentHost,
                                     nullptr, this);
     layout->addWidget(m_loadState, 1);
 

@@ -15,6 +15,7 @@
 #include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
 #include "UI/UserAvatarView.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ BadgesScreen::BadgesScreen(BadgesStore &store, Context context, QWidget *parent)
     m_header->setRefresh(RefreshCommandModifier::attach(this, &m_store.badges()));
     m_header->followRefreshStatus(&m_store.badges());
 
-    m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")),
+    m_loadState = new DashboardLoadState(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")),
                                          [this] { return buildPage(); }, nullptr, this);
     m_loadState->bind(m_store.badges());
     m_loadState->placeBelow(m_header, this);

@@ -3,6 +3,7 @@
 #include "Core/JsonNumber.h"
 
 #include "UI/Formatters.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCoreApplication>
 
@@ -52,8 +53,8 @@ QString valueTitle(RankingMetric metric)
     case RankingMetric::commands: return RankingFormatTr::tr("Commands");
     case RankingMetric::duration: return RankingFormatTr::tr("Time");
     case RankingMetric::tokens:
-    case RankingMetric::aiUsage: return RankingFormatTr::tr("Tokens");
-    case RankingMetric::cost: return RankingFormatTr::tr("Cost");
+    case RankingMetric::aiUsage: return SharedVocabulary::tokens();
+    case RankingMetric::cost: return SharedVocabulary::cost();
     }
     return {};
 }
@@ -77,7 +78,7 @@ QString columnTitle(const RankingBoard &board, Column column)
     case Column::subject: return !board.rows.empty() && board.rows.front().isTeam() ? RankingFormatTr::tr("Team") : RankingFormatTr::tr("User");
     case Column::members: return RankingFormatTr::tr("Members");
     case Column::value: return valueTitle(board.metric);
-    case Column::cost: return RankingFormatTr::tr("Cost");
+    case Column::cost: return SharedVocabulary::cost();
     }
     return {};
 }
@@ -95,10 +96,10 @@ std::vector<InspectorMetric> teamMetrics(const RankingRow &row, RankingMetric me
         metrics.push_back({valueTitle(metric), formatRankingValue(metric, row.value, locale)});
         break;
     case RankingMetric::cost:
-        metrics.push_back({RankingFormatTr::tr("Cost"), moneyText(row.value)});
+        metrics.push_back({SharedVocabulary::cost(), moneyText(row.value)});
         break;
     case RankingMetric::aiUsage:
-        metrics.push_back({RankingFormatTr::tr("Cost"), moneyText(row.cost.value_or(0))});
+        metrics.push_back({SharedVocabulary::cost(), moneyText(row.cost.value_or(0))});
         break;
     }
     return metrics;

@@ -10,6 +10,7 @@
 #include "UI/InspectorPlaceholder.h"
 #include "UI/KeyValueGrid.h"
 #include "UI/UserAvatarView.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -61,8 +62,8 @@ QWidget *RankingInspector::teamPane(const RankingRow &row, RankingMetric metric)
         auto *grid = new KeyValueGrid;
         const QString tokens = RankingFormat::formatRankingValue(RankingMetric::tokens, row.value, locale());
         const QString cost = RankingFormat::moneyText(row.cost.value_or(0));
-        grid->addTextRow(tr("Tokens"), tokens, tokens);
-        grid->addTextRow(tr("Cost"), cost, cost);
+        grid->addTextRow(SharedVocabulary::tokens(), tokens, tokens);
+        grid->addTextRow(SharedVocabulary::cost(), cost, cost);
         pane->addSection(new InspectorSection(tr("Team"), grid));
     }
     return pane;

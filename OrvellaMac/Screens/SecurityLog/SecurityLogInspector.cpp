@@ -12,6 +12,7 @@
 #include "UI/KeyValueGrid.h"
 #include "UI/Layouts.h"
 #include "UI/VisualColors.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFontDatabase>
 #include <QLabel>
@@ -79,7 +80,7 @@ QWidget *SecurityLogInspector::buildPane(const AuditLogEntry &entry)
     event->addRow(tr("Action"), monospaced(entry.action), entry.action);
     const QString category = auditLogCategoryText(entry.actionType);
     event->addTextRow(tr("Type"), category, category);
-    event->addRow(tr("Status"),
+    event->addRow(SharedVocabulary::status(),
                   new OutcomeBadge(!entry.isFailure(), OutcomeBadge::Style::capsule, tr("Succeeded"), tr("Failed"),
                                    std::nullopt),
                   entry.statusText());

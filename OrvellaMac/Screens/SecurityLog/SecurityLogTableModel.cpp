@@ -3,6 +3,7 @@
 #include "UI/Formatters.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableCells.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QIcon>
 
@@ -76,7 +77,7 @@ std::vector<TableColumn<AuditLogEntry>> SecurityLogTableModel::columns()
          [](const Entry &entry) { return QVariant(entry.title().toHtmlEscaped()); }, actionRole},
         {QStringLiteral("type"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Type"),
          [](const Entry &entry) { return QVariant(auditLogCategoryText(entry.actionType)); }},
-        {QStringLiteral("status"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Status"),
+        {QStringLiteral("status"), QT_TRANSLATE_NOOP("SharedVocabulary", "Status"),
          [](const Entry &) { return QVariant(QString()); }, {}, {},
          [](const Entry &entry) { return QVariant(entry.statusText()); }, statusRole},
         {QStringLiteral("ip"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "IP Address"), {}, {},

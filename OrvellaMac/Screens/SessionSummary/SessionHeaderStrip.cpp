@@ -14,6 +14,7 @@
 #include "UI/VisualColors.h"
 
 #include "Core/Formatters.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -174,12 +175,12 @@ QWidget *SessionHeaderStrip::buildMetrics(const SessionDetailData &session)
     };
 
     const QString duration = formatCompactDuration(session.duration);
-    addMetric("durationMetric", tr("Duration"), plainValue(duration), duration, {});
+    addMetric("durationMetric", SharedVocabulary::duration(), plainValue(duration), duration, {});
     const qint64 tokens = SessionSummaryText::roundedTokens(session.totalTokens);
     const QString tokensText = formatCompactCount(tokens);
-    addMetric("tokensMetric", tr("Tokens"), plainValue(tokensText), tokensText, formatGroupedInteger(tokens, locale()));
+    addMetric("tokensMetric", SharedVocabulary::tokens(), plainValue(tokensText), tokensText, formatGroupedInteger(tokens, locale()));
     const QString cost = SessionSummaryText::headlineCost(session.totalCost);
-    addMetric("costMetric", tr("Cost"), plainValue(cost), cost, formatCostUSD(session.totalCost));
+    addMetric("costMetric", SharedVocabulary::cost(), plainValue(cost), cost, formatCostUSD(session.totalCost));
 
     QList<std::pair<QString, DualColor>> tools{
         {tr("%1 \u2713").arg(session.successfulToolCalls), VisualColors::success()}};

@@ -6,6 +6,7 @@
 #include "UI/SymbolPainter.h"
 
 #include "Core/Formatters.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -134,11 +135,11 @@ QString ShareableSessionCard::brandLine() const
 std::vector<ShareableSessionCard::Tile> ShareableSessionCard::statTiles() const
 {
     return {
-        {ShareableSessionCardTr::tr("Tokens"), QStringLiteral("number"),
+        {SharedVocabulary::tokens(), QStringLiteral("number"),
          formatCompactCount(SessionSummaryText::roundedTokens(m_session.totalTokens)), rgb(0.55, 0.47, 0.95)},
         {ShareableSessionCardTr::tr("Total Cost"), QStringLiteral("dollarsign.circle.fill"), formatCostUSD(m_session.totalCost),
          rgb(0.99, 0.72, 0.07)},
-        {ShareableSessionCardTr::tr("Duration"), QStringLiteral("clock.fill"), formatCompactDuration(m_session.duration),
+        {SharedVocabulary::duration(), QStringLiteral("clock.fill"), formatCompactDuration(m_session.duration),
          rgb(0.35, 0.78, 0.98)},
     };
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Formatters.h"
 #include "Stores/Sessions/SessionDetailData.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCoreApplication>
 
@@ -65,9 +66,9 @@ QString tokensMetricText(double tokens)
 
 std::vector<InspectorMetric> summaryMetrics(const SessionDetailData &session)
 {
-    return {{SessionWorkspaceTr::tr("Duration"), formatCompactDuration(session.duration)},
-            {SessionWorkspaceTr::tr("Tokens"), tokensMetricText(session.totalTokens)},
-            {SessionWorkspaceTr::tr("Cost"), costMetricText(session.totalCost)}};
+    return {{SharedVocabulary::duration(), formatCompactDuration(session.duration)},
+            {SharedVocabulary::tokens(), tokensMetricText(session.totalTokens)},
+            {SharedVocabulary::cost(), costMetricText(session.totalCost)}};
 }
 
 } // namespace SessionWorkspaceRules

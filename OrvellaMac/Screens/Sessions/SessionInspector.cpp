@@ -13,6 +13,7 @@
 #include "UI/Layouts.h"
 #include "UI/ShareMenu.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -26,9 +27,9 @@ namespace {
 
 QWidget *metrics(qint64 seconds, double tokens, double cost)
 {
-    return new InspectorMetrics({{SessionInspector::tr("Duration"), SessionTitles::durationText(seconds)},
-                                 {SessionInspector::tr("Tokens"), SessionTitles::tokensText(tokens)},
-                                 {SessionInspector::tr("Cost"), SessionTitles::costText(cost)}});
+    return new InspectorMetrics({{SharedVocabulary::duration(), SessionTitles::durationText(seconds)},
+                                 {SharedVocabulary::tokens(), SessionTitles::tokensText(tokens)},
+                                 {SharedVocabulary::cost(), SessionTitles::costText(cost)}});
 }
 
 QWidget *singleLayout(QWidget *owner, InspectorPane *pane)

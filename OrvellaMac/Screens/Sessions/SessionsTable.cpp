@@ -19,6 +19,7 @@
 #include "UI/TableSupport.h"
 #include "UI/ShareMenu.h"
 #include "UI/WhileAlive.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -36,9 +37,9 @@ QString sortFieldName(SessionsQuery::SortField field)
 {
     switch (field) {
     case SessionsQuery::SortField::startTime: return SessionsTable::tr("Start Time");
-    case SessionsQuery::SortField::duration: return SessionsTable::tr("Duration");
-    case SessionsQuery::SortField::tokens: return SessionsTable::tr("Tokens");
-    case SessionsQuery::SortField::cost: return SessionsTable::tr("Cost");
+    case SessionsQuery::SortField::duration: return SharedVocabulary::duration();
+    case SessionsQuery::SortField::tokens: return SharedVocabulary::tokens();
+    case SessionsQuery::SortField::cost: return SharedVocabulary::cost();
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "UI/Formatters.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableCells.h"
+#include "UI/SharedVocabulary.h"
 
 #include <cmath>
 
@@ -73,7 +74,7 @@ TableColumn<Row> describe(Column column)
                 {}, {}, {},
                 drawn([](const Row &row) { return TableCellValue(TimestampCell{row.startTime, TimestampCell::Style::DateTime}); })};
     case Column::duration:
-        return {QStringLiteral("duration"), QT_TRANSLATE_NOOP("SessionsTableModel", "Duration"),
+        return {QStringLiteral("duration"), QT_TRANSLATE_NOOP("SharedVocabulary", "Duration"),
                 [](const Row &row) { return QVariant(formatCompactDuration(row.durationSeconds())); }, numeric, {}, {},
                 drawn([](const Row &row) { return TableCellValue(DurationCell{row.durationSeconds()}); })};
     case Column::events:
@@ -81,11 +82,11 @@ TableColumn<Row> describe(Column column)
                 [](const Row &row) { return QVariant(formatGroupedInteger(row.eventCount)); }, numeric, {}, {},
                 drawn([](const Row &row) { return TableCellValue(NumberCell{row.eventCount, false}); })};
     case Column::tokens:
-        return {QStringLiteral("tokens"), QT_TRANSLATE_NOOP("SessionsTableModel", "Tokens"),
+        return {QStringLiteral("tokens"), QT_TRANSLATE_NOOP("SharedVocabulary", "Tokens"),
                 [](const Row &row) { return QVariant(formatCompactCount(roundedTokens(row.totalTokens))); }, numeric, {}, {},
                 drawn([](const Row &row) { return TableCellValue(NumberCell{roundedTokens(row.totalTokens), true}); })};
     case Column::cost:
-        return {QStringLiteral("cost"), QT_TRANSLATE_NOOP("SessionsTableModel", "Cost"),
+        return {QStringLiteral("cost"), QT_TRANSLATE_NOOP("SharedVocabulary", "Cost"),
                 [](const Row &row) { return QVariant(formatCostCentsUSD(row.totalCost)); }, numeric, {}, {},
                 drawn([](const Row &row) { return TableCellValue(CostCell{row.totalCost}); })};
     }

@@ -21,6 +21,7 @@
 #include "UI/SetupLogConsole.h"
 #include "UI/SetupStepRail.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -139,7 +140,7 @@ void SetupAssistantView::retranslateUi()
     m_browserTitle->setText(tr("Finish connecting in your browser"));
     m_openPage->setText(tr("Open Page"));
     m_copyLog->setTitle(tr("Copy Log"));
-    m_cancel->setText(tr("Cancel"));
+    m_cancel->setText(SharedVocabulary::cancel());
     // After the text: setting a text replaces the button's shortcut with its mnemonic.
     m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     m_checkAgain->setToolTip(

@@ -13,6 +13,7 @@
 #include "UI/Palette.h"
 #include "UI/StatusBadge.h"
 #include "UI/VisualColors.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -101,7 +102,7 @@ QWidget *ShellAliasInspector::buildDetails()
     auto *statusLayout = Layouts::row(status);
     statusLayout->addWidget(new StatusBadge(m_row.isActive ? StatusBadge::Kind::Active : StatusBadge::Kind::Disabled));
     statusLayout->addStretch(1);
-    grid->addRow(tr("Status"), status);
+    grid->addRow(SharedVocabulary::status(), status);
     grid->addTextRow(tr("Host"), m_row.hostname, m_row.hostname);
     if (!m_row.location.isEmpty()) {
         auto *path = Labels::selectable(Labels::plain(abbreviateHomePath(m_row.location)));

@@ -1,6 +1,7 @@
 #include "ShellAliasesTableModel.h"
 
 #include "UI/TableCells.h"
+#include "UI/SharedVocabulary.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::vector<TableColumn<ShellAliasListItem>> ShellAliasesTableModel::columns()
         aliasColumn("shell", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Shell"), [](const Alias &a) { return QVariant(a.shell); }),
         aliasColumn("type", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Type"),
                [](const Alias &a) { return QVariant(a.isFunction ? tr("Function") : tr("Alias")); }),
-        aliasColumn("status", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Status"),
+        aliasColumn("status", QT_TRANSLATE_NOOP("SharedVocabulary", "Status"),
                [](const Alias &a) { return QVariant(a.isActive ? tr("Active", "switched on") : tr("Disabled")); },
                [](const Alias &a) {
                    return cell(StatusBadgeCell{a.isActive ? StatusBadge::Kind::Active : StatusBadge::Kind::Disabled});

@@ -9,6 +9,7 @@
 #include "UI/ErrorAlert.h"
 #include "UI/Layouts.h"
 #include "UI/LinkButton.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCloseEvent>
 #include <QCoroTask>
@@ -126,7 +127,7 @@ EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidge
         passwordTitle->setText(tr("Password"));
         m_password->setAccessibleName(tr("Password"));
         forgot->setText(tr("Forgot password?"));
-        cancel->setText(tr("Cancel"));
+        cancel->setText(SharedVocabulary::cancel());
         m_signIn->setText(tr("Sign In"));
     });
     updateControls();

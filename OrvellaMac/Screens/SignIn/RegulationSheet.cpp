@@ -10,6 +10,7 @@
 #include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/SymbolPainter.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -329,7 +330,7 @@ void RegulationSheet::askToDelete()
     dialog->setTextFormat(Qt::PlainText);
     QPushButton *destroy = dialog->addButton(tr("Delete Account"), QMessageBox::DestructiveRole);
     destroy->setObjectName(QStringLiteral("confirmDeleteButton"));
-    dialog->addButton(tr("Cancel"), QMessageBox::RejectRole)->setObjectName(QStringLiteral("cancelDeleteButton"));
+    dialog->addButton(SharedVocabulary::cancel(), QMessageBox::RejectRole)->setObjectName(QStringLiteral("cancelDeleteButton"));
     connect(destroy, &QPushButton::clicked, this, &RegulationSheet::deleteAccount);
     dialog->open();
     Q_EMIT deletionConfirmationShown();

@@ -14,6 +14,7 @@
 #include "UI/LinkButton.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCoroTask>
 #include <QHBoxLayout>
@@ -360,7 +361,7 @@ void WelcomeView::retranslateUi()
     m_tipGotIt->setText(tr("Got it"));
     m_moreToggle->setText(tr("More Sign-In Options"));
     m_emailLink->setText(tr("Sign In with Email…"));
-    m_cancel->setText(tr("Cancel"));
+    m_cancel->setText(SharedVocabulary::cancel());
     // After the text: setting a text replaces the button's shortcut with its mnemonic.
     m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
     const QString link = QStringLiteral("<a href=\"%1\" style=\"text-decoration: none\">%2</a>");

@@ -9,6 +9,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/PageSwap.h"
 #include "UI/PlainScrollArea.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -47,7 +48,7 @@ InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::funct
     m_pages->addWidget(scroll);
     m_empty = new ContentUnavailableView(QString(), QStringLiteral("envelope.open"), QString());
     m_pages->addWidget(m_empty);
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_pages);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), m_pages);
     m_loadState->setResource(&m_store->invitations());
     layout->addWidget(m_loadState, 1);
 

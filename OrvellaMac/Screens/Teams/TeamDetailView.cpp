@@ -17,6 +17,7 @@
 #include "UI/TableSupport.h"
 #include "UI/UserAvatarView.h"
 #include "UI/VisualColors.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,9 +46,9 @@ TeamDetailView::TeamDetailView(const TeamDetail &team, std::optional<qint64> cur
     std::vector<StatGridItem> totals{
         {tr("Members"), locale.toString(team.memberCount()), std::nullopt, std::nullopt, std::nullopt},
         {tr("Commands"), formatLocalizedCompactInt(team.commandsExecuted()), std::nullopt, last30, std::nullopt},
-        {tr("Tokens"), formatLocalizedCompactDouble(team.totalTokens()), std::nullopt, last30,
+        {SharedVocabulary::tokens(), formatLocalizedCompactDouble(team.totalTokens()), std::nullopt, last30,
          tr("Last 30 days, shared by members")},
-        {tr("Cost"), costText(cost), std::nullopt, last30, std::nullopt}};
+        {SharedVocabulary::cost(), costText(cost), std::nullopt, last30, std::nullopt}};
     auto *grid = new StatGridCard(totals, 180);
     grid->setObjectName(QStringLiteral("teamTotals"));
     layout->addWidget(grid);

@@ -12,6 +12,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/PageSwap.h"
 #include "UI/UserAvatarView.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -82,7 +83,7 @@ TeamInviteSheet::TeamInviteSheet(std::shared_ptr<TeamsStore> store, QString toke
     auto *content = new QWidget;
     m_contentLayout = Layouts::column(content);
     QWidget *skeleton = cardSkeleton();
-    m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), content, skeleton);
+    m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), content, skeleton);
     m_loadState->setResource(m_invitation.get());
     m_loadState->retryWithCachedLoad();
     layout->addWidget(m_loadState, 1);

@@ -3,6 +3,7 @@
 #include "Stores/Teams/TeamFormRules.h"
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/ErrorAlert.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -74,7 +75,7 @@ CreateTeamSheet::CreateTeamSheet(std::shared_ptr<TeamsStore> store, std::functio
     keepTranslated([this, layout, note] {
         m_name->setPlaceholderText(tr("Acme Platform"));
         m_slogan->setPlaceholderText(tr("Optional"));
-        setRowLabel(layout, m_name, tr("Name"));
+        setRowLabel(layout, m_name, SharedVocabulary::name());
         setRowLabel(layout, m_slogan, tr("Slogan"));
         note->setText(tr("You'll lead the team and can invite members once it exists."));
     });

@@ -12,6 +12,7 @@
 #include "UI/TableCellDelegate.h"
 #include "UI/TableCells.h"
 #include "UI/TableSupport.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -136,10 +137,10 @@ std::vector<TableColumn<TeamMemberRow>> TeamMembersTableModel::columns(std::opti
         drawnColumn<Row>("joined", QT_TRANSLATE_NOOP("TeamMembersTableModel", "Joined"), [](const Row &row) -> Cell {
             return TimestampCell{row.joinedAt, TimestampCell::Style::Date, QStringLiteral("—")};
         }),
-        drawnColumn<Row>("tokens", QT_TRANSLATE_NOOP("TeamMembersTableModel", "Tokens"),
+        drawnColumn<Row>("tokens", QT_TRANSLATE_NOOP("SharedVocabulary", "Tokens"),
                          [](const Row &row) -> Cell { return row.sharesTokenCount ? Cell(tokensCell(row.tokens)) : Cell(); },
                          figures),
-        drawnColumn<Row>("cost", QT_TRANSLATE_NOOP("TeamMembersTableModel", "Cost"),
+        drawnColumn<Row>("cost", QT_TRANSLATE_NOOP("SharedVocabulary", "Cost"),
                          [](const Row &row) -> Cell { return row.sharesTokenCount ? Cell(CostCell{row.cost}) : Cell(); },
                          figures),
         {QStringLiteral("fiveHour"), QT_TRANSLATE_NOOP("TeamMembersTableModel", "5-Hour Quota")},

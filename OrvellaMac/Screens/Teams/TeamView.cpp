@@ -18,6 +18,7 @@
 #include "UI/RefreshStatus.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -56,7 +57,7 @@ TeamView::TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context
 
     m_pages = new QStackedWidget;
     m_teamHolder = new QStackedWidget;
-    m_teamsState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")), m_teamHolder);
+    m_teamsState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), m_teamHolder);
     m_teamsState->setResource(&m_store->teams());
     m_empty = new TeamEmptyView(0, [this] { openCreateSheet(); },
                                 [this] { m_router.setSheet(MacSheet::invitations()); });
@@ -255,7 +256,7 @@ void TeamView::currentTeamMaybeChanged()
             m_detailHolder = new QWidget;
             new QVBoxLayout(m_detailHolder);
             m_detailHolder->layout()->setContentsMargins(0, 0, 0, 0);
-            m_detailState = new LoadStateView(EmptyStatePreset::custom(tr("No Data"), QStringLiteral("tray")),
+            m_detailState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")),
                                               m_detailHolder, new TeamSkeleton);
             m_detailState->setResource(&detail);
             m_teamHolder->addWidget(m_detailState);

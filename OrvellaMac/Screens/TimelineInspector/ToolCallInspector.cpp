@@ -3,6 +3,7 @@
 #include "InspectorHeaderView.h"
 
 #include "Stores/Timeline/ToolCall.h"
+#include "UI/SharedVocabulary.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ InspectorHeaderView::Fields headerFields(const ToolCall &call, const std::option
 ToolCallInspector::ToolCallInspector(const QLocale &locale, QWidget *parent) : InspectorPage(locale, parent)
 {
     setObjectName(QStringLiteral("toolCallInspector"));
-    m_status = gridSection(tr("Status"));
+    m_status = gridSection(SharedVocabulary::status());
     m_details = gridSection(tr("Details"));
     m_input = codeSection(tr("Input"), QStringLiteral("inputCode"));
     m_error = textSection(tr("Error"), InspectorTexts::Tone::Failure);

@@ -1,6 +1,7 @@
 #include "UI/Charts/DailyBarChartModel.h"
 
 #include "UI/Formatters.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCoreApplication>
 
@@ -149,11 +150,11 @@ DailyBarChartModel DailyBarChartModel::tokensByDay(const QList<DailyTokenData> &
 
 DailyBarChartModel DailyBarChartModel::costByDay(const QList<DailyCostData> &data, bool isCompact)
 {
-    DailyBarChartModel model {DailyBarChartText::tr("Daily Cost"), {}, {{DailyBarChartText::tr("Cost"), VisualColors::amber()}}, ChartValueFormat::currency,
+    DailyBarChartModel model {DailyBarChartText::tr("Daily Cost"), {}, {{SharedVocabulary::cost(), VisualColors::amber()}}, ChartValueFormat::currency,
                               std::nullopt, isCompact};
     double sum = 0;
     for (const DailyCostData &day : data) {
-        model.stacks.append({day.date, {{DailyBarChartText::tr("Cost"), day.costUsd}}, {}});
+        model.stacks.append({day.date, {{SharedVocabulary::cost(), day.costUsd}}, {}});
         sum += day.costUsd;
     }
     if (!data.isEmpty())

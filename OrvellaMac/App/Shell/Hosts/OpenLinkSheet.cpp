@@ -3,6 +3,7 @@
 #include "App/Links/DeepLinkRouter.h"
 #include "App/Links/IncomingURL.h"
 #include "Stores/WebLinks.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -55,7 +56,7 @@ OpenLinkSheet::OpenLinkSheet(NavigatorFactory navigator, QWidget *parent)
         setWindowTitle(tr("Open Link"));
         section->setTitle(tr("Open Link"));
         setRowLabel(form, m_field, tr("Link"));
-        cancel->setText(tr("Cancel"));
+        cancel->setText(SharedVocabulary::cancel());
         m_openButton->setText(tr("Open"));
         // The footer keeps telling whether the link was refused.
         setInvalid(m_isInvalid);
