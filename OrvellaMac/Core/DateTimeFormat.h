@@ -33,6 +33,8 @@ struct Fields
 namespace Kind {
 // "Dec 14" / "Dec 14, 2025"
 inline constexpr Fields shortDate {};
+// "Dec 14" whatever the year: days close to now, in lists grouped by day
+inline constexpr Fields monthDay {Month::abbreviated, true, Weekday::none, Year::never, Time::none};
 // "Dec 14, 9:40 AM" / "Dec 14, 2025, 9:40 AM"
 inline constexpr Fields shortDateTime {Month::abbreviated, true, Weekday::none, Year::unlessCurrent, Time::minutes};
 // "Dec 14, 2026"

@@ -1,5 +1,7 @@
 #include "ReportPeriod.h"
 
+#include "Core/DateTimeFormat.h"
+
 #include <QCoreApplication>
 
 ReportPeriod ReportPeriod::containingDay(Kind kind, const QDate &day)
@@ -51,13 +53,14 @@ ReportPeriod::Range ReportPeriod::range(const QTimeZone &zone) const
 QString ReportPeriod::title(const QLocale &locale) const
 {
     if (kind == Kind::Month)
-        return locale.toString(firstDay(), QStringLiteral("MMMM yyyy"));
+        return DateTimeFormat::formatDay(firstDay(), DateTimeFormat::Kind::monthYear, locale);
     return QCoreApplication::translate("ReportPeriod", "Week %1, %2").arg(number).arg(year);
 }
 
 QString ReportPeriod::dateRangeText() const
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // fixed format: the period navigator's range tooltip
     const QString format = QStringLiteral("MMM d, yyyy");
     return english.toString(firstDay(), format) + QStringLiteral(" - ") + english.toString(lastDay(), format);
 }

@@ -1,19 +1,18 @@
 // The locale-dependent parts of the shared formatters (dates, percentages, decimals), on ICU.
 #include "UI/Formatters.h"
 
+#include "Core/DateTimeFormat.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QStringList>
 
-#include <unicode/dtptngen.h>
 #include <unicode/numfmt.h>
 #include <unicode/reldatefmt.h>
-#include <unicode/smpdtfmt.h>
 
 #include <cmath>
 #include <map>
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -41,25 +40,6 @@ const icu::RelativeDateTimeFormatter *relativeFormatter(const QLocale &locale,
         if (U_FAILURE(status))
             return nullptr;
         slot = std::move(formatter);
-    }
-    return slot.get();
-}
-
-const icu::SimpleDateFormat *skeletonFormatter(const char *skeleton, const QLocale &locale)
-{
-    thread_local std::map<std::pair<QString, std::string>, std::unique_ptr<icu::SimpleDateFormat>> cache;
-    auto &slot = cache[{locale.name(), std::string(skeleton)}];
-    if (!slot) {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::Locale where = icuLocale(locale);
-        std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(where, status));
-        if (U_FAILURE(status) || !generator)
-            return nullptr;
-        const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString::fromUTF8(skeleton), status);
-        auto format = std::make_unique<icu::SimpleDateFormat>(pattern, where, status);
-        if (U_FAILURE(status))
-            return nullptr;
-        slot = std::move(format);
     }
     return slot.get();
 }
@@ -145,10 +125,5 @@ QString formatRelativeDate(const QDateTime &date, const QDateTime &reference, co
 
 QString formatDateSkeleton(const QDateTime &date, const char *skeleton, const QLocale &locale)
 {
-    const icu::SimpleDateFormat *format = skeletonFormatter(skeleton, locale);
-    if (!format)
-        return locale.toString(date.date(), QLocale::ShortFormat);
-    icu::UnicodeString text;
-    format->format(UDate(date.toMSecsSinceEpoch()), text);
-    return fromIcu(text);
+    return DateTimeFormat::formatSkeleton(date, QString::fromLatin1(skeleton), locale);
 }

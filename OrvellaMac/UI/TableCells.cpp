@@ -1,5 +1,6 @@
 #include "TableCells.h"
 
+#include "Core/DateTimeFormat.h"
 #include "Core/Overloaded.h"
 
 #include "UI/Formatters.h"
@@ -17,16 +18,9 @@ struct TableCellsText
 QString TableCells::timestampText(const QDateTime &date, TimestampCell::Style style, const QDateTime &now,
                                   const QLocale &locale)
 {
-    const QDateTime local = date.toLocalTime();
-    const bool sameYear = local.date().year() == now.toLocalTime().date().year();
-    QString format = QStringLiteral("MMM d");
-    if (!sameYear)
-        format += QStringLiteral(", yyyy");
-    if (style == TimestampCell::Style::DateTime) {
-        const bool twelveHour = locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
-        format += twelveHour ? QStringLiteral(", h:mm AP") : QStringLiteral(", HH:mm");
-    }
-    return locale.toString(local, format);
+    const bool withTime = style == TimestampCell::Style::DateTime;
+    return DateTimeFormat::format(date.toLocalTime(),
+                                  withTime ? DateTimeFormat::Kind::shortDateTime : DateTimeFormat::Kind::shortDate, locale, now);
 }
 
 TableCells::Presentation TableCells::present(const TableCellValue &value, const QDateTime &now, const QLocale &locale,

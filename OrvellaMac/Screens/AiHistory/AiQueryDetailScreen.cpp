@@ -2,6 +2,7 @@
 
 #include "AiQueryViews.h"
 
+#include "Core/DateTimeFormat.h"
 #include "Stores/ServiceDates.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
@@ -91,7 +92,7 @@ QString AiQueryDetailScreen::subtitle() const
     if (m_detail->isRefreshing())
         return tr("Updating…");
     if (const AiQueryHistoryItem *item = m_detail->state().value())
-        return QLocale().toString(localDate(item->createdAt()), QStringLiteral("MMMM d, yyyy, h:mm AP"));
+        return DateTimeFormat::format(localDate(item->createdAt()), DateTimeFormat::Kind::longDateTime);
     return {};
 }
 
@@ -132,7 +133,7 @@ QWidget *AiQueryDetailScreen::buildHeaderCard(const AiQueryHistoryItem &item)
     auto *title = Labels::titled(Labels::selectable(Labels::plain(
         call.aiModelName().isEmpty() ? QStringLiteral("—") : call.aiModelName(), nullptr, QStringLiteral("aiQueryModelTitle"))));
     titles->addWidget(title);
-    auto *date = Labels::plain(QLocale().toString(localDate(item.createdAt()), QStringLiteral("dddd, MMMM d, yyyy, h:mm AP")));
+    auto *date = Labels::plain(DateTimeFormat::format(localDate(item.createdAt()), DateTimeFormat::Kind::fullDateTime));
     date->setForegroundRole(QPalette::PlaceholderText);
     titles->addWidget(date);
     row->addLayout(titles);

@@ -2,6 +2,7 @@
 
 #include "AiQueryViews.h"
 
+#include "Core/DateTimeFormat.h"
 #include "Stores/ServiceDates.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
@@ -23,7 +24,7 @@ namespace {
 QString inspectorDate(double milliseconds)
 {
     const QDateTime date = dateFromEpochMilliseconds(milliseconds).toLocalTime();
-    return QLocale().toString(date, QStringLiteral("MMM d, yyyy, h:mm AP"));
+    return DateTimeFormat::format(date, DateTimeFormat::Kind::mediumDateTime);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "AiUsageCards.h"
 
+#include "Core/DateTimeFormat.h"
 #include "Screens/Billing/BillingTexts.h"
 #include "UI/Badges.h"
 #include "UI/Charts/SmallCharts.h"
@@ -89,7 +90,7 @@ AiCreditsCard::AiCreditsCard(const AiCreditBalance &balance, std::optional<QDate
     grid->addWidget(Labels::plain(BillingTexts::formatCredits(m_figures.bonusShown), nullptr, QStringLiteral("creditsBonus")), 0, 1, Qt::AlignRight);
     if (nextReset) {
         grid->addWidget(Labels::plain(tr("Next Reset")), 1, 0);
-        grid->addWidget(Labels::plain(QLocale().toString(nextReset->toLocalTime().date(), QStringLiteral("MMM d, yyyy")), nullptr, QStringLiteral("creditsNextReset")),
+        grid->addWidget(Labels::plain(DateTimeFormat::format(*nextReset, DateTimeFormat::Kind::mediumDate), nullptr, QStringLiteral("creditsNextReset")),
                         1, 1, Qt::AlignRight);
     }
     column->addLayout(grid);

@@ -1,5 +1,6 @@
 #include "CodingAgentQuotaCards.h"
 
+#include "Core/DateTimeFormat.h"
 #include "UI/AgentBrand.h"
 #include "UI/AlgorithmLayout.h"
 #include "UI/Badges.h"
@@ -43,10 +44,9 @@ std::optional<QString> quotaUpdatedText(const std::optional<QDateTime> &time, co
     if (!time)
         return std::nullopt;
     const QDateTime local = time->toLocalTime();
-    const QString clock = locale.toString(local.time(), QLocale::ShortFormat);
     const QString text = local.date() == now.toLocalTime().date()
-                             ? clock
-                             : locale.toString(local.date(), QStringLiteral("MMM d")) + QStringLiteral(", ") + clock;
+                             ? locale.toString(local.time(), QLocale::ShortFormat)
+                             : DateTimeFormat::format(local, DateTimeFormat::Kind::monthDayTime, locale, now);
     return QCoreApplication::translate("CodingAgentQuota", "Updated %1").arg(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CommandDetailGrid.h"
 
+#include "Core/DateTimeFormat.h"
 #include "Core/JsonNumber.h"
 
 #include "UI/WrappingText.h"
@@ -33,9 +34,7 @@ QString shortDateTime(const QDateTime &date)
 
 QString longDateTime(const QDateTime &date, const QLocale &locale)
 {
-    const bool twelveHour = locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
-    return locale.toString(date, QStringLiteral("MMM d, yyyy, ")
-                                     + (twelveHour ? QStringLiteral("h:mm:ss AP") : QStringLiteral("HH:mm:ss")));
+    return DateTimeFormat::format(date, DateTimeFormat::Kind::mediumDateTimeSeconds, locale);
 }
 
 QString osText(const QString &os, const QString &osVersion)

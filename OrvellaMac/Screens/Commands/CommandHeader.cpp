@@ -1,5 +1,6 @@
 #include "CommandHeader.h"
 
+#include "Core/DateTimeFormat.h"
 #include "Core/JsonNumber.h"
 
 #include "CommandSearch.h"
@@ -16,9 +17,7 @@
 QString CommandHeader::startText(const CommandDetail &command, const QLocale &locale)
 {
     const QDateTime start = QDateTime::fromMSecsSinceEpoch(integerClamped<qint64>(command.time()), Qt::UTC).toLocalTime();
-    const bool twelveHour = locale.timeFormat(QLocale::ShortFormat).contains(QLatin1Char('a'), Qt::CaseInsensitive);
-    return locale.toString(start, QStringLiteral("MMM d, yyyy, ")
-                                      + (twelveHour ? QStringLiteral("h:mm AP") : QStringLiteral("HH:mm")));
+    return DateTimeFormat::format(start, DateTimeFormat::Kind::mediumDateTime, locale);
 }
 
 CommandHeader::CommandHeader(const CommandDetail &command, int maxHeight, bool showsStart, QWidget *parent)

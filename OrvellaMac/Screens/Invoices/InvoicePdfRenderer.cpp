@@ -14,11 +14,13 @@ namespace {
 
 QString dayText(const QDateTime &date)
 {
+    // fixed format: the invoice document's period and footer dates
     return QLocale().toString(date, QStringLiteral("MMM d, yyyy"));
 }
 
 QString monthYearText(const VirtualInvoiceNode &invoice)
 {
+    // fixed format: the invoice document's month, also part of its file name
     return QLocale().toString(invoiceDate(invoice.startDate()), QStringLiteral("MMMM yyyy"));
 }
 

@@ -1,15 +1,14 @@
 #include "NotificationListModel.h"
 
+#include "Core/DateTimeFormat.h"
+
 #include <QCoreApplication>
 
 namespace NotificationListText {
 
 QString hourAndMinute(const QTime &time, const QLocale &locale)
 {
-    // The short format of some locales carries seconds: hour and minute only.
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QStringLiteral(":ss")).remove(QStringLiteral(".ss"));
-    return locale.toString(time, format);
+    return DateTimeFormat::formatTime(QDateTime(QDate(2000, 1, 1), time), DateTimeFormat::Time::minutes, locale);
 }
 
 QString rowTime(const QDateTime &date, const QDateTime &now, const QTimeZone &zone, const QLocale &locale)
@@ -18,7 +17,7 @@ QString rowTime(const QDateTime &date, const QDateTime &now, const QTimeZone &zo
     const QDate today = now.toTimeZone(zone).date();
     if (local.date() == today || local.date() == today.addDays(-1))
         return hourAndMinute(local.time(), locale);
-    return locale.toString(local.date(), QStringLiteral("MMM d"));
+    return DateTimeFormat::formatDay(local.date(), DateTimeFormat::Kind::monthDay, locale);
 }
 
 QString dayHeader(const std::optional<QDateTime> &day, const QDateTime &now, const QTimeZone &zone,
@@ -32,9 +31,11 @@ QString dayHeader(const std::optional<QDateTime> &day, const QDateTime &now, con
         return QCoreApplication::translate("Notifications", "Today");
     if (date == today.addDays(-1))
         return QCoreApplication::translate("Notifications", "Yesterday");
+    // This year's days with their weekday ("Monday, December 14"), older ones with their year.
+    using namespace DateTimeFormat;
     if (date.year() == today.year())
-        return locale.toString(date, QStringLiteral("dddd, MMMM d"));
-    return locale.toString(date, QStringLiteral("MMMM d, yyyy"));
+        return formatDay(date, Kind::weekdayDate, locale, today);
+    return formatDay(date, Kind::longDate, locale, today);
 }
 
 } // namespace NotificationListText

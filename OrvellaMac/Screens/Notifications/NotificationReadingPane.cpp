@@ -4,6 +4,7 @@
 #include "NotificationLinks.h"
 #include "NotificationListModel.h"
 
+#include "Core/DateTimeFormat.h"
 #include "UI/BrandViews.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/Layouts.h"
@@ -141,7 +142,7 @@ QString NotificationReadingPane::metaText(const NotificationItem &item, const QL
     if (!item.createdAt)
         return kind;
     const QDateTime local = item.createdAt->toLocalTime();
-    const QString date = tr("%1 at %2").arg(locale.toString(local.date(), QStringLiteral("dddd, MMMM d, yyyy")),
+    const QString date = tr("%1 at %2").arg(DateTimeFormat::formatDay(local.date(), DateTimeFormat::Kind::fullDate, locale),
                                             NotificationListText::hourAndMinute(local.time(), locale));
     return date + QStringLiteral(" · ") + kind;
 }

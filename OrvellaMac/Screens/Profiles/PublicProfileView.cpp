@@ -3,6 +3,7 @@
 #include "ProfileActivityChart.h"
 #include "PublicProfileSkeleton.h"
 
+#include "Core/DateTimeFormat.h"
 #include "Platform/UrlOpener.h"
 #include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
@@ -101,7 +102,7 @@ QWidget *details(const PublicProfile &profile, const ProfileViewContext &context
     auto *grid = new KeyValueGrid(parent);
     grid->setObjectName(QStringLiteral("profileDetails"));
     const QDateTime created = QDateTime::fromMSecsSinceEpoch(qint64(profile.createdAt() * 1000));
-    grid->addTextRow(QObject::tr("Member Since"), locale.toString(created.date(), QStringLiteral("MMMM d, yyyy")));
+    grid->addTextRow(QObject::tr("Member Since"), DateTimeFormat::format(created, DateTimeFormat::Kind::longDate, locale));
     if (PublicProfiles::isKestroveActive(profile.planEndAt(), context.now())) {
         auto *pro = new CapsuleBadge(QObject::tr("Pro"), DualColor::from(Palette::accentIndigo), QStringLiteral("crown.fill"));
         pro->setObjectName(QStringLiteral("proBadge"));

@@ -1,6 +1,7 @@
 #include "ProjectDetailScreen.h"
 
 #include "App/Navigation/FilterSeeds.h"
+#include "Core/DateTimeFormat.h"
 #include "App/Navigation/MacRouter.h"
 #include "Stores/Projects/ProjectDetailStore.h"
 #include "Stores/Sessions/ProjectIdentifier.h"
@@ -129,9 +130,7 @@ ProjectHeaderCard::ProjectHeaderCard(const ProjectDetailData &project, const Pro
     figures->addWidget(figure(tr("Sessions"), formatGroupedInteger(project.sessionCount, locale()), card));
     figures->addWidget(figure(tr("First Active"), formatDateSkeleton(project.startTime, "yMMMd", locale()), card));
     figures->addWidget(figure(tr("Last Active"),
-                              formatDateSkeleton(project.endTime, "MMMd", locale()) + QStringLiteral(", ")
-                                  + locale().toString(project.endTime.toLocalTime().time(),
-                                                      locale().timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss"))),
+                              DateTimeFormat::format(project.endTime, DateTimeFormat::Kind::monthDayTime, locale()),
                               card));
     figures->addStretch(1);
     column->addLayout(figures);

@@ -242,6 +242,7 @@ std::optional<QString> shareLocationText(const SessionDetailData &session)
 
 QString shareStartedAtText(const QDateTime &start, const QTimeZone &zone, const QLocale &locale)
 {
+    // fixed format: the shareable session card's start line
     return locale.toString(start.toTimeZone(zone), QStringLiteral("MMM d, yyyy \u00B7 h:mm AP"));
 }
 

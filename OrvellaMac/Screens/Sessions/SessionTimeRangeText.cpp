@@ -1,6 +1,6 @@
 #include "SessionTimeRangeText.h"
 
-#include "UI/Formatters.h"
+#include "Core/DateTimeFormat.h"
 
 SessionTimeRangeText::SessionTimeRangeText(const QDateTime &start, const QDateTime &end, QWidget *parent)
     : QLabel(parent)
@@ -10,27 +10,14 @@ SessionTimeRangeText::SessionTimeRangeText(const QDateTime &start, const QDateTi
     setText(text(start, end, locale()));
 }
 
-namespace {
-
-// The locale's short time without seconds.
-QString shortTime(const QTime &time, const QLocale &locale)
-{
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    format.remove(QStringLiteral(":ss"));
-    return locale.toString(time, format);
-}
-
-} // namespace
-
 QString SessionTimeRangeText::text(const QDateTime &start, const QDateTime &end, const QLocale &locale)
 {
     const QDateTime localStart = start.toLocalTime();
     const QDateTime localEnd = end.toLocalTime();
-    const QString startText = formatDateSkeleton(localStart, "MMMd", locale) + QStringLiteral(", ")
-                              + shortTime(localStart.time(), locale);
-    QString endText = shortTime(localEnd.time(), locale);
-    if (localStart.date() != localEnd.date())
-        endText = formatDateSkeleton(localEnd, "MMMd", locale) + QStringLiteral(", ") + endText;
+    using namespace DateTimeFormat;
+    const QString startText = format(localStart, Kind::monthDayTime, locale);
+    const QString endText = localStart.date() != localEnd.date() ? format(localEnd, Kind::monthDayTime, locale)
+                                                                  : formatTime(localEnd, Time::minutes, locale);
     return tr("%1 – %2").arg(startText, endText);
 }
 

@@ -1,5 +1,6 @@
 #include "AllTeamsTableModel.h"
 
+#include "Core/DateTimeFormat.h"
 #include "UI/TableCells.h"
 
 AllTeamsTableModel::AllTeamsTableModel(QObject *parent)
@@ -36,5 +37,5 @@ std::vector<TableColumn<TeamListItem>> AllTeamsTableModel::columns()
 
 QString AllTeamsTableModel::createdText(const QDateTime &createdAt, const QLocale &locale)
 {
-    return locale.toString(createdAt.toLocalTime().date(), QStringLiteral("MMM d, yyyy"));
+    return DateTimeFormat::format(createdAt, DateTimeFormat::Kind::mediumDate, locale);
 }

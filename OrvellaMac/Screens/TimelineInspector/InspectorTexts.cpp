@@ -1,5 +1,6 @@
 #include "InspectorTexts.h"
 
+#include "Core/DateTimeFormat.h"
 #include "Core/Formatters.h"
 #include "Screens/Timeline/TimelineCategoryChips.h"
 #include "Stores/Timeline/AgentEventSpec.h"
@@ -39,17 +40,12 @@ QString offsetText(const QDateTime &date, const QDateTime &sessionStart)
 
 QString timeOfDayText(const QDateTime &date, const QLocale &locale)
 {
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1Char('s')))
-        format.replace(QLatin1StringView("mm"), QLatin1StringView("mm:ss"));
-    return locale.toString(date.toLocalTime().time(), format);
+    return DateTimeFormat::formatTime(date.toLocalTime(), DateTimeFormat::Time::seconds, locale);
 }
 
 QString fullDateText(const QDateTime &date, const QLocale &locale)
 {
-    const QDateTime local = date.toLocalTime();
-    return locale.toString(local.date(), QStringLiteral("MMM d, yyyy")) + QStringLiteral(", ")
-        + timeOfDayText(date, locale);
+    return DateTimeFormat::format(date.toLocalTime(), DateTimeFormat::Kind::mediumDateTimeSeconds, locale);
 }
 
 QString turnTitle(const TimelineTurn &turn)

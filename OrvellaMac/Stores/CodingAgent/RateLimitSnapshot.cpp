@@ -101,6 +101,7 @@ QString abbreviatedRelativeTime(const QDateTime &time, const QDateTime &now)
 
 QString rateLimitResetText(const QDateTime &reset, const QDateTime &now)
 {
+    // fixed format: the rate limit's reset line
     const QString absolute = QLocale().toString(reset.toLocalTime(), QStringLiteral("MMM d, h:mm AP"));
     return RateLimitSnapshotText::tr("Resets %1 (%2)").arg(abbreviatedRelativeTime(reset, now), absolute);
 }

@@ -1,5 +1,6 @@
 #include "VirtualInvoiceListItem.h"
 
+#include "Core/DateTimeFormat.h"
 #include "Core/EnumFromText.h"
 
 #include <array>
@@ -65,22 +66,11 @@ QString invoicePeriodText(const VirtualInvoiceNode &invoice, const QLocale &loca
 {
     const QDate start = invoiceDate(invoice.startDate()).date();
     const QDate end = std::max(start, invoiceDate(invoice.endDate()).date());
-    const auto month = [&locale](const QDate &date) { return locale.monthName(date.month(), QLocale::ShortFormat); };
-    const auto dayMonth = [&](const QDate &date) { return month(date) + QLatin1Char(' ') + QString::number(date.day()); };
-    const QString dash = QStringLiteral(" \u2013 ");
-    if (start == end)
-        return dayMonth(start) + QStringLiteral(", ") + QString::number(start.year());
-    if (start.year() == end.year() && start.month() == end.month())
-        return dayMonth(start) + dash + QString::number(end.day()) + QStringLiteral(", ") + QString::number(end.year());
-    if (start.year() == end.year())
-        return dayMonth(start) + dash + dayMonth(end) + QStringLiteral(", ") + QString::number(end.year());
-    return dayMonth(start) + QStringLiteral(", ") + QString::number(start.year()) + dash + dayMonth(end)
-        + QStringLiteral(", ") + QString::number(end.year());
+    return DateTimeFormat::formatDayRange(start, end, DateTimeFormat::Kind::mediumDate, locale);
 }
 
 QString invoiceMonthText(const VirtualInvoiceNode &invoice, const QLocale &locale)
 {
     const QDate start = invoiceDate(invoice.startDate()).date();
-    return locale.standaloneMonthName(start.month(), QLocale::LongFormat) + QLatin1Char(' ')
-        + QString::number(start.year());
+    return DateTimeFormat::formatDay(start, DateTimeFormat::Kind::monthYear, locale);
 }

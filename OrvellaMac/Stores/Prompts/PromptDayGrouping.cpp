@@ -1,5 +1,7 @@
 #include "PromptDayGrouping.h"
 
+#include "Core/DateTimeFormat.h"
+
 #include <QCoreApplication>
 #include <QHash>
 
@@ -7,10 +9,7 @@ namespace {
 
 QString shortDay(const QDate &day, const QLocale &locale)
 {
-    // The locale's own order of abbreviated month and day.
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    const bool dayFirst = format.indexOf(QLatin1Char('d')) < format.indexOf(QLatin1Char('M'));
-    return locale.toString(day, dayFirst ? QStringLiteral("d MMM") : QStringLiteral("MMM d"));
+    return DateTimeFormat::formatDay(day, DateTimeFormat::Kind::monthDay, locale);
 }
 
 struct PromptDayGroupingText

@@ -5,6 +5,7 @@
 #include "TimelineText.h"
 #include "ToolDecision.h"
 
+#include "Core/DateTimeFormat.h"
 #include "Core/Formatters.h"
 
 #include <QCoreApplication>
@@ -12,19 +13,6 @@
 #include <cmath>
 
 namespace TimelineCells {
-
-namespace {
-
-// The locale's short time with its seconds ("14:02:11", "2:02:11 PM").
-QString clockFormat(const QLocale &locale)
-{
-    QString format = locale.timeFormat(QLocale::ShortFormat);
-    if (!format.contains(QLatin1Char('s')))
-        format.replace(QStringLiteral("mm"), QStringLiteral("mm:ss"));
-    return format;
-}
-
-} // namespace
 
 Tone categoryTone(TimelineCategory category)
 {
@@ -53,14 +41,12 @@ QString timeText(const TimelineRow &row, const std::optional<QDateTime> &session
     const QDateTime time = rowTime(row);
     if (showsOffsets && sessionStart)
         return timelineOffsetText(time, *sessionStart);
-    return locale.toString(time.toLocalTime().time(), clockFormat(locale));
+    return DateTimeFormat::formatTime(time.toLocalTime(), DateTimeFormat::Time::seconds, locale);
 }
 
 QString timeToolTip(const TimelineRow &row, const QLocale &locale)
 {
-    const QDateTime time = rowTime(row).toLocalTime();
-    return locale.toString(time.date(), QStringLiteral("yyyy MMM d")) + QStringLiteral(", ")
-        + locale.toString(time.time(), clockFormat(locale));
+    return DateTimeFormat::format(rowTime(row).toLocalTime(), DateTimeFormat::Kind::mediumDateTimeSeconds, locale);
 }
 
 Tone timeTone(const TimelineRow &row)
