@@ -50,6 +50,10 @@ struct PasskeyRegistrationRequest
     QString residentKey;
     QString userVerification;
     std::optional<qint64> timeoutMs;
+    // Whether the key's attestation statement reaches the service. Without, the credential
+    // carries format "none" and an empty statement, as a browser hands it on, and the
+    // authenticator data unchanged.
+    bool keepAttestation = false;
 };
 
 struct PasskeyRegistration

@@ -7,6 +7,8 @@
 
 #include <fido.h>
 
+#include <cstring>
+
 namespace {
 
 // The COSE algorithms libfido2 can ask a key for.
@@ -24,10 +26,30 @@ const unsigned char *data(const QByteArray &bytes)
     return reinterpret_cast<const unsigned char *>(bytes.constData());
 }
 
-QByteArray pinText(const std::optional<QString> &pin)
+// The typed PIN as libfido2 takes it, UTF-8 in a buffer of its own that is overwritten when it
+// goes, so that no copy of the PIN stays behind in freed memory.
+class PinText
 {
-    return pin ? pin->toUtf8() : QByteArray();
-}
+public:
+    explicit PinText(const std::optional<QString> &pin)
+        : m_given(pin.has_value()), m_bytes(pin ? pin->toUtf8() : QByteArray())
+    {
+    }
+    ~PinText()
+    {
+        if (!m_bytes.isEmpty())
+            explicit_bzero(m_bytes.data(), size_t(m_bytes.size()));
+    }
+    PinText(const PinText &) = delete;
+    PinText &operator=(const PinText &) = delete;
+
+    // Null when no PIN was typed: libfido2 then asks the key without one.
+    const char *get() const { return m_given ? m_bytes.constData() : nullptr; }
+
+private:
+    bool m_given;
+    QByteArray m_bytes;
+};
 
 // libfido2 hands out the assertion's authenticator data as the CBOR byte string the key sent.
 QByteArray unwrapByteString(const QByteArray &cbor)
@@ -120,8 +142,8 @@ SecurityKeyDevice::getAssertion(const PasskeyAssertionRequest &request, const QB
     if (verify && !pin)
         fido_assert_set_uv(assertion.get(), FIDO_OPT_TRUE);
     fido_dev_set_timeout(m_device, timeoutMs);
-    const QByteArray pinBytes = pinText(pin);
-    const int status = fido_dev_get_assert(m_device, assertion.get(), pin ? pinBytes.constData() : nullptr);
+    const PinText pinText(pin);
+    const int status = fido_dev_get_assert(m_device, assertion.get(), pinText.get());
     if (status != FIDO_OK)
         return {status, {}};
     if (fido_assert_count(assertion.get()) == 0)
@@ -176,19 +198,22 @@ int SecurityKeyDevice::makeCredentialWith(const PasskeyRegistrationRequest &requ
     fido_cred_set_rk(cred, residentKey ? FIDO_OPT_TRUE : FIDO_OPT_OMIT);
     if (verify && !pin)
         fido_cred_set_uv(cred, FIDO_OPT_TRUE);
-    const QByteArray pinBytes = pinText(pin);
-    int status = fido_dev_make_cred(m_device, cred, pin ? pinBytes.constData() : nullptr);
+    const PinText pinText(pin);
+    int status = fido_dev_make_cred(m_device, cred, pinText.get());
     // A key that keeps no passkeys, or has no room left, still makes one when it is only preferred.
     if ((status == FIDO_ERR_UNSUPPORTED_OPTION || status == FIDO_ERR_KEY_STORE_FULL)
         && request.residentKey == QLatin1String("preferred")) {
         fido_cred_set_rk(cred, FIDO_OPT_OMIT);
-        status = fido_dev_make_cred(m_device, cred, pin ? pinBytes.constData() : nullptr);
+        status = fido_dev_make_cred(m_device, cred, pinText.get());
     }
     if (status != FIDO_OK)
         return status;
     registration.credentialId = bytes(fido_cred_id_ptr(cred), fido_cred_id_len(cred));
+    const QByteArray authenticatorData = bytes(fido_cred_authdata_raw_ptr(cred), fido_cred_authdata_raw_len(cred));
     registration.rawAttestationObject =
-        attestationObject(fido_cred_fmt(cred), bytes(fido_cred_attstmt_ptr(cred), fido_cred_attstmt_len(cred)),
-                          bytes(fido_cred_authdata_raw_ptr(cred), fido_cred_authdata_raw_len(cred)));
+        request.keepAttestation
+            ? attestationObject(fido_cred_fmt(cred), bytes(fido_cred_attstmt_ptr(cred), fido_cred_attstmt_len(cred)),
+                                authenticatorData)
+            : attestationObject("none", QByteArray(), authenticatorData);
     return FIDO_OK;
 }

@@ -68,6 +68,7 @@ PasskeyRegistrationOptions PasskeyRegistrationOptions::fromJson(const QJsonObjec
     }
     key.timeout = optionalInteger(options, QStringLiteral("timeout"));
     key.excludeCredentials = optionalDescriptors(options, QStringLiteral("excludeCredentials"));
+    key.attestation = optionalString(options, QStringLiteral("attestation"));
     if (!isAbsent(options, QStringLiteral("authenticatorSelection"))) {
         const QJsonObject selection = requiredObject(options, QStringLiteral("authenticatorSelection"));
         optionalString(selection, QStringLiteral("authenticatorAttachment"));

@@ -60,6 +60,8 @@ struct PasskeyRegistrationOptions
         std::optional<QString> residentKey;
         std::optional<bool> requireResidentKey;
         std::optional<QString> userVerification;
+        // The attestation the service asks for: "none", "indirect", "direct" or "enterprise".
+        std::optional<QString> attestation;
     };
 
     PublicKeyOptions publicKey;

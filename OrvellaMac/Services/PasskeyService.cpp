@@ -4,6 +4,7 @@
 #include "Core/Logging.h"
 #include "Core/ServiceConfiguration.h"
 #include "KeychainService.h"
+#include "Platform/RelyingPartyScope.h"
 #include "ResponseDecodingError.h"
 #include "ServerErrorEnvelope.h"
 
@@ -78,9 +79,8 @@ PasskeyService::performPlatformKeyAssertion(PasskeyLoginBeginResponse::PublicKey
     const std::optional<QByteArray> challenge = Base64Url::decode(options.challenge);
     if (!challenge)
         throw PasskeyError(PasskeyError::Kind::InvalidResponse);
-    PasskeyAssertionRequest request{options.rpId.value_or(serviceRelyingPartyId()), *challenge, std::nullopt,
-                                    options.userVerification.value_or(QString()), options.timeout};
-    checkRelyingParty(request.relyingPartyId);
+    PasskeyAssertionRequest request{relyingParty(options.rpId.value_or(serviceRelyingPartyId())), *challenge,
+                                    std::nullopt, options.userVerification.value_or(QString()), options.timeout};
     if (options.allowCredentials && !options.allowCredentials->isEmpty()) {
         QList<QByteArray> allowed;
         for (const PasskeyCredentialDescriptor &descriptor : std::as_const(*options.allowCredentials)) {
@@ -138,7 +138,7 @@ PasskeyService::performPlatformKeyRegistration(PasskeyRegistrationOptions::Publi
     const std::optional<QByteArray> userId = Base64Url::decode(options.userId);
     if (!challenge || !userId)
         throw PasskeyError(PasskeyError::Kind::InvalidResponse);
-    checkRelyingParty(options.rpId);
+    options.rpId = relyingParty(options.rpId);
     // Built as named values: g++ 12 mishandles braced temporaries inside a co_await.
     PasskeyRegistrationRequest request = registrationRequest(options, *challenge, *userId);
     auto ceremony = runCeremony(&PasskeyAuthenticator::makeCredential, std::move(request));
@@ -164,6 +164,10 @@ PasskeyRegistrationRequest PasskeyService::registrationRequest(const PasskeyRegi
         options.requireResidentKey.value_or(false) ? QStringLiteral("required") : QString());
     request.userVerification = options.userVerification.value_or(QString());
     request.timeoutMs = options.timeout;
+    // The key's statement (and its batch certificate) goes only to a service that asks for it;
+    // no preference, or one this client does not know, means none.
+    static const QStringList conveyed{QStringLiteral("indirect"), QStringLiteral("direct"), QStringLiteral("enterprise")};
+    request.keepAttestation = conveyed.contains(options.attestation.value_or(QString()));
     return request;
 }
 
@@ -213,11 +217,12 @@ void PasskeyService::rethrowAuthenticatorFailure(std::exception_ptr error)
     }
 }
 
-void PasskeyService::checkRelyingParty(const QString &relyingPartyId) const
+QString PasskeyService::relyingParty(const QString &requested)
 {
-    if (relyingPartyId.compare(serviceRelyingPartyId(), Qt::CaseInsensitive) != 0) {
-        qCCritical(lcPasskey, "Refusing a passkey ceremony for another relying party: %s",
-                   qPrintable(relyingPartyId));
+    const std::optional<QString> relyingParty = RelyingPartyScope::relyingPartyFor(requested, serviceRelyingPartyId());
+    if (!relyingParty) {
+        qCCritical(lcPasskey, "Refusing a passkey ceremony for another relying party: %s", qPrintable(requested));
         throw PasskeyError(PasskeyError::Kind::InvalidResponse);
     }
+    return *relyingParty;
 }

@@ -46,8 +46,9 @@ public:
     // with PasskeyError::Unsupported.
     PasskeyService(KeychainService &keychain, QNetworkAccessManager &network, PasskeyAuthenticator *authenticator);
 
-    // The relying party of the service's passkeys: the web site's host. Ceremonies for any other
-    // relying party are refused.
+    // The web site's host: the relying party of a sign-in whose options name none. Options may
+    // name the host or a registrable domain it belongs to (app.orvella.dev may use orvella.dev);
+    // ceremonies for any other relying party, or for a public suffix, are refused.
     static QString serviceRelyingPartyId();
 
     QCoro::Task<AuthCallbackData> login();
@@ -69,7 +70,9 @@ private:
     QCoro::Task<Result> runCeremony(QCoro::Task<Result> (PasskeyAuthenticator::*step)(Request), Request request);
     // Maps an authenticator's failure to PasskeyError, with its log line.
     [[noreturn]] void rethrowAuthenticatorFailure(std::exception_ptr error);
-    void checkRelyingParty(const QString &relyingPartyId) const;
+    // The relying party the key is handed for the one the options name, spelled as the web site's
+    // host spells it; throws InvalidResponse for one the site may not use.
+    static QString relyingParty(const QString &requested);
     static PasskeyRegistrationRequest registrationRequest(const PasskeyRegistrationOptions::PublicKeyOptions &options,
                                                           QByteArray challenge, QByteArray userId);
 

@@ -102,11 +102,30 @@ Reply passwordLogin(const Request &request)
     return error(401, QStringLiteral("Invalid email or password"));
 }
 
-Reply passkeyLoginBegin(const Request &)
+// The origin and relying party a ceremony through request is checked against.
+PasskeyVerifier::Ceremony ceremonyOf(const PasskeySite &site, const Request &request, const QByteArray &challenge)
 {
-    const QJsonObject publicKey{{QStringLiteral("challenge"), base64Url(loginChallenge)},
-                                {QStringLiteral("timeout"), 60000},
-                                {QStringLiteral("userVerification"), QStringLiteral("preferred")}};
+    const QString origin = site.origin.isEmpty()
+                               ? QStringLiteral("http://") + QString::fromLatin1(request.header("Host").value_or(QByteArray()))
+                               : site.origin;
+    const QString relyingParty = site.relyingPartyId.isEmpty() ? requestHost(request) : site.relyingPartyId;
+    return {origin, relyingParty, challenge, site.attestation};
+}
+
+QString optionsRelyingParty(const PasskeySite &site, const Request &request)
+{
+    if (!site.optionsRelyingPartyId.isEmpty())
+        return site.optionsRelyingPartyId;
+    return site.relyingPartyId.isEmpty() ? requestHost(request) : site.relyingPartyId;
+}
+
+Reply passkeyLoginBegin(const PasskeySite &site, const Request &request)
+{
+    QJsonObject publicKey{{QStringLiteral("challenge"), base64Url(loginChallenge)},
+                          {QStringLiteral("timeout"), 60000},
+                          {QStringLiteral("userVerification"), QStringLiteral("preferred")}};
+    if (!site.relyingPartyId.isEmpty())
+        publicKey.insert(QStringLiteral("rpId"), optionsRelyingParty(site, request));
     return json(200, {{QStringLiteral("publicKey"), publicKey}, {QStringLiteral("sessionId"), QLatin1String(passkeySessionId)}});
 }
 
@@ -127,14 +146,15 @@ Reply uncheckedLoginFinish(const Request &request)
     return signedIn(accounts[0]);
 }
 
-Reply passkeyRegisterBegin(const Request &request)
+Reply passkeyRegisterBegin(const PasskeySite &site, const Request &request)
 {
     const Account *account = accountWithToken(request);
     if (!account)
         return error(401, QStringLiteral("Unauthorized"));
-    const QJsonObject publicKey{
+    QJsonObject publicKey{
         {QStringLiteral("challenge"), base64Url(registrationChallenge)},
-        {QStringLiteral("rp"), QJsonObject{{QStringLiteral("id"), requestHost(request)}, {QStringLiteral("name"), QStringLiteral("Orvella")}}},
+        {QStringLiteral("rp"), QJsonObject{{QStringLiteral("id"), optionsRelyingParty(site, request)},
+                                           {QStringLiteral("name"), QStringLiteral("Orvella")}}},
         {QStringLiteral("user"), QJsonObject{{QStringLiteral("id"), base64Url(QByteArray::number(account->id))},
                                              {QStringLiteral("name"), QLatin1String(account->email)},
                                              {QStringLiteral("displayName"), QLatin1String(account->login)}}},
@@ -144,6 +164,8 @@ Reply passkeyRegisterBegin(const Request &request)
         {QStringLiteral("authenticatorSelection"), QJsonObject{{QStringLiteral("residentKey"), QStringLiteral("required")},
                                                                {QStringLiteral("requireResidentKey"), true},
                                                                {QStringLiteral("userVerification"), QStringLiteral("preferred")}}}};
+    if (!site.attestation.isEmpty())
+        publicKey.insert(QStringLiteral("attestation"), site.attestation);
     return json(200, {{QStringLiteral("publicKey"), publicKey}});
 }
 
@@ -169,24 +191,24 @@ Reply registered(const Request &request, const QJsonObject &body)
 }
 
 // The finish calls that check what they are sent against the passkeys registered here.
-Reply checkedLoginFinish(PasskeyVerifier &verifier, const Request &request)
+Reply checkedLoginFinish(PasskeyVerifier &verifier, const PasskeySite &site, const Request &request)
 {
     if (request.query.queryItemValue(QStringLiteral("sessionId"), QUrl::FullyDecoded) != QLatin1String(passkeySessionId))
         return error(400, QStringLiteral("Unknown passkey session"));
-    const auto outcome = verifier.verifyAssertion(request.json(), {requestHost(request), loginChallenge});
+    const auto outcome = verifier.verifyAssertion(request.json(), ceremonyOf(site, request, loginChallenge));
     if (const QString *refusal = std::get_if<QString>(&outcome))
         return error(400, *refusal);
     const Account *account = accountWithId(std::get<qint64>(outcome));
     return account ? signedIn(*account) : error(400, QStringLiteral("Unknown user"));
 }
 
-Reply checkedRegisterFinish(PasskeyVerifier &verifier, const Request &request)
+Reply checkedRegisterFinish(PasskeyVerifier &verifier, const PasskeySite &site, const Request &request)
 {
     const Account *account = accountWithToken(request);
     if (!account)
         return error(401, QStringLiteral("Unauthorized"));
     const QJsonObject body = request.json();
-    if (const auto refusal = verifier.registerCredential(body, {requestHost(request), registrationChallenge}, account->id))
+    if (const auto refusal = verifier.registerCredential(body, ceremonyOf(site, request, registrationChallenge), account->id))
         return error(400, *refusal);
     return registered(request, body);
 }
@@ -219,14 +241,21 @@ void registerOn(ServiceDouble &service)
     service.setRestHandler("POST", QStringLiteral("/api/v1/auth/password/login"), passwordLogin);
     service.setRestHandler("POST", QStringLiteral("/api/v1/auth/password/reset-request"),
                            [](const Request &) { return json(200, {{QStringLiteral("ok"), true}}); });
-    service.setRestHandler("POST", QStringLiteral("/api/v1/auth/passkey/login/begin"), passkeyLoginBegin);
-    service.setRestHandler("POST", QStringLiteral("/api/v1/passkey/register/begin"), passkeyRegisterBegin);
+    servePasskeysFor(service, PasskeySite());
+    service.setRestHandler("POST", QStringLiteral("/api/v1/beacon"), beacon);
+}
+
+void servePasskeysFor(ServiceDouble &service, const PasskeySite &site)
+{
+    service.setRestHandler("POST", QStringLiteral("/api/v1/auth/passkey/login/begin"),
+                           [site](const Request &request) { return passkeyLoginBegin(site, request); });
+    service.setRestHandler("POST", QStringLiteral("/api/v1/passkey/register/begin"),
+                           [site](const Request &request) { return passkeyRegisterBegin(site, request); });
     auto verifier = std::make_shared<PasskeyVerifier>();
     service.setRestHandler("POST", QStringLiteral("/api/v1/auth/passkey/login/finish"),
-                           [verifier](const Request &request) { return checkedLoginFinish(*verifier, request); });
+                           [verifier, site](const Request &request) { return checkedLoginFinish(*verifier, site, request); });
     service.setRestHandler("POST", QStringLiteral("/api/v1/passkey/register/finish"),
-                           [verifier](const Request &request) { return checkedRegisterFinish(*verifier, request); });
-    service.setRestHandler("POST", QStringLiteral("/api/v1/beacon"), beacon);
+                           [verifier, site](const Request &request) { return checkedRegisterFinish(*verifier, site, request); });
 }
 
 void acceptUncheckedPasskeys(ServiceDouble &service)

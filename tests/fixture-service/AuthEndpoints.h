@@ -10,8 +10,9 @@ class ServiceDouble;
 //                                              fixtures describe
 //   regulated@orvella.dev / orvella-demo       user 2, login "regulated"; its beacon asks for
 //                                              the ByteDance regulation challenge
-// Passkeys registered through the double are kept; a passkey sign-in is checked against them
-// (challenge, relying party, signature, counter) and signs in as the passkey's user.
+// Passkeys registered through the double are kept after the checks a relying party makes (client
+// data, origin, relying party, attestation); a passkey sign-in is checked against them
+// (challenge, origin, relying party, signature, counter) and signs in as the passkey's user.
 namespace AuthEndpoints {
 
 inline constexpr char demoEmail[] = "demo@orvella.dev";
@@ -26,7 +27,25 @@ inline constexpr qint64 regulatedUserId = 2;
 // client that does not encode them is caught).
 inline constexpr char passkeySessionId[] = "demo session+1";
 
+// What the double's passkey endpoints expect of a client's ceremonies.
+struct PasskeySite
+{
+    // The web origin the client data must name; empty for "http://" and the Host header the
+    // client reached the double with.
+    QString origin;
+    // The relying party whose hash the key's data must carry; empty for the host the client
+    // reached the double on. The options name it (a sign-in's only when it is set) as
+    // optionsRelyingPartyId spells it, or as itself when that is empty.
+    QString relyingPartyId;
+    QString optionsRelyingPartyId;
+    // The attestation the registration options ask for; empty leaves the member out.
+    QString attestation = QStringLiteral("direct");
+};
+
 void registerOn(ServiceDouble &service);
+// Serves the passkey endpoints for site, with no passkey registered (registerOn serves them for
+// the default site).
+void servePasskeysFor(ServiceDouble &service, const PasskeySite &site);
 // Replaces the passkey finish calls with ones that check only the form of what they are sent and
 // sign in as the demo user: for a scripted authenticator, which signs nothing.
 void acceptUncheckedPasskeys(ServiceDouble &service);

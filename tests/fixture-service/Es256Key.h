@@ -26,6 +26,9 @@ public:
     QByteArray sharedSecret(const Es256Key &peer) const;
 
 private:
+    // Issues and reads certificates of these keys.
+    friend class AttestationCertificate;
+
     explicit Es256Key(evp_pkey_st *key);
     QByteArray point() const;
 

@@ -1,11 +1,13 @@
 #include "PasskeyVerifier.h"
 
+#include "AttestationCertificate.h"
+
+#include <QCborArray>
 #include <QCborMap>
 #include <QCborStreamReader>
 #include <QCborValue>
 #include <QCryptographicHash>
 #include <QJsonDocument>
-#include <QUrl>
 #include <QtEndian>
 
 namespace {
@@ -36,7 +38,7 @@ QString checkClientData(const QByteArray &json, const char *type, const PasskeyV
         return QStringLiteral("Wrong client data type");
     if (decodeBase64Url(data.value(QStringLiteral("challenge"))) != ceremony.challenge)
         return QStringLiteral("Challenge mismatch");
-    if (QUrl(data.value(QStringLiteral("origin")).toString()).host() != ceremony.relyingPartyId)
+    if (data.value(QStringLiteral("origin")).toString() != ceremony.origin)
         return QStringLiteral("Origin mismatch");
     return {};
 }
@@ -66,6 +68,39 @@ std::optional<Es256Key> coseKey(const QCborMap &cose)
     return Es256Key::fromPoint(cose.value(-2).toByteArray(), cose.value(-3).toByteArray());
 }
 
+// The attestation statement of a new credential against what the options asked for; empty when
+// it holds. signed is the authenticator data followed by the client data's hash.
+QString checkAttestation(const QCborMap &object, const QByteArray &signedData, const QByteArray &aaguid,
+                         const Es256Key &credentialKey, const PasskeyVerifier::Ceremony &ceremony)
+{
+    const QString format = object.value(QStringLiteral("fmt")).toString();
+    const QCborValue statementValue = object.value(QStringLiteral("attStmt"));
+    const QCborMap statement = statementValue.toMap();
+    if (ceremony.attestation.isEmpty() || ceremony.attestation == QLatin1String("none")) {
+        // Asked for none: a statement here is one the client forwarded against the options.
+        if (format != QLatin1String("none") || !statementValue.isMap() || !statement.isEmpty())
+            return QStringLiteral("Attestation statement not asked for");
+        return {};
+    }
+    if (format != QLatin1String("packed"))
+        return QStringLiteral("Unsupported attestation format");
+    if (statement.value(QStringLiteral("alg")).toInteger() != -7)
+        return QStringLiteral("Unsupported attestation algorithm");
+    const QByteArray signature = statement.value(QStringLiteral("sig")).toByteArray();
+    if (!statement.contains(QStringLiteral("x5c"))) {
+        // Self attestation: signed with the new credential's own key.
+        return credentialKey.verify(signedData, signature) ? QString() : QStringLiteral("Invalid attestation signature");
+    }
+    const QCborArray chain = statement.value(QStringLiteral("x5c")).toArray();
+    if (chain.isEmpty() || !chain.first().isByteArray())
+        return QStringLiteral("Invalid attestation certificate chain");
+    const auto certificate = AttestationCertificate::read(chain.first().toByteArray(), aaguid);
+    if (const QString *refusal = std::get_if<QString>(&certificate))
+        return *refusal;
+    return std::get<Es256Key>(certificate).verify(signedData, signature) ? QString()
+                                                                           : QStringLiteral("Invalid attestation signature");
+}
+
 } // namespace
 
 std::optional<QString> PasskeyVerifier::registerCredential(const QJsonObject &body, const Ceremony &ceremony, qint64 userId)
@@ -77,7 +112,8 @@ std::optional<QString> PasskeyVerifier::registerCredential(const QJsonObject &bo
         return QStringLiteral("Invalid passkey credential");
     if (const QString problem = checkClientData(*clientData, "webauthn.create", ceremony); !problem.isEmpty())
         return problem;
-    const QByteArray data = QCborValue::fromCbor(*attestation).toMap().value(QStringLiteral("authData")).toByteArray();
+    const QCborMap attestationObject = QCborValue::fromCbor(*attestation).toMap();
+    const QByteArray data = attestationObject.value(QStringLiteral("authData")).toByteArray();
     if (const QString problem = checkAuthenticatorData(data, ceremony); !problem.isEmpty())
         return problem;
     if (!(quint8(data.at(32)) & attestedCredential) || data.size() < authenticatorDataHeader + 18)
@@ -90,6 +126,10 @@ std::optional<QString> PasskeyVerifier::registerCredential(const QJsonObject &bo
         return QStringLiteral("Unsupported credential public key");
     if (decodeBase64Url(body.value(QStringLiteral("id"))) != id)
         return QStringLiteral("Credential id mismatch");
+    const QByteArray aaguid = data.mid(authenticatorDataHeader, 16);
+    if (const QString problem = checkAttestation(attestationObject, data + sha256(*clientData), aaguid, *key, ceremony);
+        !problem.isEmpty())
+        return problem;
     if (find(id))
         return QStringLiteral("Passkey already registered");
     m_credentials.push_back({id, *key, counterOf(data), userId});

@@ -1,9 +1,11 @@
 #include "SoftwareSecurityKey.h"
 
+#include "AttestationCertificate.h"
 #include "Platform/SecurityKeyDevices.h"
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QList>
 #include <QCborValue>
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
@@ -48,6 +50,10 @@ enum Status : quint8 {
 
 const QByteArray aaguid = QByteArray::fromHex("6f7276656c6c612d736f66742d6b6579");
 
+// The permissions of a CTAP 2.1 PIN token.
+constexpr int makeCredentialPermission = 0x01;
+constexpr int getAssertionPermission = 0x02;
+
 QByteArray randomBytes(qsizetype count)
 {
     QByteArray bytes(count, '\0');
@@ -78,17 +84,19 @@ QCborMap coseKey(const Es256Key &key, int algorithm)
     return QCborMap{{1, 2}, {3, algorithm}, {-1, 1}, {-2, key.x()}, {-3, key.y()}};
 }
 
-// AES-256-CBC with a zero IV and no padding, as PIN protocol one uses it.
-QByteArray aes256Cbc(const QByteArray &key, const QByteArray &data, bool encrypt)
+// AES-256-CBC without padding, as both PIN protocols use it.
+QByteArray aes256Cbc(const QByteArray &key, const QByteArray &iv, const QByteArray &data, bool encrypt)
 {
+    if (key.size() != 32 || iv.size() != 16 || data.size() % 16 != 0)
+        return {};
     EVP_CIPHER_CTX *context = EVP_CIPHER_CTX_new();
-    const unsigned char iv[16] = {};
     QByteArray out(data.size() + 16, '\0');
     int length = 0;
     int last = 0;
     const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
+    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
     auto *outBytes = reinterpret_cast<unsigned char *>(out.data());
-    const bool done = EVP_CipherInit_ex(context, EVP_aes_256_cbc(), nullptr, keyBytes, iv, encrypt ? 1 : 0) == 1
+    const bool done = EVP_CipherInit_ex(context, EVP_aes_256_cbc(), nullptr, keyBytes, ivBytes, encrypt ? 1 : 0) == 1
                       && EVP_CIPHER_CTX_set_padding(context, 0) == 1
                       && EVP_CipherUpdate(context, outBytes, &length, reinterpret_cast<const unsigned char *>(data.constData()),
                                           int(data.size())) == 1
@@ -96,6 +104,50 @@ QByteArray aes256Cbc(const QByteArray &key, const QByteArray &data, bool encrypt
     EVP_CIPHER_CTX_free(context);
     return done ? out.left(length + last) : QByteArray();
 }
+
+QByteArray hmacSha256(const QByteArray &key, const QByteArray &message)
+{
+    return QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256);
+}
+
+// HKDF-SHA-256 with a zero salt, one block long: PIN protocol two's key derivation.
+QByteArray hkdf(const QByteArray &secret, const char *info)
+{
+    const QByteArray pseudorandomKey = hmacSha256(QByteArray(32, '\0'), secret);
+    return hmacSha256(pseudorandomKey, QByteArray(info) + '\x01');
+}
+
+// The three operations in which PIN protocols one and two differ.
+struct PinProtocol
+{
+    int number;
+
+    // The shared secret from the ECDH point's x coordinate: one key (one), or an HMAC key
+    // followed by an AES key (two).
+    QByteArray sharedSecret(const QByteArray &x) const
+    {
+        return number == 1 ? sha256(x) : hkdf(x, "CTAP2 HMAC key") + hkdf(x, "CTAP2 AES key");
+    }
+    // One encrypts under a zero IV; two under a random IV it puts in front.
+    QByteArray encrypt(const QByteArray &secret, const QByteArray &data) const
+    {
+        if (number == 1)
+            return aes256Cbc(secret, QByteArray(16, '\0'), data, true);
+        const QByteArray iv = randomBytes(16);
+        return iv + aes256Cbc(secret.mid(32), iv, data, true);
+    }
+    QByteArray decrypt(const QByteArray &secret, const QByteArray &data) const
+    {
+        if (number == 1)
+            return aes256Cbc(secret, QByteArray(16, '\0'), data, false);
+        return aes256Cbc(secret.mid(32), data.left(16), data.mid(16), false);
+    }
+    // One keeps the HMAC's first 16 bytes; two all of it, keyed with the first 32 bytes.
+    QByteArray authenticate(const QByteArray &key, const QByteArray &message) const
+    {
+        return number == 1 ? hmacSha256(key, message).left(16) : hmacSha256(key.left(32), message);
+    }
+};
 
 class SoftwareKeyDevices : public SecurityKeyDevices
 {
@@ -122,7 +174,10 @@ private:
 } // namespace
 
 SoftwareSecurityKey::SoftwareSecurityKey()
-    : m_keyAgreement(Es256Key::generate()), m_pinToken(randomBytes(32))
+    : m_batchKey(Es256Key::generate()),
+      m_batchCertificate(AttestationCertificate::issue(m_batchKey, aaguid)),
+      m_keyAgreement(Es256Key::generate()),
+      m_pinToken(randomBytes(32))
 {
 }
 
@@ -158,6 +213,29 @@ void SoftwareSecurityKey::setPin(const QString &pin, int retries)
     std::lock_guard lock(m_mutex);
     m_pin = pin;
     m_pinRetries = retries;
+}
+
+void SoftwareSecurityKey::setVersion(Version version)
+{
+    std::lock_guard lock(m_mutex);
+    m_version = version;
+}
+
+void SoftwareSecurityKey::setAttestation(Attestation attestation)
+{
+    std::lock_guard lock(m_mutex);
+    m_attestation = attestation;
+}
+
+QList<SoftwareSecurityKey::PinTokenRequest> SoftwareSecurityKey::pinTokenRequests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_pinTokenRequests;
+}
+
+QByteArray SoftwareSecurityKey::batchCertificate() const
+{
+    return m_batchCertificate;
 }
 
 void SoftwareSecurityKey::touch()
@@ -334,35 +412,60 @@ QByteArray SoftwareSecurityKey::ctap(const QByteArray &request)
     }
 }
 
+QList<int> SoftwareSecurityKey::pinProtocols() const
+{
+    // In the key's order of preference.
+    return m_version == Version::Ctap21 ? QList<int>{2, 1} : QList<int>{1};
+}
+
 QByteArray SoftwareSecurityKey::getInfo() const
 {
-    const QCborMap options{{QStringLiteral("rk"), true},
-                           {QStringLiteral("up"), true},
-                           {QStringLiteral("plat"), false},
-                           {QStringLiteral("clientPin"), m_pin.has_value()}};
-    return answer(Ok, QCborMap{{1, QCborArray{QStringLiteral("FIDO_2_0")}},
-                               {3, aaguid},
-                               {4, options},
-                               {5, 1200},
-                               {6, QCborArray{1}}});
+    QCborMap options{{QStringLiteral("rk"), true},
+                     {QStringLiteral("up"), true},
+                     {QStringLiteral("plat"), false},
+                     {QStringLiteral("clientPin"), m_pin.has_value()}};
+    QCborArray versions{QStringLiteral("FIDO_2_0")};
+    if (m_version == Version::Ctap21) {
+        versions.append(QStringLiteral("FIDO_2_1"));
+        options.insert(QStringLiteral("pinUvAuthToken"), true);
+    }
+    QCborArray protocols;
+    for (const int protocol : pinProtocols())
+        protocols.append(protocol);
+    return answer(Ok, QCborMap{{1, versions}, {3, aaguid}, {4, options}, {5, 1200}, {6, protocols}});
 }
 
 QByteArray SoftwareSecurityKey::clientPin(const QCborMap &request)
 {
-    switch (request.value(2).toInteger()) {
+    const int subCommand = int(request.value(2).toInteger());
+    // getRetries names no protocol; every other subcommand one the key knows.
+    if (subCommand != 1 && !pinProtocols().contains(int(request.value(1).toInteger())))
+        return answer(InvalidParameter);
+    switch (subCommand) {
     case 1: // getRetries
         return answer(Ok, QCborMap{{3, m_pinRetries}});
     case 2: // getKeyAgreement
         return answer(Ok, QCborMap{{1, coseKey(m_keyAgreement, -25)}});
     case 5: // getPinToken
-        return pinToken(request);
+        return pinToken(request, subCommand);
+    case 9: // getPinUvAuthTokenUsingPinWithPermissions
+        if (m_version == Version::Ctap21)
+            return pinToken(request, subCommand);
+        return answer(InvalidSubcommand);
     default:
         return answer(InvalidSubcommand);
     }
 }
 
-QByteArray SoftwareSecurityKey::pinToken(const QCborMap &request)
+QByteArray SoftwareSecurityKey::pinToken(const QCborMap &request, int subCommand)
 {
+    const PinProtocol protocol{int(request.value(1).toInteger())};
+    const int permissions = subCommand == 9 ? int(request.value(9).toInteger()) : 0;
+    const std::optional<QString> relyingParty =
+        request.contains(0x0a) ? std::optional<QString>(request.value(0x0a).toString()) : std::nullopt;
+    m_pinTokenRequests.append({protocol.number, subCommand, permissions, relyingParty.value_or(QString())});
+    if (subCommand == 9 && permissions == 0)
+        return answer(InvalidParameter);
     if (!m_pin)
         return answer(PinNotSet);
     if (m_pinRetries == 0)
@@ -371,30 +474,52 @@ QByteArray SoftwareSecurityKey::pinToken(const QCborMap &request)
     const std::optional<Es256Key> peer = Es256Key::fromPoint(platformKey.value(-2).toByteArray(), platformKey.value(-3).toByteArray());
     if (!peer)
         return answer(InvalidParameter);
-    const QByteArray shared = sha256(m_keyAgreement.sharedSecret(*peer));
+    const QByteArray shared = protocol.sharedSecret(m_keyAgreement.sharedSecret(*peer));
     --m_pinRetries;
-    if (aes256Cbc(shared, request.value(6).toByteArray(), false) != sha256(m_pin->toUtf8()).left(16)) {
+    if (protocol.decrypt(shared, request.value(6).toByteArray()) != sha256(m_pin->toUtf8()).left(16)) {
         m_keyAgreement = Es256Key::generate();
         return answer(m_pinRetries == 0 ? PinBlocked : PinInvalid);
     }
     m_pinRetries = initialPinRetries;
-    return answer(Ok, QCborMap{{2, aes256Cbc(shared, m_pinToken, true)}});
+    // Each token replaces the last; a getPinToken token may make and use credentials anywhere.
+    m_pinToken = randomBytes(32);
+    m_tokenProtocol = protocol.number;
+    m_tokenPermissions = subCommand == 9 ? permissions : makeCredentialPermission | getAssertionPermission;
+    m_tokenRelyingParty = relyingParty;
+    return answer(Ok, QCborMap{{2, protocol.encrypt(shared, m_pinToken)}});
 }
 
-std::optional<quint8> SoftwareSecurityKey::checkPinAuth(const QCborMap &request, int authKey,
-                                                        const QByteArray &clientDataHash, bool &verified) const
+std::optional<quint8> SoftwareSecurityKey::checkPinAuth(const QCborMap &request, int authKey, int protocolKey,
+                                                        const QByteArray &clientDataHash, int permission,
+                                                        const QString &relyingPartyId, bool &verified)
 {
     verified = false;
     if (!request.contains(authKey))
         return std::nullopt;
     if (!m_pin)
         return PinNotSet;
-    const QByteArray expected =
-        QMessageAuthenticationCode::hash(clientDataHash, m_pinToken, QCryptographicHash::Sha256).left(16);
-    if (request.value(authKey).toByteArray() != expected)
+    const PinProtocol protocol{int(request.value(protocolKey).toInteger())};
+    if (m_tokenProtocol == 0 || protocol.number != m_tokenProtocol)
         return PinAuthInvalid;
+    if (request.value(authKey).toByteArray() != protocol.authenticate(m_pinToken, clientDataHash))
+        return PinAuthInvalid;
+    if (m_version == Version::Ctap21) {
+        if (!(m_tokenPermissions & permission) || (m_tokenRelyingParty && *m_tokenRelyingParty != relyingPartyId))
+            return PinAuthInvalid;
+        // A token asked for without a relying party serves the first one it is used for.
+        m_tokenRelyingParty = relyingPartyId;
+    }
     verified = true;
     return std::nullopt;
+}
+
+QCborMap SoftwareSecurityKey::attestationStatement(const QByteArray &signedData, const Es256Key &credentialKey) const
+{
+    if (m_attestation == Attestation::Self)
+        return QCborMap{{QStringLiteral("alg"), -7}, {QStringLiteral("sig"), credentialKey.sign(signedData)}};
+    return QCborMap{{QStringLiteral("alg"), -7},
+                    {QStringLiteral("sig"), m_batchKey.sign(signedData)},
+                    {QStringLiteral("x5c"), QCborArray{m_batchCertificate}}};
 }
 
 QByteArray SoftwareSecurityKey::authenticatorData(const QString &relyingPartyId, quint8 flags, const QByteArray &attested)
@@ -408,7 +533,7 @@ QByteArray SoftwareSecurityKey::makeCredential(const QCborMap &request)
     const QString relyingPartyId = request.value(2).toMap().value(QStringLiteral("id")).toString();
     const QCborMap options = request.value(7).toMap();
     bool verified = false;
-    if (const auto refusal = checkPinAuth(request, 8, clientDataHash, verified))
+    if (const auto refusal = checkPinAuth(request, 8, 9, clientDataHash, makeCredentialPermission, relyingPartyId, verified))
         return answer(*refusal);
     if (m_pin && !verified)
         return answer(PinRequired);
@@ -431,7 +556,7 @@ QByteArray SoftwareSecurityKey::makeCredential(const QCborMap &request)
     const QByteArray attested = aaguid + bigEndian(quint32(credential.id.size()), 2) + credential.id
                                 + coseKey(credential.key, -7).toCborValue().toCbor();
     const QByteArray data = authenticatorData(relyingPartyId, 0x01 | (verified ? 0x04 : 0) | 0x40, attested);
-    const QCborMap statement{{QStringLiteral("alg"), -7}, {QStringLiteral("sig"), credential.key.sign(data + clientDataHash)}};
+    const QCborMap statement = attestationStatement(data + clientDataHash, credential.key);
     m_credentials.push_back(std::move(credential));
     return answer(Ok, QCborMap{{1, QStringLiteral("packed")}, {2, data}, {3, statement}});
 }
@@ -442,7 +567,7 @@ QByteArray SoftwareSecurityKey::getAssertion(const QCborMap &request)
     const QByteArray clientDataHash = request.value(2).toByteArray();
     const QCborMap options = request.value(5).toMap();
     bool verified = false;
-    if (const auto refusal = checkPinAuth(request, 6, clientDataHash, verified))
+    if (const auto refusal = checkPinAuth(request, 6, 7, clientDataHash, getAssertionPermission, relyingPartyId, verified))
         return answer(*refusal);
     if (options.value(QStringLiteral("uv")).toBool())
         return answer(UnsupportedOption);

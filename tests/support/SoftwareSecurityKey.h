@@ -18,7 +18,9 @@ class SecurityKeyDevices;
 
 // A FIDO2 security key in software, for tests: it speaks CTAPHID in 64-byte reports through
 // libfido2's I/O hooks and answers the CTAP2 commands getInfo, makeCredential, getAssertion and
-// clientPIN (PIN protocol one: key agreement, retries, PIN token), with ES256 credentials.
+// clientPIN (key agreement, retries, PIN token), with ES256 credentials and packed attestation.
+// As a CTAP 2.0 key it knows PIN protocol one and tokens good for every command; as a CTAP 2.1
+// key also protocol two and tokens with permissions for one relying party, which it enforces.
 // libfido2 calls it from the authenticator's worker threads (and a cancel from the GUI thread),
 // so its state is behind one lock. The test owns it; devices() lends it to an authenticator.
 class SoftwareSecurityKey
@@ -29,6 +31,24 @@ public:
         Immediately,  // touched at once
         WhenTouched,  // sends keep-alives until touch() or a cancel
         Silent,       // never answers, not even a cancel
+    };
+
+    enum class Version { Ctap20, Ctap21 };
+    // How the key signs a new credential's packed attestation statement.
+    enum class Attestation {
+        Batch,  // with its batch key, whose certificate goes in the statement
+        Self,   // with the new credential's own key
+    };
+    // One request for a PIN token the key answered: the PIN protocol, the clientPIN
+    // subcommand (5: getPinToken, 9: with permissions) and, for 9, the permissions and
+    // relying party asked for.
+    struct PinTokenRequest
+    {
+        int protocol = 0;
+        int subCommand = 0;
+        int permissions = 0;
+        QString relyingPartyId;
+        bool operator==(const PinTokenRequest &) const = default;
     };
 
     SoftwareSecurityKey();
@@ -42,10 +62,15 @@ public:
     // Sets the key's PIN, with the wrong attempts it allows before it blocks.
     void setPin(const QString &pin, int retries = 8);
     void touch();
+    void setVersion(Version version);
+    void setAttestation(Attestation attestation);
 
     bool isWaitingForTouch() const;
     int pinRetries() const;
     int credentialCount() const;
+    QList<PinTokenRequest> pinTokenRequests() const;
+    // The certificate of the key's batch attestation key.
+    QByteArray batchCertificate() const;
 
     // libfido2's I/O hooks; the handle is a connection to this key.
     static void *ioOpen(const char *path);
@@ -80,11 +105,17 @@ private:
     QByteArray ctap(const QByteArray &request);
     QByteArray getInfo() const;
     QByteArray clientPin(const QCborMap &request);
-    QByteArray pinToken(const QCborMap &request);
+    QByteArray pinToken(const QCborMap &request, int subCommand);
     QByteArray makeCredential(const QCborMap &request);
     QByteArray getAssertion(const QCborMap &request);
-    std::optional<quint8> checkPinAuth(const QCborMap &request, int authKey, const QByteArray &clientDataHash,
-                                       bool &verified) const;
+    // Checks the request's PIN authentication (at authKey, its protocol at protocolKey) over the
+    // client data hash, and on a CTAP 2.1 key the token's permission for the command and its
+    // relying party; a refusal's status, or nothing with verified telling whether it verified.
+    std::optional<quint8> checkPinAuth(const QCborMap &request, int authKey, int protocolKey,
+                                       const QByteArray &clientDataHash, int permission,
+                                       const QString &relyingPartyId, bool &verified);
+    QList<int> pinProtocols() const;
+    QCborMap attestationStatement(const QByteArray &signedData, const Es256Key &credentialKey) const;
     QByteArray authenticatorData(const QString &relyingPartyId, quint8 flags, const QByteArray &attested);
 
     mutable std::mutex m_mutex;
@@ -100,8 +131,17 @@ private:
     bool m_pendingCancelled = false;
     std::optional<QString> m_pin;
     int m_pinRetries = 8;
+    Version m_version = Version::Ctap20;
+    Attestation m_attestation = Attestation::Batch;
+    Es256Key m_batchKey;
+    QByteArray m_batchCertificate;
     Es256Key m_keyAgreement;
+    // The PIN token last handed out, its protocol (0: none yet), permissions and relying party.
     QByteArray m_pinToken;
+    int m_tokenProtocol = 0;
+    int m_tokenPermissions = 0;
+    std::optional<QString> m_tokenRelyingParty;
+    QList<PinTokenRequest> m_pinTokenRequests;
     quint32 m_counter = 0;
     std::vector<Credential> m_credentials;
 };

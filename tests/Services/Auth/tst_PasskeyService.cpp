@@ -59,6 +59,10 @@ private Q_SLOTS:
     void registrationFailures();
     void authenticatorOutcomes_data();
     void authenticatorOutcomes();
+    void relyingPartyHandedToTheKey_data();
+    void relyingPartyHandedToTheKey();
+    void attestationKeptOnlyWhenAskedFor_data();
+    void attestationKeptOnlyWhenAskedFor();
 
 private:
     AuthFixture &f() { return *m_fixture; }
@@ -391,6 +395,98 @@ void tst_PasskeyService::authenticatorOutcomes()
     QVERIFY(error);
     QCOMPARE(userFacingErrorMessage(error), description);
     QVERIFY(f().service.requests(QLatin1String(registering ? registerFinish : loginFinish)).isEmpty());
+}
+
+void tst_PasskeyService::relyingPartyHandedToTheKey_data()
+{
+    QTest::addColumn<QString>("named"); // by the options; "-" names none (a sign-in's default)
+    QTest::addColumn<QString>("handed"); // to the key; empty: refused before the key is asked
+    QTest::newRow("none named: the host") << "-" << "app.orvella.dev";
+    QTest::newRow("the host") << "app.orvella.dev" << "app.orvella.dev";
+    QTest::newRow("registrable parent") << "orvella.dev" << "orvella.dev";
+    // The key hashes the id into the credential: it must be the web site's spelling.
+    QTest::newRow("parent in the service's capitals") << "ORVELLA.dev" << "orvella.dev";
+    QTest::newRow("host in the service's capitals") << "App.Orvella.DEV" << "app.orvella.dev";
+    QTest::newRow("public suffix") << "dev" << "";
+    QTest::newRow("sibling") << "api.orvella.dev" << "";
+    QTest::newRow("another site") << "orvella.example" << "";
+}
+
+// The web site is app.orvella.dev while the service runs elsewhere: both ceremonies hand the key
+// the relying party the site may use, or refuse before the key is asked.
+void tst_PasskeyService::relyingPartyHandedToTheKey()
+{
+    QFETCH(QString, named);
+    QFETCH(QString, handed);
+    qputenv("ORVELLA_WEB_BASE_URL", "https://app.orvella.dev/");
+    QJsonObject loginKey{{QStringLiteral("challenge"), QStringLiteral("YWJj")}};
+    if (named != QLatin1String("-"))
+        loginKey.insert(QStringLiteral("rpId"), named);
+    const QJsonObject loginBody{{QStringLiteral("publicKey"), loginKey},
+                                {QStringLiteral("sessionId"), QLatin1String(AuthEndpoints::passkeySessionId)}};
+    f().service.setRestHandler("POST", QLatin1String(loginBegin), answer(200, QJsonDocument(loginBody).toJson()));
+    const QJsonObject registrationKey{
+        {QStringLiteral("challenge"), QStringLiteral("YWJj")},
+        {QStringLiteral("rp"), QJsonObject{{QStringLiteral("id"), named == QLatin1String("-") ? QStringLiteral("app.orvella.dev") : named},
+                                           {QStringLiteral("name"), QStringLiteral("Orvella")}}},
+        {QStringLiteral("user"), QJsonObject{{QStringLiteral("id"), QStringLiteral("MQ")}, {QStringLiteral("name"), QStringLiteral("n")},
+                                             {QStringLiteral("displayName"), QStringLiteral("d")}}},
+        {QStringLiteral("pubKeyCredParams"), QJsonArray()}};
+    f().service.setRestHandler("POST", QLatin1String(registerBegin),
+                               answer(200, QJsonDocument(QJsonObject{{QStringLiteral("publicKey"), registrationKey}}).toJson()));
+    f().keychain.saveToken(QLatin1String(AuthEndpoints::demoToken));
+    PasskeyService passkeys = service();
+
+    const auto login = runTask(passkeys.login());
+    const auto registration = runTask(passkeys.registerPasskey(std::nullopt));
+    QStringList asked;
+    for (const PasskeyAssertionRequest &request : f().authenticator.assertionRequests())
+        asked.append(request.relyingPartyId);
+    for (const PasskeyRegistrationRequest &request : f().authenticator.registrationRequests())
+        asked.append(request.relyingPartyId);
+    const QStringList expected = handed.isEmpty() ? QStringList() : QStringList{handed, handed};
+    QCOMPARE(asked, expected);
+    const QString refusal = handed.isEmpty() ? QStringLiteral("Invalid response from server") : QString();
+    QCOMPARE(login.error ? userFacingErrorMessage(login.error) : QString(), refusal);
+    QCOMPARE(registration.error ? userFacingErrorMessage(registration.error) : QString(), refusal);
+}
+
+void tst_PasskeyService::attestationKeptOnlyWhenAskedFor_data()
+{
+    QTest::addColumn<QJsonValue>("attestation"); // undefined: the options leave it out
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("not stated") << QJsonValue(QJsonValue::Undefined) << false;
+    QTest::newRow("null") << QJsonValue(QJsonValue::Null) << false;
+    QTest::newRow("none") << QJsonValue(QStringLiteral("none")) << false;
+    QTest::newRow("unknown value") << QJsonValue(QStringLiteral("full")) << false;
+    QTest::newRow("other case") << QJsonValue(QStringLiteral("Direct")) << false;
+    QTest::newRow("indirect") << QJsonValue(QStringLiteral("indirect")) << true;
+    QTest::newRow("direct") << QJsonValue(QStringLiteral("direct")) << true;
+    QTest::newRow("enterprise") << QJsonValue(QStringLiteral("enterprise")) << true;
+}
+
+// The key's attestation statement, which names its model and batch, reaches only a service that
+// asks for it; an unknown preference counts as none, as in a browser.
+void tst_PasskeyService::attestationKeptOnlyWhenAskedFor()
+{
+    QFETCH(QJsonValue, attestation);
+    QFETCH(bool, kept);
+    QJsonObject publicKey{
+        {QStringLiteral("challenge"), QStringLiteral("YWJj")},
+        {QStringLiteral("rp"), QJsonObject{{QStringLiteral("id"), QStringLiteral("127.0.0.1")}, {QStringLiteral("name"), QStringLiteral("O")}}},
+        {QStringLiteral("user"), QJsonObject{{QStringLiteral("id"), QStringLiteral("MQ")}, {QStringLiteral("name"), QStringLiteral("n")},
+                                             {QStringLiteral("displayName"), QStringLiteral("d")}}},
+        {QStringLiteral("pubKeyCredParams"), QJsonArray()}};
+    if (!attestation.isUndefined())
+        publicKey.insert(QStringLiteral("attestation"), attestation);
+    f().service.setRestHandler("POST", QLatin1String(registerBegin),
+                               answer(200, QJsonDocument(QJsonObject{{QStringLiteral("publicKey"), publicKey}}).toJson()));
+    f().keychain.saveToken(QLatin1String(AuthEndpoints::demoToken));
+    PasskeyService passkeys = service();
+    const auto outcome = runTask(passkeys.registerPasskey(std::nullopt));
+    QVERIFY(!outcome.error);
+    QCOMPARE(f().authenticator.registrationRequests().size(), 1);
+    QCOMPARE(f().authenticator.registrationRequests().at(0).keepAttestation, kept);
 }
 
 QTEST_GUILESS_MAIN(tst_PasskeyService)
