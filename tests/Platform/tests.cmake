@@ -21,6 +21,7 @@ set_tests_properties(tst_KeychainWithoutSecretService_onBus PROPERTIES LABELS Pl
 orvella_add_test(tst_DesktopApplicationBus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopApplicationBus.cpp LIBS orvella_platform LABEL Platform BATCH platform)
 orvella_add_test(tst_DesktopLinkLauncher SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopLinkLauncher.cpp LIBS orvella_platform LABEL Platform BATCH platform)
 orvella_add_test(tst_SaveFolder SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SaveFolder.cpp LIBS orvella_platform LABEL Platform BATCH platform)
+orvella_add_test(tst_RelyingPartyScope SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_RelyingPartyScope.cpp LIBS orvella_platform LABEL Platform BATCH platform)
 # The libfido2 authenticator against the software security key and the service double.
 if(TARGET orvella_test_security_key)
   orvella_add_test(tst_SecurityKeyAuthenticator SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SecurityKeyAuthenticator.cpp
