@@ -1,6 +1,7 @@
 #include "ActivityCards.h"
 
 #include "Core/JsonNumber.h"
+#include "Core/Narrowing.h"
 
 #include "UI/Charts/DailyBarChart.h"
 #include "UI/DashboardCard.h"
@@ -94,10 +95,14 @@ QWidget *codingActivityCard(const CodingActivityData &data, QWidget *parent)
          StatGridItem{ActivityCardsTr::tr("Writes"), formatGroupedInteger(stats.codingActivities().totalWrites()), {}, {}, {}}},
         180, column));
 
+    // The service's durations are summed held at the ends of the range: a day of many huge
+    // entries once wrapped round to a negative time.
     QHash<QDate, qint64> perDay;
     for (const auto &entry : stats.dailyProjectDurations()) {
-        if (const std::optional<QDateTime> day = dayStart(entry.date()))
-            perDay[day->date()] += entry.durationSeconds();
+        if (const std::optional<QDateTime> day = dayStart(entry.date())) {
+            qint64 &total = perDay[day->date()];
+            total = addSaturated(total, entry.durationSeconds());
+        }
     }
     QList<DailyActivityData> days;
     for (auto it = perDay.cbegin(); it != perDay.cend(); ++it)
