@@ -23,6 +23,8 @@ set(orvella_fuzz_harnesses
   Webhooks:orvella_stores_integrations
   TableState:orvella_ui
   LocalSetupOutput:orvella_stores_localsetup
+  CompactEventId:orvella_stores_timeline
+  CacheValues:orvella_services
 )
 foreach(entry ${orvella_fuzz_harnesses})
   string(REPLACE ":" ";" parts ${entry})
