@@ -17,6 +17,8 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcAuth, "Auth")
 
 namespace {
@@ -83,12 +85,26 @@ QCoro::Task<> AuthService::restore()
 {
     QPointer<AuthService> self(this);
     co_await m_keychain.load();
-    if (self)
+    if (self && !m_gaveUpRestore)
         restoreSession();
+}
+
+void AuthService::continueSignedOut()
+{
+    if (m_hasRestored)
+        return;
+    qCInfo(lcAuth, "Continuing signed out without waiting for the keychain");
+    m_gaveUpRestore = true;
+    m_keychain.stopWaiting();
+    setIsAuthenticated(false);
+    sendEvent({AuthEvent::Kind::Restored, false, 0});
+    markRestored();
 }
 
 void AuthService::restoreSession()
 {
+    if (m_keychain.hasPendingSignOut())
+        qCInfo(lcAuth, "A sign-out is pending: the stored session is not used");
     const std::optional<QString> token = m_keychain.getToken();
     const std::optional<qint64> userId = m_keychain.getUserId();
     // A session needs both the token and the user id; either alone is a leftover.
@@ -101,6 +117,11 @@ void AuthService::restoreSession()
         qCDebug(lcAuth, "No stored authentication found");
     }
     sendEvent({AuthEvent::Kind::Restored, m_isAuthenticated, 0});
+    markRestored();
+}
+
+void AuthService::markRestored()
+{
     if (!m_hasRestored) {
         m_hasRestored = true;
         Q_EMIT hasRestoredChanged();
@@ -198,17 +219,39 @@ QCoro::Task<> AuthService::storeSession(const QString &token, const QString &ref
         failure = std::current_exception();
     }
     if (failure) {
-        // The keychain holds nothing now; a session that was signed in is over too.
-        if (self && m_isAuthenticated)
+        // A failure at the first item leaves the signed-in session stored as it was; past it, the
+        // keychain holds no whole session, and the one that was signed in is over too.
+        const bool sessionStored = m_keychain.getToken() && m_keychain.getUserId();
+        if (self && m_isAuthenticated && !sessionStored)
             signOut();
         std::rethrow_exception(failure);
     }
+    // Told once a run: the session ends with it.
+    if (self && !m_keychain.isPersistent() && !std::exchange(m_toldSessionNotSaved, true))
+        setKeychainNotice(KeychainNotice::SessionNotSaved);
 }
 
 QCoro::Task<> AuthService::clearStoredSession()
 {
-    if (!co_await m_keychain.clearAll())
-        qCCritical(lcAuth, "Failed to delete the stored session from the keychain");
+    QPointer<AuthService> self(this);
+    if (co_await m_keychain.clearAll())
+        co_return;
+    qCCritical(lcAuth, "Failed to delete the stored session from the keychain");
+    if (self)
+        setKeychainNotice(KeychainNotice::SignOutIncomplete);
+}
+
+void AuthService::dismissKeychainNotice()
+{
+    setKeychainNotice(KeychainNotice::None);
+}
+
+void AuthService::setKeychainNotice(KeychainNotice notice)
+{
+    if (m_keychainNotice == notice)
+        return;
+    m_keychainNotice = notice;
+    Q_EMIT keychainNoticeChanged();
 }
 
 void AuthService::completeSignIn(const User &user, const char *successLine)

@@ -43,6 +43,15 @@ class AuthService : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
 
 public:
+    // What the user is told once about the keychain.
+    enum class KeychainNotice {
+        None,
+        // A sign-out could not erase the stored session; it will not be used.
+        SignOutIncomplete,
+        // The signed-in session lives in memory only: no keyring is available.
+        SessionNotSaved,
+    };
+
     // passkeys may be null where no authenticator is available.
     AuthService(KeychainService &keychain, QNetworkAccessManager &network, UrlOpener &browser,
                 PasskeyAuthenticator *passkeys, QObject *parent = nullptr);
@@ -84,6 +93,9 @@ public:
     QCoro::Task<> restore();
     // Restores the session the keychain holds in memory; no network call.
     void restoreSession();
+    // Stops waiting for the keychain at start (its prompt is dismissed) and goes on signed out;
+    // the stored session, should the keychain still answer, is left for the next start.
+    void continueSignedOut();
     // Never throws: failures go to authError, cancellations are silent.
     QCoro::Task<> signIn(AuthProvider provider);
     // Throws PasswordAuthError, a transfer or decoding error, or KeychainError.
@@ -92,6 +104,8 @@ public:
     void handleAuthCallback(const QUrl &url);
     void cancelWebSignIn();
     void signOut();
+    KeychainNotice keychainNotice() const { return m_keychainNotice; }
+    void dismissKeychainNotice();
     // The token requests carry now: the stored access token, or nothing when signed out.
     std::optional<QString> sessionToken() const;
     // A 401 answer to a request that carried sentToken ends the session only when that is the
@@ -107,6 +121,7 @@ Q_SIGNALS:
     void currentUserChanged();
     void authErrorChanged();
     void networkServiceChanged();
+    void keychainNoticeChanged();
     // A failure worth a crash report, with the context it happened in ("auth.sign_in").
     void failureToReport(const QString &description, const QString &context);
 
@@ -123,6 +138,8 @@ private:
     QCoro::Task<AuthCallbackData> runProviderSignIn(AuthProvider provider);
     void startFetchCurrentUser();
     void sendEvent(const AuthEvent &event);
+    void markRestored();
+    void setKeychainNotice(KeychainNotice notice);
 
     KeychainService &m_keychain;
     QNetworkAccessManager &m_networkAccess;
@@ -136,4 +153,7 @@ private:
     bool m_isLoading = false;
     std::optional<User> m_currentUser;
     std::exception_ptr m_authError;
+    KeychainNotice m_keychainNotice = KeychainNotice::None;
+    bool m_gaveUpRestore = false;
+    bool m_toldSessionNotSaved = false;
 };

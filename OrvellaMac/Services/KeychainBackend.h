@@ -15,6 +15,17 @@
 class KeychainBackend
 {
 public:
+    // The statuses of write() and remove(); a backend may answer others, all of them failures.
+    enum Status : int {
+        Done = 0,
+        // The keyring stayed locked, or its prompt was dismissed.
+        StayedLocked = 1,
+        // The keyring refused the change or answered with something unusable.
+        Refused = 2,
+        // The keyring that held the items cannot be reached any more.
+        Unavailable = 3,
+    };
+
     virtual ~KeychainBackend() = default;
 
     // Brings the items of these keys into memory, so that read() can answer for them.
@@ -31,4 +42,13 @@ public:
     // 0 when the item is gone afterwards (a missing item included), otherwise a non-zero status.
     // read() gives none at once.
     virtual QCoro::Task<int> remove(const QString &service, const QString &key) = 0;
+
+    // False while what is written lives in memory only and ends with this run.
+    virtual bool isPersistent() const { return true; }
+    // A new request of the user's begins (a start, a sign-in, a sign-out): after one prompt the
+    // user dismissed, the backend asks no more until the next request.
+    virtual void beginRequest() {}
+    // Gives up waiting for the user's answer to a keyring prompt that shows now: what waits on it
+    // fails as StayedLocked.
+    virtual void stopWaiting() {}
 };

@@ -2,6 +2,8 @@
 
 #include "KeychainBackend.h"
 
+#include "Core/UserDefaults.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QStringDecoder>
@@ -14,23 +16,43 @@ QString KeychainError::errorDescription() const
 {
     switch (m_kind) {
     case Kind::SaveFailed:
-        return QCoreApplication::translate("KeychainError", "Failed to save to keychain: %1").arg(m_status);
+        switch (m_status) {
+        case KeychainBackend::StayedLocked:
+            return QCoreApplication::translate("KeychainError", "The keyring stayed locked.");
+        case KeychainBackend::Unavailable:
+            return QCoreApplication::translate("KeychainError", "The keyring can no longer be reached.");
+        default:
+            return QCoreApplication::translate("KeychainError", "The keyring refused to save your sign-in.");
+        }
     case Kind::EncodingFailed:
         return QCoreApplication::translate("KeychainError", "Failed to encode data");
     }
     return {};
 }
 
-KeychainService::KeychainService(KeychainBackend &backend) : m_backend(backend) {}
+KeychainService::KeychainService(KeychainBackend &backend, UserDefaults *settings)
+    : m_backend(backend)
+    , m_settings(settings)
+    , m_signOutPending(settings && settings->boolValue(QLatin1String(signOutPendingKey), false))
+{
+}
 
 QString KeychainService::serviceName()
 {
     return QStringLiteral("dev.orvella.ios");
 }
 
+std::optional<QByteArray> KeychainService::read(const char *key) const
+{
+    // A session that should be gone is never used, whatever the keyring still holds.
+    if (m_signOutPending)
+        return std::nullopt;
+    return m_backend.read(serviceName(), QLatin1String(key));
+}
+
 std::optional<QString> KeychainService::getToken() const
 {
-    const std::optional<QByteArray> data = m_backend.read(serviceName(), QLatin1String(tokenKey));
+    const std::optional<QByteArray> data = read(tokenKey);
     if (!data)
         return std::nullopt;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -42,7 +64,7 @@ std::optional<QString> KeychainService::getToken() const
 
 std::optional<qint64> KeychainService::getUserId() const
 {
-    const std::optional<QByteArray> data = m_backend.read(serviceName(), QLatin1String(userIdKey));
+    const std::optional<QByteArray> data = read(userIdKey);
     if (!data || data->size() != qsizetype(sizeof(qint64)))
         return std::nullopt;
     qint64 userId = 0;
@@ -52,14 +74,37 @@ std::optional<qint64> KeychainService::getUserId() const
 
 QCoro::Task<> KeychainService::load()
 {
+    m_backend.beginRequest();
+    if (m_signOutPending) {
+        co_await retryPendingSignOut();
+        co_return;
+    }
     const QStringList keys{QLatin1String(tokenKey), QLatin1String(refreshTokenKey), QLatin1String(userIdKey)};
     co_await m_backend.load(serviceName(), keys);
 }
 
 QCoro::Task<> KeychainService::saveToken(const QString &token)
 {
+    m_backend.beginRequest();
+    return storeToken(token.toUtf8());
+}
+
+QCoro::Task<> KeychainService::saveRefreshToken(const QString &refreshToken)
+{
+    m_backend.beginRequest();
+    return storeRefreshToken(refreshToken.toUtf8());
+}
+
+QCoro::Task<> KeychainService::saveUserId(qint64 userId)
+{
+    m_backend.beginRequest();
+    return storeUserId(userId);
+}
+
+QCoro::Task<> KeychainService::storeToken(QByteArray token)
+{
     try {
-        co_await save(tokenKey, token.toUtf8());
+        co_await save(tokenKey, std::move(token));
     } catch (const KeychainError &error) {
         qCCritical(lcKeychain, "Failed to save token: %d", error.status());
         throw;
@@ -67,10 +112,10 @@ QCoro::Task<> KeychainService::saveToken(const QString &token)
     qCDebug(lcKeychain, "Token saved successfully");
 }
 
-QCoro::Task<> KeychainService::saveRefreshToken(const QString &refreshToken)
+QCoro::Task<> KeychainService::storeRefreshToken(QByteArray refreshToken)
 {
     try {
-        co_await save(refreshTokenKey, refreshToken.toUtf8());
+        co_await save(refreshTokenKey, std::move(refreshToken));
     } catch (const KeychainError &error) {
         qCCritical(lcKeychain, "Failed to save refresh token: %d", error.status());
         throw;
@@ -78,7 +123,7 @@ QCoro::Task<> KeychainService::saveRefreshToken(const QString &refreshToken)
     qCDebug(lcKeychain, "Refresh token saved successfully");
 }
 
-QCoro::Task<> KeychainService::saveUserId(qint64 userId)
+QCoro::Task<> KeychainService::storeUserId(qint64 userId)
 {
     QByteArray data(sizeof userId, Qt::Uninitialized);
     std::memcpy(data.data(), &userId, sizeof userId);
@@ -87,40 +132,70 @@ QCoro::Task<> KeychainService::saveUserId(qint64 userId)
 
 QCoro::Task<> KeychainService::saveSession(const QString &token, const QString &refreshToken, qint64 userId)
 {
+    // One request: a keyring prompt the user dismisses for the first item answers for all three.
+    m_backend.beginRequest();
+    return storeSession(token.toUtf8(), refreshToken.toUtf8(), userId);
+}
+
+QCoro::Task<> KeychainService::storeSession(QByteArray token, QByteArray refreshToken, qint64 userId)
+{
+    int saved = 0;
     std::exception_ptr failure;
     try {
-        co_await saveToken(token);
-        co_await saveRefreshToken(refreshToken);
-        co_await saveUserId(userId);
+        co_await storeToken(std::move(token));
+        ++saved;
+        co_await storeRefreshToken(std::move(refreshToken));
+        ++saved;
+        co_await storeUserId(userId);
+        ++saved;
     } catch (const KeychainError &) {
         failure = std::current_exception();
     }
-    if (failure) {
-        co_await clearAll();
-        std::rethrow_exception(failure);
+    if (!failure) {
+        // Every item of an earlier session has been replaced.
+        setSignOutPending(false);
+        co_return;
     }
+    // A failure at the first item changed nothing. Past it, the keyring holds a mix of the new
+    // session and the one before, which must never be restored.
+    if (saved > 0 && !co_await removeAll())
+        setSignOutPending(true);
+    std::rethrow_exception(failure);
 }
 
 QCoro::Task<> KeychainService::deleteToken()
 {
+    m_backend.beginRequest();
     co_await remove(tokenKey);
     qCDebug(lcKeychain, "Token deleted");
 }
 
 QCoro::Task<> KeychainService::deleteRefreshToken()
 {
+    m_backend.beginRequest();
     co_await remove(refreshTokenKey);
     qCDebug(lcKeychain, "Refresh token deleted");
 }
 
 QCoro::Task<> KeychainService::deleteUserId()
 {
+    m_backend.beginRequest();
     co_await remove(userIdKey);
 }
 
 QCoro::Task<bool> KeychainService::clearAll()
 {
-    // All three leave memory before the first answer arrives: the session is over at once.
+    m_backend.beginRequest();
+    if (co_await removeAll())
+        co_return true;
+    setSignOutPending(true);
+    co_return false;
+}
+
+QCoro::Task<bool> KeychainService::removeAll()
+{
+    // All three leave memory before the first answer arrives: the session is over at once. They
+    // are asked for together, so a keyring prompt the user dismisses ends all three.
     auto tokenRemoval = remove(tokenKey);
     auto refreshRemoval = remove(refreshTokenKey);
     auto userIdRemoval = remove(userIdKey);
@@ -129,26 +204,59 @@ QCoro::Task<bool> KeychainService::clearAll()
     const int refreshStatus = co_await std::move(refreshRemoval);
     qCDebug(lcKeychain, "Refresh token deleted");
     const int userIdStatus = co_await std::move(userIdRemoval);
-    qCDebug(lcKeychain, "All keychain items cleared");
-    if (tokenStatus == 0 && refreshStatus == 0 && userIdStatus == 0)
+    if (tokenStatus == 0 && refreshStatus == 0 && userIdStatus == 0) {
+        qCDebug(lcKeychain, "All keychain items cleared");
         co_return true;
+    }
     qCCritical(lcKeychain, "Failed to delete keychain items (status %d, %d, %d)", tokenStatus, refreshStatus,
                userIdStatus);
-    // An empty token and a user id of the wrong size both read as no session.
-    const QString service = serviceName();
-    for (const char *key : {tokenKey, refreshTokenKey, userIdKey}) {
-        const QString name = QLatin1String(key);
-        co_await m_backend.write(service, name, QByteArray());
-    }
     co_return false;
+}
+
+QCoro::Task<> KeychainService::retryPendingSignOut()
+{
+    qCInfo(lcKeychain, "A sign-out is pending: erasing the stored session again");
+    // Gone from a keyring that answered: an unreachable one may still hold the items.
+    if (co_await removeAll() && m_backend.isPersistent()) {
+        setSignOutPending(false);
+        qCInfo(lcKeychain, "The pending sign-out is complete");
+    }
+}
+
+void KeychainService::setSignOutPending(bool pending)
+{
+    if (m_signOutPending == pending)
+        return;
+    m_signOutPending = pending;
+    if (!m_settings)
+        return;
+    if (pending)
+        m_settings->setValue(QLatin1String(signOutPendingKey), true);
+    else
+        m_settings->remove(QLatin1String(signOutPendingKey));
+}
+
+bool KeychainService::hasPendingSignOut() const
+{
+    return m_signOutPending;
+}
+
+bool KeychainService::isPersistent() const
+{
+    return m_backend.isPersistent();
+}
+
+void KeychainService::stopWaiting()
+{
+    m_backend.stopWaiting();
 }
 
 QCoro::Task<> KeychainService::save(const char *key, QByteArray data)
 {
-    // A save replaces the item: the old one goes first, whatever the status of that delete.
+    // The keyring replaces an item it is given again, so nothing is deleted first: a failed save
+    // leaves the stored item as it was.
     const QString service = serviceName();
     const QString name = QLatin1String(key);
-    co_await m_backend.remove(service, name);
     const int status = co_await m_backend.write(service, name, data);
     if (status != 0)
         throw KeychainError::saveFailed(status);

@@ -9,6 +9,7 @@
 #include <optional>
 
 class KeychainBackend;
+class UserDefaults;
 
 // A failed keychain save.
 class KeychainError : public LocalizedError
@@ -19,6 +20,7 @@ public:
     static KeychainError saveFailed(int status) { return KeychainError(Kind::SaveFailed, status); }
 
     Kind kind() const { return m_kind; }
+    // The backend's status (KeychainBackend::Status); the description says it in words.
     int status() const { return m_status; }
     QString errorDescription() const override;
 
@@ -33,23 +35,31 @@ private:
 // refresh token ("refresh_token") and the user id ("user_id"). The service container owns one
 // instance over the Secret Service backend; everything that needs the token or the user id
 // reads it here.
+//
+// A sign-out whose erase fails leaves a mark in the settings (never a secret): while it is set
+// the stored session reads as none, and the next start erases it again before anything else.
 class KeychainService
 {
 public:
     static constexpr char tokenKey[] = "jwt_token";
     static constexpr char refreshTokenKey[] = "refresh_token";
     static constexpr char userIdKey[] = "user_id";
+    // The settings key of the sign-out mark.
+    static constexpr char signOutPendingKey[] = "keychain.signOutPending";
 
-    explicit KeychainService(KeychainBackend &backend);
+    // Without settings the sign-out mark lasts for this object's life only.
+    explicit KeychainService(KeychainBackend &backend, UserDefaults *settings = nullptr);
 
     // The service name the items are stored under.
     static QString serviceName();
 
     // Brings the three items into memory; the reads below answer from there. Awaited once at
-    // start, before the stored session is looked at.
+    // start, before the stored session is looked at. With a sign-out pending it erases the
+    // items instead, and lifts the mark once they are gone from a reachable keyring.
     QCoro::Task<> load();
 
-    // Reads never fail and never wait: a missing item or unusable data reads as none.
+    // Reads never fail and never wait: a missing item, unusable data or a pending sign-out reads
+    // as none.
     std::optional<QString> getToken() const;
     std::optional<qint64> getUserId() const;
 
@@ -58,22 +68,40 @@ public:
     QCoro::Task<> saveRefreshToken(const QString &refreshToken);
     QCoro::Task<> saveUserId(qint64 userId);
 
-    // Stores a whole session: token, refresh token and user id, in that order. When one of them
-    // cannot be stored, all three are removed (no half session stays behind) and the save's
-    // KeychainError is thrown.
+    // Stores a whole session: token, refresh token and user id, in that order, and lifts a
+    // pending sign-out (the items are replaced). The first failure ends the save and is thrown
+    // as KeychainError: a session stored before stays as it was, except that the items this save
+    // had already replaced are removed (no mix of two sessions stays behind).
     QCoro::Task<> saveSession(const QString &token, const QString &refreshToken, qint64 userId);
 
     QCoro::Task<> deleteToken();
     QCoro::Task<> deleteRefreshToken();
     QCoro::Task<> deleteUserId();
     // Removes the three items; the reads give none at once. False when an item could not be
-    // removed; the items are then overwritten with empty data, so that no session is found at
-    // the next start.
+    // removed: the sign-out is then marked pending.
     QCoro::Task<bool> clearAll();
 
+    // Whether a sign-out could not erase the stored session yet.
+    bool hasPendingSignOut() const;
+    // False while a saved session lives in memory only and ends with this run.
+    bool isPersistent() const;
+    // Gives up waiting for the user's answer to a keyring prompt that shows now.
+    void stopWaiting();
+
 private:
+    // The steps of the requests above, which begin the backend's request themselves.
+    QCoro::Task<> storeToken(QByteArray token);
+    QCoro::Task<> storeRefreshToken(QByteArray refreshToken);
+    QCoro::Task<> storeUserId(qint64 userId);
+    QCoro::Task<> storeSession(QByteArray token, QByteArray refreshToken, qint64 userId);
     QCoro::Task<> save(const char *key, QByteArray data);
     QCoro::Task<int> remove(const char *key);
+    QCoro::Task<bool> removeAll();
+    QCoro::Task<> retryPendingSignOut();
+    void setSignOutPending(bool pending);
+    std::optional<QByteArray> read(const char *key) const;
 
     KeychainBackend &m_backend;
+    UserDefaults *m_settings;
+    bool m_signOutPending = false;
 };

@@ -13,11 +13,17 @@ QString cacheKey(const QString &service, const QString &key)
 
 int statusOf(const SecretServiceError &error)
 {
-    return error.kind() == SecretServiceError::Kind::Locked ? SecretServiceBackend::StayedLocked
-                                                            : SecretServiceBackend::Refused;
+    return error.kind() == SecretServiceError::Kind::Locked ? KeychainBackend::StayedLocked : KeychainBackend::Refused;
 }
 
 } // namespace
+
+void SecretServiceBackend::beginRequest()
+{
+    // A dismissed prompt answers for every exchange of its request: the user said no to that
+    // request, not to the next one.
+    m_client.forgetDismissedPrompt();
+}
 
 // The public entry points hand over to coroutines that keep copies of their arguments: the
 // caller's may be gone when one resumes.
@@ -39,15 +45,22 @@ QCoro::Task<> SecretServiceBackend::loadItems(QString service, QStringList keys)
 
 QCoro::Task<> SecretServiceBackend::loadOne(QString service, QString key)
 {
-    try {
-        std::optional<QByteArray> data = co_await m_client.find(service, key);
-        m_cache.insert(cacheKey(service, key), std::move(data));
-    } catch (const SecretServiceError &error) {
-        if (error.kind() == SecretServiceError::Kind::Unreachable)
-            becomeMemoryOnly();
-        else
-            // A locked keychain that stays locked: the item reads as missing for this run.
-            qCWarning(lcSecretService, "Reading a keychain item failed (%d)", statusOf(error));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            std::optional<QByteArray> data = co_await m_client.find(service, key);
+            m_cache.insert(cacheKey(service, key), std::move(data));
+            becomeReachable();
+            co_return;
+        } catch (const SecretServiceError &error) {
+            if (error.kind() == SecretServiceError::Kind::SessionClosed && attempt == 0)
+                continue;
+            if (error.kind() == SecretServiceError::Kind::Unreachable)
+                becomeMemoryOnly();
+            else
+                // A locked keychain that stays locked: the item reads as missing for this run.
+                qCWarning(lcSecretService, "Reading a keychain item failed (%d)", statusOf(error));
+            co_return;
+        }
     }
 }
 
@@ -58,25 +71,40 @@ std::optional<QByteArray> SecretServiceBackend::read(const QString &service, con
 
 QCoro::Task<int> SecretServiceBackend::persist(Change change, QString service, QString key, QByteArray data)
 {
-    if (!m_persistent)
-        co_return 0;
     co_await m_queue.wait();
     const SecretServiceQueue::Turn turn(m_queue);
-    if (!m_persistent)
-        co_return 0;
-    try {
-        if (change == Change::Store)
-            co_await m_client.store(service, key, data);
-        else
-            co_await m_client.erase(service, key);
-    } catch (const SecretServiceError &error) {
-        if (error.kind() != SecretServiceError::Kind::Unreachable) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            co_await exchange(change, service, key, data);
+            becomeReachable();
+            co_return Done;
+        } catch (const SecretServiceError &error) {
+            if (error.kind() == SecretServiceError::Kind::SessionClosed && attempt == 0)
+                continue;
+            if (error.kind() == SecretServiceError::Kind::Unreachable)
+                co_return statusOfUnreachable(change);
             qCWarning(lcSecretService, "The Secret Service refused a change: %s", qPrintable(error.detail()));
             co_return statusOf(error);
         }
-        becomeMemoryOnly();
     }
-    co_return 0;
+    co_return Refused;
+}
+
+QCoro::Task<> SecretServiceBackend::exchange(Change change, const QString &service, const QString &key,
+                                             const QByteArray &data)
+{
+    if (change == Change::Store)
+        return m_client.store(service, key, data);
+    return m_client.erase(service, key);
+}
+
+int SecretServiceBackend::statusOfUnreachable(Change change)
+{
+    becomeMemoryOnly();
+    // What was stored while it answered may still be there.
+    if (change == Change::Erase && m_reached)
+        return Unavailable;
+    return Done;
 }
 
 QCoro::Task<int> SecretServiceBackend::write(const QString &service, const QString &key, const QByteArray &data)
@@ -118,4 +146,10 @@ void SecretServiceBackend::becomeMemoryOnly()
         return;
     m_persistent = false;
     qCWarning(lcSecretService, "No Secret Service is reachable: the session is kept in memory for this run only");
+}
+
+void SecretServiceBackend::becomeReachable()
+{
+    m_reached = true;
+    m_persistent = true;
 }

@@ -15,21 +15,16 @@
 class SecretServiceBackend : public KeychainBackend
 {
 public:
-    // The non-zero statuses of write() and remove().
-    enum Status : int {
-        // The keychain stayed locked, or its prompt was dismissed.
-        StayedLocked = 1,
-        // The Secret Service refused the change or answered with something unusable.
-        Refused = 2,
-    };
-
     QCoro::Task<> load(const QString &service, const QStringList &keys) override;
     std::optional<QByteArray> read(const QString &service, const QString &key) override;
     QCoro::Task<int> write(const QString &service, const QString &key, const QByteArray &data) override;
     QCoro::Task<int> remove(const QString &service, const QString &key) override;
 
-    // False once the Secret Service turned out to be unreachable: nothing outlives this run.
-    bool isPersistent() const { return m_persistent; }
+    // False while the Secret Service is unreachable (none runs, it left the bus, or it has no
+    // keyring and none could be made): nothing written then outlives this run.
+    bool isPersistent() const override { return m_persistent; }
+    void stopWaiting() override { m_client.dismissOpenPrompt(); }
+    void beginRequest() override;
 
     // Holds the Secret Service's exchanges until release() (memory still answers at once). The
     // application holds them until its first frame is painted: the first exchange connects to
@@ -45,12 +40,15 @@ private:
     QCoro::Task<> loadItems(QString service, QStringList keys);
     QCoro::Task<> loadOne(QString service, QString key);
     QCoro::Task<int> writeItem(QString service, QString key, QByteArray data);
-    // Runs one change in the Secret Service in its turn and answers its status. Nothing runs
-    // while, or once, the items live in memory only; an unreachable Secret Service makes them
-    // so, which is no error.
+    // Runs one change in the Secret Service in its turn and answers its status, once more in a
+    // new session when the service forgot ours. An unreachable Secret Service keeps a stored
+    // item in memory, which is no error; an erase it cannot reach fails once it held our items.
     enum class Change { Store, Erase };
     QCoro::Task<int> persist(Change change, QString service, QString key, QByteArray data);
+    QCoro::Task<> exchange(Change change, const QString &service, const QString &key, const QByteArray &data);
+    int statusOfUnreachable(Change change);
     void becomeMemoryOnly();
+    void becomeReachable();
 
     SecretServiceClient m_client;
     SecretServiceQueue m_queue;
@@ -58,4 +56,6 @@ private:
     // optional.
     QHash<QString, std::optional<QByteArray>> m_cache;
     bool m_persistent = true;
+    // Whether the Secret Service answered in this run: only then can it hold what we erase.
+    bool m_reached = false;
 };

@@ -151,10 +151,14 @@ QByteArray SecretServiceCipher::publicKey() const
 
 bool SecretServiceCipher::agree(const QByteArray &servicePublicKey)
 {
-    if (!m_keyPair || servicePublicKey.isEmpty() || servicePublicKey.size() > kPrimeBytes)
+    // An unsigned big-endian integer: leading zero bytes (a service that writes it as a signed
+    // number adds one when the top bit is set) do not count towards its length.
+    QByteArrayView digits(servicePublicKey);
+    while (!digits.isEmpty() && digits.front() == '\0')
+        digits = digits.sliced(1);
+    if (!m_keyPair || digits.isEmpty() || digits.size() > kPrimeBytes)
         return false;
-    const BigNumber value(BN_bin2bn(reinterpret_cast<const unsigned char *>(servicePublicKey.constData()),
-                                    int(servicePublicKey.size()), nullptr));
+    const BigNumber value(BN_bin2bn(reinterpret_cast<const unsigned char *>(digits.data()), int(digits.size()), nullptr));
     const Key peer = value ? groupKey(value.get()) : nullptr;
     QByteArray secret = peer ? sharedSecret(m_keyPair, peer.get()) : QByteArray();
     if (secret.isEmpty())

@@ -10,7 +10,10 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QLoggingCategory>
 #include <QVariantMap>
+
+#include <openssl/crypto.h>
 
 #include <utility>
 
@@ -70,6 +73,10 @@ constexpr char kNoSession[] = "org.freedesktop.Secret.Error.NoSession";
 constexpr char kIsLocked[] = "org.freedesktop.Secret.Error.IsLocked";
 constexpr char kNoObject[] = "/";
 constexpr char kDefaultAlias[] = "default";
+constexpr char kNoReply[] = "org.freedesktop.DBus.Error.NoReply";
+// No token comes near this: a larger stored value (a hostile service's 40 MiB, say) is refused
+// before it is decrypted, and would otherwise travel in every request's Authorization header.
+constexpr qsizetype kMaxSecretBytes = 12 * 1024;
 
 // The attributes every build of this application has stored its items with. The data is kept
 // as base64 text ("base64"); an item of text ("plaintext") holds the data itself.
@@ -78,18 +85,38 @@ constexpr char kBase64[] = "base64";
 constexpr char kPlainText[] = "plaintext";
 constexpr char kContentType[] = "text/plain";
 
+Q_LOGGING_CATEGORY(lcSecretServiceClient, "Keychain")
+
 struct DeleteLater
 {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
 
-Attributes itemAttributes(const QString &service, const QString &key, const char *type)
+// Overwrites a decrypted copy that nothing else shares before it is dropped.
+struct WipeOnDrop
 {
-    Attributes attributes{{QStringLiteral("server"), service},
-                          {QStringLiteral("user"), key},
-                          {QStringLiteral("xdg:schema"), QLatin1String(kSchema)}};
+    QByteArray &bytes;
+    ~WipeOnDrop()
+    {
+        if (bytes.isDetached() && !bytes.isEmpty())
+            OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+    }
+};
+
+// What the items of this service and key are found by: items stored without the schema
+// attribute (by secret-tool, say) match too.
+Attributes searchAttributes(const QString &service, const QString &key, const char *type)
+{
+    Attributes attributes{{QStringLiteral("server"), service}, {QStringLiteral("user"), key}};
     if (type)
         attributes.insert(QStringLiteral("type"), QLatin1String(type));
+    return attributes;
+}
+
+Attributes itemAttributes(const QString &service, const QString &key, const char *type)
+{
+    Attributes attributes = searchAttributes(service, key, type);
+    attributes.insert(QStringLiteral("xdg:schema"), QLatin1String(kSchema));
     return attributes;
 }
 
@@ -131,7 +158,9 @@ QDBusMessage method(const QString &path, const char *interface, const char *memb
 
 bool isUnreachable(const QString &errorName)
 {
+    // A service that never answers is as good as none: the wait ends with NoReply.
     return errorName == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+        || errorName == QLatin1String(kNoReply)
         || errorName == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")
         || errorName == QLatin1String("org.freedesktop.DBus.Error.Disconnected")
         || errorName.startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn."));
@@ -141,6 +170,8 @@ SecretServiceError errorFor(const QString &errorName)
 {
     if (isUnreachable(errorName))
         return {Kind::Unreachable, errorName};
+    if (errorName == QLatin1String(kNoSession))
+        return {Kind::SessionClosed, errorName};
     return {errorName == QLatin1String(kIsLocked) ? Kind::Locked : Kind::Failed, errorName};
 }
 
@@ -177,14 +208,17 @@ SecretServiceClient::~SecretServiceClient()
 
 QCoro::Task<std::optional<QByteArray>> SecretServiceClient::find(QString service, QString key)
 {
-    const std::optional<QByteArray> encoded = co_await firstSecret(itemAttributes(service, key, kBase64));
+    std::optional<QByteArray> encoded = co_await firstSecret(searchAttributes(service, key, kBase64));
     if (encoded) {
+        const WipeOnDrop wipeEncoded{*encoded};
         auto decoded = QByteArray::fromBase64Encoding(*encoded, QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded)
+        if (!decoded) {
+            const WipeOnDrop wipeDecoded{decoded.decoded};
             throw SecretServiceError(Kind::Failed, QStringLiteral("an item's data is not base64"));
+        }
         co_return std::move(decoded.decoded);
     }
-    co_return co_await firstSecret(itemAttributes(service, key, kPlainText));
+    co_return co_await firstSecret(searchAttributes(service, key, kPlainText));
 }
 
 QCoro::Task<> SecretServiceClient::store(QString service, QString key, QByteArray data)
@@ -192,19 +226,42 @@ QCoro::Task<> SecretServiceClient::store(QString service, QString key, QByteArra
     const std::shared_ptr<Session> current = co_await session();
     const QDBusObjectPath collection = co_await defaultCollection();
     co_await unlock(QList<QDBusObjectPath>(1, collection));
-    const std::optional<SecretServiceCipher::Sealed> sealed = current->cipher.seal(data.toBase64());
+    QByteArray encoded = data.toBase64();
+    const WipeOnDrop wipeEncoded{encoded};
+    const std::optional<SecretServiceCipher::Sealed> sealed = current->cipher.seal(encoded);
     if (!sealed)
         throw SecretServiceError(Kind::Failed, QStringLiteral("the secret could not be encrypted"));
     const SecretServiceSecret secret{current->path, sealed->parameters, sealed->value, QLatin1String(kContentType)};
+    // CreateItem replaces the item of the same attributes, so nothing is deleted first: a
+    // failed store leaves the stored item as it was.
     const QDBusMessage reply = co_await call(method(collection.path(), kCollectionInterface, "CreateItem",
                                                     itemProperties(service, key), secret, true),
                                              "oo");
-    co_await completePrompt(pathAt(reply, 1));
+    QDBusObjectPath created = pathAt(reply, 0);
+    if (isNoObject(created)) {
+        const std::optional<QDBusVariant> answer = co_await completedPrompt(pathAt(reply, 1));
+        if (answer && answer->variant().metaType() == QMetaType::fromType<QDBusObjectPath>())
+            created = qvariant_cast<QDBusObjectPath>(answer->variant());
+    }
+    if (!isNoObject(created))
+        co_await eraseOthers(service, key, created);
+}
+
+QCoro::Task<> SecretServiceClient::eraseOthers(QString service, QString key, QDBusObjectPath kept)
+{
+    // Locked items elsewhere stay: removing them is not worth a prompt.
+    const Found found = co_await search(searchAttributes(service, key, nullptr));
+    for (const QDBusObjectPath &item : found.unlocked) {
+        if (item == kept)
+            continue;
+        const QDBusMessage reply = co_await call(method(item.path(), kItemInterface, "Delete"), "o");
+        co_await completePrompt(pathAt(reply, 0));
+    }
 }
 
 QCoro::Task<> SecretServiceClient::erase(QString service, QString key)
 {
-    const Found found = co_await search(itemAttributes(service, key, nullptr));
+    const Found found = co_await search(searchAttributes(service, key, nullptr));
     if (!found.locked.isEmpty())
         co_await unlock(found.locked);
     const QList<QDBusObjectPath> items = found.unlocked + found.locked;
@@ -224,9 +281,11 @@ QCoro::Task<QDBusMessage> SecretServiceClient::call(QDBusMessage message, const 
     const QDBusMessage reply = watcher->reply();
     if (reply.type() == QDBusMessage::ErrorMessage) {
         // The Secret Service restarted, or closed the session: the next exchange opens another.
-        if (reply.errorName() == QLatin1String(kNoSession))
+        // A service gone from the bus took its sessions with it.
+        const SecretServiceError error = errorFor(reply.errorName());
+        if (error.kind() == Kind::SessionClosed || error.kind() == Kind::Unreachable)
             m_session.reset();
-        throw errorFor(reply.errorName());
+        throw error;
     }
     if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String(replySignature))
         throw SecretServiceError(Kind::Failed, QStringLiteral("unexpected answer to %1").arg(message.member()));
@@ -236,8 +295,9 @@ QCoro::Task<QDBusMessage> SecretServiceClient::call(QDBusMessage message, const 
 
 QCoro::Task<std::shared_ptr<SecretServiceClient::Session>> SecretServiceClient::session()
 {
+    // A copy: QCoro moves from whatever lvalue co_return names, and the member must stay.
     if (m_session)
-        co_return m_session;
+        co_return std::shared_ptr<Session>(m_session);
     std::shared_ptr<Session> opened;
     if (!m_preferPlain) {
         try {
@@ -246,6 +306,8 @@ QCoro::Task<std::shared_ptr<SecretServiceClient::Session>> SecretServiceClient::
             // Only a Secret Service without encryption gets the secrets in the clear.
             if (error.detail() != QLatin1String(kNotSupported))
                 throw;
+            qCWarning(lcSecretServiceClient,
+                      "The Secret Service offers no encrypted session: secrets travel unencrypted on the session bus");
         }
     }
     if (!opened)
@@ -300,6 +362,9 @@ QCoro::Task<> SecretServiceClient::unlock(QList<QDBusObjectPath> objects)
 
 QCoro::Task<std::optional<QDBusVariant>> SecretServiceClient::prompt(QDBusObjectPath path)
 {
+    // One dismissed prompt answers for the rest of its request.
+    if (m_promptDismissed)
+        co_return std::nullopt;
     if (m_owner.isEmpty())
         throw SecretServiceError(Kind::Failed, QStringLiteral("the prompt cannot be followed"));
     const std::unique_ptr<SecretServicePrompt, DeleteLater> listener(
@@ -308,20 +373,38 @@ QCoro::Task<std::optional<QDBusVariant>> SecretServiceClient::prompt(QDBusObject
         throw SecretServiceError(Kind::Failed, QStringLiteral("the prompt cannot be followed"));
     // Listening before the prompt shows: its answer may come at once.
     auto completed = awaitSignal(listener.get(), &SecretServicePrompt::completed);
+    m_openPrompt = listener.get();
     co_await call(method(path.path(), kPromptInterface, "Prompt", QString()), "");
     const std::tuple<bool, QDBusVariant> answer = co_await std::move(completed);
-    if (std::get<0>(answer))
+    if (std::get<0>(answer)) {
+        m_promptDismissed = true;
         co_return std::nullopt;
+    }
     co_return std::get<1>(answer);
+}
+
+void SecretServiceClient::dismissOpenPrompt()
+{
+    if (!m_openPrompt)
+        return;
+    // The service is told as well, so that its dialog goes; the answer is not awaited.
+    QDBusConnection::sessionBus().send(method(m_openPrompt->path(), kPromptInterface, "Dismiss"));
+    m_openPrompt->abandon();
+}
+
+QCoro::Task<std::optional<QDBusVariant>> SecretServiceClient::completedPrompt(QDBusObjectPath path)
+{
+    if (isNoObject(path))
+        co_return QDBusVariant();
+    std::optional<QDBusVariant> answer = co_await prompt(path);
+    if (!answer)
+        throw SecretServiceError(Kind::Locked, QStringLiteral("the prompt was dismissed"));
+    co_return answer;
 }
 
 QCoro::Task<> SecretServiceClient::completePrompt(QDBusObjectPath path)
 {
-    if (isNoObject(path))
-        co_return;
-    const std::optional<QDBusVariant> answer = co_await prompt(path);
-    if (!answer)
-        throw SecretServiceError(Kind::Locked, QStringLiteral("the prompt was dismissed"));
+    co_await completedPrompt(std::move(path));
 }
 
 QCoro::Task<QDBusObjectPath> SecretServiceClient::defaultCollection()
@@ -366,6 +449,8 @@ QCoro::Task<QByteArray> SecretServiceClient::secretOf(QDBusObjectPath item)
     const QDBusMessage reply =
         co_await call(method(item.path(), kItemInterface, "GetSecret", current->path), "(oayays)");
     const auto secret = qdbus_cast<SecretServiceSecret>(reply.arguments().at(0));
+    if (secret.value.size() > kMaxSecretBytes)
+        throw SecretServiceError(Kind::Failed, QStringLiteral("a stored value is larger than any token"));
     std::optional<QByteArray> value = current->cipher.open({secret.parameters, secret.value});
     if (!value)
         throw SecretServiceError(Kind::Failed, QStringLiteral("a secret does not decrypt"));

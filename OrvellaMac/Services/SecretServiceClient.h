@@ -4,6 +4,7 @@
 #include <QDBusObjectPath>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 #include <QCoroTask>
@@ -14,6 +15,7 @@
 class QDBusMessage;
 class QDBusVariant;
 class SecretServiceCipher;
+class SecretServicePrompt;
 
 // Why an exchange with the Secret Service failed. Thrown by SecretServiceClient.
 class SecretServiceError
@@ -27,6 +29,9 @@ public:
         Locked = 2,
         // The Secret Service refused the request or answered with something unusable.
         Failed = 3,
+        // The Secret Service no longer knows the session the request named (it restarted, or
+        // closed it): the next exchange opens another.
+        SessionClosed = 4,
     };
 
     SecretServiceError(Kind kind, QString detail) : m_kind(kind), m_detail(std::move(detail)) {}
@@ -42,7 +47,8 @@ private:
 
 // Reads, stores and deletes the application's items in the freedesktop Secret Service over the
 // session bus, awaiting every call (none blocks). Items are found by their service and key in
-// the attributes earlier builds gave them, and stored the same way, so both read each other's.
+// the attributes earlier builds gave them (with or without the schema attribute, which other
+// tools leave out), and stored the same way, so both read each other's.
 // Secrets travel encrypted in a session opened on first use. Owned by the keychain backend,
 // which runs one exchange at a time; GUI thread only. Every task throws SecretServiceError.
 class SecretServiceClient
@@ -63,6 +69,12 @@ public:
     // Opens later sessions without encryption, as with a Secret Service that supports none.
     void preferPlainSessions() { m_preferPlain = true; }
 
+    // Once the user dismissed a prompt, no further prompt shows: the exchanges that would need
+    // one fail as Locked at once, until the next request of the user's calls this.
+    void forgetDismissedPrompt() { m_promptDismissed = false; }
+    // Ends the prompt that shows now, if any, as dismissed (the caller gave up waiting for it).
+    void dismissOpenPrompt();
+
 private:
     struct Session;
     struct Found;
@@ -75,15 +87,22 @@ private:
     QCoro::Task<std::optional<QByteArray>> firstSecret(QMap<QString, QString> attributes);
     QCoro::Task<> unlock(QList<QDBusObjectPath> objects);
     QCoro::Task<std::optional<QDBusVariant>> prompt(QDBusObjectPath path);
+    // The prompt's result; none-path prompts complete at once. Throws Locked when dismissed.
+    QCoro::Task<std::optional<QDBusVariant>> completedPrompt(QDBusObjectPath path);
     QCoro::Task<> completePrompt(QDBusObjectPath path);
     // The collection new items go to; made when there is none.
     QCoro::Task<QDBusObjectPath> defaultCollection();
     // None when the user dismissed its prompt or it could not be made.
     QCoro::Task<std::optional<QDBusObjectPath>> createDefaultCollection();
     QCoro::Task<QByteArray> secretOf(QDBusObjectPath item);
+    // Deletes the unlocked items of this service and key other than `kept` (items of another
+    // type or without the schema, which CreateItem does not replace).
+    QCoro::Task<> eraseOthers(QString service, QString key, QDBusObjectPath kept);
 
     std::shared_ptr<Session> m_session;
     // The unique bus name of the Secret Service that answered last: its prompts' signals count.
     QString m_owner;
+    QPointer<SecretServicePrompt> m_openPrompt;
     bool m_preferPlain = false;
+    bool m_promptDismissed = false;
 };

@@ -18,6 +18,9 @@ public:
     ~SecretServicePrompt() override;
 
     bool isListening() const { return m_listening; }
+    const QString &path() const { return m_path; }
+    // Completes the prompt as dismissed without its service's answer: nobody waits for it now.
+    void abandon() { Q_EMIT completed(true, QDBusVariant()); }
 
 Q_SIGNALS:
     void completed(bool dismissed, const QDBusVariant &result);

@@ -40,6 +40,8 @@ class tst_SecretServiceCipher : public QObject
 private Q_SLOTS:
     void agreedKeysOpenEachOthersSecrets_data();
     void agreedKeysOpenEachOthersSecrets();
+    void readsPublicValuesAsUnsigned_data();
+    void readsPublicValuesAsUnsigned();
     void refusesPublicValuesOutsideTheGroup_data();
     void refusesPublicValuesOutsideTheGroup();
     void refusesUnusableValues_data();
@@ -75,6 +77,29 @@ void tst_SecretServiceCipher::agreedKeysOpenEachOthersSecrets()
     QVERIFY(pair.ours.seal(secret)->parameters != sealed->parameters);
 }
 
+// A public value is an unsigned big-endian integer: leading zero bytes (129 bytes from a service
+// that writes it as a signed number) change nothing.
+void tst_SecretServiceCipher::readsPublicValuesAsUnsigned_data()
+{
+    QTest::addColumn<int>("zeros");
+    QTest::newRow("one leading zero") << 1;
+    QTest::newRow("several leading zeros") << 5;
+}
+
+void tst_SecretServiceCipher::readsPublicValuesAsUnsigned()
+{
+    QFETCH(int, zeros);
+    SecretServiceCipher ours;
+    SecretServiceCipher theirs;
+    QVERIFY(ours.generateKeyPair() && theirs.generateKeyPair());
+    const QByteArray ourKey = ours.publicKey();
+    QVERIFY(ours.agree(QByteArray(zeros, '\0') + theirs.publicKey()));
+    QVERIFY(theirs.agree(ourKey));
+    const std::optional<SecretServiceCipher::Sealed> sealed = theirs.seal("jwt");
+    QVERIFY(sealed);
+    QCOMPARE(ours.open(*sealed), std::optional<QByteArray>("jwt"));
+}
+
 void tst_SecretServiceCipher::refusesPublicValuesOutsideTheGroup_data()
 {
     QTest::addColumn<QByteArray>("value");
@@ -86,6 +111,8 @@ void tst_SecretServiceCipher::refusesPublicValuesOutsideTheGroup_data()
     QTest::newRow("prime less one") << primeLessOne;
     QTest::newRow("prime") << prime();
     QTest::newRow("longer than the prime") << (QByteArray(1, '\1') + QByteArray(128, '\0'));
+    QTest::newRow("the prime after a leading zero") << (QByteArray(1, '\0') + prime());
+    QTest::newRow("only zeros") << QByteArray(129, '\0');
 }
 
 void tst_SecretServiceCipher::refusesPublicValuesOutsideTheGroup()

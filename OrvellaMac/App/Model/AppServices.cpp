@@ -7,7 +7,7 @@
 AppServices::AppServices(ClientPlatform platform, const AppPlatform &facilities) : platform(platform)
 {
     CrashReporting::start(facilities.crashReporting, platform, facilities.crashReporter);
-    m_keychain = std::make_unique<KeychainService>(facilities.keychainBackend);
+    m_keychain = std::make_unique<KeychainService>(facilities.keychainBackend, &facilities.defaults);
     m_browser = std::make_unique<BrowserOpener>(facilities.links);
     // Restores the stored session; no event handler is installed yet, so nothing is reported.
     m_passkeys = facilities.passkeys;

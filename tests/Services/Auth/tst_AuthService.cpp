@@ -55,6 +55,10 @@ private Q_SLOTS:
     void passkeySignInFailures_data();
     void passkeySignInFailures();
     void keychainFailureLeavesUserSignedOut();
+    void lockedKeychainKeepsSignedInSession();
+    void sessionKeptInMemoryIsToldOnce();
+    void failedSignOutIsToldOnce();
+    void continueSignedOutStopsWaitingForKeychain();
     void signOutClearsSession();
     void failedSignOutDoesNotComeBack();
     void profileLoadFailureKeepsPlaceholder();
@@ -381,6 +385,114 @@ void tst_AuthService::keychainFailureLeavesUserSignedOut()
     QCOMPARE(auth->currentUser(), std::nullopt);
     QCOMPARE(f().events, QList<AuthEvent>{signedOut});
     QVERIFY(f().backend.items().isEmpty());
+}
+
+// A new sign-in whose first item cannot be saved changed nothing: the session signed in before
+// is still stored and stays signed in, and the error says why in words.
+void tst_AuthService::lockedKeychainKeepsSignedInSession()
+{
+    f().keychain.saveSession(QStringLiteral("old"), QStringLiteral("old-refresh"), 5);
+    const auto auth = f().makeAuth();
+    QVERIFY(auth->isAuthenticated());
+    const QHash<QString, QByteArray> stored = f().backend.items();
+    f().backend.setWriteStatus(QLatin1String(KeychainService::tokenKey), KeychainBackend::StayedLocked);
+    QVERIFY(runTask(auth->signIn(AuthProvider::Passkey)).finished);
+    QCOMPARE(userFacingErrorMessage(auth->authError()), QStringLiteral("The keyring stayed locked."));
+    QVERIFY(auth->isAuthenticated());
+    QVERIFY(f().events.isEmpty());
+    QCOMPARE(f().backend.items(), stored);
+}
+
+namespace {
+
+// A keychain whose writes live in memory only, as without a Secret Service.
+class MemoryOnlyKeychain : public MemoryKeychainBackend
+{
+public:
+    bool isPersistent() const override { return false; }
+};
+
+// A keychain whose items never arrive: its prompt is still showing.
+class UnansweredKeychain : public MemoryKeychainBackend
+{
+public:
+    QCoro::Task<> load(const QString &, const QStringList &) override
+    {
+        while (!answered)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        loaded = true;
+    }
+    void stopWaiting() override { ++stops; }
+    bool answered = false;
+    bool loaded = false;
+    int stops = 0;
+};
+
+} // namespace
+
+void tst_AuthService::sessionKeptInMemoryIsToldOnce()
+{
+    MemoryOnlyKeychain backend;
+    KeychainService keychain(backend);
+    AuthService auth(keychain, f().network, f().browser, &f().authenticator);
+    QSignalSpy notices(&auth, &AuthService::keychainNoticeChanged);
+    const auto signIn = [&auth] {
+        return runTask(auth.signInWithPassword(QStringLiteral("demo@orvella.dev"), QStringLiteral("orvella-demo")));
+    };
+    QVERIFY(!signIn().error);
+    QVERIFY(auth.isAuthenticated());
+    QCOMPARE(auth.keychainNotice(), AuthService::KeychainNotice::SessionNotSaved);
+    auth.dismissKeychainNotice();
+    QCOMPARE(auth.keychainNotice(), AuthService::KeychainNotice::None);
+    auth.signOut();
+    QVERIFY(!signIn().error);
+    QVERIFY(auth.isAuthenticated());
+    QCOMPARE(auth.keychainNotice(), AuthService::KeychainNotice::None);
+    QCOMPARE(notices.size(), 2);
+}
+
+void tst_AuthService::failedSignOutIsToldOnce()
+{
+    f().keychain.saveSession(QStringLiteral("jwt"), QStringLiteral("refresh"), 5);
+    f().backend.setRemoveStatus(QLatin1String(KeychainService::tokenKey), KeychainBackend::StayedLocked);
+    {
+        const auto auth = f().makeAuth();
+        QSignalSpy notices(auth.get(), &AuthService::keychainNoticeChanged);
+        auth->signOut();
+        QTRY_COMPARE(auth->keychainNotice(), AuthService::KeychainNotice::SignOutIncomplete);
+        QCOMPARE(notices.size(), 1);
+    }
+    // The next start does not use the session, tries the erase again and says nothing more.
+    LogCapture log;
+    const auto next = f().makeAuth();
+    QTRY_VERIFY(next->hasRestored());
+    QVERIFY(!next->isAuthenticated());
+    QCOMPARE(next->keychainNotice(), AuthService::KeychainNotice::None);
+    QVERIFY(log.messages(QStringLiteral("Auth")).contains(QStringLiteral("A sign-out is pending: the stored session is not used")));
+    QVERIFY(f().keychain.hasPendingSignOut());
+}
+
+// A keychain prompt nobody answers must not hold the window at its start: going on signed out
+// dismisses it, and a late answer does not sign in behind the user's back.
+void tst_AuthService::continueSignedOutStopsWaitingForKeychain()
+{
+    UnansweredKeychain backend;
+    KeychainService keychain(backend);
+    QVERIFY(runTask(keychain.saveSession(QStringLiteral("jwt"), QStringLiteral("refresh"), 42)).finished);
+    AuthService auth(keychain, f().network, f().browser, nullptr);
+    QList<AuthEvent> events;
+    auth.onAuthEvent = [&events](const AuthEvent &event) { events.append(event); };
+    QVERIFY(!auth.hasRestored());
+    auth.continueSignedOut();
+    QCOMPARE(backend.stops, 1);
+    QVERIFY(auth.hasRestored());
+    QVERIFY(!auth.isAuthenticated());
+    QCOMPARE(events, (QList<AuthEvent>{{AuthEvent::Kind::Restored, false, 0}}));
+    backend.answered = true;
+    QTRY_VERIFY(backend.loaded);
+    TestSupport::drainPostedEvents();
+    QVERIFY(!auth.isAuthenticated());
+    QCOMPARE(events.size(), 1);
 }
 
 void tst_AuthService::signOutClearsSession()

@@ -3,6 +3,9 @@
 #include "Services/MemoryKeychainBackend.h"
 
 #include "TaskRunner.h"
+#include "TestDefaults.h"
+
+#include "Core/UserDefaults.h"
 
 #include <QTest>
 
@@ -19,10 +22,15 @@ private Q_SLOTS:
     void userIdOfWrongSizeReadsAsNone();
     void tokenReads();
     void saveReplacesItem();
-    void failedSaveReportsStatus();
+    void failedSaveKeepsStoredItemAndSaysWhy_data();
+    void failedSaveKeepsStoredItemAndSaysWhy();
     void partialSessionSaveClearsEverything();
+    void failedSessionSaveKeepsWhatItDidNotTouch_data();
+    void failedSessionSaveKeepsWhatItDidNotTouch();
     void clearAllLogsItsLines();
     void failedDeleteLeavesNoSession();
+    void failedSignOutStaysPendingAcrossStarts();
+    void newSessionLiftsPendingSignOut();
 
 private:
     static QString itemKey(const char *key) { return KeychainService::serviceName() + u'/' + QLatin1String(key); }
@@ -92,21 +100,34 @@ void tst_KeychainService::saveReplacesItem()
     QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("second")));
 }
 
-void tst_KeychainService::failedSaveReportsStatus()
+// The user reads why in words, never a backend's status number; the item stored before stays.
+void tst_KeychainService::failedSaveKeepsStoredItemAndSaysWhy_data()
 {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("stayed locked") << int(KeychainBackend::StayedLocked) << "The keyring stayed locked.";
+    QTest::newRow("refused") << int(KeychainBackend::Refused) << "The keyring refused to save your sign-in.";
+    QTest::newRow("gone") << int(KeychainBackend::Unavailable) << "The keyring can no longer be reached.";
+    QTest::newRow("another backend's status") << -25299 << "The keyring refused to save your sign-in.";
+}
+
+void tst_KeychainService::failedSaveKeepsStoredItemAndSaysWhy()
+{
+    QFETCH(int, status);
+    QFETCH(QString, description);
     MemoryKeychainBackend backend;
     KeychainService keychain(backend);
     keychain.saveRefreshToken(QStringLiteral("old"));
-    backend.setWriteStatus(QLatin1String(KeychainService::refreshTokenKey), -25299);
+    backend.setWriteStatus(QLatin1String(KeychainService::refreshTokenKey), status);
     LogCapture log;
     const auto saved = TestSupport::runTask(keychain.saveRefreshToken(QStringLiteral("new")));
     const KeychainError *error = TestSupport::errorAs<KeychainError>(saved.error);
     QVERIFY(error);
     QCOMPARE(error->kind(), KeychainError::Kind::SaveFailed);
-    QCOMPARE(error->errorDescription(), QStringLiteral("Failed to save to keychain: -25299"));
-    QVERIFY(log.messages(QStringLiteral("Keychain")).contains(QStringLiteral("Failed to save refresh token: -25299")));
-    // The old item was deleted before the add failed.
-    QVERIFY(!backend.items().contains(itemKey(KeychainService::refreshTokenKey)));
+    QCOMPARE(error->status(), status);
+    QCOMPARE(error->errorDescription(), description);
+    QVERIFY(log.messages(QStringLiteral("Keychain")).contains(QStringLiteral("Failed to save refresh token: %1").arg(status)));
+    QCOMPARE(backend.items().value(itemKey(KeychainService::refreshTokenKey)), QByteArray("old"));
 }
 
 void tst_KeychainService::partialSessionSaveClearsEverything()
@@ -120,6 +141,35 @@ void tst_KeychainService::partialSessionSaveClearsEverything()
     QVERIFY(backend.items().isEmpty());
     QCOMPARE(keychain.getToken(), std::nullopt);
     QCOMPARE(keychain.getUserId(), std::nullopt);
+}
+
+// A save that fails at its first item changed nothing, and leaves the session stored before as
+// it was; one that fails later leaves no mix of the two sessions behind.
+void tst_KeychainService::failedSessionSaveKeepsWhatItDidNotTouch_data()
+{
+    QTest::addColumn<QString>("failingKey");
+    QTest::addColumn<bool>("oldSessionKept");
+    QTest::newRow("token") << QString::fromLatin1(KeychainService::tokenKey) << true;
+    QTest::newRow("refresh token") << QString::fromLatin1(KeychainService::refreshTokenKey) << false;
+    QTest::newRow("user id") << QString::fromLatin1(KeychainService::userIdKey) << false;
+}
+
+void tst_KeychainService::failedSessionSaveKeepsWhatItDidNotTouch()
+{
+    QFETCH(QString, failingKey);
+    QFETCH(bool, oldSessionKept);
+    MemoryKeychainBackend backend;
+    KeychainService keychain(backend);
+    QVERIFY(TestSupport::runTask(keychain.saveSession(QStringLiteral("old-token"), QStringLiteral("old-refresh"), 7)).finished);
+    const QHash<QString, QByteArray> before = backend.items();
+    backend.setWriteStatus(failingKey, KeychainBackend::StayedLocked);
+    const auto saved = TestSupport::runTask(keychain.saveSession(QStringLiteral("t"), QStringLiteral("r"), 9));
+    QVERIFY(TestSupport::errorAs<KeychainError>(saved.error));
+    const QHash<QString, QByteArray> expected = oldSessionKept ? before : QHash<QString, QByteArray>();
+    QCOMPARE(backend.items(), expected);
+    QCOMPARE(keychain.getToken(), oldSessionKept ? std::optional<QString>(QStringLiteral("old-token")) : std::nullopt);
+    QCOMPARE(keychain.getUserId(), oldSessionKept ? std::optional<qint64>(7) : std::nullopt);
+    QVERIFY(!keychain.hasPendingSignOut());
 }
 
 void tst_KeychainService::clearAllLogsItsLines()
@@ -144,6 +194,52 @@ void tst_KeychainService::failedDeleteLeavesNoSession()
     const std::optional<QString> token = keychain.getToken();
     QVERIFY(!token || token->isEmpty());
     QCOMPARE(keychain.getUserId(), std::nullopt);
+}
+
+// The mark lives in the settings, so that a fresh start over the same keyring and settings sees
+// it: the session stays unused until an erase has reached the keyring.
+void tst_KeychainService::failedSignOutStaysPendingAcrossStarts()
+{
+    TestDefaults settings;
+    MemoryKeychainBackend backend;
+    {
+        KeychainService keychain(backend, &settings.defaults());
+        QVERIFY(TestSupport::runTask(keychain.saveSession(QStringLiteral("token"), QStringLiteral("refresh"), 7)).finished);
+        backend.setRemoveStatus(QLatin1String(KeychainService::tokenKey), KeychainBackend::StayedLocked);
+        QCOMPARE(TestSupport::runTask(keychain.clearAll()).value, std::optional<bool>(false));
+        QVERIFY(keychain.hasPendingSignOut());
+    }
+    QVERIFY(settings.defaults().boolValue(QLatin1String(KeychainService::signOutPendingKey), false));
+    {
+        // The keyring still refuses: the token stays stored and unused.
+        KeychainService keychain(backend, &settings.defaults());
+        QVERIFY(TestSupport::runTask(keychain.load()).finished);
+        QVERIFY(keychain.hasPendingSignOut());
+        QVERIFY(backend.items().contains(itemKey(KeychainService::tokenKey)));
+        QCOMPARE(keychain.getToken(), std::nullopt);
+        QCOMPARE(keychain.getUserId(), std::nullopt);
+    }
+    backend.setRemoveStatus(QLatin1String(KeychainService::tokenKey), 0);
+    KeychainService keychain(backend, &settings.defaults());
+    QVERIFY(TestSupport::runTask(keychain.load()).finished);
+    QVERIFY(!keychain.hasPendingSignOut());
+    QVERIFY(backend.items().isEmpty());
+    QVERIFY(!settings.defaults().contains(QLatin1String(KeychainService::signOutPendingKey)));
+}
+
+void tst_KeychainService::newSessionLiftsPendingSignOut()
+{
+    TestDefaults settings;
+    MemoryKeychainBackend backend;
+    KeychainService keychain(backend, &settings.defaults());
+    QVERIFY(TestSupport::runTask(keychain.saveSession(QStringLiteral("old"), QStringLiteral("old-refresh"), 7)).finished);
+    backend.setRemoveStatus(QLatin1String(KeychainService::userIdKey), KeychainBackend::Refused);
+    QCOMPARE(TestSupport::runTask(keychain.clearAll()).value, std::optional<bool>(false));
+    QVERIFY(TestSupport::runTask(keychain.saveSession(QStringLiteral("new"), QStringLiteral("new-refresh"), 8)).finished);
+    QVERIFY(!keychain.hasPendingSignOut());
+    QVERIFY(!settings.defaults().contains(QLatin1String(KeychainService::signOutPendingKey)));
+    QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("new")));
+    QCOMPARE(keychain.getUserId(), std::optional<qint64>(8));
 }
 
 QTEST_GUILESS_MAIN(tst_KeychainService)

@@ -1,0 +1,322 @@
+#include "FakeSecretService.h"
+#include "LogCapture.h"
+#include "TaskRunner.h"
+#include "TestDefaults.h"
+
+#include "Core/ErrorMessages.h"
+#include "Core/UserDefaults.h"
+#include "Services/KeychainService.h"
+#include "Services/SecretServiceBackend.h"
+
+#include <QTest>
+
+// The keychain against a Secret Service that misbehaves (FakeSecretService, on a private session
+// bus started by dbus-run-session): how often it is asked, what a dismissed prompt ends, and that
+// a sign-out sticks when the keyring stays locked or the service leaves.
+using TestSupport::runTask;
+using TestSupport::startTask;
+
+namespace {
+
+using Attributes = QMap<QString, QString>;
+
+const QString keychainService = KeychainService::serviceName();
+
+Attributes itemOf(const char *key)
+{
+    return {{QStringLiteral("server"), keychainService}, {QStringLiteral("user"), QLatin1String(key)}};
+}
+
+bool saveSession(KeychainService &keychain)
+{
+    const auto saved = runTask(keychain.saveSession(QStringLiteral("jwt"), QStringLiteral("refresh"), 7));
+    return saved.finished && !saved.error;
+}
+
+} // namespace
+
+class tst_SecretServiceBackend : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void oneSessionServesEveryExchange();
+    void forgottenSessionIsOpenedAgainOnce_data();
+    void forgottenSessionIsOpenedAgainOnce();
+    void dismissedPromptEndsItsRequest_data();
+    void dismissedPromptEndsItsRequest();
+    void dismissedKeyringCreationAsksOnce();
+    void signOutSticksAcrossStarts_data();
+    void signOutSticksAcrossStarts();
+    void unansweredPromptCanBeLeft();
+    void paddedPublicKeyIsRead();
+    void oversizedValueReadsAsMissing();
+    void itemsWithoutSchemaAreReadAndErased();
+    void unencryptedFallbackIsLogged();
+
+private:
+    std::unique_ptr<FakeSecretService> m_service;
+};
+
+void tst_SecretServiceBackend::initTestCase()
+{
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        QFAIL("run this test on a private bus (dbus-run-session)");
+}
+
+void tst_SecretServiceBackend::init()
+{
+    m_service = std::make_unique<FakeSecretService>();
+    QVERIFY(m_service->join());
+}
+
+void tst_SecretServiceBackend::cleanup()
+{
+    m_service.reset();
+    TestSupport::drainPostedEvents();
+}
+
+// The session the first exchange opens serves the rest: none is lost to a move.
+void tst_SecretServiceBackend::oneSessionServesEveryExchange()
+{
+    SecretServiceBackend backend;
+    KeychainService keychain(backend);
+    QVERIFY(saveSession(keychain));
+    QVERIFY(saveSession(keychain));
+    QVERIFY(runTask(keychain.load()).finished);
+    QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("jwt")));
+    QCOMPARE(runTask(keychain.clearAll()).value, std::optional<bool>(true));
+    QVERIFY(saveSession(keychain));
+    QCOMPARE(m_service->sessionsOpened(), 1);
+}
+
+// After a keyring restart the service knows our session no more: one retry in a new session, and
+// the session stored before is never erased on the way.
+void tst_SecretServiceBackend::forgottenSessionIsOpenedAgainOnce_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("load") << "load";
+    QTest::newRow("save") << "save";
+}
+
+void tst_SecretServiceBackend::forgottenSessionIsOpenedAgainOnce()
+{
+    QFETCH(QString, request);
+    SecretServiceBackend backend;
+    KeychainService keychain(backend);
+    QVERIFY(saveSession(keychain));
+    m_service->forgetSessions();
+    if (request == QLatin1String("load")) {
+        SecretServiceBackend fresh;
+        KeychainService reader(fresh);
+        QVERIFY(runTask(reader.saveToken(QStringLiteral("second"))).finished);
+        m_service->forgetSessions();
+        QVERIFY(runTask(reader.load()).finished);
+        QCOMPARE(reader.getToken(), std::optional<QString>(QStringLiteral("second")));
+        QCOMPARE(reader.getUserId(), std::optional<qint64>(7));
+    } else {
+        const auto saved = runTask(keychain.saveSession(QStringLiteral("new"), QStringLiteral("new-refresh"), 8));
+        QVERIFY(saved.finished);
+        QVERIFY(!saved.error);
+        QCOMPARE(m_service->itemsWith(itemOf(KeychainService::userIdKey)).size(), 1);
+    }
+    QCOMPARE(m_service->sessionsOpened(), request == QLatin1String("load") ? 3 : 2);
+}
+
+// The keyring is locked and the user says no: one prompt per request of the user's, whatever the
+// number of items, and the items stay as they were. The next request asks again.
+void tst_SecretServiceBackend::dismissedPromptEndsItsRequest_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("start") << "start";
+    QTest::newRow("sign-in") << "sign-in";
+    QTest::newRow("sign-out") << "sign-out";
+}
+
+void tst_SecretServiceBackend::dismissedPromptEndsItsRequest()
+{
+    QFETCH(QString, request);
+    {
+        SecretServiceBackend backend;
+        KeychainService keychain(backend);
+        QVERIFY(saveSession(keychain));
+    }
+    const QMap<QString, FakeSecretService::Item> stored = m_service->items;
+    m_service->locked = true;
+    m_service->promptAnswer = FakeSecretService::PromptAnswer::Dismiss;
+    SecretServiceBackend backend;
+    KeychainService keychain(backend);
+    if (request == QLatin1String("start")) {
+        QVERIFY(runTask(keychain.load()).finished);
+        QCOMPARE(keychain.getToken(), std::nullopt);
+    } else if (request == QLatin1String("sign-in")) {
+        const auto saved = runTask(keychain.saveSession(QStringLiteral("new"), QStringLiteral("r"), 9));
+        QVERIFY(saved.finished);
+        QCOMPARE(userFacingErrorMessage(saved.error), QStringLiteral("The keyring stayed locked."));
+    } else {
+        QCOMPARE(runTask(keychain.clearAll()).value, std::optional<bool>(false));
+        QVERIFY(keychain.hasPendingSignOut());
+    }
+    QCOMPARE(m_service->promptsShown(), 1);
+    QCOMPARE(m_service->items.keys(), stored.keys());
+    QCOMPARE(m_service->items.first().secret, stored.first().secret);
+
+    QVERIFY(runTask(keychain.deleteUserId()).finished);
+    QCOMPARE(m_service->promptsShown(), 2);
+}
+
+// No default keyring, and the user dismisses its creation: asked once for the whole sign-in, the
+// session lives in memory for the run.
+void tst_SecretServiceBackend::dismissedKeyringCreationAsksOnce()
+{
+    m_service->hasDefaultCollection = false;
+    m_service->promptAnswer = FakeSecretService::PromptAnswer::Dismiss;
+    SecretServiceBackend backend;
+    KeychainService keychain(backend);
+    QVERIFY(saveSession(keychain));
+    QCOMPARE(m_service->promptsShown(), 1);
+    QVERIFY(!keychain.isPersistent());
+    QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("jwt")));
+    QVERIFY(m_service->items.isEmpty());
+}
+
+// A sign-out the keyring could not carry out leaves a mark: the next start uses no session,
+// erases it again once the keyring answers, and only then lifts the mark.
+void tst_SecretServiceBackend::signOutSticksAcrossStarts_data()
+{
+    QTest::addColumn<bool>("leaves");
+    QTest::addColumn<bool>("backAtNextStart");
+    QTest::newRow("prompt dismissed, then still dismissed") << false << false;
+    QTest::newRow("prompt dismissed, then unlocked") << false << true;
+    QTest::newRow("service left, still gone at next start") << true << false;
+    QTest::newRow("service left, back at next start") << true << true;
+}
+
+void tst_SecretServiceBackend::signOutSticksAcrossStarts()
+{
+    QFETCH(bool, leaves);
+    QFETCH(bool, backAtNextStart);
+    TestDefaults settings;
+    {
+        SecretServiceBackend backend;
+        KeychainService keychain(backend, &settings.defaults());
+        QVERIFY(runTask(keychain.load()).finished);
+        QVERIFY(saveSession(keychain));
+        if (leaves) {
+            m_service->leave();
+        } else {
+            m_service->locked = true;
+            m_service->promptAnswer = FakeSecretService::PromptAnswer::Dismiss;
+        }
+        LogCapture log;
+        QCOMPARE(runTask(keychain.clearAll()).value, std::optional<bool>(false));
+        QVERIFY(!log.messages(QStringLiteral("Keychain")).contains(QStringLiteral("All keychain items cleared")));
+        QCOMPARE(keychain.getToken(), std::nullopt);
+    }
+    QCOMPARE(m_service->items.size(), 3);
+    if (backAtNextStart) {
+        m_service->locked = false;
+        if (leaves)
+            QVERIFY(m_service->join());
+    }
+    SecretServiceBackend backend;
+    KeychainService keychain(backend, &settings.defaults());
+    QVERIFY(keychain.hasPendingSignOut());
+    QVERIFY(runTask(keychain.load()).finished);
+    QCOMPARE(keychain.getToken(), std::nullopt);
+    QCOMPARE(keychain.getUserId(), std::nullopt);
+    QCOMPARE(keychain.hasPendingSignOut(), !backAtNextStart);
+    QCOMPARE(settings.defaults().contains(QLatin1String(KeychainService::signOutPendingKey)), !backAtNextStart);
+    QCOMPARE(m_service->items.isEmpty(), backAtNextStart);
+}
+
+// A prompt nobody answers holds the start until the user goes on without it.
+void tst_SecretServiceBackend::unansweredPromptCanBeLeft()
+{
+    {
+        SecretServiceBackend backend;
+        KeychainService keychain(backend);
+        QVERIFY(saveSession(keychain));
+    }
+    m_service->locked = true;
+    m_service->promptAnswer = FakeSecretService::PromptAnswer::Never;
+    SecretServiceBackend backend;
+    KeychainService keychain(backend);
+    const auto loaded = startTask(keychain.load());
+    QTRY_COMPARE(m_service->promptsShown(), 1);
+    TestSupport::drainPostedEvents();
+    QVERIFY(!loaded->finished);
+    keychain.stopWaiting();
+    QTRY_VERIFY(loaded->finished);
+    QCOMPARE(keychain.getToken(), std::nullopt);
+    QCOMPARE(m_service->promptsShown(), 1);
+}
+
+// A service that writes its public key as a signed number sends 129 bytes with a leading zero.
+void tst_SecretServiceBackend::paddedPublicKeyIsRead()
+{
+    m_service->padsPublicKey = true;
+    SecretServiceBackend backend;
+    QCOMPARE(runTask(backend.write(keychainService, QStringLiteral("item"), "secret")).value, std::optional<int>(0));
+    QCOMPARE(m_service->itemsWith({{QStringLiteral("user"), QStringLiteral("item")}}).value(0).secret,
+             QByteArray("secret").toBase64());
+    SecretServiceBackend reader;
+    QVERIFY(runTask(reader.load(keychainService, {QStringLiteral("item")})).finished);
+    QCOMPARE(reader.read(keychainService, QStringLiteral("item")), std::optional<QByteArray>("secret"));
+}
+
+// No token is megabytes long: such a value would go out in every request's header.
+void tst_SecretServiceBackend::oversizedValueReadsAsMissing()
+{
+    Attributes attributes = itemOf(KeychainService::tokenKey);
+    attributes.insert(QStringLiteral("type"), QStringLiteral("base64"));
+    m_service->addItem(attributes, QByteArray(1 << 20, 'A'));
+    SecretServiceBackend backend;
+    KeychainService keychain(backend);
+    LogCapture log;
+    QVERIFY(runTask(keychain.load()).finished);
+    QCOMPARE(keychain.getToken(), std::nullopt);
+    QVERIFY(log.messages(QStringLiteral("Keychain")).contains(QStringLiteral("Reading a keychain item failed (2)")));
+}
+
+// secret-tool stores items without the schema attribute: they are read, replaced and erased too.
+void tst_SecretServiceBackend::itemsWithoutSchemaAreReadAndErased()
+{
+    Attributes attributes = itemOf(KeychainService::tokenKey);
+    attributes.insert(QStringLiteral("type"), QStringLiteral("base64"));
+    m_service->addItem(attributes, QByteArray("old").toBase64());
+    SecretServiceBackend backend;
+    KeychainService keychain(backend);
+    QVERIFY(runTask(keychain.load()).finished);
+    QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("old")));
+
+    QVERIFY(runTask(keychain.saveToken(QStringLiteral("new"))).finished);
+    const QList<FakeSecretService::Item> stored = m_service->itemsWith(itemOf(KeychainService::tokenKey));
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().secret, QByteArray("new").toBase64());
+    QCOMPARE(stored.first().attributes.value(QStringLiteral("xdg:schema")), QStringLiteral("org.qt.keychain"));
+
+    m_service->addItem(attributes, QByteArray("another").toBase64());
+    QCOMPARE(runTask(keychain.clearAll()).value, std::optional<bool>(true));
+    QVERIFY(m_service->items.isEmpty());
+}
+
+void tst_SecretServiceBackend::unencryptedFallbackIsLogged()
+{
+    m_service->offersEncryption = false;
+    LogCapture log;
+    SecretServiceBackend backend;
+    QCOMPARE(runTask(backend.write(keychainService, QStringLiteral("item"), "secret")).value, std::optional<int>(0));
+    QCOMPARE(runTask(backend.write(keychainService, QStringLiteral("item"), "second")).value, std::optional<int>(0));
+    QCOMPARE(log.messages(QStringLiteral("Keychain")),
+             QStringList{QStringLiteral("The Secret Service offers no encrypted session: secrets travel unencrypted on the session bus")});
+    QCOMPARE(m_service->itemsWith({{QStringLiteral("user"), QStringLiteral("item")}}).value(0).secret,
+             QByteArray("second").toBase64());
+}
+
+QTEST_GUILESS_MAIN(tst_SecretServiceBackend)
+#include "tst_SecretServiceBackend.moc"
