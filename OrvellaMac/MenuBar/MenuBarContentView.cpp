@@ -19,6 +19,7 @@ MenuBarContentView::MenuBarContentView(MenuBarContext context, QWidget *parent)
     : QWidget(parent), m_context(std::move(context)), m_store([this] { return now(); })
 {
     setObjectName(QStringLiteral("menuBarContent"));
+    closeOnEveryAction();
     setFixedWidth(panelWidth);
     m_layout = Layouts::column(this, 0);
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -51,6 +52,31 @@ MenuBarContentView::MenuBarContentView(MenuBarContext context, QWidget *parent)
         state.applyTo(m_body);
     });
     rebuild();
+}
+
+namespace {
+
+template<typename... Args>
+void closeBefore(QWidget *panel, std::function<void(Args...)> &action)
+{
+    if (!action)
+        return;
+    action = [panel = QPointer<QWidget>(panel), action = std::move(action)](Args... args) {
+        if (panel)
+            panel->window()->hide();
+        action(args...);
+    };
+}
+
+} // namespace
+
+void MenuBarContentView::closeOnEveryAction()
+{
+    for (std::function<void()> *action : {&m_context.openApp, &m_context.openSettings, &m_context.showAllSessions,
+                                          &m_context.showAllCommands, &m_context.fixDaemon, &m_context.quit})
+        closeBefore(this, *action);
+    closeBefore(this, m_context.openSession);
+    closeBefore(this, m_context.openCommand);
 }
 
 QDateTime MenuBarContentView::now() const

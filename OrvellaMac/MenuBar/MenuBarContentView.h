@@ -45,7 +45,8 @@ struct MenuBarContext
 // the panel's store and keeps it fresh only while shown: a load on showing when the data is
 // missing, another user's or older than a minute, then one every five minutes unless the system
 // asks for reduced resource use; hiding abandons the running load. The cards' "now" moves every
-// 30 seconds while shown. The body is built again for a new interface language.
+// 30 seconds while shown. The body is built again for a new interface language. Acting on it
+// (opening the application, a session, a list, Settings) closes its window.
 class MenuBarContentView : public QWidget
 {
     Q_OBJECT
@@ -88,6 +89,9 @@ private:
     void rebuild(bool evenIfUnchanged = false);
     void rebuildCards();
     QDateTime now() const;
+    // Every place the panel leads to closes the panel first, as a menu closes once an item is
+    // chosen.
+    void closeOnEveryAction();
 
     MenuBarContext m_context;
     MenuBarStore m_store;

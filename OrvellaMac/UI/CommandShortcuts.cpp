@@ -31,7 +31,7 @@ QList<QKeySequence> timelineFilter(int number)
 
 QList<QKeySequence> back()
 {
-    return {QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), QKeySequence(Qt::ALT | Qt::Key_Left)};
+    return {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)};
 }
 
 QString shownText(const QList<QKeySequence> &shortcuts)

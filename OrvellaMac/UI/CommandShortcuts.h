@@ -16,7 +16,7 @@ QList<QKeySequence> toggleSidebar();
 QList<QKeySequence> toggleInspector();
 // The timeline's category filters, numbered from 1.
 QList<QKeySequence> timelineFilter(int number);
-// Back in the navigation history: Ctrl+[ and the desktop's Alt+Left.
+// Back in the navigation history: the desktop's Alt+Left, and Ctrl+[.
 QList<QKeySequence> back();
 
 // The first shortcut in the desktop's own notation, for tooltips.

@@ -71,8 +71,19 @@ void SheetDialog::keepTranslated(std::function<void()> setTexts)
 
 void SheetDialog::setRowLabel(QFormLayout *form, QWidget *field, const QString &text)
 {
-    if (auto *label = qobject_cast<QLabel *>(form->labelForField(field)))
+    if (auto *label = qobject_cast<QLabel *>(form->labelForField(field))) {
         label->setText(text);
+        return;
+    }
+    // A row added with an empty label text has no label: the form makes none for it.
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    form->getWidgetPosition(field, &row, &role);
+    if (row < 0 || role != QFormLayout::FieldRole)
+        return;
+    auto *label = new QLabel(text);
+    label->setBuddy(field);
+    form->setWidget(row, QFormLayout::LabelRole, label);
 }
 
 QPushButton *SheetDialog::addDoneButton(QBoxLayout *row)

@@ -30,7 +30,8 @@ protected:
     // the sheet already holds, never changing what the user typed or chose; it may run any
     // number of times.
     void keepTranslated(std::function<void()> setTexts);
-    // Sets the text of the label a form layout made for `field`.
+    // Sets the text of the label of `field`'s row in a form layout, making the label when the
+    // row was added without one.
     static void setRowLabel(QFormLayout *form, QWidget *field, const QString &text);
     // The sheet's default button that closes it as accepted, added to `row` and named
     // "doneButton"; the caller sets its text.

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void openingLoadsAndTheFreshnessRule();
     void pollsOnlyWhileShownAndNotReduced();
     void signingOutEmptiesThePanel();
+    void actingClosesThePanel_data();
+    void actingClosesThePanel();
     void renderings();
 
 private:
@@ -438,6 +440,39 @@ void tst_MenuBarPanel::signingOutEmptiesThePanel()
     QTRY_VERIFY(visibleTexts(panel).contains("Sign in from the Orvella window to see your agent quota and sessions here."));
     panel->findChild<QAbstractButton *>("menuBarQuit")->click();
     QCOMPARE(m_opened, QStringList{"quit"});
+}
+
+void tst_MenuBarPanel::actingClosesThePanel_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("show all sessions") << "menuBarSessionsCard" << "menuBarShowAll" << "sessions";
+    QTest::newRow("show all commands") << "menuBarCommandsCard" << "menuBarShowAll" << "commands";
+    QTest::newRow("open the application") << "menuBarHeader" << "menuBarOpenApp" << "app";
+    QTest::newRow("a session") << "menuBarSessionsCard" << "" << "";
+}
+
+// The panel stayed open over the window that "Show All" had brought forward.
+void tst_MenuBarPanel::actingClosesThePanel()
+{
+    QFETCH(QString, container);
+    QFETCH(QString, control);
+    QFETCH(QString, opened);
+    MenuBarContentView *panel = makePanel();
+    panel->setWindowFlags(Qt::Popup);
+    panel->show();
+    QTRY_COMPARE(panel->findChild<MenuBarSessionsCard *>()->rows().size(), 5);
+    auto *parent = panel->findChild<QWidget *>(container);
+    QVERIFY(parent);
+    QAbstractButton *button = control.isEmpty() ? panel->findChild<MenuBarSessionsCard *>()->rows().first()
+                                                : parent->findChild<QAbstractButton *>(control);
+    QVERIFY(button);
+    button->click();
+    QCOMPARE(m_opened.size(), 1);
+    if (!opened.isEmpty())
+        QCOMPARE(m_opened.first(), opened);
+    QVERIFY(!panel->isVisible());
 }
 
 void tst_MenuBarPanel::renderings()

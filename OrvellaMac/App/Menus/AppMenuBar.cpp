@@ -1,5 +1,7 @@
 #include "AppMenuBar.h"
 
+#include "ApplicationCommands.h"
+
 #include "Stores/Billing/PlanCatalogue.h"
 #include "Services/BrowserOpener.h"
 #include "CommandNavigation.h"
@@ -26,6 +28,9 @@
 #include <QWindow>
 
 #include <QCoroCore>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -191,15 +196,21 @@ void AppMenuBar::buildApplicationMenu()
     addAction(menu, QStringLiteral("setUpThisMac"), QT_TR_NOOP("Set Up This Computer…"),
               [this] { CommandNavigation{m_model, m_windows}.navigator().openSettings(SettingsPane::thisMac); });
     menu->addSeparator();
-    addAction(menu, QStringLiteral("settings"), QT_TR_NOOP("Settings…"),
-              [this] { CommandNavigation{m_model, m_windows}.navigator().openSettings(); },
-              QKeySequence(Qt::CTRL | Qt::Key_Comma));
-    addAction(menu, QStringLiteral("quit"), QT_TR_NOOP("Quit Orvella"), [] { QApplication::quit(); }, QKeySequence::Quit);
+    addApplicationCommand(menu, ApplicationCommands::Command::settings, QT_TR_NOOP("Settings…"));
+    addApplicationCommand(menu, ApplicationCommands::Command::quit, QT_TR_NOOP("Quit Orvella"));
+}
+
+QAction *AppMenuBar::addApplicationCommand(QMenu *menu, ApplicationCommands::Command command, const char *title)
+{
+    return addAction(menu, ApplicationCommands::name(command), title,
+                     [this, command] { ApplicationCommands::perform(command, m_model, m_windows); },
+                     ApplicationCommands::shortcut(command));
 }
 
 void AppMenuBar::buildFileMenu()
 {
     QMenu *menu = m_menus.value(QStringLiteral("file"));
+    addApplicationCommand(menu, ApplicationCommands::Command::newWindow, QT_TR_NOOP("New Window"));
     addAction(menu, QStringLiteral("openInNewWindow"), QT_TR_NOOP("Open in New Window"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->selectedSession)
             CommandNavigation{m_model, m_windows}.navigator().openSessionWindow(*values->selectedSession);
@@ -400,10 +411,11 @@ void AppMenuBar::listOpenWindows(QMenu *menu, QAction *separator)
     for (qsizetype i = actions.indexOf(separator) + 1; i < actions.size(); ++i)
         delete actions.at(i);
     const QWidget *active = QApplication::activeWindow();
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || window->windowType() != Qt::Window || window->windowTitle().isEmpty())
-            continue;
-        QAction *entry = menu->addAction(menuText(window->windowTitle()));
+    QStringList listed;
+    for (QWidget *window : listedWindows()) {
+        const QString title = windowListTitle(window, listed);
+        listed.append(title);
+        QAction *entry = menu->addAction(menuText(title));
         entry->setObjectName(QStringLiteral("window.") + window->objectName());
         entry->setCheckable(true);
         entry->setChecked(window == active);
@@ -417,6 +429,37 @@ void AppMenuBar::listOpenWindows(QMenu *menu, QAction *separator)
             target->activateWindow();
         });
     }
+}
+
+QList<QWidget *> AppMenuBar::listedWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window && !window->windowTitle().isEmpty())
+            windows.append(window);
+    }
+    // Main windows first, then session windows, then the rest, each by identifier: the order
+    // stays the same however often the menu opens.
+    const auto rank = [](const QWidget *window) {
+        const QString &name = window->objectName();
+        return name.startsWith(QLatin1String("main")) ? 0 : name.startsWith(QLatin1String("session-")) ? 1 : 2;
+    };
+    std::stable_sort(windows.begin(), windows.end(), [&rank](const QWidget *a, const QWidget *b) {
+        return std::pair(rank(a), a->objectName()) < std::pair(rank(b), b->objectName());
+    });
+    return windows;
+}
+
+QString AppMenuBar::windowListTitle(const QWidget *window, const QStringList &listed)
+{
+    // A session open in the main window and in its own window gives both the same title.
+    QString title = window->objectName().startsWith(QLatin1String("session-"))
+        ? tr("%1 — Session Window").arg(window->windowTitle())
+        : window->windowTitle();
+    const QString base = title;
+    for (int number = 2; listed.contains(title); ++number)
+        title = tr("%1 (%2)").arg(base).arg(number);
+    return title;
 }
 
 void AppMenuBar::addStandardEditActions(QMenu *menu)
@@ -482,7 +525,7 @@ void AppMenuBar::buildHelpMenu()
     const auto link = [this](QUrl (*make)()) {
         return [this, make] { m_model.services().browser().open(make()); };
     };
-    addAction(menu, QStringLiteral("help"), QT_TR_NOOP("Orvella Help"), link(&ExternalLinks::documentation));
+    addApplicationCommand(menu, ApplicationCommands::Command::help, QT_TR_NOOP("Orvella Help"));
     addAction(menu, QStringLiteral("faq"), QT_TR_NOOP("FAQ"), link(&ExternalLinks::faq));
     menu->addSeparator();
     addAction(menu, QStringLiteral("reportIssue"), QT_TR_NOOP("Report an Issue…"), link(&ExternalLinks::cliIssues));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ApplicationCommands.h"
+
 #include "App/Navigation/MacSidebarItem.h"
 
 #include "UI/SidebarControl.h"
@@ -17,6 +19,7 @@ class MacAppModel;
 class QAction;
 class QMenu;
 class QMenuBar;
+class QWidget;
 class WindowSystem;
 
 // The application's menus on one window's menu bar: the application menu, File, Edit, View,
@@ -68,6 +71,11 @@ private:
     void buildItems();
     void addStandardEditActions(QMenu *menu);
     void listOpenWindows(QMenu *menu, QAction *separator);
+    // A window's entry in the Window menu: its title, naming a session window as one, and
+    // numbered when an entry listed before has the same text.
+    static QString windowListTitle(const QWidget *window, const QStringList &listed);
+    // The windows the Window menu lists, in its order.
+    static QList<QWidget *> listedWindows();
     QMenu *addMenu(const QString &name, const char *title);
     QMenu *addMenu(const QString &name, Title title);
     QMenu *addSubmenu(QMenu *parent, const QString &name, const char *title);
@@ -77,6 +85,8 @@ private:
                        const QKeySequence &shortcut = {});
     QAction *addAction(QMenu *menu, const QString &name, Title title, std::function<void()> perform,
                        const QKeySequence &shortcut = {});
+    // An item of the commands every window answers (ApplicationCommands), with their key.
+    QAction *addApplicationCommand(QMenu *menu, ApplicationCommands::Command command, const char *title);
     void buildApplicationMenu();
     void buildFileMenu();
     void buildEditMenu();

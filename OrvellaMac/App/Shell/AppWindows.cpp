@@ -4,8 +4,10 @@
 #include "App/Model/MacEnvironment.h"
 #include "MainWindow.h"
 #include "MainWindowRoot.h"
+#include "App/Menus/ApplicationCommands.h"
 #include "App/Menus/MenuBarExtra.h"
 #include "SessionWindow.h"
+#include "WindowPlacement.h"
 
 #include "Stores/Navigation/DeepLinkDestination.h"
 #include "App/Navigation/RouterLinkNavigation.h"
@@ -188,12 +190,25 @@ void AppWindows::makeKeyAndOrderFront(int index)
     }
 }
 
+QString AppWindows::freeMainWindowIdentifier() const
+{
+    // The first identifier no open window holds: a window opened again after the last one closed
+    // is "main" once more, and takes up the place and the layout that window left.
+    QStringList taken;
+    for (const auto &window : m_mainWindows) {
+        if (window)
+            taken.append(window->objectName());
+    }
+    QString id = QStringLiteral("main");
+    for (int number = 2; taken.contains(id); ++number)
+        id = QStringLiteral("main-%1").arg(number);
+    return id;
+}
+
 void AppWindows::openMainWindow()
 {
-    ++m_mainWindowsMade;
-    const QString id = m_mainWindowsMade == 1 ? QStringLiteral("main") : QStringLiteral("main-%1").arg(m_mainWindowsMade);
-    auto *window = new MainWindow(m_environment, id, *this);
     m_mainWindows.removeAll(nullptr);
+    auto *window = new MainWindow(m_environment, freeMainWindowIdentifier(), *this);
     m_mainWindows.append(window);
     window->show();
     window->activateWindow();
@@ -221,6 +236,7 @@ void AppWindows::openSessionWindow(const SessionRef &session)
     }
     auto *window = new SessionWindow(m_environment, session, *this);
     m_sessionWindows.append(window);
+    WindowPlacement::placeNew(window, QApplication::activeWindow());
     window->show();
 }
 
@@ -228,6 +244,9 @@ void AppWindows::openSettings()
 {
     if (!m_settingsWindow) {
         m_settingsWindow = new SettingsWindow(*m_settingsContext);
+        ApplicationCommands::addTo(m_settingsWindow, m_environment.model(), *this);
+        QWidget *active = QApplication::activeWindow();
+        WindowPlacement::placeNew(m_settingsWindow, active ? active : mainWindow());
     }
     m_settingsWindow->show();
     m_settingsWindow->raise();

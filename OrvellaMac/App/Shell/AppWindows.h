@@ -53,6 +53,7 @@ private:
     // The tray's panel over the application's services, leading into this application's windows.
     QWidget *makeMenuBarPanel();
     QList<QWidget *> topLevels() const;
+    QString freeMainWindowIdentifier() const;
 
     MacEnvironment &m_environment;
     std::unique_ptr<IncomingLinkHandler> m_links;
@@ -62,5 +63,4 @@ private:
     QPointer<QWidget> m_settingsWindow;
     std::unique_ptr<LoginItemService> m_loginItem;
     std::unique_ptr<SettingsContext> m_settingsContext;
-    int m_mainWindowsMade = 0;
 };

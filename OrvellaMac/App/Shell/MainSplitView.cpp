@@ -33,6 +33,13 @@ MainSplitView::MainSplitView(MacEnvironment &environment, SceneStorage storage, 
     m_splitter->setCollapsible(1, false);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({sidebarFittingWidth(), 1000});
+    m_sidebarWidth = sidebarFittingWidth();
+    // A sidebar dragged shut counts as hidden; the width it had before comes back when it is
+    // shown again.
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
+        if (const int width = m_splitter->sizes().value(0); width > 0)
+            m_sidebarWidth = width;
+    });
     auto *layout = Layouts::column(this);
     layout->addWidget(m_splitter);
 
@@ -60,12 +67,20 @@ SidebarControl MainSplitView::sidebarControlOf(QWidget *window)
 
 bool MainSplitView::isSidebarShown() const
 {
-    return !m_sidebar->isHidden();
+    return !m_sidebar->isHidden() && m_splitter->sizes().value(0) > 0;
 }
 
 void MainSplitView::setSidebarShown(bool shown)
 {
-    m_sidebar->setVisible(shown);
+    if (!shown) {
+        m_sidebar->hide();
+        return;
+    }
+    m_sidebar->show();
+    const QList<int> sizes = m_splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    const int width = qBound(sidebarMinimumWidth, m_sidebarWidth, sidebarMaximumWidth);
+    m_splitter->setSizes({width, qMax(0, total - width)});
 }
 
 MainSplitView::~MainSplitView()

@@ -57,4 +57,6 @@ private:
     DetailHost *m_detail;
     QPointer<QDialog> m_sheetDialog;
     std::optional<MacSheet> m_shownSheet;
+    // The sidebar's width when it was last open, which showing it again restores.
+    int m_sidebarWidth = sidebarIdealWidth;
 };

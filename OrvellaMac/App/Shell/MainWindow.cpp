@@ -11,6 +11,7 @@
 #include "App/Navigation/SettingsRouter.h"
 #include "MainWindowRoot.h"
 #include "SignOutConfirmation.h"
+#include "WindowPlacement.h"
 
 #include "Screens/SessionWorkspace/SessionCommandValues.h"
 #include "UI/FocusedValues.h"
@@ -64,9 +65,10 @@ void MainWindow::restoreSavedGeometry()
 {
     const QByteArray saved = QByteArray::fromBase64(m_storage.stringValue(QLatin1String(geometryKey), {}).toLatin1());
     // restoreGeometry moves a window that would be off every screen onto the nearest one and
-    // shrinks it to that screen's available area; without a saved value the default stays.
-    if (!saved.isEmpty())
-        restoreGeometry(saved);
+    // shrinks it to that screen's available area; without a saved value the default size opens
+    // centred on the screen, as much of it as the screen has room for.
+    if (saved.isEmpty() || !restoreGeometry(saved))
+        WindowPlacement::placeNew(this, nullptr);
 }
 
 void MainWindow::saveWindowGeometry()

@@ -64,7 +64,7 @@ void tst_AppMenuBar::shortcuts_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QStringList>("keys"); // the first is the one the menu shows
-    QTest::newRow("back") << "back" << QStringList{"Ctrl+[", "Alt+Left"};
+    QTest::newRow("back") << "back" << QStringList{"Alt+Left", "Ctrl+["};
     QTest::newRow("close") << "close" << QStringList{"Ctrl+W"};
     QTest::newRow("previous period") << "previousPeriod" << QStringList{"Ctrl+PgUp", "Ctrl+Alt+Left"};
     QTest::newRow("next period") << "nextPeriod" << QStringList{"Ctrl+PgDown", "Ctrl+Alt+Right"};

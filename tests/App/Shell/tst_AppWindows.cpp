@@ -30,8 +30,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -62,9 +64,16 @@ private Q_SLOTS:
     void showSessionsFiltersAnAlreadyBuiltSessionsScreen();
     void twoWindowsKeepTheirOwnInspector_data();
     void twoWindowsKeepTheirOwnInspector();
+    void applicationKeysWorkInEveryWindow_data();
+    void applicationKeysWorkInEveryWindow();
+    void windowMenuEntriesDiffer();
+    void reopenedMainWindowTakesTheLastOnesPlace();
+    void aNewWindowFitsTheScreen();
 
 private:
     QWidget *topLevel(const QString &name) const;
+    int mainWindowCount() const;
+    QWidget *openWindow(const QString &kind);
 
     QTemporaryDir m_cache;
     std::unique_ptr<TestDefaults> m_defaults;
@@ -400,8 +409,6 @@ void tst_AppWindows::twoWindowsKeepTheirOwnInspector()
     QCOMPARE(SceneStorage(m_defaults->defaults(), QStringLiteral("main-2")).layoutFlag(key, true), true);
 }
 
-QTEST_MAIN(tst_AppWindows)
-#include "tst_AppWindows.moc"
 
 // Screens publish through the view kit's values of their window; the menus must see them.
 void tst_AppWindows::screenValuesReachTheMenus()
@@ -462,3 +469,124 @@ void tst_AppWindows::inspectorCommandFlipsTheScreensToggle()
     main->menus()->refresh();
     QVERIFY(!command->isEnabled());
 }
+
+int tst_AppWindows::mainWindowCount() const
+{
+    int count = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        count += qobject_cast<MainWindow *>(w) && w->isVisible() ? 1 : 0;
+    return count;
+}
+
+// A window of the kind, shown and active.
+QWidget *tst_AppWindows::openWindow(const QString &kind)
+{
+    if (kind == QLatin1String("main"))
+        m_windows->openMainWindow();
+    else if (kind == QLatin1String("session"))
+        m_windows->openSessionWindow(SessionRef{QStringLiteral("a")});
+    else
+        m_windows->navigator().openSettings();
+    QWidget *window = topLevel(kind == QLatin1String("session") ? QStringLiteral("session-a") : kind);
+    if (!window)
+        return nullptr;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+void tst_AppWindows::applicationKeysWorkInEveryWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QKeyCombination>("key");
+    for (const char *window : {"main", "session", "settings"}) {
+        QTest::addRow("%s: quit", window) << window << "quit" << QKeyCombination(Qt::CTRL, Qt::Key_Q);
+        QTest::addRow("%s: settings", window) << window << "settings" << QKeyCombination(Qt::CTRL, Qt::Key_Comma);
+        QTest::addRow("%s: new window", window) << window << "newWindow" << QKeyCombination(Qt::CTRL, Qt::Key_N);
+        QTest::addRow("%s: help", window) << window << "help" << QKeyCombination(Qt::Key_F1);
+    }
+}
+
+// Ctrl+Q did nothing while the Settings window was active: it carries no menus.
+void tst_AppWindows::applicationKeysWorkInEveryWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, command);
+    QFETCH(QKeyCombination, key);
+    QWidget *shown = openWindow(window);
+    QVERIFY(shown);
+    // A window's menus fill in after its first frame.
+    QTRY_VERIFY(shown->findChild<QAction *>(command));
+    QSignalSpy triggered(shown->findChild<QAction *>(command), &QAction::triggered);
+    const int mainWindows = mainWindowCount();
+    QTest::keyClick(shown->windowHandle(), key.key(), key.keyboardModifiers());
+    QCOMPARE(triggered.count(), 1);
+    if (command == QLatin1String("settings"))
+        QVERIFY(topLevel(QStringLiteral("settings")));
+    else if (command == QLatin1String("newWindow"))
+        QCOMPARE(mainWindowCount(), mainWindows + 1);
+    else if (command == QLatin1String("help"))
+        QCOMPARE(m_links.browserLinks.value(0).host(), QStringLiteral("orvella.dev"));
+}
+
+// A session shown in the main window and in its own window gave two entries of one name.
+void tst_AppWindows::windowMenuEntriesDiffer()
+{
+    m_windows->handleLink(QUrl(QStringLiteral("https://orvella.dev/users/ada/coding-agent/session/s1")));
+    auto *main = qobject_cast<MainWindow *>(topLevel(QStringLiteral("main")));
+    QVERIFY(main);
+    QTRY_COMPARE(main->windowTitle(), QStringLiteral("Session"));
+    m_windows->openSessionWindow(SessionRef{QStringLiteral("s1")});
+    QTRY_VERIFY(topLevel(QStringLiteral("session-s1")));
+    QCOMPARE(topLevel(QStringLiteral("session-s1"))->windowTitle(), QStringLiteral("Session"));
+    m_windows->openMainWindow();
+    QTRY_VERIFY(topLevel(QStringLiteral("main-2")));
+
+    QMenu *menu = main->menus()->menu(QStringLiteral("window"));
+    Q_EMIT menu->aboutToShow();
+    // The list after "Orvella" (Ctrl+0) and its separator.
+    const QList<QAction *> actions = menu->actions();
+    QStringList entries;
+    for (qsizetype i = actions.indexOf(menu->findChild<QAction *>(QStringLiteral("openWindowsSeparator"))) + 1;
+         i < actions.size(); ++i)
+        entries.append(actions.at(i)->objectName() + QLatin1Char('=') + actions.at(i)->iconText());
+    // Both main windows show the session the router holds.
+    QCOMPARE(topLevel(QStringLiteral("main-2"))->windowTitle(), QStringLiteral("Session"));
+    QCOMPARE(entries, (QStringList{QStringLiteral("window.main=Session"), QStringLiteral("window.main-2=Session (2)"),
+                                   QStringLiteral("window.session-s1=Session — Session Window")}));
+}
+
+// Reopened from the tray after the last main window closed, the window came back at the
+// default size under a new identifier ("main-2").
+void tst_AppWindows::reopenedMainWindowTakesTheLastOnesPlace()
+{
+    m_windows->navigator().showMainWindow();
+    QPointer<QWidget> first = topLevel(QStringLiteral("main"));
+    QVERIFY(first);
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    first->move(40, 30);
+    first->close();
+    QTRY_VERIFY(!first);
+
+    m_windows->navigator().showMainWindow();
+    QWidget *again = topLevel(QStringLiteral("main"));
+    QVERIFY(again);
+    QVERIFY(!topLevel(QStringLiteral("main-2")));
+    QCOMPARE(again->pos(), QPoint(40, 30));
+}
+
+// A session window opened partly below the screen's edge: its default size is larger than the
+// offscreen screen (800×600), its minimum is not.
+void tst_AppWindows::aNewWindowFitsTheScreen()
+{
+    QWidget *main = openWindow(QStringLiteral("main"));
+    QVERIFY(main);
+    QWidget *session = openWindow(QStringLiteral("session"));
+    QVERIFY(session);
+    const QRect available = session->screen()->availableGeometry();
+    QVERIFY(available.contains(session->frameGeometry()));
+    QCOMPARE(session->size(), session->size().boundedTo(available.size()));
+}
+
+QTEST_MAIN(tst_AppWindows)
+#include "tst_AppWindows.moc"

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTest>
 
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void sheetsFollowTheRouter();
     void sheetRequestedEarlierIsPresented();
     void sheetOverAMinimisedWindowWaitsForIt();
+    void sidebarDraggedShutIsHiddenAndComesBackAtItsWidth();
 
 private:
     QString detailText(const char *name) const
@@ -144,6 +146,47 @@ void tst_MainSplitView::sheetOverAMinimisedWindowWaitsForIt()
     m_view->showNormal();
     QCoreApplication::processEvents();
     QVERIFY(!m_view->presentedSheet());
+}
+
+// Dragged shut, the sidebar was still "shown" to the View menu: showing it again left it 0 px
+// wide under a menu that kept offering to hide it.
+void tst_MainSplitView::sidebarDraggedShutIsHiddenAndComesBackAtItsWidth()
+{
+    // In a window, as the View menu finds it.
+    QWidget window;
+    m_view->setParent(&window);
+    const auto unparent = qScopeGuard([this] { m_view->setParent(nullptr); });
+    m_view->resize(1000, 700);
+    m_view->show();
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *splitter = m_view->findChild<QSplitter *>(QStringLiteral("mainSplitter"));
+    auto *sidebar = m_view->findChild<SidebarView *>();
+    QSplitterHandle *handle = splitter->handle(1);
+    const auto drag = [handle](int dx) {
+        const QPoint centre = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, centre);
+        QTest::mouseMove(handle, centre + QPoint(dx, 0));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, centre + QPoint(dx, 0));
+    };
+    drag(40); // the width the user chose
+    QCOMPARE(sidebar->width(), 264);
+    const SidebarControl control = MainSplitView::sidebarControlOf(&window);
+    QCOMPARE(control.isShown(), std::optional(true));
+
+    drag(-400);
+    QCOMPARE(splitter->sizes().value(0), 0);
+    QCOMPARE(control.isShown(), std::optional(false));
+    control.setShown(true);
+    QCOMPARE(control.isShown(), std::optional(true));
+    QTRY_COMPARE(sidebar->width(), 264);
+
+    // Hidden from the menu, it comes back at the same width.
+    control.setShown(false);
+    QVERIFY(!sidebar->isVisible());
+    control.setShown(true);
+    QTRY_COMPARE(sidebar->width(), 264);
 }
 
 QTEST_MAIN(tst_MainSplitView)

@@ -61,9 +61,10 @@ private Q_SLOTS:
             QCOMPARE(second->geometry(), expected);
         else
             QVERIFY(second->screen()->geometry().contains(second->geometry()));
-        // Another window keeps a place of its own.
+        // Another window keeps a place of its own: where a window that was never left opens.
         QPointer<MainWindow> other = open(QStringLiteral("main-2"));
-        QCOMPARE(other->size(), QSize(1240, 820));
+        std::unique_ptr<MainWindow> unknown(open(QStringLiteral("main-never-shown")));
+        QCOMPARE(other->geometry(), unknown->geometry());
         delete other;
         delete second;
     }

@@ -32,6 +32,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QLineEdit>
@@ -106,6 +107,8 @@ struct SheetsFixture
             return new PasskeyRenameSheet(accounts, PasskeyItem{3, QStringLiteral("Laptop"), {}, {}}, &window);
         if (name == QLatin1String("setPassword"))
             return new AccountPasswordSheet(accounts, false, &window);
+        if (name == QLatin1String("changePassword"))
+            return new AccountPasswordSheet(accounts, true, &window);
         if (name == QLatin1String("deleteAccount"))
             return new AccountDeletionSheet(accounts, QStringLiteral("ada"), {}, &window);
         if (name == QLatin1String("featureFlag"))
@@ -235,6 +238,26 @@ QStringList shownAsGiven(const QString &sheet)
     return texts.value(sheet);
 }
 
+// The labels of the sheet's form rows, in order; a row whose field has no visible label with a
+// text shows as "(none)".
+QStringList formRowLabels(QDialog *sheet)
+{
+    QStringList labels;
+    const QList<QFormLayout *> forms = sheet->findChildren<QFormLayout *>();
+    for (QFormLayout *form : forms) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem *field = form->itemAt(row, QFormLayout::FieldRole);
+            if (!field || !field->widget() || !field->widget()->isVisibleTo(sheet)
+                || form->itemAt(row, QFormLayout::SpanningRole))
+                continue;
+            const auto *label = qobject_cast<QLabel *>(form->labelForField(field->widget()));
+            const bool shown = label && label->isVisibleTo(sheet) && !label->text().isEmpty();
+            labels.append(shown ? label->text() : QStringLiteral("(none)"));
+        }
+    }
+    return labels;
+}
+
 QPushButton *defaultButton(QDialog *sheet)
 {
     const QList<QPushButton *> buttons = sheet->findChildren<QPushButton *>();
@@ -266,6 +289,8 @@ private Q_SLOTS:
     void followsTheLanguage();
     void settingsWindowCloses_data();
     void settingsWindowCloses();
+    void formRowsShowTheirLabels_data();
+    void formRowsShowTheirLabels();
 
 private:
     void sheets();
@@ -471,6 +496,53 @@ void tst_SheetKeys::settingsWindowCloses()
     QTest::keyClick(window->windowHandle(), key.key(), key.keyboardModifiers());
     // The window deletes itself once closed.
     QTRY_VERIFY(!window);
+}
+
+// Every sheet, and the labels of its form rows: rows added with an empty label text got no
+// label at all, and three password fields could not be told apart.
+void tst_SheetKeys::formRowsShowTheirLabels_data()
+{
+    QTest::addColumn<QStringList>("labels");
+    const QStringList none;
+    QTest::newRow("newTeam") << QStringList{"Name", "Slogan"};
+    QTest::newRow("inviteMember") << QStringList{"Email"};
+    QTest::newRow("sharingSettings") << none;
+    QTest::newRow("newApiToken") << QStringList{"Name", "Description", "Expires In"};
+    QTest::newRow("apiTokenReveal") << none;
+    QTest::newRow("newWebhook") << none;
+    QTest::newRow("webhookDetails") << none;
+    QTest::newRow("passkeyRename") << QStringList{"Name"};
+    QTest::newRow("setPassword") << QStringList{"New Password", "Confirm Password"};
+    QTest::newRow("changePassword") << QStringList{"Current Password", "New Password", "Confirm Password"};
+    QTest::newRow("deleteAccount") << none;
+    QTest::newRow("featureFlag") << QStringList{"Key", "Description", "Scope"};
+    QTest::newRow("shellAliasImport") << none;
+    QTest::newRow("emailSignIn") << none;
+    QTest::newRow("regulation") << none;
+    QTest::newRow("shareSessionImage") << none;
+    QTest::newRow("openLink") << QStringList{"Link"};
+    QTest::newRow("publicProfile") << none;
+    QTest::newRow("invitations") << none;
+    QTest::newRow("teamInvite") << none;
+    QTest::newRow("upgradeConfirmed") << none;
+}
+
+void tst_SheetKeys::formRowsShowTheirLabels()
+{
+    QFETCH(QStringList, labels);
+    QDialog *sheet = openSheet();
+    QVERIFY(sheet);
+    QCOMPARE(formRowLabels(sheet), labels);
+    // Each label names its field for the keyboard and for assistive technology.
+    const QList<QFormLayout *> forms = sheet->findChildren<QFormLayout *>();
+    for (QFormLayout *form : forms) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QLayoutItem *label = form->itemAt(row, QFormLayout::LabelRole);
+            QLayoutItem *field = form->itemAt(row, QFormLayout::FieldRole);
+            if (label && field && field->widget()->isVisibleTo(sheet) && !form->itemAt(row, QFormLayout::SpanningRole))
+                QCOMPARE(qobject_cast<QLabel *>(label->widget())->buddy(), field->widget());
+        }
+    }
 }
 
 QTEST_MAIN(tst_SheetKeys)
