@@ -8,10 +8,7 @@
 #include "UI/Layouts.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QHash>
 #include <QEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -22,30 +19,17 @@ DetailHost::DetailHost(MacEnvironment &environment, std::function<MacNavigator()
     , m_router(environment.model().router())
     , m_context{environment, std::move(navigator), std::move(storage)}
     , m_back(new QPushButton(this))
-    , m_title(new QLabel(this))
     , m_stack(new QStackedWidget(this))
-    , m_screen(new QLabel(m_stack))
 {
     setObjectName(QStringLiteral("detailHost"));
     setAutoFillBackground(true);
     m_back->setObjectName(QStringLiteral("detailBack"));
     retranslateUi();
-    m_title->setObjectName(QStringLiteral("detailTitle"));
-    m_title->setTextFormat(Qt::PlainText);
-    QFont titleFont = m_title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
-    titleFont.setBold(true);
-    m_title->setFont(titleFont);
     m_stack->setObjectName(QStringLiteral("detailStack"));
-    m_screen->setObjectName(QStringLiteral("detailScreen"));
-    m_screen->setTextFormat(Qt::PlainText);
-    m_screen->setAlignment(Qt::AlignCenter);
-    m_stack->addWidget(m_screen);
 
     auto *layout = Layouts::column(this, 0);
     auto *header = Layouts::column(nullptr, -1, QMargins(24, 16, 24, 0));
     header->addWidget(m_back, 0, Qt::AlignLeft);
-    header->addWidget(m_title);
     layout->addLayout(header);
     layout->addWidget(m_stack, 1);
 
@@ -61,46 +45,16 @@ QColor DetailHost::appBackground(bool dark)
     return dark ? QColor(0x0B, 0x0E, 0x14) : QColor(0xEE, 0xF0, 0xF4);
 }
 
-namespace {
-
-// What a route's placeholder is called until its screen exists.
-QString routeTitle(const MacRoute &route)
-{
-    static const QHash<QString, const char *> titles{
-        {QStringLiteral("session"), QT_TRANSLATE_NOOP("DetailHost", "Session")},
-        {QStringLiteral("project"), QT_TRANSLATE_NOOP("DetailHost", "Project")},
-        {QStringLiteral("command"), QT_TRANSLATE_NOOP("DetailHost", "Command")},
-        {QStringLiteral("aiQueryDetail"), QT_TRANSLATE_NOOP("DetailHost", "AI Query")},
-        {QStringLiteral("virtualInvoice"), QT_TRANSLATE_NOOP("DetailHost", "Virtual Invoice")},
-        {QStringLiteral("allTeams"), QT_TRANSLATE_NOOP("DetailHost", "All Teams")},
-        {QStringLiteral("billing"), QT_TRANSLATE_NOOP("DetailHost", "Plan & Billing")},
-        {QStringLiteral("plans"), QT_TRANSLATE_NOOP("DetailHost", "Plans")},
-        {QStringLiteral("auditLog"), QT_TRANSLATE_NOOP("DetailHost", "Security Log")},
-    };
-    const char *title = titles.value(route.caseName());
-    return title ? QCoreApplication::translate("DetailHost", title) : route.caseName();
-}
-
-} // namespace
-
 QWidget *DetailHost::rootScreen(MacSidebarItem item)
 {
     if (QWidget *screen = m_roots.value(item))
         return screen;
-    QWidget *screen = DetailScreens::createRootScreen(item, m_context);
+    QWidget *screen = DetailScreens::createRootScreen(m_screens, item, m_context);
     if (screen) {
         m_stack->addWidget(screen);
         m_roots.insert(item, screen);
     }
     return screen;
-}
-
-void DetailHost::showPlaceholder(const QString &text)
-{
-    m_title->setText(MacSidebarItems::title(m_item));
-    m_title->show();
-    m_screen->setText(text);
-    m_stack->setCurrentWidget(m_screen);
 }
 
 void DetailHost::rebuild()
@@ -115,24 +69,16 @@ void DetailHost::rebuild()
         // The screen of a route that left the top is dropped; its state lives in its store.
         if (m_routeScreen)
             m_routeScreen->deleteLater();
-        m_routeScreen = top ? DetailScreens::createRouteScreen(*top, m_item, m_context) : nullptr;
+        m_routeScreen = top ? DetailScreens::createRouteScreen(m_screens, *top, m_context) : nullptr;
         if (m_routeScreen)
             m_stack->addWidget(m_routeScreen);
         m_shownRoute = top;
     }
 
-    if (top) {
-        if (!m_routeScreen)
-            return showPlaceholder(routeTitle(*top));
-        m_title->hide();
-        m_stack->setCurrentWidget(m_routeScreen);
-        return;
-    }
-    QWidget *root = rootScreen(m_item);
-    if (!root)
-        return showPlaceholder(MacSidebarItems::title(m_item));
-    m_title->hide();
-    m_stack->setCurrentWidget(root);
+    // Every item and route has a feature's screen (tst_DetailScreens).
+    QWidget *shown = top ? m_routeScreen.data() : rootScreen(m_item);
+    if (shown)
+        m_stack->setCurrentWidget(shown);
 }
 
 void DetailHost::goBack()
@@ -152,8 +98,6 @@ void DetailHost::changeEvent(QEvent *event)
         applyBackground();
     } else if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
-        // Sets the placeholder's title and text again; the screens shown stay as they are.
-        rebuild();
     }
 }
 

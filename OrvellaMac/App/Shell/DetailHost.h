@@ -12,7 +12,6 @@
 #include <optional>
 
 class MacRouter;
-class QLabel;
 class QPushButton;
 class QStackedWidget;
 
@@ -20,8 +19,7 @@ class QStackedWidget;
 // routes pushed for that item above it, all read from the router, which keeps one path per
 // item. Root screens are built once and kept while other items are shown, so each keeps its
 // scroll position and selection; a route's screen is built when it comes to the top. Going
-// back writes the shortened path through the router. Items and routes without a screen show a
-// titled placeholder. Owned by the split view.
+// back writes the shortened path through the router. Owned by the split view.
 class DetailHost : public QWidget
 {
     Q_OBJECT
@@ -42,15 +40,13 @@ private:
     void goBack();
     void applyBackground();
     QWidget *rootScreen(MacSidebarItem item);
-    void showPlaceholder(const QString &text);
 
     MacRouter &m_router;
     DetailScreens::Context m_context;
+    const ScreenRegistrations m_screens = DetailScreens::registrations();
     MacSidebarItem m_item = MacSidebarItem::overview;
     QPushButton *m_back;
-    QLabel *m_title;
     QStackedWidget *m_stack;
-    QLabel *m_screen;
     QHash<MacSidebarItem, QPointer<QWidget>> m_roots;
     std::optional<MacRoute> m_shownRoute;
     QPointer<QWidget> m_routeScreen;

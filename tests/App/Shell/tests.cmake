@@ -1,5 +1,6 @@
 orvella_add_test(tst_AppWindows SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AppWindows.cpp LIBS orvella_app orvella_test_shell LABEL App BATCH app)
 orvella_add_test(tst_MainSplitView SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MainSplitView.cpp LIBS orvella_app orvella_test_shell LABEL App BATCH app)
+orvella_add_test(tst_DetailScreens SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DetailScreens.cpp LIBS orvella_app orvella_test_shell LABEL App BATCH app)
 if(TARGET orvella_service_double)
   orvella_add_test(tst_MainWindowAgainstServiceDouble SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MainWindowAgainstServiceDouble.cpp LIBS orvella_app orvella_service_double orvella_test_shell LABEL App BATCH app)
   orvella_add_test(tst_MainWindowScreens SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MainWindowScreens.cpp LIBS orvella_app orvella_service_double orvella_test_shell LABEL App)

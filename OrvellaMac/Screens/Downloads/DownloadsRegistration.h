@@ -1,0 +1,10 @@
+#pragma once
+
+#include "UI/ScreenRegistration.h"
+
+namespace DownloadsScreens {
+
+// The screens this feature offers the main window's detail column.
+ScreenRegistrations registrations();
+
+} // namespace DownloadsScreens
