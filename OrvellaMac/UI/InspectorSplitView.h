@@ -8,6 +8,7 @@
 #include <optional>
 
 class InspectorToggle;
+class QFrame;
 class QSplitter;
 class QVBoxLayout;
 
@@ -15,8 +16,9 @@ class QVBoxLayout;
 // column, offered to the window's View menu. The column keeps the inspector widths every
 // screen shares; whether it is shown is kept per window under the screen's "<screen>.inspector"
 // key. While the screen has nothing to inspect it shows the "No Selection" state. Where the view is
-// too narrow for the content's minimum width beside the column, the column steps aside first (the
-// choice stays). Owned by the screen, which puts the toggle in its header.
+// too narrow for the content's minimum width beside the column, the column steps aside (the choice
+// stays) and the toggle, unlit then, opens it over the content's trailing edge instead. Owned by the
+// screen, which puts the toggle in its header.
 class InspectorSplitView : public QWidget
 {
     Q_OBJECT
@@ -33,16 +35,21 @@ public:
     bool isInspectorPresented() const { return m_presented; }
     // Ignored while the inspector is unavailable, so that choice is never written then.
     void setInspectorPresented(bool presented);
-    // Space on a screen's table shows or hides the column.
-    void toggleInspector() { setInspectorPresented(!m_presented); }
+    // Space on a screen's table and the toggle show or hide the column: beside the content where
+    // it fits, over the content where it does not.
+    void toggleInspector() { requestColumn(!isColumnShown()); }
+    void requestColumn(bool shown);
     // A screen whose current content has no inspector hides the column and the toggle; the
     // stored choice applies again once it is available.
     bool isInspectorAvailable() const { return m_available; }
     void setInspectorAvailable(bool available);
-    // The width the content needs; below it plus the column's minimum the column is not shown.
+    // The width the content needs (by default what a table's leading columns need); below it plus
+    // the column's minimum the column steps aside.
     void setContentMinimumWidth(int width);
-    // Whether the column is on screen: presented, available and with room for it.
+    // Whether the column is on screen: available, and presented beside the content where it has
+    // room, or opened over the content where it has not.
     bool isColumnShown() const;
+    bool isColumnOverContent() const;
 
     // Replaces what the column shows; the previous inspector is deleted.
     void setInspector(QWidget *inspector);
@@ -59,6 +66,8 @@ protected:
 private:
     bool hasRoomForColumn() const;
     void syncColumn();
+    void placeColumn(bool overContent);
+    void placeOverlay();
 
     QWidget *m_content;
     QString m_key;
@@ -66,9 +75,12 @@ private:
     QSplitter *m_splitter;
     QWidget *m_column;
     QVBoxLayout *m_columnLayout;
+    QFrame *m_overlay;
     InspectorToggle *m_toggle;
     QPointer<QWidget> m_inspector;
     bool m_presented = true;
     bool m_available = true;
-    int m_contentMinimumWidth = 0;
+    bool m_overContent = false;
+    bool m_syncingToggle = false;
+    int m_contentMinimumWidth;
 };

@@ -79,9 +79,20 @@ void InspectorToggle::setAvailable(bool available)
     setVisible(available);
 }
 
+void InspectorToggle::setFitsBesideContent(bool fits)
+{
+    if (m_fitsBesideContent == fits)
+        return;
+    m_fitsBesideContent = fits;
+    updateToolTip();
+}
+
 void InspectorToggle::updateToolTip()
 {
-    setToolTip(isChecked() ? tr("Hide Inspector") : tr("Show Inspector"));
+    if (isChecked())
+        setToolTip(tr("Hide Inspector"));
+    else
+        setToolTip(m_fitsBesideContent ? tr("Show Inspector") : tr("Show Inspector over the Content"));
 }
 
 #include "moc_InspectorToggle.cpp"

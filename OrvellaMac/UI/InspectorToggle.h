@@ -4,7 +4,8 @@
 #include <QPointer>
 
 // The toolbar toggle that shows or hides a screen's inspector; hidden while no inspector is
-// available. The screen keeps the visibility (its "<screen>.inspector" value) in sync with it.
+// available, lit while the column is on screen. Where the column has no room beside the content its
+// tooltip says that it opens over the content. The inspector's split view keeps it in sync.
 class InspectorToggle : public QAction
 {
     Q_OBJECT
@@ -14,6 +15,7 @@ public:
 
     void setPresented(bool presented);
     void setAvailable(bool available);
+    void setFitsBesideContent(bool fits);
 
     // Offers this toggle to the View menu of the window that holds `screen`, while the screen is
     // shown and the toggle available; the menu's inspector command then flips it.
@@ -30,4 +32,5 @@ private:
     void republish();
 
     QPointer<QWidget> m_screen;
+    bool m_fitsBesideContent = true;
 };

@@ -19,6 +19,8 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DestructiveButton.cpp ${CMAKE_CURRENT_LIST_DIR}/DestructiveButton.h
   ${CMAKE_CURRENT_LIST_DIR}/SegmentButton.cpp ${CMAKE_CURRENT_LIST_DIR}/SegmentButton.h
   ${CMAKE_CURRENT_LIST_DIR}/SegmentedPicker.cpp ${CMAKE_CURRENT_LIST_DIR}/SegmentedPicker.h
+  ${CMAKE_CURRENT_LIST_DIR}/ClampedLabel.cpp ${CMAKE_CURRENT_LIST_DIR}/ClampedLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/ToolbarOverflow.cpp ${CMAKE_CURRENT_LIST_DIR}/ToolbarOverflow.h
   ${CMAKE_CURRENT_LIST_DIR}/EmptyStateView.cpp ${CMAKE_CURRENT_LIST_DIR}/EmptyStateView.h
   ${CMAKE_CURRENT_LIST_DIR}/ErrorAlert.cpp ${CMAKE_CURRENT_LIST_DIR}/ErrorAlert.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkFailureAlert.cpp ${CMAKE_CURRENT_LIST_DIR}/LinkFailureAlert.h

@@ -6,6 +6,7 @@
 #include "RefreshCommandModifier.h"
 #include "RefreshStatus.h"
 #include "ShareMenu.h"
+#include "ToolbarOverflow.h"
 #include "Stores/LoadableResourceBase.h"
 
 #include <QHBoxLayout>
@@ -33,6 +34,7 @@ ScreenHeader::ScreenHeader(const QString &title, QWidget *parent)
     m_subtitle->hide();
     m_toolbar->setObjectName(QStringLiteral("screenToolbar"));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    new ToolbarOverflow(m_toolbar);
     // Invisible places that keep the standard items in their order whenever they are set.
     m_ownItemsEnd = m_toolbar->addSeparator();
     m_ownItemsEnd->setVisible(false);

@@ -5,6 +5,7 @@
 #include "BandedPainting.h"
 #include "BusyIndicator.h"
 #include "DetachedTask.h"
+#include "ClampedLabel.h"
 #include "Layouts.h"
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
@@ -473,16 +474,13 @@ TableStatusBar::TableStatusBar(QWidget *parent)
 {
     setObjectName(QStringLiteral("tableStatusBar"));
     auto *layout = Layouts::row(this, 8, QMargins(16, 7, 16, 7));
-    m_summary = new QLabel(this);
+    // Both end with an ellipsis where the bar is too narrow for them: never one over the other.
+    m_summary = new ClampedLabel(QString(), this);
     m_summary->setObjectName(QStringLiteral("statusSummary"));
-    m_detail = new QLabel(this);
+    m_detail = new ClampedLabel(QString(), this);
     m_detail->setObjectName(QStringLiteral("statusDetail"));
-    for (QLabel *label : {m_summary, m_detail}) {
-        label->setTextFormat(Qt::PlainText);
+    for (QLabel *label : {m_summary, m_detail})
         label->setForegroundRole(QPalette::PlaceholderText);
-    }
-    // A long summary is cut to the room left beside the detail.
-    m_summary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_detail->hide();
     m_loadingIndicator = new BusyIndicator(14, this);
     m_loadingIndicator->setObjectName(QStringLiteral("loadingMoreIndicator"));

@@ -3,12 +3,14 @@
 #include "App/Model/SceneStorage.h"
 #include "Core/UserDefaults.h"
 #include "UI/FocusedValues.h"
+#include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/InspectorToggle.h"
 
 #include <QLabel>
 #include <QPointer>
+#include <QSplitter>
 #include <QTest>
 
 namespace InspectorSplitViewTests {
@@ -96,9 +98,81 @@ private Q_SLOTS:
         QCOMPARE(split.column()->isVisible(), shown);
         QCOMPARE(split.isColumnShown(), shown);
         QVERIFY(split.isInspectorPresented());
-        QVERIFY(split.toggle()->isChecked());
+        // The toggle is lit only while the column is on screen, so clicking it shows the column.
+        QCOMPARE(split.toggle()->isChecked(), shown);
         split.resize(1000, 400);
         QVERIFY(split.column()->isVisible());
+        QVERIFY(split.toggle()->isChecked());
+    }
+
+    void requestWhereTheColumnCannotFit_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::newRow("toolbar toggle") << QStringLiteral("toggle");
+        QTest::newRow("View menu") << QStringLiteral("menu");
+        QTest::newRow("Space on the table") << QStringLiteral("space");
+    }
+
+    // Too narrow for the column beside the content: the toggle says so, and every way of asking
+    // opens the inspector over the content's trailing edge (the content keeps its width) and
+    // closes it again; the fault was a lit toggle whose click changed nothing.
+    void requestWhereTheColumnCannotFit()
+    {
+        QFETCH(QString, via);
+        QWidget window;
+        auto *content = new QLabel;
+        auto *split = new InspectorSplitView(content, key, std::nullopt, &window);
+        split->setContentMinimumWidth(500);
+        window.resize(600, 400);
+        split->resize(600, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!split->toggle()->isChecked());
+        QCOMPARE(split->toggle()->toolTip(), QStringLiteral("Show Inspector over the Content"));
+        const auto ask = [&] {
+            if (via == QStringLiteral("toggle"))
+                split->toggle()->trigger();
+            else if (via == QStringLiteral("menu"))
+                FocusedValues::of(&window)->inspectorAction()->toggle();
+            else
+                split->toggleInspector();
+        };
+
+        ask();
+        QVERIFY(split->column()->isVisible());
+        QVERIFY(split->isColumnOverContent());
+        QVERIFY(split->toggle()->isChecked());
+        QCOMPARE(split->toggle()->toolTip(), QStringLiteral("Hide Inspector"));
+        const QRect over(split->column()->mapTo(split, QPoint(0, 0)), split->column()->size());
+        QVERIFY(split->rect().contains(over));
+        QCOMPARE(over.right() + 1, split->width() - 1); // inside the overlay's one-pixel frame
+        QVERIFY(over.width() >= InspectorWidth::kMinimum);
+        QCOMPARE(content->width(), split->width());
+
+        ask();
+        QVERIFY(!split->column()->isVisible());
+        QVERIFY(!split->toggle()->isChecked());
+        QVERIFY(!split->isInspectorPresented());
+    }
+
+    // An inspector opened over the content settles beside it once the window is wide enough,
+    // and steps aside again, unlit, when it narrows.
+    void columnOverTheContentSettlesBesideIt()
+    {
+        InspectorSplitView split(new QLabel, key, std::nullopt);
+        split.setContentMinimumWidth(500);
+        split.resize(600, 400);
+        split.show();
+        split.toggleInspector();
+        QVERIFY(split.isColumnOverContent());
+        split.resize(1000, 400);
+        QVERIFY(split.column()->isVisible());
+        QVERIFY(!split.isColumnOverContent());
+        QCOMPARE(split.column()->parentWidget(), split.splitter());
+        split.resize(600, 400);
+        QVERIFY(!split.column()->isVisible());
+        QVERIFY(!split.toggle()->isChecked());
+        QVERIFY(split.isInspectorPresented());
     }
 
     // While unavailable the column and its toggle are hidden and nothing writes the choice.

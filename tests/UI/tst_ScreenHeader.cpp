@@ -2,6 +2,13 @@
 #include "UI/InspectorToggle.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
+#include "UI/ToolbarOverflow.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QToolButton>
 
 #include <QAction>
 #include <QLabel>
@@ -70,6 +77,74 @@ private Q_SLOTS:
         QVERIFY(header.subtitleLabel()->isVisible());
         header.setSubtitle(QString());
         QVERIFY(!header.subtitleLabel()->isVisible());
+    }
+
+    void everyItemThatLeavesTheBarIsInTheOverflow_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("overflow");
+        QTest::newRow("all on the bar") << 900 << QStringList();
+        QTest::newRow("the menus and the rest left") << 420
+                                                     << QStringList{QStringLiteral("Hosts"), QStringLiteral("Shells"),
+                                                                    QStringLiteral("Export"), QStringLiteral("Refresh")};
+    }
+
+    // Qt's "››" menu listed the actions that left the bar but not the items that are widgets, and
+    // greyed itself when only those left: Commands' Hosts and Shells menus could not be reached.
+    void everyItemThatLeavesTheBarIsInTheOverflow()
+    {
+        QFETCH(int, width);
+        QFETCH(QStringList, overflow);
+        QWidget screen;
+        auto *header = new ScreenHeader(QStringLiteral("Commands"), &screen);
+        auto *search = new QLineEdit;
+        search->setFixedWidth(240);
+        header->addToolWidget(search);
+        auto *menus = new QWidget;
+        auto *menusLayout = new QHBoxLayout(menus);
+        menusLayout->setContentsMargins(0, 0, 0, 0);
+        QList<QMenu *> options;
+        for (const QString &title : {QStringLiteral("Hosts"), QStringLiteral("Shells")}) {
+            auto *button = new QToolButton;
+            button->setText(title);
+            button->setPopupMode(QToolButton::InstantPopup);
+            options.append(new QMenu(button));
+            button->setMenu(options.last());
+            menusLayout->addWidget(button);
+        }
+        header->addToolWidget(menus);
+        auto *exportButton = new QToolButton;
+        exportButton->setText(QStringLiteral("Export"));
+        QSignalSpy exports(exportButton, &QToolButton::clicked);
+        header->addToolWidget(exportButton);
+        auto *refresh = new RefreshCommandModifier(&screen, []() -> QCoro::Task<> { co_return; });
+        header->setRefresh(refresh);
+        auto *layout = new QVBoxLayout(&screen);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(header);
+        screen.resize(width, 120);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+
+        auto *overflowing = header->toolbar()->findChild<ToolbarOverflow *>();
+        QVERIFY(overflowing);
+        QVERIFY(overflowing->extensionButton());
+        QCOMPARE(overflowing->extensionButton()->isVisible(), !overflow.isEmpty());
+        if (overflow.isEmpty())
+            return;
+        QTRY_VERIFY(overflowing->extensionButton()->isEnabled());
+        QVERIFY(search->isVisible());
+        Q_EMIT overflowing->menu()->aboutToShow();
+        QStringList listed;
+        for (QAction *entry : overflowing->menu()->actions())
+            listed.append(entry->text());
+        QCOMPARE(listed, overflow);
+        const QList<QAction *> entries = overflowing->menu()->actions();
+        QCOMPARE(entries.at(0)->menu(), options.at(0));
+        QCOMPARE(entries.at(1)->menu(), options.at(1));
+        QCOMPARE(entries.at(3), refresh->action());
+        entries.at(2)->trigger();
+        QCOMPARE(exports.size(), 1);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "UI/BusyIndicator.h"
 #include "UI/Palette.h"
 #include "UI/TableCellDelegate.h"
+#include "UI/ClampedLabel.h"
 #include "UI/TableSupport.h"
 
 #include <QApplication>
@@ -197,6 +198,41 @@ private Q_SLOTS:
         QTRY_VERIFY(bar.loadingIndicator()->grab().toImage() != first);
         bar.setLoading(false);
         QVERIFY(!bar.loadingIndicator()->isAnimating());
+    }
+
+    void statusBarTextsEndWithAnEllipsis_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("wide") << 900 << false;
+        QTest::newRow("the main window's least") << 320 << true;
+        QTest::newRow("narrower still") << 200 << true;
+    }
+
+    // The summary ran under the detail ("7 devices · 4 a|Active means …") or stopped mid-word
+    // ("100 aliases · 81 activ"): both now end in an ellipsis, side by side.
+    void statusBarTextsEndWithAnEllipsis()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, elided);
+        TableStatusBar bar;
+        bar.setSummary(QStringLiteral("7 devices · 4 active"));
+        bar.setDetail(QStringLiteral("Active means used in the last 30 days"));
+        bar.resize(width, bar.sizeHint().height());
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        auto *summary = qobject_cast<ClampedLabel *>(bar.summaryLabel());
+        auto *detail = bar.findChild<ClampedLabel *>(QStringLiteral("statusDetail"));
+        QVERIFY(summary && detail);
+        QCOMPARE(summary->text(), QStringLiteral("7 devices · 4 active"));
+        QVERIFY(summary->geometry().right() < detail->geometry().left());
+        QVERIFY(detail->geometry().right() < bar.width());
+        QCOMPARE(summary->isElided() || detail->isElided(), elided);
+        for (const ClampedLabel *label : {summary, detail}) {
+            const QString shown = label->shownText();
+            QVERIFY2(shown == label->text() || shown.endsWith(QChar(0x2026)), qPrintable(shown));
+            QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+        }
     }
 
     void sentinelLoadsOncePerAllowedAppearance()

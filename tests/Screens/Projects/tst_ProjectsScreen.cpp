@@ -233,6 +233,8 @@ void tst_ProjectsScreen::spaceTogglesTheInspector()
 {
     ProjectsStore store(*m_test->service, SessionsTestService::userId);
     ProjectsScreenContent screen(store, context());
+    // Wide enough for the column beside the table (where it is not, Space opens it over the table).
+    screen.resize(1200, 700);
     screen.show();
     QTRY_VERIFY(store.projects().state().hasValue());
     QVERIFY(screen.splitView()->isInspectorPresented());

@@ -1,0 +1,136 @@
+#include "ClampedLabel.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <QToolTip>
+
+ClampedLabel::ClampedLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void ClampedLabel::setMaximumLineCount(int lines)
+{
+    m_maximumLines = std::max(1, lines);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(m_maximumLines > 1);
+    setSizePolicy(policy);
+    // A text that fits is QLabel's to draw, with its selection where the text is selectable.
+    setWordWrap(m_maximumLines > 1);
+    updateGeometry();
+    update();
+}
+
+QStringList ClampedLabel::shownLines(int width) const
+{
+    const QMargins margins = contentsMargins();
+    if (width < 0)
+        width = contentsRect().width();
+    else
+        width -= margins.left() + margins.right();
+    const QFontMetrics metrics = fontMetrics();
+    const QString whole = text();
+    if (m_maximumLines == 1 || width <= 0)
+        return {metrics.elidedText(whole, Qt::ElideRight, std::max(0, width))};
+    QTextLayout layout(whole, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() + 1 == m_maximumLines) {
+            // The last line allowed takes the rest of the text, ended with an ellipsis if it is longer.
+            lines.append(metrics.elidedText(whole.mid(line.textStart()).simplified(), Qt::ElideRight, width));
+            break;
+        }
+        lines.append(whole.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines.isEmpty() ? QStringList{QString()} : lines;
+}
+
+bool ClampedLabel::isElided() const
+{
+    return shownLines().join(QLatin1Char(' ')).simplified() != text().simplified();
+}
+
+int ClampedLabel::textHeight(int lines) const
+{
+    const QMargins margins = contentsMargins();
+    const QFontMetrics metrics = fontMetrics();
+    return lines * metrics.height() + (lines - 1) * std::max(0, metrics.lineSpacing() - metrics.height()) + margins.top()
+           + margins.bottom();
+}
+
+QSize ClampedLabel::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return QSize(fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right(), textHeight(1));
+}
+
+QSize ClampedLabel::minimumSizeHint() const
+{
+    // Room for an ellipsis after a character or two, and the lines the present width draws.
+    const QMargins margins = contentsMargins();
+    const int least = std::min(fontMetrics().horizontalAdvance(QStringLiteral("Mm…")), sizeHint().width());
+    return QSize(least + margins.left() + margins.right(), textHeight(m_maximumLines > 1 ? m_shownLineCount : 1));
+}
+
+bool ClampedLabel::hasHeightForWidth() const
+{
+    return m_maximumLines > 1;
+}
+
+int ClampedLabel::heightForWidth(int width) const
+{
+    return textHeight(int(shownLines(width).size()));
+}
+
+void ClampedLabel::paintEvent(QPaintEvent *event)
+{
+    if (!isElided()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    const int step = fontMetrics().lineSpacing();
+    const int align = int(QStyle::visualAlignment(layoutDirection(), alignment() & Qt::AlignHorizontal_Mask));
+    const QStringList lines = shownLines();
+    // A single line keeps the label's vertical alignment; several start at the top.
+    QRect lineRect = lines.size() == 1 ? area : QRect(area.left(), area.top(), area.width(), step);
+    const int vertical = lines.size() == 1 ? int(alignment() & Qt::AlignVertical_Mask) : int(Qt::AlignTop);
+    for (const QString &line : lines) {
+        style()->drawItemText(&painter, lineRect, align | vertical, palette(), isEnabled(), line, foregroundRole());
+        lineRect.translate(0, step);
+    }
+}
+
+void ClampedLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    if (m_maximumLines == 1)
+        return;
+    // Layouts that do not ask for the height at a width still learn the lines' height.
+    const int lines = int(shownLines().size());
+    if (lines != m_shownLineCount) {
+        m_shownLineCount = lines;
+        updateGeometry();
+    }
+}
+
+bool ClampedLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && isElided()) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+#include "moc_ClampedLabel.cpp"
