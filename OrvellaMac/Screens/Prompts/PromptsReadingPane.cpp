@@ -3,10 +3,12 @@
 #include "KeywordHighlight.h"
 
 #include "Core/DateTimeFormat.h"
+#include "Core/Narrowing.h"
 #include "Stores/Prompts/PromptsText.h"
 #include "Stores/Timeline/TimelineText.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
+#include "UI/ClampedLabel.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/CopyButton.h"
 #include "UI/Formatters.h"
@@ -92,7 +94,7 @@ QString PromptsReadingPane::factsLine(const PromptsSessionData &session, const Q
     const QDateTime start = session.startTime.toLocalTime();
     parts << DateTimeFormat::format(start, DateTimeFormat::Kind::monthDayTime, locale);
     const qint64 count = qint64(session.prompts.size());
-    parts << (count == 1 ? tr("%n prompt", nullptr, 1) : tr("%n prompts", nullptr, int(count)));
+    parts << (count == 1 ? tr("%n prompt", nullptr, 1) : tr("%n prompts", nullptr, countShown(count)));
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -107,7 +109,11 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
                                                      tr("Select a session to read its prompts."), this));
         return;
     }
-    auto *header = Layouts::row(nullptr, 12, QMargins(20, 16, 20, 16));
+    m_headerFlow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_headerFlow->setSpacing(12);
+    m_headerFlow->setContentsMargins(20, 16, 20, 16);
+    auto *header = Layouts::row(nullptr, 12);
+    m_headerFlow->addLayout(header, 1);
     const PromptsIconStyle style = session->iconStyle();
     header->addWidget(AgentGlyph::create(session->brand, 32,
                                          SymbolTileSpec{style.symbol, 32, VisualColors::muted(),
@@ -115,21 +121,29 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
                                          this));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
-    QLabel *title = Labels::plain(PromptsText::rowTitle(*session), this);
+    // The title takes at most two lines and the facts one, each ended with an ellipsis where cut.
+    auto *title = new ClampedLabel(PromptsText::rowTitle(*session), this);
     title->setObjectName(QStringLiteral("readingTitle"));
-    title->setWordWrap(true);
+    title->setMaximumLineCount(2);
     title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Labels::titled(title);
     titles->addWidget(title);
-    QLabel *facts = Labels::plain(factsLine(*session, locale()), this);
+    auto *facts = new ClampedLabel(factsLine(*session, locale()), this);
     facts->setObjectName(QStringLiteral("readingFacts"));
+    Labels::secondary(facts);
     titles->addWidget(facts);
     header->addLayout(titles, 1);
-    auto *openWindow = new QPushButton(tr("Open in New Window"), this);
-    auto *open = new QPushButton(tr("Open Session"), this);
+    m_actions = new QWidget(this);
+    m_actions->setObjectName(QStringLiteral("readingActions"));
+    auto *actions = Layouts::row(m_actions, 8);
+    auto *openWindow = new QPushButton(tr("Open in New Window"), m_actions);
+    auto *open = new QPushButton(tr("Open Session"), m_actions);
     open->setObjectName(QStringLiteral("readingOpenSession"));
     open->setDefault(true);
-    header->addWidget(openWindow);
-    header->addWidget(open);
+    actions->addStretch(1);
+    actions->addWidget(openWindow);
+    actions->addWidget(open);
+    m_headerFlow->addWidget(m_actions);
     const QString sessionId = session->sessionId;
     connect(openWindow, &QPushButton::clicked, this, [context, sessionId] {
         if (context.openWindow)
@@ -139,7 +153,7 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
         if (context.open)
             context.open(sessionId, SessionTab::summary);
     });
-    column->addLayout(header);
+    column->addLayout(m_headerFlow);
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     column->addWidget(line);
@@ -160,6 +174,18 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
     items->addStretch(1);
     scroll->setWidget(thread);
     column->addWidget(scroll, 1);
+}
+
+void PromptsReadingPane::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_headerFlow)
+        return;
+    // Beside the title the buttons leave it room for a few words; with less they go under it.
+    constexpr int titleRoom = 200;
+    constexpr int besideGlyph = 20 + 32 + 12 + 12 + 20; // the margins, the glyph and two gaps
+    const bool beside = width() >= besideGlyph + titleRoom + m_actions->sizeHint().width();
+    m_headerFlow->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 QString PromptsReadingPane::shortTime(const QDateTime &moment, const QLocale &locale)

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -25,4 +26,14 @@ public:
     static QString factsLine(const PromptsSessionData &session, const QLocale &locale);
     // "4:04 PM": the hour and minute of a prompt or session in the locale's short time.
     static QString shortTime(const QDateTime &moment, const QLocale &locale);
+
+    // The header's open actions: beside the title where the pane has room, else under it.
+    QWidget *headerActions() const { return m_actions; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QBoxLayout *m_headerFlow = nullptr;
+    QWidget *m_actions = nullptr;
 };

@@ -64,11 +64,12 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     auto *panels = new QWidget;
     auto *row = Layouts::row(panels, 12, QMargins(20, 12, 20, 16));
     QWidget *listPanel = CardSurface::framing(m_list);
-    listPanel->setMinimumWidth(320);
+    // Both panels fit beside each other in the main window at its least width.
+    listPanel->setMinimumWidth(280);
     listPanel->setMaximumWidth(380);
     row->addWidget(listPanel);
     QWidget *panePanel = CardSurface::framing(m_paneHost);
-    panePanel->setMinimumWidth(320);
+    panePanel->setMinimumWidth(300);
     row->addWidget(panePanel, 1);
     m_loadState = new LoadStateView(EmptyStatePreset::signedOut(), panels, new PromptsSkeleton);
     m_loadState->followState(&store.sessions());

@@ -1,5 +1,7 @@
 #include "PromptsSessionList.h"
 
+#include "Core/Narrowing.h"
+
 #include "KeywordHighlight.h"
 #include "PromptsReadingPane.h"
 
@@ -40,13 +42,13 @@ constexpr int sessionIdRole = Qt::UserRole + 1;
 QString sessionCountText(qint64 count)
 {
     return count == 1 ? PromptsSessionList::tr("%n session", nullptr, 1)
-                      : PromptsSessionList::tr("%n sessions", nullptr, int(count));
+                      : PromptsSessionList::tr("%n sessions", nullptr, countShown(count));
 }
 
 QString promptCountText(qint64 count)
 {
     return count == 1 ? PromptsSessionList::tr("%n prompt", nullptr, 1)
-                      : PromptsSessionList::tr("%n prompts", nullptr, int(count));
+                      : PromptsSessionList::tr("%n prompts", nullptr, countShown(count));
 }
 
 DualColor iconTint(const PromptsIconStyle &style)
@@ -154,6 +156,8 @@ PromptsSessionList::PromptsSessionList(PromptsStore &store, PromptsContext conte
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The rows follow the list's width: laid out once they kept it and ran past its edge.
+    m_list->setResizeMode(QListView::Adjust);
     m_list->installEventFilter(this);
     new CopyShortcut(m_list, [this] { return copyText(); });
     column->addWidget(m_list, 1);

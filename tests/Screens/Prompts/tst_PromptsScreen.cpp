@@ -2,6 +2,7 @@
 
 #include "Screens/Prompts/KeywordHighlight.h"
 #include "Screens/Prompts/PromptsReadingPane.h"
+#include "UI/ClampedLabel.h"
 #include "Screens/Prompts/PromptsScreen.h"
 #include "Screens/Prompts/PromptsSessionList.h"
 #include "Platform/ResourceUsagePreference.h"
@@ -11,6 +12,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "Screens/Prompts/PromptsSkeleton.h"
+#include "Stores/Prompts/PromptsText.h"
 
 #include "ScreenshotAppearance.h"
 #include "TaskRunner.h"
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void headerAndSkeleton();
     void selectedSessionOpensInNewWindow();
     void longTitlesElide();
+    void readingHeaderFitsItsWidth_data();
+    void readingHeaderFitsItsWidth();
 
 private:
     PromptsScreenContent *show();
@@ -264,6 +268,61 @@ void tst_PromptsScreen::longTitlesElide()
     QVERIFY(anyElided);
     for (const ElidedLabel *title : titles)
         QVERIFY(title->text() == title->fullText() || title->text().endsWith(QChar(0x2026)));
+}
+
+void tst_PromptsScreen::readingHeaderFitsItsWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("default, light") << 1200 << false;
+    QTest::newRow("the main window's least, light") << 675 << false;
+    QTest::newRow("the main window's least, dark") << 675 << true;
+}
+
+// The title's second line was drawn under the facts line, and the facts line stopped mid-word
+// with no ellipsis: the title takes at most two lines above the facts, which end in an ellipsis.
+void tst_PromptsScreen::readingHeaderFitsItsWidth()
+{
+    QFETCH(int, width);
+    QFETCH(bool, dark);
+    setScreenshotAppearance(dark);
+    show();
+    QTRY_VERIFY(m_store->sessions().state().hasValue());
+    const PromptsSessionData &longest = *std::max_element(
+        m_store->sessions().state().value()->begin(), m_store->sessions().state().value()->end(),
+        [](const auto &a, const auto &b) { return PromptsText::rowTitle(a).size() < PromptsText::rowTitle(b).size(); });
+    m_screen->sessionList()->setSelection(longest.id);
+    m_screen->resize(width, 600);
+    auto *title = m_screen->readingPane()->findChild<ClampedLabel *>(QStringLiteral("readingTitle"));
+    auto *facts = m_screen->readingPane()->findChild<ClampedLabel *>(QStringLiteral("readingFacts"));
+    QTRY_VERIFY(title && facts && title->isVisible());
+    QTest::qWait(0);
+    QCOMPARE(title->text(), PromptsText::rowTitle(longest));
+    QVERIFY(title->shownLines().size() <= 2);
+    QVERIFY(title->height() >= title->heightForWidth(title->width()));
+    QVERIFY(title->geometry().bottom() < facts->geometry().top());
+    QCOMPARE(facts->shownLines().size(), 1);
+    for (const ClampedLabel *label : {title, facts}) {
+        QVERIFY(label->geometry().right() < label->parentWidget()->width());
+        const QString last = label->shownLines().constLast();
+        QVERIFY2(!label->isElided() || last.endsWith(QChar(0x2026)), qPrintable(last));
+        QVERIFY(label->fontMetrics().horizontalAdvance(last) <= label->contentsRect().width());
+    }
+    // The open buttons keep their whole labels, beside the title or under it.
+    const QWidget *pane = m_screen->readingPane();
+    for (const QPushButton *button : pane->findChildren<QPushButton *>()) {
+        QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        QVERIFY(pane->rect().contains(QRect(button->mapTo(pane, QPoint(0, 0)), button->size())));
+        QVERIFY(button->mapTo(pane, QPoint(0, 0)).y() >= title->mapTo(pane, QPoint(0, 0)).y());
+    }
+    // The session list's rows end inside the list, their times whole.
+    const QWidget *list = m_screen->sessionList()->findChild<QWidget *>(QStringLiteral("promptsList"));
+    for (const QWidget *row : m_screen->sessionList()->findChildren<QWidget *>(QStringLiteral("promptSessionRow"))) {
+        if (row->isVisible())
+            QVERIFY(row->mapTo(list, QPoint(row->width(), 0)).x() <= list->width());
+    }
+    saveScreenshot(m_screen.get(), QStringLiteral("prompts-reading-%1-%2").arg(width).arg(dark ? u"dark" : u"light"));
+    setScreenshotAppearance(false);
 }
 
 QTEST_MAIN(tst_PromptsScreen)
