@@ -28,3 +28,17 @@ constexpr T addSaturated(T a, T b) noexcept
     else
         return std::numeric_limits<T>::max();
 }
+
+// The number a translated text shows through "%n": Qt takes an int, and leaves "%n" unfilled
+// for a negative one ("%n characters"). A count is held within 0...INT_MAX instead of wrapping
+// ("0 characters" for 2^32). Call it without template arguments: lupdate would read a call
+// with them as something other than the text's count.
+template<std::integral T>
+constexpr int countShown(T count) noexcept
+{
+    if (std::cmp_less(count, 0))
+        return 0;
+    if (std::cmp_greater(count, std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(count);
+}
