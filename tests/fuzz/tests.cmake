@@ -19,6 +19,7 @@ set(orvella_fuzz_harnesses
   Prompts:orvella_stores_prompts
   Projects:orvella_stores_projects
   RestBodies:orvella_services
+  Passkeys:orvella_services
   InvoicesBilling:orvella_screens_billing,orvella_stores_invoices
   Webhooks:orvella_stores_integrations
   TableState:orvella_ui
