@@ -35,6 +35,37 @@ bool DesktopApplicationBus::publish(QDBusConnection connection)
     return true;
 }
 
+bool DesktopApplicationBus::handOver(QDBusConnection connection, const QList<QUrl> &links, int timeoutMs)
+{
+    if (!connection.isConnected())
+        return false;
+    const QString name = QString::fromLatin1(serviceName);
+    QDBusMessage ask = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                                      QStringLiteral("/org/freedesktop/DBus"),
+                                                      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    ask << name;
+    const QDBusMessage owned = connection.call(ask, QDBus::Block, timeoutMs);
+    if (owned.type() != QDBusMessage::ReplyMessage || owned.arguments().value(0).toBool() != true)
+        return false;
+    QStringList uris;
+    for (const QUrl &link : links)
+        uris.append(link.toString(QUrl::FullyEncoded));
+    QDBusMessage call = QDBusMessage::createMethodCall(name, QString::fromLatin1(objectPath),
+                                                       QStringLiteral("org.freedesktop.Application"),
+                                                       uris.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Open"));
+    if (!uris.isEmpty())
+        call << uris;
+    call << QVariantMap();
+    const QDBusMessage answer = connection.call(call, QDBus::Block, timeoutMs);
+    if (answer.type() != QDBusMessage::ReplyMessage) {
+        qCWarning(lcApplicationBus, "The running instance did not take the launch over the bus: %s",
+                  qPrintable(answer.errorName()));
+        return false;
+    }
+    qCInfo(lcApplicationBus, "Handed the launch to the running instance over the bus");
+    return true;
+}
+
 void DesktopApplicationBus::activate()
 {
     Q_EMIT activationRequested();

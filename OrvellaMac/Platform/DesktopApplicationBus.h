@@ -27,6 +27,12 @@ public:
     // answer. False when the connection is down or the object path is taken.
     bool publish(QDBusConnection connection);
 
+    // A later launch that found no instance on the local socket: when another process holds the
+    // application's bus name, hands it the links (Open) or asks it to come forward (Activate)
+    // and returns true, so the launch can end. Called before any window exists; it waits for
+    // the answer, at most `timeoutMs`.
+    static bool handOver(QDBusConnection connection, const QList<QUrl> &links, int timeoutMs = 3000);
+
     // What the bus calls do, callable without a bus.
     void activate();
     void open(const QStringList &uris);

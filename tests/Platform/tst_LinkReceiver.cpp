@@ -1,8 +1,14 @@
+#include "Platform/DesktopApplicationBus.h"
 #include "Platform/LinkReceiver.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QStandardPaths>
 
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +34,7 @@ private Q_SLOTS:
     void staleSocketIsReplaced();
     void socketIsPrivate();
     void secondLaunchHandsLinkOver();
+    void secondLaunchWithoutASocketHandsLinkOverTheBus();
     void oversizedMessageIsNotRead();
     void messageCarriesBoundedLinks();
     void idleConnectionIsClosed();
@@ -124,6 +131,50 @@ void tst_LinkReceiver::secondLaunchHandsLinkOver()
     QCOMPARE(launch.exitCode(), 0);
     QTRY_COMPARE(received.size(), 1);
     QCOMPARE(received.at(0).at(0).toUrl(), QUrl(QStringLiteral("orvella://auth/callback?token=t&refreshToken=r&uid=5")));
+}
+
+// With no runtime folder to hold the socket (XDG_RUNTIME_DIR unset, the temporary folder
+// unusable) a second launch ran as a full instance beside the first, which held the bus name.
+void tst_LinkReceiver::secondLaunchWithoutASocketHandsLinkOverTheBus()
+{
+    const QString application = QStringLiteral(ORVELLA_DESKTOP_EXECUTABLE);
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    if (!QFileInfo::exists(application) || daemon.isEmpty())
+        QSKIP("needs orvella-desktop and dbus-daemon");
+    // A private session bus, on which this test is the running instance.
+    QProcess bus;
+    bus.start(daemon, {QStringLiteral("--config-file=" QT_TESTCASE_SOURCEDIR "/Platform/bus-without-services.conf"),
+                       QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    QVERIFY(bus.waitForReadyRead(10000));
+    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    QDBusConnection connection = QDBusConnection::connectToBus(address, QStringLiteral("runningInstance"));
+    const auto disconnect = qScopeGuard([] { QDBusConnection::disconnectFromBus(QStringLiteral("runningInstance")); });
+    QVERIFY(connection.isConnected());
+    DesktopApplicationBus running;
+    QVERIFY(running.publish(connection));
+    QTRY_VERIFY(connection.interface()->isServiceRegistered(QString::fromLatin1(DesktopApplicationBus::serviceName)));
+    QSignalSpy received(&running, &DesktopApplicationBus::linkReceived);
+
+    // A file where the temporary folder should be: no fallback runtime folder can be made in it.
+    const QString notAFolder = m_runtime->filePath(QStringLiteral("file"));
+    QFile file(notAFolder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), notAFolder);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess launch;
+    launch.setProcessEnvironment(environment);
+    launch.start(application, {QStringLiteral("orvella://open/plans")});
+    QVERIFY(launch.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(launch.state() == QProcess::NotRunning, 20000);
+    QCOMPARE(launch.exitCode(), 0);
+    QTRY_COMPARE(received.size(), 1);
+    QCOMPARE(received.at(0).at(0).toUrl(), QUrl(QStringLiteral("orvella://open/plans")));
+    bus.kill();
+    bus.waitForFinished();
 }
 
 // Once the receiver aborts an oversized message it reads nothing of it: the abort ends the

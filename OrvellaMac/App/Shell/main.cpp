@@ -68,6 +68,10 @@ int main(int argc, char *argv[])
     if (!receiver.listen()) {
         if (LinkReceiver::forward(receiver.socketPath(), launchLinks))
             return 0;
+        // No instance answered on the socket, or there is none to answer on (no private runtime
+        // folder): the bus name a running instance holds is the second check.
+        if (DesktopApplicationBus::handOver(QDBusConnection::sessionBus(), launchLinks))
+            return 0;
     }
     markStartup("single instance");
 
