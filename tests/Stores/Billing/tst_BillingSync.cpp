@@ -99,7 +99,7 @@ class tst_BillingSync : public QObject
         m_checksAt.append(m_clock.elapsed);
         if (m_holdFetch)
             co_await awaitSignal(this, &tst_BillingSync::fetchReleased);
-        co_return m_fetched;
+        co_return std::optional<BillingSnapshot>(m_fetched);
     }
 
 Q_SIGNALS:

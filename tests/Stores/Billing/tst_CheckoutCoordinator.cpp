@@ -79,7 +79,7 @@ private Q_SLOTS:
                 }
                 if (m_failure)
                     std::rethrow_exception(m_failure);
-                co_return m_answer;
+                co_return HttpResponse(m_answer);
             });
         AppServices &services = m_shell->model->services();
         m_coordinator = std::make_unique<CheckoutCoordinator>(*m_service, &services.auth(), services.browser(),
