@@ -210,15 +210,31 @@ QCoro::Task<std::optional<QByteArray>> SecretServiceClient::find(QString service
 {
     std::optional<QByteArray> encoded = co_await firstSecret(searchAttributes(service, key, kBase64));
     if (encoded) {
-        const WipeOnDrop wipeEncoded{*encoded};
-        auto decoded = QByteArray::fromBase64Encoding(*encoded, QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded) {
-            const WipeOnDrop wipeDecoded{decoded.decoded};
+        std::optional<QByteArray> decoded = decodeStored(std::move(*encoded));
+        if (!decoded)
             throw SecretServiceError(Kind::Failed, QStringLiteral("an item's data is not base64"));
-        }
-        co_return std::move(decoded.decoded);
+        co_return decoded;
     }
     co_return co_await firstSecret(searchAttributes(service, key, kPlainText));
+}
+
+std::optional<QByteArray> SecretServiceClient::readSecret(const SecretServiceCipher &cipher, const QByteArray &parameters,
+                                                          const QByteArray &value)
+{
+    if (value.size() > kMaxSecretBytes)
+        return std::nullopt;
+    return cipher.open({parameters, value});
+}
+
+std::optional<QByteArray> SecretServiceClient::decodeStored(QByteArray encoded)
+{
+    const WipeOnDrop wipeEncoded{encoded};
+    auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) {
+        const WipeOnDrop wipeDecoded{decoded.decoded};
+        return std::nullopt;
+    }
+    return std::move(decoded.decoded);
 }
 
 QCoro::Task<> SecretServiceClient::store(QString service, QString key, QByteArray data)
@@ -449,10 +465,8 @@ QCoro::Task<QByteArray> SecretServiceClient::secretOf(QDBusObjectPath item)
     const QDBusMessage reply =
         co_await call(method(item.path(), kItemInterface, "GetSecret", current->path), "(oayays)");
     const auto secret = qdbus_cast<SecretServiceSecret>(reply.arguments().at(0));
-    if (secret.value.size() > kMaxSecretBytes)
-        throw SecretServiceError(Kind::Failed, QStringLiteral("a stored value is larger than any token"));
-    std::optional<QByteArray> value = current->cipher.open({secret.parameters, secret.value});
+    std::optional<QByteArray> value = readSecret(current->cipher, secret.parameters, secret.value);
     if (!value)
-        throw SecretServiceError(Kind::Failed, QStringLiteral("a secret does not decrypt"));
+        throw SecretServiceError(Kind::Failed, QStringLiteral("a secret is larger than any token or does not decrypt"));
     co_return std::move(*value);
 }

@@ -66,6 +66,14 @@ public:
     // Deletes every item of this service and key; none is no error.
     QCoro::Task<> erase(QString service, QString key);
 
+    // The value of a secret the Secret Service sent in a session under this cipher; none when it
+    // is larger than any token or does not decrypt.
+    static std::optional<QByteArray> readSecret(const SecretServiceCipher &cipher, const QByteArray &parameters,
+                                                const QByteArray &value);
+    // The data of an item stored as base64 text; none when it is not base64. The text, a
+    // decrypted copy, is wiped.
+    static std::optional<QByteArray> decodeStored(QByteArray encoded);
+
     // Opens later sessions without encryption, as with a Secret Service that supports none.
     void preferPlainSessions() { m_preferPlain = true; }
 

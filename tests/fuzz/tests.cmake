@@ -24,6 +24,7 @@ set(orvella_fuzz_harnesses
   Webhooks:orvella_stores_integrations
   TableState:orvella_ui
   LocalSetupOutput:orvella_stores_localsetup
+  SecretService:orvella_services
   CompactEventId:orvella_stores_timeline
   CacheValues:orvella_services
 )
