@@ -1,5 +1,7 @@
 #include "ByteCountFormat.h"
 
+#include "Core/Narrowing.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -34,10 +36,11 @@ QString formatFileByteCount(qint64 bytes, const QLocale &locale)
 {
     if (bytes == 0)
         return QCoreApplication::translate("ByteCount", "Zero KB");
-    const qint64 magnitude = bytes < 0 ? -bytes : bytes;
+    // Unsigned, so that the lowest qint64 has a magnitude too.
+    const quint64 magnitude = bytes < 0 ? 0 - quint64(bytes) : quint64(bytes);
     if (magnitude < 1000) {
         return bytes == 1 ? QCoreApplication::translate("ByteCount", "1 byte")
-                          : QCoreApplication::translate("ByteCount", "%n bytes", nullptr, int(bytes));
+                          : QCoreApplication::translate("ByteCount", "%n bytes", nullptr, countShown(bytes));
     }
     double value = double(bytes) / 1000.0;
     std::size_t unit = 0;

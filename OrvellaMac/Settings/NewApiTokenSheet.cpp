@@ -1,5 +1,6 @@
 #include "NewApiTokenSheet.h"
 
+#include "Core/Narrowing.h"
 #include "Stores/Integrations/ApiTokensStore.h"
 #include "UI/ErrorAlert.h"
 #include "UI/Layouts.h"
@@ -64,7 +65,7 @@ NewApiTokenSheet::NewApiTokenSheet(ApiTokensStore &store, std::function<void(con
         hint->setText(tr("Give the token a name that says where it's used."));
         for (int index = 0; index < m_lifetime->count(); ++index) {
             const int days = m_lifetime->itemData(index).toInt();
-            m_lifetime->setItemText(index, days == 365 ? tr("1 year") : tr("%n days", nullptr, days));
+            m_lifetime->setItemText(index, days == 365 ? tr("1 year") : tr("%n days", nullptr, countShown(days)));
         }
         setRowLabel(lifetime, m_lifetime, tr("Expires In"));
         secretText->setText(tr("Keep tokens secret: never share one or commit it to source control."));

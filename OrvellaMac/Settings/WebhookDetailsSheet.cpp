@@ -4,6 +4,7 @@
 #include "SettingsTable.h"
 #include "WebhooksTable.h"
 
+#include "Core/Narrowing.h"
 #include "Stores/Integrations/WebhooksStore.h"
 #include "UI/WrappingText.h"
 #include "UI/CodeBlock.h"
@@ -319,7 +320,7 @@ QWidget *WebhookDetailsSheet::buildDeliveries(const WebhookDetail &detail)
         m_status = new TableStatusBar(pane);
         m_status->setObjectName(QStringLiteral("deliveriesStatus"));
         // The total chooses the noun's form; it is shown in the locale's digits.
-        const int pluralCount = int(std::min<qint64>(detail.totalDeliveries, std::numeric_limits<int>::max()));
+        const int pluralCount = countShown(detail.totalDeliveries);
         m_status->setSummary(tr("%1 of %2 deliveries", nullptr, pluralCount)
                                  .arg(QLocale().toString(qint64(detail.deliveries.size())),
                                       QLocale().toString(detail.totalDeliveries)));

@@ -1,5 +1,6 @@
 #include "WebhooksTable.h"
 
+#include "Core/Narrowing.h"
 #include "Stores/Integrations/WebhooksStore.h"
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
@@ -23,8 +24,7 @@ QString webhookTimeoutText(qint64 seconds, bool fullUnit)
 {
     if (!fullUnit)
         return QCoreApplication::translate("Webhooks", "%1s").arg(QLocale().toString(seconds));
-    // A timeout is a few seconds; a count past int's range is shown as the largest one.
-    const int count = int(std::min<qint64>(seconds, std::numeric_limits<int>::max()));
+    const int count = countShown(seconds);
     return seconds == 1 ? QCoreApplication::translate("Webhooks", "1 second")
                         : QCoreApplication::translate("Webhooks", "%n seconds", nullptr, count);
 }

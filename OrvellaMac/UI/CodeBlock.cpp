@@ -1,5 +1,6 @@
 #include "UI/CodeBlock.h"
 
+#include "Core/Narrowing.h"
 #include "UI/Badges.h"
 #include "UI/BandedPainting.h"
 #include "UI/CodeText.h"
@@ -64,7 +65,7 @@ QFont codeFont(const QFont &base)
 
 QString lineCountText(qsizetype lines)
 {
-    return lines == 1 ? CodeBlock::tr("1 line") : CodeBlock::tr("%n lines", nullptr, int(lines));
+    return lines == 1 ? CodeBlock::tr("1 line") : CodeBlock::tr("%n lines", nullptr, countShown(lines));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "FilterMenu.h"
 
+#include "Core/Narrowing.h"
+
 #include "SymbolIcon.h"
 
 #include <QEvent>
@@ -97,7 +99,7 @@ QString RangePicker::title(int days)
 {
     if (days == 365)
         return tr("Last Year");
-    return tr("Last %n Days", nullptr, days);
+    return tr("Last %n Days", nullptr, countShown(days));
 }
 
 void RangePicker::setDays(int days)

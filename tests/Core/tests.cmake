@@ -13,3 +13,4 @@ orvella_add_test(tst_AppSettings SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_AppSettin
 orvella_add_test(tst_DateTimeFormat SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DateTimeFormat.cpp LIBS orvella_core LABEL Core BATCH core)
 orvella_add_test(tst_FixedDatePatterns SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_FixedDatePatterns.cpp LIBS orvella_core LABEL Core BATCH core
   DEFINITIONS ORVELLA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+orvella_add_test(tst_Narrowing SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Narrowing.cpp LIBS orvella_core LABEL Core BATCH core)

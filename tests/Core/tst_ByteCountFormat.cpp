@@ -26,6 +26,8 @@ void tst_ByteCountFormat::fileStyle_data()
     QTest::newRow("trailing zero dropped") << qint64(5'000'000) << QStringLiteral("5 MB");
     QTest::newRow("gigabytes two digits") << qint64(1'234'567'890) << QStringLiteral("1.23 GB");
     QTest::newRow("terabytes") << qint64(2'500'000'000'000) << QStringLiteral("2.5 TB");
+    // Once "%n bytes", with the count left unfilled.
+    QTest::newRow("negative below a kilobyte") << qint64(-5) << QStringLiteral("0 bytes");
 }
 
 void tst_ByteCountFormat::fileStyle()

@@ -55,14 +55,14 @@ QString aiQueryCountText(qint64 count)
 {
     return count == 1 ? AiQueryHistoryScreen::tr("%n query", nullptr, 1)
                       : AiQueryHistoryScreen::tr("%n queries", nullptr,
-                            narrowChecked<int>(count).value_or(std::numeric_limits<int>::max()));
+                            countShown(count));
 }
 
 QString aiQuerySummaryText(qint64 loaded, std::optional<qint64> totalCount)
 {
     if (totalCount && *totalCount > loaded)
         return AiQueryHistoryScreen::tr("%1 of %n queries loaded", nullptr,
-            narrowChecked<int>(*totalCount).value_or(std::numeric_limits<int>::max())).arg(loaded);
+            countShown(*totalCount)).arg(loaded);
     return aiQueryCountText(loaded);
 }
 

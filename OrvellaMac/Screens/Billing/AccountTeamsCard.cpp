@@ -20,7 +20,7 @@
 QString AccountTeamsCard::memberCountText(qint64 count)
 {
     return count == 1 ? tr("%n member", nullptr, 1)
-                      : tr("%n members", nullptr, narrowChecked<int>(count).value_or(std::numeric_limits<int>::max()));
+                      : tr("%n members", nullptr, countShown(count));
 }
 
 AccountTeamsCard::AccountTeamsCard(AccountTeamsResource &teams, MacRouter &router, QNetworkAccessManager *images,

@@ -50,7 +50,7 @@ QString TopCommandTile::detailText(const TopCommandData &command)
 {
     QString text = command.count == 1 ? tr("1 run")
                                       : tr("%n runs", nullptr,
-                                           narrowChecked<int>(command.count).value_or(std::numeric_limits<int>::max()));
+                                           countShown(command.count));
     if (command.avgDuration > 0)
         text += QStringLiteral(" · ") + tr("avg %1").arg(formatCommandDuration(command.avgDuration / 1000.0));
     return text;

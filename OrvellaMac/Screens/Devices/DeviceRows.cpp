@@ -79,7 +79,7 @@ std::vector<DeviceListItem> visibleDeviceRows(const std::vector<DeviceListItem> 
 QString deviceCountSummary(qsizetype devices, qsizetype active)
 {
     // Named first: lupdate does not read a template call as translate()'s count.
-    const int plural = narrowChecked<int>(devices).value_or(std::numeric_limits<int>::max());
+    const int plural = countShown(devices);
     const QString count = devices == 1 ? QCoreApplication::translate("Devices", "%1 device").arg(devices)
                                        : QCoreApplication::translate("Devices", "%n devices", nullptr, plural);
     return QCoreApplication::translate("Devices", "%1 · %2 active").arg(count).arg(active);

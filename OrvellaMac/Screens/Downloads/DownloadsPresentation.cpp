@@ -61,7 +61,7 @@ QString statusSummary(qsizetype loaded, std::optional<qint64> total)
 {
     if (total && loaded < *total)
         return DownloadsPresentationText::tr("%1 of %n exports loaded", nullptr,
-            narrowChecked<int>(*total).value_or(std::numeric_limits<int>::max())).arg(loaded);
+            countShown(*total)).arg(loaded);
     return countText(loaded);
 }
 
@@ -69,7 +69,7 @@ QString countText(qint64 total)
 {
     return total == 1 ? DownloadsPresentationText::tr("%n export", nullptr, 1)
                       : DownloadsPresentationText::tr("%n exports", nullptr,
-                            narrowChecked<int>(total).value_or(std::numeric_limits<int>::max()));
+                            countShown(total));
 }
 
 } // namespace DownloadsPresentation

@@ -180,14 +180,14 @@ QWidget *VirtualInvoicesScreen::host(MacEnvironment &environment, SceneStorage s
 QString VirtualInvoicesScreen::monthCountText(qint64 months)
 {
     return months == 1 ? tr("%n month", nullptr, 1)
-                       : tr("%n months", nullptr, narrowChecked<int>(months).value_or(std::numeric_limits<int>::max()));
+                       : tr("%n months", nullptr, countShown(months));
 }
 
 QString VirtualInvoicesScreen::statusSummary(qsizetype rows, qint64 total)
 {
     if (rows < total)
         return tr("Last %1 of %n months", nullptr,
-            narrowChecked<int>(total).value_or(std::numeric_limits<int>::max())).arg(rows);
+            countShown(total)).arg(rows);
     return monthCountText(rows);
 }
 

@@ -9,6 +9,7 @@
 
 #include "App/Model/MacAppModel.h"
 #include "Core/DetachedTask.h"
+#include "Core/Narrowing.h"
 #include "Stores/Notifications/NotificationsStore.h"
 #include "UI/CardSurface.h"
 #include "UI/CopyButton.h"
@@ -234,7 +235,7 @@ void NotificationsContent::bindResource()
     // The application-wide unread count leads the refresh status; the rows shown do not count.
     m_header->followRefreshStatus(&resource, [this]() -> std::optional<QString> {
         const qint64 unread = m_store.unreadCount();
-        return unread >= 1 ? std::optional(tr("%n unread", nullptr, int(unread))) : std::nullopt;
+        return unread >= 1 ? std::optional(tr("%n unread", nullptr, countShown(unread))) : std::nullopt;
     });
     m_loadState->followState(&resource);
     // followState retries with the resource's refresh; the inbox retries with the store's load.

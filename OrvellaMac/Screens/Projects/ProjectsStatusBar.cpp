@@ -1,5 +1,6 @@
 #include "ProjectsStatusBar.h"
 
+#include "Core/Narrowing.h"
 #include "Stores/Projects/ProjectsStore.h"
 #include "UI/BusyIndicator.h"
 #include "UI/DetachedTask.h"
@@ -25,7 +26,7 @@ std::function<QCoro::Task<>()> loadAllAction(ProjectsStore &store)
 
 QString projectCountText(qint64 count)
 {
-    return count == 1 ? ProjectsStatusBar::tr("%n project", nullptr, 1) : ProjectsStatusBar::tr("%n projects", nullptr, int(count));
+    return count == 1 ? ProjectsStatusBar::tr("%n project", nullptr, 1) : ProjectsStatusBar::tr("%n projects", nullptr, countShown(count));
 }
 
 ProjectsStatusBar::ProjectsStatusBar(ProjectsStore &store, QWidget *parent) : QWidget(parent), m_store(store)
@@ -80,7 +81,7 @@ void ProjectsStatusBar::sync()
     else if (m_store.isLoadingPages())
         m_summary->setText(tr("Loading %1 of %2…").arg(loaded).arg(total));
     else
-        m_summary->setText(tr("%1 of %n projects loaded", nullptr, int(total)).arg(loaded) + QStringLiteral(" · ")
+        m_summary->setText(tr("%1 of %n projects loaded", nullptr, countShown(total)).arg(loaded) + QStringLiteral(" · ")
                            + tr("Load all to sort by any column"));
     const bool busy = m_store.isLoadingPages() || m_store.projects().isRefreshing();
     m_spinner->setVisible(busy);

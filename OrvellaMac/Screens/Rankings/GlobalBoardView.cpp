@@ -1,6 +1,7 @@
 #include "GlobalBoardView.h"
 
 #include "Core/JsonNumber.h"
+#include "Core/Narrowing.h"
 
 #include "GlobalBoardCharts.h"
 
@@ -95,7 +96,7 @@ GlobalBoardView::GlobalBoardView(const GlobalBoard &board, QWidget *parent) : QW
     setObjectName(QStringLiteral("globalBoardView"));
     auto *column = Layouts::column(this);
     auto *scroll = new DashboardScroll(1120, this);
-    const QString window = tr("Last %n days, UTC", nullptr, int(board.days));
+    const QString window = tr("Last %n days, UTC", nullptr, countShown(board.days));
     auto card = [&](const QString &title, QWidget *content) {
         auto *section = new DashboardCard(
             DashboardCard::Header{title, std::nullopt, window, SectionHeader::Style::Title, nullptr}, content);

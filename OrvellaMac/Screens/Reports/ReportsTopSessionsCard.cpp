@@ -1,5 +1,6 @@
 #include "ReportsTopSessionsCard.h"
 
+#include "Core/Narrowing.h"
 #include "UI/FocusedValues.h"
 #include "UI/Formatters.h"
 #include "UI/Layouts.h"
@@ -39,7 +40,7 @@ ReportsTopSessionsCard::ReportsTopSessionsCard(std::vector<Session> sessions,
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("topSessionsList"));
     for (const Session &session : m_sessions) {
-        m_list->addItem(tr("%1  ·  %2 tokens  ·  %3", nullptr, int(std::min<qint64>(session.tokens, INT_MAX)))
+        m_list->addItem(tr("%1  ·  %2 tokens  ·  %3", nullptr, countShown(session.tokens))
                             .arg(session.sessionId.left(8), formatCompactCount(session.tokens),
                                  formatCostUSD(session.cost)));
     }

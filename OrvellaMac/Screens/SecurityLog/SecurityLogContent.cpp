@@ -5,6 +5,7 @@
 
 #include "App/Model/MacEnvironment.h"
 #include "App/Model/SceneStorage.h"
+#include "Core/Narrowing.h"
 #include "Core/UserDefaults.h"
 #include "Stores/SecurityLog/SecurityLogStore.h"
 #include "UI/CopyButton.h"
@@ -183,7 +184,7 @@ void SecurityLogContent::syncRows()
 
 QString SecurityLogContent::eventCountText(qint64 count)
 {
-    return count == 1 ? tr("1 event") : tr("%Ln events", nullptr, int(count));
+    return count == 1 ? tr("1 event") : tr("%Ln events", nullptr, countShown(count));
 }
 
 void SecurityLogContent::syncStatusBar()

@@ -1,5 +1,6 @@
 #include "SessionInspector.h"
 
+#include "Core/Narrowing.h"
 #include "UI/WrappingText.h"
 #include "UI/PlainToolTip.h"
 #include "SessionTimeRangeText.h"
@@ -127,7 +128,7 @@ SessionsSelectionInspector::SessionsSelectionInspector(const std::vector<Session
     auto *icon = new QLabel;
     icon->setPixmap(SymbolIcon::pixmap(QStringLiteral("square.stack.3d.up"), 32, palette().color(QPalette::PlaceholderText)));
     icon->setFixedSize(32, 32);
-    auto *header = new InspectorHeader(tr("%n sessions selected", nullptr, int(sessions.size())), std::nullopt, false,
+    auto *header = new InspectorHeader(tr("%n sessions selected", nullptr, countShown(sessions.size())), std::nullopt, false,
                                        icon, metrics(seconds, tokens, cost));
     auto *pane = new InspectorPane(header, nullptr, this);
     auto *hint = new QLabel(tr("Press %1 or double-click to open each in its own window.")

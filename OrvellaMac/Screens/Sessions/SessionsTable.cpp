@@ -4,6 +4,7 @@
 #include "SessionsTableModel.h"
 #include "SessionsTableSkeleton.h"
 
+#include "Core/Narrowing.h"
 #include "Platform/UrlOpener.h"
 #include "UI/CopyButton.h"
 #include "UI/CopyShortcut.h"
@@ -85,7 +86,7 @@ void setColumnWidths(QTableView *view, const SessionsTableModel &model)
 
 QString sessionCountText(qint64 count)
 {
-    return count == 1 ? SessionsTable::tr("%n session", nullptr, 1) : SessionsTable::tr("%n sessions", nullptr, int(count));
+    return count == 1 ? SessionsTable::tr("%n session", nullptr, 1) : SessionsTable::tr("%n sessions", nullptr, countShown(count));
 }
 
 QString sessionsSummaryText(qint64 loaded, std::optional<qint64> totalCount)

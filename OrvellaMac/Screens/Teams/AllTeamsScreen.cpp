@@ -4,6 +4,7 @@
 #include "TeamSheets.h"
 
 #include "App/Navigation/MacRouter.h"
+#include "Core/Narrowing.h"
 #include "Stores/StoreError.h"
 #include "UI/Badges.h"
 #include "UI/DetachedTask.h"
@@ -110,7 +111,7 @@ AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &rou
         if (!teams)
             return std::nullopt;
         const qint64 n = qint64(teams->size());
-        return n == 1 ? tr("%n team", nullptr, 1) : tr("%n teams", nullptr, int(n));
+        return n == 1 ? tr("%n team", nullptr, 1) : tr("%n teams", nullptr, countShown(n));
     });
     reload();
 }

@@ -1,5 +1,6 @@
 #include "TeamDetailView.h"
 
+#include "Core/Narrowing.h"
 #include "Stores/ServiceDates.h"
 #include "TeamTables.h"
 
@@ -119,7 +120,7 @@ QWidget *TeamDetailView::buildHeader(const TeamDetail &team, std::optional<qint6
 QString TeamDetailView::bannerText(qint64 invitationCount)
 {
     return invitationCount == 1 ? tr("%1 team invitation waiting for your answer.").arg(invitationCount)
-                                : tr("%n team invitations waiting for your answer.", nullptr, int(invitationCount));
+                                : tr("%n team invitations waiting for your answer.", nullptr, countShown(invitationCount));
 }
 
 QString TeamDetailView::costText(double usd)

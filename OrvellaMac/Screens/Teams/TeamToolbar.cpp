@@ -2,6 +2,7 @@
 
 #include "InvitationRow.h"
 
+#include "Core/Narrowing.h"
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/DetachedTask.h"
 #include "UI/Layouts.h"
@@ -200,7 +201,7 @@ void TeamInvitationsButton::refresh()
     setIcon(SymbolIcon::icon(count > 0 ? QStringLiteral("envelope.badge") : QStringLiteral("envelope")));
     setProperty("symbol", count > 0 ? QStringLiteral("envelope.badge") : QStringLiteral("envelope"));
     setToolTip(count == 0 ? tr("Invitations")
-                          : (count == 1 ? tr("%n pending invitation", nullptr, 1) : tr("%n pending invitations", nullptr, int(count))));
+                          : (count == 1 ? tr("%n pending invitation", nullptr, 1) : tr("%n pending invitations", nullptr, countShown(count))));
     m_badge->setText(QString::number(count));
     m_badge->setVisible(count > 0);
     m_badge->adjustSize();

@@ -1,6 +1,7 @@
 #include "TeamView.h"
 
 #include "Core/AppSettings.h"
+#include "Core/Narrowing.h"
 #include "TeamSheets.h"
 #include "TeamToolbar.h"
 #include "TeamViewParts.h"
@@ -33,7 +34,7 @@ namespace {
 QString memberCountText(qint64 count)
 {
     return count == 1 ? TeamView::tr("%1 member · Last 30 days").arg(count)
-                      : TeamView::tr("%n members · Last 30 days", nullptr, int(count));
+                      : TeamView::tr("%n members · Last 30 days", nullptr, countShown(count));
 }
 
 void ignoreFailure(const std::exception_ptr &) {}

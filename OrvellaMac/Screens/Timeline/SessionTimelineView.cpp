@@ -1,6 +1,7 @@
 #include "SessionTimelineView.h"
 
 #include "Core/AppSettings.h"
+#include "Core/Narrowing.h"
 #include "TimelineCategoryChips.h"
 #include "TimelineItemDelegate.h"
 #include "TimelineSkeleton.h"
@@ -614,8 +615,8 @@ QString SessionTimelineView::loadedCountText(qint64 loaded, std::optional<qint64
 {
     const qint64 all = total.value_or(loaded);
     if (loaded < all)
-        return tr("%1 of %n events loaded", nullptr, int(all)).arg(loaded);
-    return all == 1 ? tr("1 event") : tr("%n events", nullptr, int(all));
+        return tr("%1 of %n events loaded", nullptr, countShown(all)).arg(loaded);
+    return all == 1 ? tr("1 event") : tr("%n events", nullptr, countShown(all));
 }
 
 void SessionTimelineView::syncFooter()

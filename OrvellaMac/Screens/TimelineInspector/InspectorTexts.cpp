@@ -2,6 +2,7 @@
 
 #include "Core/DateTimeFormat.h"
 #include "Core/Formatters.h"
+#include "Core/Narrowing.h"
 #include "Screens/Timeline/TimelineCategoryChips.h"
 #include "Stores/Timeline/AgentEventSpec.h"
 #include "Stores/Timeline/TimelineEvent.h"
@@ -67,7 +68,7 @@ std::optional<Capsule> turnCapsule(const TimelineTurn &turn)
     if (turn.stats.errors <= 0)
         return std::nullopt;
     const QString title = turn.stats.errors == 1 ? TimelineInspectorTr::tr("1 error")
-                                                 : TimelineInspectorTr::tr("%n errors", nullptr, int(turn.stats.errors));
+                                                 : TimelineInspectorTr::tr("%n errors", nullptr, countShown(turn.stats.errors));
     return Capsule{title, Tone::Failure};
 }
 

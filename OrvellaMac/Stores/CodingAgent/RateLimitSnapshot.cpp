@@ -3,6 +3,7 @@
 #include "CodingAgentStats.h"
 
 #include "Core/Formatters.h"
+#include "Core/Narrowing.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -89,7 +90,7 @@ QString abbreviatedRelativeTime(const QDateTime &time, const QDateTime &now)
     QString amount;
     if (magnitude >= 86400)
         amount = magnitude < 2 * 86400 ? RateLimitSnapshotText::tr("1 day")
-                                       : RateLimitSnapshotText::tr("%n days", nullptr, int(magnitude / 86400));
+                                       : RateLimitSnapshotText::tr("%n days", nullptr, countShown(magnitude / 86400));
     else if (magnitude >= 3600)
         amount = RateLimitSnapshotText::tr("%1 hr.").arg(magnitude / 3600);
     else if (magnitude >= 60)

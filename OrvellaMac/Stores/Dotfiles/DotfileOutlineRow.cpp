@@ -1,5 +1,7 @@
 #include "DotfileOutlineRow.h"
 
+#include "Core/Narrowing.h"
+
 #include <QCoreApplication>
 
 DotfileOutlineRow DotfileOutlineRow::appRow(const AppRecord &record)
@@ -113,9 +115,9 @@ QString countsText(const DotfilesOutline &outline)
     const qsizetype apps = qsizetype(outline.apps.size());
     // English ships no catalogue, so each singular is a text of its own.
     const QString appText = apps == 1 ? QCoreApplication::translate("Dotfiles", "1 app")
-                                      : QCoreApplication::translate("Dotfiles", "%n apps", nullptr, int(apps));
+                                      : QCoreApplication::translate("Dotfiles", "%n apps", nullptr, countShown(apps));
     const QString fileText = files == 1 ? QCoreApplication::translate("Dotfiles", "1 file")
-                                        : QCoreApplication::translate("Dotfiles", "%n files", nullptr, int(files));
+                                        : QCoreApplication::translate("Dotfiles", "%n files", nullptr, countShown(files));
     return QStringLiteral("%1 · %2").arg(appText, fileText);
 }
 

@@ -1,5 +1,6 @@
 #include "ShellAliasesView.h"
 
+#include "Core/Narrowing.h"
 #include "Core/SearchFolding.h"
 
 #include <QCollator>
@@ -113,7 +114,7 @@ QString subtitle(qint64 totalCount)
 {
     // English ships no catalogue, so the singular is a text of its own; other counts take the
     // catalogue's plural forms.
-    return totalCount == 1 ? ShellAliasesText::tr("1 alias") : ShellAliasesText::tr("%n aliases", nullptr, int(totalCount));
+    return totalCount == 1 ? ShellAliasesText::tr("1 alias") : ShellAliasesText::tr("%n aliases", nullptr, countShown(totalCount));
 }
 
 QString statusSummary(const ShellAliasesList &list, qsizetype visibleCount)
@@ -122,7 +123,7 @@ QString statusSummary(const ShellAliasesList &list, qsizetype visibleCount)
                                       [](const ShellAliasListItem &row) { return row.isActive; });
     const qsizetype loaded = qsizetype(list.rows.size());
     if (visibleCount < loaded)
-        return ShellAliasesText::tr("%1 of %n aliases · %2 active", nullptr, int(loaded)).arg(visibleCount).arg(active);
+        return ShellAliasesText::tr("%1 of %n aliases · %2 active", nullptr, countShown(loaded)).arg(visibleCount).arg(active);
     return ShellAliasesText::tr("%1 · %2 active").arg(subtitle(loaded)).arg(active);
 }
 
@@ -157,7 +158,7 @@ QString confirmationTitle(const DisableRequest &request)
 {
     if (request.name)
         return ShellAliasesText::tr("Disable “%1”?").arg(*request.name);
-    const int count = int(request.ids.size());
+    const int count = countShown(request.ids.size());
     return count == 1 ? ShellAliasesText::tr("Disable 1 Alias?") : ShellAliasesText::tr("Disable %n Aliases?", nullptr, count);
 }
 

@@ -7,6 +7,7 @@
 
 #include "Core/DateTimeFormat.h"
 #include "Core/Formatters.h"
+#include "Core/Narrowing.h"
 
 #include <QCoreApplication>
 
@@ -96,12 +97,12 @@ QString turnTitle(const TimelineTurn &turn, const QLocale &locale)
 QString eventCountText(qint64 count)
 {
     // English reads the singular from its own text: no catalogue holds the English plural forms.
-    return count == 1 ? TimelineText::tr("1 event") : TimelineText::tr("%n events", nullptr, int(count));
+    return count == 1 ? TimelineText::tr("1 event") : TimelineText::tr("%n events", nullptr, countShown(count));
 }
 
 QString errorCountText(qint64 count)
 {
-    return count == 1 ? TimelineText::tr("1 error") : TimelineText::tr("%n errors", nullptr, int(count));
+    return count == 1 ? TimelineText::tr("1 error") : TimelineText::tr("%n errors", nullptr, countShown(count));
 }
 
 QString turnToolTip(const TimelineTurn &turn)

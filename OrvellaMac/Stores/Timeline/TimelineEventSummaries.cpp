@@ -6,6 +6,7 @@
 #include "ToolDecision.h"
 
 #include "Core/Formatters.h"
+#include "Core/Narrowing.h"
 
 #include <QJsonDocument>
 
@@ -115,7 +116,7 @@ QString summarizePrompt(const TimelineEvent &event, const QLocale &)
         return QLatin1Char('/') + *command;
     if (!event.promptLength)
         return TimelineText::tr("Prompt text not recorded");
-    return TimelineText::tr("%n characters", nullptr, int(*event.promptLength));
+    return TimelineText::tr("%n characters", nullptr, countShown(*event.promptLength));
 }
 
 QString summarizeInjectedPrompt(const TimelineEvent &event, const QLocale &locale)
@@ -133,7 +134,7 @@ QString summarizeResponse(const TimelineEvent &event, const QLocale &)
         return firstLinePreview(*event.extras->response, previewLimit);
     if (!event.extras->responseLength)
         return TimelineText::tr("Response text not recorded");
-    return TimelineText::tr("%n characters", nullptr, int(*event.extras->responseLength));
+    return TimelineText::tr("%n characters", nullptr, countShown(*event.extras->responseLength));
 }
 
 QString summarizeToolResult(const TimelineEvent &event, const QLocale &)
@@ -167,9 +168,9 @@ QString summarizeSubagent(const TimelineEvent &event, const QLocale &locale)
     QStringList parts;
     appendNonEmpty(parts, event.attributeText(QStringLiteral("agent_type")));
     if (std::optional<qint64> uses = attributeInt(event, QStringLiteral("total_tool_uses")))
-        parts.append(TimelineText::tr("%n tool uses", nullptr, int(*uses)));
+        parts.append(TimelineText::tr("%n tool uses", nullptr, countShown(*uses)));
     if (std::optional<qint64> tokens = attributeInt(event, QStringLiteral("total_tokens")))
-        parts.append(TimelineText::tr("%1 tokens", nullptr, int(std::min<qint64>(*tokens, INT_MAX)))
+        parts.append(TimelineText::tr("%1 tokens", nullptr, countShown(*tokens))
                          .arg(formatLocalizedCompactInt(*tokens, locale)));
     if (std::optional<qint64> duration = attributeInt(event, QStringLiteral("duration_ms")))
         parts.append(formatDurationMilliseconds(*duration));
@@ -185,7 +186,7 @@ QString summarizeApiRequest(const TimelineEvent &event, const QLocale &locale)
     if (std::optional<TimelineTokenBreakdown> tokens = event.tokenBreakdown()) {
         const qint64 total = tokens->input + tokens->cacheRead + tokens->cacheWrite + tokens->output;
         if (total > 0)
-            parts.append(TimelineText::tr("%1 tokens", nullptr, int(std::min<qint64>(total, INT_MAX)))
+            parts.append(TimelineText::tr("%1 tokens", nullptr, countShown(total))
                              .arg(formatLocalizedCompactInt(total, locale)));
     }
     if (event.costUsd && *event.costUsd > 0)
@@ -268,7 +269,7 @@ QString summarizeRetriesExhausted(const TimelineEvent &event, const QLocale &)
     if (!attempts)
         attempts = event.extras->attempt;
     if (attempts)
-        parts.append(TimelineText::tr("%n attempts", nullptr, int(*attempts)));
+        parts.append(TimelineText::tr("%n attempts", nullptr, countShown(*attempts)));
     if (event.extras->error && !event.extras->error->isEmpty())
         appendNonEmpty(parts, firstLinePreview(*event.extras->error, previewLimit));
     return joinSummaryParts(parts);

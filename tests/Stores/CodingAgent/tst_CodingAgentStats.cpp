@@ -334,6 +334,9 @@ void tst_CodingAgentStats::resetText()
     QCOMPARE(abbreviatedRelativeTime(now.addDays(3), now), "in 3 days");
     QCOMPARE(abbreviatedRelativeTime(now.addSecs(-90), now), "1 min. ago");
     QCOMPARE(abbreviatedRelativeTime(now.addSecs(20), now), "in 20 sec.");
+    // Days past 32 bits once wrapped to a negative count and showed "in %n days".
+    QCOMPARE(abbreviatedRelativeTime(now.addDays(3'000'000'000), now), "in 2147483647 days");
+    QCOMPARE(abbreviatedRelativeTime(now.addDays(-3'000'000'000), now), "2147483647 days ago");
 }
 
 void tst_CodingAgentStats::quotaLevels_data()

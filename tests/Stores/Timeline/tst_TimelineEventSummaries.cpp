@@ -49,6 +49,25 @@ private Q_SLOTS:
         QCOMPARE(prompt.summary(english), QStringLiteral("user_prompt"));
     }
 
+    // A length past 32 bits once showed as "0 characters" (4294967296) and a negative one as
+    // "%n characters".
+    void promptLengthsStayWithinRange_data()
+    {
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("ordinary") << qint64(42) << QStringLiteral("42 characters");
+        QTest::newRow("2^32") << qint64(4294967296) << QStringLiteral("2147483647 characters");
+        QTest::newRow("negative") << qint64(-1) << QStringLiteral("0 characters");
+    }
+    void promptLengthsStayWithinRange()
+    {
+        QFETCH(qint64, length);
+        QFETCH(QString, summary);
+        TimelineEvent prompt = make(AgentEventKind::UserPrompt);
+        prompt.promptLength = length;
+        QCOMPARE(prompt.summary(english), summary);
+    }
+
     void injectedPrompts()
     {
         TimelineEvent injected = make(AgentEventKind::InjectedPrompt);
