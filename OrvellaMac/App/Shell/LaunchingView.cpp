@@ -1,13 +1,17 @@
 #include "LaunchingView.h"
 
+#include "Services/AuthService.h"
 #include "UI/BusyIndicator.h"
 #include "UI/Layouts.h"
 #include "UI/Palette.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -22,6 +26,26 @@ constexpr AdaptiveColor backgroundTop{0x161B26, 1, 0xF4F6FA, 1};
 constexpr AdaptiveColor backgroundBottom{0x0B0E14, 1, 0xE2E7EF, 1};
 // Few enough rows that Qt fills them on the calling thread.
 constexpr int gradientBandHeight = 64;
+
+class QtLaunchingTimer : public LaunchingTimer
+{
+public:
+    QtLaunchingTimer()
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer);
+    }
+    void start(std::chrono::milliseconds interval, std::function<void()> fire) override
+    {
+        // One wait at a time: the next start replaces the connection with the timer.
+        QObject::disconnect(&m_timer, &QTimer::timeout, nullptr, nullptr);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, std::move(fire));
+        m_timer.start(interval);
+    }
+
+private:
+    QTimer m_timer;
+};
 
 // The accent at 35 % over the window's background: the blend done once here instead of for every
 // pixel, which also leaves the backdrop opaque. A gradient's colours mix linearly, so blending its
@@ -76,23 +100,82 @@ void OnboardingBackdrop::mousePressEvent(QMouseEvent *event)
     QWidget::mousePressEvent(event);
 }
 
-LaunchingView::LaunchingView(QWidget *parent) : QWidget(parent), m_progress(new BusyIndicator(24, this))
+LaunchingView::LaunchingView(AuthService *auth, std::unique_ptr<LaunchingTimer> timer, QWidget *parent)
+    : QWidget(parent)
+    , m_auth(auth)
+    , m_timer(timer ? std::move(timer) : std::make_unique<QtLaunchingTimer>())
+    , m_progress(new BusyIndicator(24, this))
+    , m_keyringWait(new QLabel(this))
+    , m_continueSignedOut(new QPushButton(this))
 {
     setObjectName(QStringLiteral("launchingView"));
     m_progress->setObjectName(QStringLiteral("launchingProgress"));
     m_progress->setVisible(false);
+    m_keyringWait->setObjectName(QStringLiteral("launchingKeyringWait"));
+    m_keyringWait->setAlignment(Qt::AlignCenter);
+    m_keyringWait->setWordWrap(true);
+    m_keyringWait->setVisible(false);
+    m_continueSignedOut->setObjectName(QStringLiteral("launchingContinueSignedOut"));
+    m_continueSignedOut->setVisible(false);
     auto *layout = new QVBoxLayout(this);
+    layout->addStretch();
     layout->addWidget(m_progress, 0, Qt::AlignCenter);
+    layout->addWidget(m_keyringWait, 0, Qt::AlignCenter);
+    layout->addWidget(m_continueSignedOut, 0, Qt::AlignCenter);
+    layout->addStretch();
+    retranslate();
 
-    m_reveal.setSingleShot(true);
-    m_reveal.setTimerType(Qt::PreciseTimer);
-    connect(&m_reveal, &QTimer::timeout, this, [this] { m_progress->setVisible(true); });
-    m_reveal.start(revealDelayMs);
+    if (m_auth) {
+        connect(m_auth, &AuthService::hasRestoredChanged, this, &LaunchingView::updateKeyringWait);
+        connect(m_continueSignedOut, &QPushButton::clicked, m_auth, &AuthService::continueSignedOut);
+    }
+    m_timer->start(std::chrono::milliseconds(revealDelayMs), [this] { reveal(); });
 }
+
+LaunchingView::~LaunchingView() = default;
 
 bool LaunchingView::showsProgress() const
 {
     return !m_progress->isHidden();
+}
+
+void LaunchingView::reveal()
+{
+    m_revealed = true;
+    m_progress->setVisible(true);
+    updateKeyringWait();
+    if (m_auth && !m_auth->hasRestored())
+        m_timer->start(keyringWaitBound - std::chrono::milliseconds(revealDelayMs), [this] { offerToContinue(); });
+}
+
+void LaunchingView::offerToContinue()
+{
+    m_offersToContinue = true;
+    retranslate();
+    updateKeyringWait();
+}
+
+void LaunchingView::updateKeyringWait()
+{
+    // Once the keychain has answered, what may still hold the start is not the keyring.
+    const bool waiting = m_revealed && m_auth && !m_auth->hasRestored();
+    m_keyringWait->setVisible(waiting);
+    m_continueSignedOut->setVisible(waiting && m_offersToContinue);
+}
+
+void LaunchingView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void LaunchingView::retranslate()
+{
+    m_keyringWait->setText(m_offersToContinue
+                               ? tr("The keyring has not answered. It may be asking for your password in another window.")
+                               : tr("Waiting for the keyring…"));
+    m_continueSignedOut->setText(tr("Continue Signed Out"));
 }
 
 #include "moc_LaunchingView.cpp"

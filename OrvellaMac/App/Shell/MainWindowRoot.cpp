@@ -1,6 +1,7 @@
 #include "MainWindowRoot.h"
 
 #include "Core/AppSettings.h"
+#include "KeychainNoticeAlert.h"
 #include "LaunchingView.h"
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
@@ -58,6 +59,7 @@ MainWindowRoot::MainWindowRoot(MacEnvironment &environment, SceneStorage storage
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainWindowRoot::applicationStateChanged);
     updatePhase();
     syncCheckoutAlert();
+    new KeychainNoticeAlert(auth, this);
     connect(new WindowActivationWatch(this), &WindowActivationWatch::windowActivated, this,
             [this] { handleWindowActiveChange(true); });
 }
@@ -182,7 +184,7 @@ QWidget *MainWindowRoot::makeContent(Phase phase)
     QWidget *content = nullptr;
     switch (phase) {
     case Phase::launching:
-        content = new OnboardingBackdrop(new LaunchingView);
+        content = new OnboardingBackdrop(new LaunchingView(&m_environment.model().services().auth()));
         break;
     case Phase::signIn: {
         AppServices &services = m_environment.model().services();
