@@ -43,13 +43,14 @@ std::optional<qint64> parseInteger(const QString &text)
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
-// The period "<year>/<w|m>/<number>" names, with a year of 32 bits, a week 1...53 and a month
-// 1...12; anything else is none.
+// The period "<year>/<w|m>/<number>" names, with a year 1...9999, a week 1...53 and a month
+// 1...12; anything else is none. The report screen steps a period by counting months from
+// year 0 in an int, and names its days, so a year far beyond the calendar's is no period either.
 std::optional<ReportPeriod> reportPeriod(const QString &yearText, const QString &kind, const QString &numberText)
 {
     const auto year = parseInteger(yearText);
     const auto value = parseInteger(numberText);
-    if (!year || !value || *year > std::numeric_limits<int>::max() || *year < std::numeric_limits<int>::min())
+    if (!year || !value || *year < 1 || *year > 9999)
         return std::nullopt;
     if (kind == QLatin1String("w") && *value >= 1 && *value <= 53)
         return ReportPeriod::week(int(*year), int(*value));

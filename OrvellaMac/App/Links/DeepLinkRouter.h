@@ -14,7 +14,8 @@ struct ReportPeriod;
 namespace DeepLinkRouter {
 
 std::optional<DeepLinkDestination> parse(const QUrl &url);
-// The report period a site path names ("…/report/2024/w/12"), or none.
+// The report period a site path names ("…/report/2024/w/12"): a year 1...9999, a week 1...53
+// or a month 1...12; else none.
 std::optional<ReportPeriod> parseReportPeriod(const QString &path);
 
 // The percent-decoded path components of a URL, without the separators.

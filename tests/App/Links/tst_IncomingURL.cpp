@@ -155,6 +155,10 @@ void tst_IncomingURL::classifiesAndParses_data()
     row("report month 13", site + QStringLiteral("/users/ada/report/2024/m/13"), "overview", "overview");
     row("report month int min", site + QStringLiteral("/users/ada/report/2024/m/-2147483648"), "overview", "overview");
     row("report year over 32 bits", site + QStringLiteral("/users/ada/report/2147483648/m/1"), "overview", "overview");
+    row("report year int max", site + QStringLiteral("/users/ada/report/2147483647/m/1"), "overview", "overview");
+    row("report year 0", site + QStringLiteral("/users/ada/report/0/w/1"), "overview", "overview");
+    row("report year 9999", site + QStringLiteral("/users/ada/report/9999/m/12"), "monthlyReport(year: 9999, month: 12)", "monthlyReport(year: 9999, month: 12)");
+    row("report year 10000", site + QStringLiteral("/users/ada/report/10000/m/1"), "overview", "overview");
     row("report month", site + QStringLiteral("/users/ada/report/2024/m/3/x"), "monthlyReport(year: 2024, month: 3)", "monthlyReport(year: 2024, month: 3)");
     row("report quarter", site + QStringLiteral("/users/ada/report/2024/q/1"), "overview", "overview");
     row("report short", site + QStringLiteral("/users/ada/report/2024/w"), "overview", "overview");
@@ -225,6 +229,9 @@ void tst_IncomingURL::parseReportPeriod_data()
     QTest::newRow("week 0") << "x/report/2024/w/0" << false << false << 0 << 0;
     QTest::newRow("week 60") << "/users/ada/report/2024/w/60" << false << false << 0 << 0;
     QTest::newRow("month 13") << "report/2024/m/13" << false << false << 0 << 0;
+    QTest::newRow("year 1") << "report/1/m/1" << true << false << 1 << 1;
+    QTest::newRow("year 0") << "report/0/m/1" << false << false << 0 << 0;
+    QTest::newRow("year int max") << "report/2147483647/w/1" << false << false << 0 << 0;
     QTest::newRow("first report wins") << "report/2024/w/1/report/2025/w/2" << true << true << 2024 << 1;
     QTest::newRow("only first report") << "report/abc/w/1/report/2025/w/2" << false << false << 0 << 0;
     QTest::newRow("too short") << "report/2024/w" << false << false << 0 << 0;
