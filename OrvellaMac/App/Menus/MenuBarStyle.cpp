@@ -2,8 +2,14 @@
 
 #include "UI/BandedPainting.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QIconEngine>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
@@ -83,9 +89,147 @@ private:
 
 } // namespace
 
+// The ring around the control with the keyboard focus: a sibling laid over it that lets the
+// mouse through and follows the control's moves, size and visibility.
+class FocusRing : public QWidget
+{
+public:
+    FocusRing()
+    {
+        setObjectName(QStringLiteral("focusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoChildEventsForParent);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void follow(QWidget *widget)
+    {
+        if (m_widget) {
+            m_widget->removeEventFilter(this);
+            disconnect(m_widget, nullptr, this, nullptr);
+        }
+        m_widget = widget;
+        if (!widget || !widget->parentWidget()) {
+            hide();
+            return;
+        }
+        widget->installEventFilter(this);
+        connect(widget, &QObject::destroyed, this, &QWidget::hide);
+        if (parentWidget() != widget->parentWidget())
+            setParent(widget->parentWidget());
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_widget) {
+            switch (event->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Show:
+            case QEvent::Hide:
+            case QEvent::ZOrderChange:
+                place();
+                break;
+            default:
+                break;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor ring = (m_widget ? m_widget->palette() : palette()).color(QPalette::Highlight);
+        ring.setAlpha(220);
+        painter.setPen(QPen(ring, MenuBarStyle::focusRingWidth - 0.5));
+        const qreal inset = MenuBarStyle::focusRingWidth / 2.0;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 5, 5);
+    }
+
+private:
+    void place()
+    {
+        if (!m_widget || !m_widget->isVisible() || m_widget->parentWidget() != parentWidget()) {
+            hide();
+            return;
+        }
+        // Outside the control where its parent has room, else over its edge.
+        const int width = MenuBarStyle::focusRingWidth;
+        const QRect area = m_widget->geometry().adjusted(-width, -width, width, width) & parentWidget()->rect();
+        setGeometry(area);
+        setMask(QRegion(rect()) - QRegion(rect().adjusted(width, width, -width, -width)));
+        raise();
+        show();
+    }
+
+    QPointer<QWidget> m_widget;
+};
+
 MenuBarStyle::MenuBarStyle(QStyle *base) : QProxyStyle(base)
 {
 }
+
+MenuBarStyle::~MenuBarStyle()
+{
+    delete m_focusRing;
+}
+
+void MenuBarStyle::polish(QApplication *application)
+{
+    QProxyStyle::polish(application);
+    application->installEventFilter(this);
+}
+
+void MenuBarStyle::unpolish(QApplication *application)
+{
+    application->removeEventFilter(this);
+    delete m_focusRing;
+    QProxyStyle::unpolish(application);
+}
+
+bool MenuBarStyle::showsItsOwnFocus(const QWidget *widget)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget); combo && combo->isEditable())
+        return true;
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+        || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+bool MenuBarStyle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType())
+        placeFocusRing(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event)->reason());
+    return QProxyStyle::eventFilter(watched, event);
+}
+
+void MenuBarStyle::placeFocusRing(QWidget *widget, Qt::FocusReason reason)
+{
+    // Only the focus widget: a focus proxy passes its event on to the widget it stands for.
+    if (widget != QApplication::focusWidget())
+        return;
+    const bool fromKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason;
+    const bool backToIt = (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        && widget == m_keyboardFocus;
+    if (fromKeyboard)
+        m_keyboardFocus = widget;
+    else if (!backToIt)
+        m_keyboardFocus = nullptr;
+    const bool ringed = (fromKeyboard || backToIt) && !showsItsOwnFocus(widget) && !widget->isWindow();
+    if (!ringed) {
+        if (m_focusRing)
+            m_focusRing->follow(nullptr);
+        return;
+    }
+    if (!m_focusRing)
+        m_focusRing = new FocusRing;
+    m_focusRing->follow(widget);
+}
+
 
 QIcon MenuBarStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {

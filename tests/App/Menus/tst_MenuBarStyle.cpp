@@ -1,6 +1,9 @@
 #include "App/Menus/MenuBarStyle.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -63,6 +66,8 @@ private Q_SLOTS:
     void wrapsTheApplicationsStyle();
     void drawsScrollBarsAsItsBaseDoes_data();
     void drawsScrollBarsAsItsBaseDoes();
+    void keyboardFocusGetsARing_data();
+    void keyboardFocusGetsARing();
 
 private:
     std::shared_ptr<IconReads> m_reads;
@@ -211,6 +216,65 @@ void tst_MenuBarStyle::drawsScrollBarsAsItsBaseDoes()
 } // namespace MenuBarStyleTests
 
 using MenuBarStyleTests::tst_MenuBarStyle;
+
+void tst_MenuBarStyle::keyboardFocusGetsARing_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::FocusReason>("reason");
+    QTest::addColumn<bool>("ringed");
+    QTest::newRow("a button by Tab") << "button" << Qt::TabFocusReason << true;
+    QTest::newRow("a button by Shift+Tab") << "button" << Qt::BacktabFocusReason << true;
+    QTest::newRow("a button by a click") << "button" << Qt::MouseFocusReason << false;
+    // It shows its focus itself.
+    QTest::newRow("a text field by Tab") << "field" << Qt::TabFocusReason << false;
+    // It fills its parent: the ring goes over its edge.
+    QTest::newRow("a filling control by Tab") << "filling" << Qt::TabFocusReason << true;
+}
+
+void tst_MenuBarStyle::keyboardFocusGetsARing()
+{
+    QFETCH(QString, control);
+    QFETCH(Qt::FocusReason, reason);
+    QFETCH(bool, ringed);
+    QApplication::setStyle(new MenuBarStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+    QWidget window;
+    auto *row = new QHBoxLayout(&window);
+    row->setContentsMargins(10, 10, 10, 10);
+    auto *button = new QPushButton(QStringLiteral("Skip for Now"), &window);
+    button->setObjectName(QStringLiteral("button"));
+    button->setFlat(true);
+    row->addWidget(button);
+    auto *field = new QLineEdit(&window);
+    field->setObjectName(QStringLiteral("field"));
+    row->addWidget(field);
+    auto *box = new QWidget(&window);
+    auto *filling = new QPushButton(QStringLiteral("Tile"), box);
+    filling->setObjectName(QStringLiteral("filling"));
+    (new QHBoxLayout(box))->setContentsMargins(0, 0, 0, 0);
+    box->layout()->addWidget(filling);
+    row->addWidget(box);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *target = window.findChild<QWidget *>(control);
+    const QRect area = QRect(target->mapTo(&window, QPoint()), target->size()).adjusted(-4, -4, 4, 4);
+    // The focus starts off every control, as the window itself holds it.
+    window.setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), &window);
+    const QImage before = window.grab(area).toImage();
+    target->setFocus(reason);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    const QWidget *ring = window.findChild<QWidget *>(QStringLiteral("focusRing"));
+    QCOMPARE(ring && ring->isVisible(), ringed);
+    QCOMPARE(window.grab(area).toImage() != before, ringed || control == QLatin1String("field"));
+    if (!ringed)
+        return;
+    // Around the control, inside its parent.
+    QVERIFY(ring->geometry().contains(target->geometry()) || target->geometry().contains(ring->geometry()));
+    QVERIFY(ring->parentWidget()->rect().contains(ring->geometry()));
+    // A click elsewhere takes it away.
+    field->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(!ring->isVisible());
+}
 
 QTEST_MAIN(tst_MenuBarStyle)
 #include "tst_MenuBarStyle.moc"

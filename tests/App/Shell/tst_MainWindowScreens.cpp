@@ -1,4 +1,5 @@
 #include "App/Menus/AppMenuBar.h"
+#include "App/Menus/MenuBarStyle.h"
 #include "App/Model/SceneStorage.h"
 #include "App/Navigation/MacRouter.h"
 #include "App/Shell/MainWindowRoot.h"
@@ -7,13 +8,16 @@
 #include "UI/InspectorToggle.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
+#include "UI/TableTabNavigation.h"
 
 #include "DoubleAppFixture.h"
+#include "ScreenshotAppearance.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolBar>
@@ -101,6 +105,8 @@ private Q_SLOTS:
     void everySidebarScreenHasItsTitleAndToolbar();
     void twoWindowsKeepTheirOwnLayout_data();
     void twoWindowsKeepTheirOwnLayout();
+    void everyTabStopShowsItsFocus_data();
+    void everyTabStopShowsItsFocus();
 
 private:
     void showFromSidebar(MacSidebarItem item);
@@ -112,6 +118,10 @@ private:
 
 void tst_MainWindowScreens::initTestCase()
 {
+    // As main() sets them up: the application's style, and Tab leaving tables.
+    if (MenuBarStyle *style = MenuBarStyle::wrappingApplicationStyle())
+        QApplication::setStyle(style);
+    TableTabNavigation::install();
     m_app = std::make_unique<DoubleAppFixture>();
     QVERIFY(m_app->signInToReadyWindow());
     // Wide enough for every screen's content beside its inspector.
@@ -306,6 +316,92 @@ void tst_MainWindowScreens::twoWindowsKeepTheirOwnLayout()
     const auto stored = storedColumns(defaults, QStringLiteral("main-2"), columnsKey);
     QVERIFY(!stored || *stored == before);
     header->moveSection(1, 0);
+}
+
+namespace {
+
+// What the window shows around a widget: the widget and a few pixels beyond it, where a focus
+// ring outside its frame is drawn.
+QImage around(QWidget *window, QWidget *widget)
+{
+    const QRect area = QRect(widget->mapTo(window, QPoint()), widget->size()).adjusted(-4, -4, 4, 4);
+    return window->grab(area & window->rect()).toImage();
+}
+
+QString describe(const QWidget *widget)
+{
+    QString text = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty())
+        text += QLatin1Char(' ') + widget->objectName();
+    if (const QVariant label = widget->property("text"); label.isValid() && !label.toString().isEmpty())
+        text += QStringLiteral(" \"") + label.toString() + QLatin1Char('"');
+    return text;
+}
+
+} // namespace
+
+void tst_MainWindowScreens::everyTabStopShowsItsFocus_data()
+{
+    QTest::addColumn<MacSidebarItem>("item");
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {false, true}) {
+        for (MacSidebarItem item : {MacSidebarItem::overview, MacSidebarItem::codingAgent, MacSidebarItem::sessions,
+                                    MacSidebarItem::projects, MacSidebarItem::prompts, MacSidebarItem::codingActivity,
+                                    MacSidebarItem::commands, MacSidebarItem::reports, MacSidebarItem::ranking,
+                                    MacSidebarItem::team, MacSidebarItem::notifications, MacSidebarItem::aiUsage,
+                                    MacSidebarItem::aiQueryHistory, MacSidebarItem::shellAliases,
+                                    MacSidebarItem::dotfiles, MacSidebarItem::devices, MacSidebarItem::badges,
+                                    MacSidebarItem::downloads, MacSidebarItem::virtualInvoices,
+                                    MacSidebarItem::siteConfiguration, MacSidebarItem::featureFlags,
+                                    MacSidebarItem::account}) {
+            QTest::addRow("%s, %s", qPrintable(MacSidebarItems::rawValue(item)), dark ? "dark" : "light")
+                << item << dark;
+        }
+    }
+}
+
+// Tab walks every control of the screen from the sidebar on; each control looks different while
+// it has the focus than once the focus has moved on. Chips, pickers and toolbar buttons changed
+// no pixel.
+void tst_MainWindowScreens::everyTabStopShowsItsFocus()
+{
+    QFETCH(MacSidebarItem, item);
+    QFETCH(bool, dark);
+    setScreenshotAppearance(dark);
+    const auto light = qScopeGuard([] { setScreenshotAppearance(false); });
+    MainWindow *main = m_app->main;
+    showFromSidebar(item);
+    QTRY_VERIFY(shownHeader(main));
+    // Let the screen's first load land.
+    QTest::qWait(300);
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    auto *sidebar = main->findChild<SidebarView *>();
+    sidebar->list()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), sidebar->list());
+
+    QStringList unmarked;
+    QList<QWidget *> visited;
+    for (int step = 0; step < 120; ++step) {
+        QTest::keyClick(main->windowHandle(), Qt::Key_Tab);
+        QWidget *stop = QApplication::focusWidget();
+        if (!stop || stop == sidebar->list() || visited.contains(stop))
+            break;
+        visited.append(stop);
+        QApplication::processEvents();
+        const QImage focused = around(main, stop);
+        // The same place with the focus on the next stop.
+        QTest::keyClick(main->windowHandle(), Qt::Key_Tab);
+        QApplication::processEvents();
+        const QImage after = around(main, stop);
+        if (focused == after)
+            unmarked.append(describe(stop));
+        QTest::keyClick(main->windowHandle(), Qt::Key_Backtab);
+        if (QApplication::focusWidget() != stop)
+            break;
+    }
+    QVERIFY2(!visited.isEmpty(), "Tab reached no control of the screen");
+    QCOMPARE(unmarked.join(QLatin1String(", ")), QString());
 }
 
 QTEST_MAIN(tst_MainWindowScreens)
