@@ -5,6 +5,7 @@
 #include "Services/LanguageService.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -44,6 +45,13 @@ void InterfaceTranslation::follow(const MacEnvironment &environment)
 void InterfaceTranslation::apply(const QLocale &locale)
 {
     QLocale::setDefault(locale);
+    // Widgets keep the locale they were made with, and hand it to the children made under
+    // them: the application's locale event gives every window, and what a rebuild makes in it,
+    // the new one. Sent before the translators change, whose event starts the rebuilds.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        QEvent localeChange(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(application, &localeChange);
+    }
     std::unique_ptr<QTranslator> application = loaded(locale, QStringLiteral("orvella"), catalogueFolder);
     // Qt's texts only beside ours: an English interface keeps English standard dialogs even on
     // a system whose own language is another.

@@ -7,14 +7,30 @@
 #include "Stores/Timeline/SessionTimelineStore.h"
 #include "UI/FocusedValues.h"
 
+#include <utility>
+
 
 namespace {
+
+// What a rebuilt content (after a switch of language, say) starts from: the tab the person was
+// on rather than the one the workspace opened with, no prompt to scroll to again, and the
+// interface's locale of the moment when the workspace was given the interface's locale.
+struct Resumption
+{
+    SessionTab tab;
+    std::optional<QString> focusPromptId;
+    bool followsInterfaceLocale;
+};
 
 StoreHostBase::Build build(MacStoreRegistry &registry, QString id, SessionTab tab, std::optional<QString> focusPromptId,
                            SessionWorkspaceContext context)
 {
-    return [&registry, id = std::move(id), tab, focusPromptId = std::move(focusPromptId),
-            context = std::move(context)](std::shared_ptr<void> &keepAlive) -> QWidget * {
+    const bool followsInterface = context.locale == QLocale();
+    auto resumption = std::make_shared<Resumption>(Resumption {tab, std::move(focusPromptId), followsInterface});
+    return [&registry, id = std::move(id), resumption, context = std::move(context)](std::shared_ptr<void> &keepAlive) mutable
+           -> QWidget * {
+        if (resumption->followsInterfaceLocale)
+            context.locale = QLocale();
         // The user id is read from the keychain when a store is made, not from the current user.
         auto userId = [&context] { return context.storedUserId ? context.storedUserId() : std::nullopt; };
         auto detail = registry.store<SessionDetailStore>(SessionDetailStore::registryKey(id), [&id, &context, &userId] {
@@ -25,7 +41,12 @@ StoreHostBase::Build build(MacStoreRegistry &registry, QString id, SessionTab ta
         });
         keepAlive = std::make_shared<std::pair<std::shared_ptr<SessionDetailStore>, std::shared_ptr<SessionTimelineStore>>>(
             detail, timeline);
-        return new SessionWorkspaceContent(std::move(detail), std::move(timeline), tab, focusPromptId, context);
+        auto *content = new SessionWorkspaceContent(std::move(detail), std::move(timeline), resumption->tab,
+                                                    std::exchange(resumption->focusPromptId, std::nullopt), context);
+        resumption->tab = content->tab();
+        QObject::connect(content, &SessionWorkspaceContent::tabChanged, content,
+                         [content, resumption] { resumption->tab = content->tab(); });
+        return content;
     };
 }
 

@@ -205,7 +205,20 @@ void TeamInvitationsButton::refresh()
     m_badge->setText(QString::number(count));
     m_badge->setVisible(count > 0);
     m_badge->adjustSize();
+    placeBadge();
+}
+
+// At the button's top right corner, whatever size the toolbar gives the button: a button built
+// with its invitations already loaded (after a switch of language, say) gets its size after.
+void TeamInvitationsButton::placeBadge()
+{
     m_badge->move(width() - m_badge->width(), 0);
+}
+
+void TeamInvitationsButton::resizeEvent(QResizeEvent *event)
+{
+    QToolButton::resizeEvent(event);
+    placeBadge();
 }
 
 void TeamInvitationsButton::togglePopover()

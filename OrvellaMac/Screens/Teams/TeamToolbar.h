@@ -87,8 +87,12 @@ public:
     InvitationsPopover *popover() const { return m_popover; }
     void togglePopover();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void refresh();
+    void placeBadge();
 
     std::shared_ptr<TeamsStore> m_store;
     std::function<void(qint64)> m_onAccepted;

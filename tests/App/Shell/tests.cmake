@@ -20,4 +20,5 @@ orvella_add_test(tst_InterfaceTranslation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_
 if(TARGET orvella_service_double)
   orvella_add_test(tst_LanguageWalk SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LanguageWalk.cpp LIBS orvella_app orvella_service_double orvella_test_shell LABEL App)
   orvella_add_test(tst_LanguageSwitch SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LanguageSwitch.cpp LIBS orvella_app orvella_service_double orvella_test_shell LABEL App)
+  orvella_add_test(tst_LiveLanguageSwitch SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LiveLanguageSwitch.cpp LIBS orvella_app orvella_service_double orvella_test_shell LABEL App)
 endif()
