@@ -3,8 +3,10 @@
 // pages of 100), each timed on the GUI thread up to its painted frame; the timeline both through
 // its store and through its view beside the inspector (--timeline runs the timeline alone,
 // --commands the commands screen alone; --frames=N paints N more frames of the searched commands
-// list, for a profiler). Prints one line per step with the median and the maximum of its runs;
-// the goal of every step is one frame (16 ms).
+// list, for a profiler; --rows=N loads N commands). Prints one line per step with the median and
+// the maximum of its runs, and the median and maximum of each run's longest pass (the longest
+// single delivery of an event, or the step's own call, on the GUI thread): the goal of every pass
+// is one frame (16 ms). Also prints the heap held per loaded command row.
 // The answers come from a scripted client at once, so the times include decoding each page but
 // no network.
 
@@ -36,6 +38,8 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTreeView>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -76,16 +80,63 @@ struct Figures
 {
     const char *step;
     std::vector<double> ms;
+    // Each run's longest pass, beside its whole time in `ms`.
+    std::vector<double> longestPass = {};
 };
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 void report(const Figures &figures)
 {
-    std::vector<double> sorted = figures.ms;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[sorted.size() / 2];
-    std::printf("%-62s median %7.2f ms   max %7.2f ms   (%zu runs)\n", figures.step, median, sorted.back(),
-                sorted.size());
+    if (figures.ms.empty())
+        return;
+    std::printf("%-62s median %7.2f ms   max %7.2f ms", figures.step, medianOf(figures.ms),
+                *std::max_element(figures.ms.begin(), figures.ms.end()));
+    if (!figures.longestPass.empty()) {
+        std::printf("   longest pass median %7.2f max %7.2f ms", medianOf(figures.longestPass),
+                    *std::max_element(figures.longestPass.begin(), figures.longestPass.end()));
+    }
+    std::printf("   (%zu runs)\n", figures.ms.size());
     std::fflush(stdout);
+}
+
+// The application, timing each event it delivers from the event loop (not the events sent from
+// inside another): the longest of them since the last reset is the longest pass the GUI thread
+// made without returning to its loop.
+class PassTimingApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0)
+            return QApplication::notify(receiver, event);
+        ++m_depth;
+        QElapsedTimer timer;
+        timer.start();
+        const bool handled = QApplication::notify(receiver, event);
+        m_longest = std::max(m_longest, double(timer.nsecsElapsed()) / 1e6);
+        --m_depth;
+        return handled;
+    }
+
+    double takeLongest() { return std::exchange(m_longest, 0.0); }
+    // The step's own call counts as one pass, as the input event that starts it would.
+    void addPass(double ms) { m_longest = std::max(m_longest, ms); }
+
+private:
+    int m_depth = 0;
+    double m_longest = 0;
+};
+
+PassTimingApplication *passes()
+{
+    return static_cast<PassTimingApplication *>(QCoreApplication::instance());
 }
 
 // With --full-repaint a step's frame repaints the whole window, as the figures before the
@@ -94,21 +145,44 @@ bool fullRepaint = false;
 
 // Runs the step and the frame it causes; the time it took on this thread. The frame is what the
 // event loop paints after the step: the layouts it asked for and the updates they bring, until
-// none is left.
-double timed(const std::function<void()> &step, const std::unique_ptr<QWidget> &window)
+// none is left. The longest pass within goes to `longestPass` when given.
+double timed(const std::function<void()> &step, const std::unique_ptr<QWidget> &window,
+             std::vector<double> *longestPass = nullptr)
 {
+    passes()->takeLongest();
     QElapsedTimer timer;
     timer.start();
     step();
+    passes()->addPass(double(timer.nsecsElapsed()) / 1e6);
     QApplication::processEvents();
     if (fullRepaint) {
+        QElapsedTimer paint;
+        paint.start();
         window->repaint();
+        passes()->addPass(double(paint.nsecsElapsed()) / 1e6);
     } else {
         // Events posted while others are delivered wait for the next round.
         for (int round = 0; round < 3; ++round)
             QCoreApplication::sendPostedEvents();
     }
-    return double(timer.nsecsElapsed()) / 1e6;
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    const double longest = passes()->takeLongest();
+    if (longestPass)
+        longestPass->push_back(longest);
+    return elapsed;
+}
+
+// Runs a step into `figures`: its whole time and its longest pass.
+void timedInto(Figures &figures, const std::function<void()> &step, const std::unique_ptr<QWidget> &window)
+{
+    figures.ms.push_back(timed(step, window, &figures.longestPass));
+}
+
+// The heap in use: the arenas' allocated blocks and the blocks mapped on their own.
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 volatile std::size_t kept = 0;
@@ -134,10 +208,10 @@ void idle(std::chrono::milliseconds duration)
 }
 
 // A frame painted just after a replaced list has gone to its worker, while it is freed there.
-double frameWhileFreeing(const std::unique_ptr<QWidget> &window)
+void frameWhileFreeing(Figures &figures, const std::unique_ptr<QWidget> &window)
 {
     idle(WorkerRelease::kDelay + std::chrono::milliseconds(2));
-    return timed([&] { window->update(); }, window);
+    timedInto(figures, [&] { window->update(); }, window);
 }
 
 struct CommandsScreen
@@ -151,6 +225,8 @@ struct CommandsScreen
     std::unique_ptr<QWidget> window;
     CommandsView *view = nullptr;
     qint64 nextId = 0;
+    QJsonObject fullList;
+    int fullListRows = -1;
 
     CommandsEnvironment environment()
     {
@@ -159,12 +235,41 @@ struct CommandsScreen
                                    [] { return QStringLiteral("maya"); }, nullptr, [] {}, {}};
     }
 
+    // The list replaced whole by one answer of `rows` commands. The client's record of the call
+    // is dropped once the list holds the rows, as every later step's is (it kept every answer:
+    // a million commands' answer alone is over a gigabyte). What decoding freed is then merged
+    // and the heap trimmed: the application never receives such an answer (its lists arrive a
+    // page at a time), and the next step's first allocations would otherwise pay for merging it.
     void loadList(int rows)
     {
-        client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(50000000, rows, rows + 5000);
+        prepareList(rows);
+        client.answers[QStringLiteral("FetchCommands")] = fullList;
         nextId = 50000000 - rows;
         startTask(store->list().refresh());
+        forgetAnswers();
         settle();
+        malloc_trim(0);
+    }
+
+    // Made once: a million commands' answer takes longer to make than to decode.
+    void prepareList(int rows)
+    {
+        if (fullListRows != rows) {
+            fullList = commandsAnswer(50000000, rows, rows + 5000);
+            fullListRows = rows;
+        }
+    }
+
+    void answerNextPage(int rows)
+    {
+        client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(nextId, 100, rows + 5000);
+        nextId -= 100;
+    }
+
+    void forgetAnswers()
+    {
+        client.answers.remove(QStringLiteral("FetchCommands"));
+        client.clear();
     }
 
     void open()
@@ -195,56 +300,74 @@ void commandsSteps(int rows, int extraFrames)
     CommandsScreen screen;
     screen.client.answers[QStringLiteral("FetchCommand")] =
         ServiceDouble().fixture(QStringLiteral("FetchCommand"))[QStringLiteral("data")].toObject();
+    screen.prepareList(rows);
+    settle();
+    const std::size_t heapBefore = heapInUse();
     screen.loadList(rows);
+    const std::size_t heapAfter = heapInUse();
+    std::printf("%-62s %7.1f bytes (%d rows)\n", "Commands: heap held per loaded row",
+                double(heapAfter - std::min(heapAfter, heapBefore)) / rows, rows);
 
     Figures opened{"Commands: screen opened over the loaded list", {}};
     for (int run = 0; run < 7; ++run) {
-        opened.ms.push_back(timed([&] { screen.open(); }, screen.window));
+        timedInto(opened, [&] { screen.open(); }, screen.window);
         screen.close();
     }
     report(opened);
 
     screen.open();
     QApplication::processEvents();
+    Figures firstPage{"Commands: the first page of 100 after the list was replaced", {}};
     Figures page{"Commands: a page of 100 arriving (list, table, status, paint)", {}};
-    for (int run = 0; run < 20; ++run) {
-        screen.client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(screen.nextId, 100, rows + 5000);
-        screen.nextId -= 100;
-        page.ms.push_back(timed([&] { CommandsScreen::startTask(screen.store->list().loadMore()); }, screen.window));
-    }
-    report(page);
+    const auto pageStep = [&](Figures &figures) {
+        screen.answerNextPage(rows);
+        timedInto(figures, [&] { CommandsScreen::startTask(screen.store->list().loadMore()); }, screen.window);
+        screen.forgetAnswers();
+    };
+    pageStep(firstPage);
+    for (int run = 0; run < 20; ++run)
+        pageStep(page);
 
     Figures selection{"Commands: selection -> inspector", {}};
     for (int run = 0; run < 20; ++run) {
         const qint64 id = screen.view->table()->tableModel().rows()[size_t(run * 37)].id;
-        selection.ms.push_back(timed([&] { screen.view->table()->selectIds({id}); }, screen.window));
+        timedInto(selection, [&] { screen.view->table()->selectIds({id}); }, screen.window);
     }
-    report(selection);
 
     Figures search{"Commands: search applied over the loaded list", {}};
+    Figures filter{"Commands: host filter applied over the loaded list", {}};
     Figures refresh{"Commands: refresh over the loaded list", {}};
     Figures freeing{"Commands: a frame while the replaced list is freed", {}};
     Figures steady{"Commands: a frame after the search, nothing being freed", {}};
-    for (int run = 0; run < 5; ++run) {
+    // Applies `query` (a new list of one page) over a freshly loaded list.
+    const auto queryStep = [&](Figures &figures, const CommandsQuery &query) {
         screen.store->apply(CommandsQuery());
         screen.loadList(rows);
+        pageStep(firstPage);
         screen.client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(40000000, 100, 100);
+        timedInto(figures, [&] { CommandsScreen::startTask(screen.store->apply(query)); }, screen.window);
+        screen.forgetAnswers();
+    };
+    for (int run = 0; run < 5; ++run) {
         CommandsQuery query;
         query.text = QStringLiteral("status %1").arg(run);
-        search.ms.push_back(timed([&] { CommandsScreen::startTask(screen.store->apply(query)); }, screen.window));
-        freeing.ms.push_back(frameWhileFreeing(screen.window));
+        queryStep(search, query);
+        frameWhileFreeing(freeing, screen.window);
         settle();
-        steady.ms.push_back(frameWhileFreeing(screen.window));
+        frameWhileFreeing(steady, screen.window);
+        CommandsQuery hosts;
+        hosts.hostnames = QStringList{QStringLiteral("maya-mbp.local")};
+        queryStep(filter, hosts);
+        settle();
         screen.store->apply(CommandsQuery());
         screen.loadList(rows);
         screen.client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(40000000, 100, 100);
-        refresh.ms.push_back(timed([&] { CommandsScreen::startTask(screen.store->refresh()); }, screen.window));
+        timedInto(refresh, [&] { CommandsScreen::startTask(screen.store->refresh()); }, screen.window);
+        screen.forgetAnswers();
         settle();
     }
-    report(search);
-    report(refresh);
-    report(freeing);
-    report(steady);
+    for (const Figures *figures : {&firstPage, &page, &selection, &search, &filter, &refresh, &freeing, &steady})
+        report(*figures);
     // More frames of the searched list, nothing being freed, for a profiler to look at.
     if (extraFrames > 0) {
         CommandsQuery query;
@@ -253,7 +376,7 @@ void commandsSteps(int rows, int extraFrames)
         settle();
         Figures frames{"Commands: further frames after a search (--frames)", {}};
         for (int run = 0; run < extraFrames; ++run)
-            frames.ms.push_back(timed([&] { screen.window->update(); }, screen.window));
+            timedInto(frames, [&] { screen.window->update(); }, screen.window);
         report(frames);
     }
 }
@@ -446,6 +569,8 @@ void timelineViewSteps(int events)
     Figures cleared{"Timeline view: search cleared", {}};
     Figures firstSelection{"Timeline view: first selection -> inspector (each kind)", {}};
     Figures selection{"Timeline view: selection -> inspector, same kind", {}};
+    Figures categoryOff{"Timeline view: a category filtered out (tools)", {}};
+    Figures categoryOn{"  and shown again", {}};
     Figures page{"Timeline view: a page of 100 arriving while shown", {}};
     TestDefaults defaults;
     for (int run = 0; run < 10; ++run) {
@@ -469,43 +594,47 @@ void timelineViewSteps(int events)
         made.emplace(store, defaults.defaults());
         TimelineScreen &screen = *made;
         const double construction = double(timer.nsecsElapsed()) / 1e6;
-        (run % 2 == 1 ? shown : derivedShow).ms.push_back(construction + timed([&] { screen.window->show(); }, screen.window));
+        Figures &showFigures = run % 2 == 1 ? shown : derivedShow;
+        showFigures.ms.push_back(construction + timed([&] { screen.window->show(); }, screen.window, &showFigures.longestPass));
+        showFigures.longestPass.back() = std::max(showFigures.longestPass.back(), construction);
         if (run % 2 == 0) {
             derivedLanded.ms.push_back(derivationLanded(store, &derivedLatency, timer, &screen.window));
             // Typed at once, before the view has had a moment to make the events' summaries.
             QElapsedTimer typed;
             typed.start();
-            coldSearch.ms.push_back(timed([&] { screen.view->searchField()->setText(QStringLiteral("sonn")); }, screen.window));
+            timedInto(coldSearch, [&] { screen.view->searchField()->setText(QStringLiteral("sonn")); }, screen.window);
             coldAnswer.ms.push_back(searchAnswered(screen, coldLatency, typed));
             continue;
         }
         idle(std::chrono::milliseconds(250));
         screen.view->hide();
-        again.ms.push_back(timed([&] { screen.view->show(); }, screen.window));
+        timedInto(again, [&] { screen.view->show(); }, screen.window);
         QElapsedTimer typed;
         typed.start();
-        search.ms.push_back(timed([&] { screen.view->searchField()->setText(QStringLiteral("sonn")); }, screen.window));
+        timedInto(search, [&] { screen.view->searchField()->setText(QStringLiteral("sonn")); }, screen.window);
         searchAnswer.ms.push_back(searchAnswered(screen, searchLatency, typed));
         typed.restart();
-        narrower.ms.push_back(timed([&] { screen.view->searchField()->setText(QStringLiteral("sonne")); }, screen.window));
+        timedInto(narrower, [&] { screen.view->searchField()->setText(QStringLiteral("sonne")); }, screen.window);
         narrowerAnswer.ms.push_back(searchAnswered(screen, narrowerLatency, typed));
-        cleared.ms.push_back(timed([&] { screen.view->searchField()->clear(); }, screen.window));
+        timedInto(cleared, [&] { screen.view->searchField()->clear(); }, screen.window);
         std::vector<QString> ids = rowIdsToSelect(store);
         for (const QString &id : ids)
-            firstSelection.ms.push_back(timed([&] { screen.state.setSelection(id); }, screen.window));
+            timedInto(firstSelection, [&] { screen.state.setSelection(id); }, screen.window);
         const std::vector<TimelineTurn> &turns = store.derived().turns;
         for (std::size_t turn = 1; turn < 6; ++turn) {
             const QString id = turns[turns.size() / 2 + turn].id;
-            selection.ms.push_back(timed([&] { screen.state.setSelection(id); }, screen.window));
+            timedInto(selection, [&] { screen.state.setSelection(id); }, screen.window);
         }
+        timedInto(categoryOff, [&] { store.toggleCategory(TimelineCategory::Tools); }, screen.window);
+        timedInto(categoryOn, [&] { store.toggleCategory(TimelineCategory::Tools); }, screen.window);
         for (int offset = events; offset < events + 500; offset += 100) {
             client.answers[operation] = answers.page(offset, 100, events + 2000);
-            page.ms.push_back(timed([&] { TestSupport::startTask(store.events().loadMore()); }, screen.window));
+            timedInto(page, [&] { TestSupport::startTask(store.events().loadMore()); }, screen.window);
         }
     }
     for (const Figures *figures : {&derivedShow, &derivedLanded, &derivedLatency, &shown, &again, &coldSearch, &coldAnswer, &coldLatency, &search,
                                    &searchAnswer, &searchLatency, &narrower, &narrowerAnswer, &narrowerLatency, &cleared,
-                                   &firstSelection, &selection, &page})
+                                   &firstSelection, &selection, &categoryOff, &categoryOn, &page})
         report(*figures);
 }
 
@@ -515,7 +644,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    PassTimingApplication app(argc, argv);
     // The style the application runs with: it paints some controls itself (tall scroll bars in
     // bands, off Qt's fill threads).
     if (MenuBarStyle *style = MenuBarStyle::wrappingApplicationStyle())
