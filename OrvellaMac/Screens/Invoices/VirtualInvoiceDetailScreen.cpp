@@ -18,6 +18,7 @@
 #include "UI/PageSwap.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/RefreshCommandModifier.h"
+#include "UI/ScreenHeader.h"
 #include "UI/SymbolIcon.h"
 #include "UI/SharedVocabulary.h"
 
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,25 +40,8 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
 {
     setObjectName(QStringLiteral("virtualInvoiceDetailScreen"));
     auto *layout = Layouts::column(this, 0);
-    auto *bar = new QWidget(this);
-    auto *row = Layouts::row(bar, -1, QMargins(20, 10, 12, 8));
-    auto *titles = new QVBoxLayout;
-    titles->setSpacing(0);
-    m_title = new QLabel(bar);
-    m_title->setObjectName(QStringLiteral("screenTitle"));
-    m_title->setTextFormat(Qt::PlainText);
-    QFont titleFont = m_title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    titleFont.setWeight(QFont::DemiBold);
-    m_title->setFont(titleFont);
-    m_subtitle = new QLabel(bar);
-    m_subtitle->setObjectName(QStringLiteral("screenSubtitle"));
-    m_subtitle->setTextFormat(Qt::PlainText);
-    titles->addWidget(m_title);
-    titles->addWidget(m_subtitle);
-    row->addLayout(titles);
-    row->addStretch(1);
-    m_exportButton = new QToolButton(bar);
+    m_header = new ScreenHeader(tr("Virtual Invoice"), this);
+    m_exportButton = new QToolButton(m_header);
     m_exportButton->setObjectName(QStringLiteral("exportPDFButton"));
     m_exportButton->setText(tr("Export PDF\u2026"));
     m_exportButton->setIcon(SymbolIcon::icon(QStringLiteral("arrow.down.doc")));
@@ -65,9 +50,9 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
                                    .arg(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E).toString(QKeySequence::NativeText))
                                    .toHtmlEscaped());
     connect(m_exportButton, &QToolButton::clicked, this, &VirtualInvoiceDetailScreen::exportShown);
-    row->addWidget(m_exportButton);
+    m_header->addToolWidget(m_exportButton);
     // No system share sheet on Linux: the menu copies the PDF or shows it in the file manager.
-    m_shareButton = new QToolButton(bar);
+    m_shareButton = new QToolButton(m_header);
     m_shareButton->setObjectName(QStringLiteral("shareButton"));
     m_shareButton->setText(tr("Share"));
     m_shareButton->setIcon(SymbolIcon::icon(QStringLiteral("square.and.arrow.up")));
@@ -83,13 +68,9 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
             LinkFailureAlert::revealOrSay(this, m_shareFile->path);
     })->setObjectName(QStringLiteral("revealPDFAction"));
     m_shareButton->setMenu(shareMenu);
-    row->addWidget(m_shareButton);
-    auto *refresh = new RefreshCommandModifier(this, refreshAction(m_store->invoices()));
-    auto *refreshButton = new QToolButton(bar);
-    refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    refreshButton->setDefaultAction(refresh->action());
-    row->addWidget(refreshButton);
-    layout->addWidget(bar);
+    m_header->addToolWidget(m_shareButton);
+    m_header->setRefresh(new RefreshCommandModifier(this, refreshAction(m_store->invoices())));
+    layout->addWidget(m_header);
 
     m_contentHost = new QWidget(this);
     m_contentLayout = Layouts::column(m_contentHost);
@@ -149,11 +130,10 @@ QWidget *VirtualInvoiceDetailScreen::buildPaper(const VirtualInvoiceListItem &sh
 void VirtualInvoiceDetailScreen::sync()
 {
     const std::optional<VirtualInvoiceListItem> shown = row();
-    m_title->setText(shown ? invoiceMonthText(shown->invoice) : tr("Virtual Invoice"));
-    m_subtitle->setText(shown ? invoicePeriodText(shown->invoice) : QString());
-    m_subtitle->setVisible(shown.has_value());
-    setWindowTitle(m_title->text());
-    m_exportButton->setVisible(shown.has_value());
+    // The header's title is the window's too ("November 2026 — Orvella").
+    m_header->setTitle(shown ? invoiceMonthText(shown->invoice) : tr("Virtual Invoice"));
+    m_header->setSubtitle(shown ? invoicePeriodText(shown->invoice) : QString());
+    setToolVisible(m_exportButton, shown.has_value());
     if (shown)
         FocusedValues::of(this)->publishExportAction(this, ExportCommandAction{[this] { exportShown(); }});
     else
@@ -176,7 +156,15 @@ void VirtualInvoiceDetailScreen::sync()
         if (id)
             prepareShareFile();
     }
-    m_shareButton->setVisible(shown.has_value() && m_shareFile.has_value());
+    setToolVisible(m_shareButton, shown.has_value() && m_shareFile.has_value());
+}
+
+void VirtualInvoiceDetailScreen::setToolVisible(QWidget *item, bool visible)
+{
+    for (QAction *action : m_header->toolbar()->actions()) {
+        if (m_header->toolbar()->widgetForAction(action) == item)
+            action->setVisible(visible);
+    }
 }
 
 void VirtualInvoiceDetailScreen::prepareShareFile()

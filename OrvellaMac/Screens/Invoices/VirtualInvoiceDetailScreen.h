@@ -14,14 +14,16 @@ class InvoicePDFExporter;
 class InvoiceSavePrompt;
 class LoadStateView;
 class MacEnvironment;
-class QLabel;
 class QToolButton;
 class QVBoxLayout;
+class ScreenHeader;
 class VirtualInvoicesStore;
 
-// One virtual invoice's own page: its paper, "Export PDF…" and a share menu for the PDF, found
-// by id in the list the invoices screen shares through the registry ("virtualInvoices"). Built
-// by its store host (host()), which makes it anew for the next account's store.
+// One virtual invoice's own page: its paper under a screen header with the invoice's month as
+// its title (and the window's), and "Export PDF…", a share menu for the PDF and Refresh in the
+// header's toolbar, found by id in the list the invoices screen shares through the registry
+// ("virtualInvoices"). Built by its store host (host()), which makes it anew for the next
+// account's store.
 class VirtualInvoiceDetailScreen : public QWidget
 {
     Q_OBJECT
@@ -53,8 +55,10 @@ private:
     MacEnvironment &m_environment;
     qint64 m_id;
     std::shared_ptr<VirtualInvoicesStore> m_store;
-    QLabel *m_title;
-    QLabel *m_subtitle;
+    // A toolbar item shown or hidden through its action, as a toolbar requires.
+    void setToolVisible(QWidget *item, bool visible);
+
+    ScreenHeader *m_header;
     QToolButton *m_exportButton;
     QToolButton *m_shareButton;
     LoadStateView *m_loadState;

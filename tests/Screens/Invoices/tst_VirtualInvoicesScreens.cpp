@@ -14,6 +14,7 @@
 #include "UI/ActivationRefreshModifier.h"
 #include "UI/FocusedValues.h"
 #include "UI/InspectorPlaceholder.h"
+#include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 
 #include "TaskRunner.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -430,6 +432,32 @@ private Q_SLOTS:
         // Both screens used the one list: a single request.
         QCOMPARE(shell.service.requests(QStringLiteral("FetchUserVirtualInvoices")).size(), 1);
         Screenshots::save(&missing, QStringLiteral("invoices-not-found"));
+    }
+
+    // The page left the window titled "Orvella" and headed itself unlike every other screen.
+    void detailIsHeadedAsEveryScreen()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(12, 20));
+        VirtualInvoiceDetailScreen screen(*shell.environment, invoicesStore(shell), 3300, &m_prompt);
+        screen.resize(1000, 700);
+        screen.show();
+        QTRY_VERIFY(screen.shareFile());
+        // What the window's title is made of: "December 2026 — Orvella".
+        QCOMPARE(FocusedValues::of(&screen)->screenTitle(), std::optional(QStringLiteral("December 2026")));
+        auto *header = screen.findChild<ScreenHeader *>();
+        QVERIFY(header);
+        QCOMPARE(header->title(), QStringLiteral("December 2026"));
+        QVERIFY(header->subtitleLabel()->isVisible());
+        QStringList items;
+        for (QAction *action : header->toolbar()->actions()) {
+            QWidget *widget = header->toolbar()->widgetForAction(action);
+            if (action->isVisible() && widget)
+                items.append(widget->objectName().isEmpty() ? action->text() : widget->objectName());
+        }
+        QCOMPARE(items, (QStringList{QStringLiteral("exportPDFButton"), QStringLiteral("shareButton"),
+                                     QStringLiteral("Refresh")}));
+        Screenshots::save(&screen, QStringLiteral("invoices-detail-header"));
     }
 };
 
