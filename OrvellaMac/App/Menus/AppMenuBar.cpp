@@ -211,20 +211,20 @@ void AppMenuBar::buildFileMenu()
 {
     QMenu *menu = m_menus.value(QStringLiteral("file"));
     addApplicationCommand(menu, ApplicationCommands::Command::newWindow, QT_TR_NOOP("New Window"));
-    addAction(menu, QStringLiteral("openInNewWindow"), QT_TR_NOOP("Open in New Window"), [this] {
+    m_items.openInNewWindow = addAction(menu, QStringLiteral("openInNewWindow"), QT_TR_NOOP("Open in New Window"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->selectedSession)
             CommandNavigation{m_model, m_windows}.navigator().openSessionWindow(*values->selectedSession);
     }, QKeySequence(Qt::ALT | Qt::Key_Return));
-    addAction(menu, QStringLiteral("openLink"), QT_TR_NOOP("Open Link…"),
+    m_items.openLink = addAction(menu, QStringLiteral("openLink"), QT_TR_NOOP("Open Link…"),
               [this] { CommandNavigation{m_model, m_windows}.navigator().present(MacSheet::openLink()); },
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
     menu->addSeparator();
-    addAction(menu, QStringLiteral("newTeam"), QT_TR_NOOP("New Team…"), [this] {
+    m_items.newTeam = addAction(menu, QStringLiteral("newTeam"), QT_TR_NOOP("New Team…"), [this] {
         m_model.router().setPendingTeamCreation(true);
         CommandNavigation{m_model, m_windows}.navigator().navigate(MacSidebarItem::team, {});
     }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     menu->addSeparator();
-    addAction(menu, QStringLiteral("export"), QT_TR_NOOP("Export…"), [this] {
+    m_items.exportItem = addAction(menu, QStringLiteral("export"), QT_TR_NOOP("Export…"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->exportAction && values->exportAction->perform)
             values->exportAction->perform();
     }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
@@ -235,19 +235,20 @@ void AppMenuBar::buildEditMenu()
     QMenu *menu = m_menus.value(QStringLiteral("edit"));
     addStandardEditActions(menu);
     menu->addSeparator();
-    addAction(menu, QStringLiteral("copyLink"), QT_TR_NOOP("Copy Link"), [this] {
+    m_items.copyLink = addAction(menu, QStringLiteral("copyLink"), QT_TR_NOOP("Copy Link"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->copyLinkAction)
             copyLinkToClipboard(values->copyLinkAction->url, *QGuiApplication::clipboard());
     }, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     QAction *separator = menu->addSeparator();
     separator->setObjectName(QStringLiteral("notificationSeparator"));
     m_actions.insert(separator->objectName(), separator);
-    addAction(menu, QStringLiteral("markAsRead"), QT_TR_NOOP("Mark as Read"), [this] {
+    m_items.notificationSeparator = separator;
+    m_items.markAsRead = addAction(menu, QStringLiteral("markAsRead"), QT_TR_NOOP("Mark as Read"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->notificationActions
                                                && values->notificationActions->markSelectedRead)
             values->notificationActions->markSelectedRead();
     }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
-    addAction(menu, QStringLiteral("markAllAsRead"), QT_TR_NOOP("Mark All as Read"), [this] {
+    m_items.markAllAsRead = addAction(menu, QStringLiteral("markAllAsRead"), QT_TR_NOOP("Mark All as Read"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->notificationActions
                                                && values->notificationActions->markAllRead)
             values->notificationActions->markAllRead();
@@ -283,19 +284,21 @@ void AppMenuBar::buildViewMenu()
             m_sidebar.setShown(!*shown);
         updateSidebarToggle();
     })->setShortcuts(CommandShortcuts::toggleSidebar());
-    addAction(menu, QStringLiteral("toggleInspector"), QT_TR_NOOP("Show Inspector"), [this] {
+    m_items.toggleInspector = addAction(menu, QStringLiteral("toggleInspector"), QT_TR_NOOP("Show Inspector"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->inspectorAction && values->inspectorAction->toggle)
             values->inspectorAction->toggle();
-    })->setShortcuts(CommandShortcuts::toggleInspector());
+    });
+    m_items.toggleInspector->setShortcuts(CommandShortcuts::toggleInspector());
     connect(menu, &QMenu::aboutToShow, this, &AppMenuBar::updateSidebarToggle);
     menu->addSeparator();
-    addAction(menu, QStringLiteral("refresh"), QT_TR_NOOP("Refresh"), [this] {
+    m_items.refresh = addAction(menu, QStringLiteral("refresh"), QT_TR_NOOP("Refresh"), [this] {
         MenuFocusedValues *values = focused();
         if (values && values->refreshAction && !values->refreshAction->isRefreshing && values->refreshAction->perform)
             detachWithAlert(values->refreshAction->perform(), this);
     }, QKeySequence(Qt::CTRL | Qt::Key_R));
     menu->addSeparator();
     QMenu *filters = addSubmenu(menu, QStringLiteral("timelineFilters"), QT_TR_NOOP("Timeline Filters"));
+    m_items.timelineFilters = filters->menuAction();
     int digit = 0;
     for (TimelineFilterActions::Filter filter : TimelineFilterActions::allFilters) {
         ++digit;
@@ -308,16 +311,19 @@ void AppMenuBar::buildViewMenu()
         });
         toggle->setShortcuts(CommandShortcuts::timelineFilter(digit));
         toggle->setCheckable(true);
+        m_items.filterToggles.append(toggle);
     }
     menu->addSeparator();
-    addAction(menu, QStringLiteral("previousPeriod"), QT_TR_NOOP("Previous Period"), [this] {
+    m_items.previousPeriod = addAction(menu, QStringLiteral("previousPeriod"), QT_TR_NOOP("Previous Period"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->periodNavigation && values->periodNavigation->previous)
             values->periodNavigation->previous();
-    })->setShortcuts(CommandShortcuts::previousPeriod());
-    addAction(menu, QStringLiteral("nextPeriod"), QT_TR_NOOP("Next Period"), [this] {
+    });
+    m_items.previousPeriod->setShortcuts(CommandShortcuts::previousPeriod());
+    m_items.nextPeriod = addAction(menu, QStringLiteral("nextPeriod"), QT_TR_NOOP("Next Period"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->periodNavigation && values->periodNavigation->next)
             values->periodNavigation->next();
-    })->setShortcuts(CommandShortcuts::nextPeriod());
+    });
+    m_items.nextPeriod->setShortcuts(CommandShortcuts::nextPeriod());
 }
 
 void AppMenuBar::addDestination(QMenu *menu, MacSidebarItem item, const QKeySequence &shortcut)
@@ -341,26 +347,28 @@ void AppMenuBar::buildGoMenu()
                                 MacSidebarItem::reports})
         addDestination(menu, item);
     QMenu *library = addSubmenu(menu, QStringLiteral("library"), QT_TR_NOOP("Library"));
+    m_items.library = library->menuAction();
     for (MacSidebarItem item : MacSidebarItems::items(MacSidebarSection::library))
         addDestination(library, item);
     QMenu *admin = addSubmenu(menu, QStringLiteral("admin"), QT_TR_NOOP("Admin"));
+    m_items.admin = admin->menuAction();
     for (MacSidebarItem item : MacSidebarItems::items(MacSidebarSection::admin))
         addDestination(admin, item);
     menu->addSeparator();
-    addAction(menu, QStringLiteral("back"), QT_TR_NOOP("Back"), [this] { m_model.router().pop(); })
-        ->setShortcuts(CommandShortcuts::back());
+    m_items.back = addAction(menu, QStringLiteral("back"), QT_TR_NOOP("Back"), [this] { m_model.router().pop(); });
+    m_items.back->setShortcuts(CommandShortcuts::back());
 }
 
 void AppMenuBar::buildAccountMenu()
 {
     QMenu *menu = m_menus.value(QStringLiteral("account"));
-    addAction(menu, QStringLiteral("viewProfile"), QT_TR_NOOP("View Profile"),
+    m_items.viewProfile = addAction(menu, QStringLiteral("viewProfile"), QT_TR_NOOP("View Profile"),
               [this] { CommandNavigation{m_model, m_windows}.navigator().navigate(MacSidebarItem::account, {}); });
-    addAction(menu, QStringLiteral("planBilling"), QT_TR_NOOP("Plan & Billing"), [this] {
+    m_items.planBilling = addAction(menu, QStringLiteral("planBilling"), QT_TR_NOOP("Plan & Billing"), [this] {
         CommandNavigation{m_model, m_windows}.navigator().navigate(MacSidebarItem::account, {MacRoute::billing()});
     });
     menu->addSeparator();
-    addAction(menu, QStringLiteral("topUpCredits"), QT_TR_NOOP("Top Up Credits…"), [this] {
+    m_items.topUpCredits = addAction(menu, QStringLiteral("topUpCredits"), QT_TR_NOOP("Top Up Credits…"), [this] {
         showMainWindow();
         CheckoutCoordinator &checkout = m_model.checkoutCoordinator();
         // The credits page of the web site, which the checkout falls back to.
@@ -368,13 +376,13 @@ void AppMenuBar::buildAccountMenu()
         detachWithAlert(checkout.checkout(QString::fromLatin1(PriceKeys::creditPack), fallback, BillingSync::Purchase::topUp),
                         this);
     });
-    addAction(menu, QStringLiteral("manageSubscription"), QT_TR_NOOP("Manage Subscription…"), [this] {
+    m_items.manageSubscription = addAction(menu, QStringLiteral("manageSubscription"), QT_TR_NOOP("Manage Subscription…"), [this] {
         if (const auto page = WebLinks::userWebURL(m_model.checkoutCoordinator().currentLogin(),
                                                    QStringLiteral("settings/subscriptions")))
             m_model.services().browser().open(*page);
     });
     menu->addSeparator();
-    addAction(menu, QStringLiteral("signOut"), QT_TR_NOOP("Sign Out…"), [this] {
+    m_items.signOut = addAction(menu, QStringLiteral("signOut"), QT_TR_NOOP("Sign Out…"), [this] {
         // The window first, then its confirmation, so the dialog opens over a raised window.
         showMainWindow();
         m_model.setIsConfirmingSignOut(true);
@@ -598,36 +606,34 @@ void AppMenuBar::refresh()
     const QString login = m_model.checkoutCoordinator().currentLogin();
     const FocusedMenuState state = FocusedMenuState::of(focused());
 
-    action(QStringLiteral("openInNewWindow"))->setEnabled(state.openInNewWindow);
-    action(QStringLiteral("openLink"))->setEnabled(signedIn);
-    action(QStringLiteral("newTeam"))->setEnabled(signedIn);
-    action(QStringLiteral("export"))->setEnabled(state.exportItem);
-    action(QStringLiteral("copyLink"))->setEnabled(state.copyLink);
-    for (const auto *name : {"notificationSeparator", "markAsRead", "markAllAsRead"})
-        action(QLatin1String(name))->setVisible(state.showsNotificationItems);
-    action(QStringLiteral("markAsRead"))->setEnabled(state.markAsRead);
-    action(QStringLiteral("markAllAsRead"))->setEnabled(state.markAllAsRead);
-    action(QStringLiteral("refresh"))->setEnabled(state.refresh);
-    action(QStringLiteral("timelineFilters"))->setEnabled(state.timelineFilters);
-    for (size_t i = 0; i < TimelineFilterActions::allFilters.size(); ++i) {
-        QAction *toggle = action(QStringLiteral("filter.") + TimelineFilterActions::rawValue(TimelineFilterActions::allFilters[i]));
-        toggle->setChecked(state.timelineFilterOn[i]);
-    }
-    action(QStringLiteral("previousPeriod"))->setEnabled(state.previousPeriod);
-    action(QStringLiteral("nextPeriod"))->setEnabled(state.nextPeriod);
-    action(QStringLiteral("toggleInspector"))->setEnabled(state.inspector);
-    action(QStringLiteral("toggleInspector"))->setText(state.inspectorShown ? tr("Hide Inspector") : tr("Show Inspector"));
+    m_items.openInNewWindow->setEnabled(state.openInNewWindow);
+    m_items.openLink->setEnabled(signedIn);
+    m_items.newTeam->setEnabled(signedIn);
+    m_items.exportItem->setEnabled(state.exportItem);
+    m_items.copyLink->setEnabled(state.copyLink);
+    for (QAction *item : {m_items.notificationSeparator, m_items.markAsRead, m_items.markAllAsRead})
+        item->setVisible(state.showsNotificationItems);
+    m_items.markAsRead->setEnabled(state.markAsRead);
+    m_items.markAllAsRead->setEnabled(state.markAllAsRead);
+    m_items.refresh->setEnabled(state.refresh);
+    m_items.timelineFilters->setEnabled(state.timelineFilters);
+    for (qsizetype i = 0; i < m_items.filterToggles.size(); ++i)
+        m_items.filterToggles[i]->setChecked(state.timelineFilterOn[size_t(i)]);
+    m_items.previousPeriod->setEnabled(state.previousPeriod);
+    m_items.nextPeriod->setEnabled(state.nextPeriod);
+    m_items.toggleInspector->setEnabled(state.inspector);
+    m_items.toggleInspector->setText(state.inspectorShown ? tr("Hide Inspector") : tr("Show Inspector"));
 
     for (QAction *destination : std::as_const(m_destinations))
         destination->setEnabled(signedIn);
-    action(QStringLiteral("library"))->setEnabled(signedIn);
-    action(QStringLiteral("admin"))->setVisible(account && account->isAdmin);
-    action(QStringLiteral("back"))->setEnabled(signedIn && !m_model.router().currentPath().isEmpty());
+    m_items.library->setEnabled(signedIn);
+    m_items.admin->setVisible(account && account->isAdmin);
+    m_items.back->setEnabled(signedIn && !m_model.router().currentPath().isEmpty());
 
-    for (const auto *name : {"viewProfile", "planBilling", "signOut"})
-        action(QLatin1String(name))->setEnabled(signedIn);
-    action(QStringLiteral("topUpCredits"))->setEnabled(signedIn && account && !m_model.checkoutCoordinator().isWorking());
-    action(QStringLiteral("manageSubscription"))->setEnabled(signedIn && !login.isEmpty());
+    for (QAction *item : {m_items.viewProfile, m_items.planBilling, m_items.signOut})
+        item->setEnabled(signedIn);
+    m_items.topUpCredits->setEnabled(signedIn && account && !m_model.checkoutCoordinator().isWorking());
+    m_items.manageSubscription->setEnabled(signedIn && !login.isEmpty());
     rebuildSessionMenu();
 }
 

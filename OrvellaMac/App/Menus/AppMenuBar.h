@@ -108,6 +108,32 @@ private:
     FocusedValuesSource m_focusedSource;
     QPointer<MenuFocusedValues> m_watched;
     QHash<QString, QAction *> m_actions;
+    // The items whose state refresh() sets, once the menus are filled.
+    struct Items
+    {
+        QAction *openInNewWindow = nullptr;
+        QAction *openLink = nullptr;
+        QAction *newTeam = nullptr;
+        QAction *exportItem = nullptr;
+        QAction *copyLink = nullptr;
+        QAction *notificationSeparator = nullptr;
+        QAction *markAsRead = nullptr;
+        QAction *markAllAsRead = nullptr;
+        QAction *refresh = nullptr;
+        QAction *timelineFilters = nullptr;
+        QList<QAction *> filterToggles; // in the order of the timeline filters
+        QAction *previousPeriod = nullptr;
+        QAction *nextPeriod = nullptr;
+        QAction *toggleInspector = nullptr;
+        QAction *library = nullptr;
+        QAction *admin = nullptr;
+        QAction *back = nullptr;
+        QAction *viewProfile = nullptr;
+        QAction *planBilling = nullptr;
+        QAction *signOut = nullptr;
+        QAction *topUpCredits = nullptr;
+        QAction *manageSubscription = nullptr;
+    } m_items;
     QHash<QString, QMenu *> m_menus;
     QList<QAction *> m_destinations;
     QList<Titled> m_titled;
