@@ -269,7 +269,7 @@ std::optional<bool> AppMenuBar::isSidebarShown() const
 void AppMenuBar::updateSidebarToggle()
 {
     const std::optional<bool> shown = isSidebarShown();
-    QAction *toggle = m_actions.value(QStringLiteral("toggleSidebar"));
+    QAction *toggle = m_items.toggleSidebar;
     if (!toggle)
         return;
     toggle->setEnabled(shown.has_value());
@@ -279,11 +279,12 @@ void AppMenuBar::updateSidebarToggle()
 void AppMenuBar::buildViewMenu()
 {
     QMenu *menu = m_menus.value(QStringLiteral("view"));
-    addAction(menu, QStringLiteral("toggleSidebar"), QT_TR_NOOP("Hide Sidebar"), [this] {
+    m_items.toggleSidebar = addAction(menu, QStringLiteral("toggleSidebar"), QT_TR_NOOP("Hide Sidebar"), [this] {
         if (const std::optional<bool> shown = isSidebarShown(); shown && m_sidebar.setShown)
             m_sidebar.setShown(!*shown);
         updateSidebarToggle();
-    })->setShortcuts(CommandShortcuts::toggleSidebar());
+    });
+    m_items.toggleSidebar->setShortcuts(CommandShortcuts::toggleSidebar());
     m_items.toggleInspector = addAction(menu, QStringLiteral("toggleInspector"), QT_TR_NOOP("Show Inspector"), [this] {
         if (MenuFocusedValues *values = focused(); values && values->inspectorAction && values->inspectorAction->toggle)
             values->inspectorAction->toggle();

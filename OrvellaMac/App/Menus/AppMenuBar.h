@@ -124,6 +124,7 @@ private:
         QList<QAction *> filterToggles; // in the order of the timeline filters
         QAction *previousPeriod = nullptr;
         QAction *nextPeriod = nullptr;
+        QAction *toggleSidebar = nullptr;
         QAction *toggleInspector = nullptr;
         QAction *library = nullptr;
         QAction *admin = nullptr;
