@@ -104,22 +104,26 @@ void watch(QNetworkReply *reply, const std::shared_ptr<Progress> &progress, std:
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, progress] { progress->take(reply); });
 }
 
-bool endedWhole(const QNetworkReply &reply, qint64 written, FileDownload::Framing framing)
+// How a finished 2xx body ended, as far as the framing asked for tells.
+enum class Ending { Whole, Cut, UncheckedChunks };
+
+Ending ending(const QNetworkReply &reply, qint64 written, FileDownload::Framing framing)
 {
     const bool fromCache = reply.attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool();
     bool known = false;
     const qint64 announced = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
     if (known && !fromCache)
-        return announced == written;
-    if (framing == FileDownload::Framing::Length)
-        return false;
-    // The cache keeps only answers that arrived whole, without their framing headers; an HTTP/2
-    // stream ends with its own end mark, and Qt fails one that breaks off before it.
-    if (fromCache || reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool())
-        return true;
+        return announced == written ? Ending::Whole : Ending::Cut;
     // Qt fails a chunked body whose last chunk never came, though not one whose chunk size it
     // could not read (see Framing).
-    return reply.rawHeader("Transfer-Encoding").toLower().contains("chunked");
+    const bool chunked = reply.rawHeader("Transfer-Encoding").toLower().contains("chunked");
+    if (framing == FileDownload::Framing::Length)
+        return chunked && !fromCache ? Ending::UncheckedChunks : Ending::Cut;
+    // The cache keeps only answers that arrived whole, without their framing headers; an HTTP/2
+    // stream ends with its own end mark, and Qt fails one that breaks off before it.
+    if (fromCache || reply.attribute(QNetworkRequest::Http2WasUsedAttribute).toBool() || chunked)
+        return Ending::Whole;
+    return Ending::Cut;
 }
 
 // The outcome of a finished reply whose body was not ended from here.
@@ -137,8 +141,14 @@ void throwUnlessWhole(const QNetworkReply &reply, const Progress &progress, File
         throw FileDownload::Error(Kind::Incomplete);
     if (error != QNetworkReply::NoError)
         throw TransportError::fromReply(reply);
-    if (!endedWhole(reply, progress.written, framing))
+    switch (ending(reply, progress.written, framing)) {
+    case Ending::Whole:
+        return;
+    case Ending::Cut:
         throw FileDownload::Error(Kind::Incomplete);
+    case Ending::UncheckedChunks:
+        throw FileDownload::Error(Kind::UncheckedChunks);
+    }
 }
 
 } // namespace
@@ -161,6 +171,7 @@ QString Error::errorDescription() const
     case Kind::HttpStatus:
         return QCoreApplication::translate("FileDownload", "The server answered with status %1.").arg(m_status);
     case Kind::Incomplete:
+    case Kind::UncheckedChunks:
         return QCoreApplication::translate("FileDownload", "The download was incomplete.");
     case Kind::TooLarge:
         return QCoreApplication::translate("FileDownload", "The download is too large.");

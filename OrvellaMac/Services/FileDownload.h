@@ -34,7 +34,8 @@ enum class Framing {
     // A body as long as its Content-Length, a cached answer, an ended HTTP/2 stream, or a chunked
     // body that Qt ended.
     LengthOrChunks,
-    // Only a body as long as its Content-Length, always fetched from the network.
+    // Only a body as long as its Content-Length, always fetched from the network. A chunked body
+    // that Qt called ended fails as UncheckedChunks, for a caller that can check the body itself.
     Length,
 };
 
@@ -43,7 +44,7 @@ enum class Framing {
 class Error : public LocalizedError
 {
 public:
-    enum class Kind { HttpStatus, Incomplete, TooLarge, TimedOut, WriteFailed };
+    enum class Kind { HttpStatus, Incomplete, UncheckedChunks, TooLarge, TimedOut, WriteFailed };
 
     explicit Error(Kind kind, int status = 0, QByteArray errorBody = {});
 
@@ -62,7 +63,8 @@ private:
 // Sends the request as a GET and writes a 2xx answer's body into `sink`; returns the bytes
 // written. The body counts as whole only as `framing` says: a Content-Length always has to match,
 // and a body ended only by the connection closing cannot be told from one cut short, and fails
-// as Incomplete, as does every body without a length under Framing::Length. Throws Error, TransportError, or
+// as Incomplete; under Framing::Length a chunked body fails as UncheckedChunks (the sink holds
+// what Qt delivered), any other body without a length as Incomplete. Throws Error, TransportError, or
 // CancellationError on a stop request; after any throw the sink may hold part of a body.
 // The manager must outlive the call.
 QCoro::Task<qint64> toDevice(QNetworkAccessManager &manager, QNetworkRequest request, QIODevice &sink, Limits limits,

@@ -62,6 +62,7 @@ private Q_SLOTS:
         constexpr auto chunks = FileDownload::Framing::LengthOrChunks;
         constexpr auto length = FileDownload::Framing::Length;
         const int incomplete = int(Kind::Incomplete);
+        const int unchecked = int(Kind::UncheckedChunks);
         QTest::newRow("length that matches") << "whole" << chunks << -1;
         QTest::newRow("chunked, last chunk sent") << "chunked" << chunks << -1;
         QTest::newRow("length announced, body cut short") << "cut with length" << chunks << incomplete;
@@ -71,12 +72,13 @@ private Q_SLOTS:
         QTest::newRow("announced body over the cap") << "announced body" << chunks << int(Kind::TooLarge);
         QTest::newRow("endless body") << "endless" << chunks << int(Kind::TooLarge);
         QTest::newRow("drip") << "drip" << chunks << int(Kind::TimedOut);
-        // Qt ends each misframed body below as though its last chunk had come.
+        // Qt ends each misframed body below as though its last chunk had come: asked for a
+        // length, no chunked body counts as whole, and the caller may check it itself.
         QTest::newRow("length asked, length that matches") << "whole" << length << -1;
-        QTest::newRow("length asked, chunked") << "chunked" << length << incomplete;
-        QTest::newRow("length asked, chunk size zz") << "chunked zz" << length << incomplete;
-        QTest::newRow("length asked, chunk size -5") << "chunked -5" << length << incomplete;
-        QTest::newRow("length asked, first chunk size zz") << "chunked zz first" << length << incomplete;
+        QTest::newRow("length asked, chunked") << "chunked" << length << unchecked;
+        QTest::newRow("length asked, chunk size zz") << "chunked zz" << length << unchecked;
+        QTest::newRow("length asked, chunk size -5") << "chunked -5" << length << unchecked;
+        QTest::newRow("length asked, first chunk size zz") << "chunked zz first" << length << unchecked;
         QTest::newRow("length asked, body cut short") << "cut with length" << length << incomplete;
         QTest::newRow("length asked, no length") << "cut without length" << length << incomplete;
     }

@@ -13,7 +13,9 @@
 #include <QNetworkRequest>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -32,6 +34,7 @@ struct ExportArchiveText
     case Kind::HttpStatus:
         throw StoreError(ServerErrorEnvelope::message(*error.httpStatus(), error.errorBody()));
     case Kind::Incomplete:
+    case Kind::UncheckedChunks:
         throw StoreError(ExportArchiveText::tr("The archive arrived incomplete and wasn't saved."));
     case Kind::TooLarge:
         throw StoreError(ExportArchiveText::tr("The archive is larger than an export can be and wasn't saved."));
@@ -41,6 +44,63 @@ struct ExportArchiveText
         break;
     }
     throw StoreError(ExportArchiveText::tr("The archive couldn't be saved: %1").arg(file.errorString()));
+}
+
+constexpr qint64 endRecordSize = 22;
+constexpr qint64 maxCommentSize = 0xffff;
+constexpr qint64 zip64LocatorSize = 20;
+constexpr qint64 zip64EndRecordSize = 56;
+
+// Little-endian fields of a zip record.
+quint64 field(QByteArrayView bytes, qsizetype at, int width)
+{
+    quint64 value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = value << 8 | uchar(bytes.at(at + i));
+    return value;
+}
+
+QByteArray readAt(QIODevice &file, qint64 offset, qint64 size)
+{
+    if (offset < 0 || !file.seek(offset))
+        return {};
+    return file.read(size);
+}
+
+// Where the end record starts in `tail`, the file's last bytes: the signature whose comment
+// ends exactly at the end; -1 when there is none.
+qsizetype endRecordAt(QByteArrayView tail)
+{
+    for (qsizetype at = tail.size() - endRecordSize; at >= 0; --at) {
+        if (tail.sliced(at, 4) == QByteArrayView("PK\x05\x06")
+            && at + endRecordSize + qint64(field(tail, at + 20, 2)) == tail.size())
+            return at;
+    }
+    return -1;
+}
+
+// The central directory's entries, offset and size as the zip64 end record gives them, with
+// that record's offset, which the directory ends at; none when the records are not there.
+struct Directory
+{
+    quint64 entries = 0;
+    quint64 offset = 0;
+    quint64 size = 0;
+    quint64 end = 0;
+};
+
+std::optional<Directory> zip64Directory(QIODevice &file, qint64 endRecord)
+{
+    const QByteArray locator = readAt(file, endRecord - zip64LocatorSize, zip64LocatorSize);
+    if (locator.size() != zip64LocatorSize || !locator.startsWith("PK\x06\x07"))
+        return std::nullopt;
+    const quint64 recordOffset = field(locator, 8, 8);
+    if (recordOffset > quint64(endRecord - zip64LocatorSize))
+        return std::nullopt;
+    const QByteArray record = readAt(file, qint64(recordOffset), zip64EndRecordSize);
+    if (record.size() != zip64EndRecordSize || !record.startsWith("PK\x06\x06"))
+        return std::nullopt;
+    return Directory{field(record, 32, 8), field(record, 48, 8), field(record, 40, 8), recordOffset};
 }
 
 std::unique_ptr<QTemporaryFile> openTemporaryFile(const QString &folder, const QString &jobId)
@@ -112,6 +172,27 @@ QString freeDestination(const QString &folder, const QString &jobId)
     throw StoreError(ExportArchiveText::tr("The archive couldn't be saved: every file name is taken."));
 }
 
+bool isWholeZip(QIODevice &file)
+{
+    const qint64 size = file.size();
+    if (size < endRecordSize)
+        return false;
+    const qint64 tailStart = std::max<qint64>(0, size - endRecordSize - maxCommentSize);
+    const QByteArray tail = readAt(file, tailStart, size - tailStart);
+    const qsizetype at = endRecordAt(tail);
+    if (at < 0)
+        return false;
+    const qint64 endRecord = tailStart + at;
+    std::optional<Directory> directory =
+        Directory{field(tail, at + 10, 2), field(tail, at + 16, 4), field(tail, at + 12, 4), quint64(endRecord)};
+    if (directory->entries == 0xffff || directory->offset == 0xffffffff || directory->size == 0xffffffff)
+        directory = zip64Directory(file, endRecord);
+    if (!directory || directory->entries == 0 || directory->offset > directory->end
+        || directory->size != directory->end - directory->offset)
+        return false;
+    return readAt(file, qint64(directory->offset), 4) == "PK\x01\x02";
+}
+
 FileDownload::Limits defaultLimits()
 {
     return {std::chrono::seconds(60), std::chrono::minutes(30), qint64(4) * 1024 * 1024 * 1024};
@@ -125,8 +206,6 @@ QCoro::Task<QString> download(QNetworkAccessManager &manager, QUrl url, QString 
         throw StoreError(ExportArchiveText::tr("The export's job ID can't name a file."));
     std::unique_ptr<QTemporaryFile> file = openTemporaryFile(folder, jobId);
     // The temporary file removes itself when a throw leaves this frame.
-    // Only a body as long as its Content-Length is kept: a chunked one that Qt calls ended may
-    // have been cut short at a chunk size it could not read.
     std::optional<FileDownload::Error> failure;
     qint64 size = 0;
     try {
@@ -135,9 +214,12 @@ QCoro::Task<QString> download(QNetworkAccessManager &manager, QUrl url, QString 
     } catch (const FileDownload::Error &error) {
         failure = error;
     }
-    if (failure)
+    // Qt may call a chunked body ended where it was cut short: it is kept only as a whole zip.
+    const bool wholeChunks = failure && failure->kind() == FileDownload::Error::Kind::UncheckedChunks
+                             && isWholeZip(*file);
+    if (failure && !wholeChunks)
         throwFor(*failure, *file);
-    if (size == 0)
+    if (size == 0 && !wholeChunks)
         throw StoreError(ExportArchiveText::tr("The archive arrived empty and wasn't saved."));
     co_return moveIntoPlace(*file, folder, jobId);
 }

@@ -413,6 +413,7 @@ QCoro::Task<> LocalSetupService::downloadInstaller(QFile &file, std::stop_token 
                 tr("The installer couldn't be downloaded (%1).").arg(tr("HTTP %1").arg(*error.httpStatus())));
             break;
         case Kind::Incomplete:
+        case Kind::UncheckedChunks:
             failure = LocalSetupFailure::unexpected(tr("The installer download was incomplete."));
             break;
         case Kind::TooLarge:

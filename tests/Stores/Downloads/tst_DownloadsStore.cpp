@@ -6,6 +6,7 @@
 #include "LogCapture.h"
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
+#include "ZipBytes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void cancelledTransferLeavesNoFile();
     void hostileArchiveLeavesNoFile_data();
     void hostileArchiveLeavesNoFile();
+    void chunkedArchiveIsSavedOnlyWhole_data();
+    void chunkedArchiveIsSavedOnlyWhole();
     void cancelStopsOneDownload();
     void refusesWhatIsNotDownloadableOrRunning();
 
@@ -280,6 +283,48 @@ void tst_DownloadsStore::hostileArchiveLeavesNoFile()
     QCOMPARE(store->downloadError()->message(), message);
     QVERIFY(entries(m_folder->path()).isEmpty());
     QVERIFY(store->downloadingIds().isEmpty());
+}
+
+// A chunked body without a length is saved when it is a whole zip archive; cut where Qt could
+// not read a chunk size, it is not.
+void tst_DownloadsStore::chunkedArchiveIsSavedOnlyWhole_data()
+{
+    QTest::addColumn<QString>("behaviour");
+    QTest::addColumn<QString>("message"); // empty: saved
+    const QString incomplete = QStringLiteral("The archive arrived incomplete and wasn't saved.");
+    QTest::newRow("chunked, last chunk sent") << "chunked" << QString();
+    QTest::newRow("chunked, a later chunk size zz") << "chunked zz" << incomplete;
+    QTest::newRow("chunked, a later chunk size -5") << "chunked -5" << incomplete;
+    QTest::newRow("chunked, first chunk size zz") << "chunked zz first" << incomplete;
+    QTest::newRow("chunked, last chunk never sent") << "chunked cut" << incomplete;
+}
+
+void tst_DownloadsStore::chunkedArchiveIsSavedOnlyWhole()
+{
+    QFETCH(QString, behaviour);
+    QFETCH(QString, message);
+    HostileServer server;
+    QVERIFY(server.listen());
+    const QByteArray archive = ZipBytes::archive("the export's rows\n", 3);
+    QVERIFY(server.serveFile(behaviour, archive));
+    auto store = makeStore();
+    store->setArchiveLimits({std::chrono::seconds(10), std::chrono::seconds(1), 1024 * 1024});
+    DownloadListItem ready = readyExport(store);
+    ready.url = server.url(archivePath);
+
+    const auto saved = runTask(store->download(ready));
+    if (message.isEmpty()) {
+        const QString expected = QDir(m_folder->path()).filePath(QStringLiteral("orvella-export-exp-40120.zip"));
+        QCOMPARE(saved.value, std::optional(std::optional(expected)));
+        QFile file(expected);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), archive);
+        return;
+    }
+    QVERIFY(saved.value && !*saved.value);
+    QVERIFY(store->downloadError());
+    QCOMPARE(store->downloadError()->message(), message);
+    QVERIFY(entries(m_folder->path()).isEmpty());
 }
 
 // Cancel stops the one download it names: that one leaves no file and no error, the other saves.
