@@ -15,9 +15,9 @@ namespace {
 
 icu::Locale icuLocale(const QLocale &locale)
 {
-    // Qt's "C" locale has no ICU counterpart (ICU's root writes months as "M12"); it reads as
-    // American English everywhere else in the application.
-    const QString name = locale.language() == QLocale::C ? QStringLiteral("en_US") : locale.name();
+    // Qt's "C" locale has no ICU counterpart (ICU's root writes months as "M12"): English words
+    // on a 24-hour clock, as Qt writes it.
+    const QString name = locale.language() == QLocale::C ? QStringLiteral("en_US@hours=h23") : locale.name();
     return icu::Locale(name.toUtf8().constData());
 }
 

@@ -50,7 +50,7 @@ private Q_SLOTS:
     void timeOfDay();
     void aDayWithoutTime();
     void aZonedMomentIsWrittenInItsZone();
-    void theCLocaleWritesEnglish();
+    void theCLocaleWritesEnglishOnATwentyFourHourClock();
 };
 
 // Expected texts are the locales' own orders as ICU's data gives them for these fields (and the
@@ -149,9 +149,11 @@ void tst_DateTimeFormat::aZonedMomentIsWrittenInItsZone()
     QCOMPARE(formatTime(fixedOffset, Time::minutes, localeNamed(u"en"_qs)), u"6:30 PM"_qs);
 }
 
-void tst_DateTimeFormat::theCLocaleWritesEnglish()
+void tst_DateTimeFormat::theCLocaleWritesEnglishOnATwentyFourHourClock()
 {
-    QCOMPARE(format(morning, Kind::shortDateTime, QLocale::c(), now), u"Dec 14, 9:40 AM"_qs);
+    // As Qt's own C locale writes them ("Dec 14", "09:40"), not ICU's root ("M12 14").
+    QCOMPARE(format(morning, Kind::shortDateTime, QLocale::c(), now), u"Dec 14, 09:40"_qs);
+    QCOMPARE(formatTime(afternoon, Time::seconds, QLocale::c()), u"14:41:00"_qs);
 }
 
 QTEST_GUILESS_MAIN(tst_DateTimeFormat)
