@@ -27,6 +27,7 @@ set(orvella_fuzz_harnesses
   SecretService:orvella_services
   CompactEventId:orvella_stores_timeline
   CacheValues:orvella_services
+  ExportZipEnd:orvella_stores_downloads
 )
 foreach(entry ${orvella_fuzz_harnesses})
   string(REPLACE ":" ";" parts ${entry})
