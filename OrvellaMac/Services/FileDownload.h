@@ -29,7 +29,8 @@ struct Limits
 // Which bodies without a Content-Length may count as whole. Qt reads an unreadable chunk size
 // ("zz", "-5") as the last chunk and ends such a reply without error, so a chunked body it calls
 // ended may have been cut short: only a download whose loss is harmless (a picture that then
-// fails to decode) takes it. Anything run or kept as whole asks for the length.
+// fails to decode) takes it. Anything run or kept as whole asks for the length, and keeps a
+// chunked body only where it can check the body's own end (an archive's end record).
 enum class Framing {
     // A body as long as its Content-Length, a cached answer, an ended HTTP/2 stream, or a chunked
     // body that Qt ended.
