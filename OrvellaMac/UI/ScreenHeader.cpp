@@ -94,6 +94,13 @@ void ScreenHeader::syncRefreshStatus()
 
 void ScreenHeader::addToolWidget(QWidget *widget)
 {
+    // Squeezed below its width an item would cut its label, and the bar would show a "››" with
+    // nothing in it: an item that does not grow leaves the bar whole instead.
+    QSizePolicy policy = widget->sizePolicy();
+    if (!(policy.horizontalPolicy() & QSizePolicy::ExpandFlag)) {
+        policy.setHorizontalPolicy(QSizePolicy::Fixed);
+        widget->setSizePolicy(policy);
+    }
     m_toolbar->insertWidget(m_ownItemsEnd, widget);
 }
 

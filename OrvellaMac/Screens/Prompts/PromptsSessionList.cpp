@@ -9,6 +9,7 @@
 #include "Stores/Prompts/PromptDayGrouping.h"
 #include "Stores/Prompts/PromptsText.h"
 #include "UI/Badges.h"
+#include "UI/ClampedLabel.h"
 #include "UI/BrandViews.h"
 #include "UI/Charts/SmallCharts.h"
 #include "UI/CopyButton.h"
@@ -115,12 +116,14 @@ QWidget *dayHeader(const PromptDayBucket &bucket)
     bold.setWeight(QFont::DemiBold);
     label->setFont(bold);
     line->addWidget(label);
-    if (!bucket.when.isEmpty() && bucket.when != bucket.label)
-        line->addWidget(Labels::plain(bucket.when, header));
-    line->addStretch(1);
-    line->addWidget(Labels::plain(sessionCountText(qint64(bucket.sessions.size())) + QStringLiteral(" · ")
-                              + promptCountText(bucket.promptCount()),
-                          header));
+    // The date beside the day's name and the counts end with an ellipsis where the row has no room
+    // for them (longer words in other languages).
+    auto *when = new ClampedLabel(bucket.when != bucket.label ? bucket.when : QString(), header);
+    line->addWidget(when, 1);
+    auto *counts = new ClampedLabel(sessionCountText(qint64(bucket.sessions.size())) + QStringLiteral(" · ")
+                                        + promptCountText(bucket.promptCount()),
+                                    header);
+    line->addWidget(counts);
     return header;
 }
 
@@ -143,11 +146,15 @@ PromptsSessionList::PromptsSessionList(PromptsStore &store, PromptsContext conte
     stripLine->addWidget(m_sessionsFigure);
     stripLine->addWidget(m_promptsFigure);
     stripLine->addStretch(1);
+    // The figures keep their whole texts (longer in some languages) in a narrow list: the
+    // sparkline beside them gives up its width first.
     m_sparkline = new QWidget(strip);
-    m_sparkline->setFixedSize(140, 32);
+    m_sparkline->setMinimumSize(0, 32);
+    m_sparkline->setMaximumSize(140, 32);
+    m_sparkline->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     new QVBoxLayout(m_sparkline);
     m_sparkline->layout()->setContentsMargins(0, 0, 0, 0);
-    stripLine->addWidget(m_sparkline);
+    stripLine->addWidget(m_sparkline, 1);
     column->addWidget(strip);
 
     m_list = new QListWidget(this);

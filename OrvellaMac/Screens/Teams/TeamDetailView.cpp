@@ -50,7 +50,8 @@ TeamDetailView::TeamDetailView(const TeamDetail &team, std::optional<qint64> cur
         {SharedVocabulary::tokens(), formatLocalizedCompactDouble(team.totalTokens()), std::nullopt, last30,
          tr("Last 30 days, shared by members")},
         {SharedVocabulary::cost(), costText(cost), std::nullopt, last30, std::nullopt}};
-    auto *grid = new StatGridCard(totals, 180);
+    // Four across at the main window's least width: the members' table below keeps its rows.
+    auto *grid = new StatGridCard(totals, 140);
     grid->setObjectName(QStringLiteral("teamTotals"));
     layout->addWidget(grid);
 

@@ -211,8 +211,9 @@ TeamMembersTable::TeamMembersTable(std::vector<TeamMemberRow> rows, std::optiona
     setModel(m_model);
     configure(this);
     setItemDelegateForColumn(int(TeamMembersTableModel::Column::rank), new RankCellDelegate(this));
-    // The member column takes the width the others leave.
-    new ColumnWidths(horizontalHeader(), {{44, 52}, {160, 220}, {80, 100}, {64, 76}, {60, 70}, {100, 130}, {100, 130}, {50, 56}},
+    // The member column takes the width the others leave; a quota keeps room for its bar and its
+    // "63% left" however narrow the table, and a cost for "$1,234.56".
+    new ColumnWidths(horizontalHeader(), {{44, 52}, {160, 220}, {80, 100}, {64, 76}, {76, 84}, {136, 150}, {136, 150}, {50, 56}},
                      int(TeamMembersTableModel::Column::member));
     const QDateTime moment = now();
     for (int r = 0; r < m_model->rowCount(); ++r) {

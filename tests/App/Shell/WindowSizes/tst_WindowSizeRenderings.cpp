@@ -1,0 +1,201 @@
+#include "App/Navigation/MacRouter.h"
+#include "App/Shell/SessionWindow.h"
+#include "App/Shell/SessionWindowRoot.h"
+#include "Screens/SessionWorkspace/SessionWorkspaceContent.h"
+#include "Screens/SessionWorkspace/SessionWorkspaceView.h"
+#include "Stores/Timeline/SessionTimelineStore.h"
+#include "UI/InspectorSplitView.h"
+#include "UI/InspectorToggle.h"
+#include "UI/ScreenHeader.h"
+#include "UI/ToolbarOverflow.h"
+
+#include "CutTexts.h"
+#include "DoubleAppFixture.h"
+#include "ScreenshotAppearance.h"
+
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+// Devices, Shell Aliases, Team, Commands, Prompts, the session summary and its timeline at their
+// window's default size and at its least, rendered light and dark: nothing shows its text cut,
+// every inspector toggle shows or hides its inspector, and every toolbar item that left its bar
+// is in the bar's "››" menu.
+namespace WindowSizeRenderingsTests {
+
+using namespace CutTexts;
+
+enum class Screen { devices, shellAliases, team, commands, prompts, sessionSummary, sessionTimeline };
+
+const QString kSessionId = QStringLiteral("27dffd1a-2185-4f6f-ade0-09cf60d72084");
+
+} // namespace WindowSizeRenderingsTests
+
+Q_DECLARE_METATYPE(WindowSizeRenderingsTests::Screen)
+
+namespace WindowSizeRenderingsTests {
+
+// Every shown inspector toggle changes whether its column is on screen, twice.
+QStringList idleToggles(QWidget *window)
+{
+    QStringList faults;
+    for (InspectorSplitView *split : window->findChildren<InspectorSplitView *>()) {
+        if (!split->isVisible() || !split->toggle()->isVisible())
+            continue;
+        for (int click = 0; click < 2; ++click) {
+            const bool before = split->isColumnShown();
+            split->toggle()->trigger();
+            if (split->isColumnShown() == before || split->column()->isVisible() == before)
+                faults.append(QStringLiteral("%1: the inspector toggle left the column %2")
+                                  .arg(split->objectName(), before ? u"shown" : u"hidden"));
+        }
+    }
+    return faults;
+}
+
+// Every shown screen header's "››" button works when it shows, and its menu offers each item
+// that left the bar.
+QStringList unreachableToolbarItems(QWidget *window)
+{
+    QStringList faults;
+    for (ScreenHeader *header : window->findChildren<ScreenHeader *>()) {
+        if (!header->isVisible())
+            continue;
+        auto *overflow = header->toolbar()->findChild<ToolbarOverflow *>();
+        if (!overflow || !overflow->extensionButton() || !seen(overflow->extensionButton()))
+            continue;
+        // Qt can leave the button shown under an item after a pass where everything fitted: the
+        // user sees no button there.
+        const QList<QAction *> items = header->toolbar()->actions();
+        const bool covered = std::any_of(items.cbegin(), items.cend(), [&](QAction *action) {
+            const QWidget *item = header->toolbar()->widgetForAction(action);
+            return item && item->isVisible() && item->geometry().intersects(overflow->extensionButton()->geometry());
+        });
+        if (covered)
+            continue;
+        if (!overflow->extensionButton()->isEnabled())
+            faults.append(header->title() + QStringLiteral(": the overflow button is greyed"));
+        Q_EMIT overflow->menu()->aboutToShow();
+        if (overflow->menu()->actions().isEmpty())
+            faults.append(header->title() + QStringLiteral(": the overflow menu is empty"));
+    }
+    return faults;
+}
+
+class tst_WindowSizeRenderings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyScreenAtEverySize_data();
+    void everyScreenAtEverySize();
+
+private:
+    QWidget *showScreen(Screen screen, QSize size);
+    QWidget *showSession(SessionTab tab, QSize size);
+
+    std::unique_ptr<DoubleAppFixture> m_app;
+};
+
+void tst_WindowSizeRenderings::initTestCase()
+{
+    m_app = std::make_unique<DoubleAppFixture>();
+    QVERIFY(m_app->signInToReadyWindow());
+}
+
+void tst_WindowSizeRenderings::cleanupTestCase()
+{
+    m_app.reset();
+}
+
+void tst_WindowSizeRenderings::everyScreenAtEverySize_data()
+{
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("name");
+    const QSize mainDefault(1240, 820), mainLeast(900, 619);
+    const QSize sessionDefault(1180, 800), sessionLeast = SessionWindowRoot::minimumWindowSize;
+    const struct
+    {
+        Screen screen;
+        const char *name;
+        bool session;
+    } screens[] = {{Screen::devices, "devices", false},         {Screen::shellAliases, "shell-aliases", false},
+                   {Screen::team, "team", false},               {Screen::commands, "commands", false},
+                   {Screen::prompts, "prompts", false},         {Screen::sessionSummary, "session-summary", true},
+                   {Screen::sessionTimeline, "session-timeline", true}};
+    for (const auto &entry : screens) {
+        const QSize standard = entry.session ? sessionDefault : mainDefault;
+        const QSize least = entry.session ? sessionLeast : mainLeast;
+        for (const QSize &size : {standard, least}) {
+            const QString name = QStringLiteral("size-%1-%2x%3").arg(QLatin1String(entry.name)).arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(name)) << entry.screen << size << name;
+        }
+    }
+}
+
+void tst_WindowSizeRenderings::everyScreenAtEverySize()
+{
+    QFETCH(Screen, screen);
+    QFETCH(QSize, size);
+    QFETCH(QString, name);
+    QWidget *window = showScreen(screen, size);
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(window), 10000);
+    QVERIFY2(QTest::qWaitFor([window] { return layoutStable(window); }, 10000), "the layout keeps changing");
+    QCOMPARE(window->size(), size);
+    QVERIFY(Screenshots::saveLightAndDark(window, name));
+    // The appearance's switch lays the window out again.
+    QTRY_VERIFY(layoutStable(window));
+    const QStringList cut = cutTexts(window);
+    QVERIFY2(cut.isEmpty(), qPrintable(QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
+    const QStringList unreachable = unreachableToolbarItems(window);
+    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QLatin1Char('\n'))));
+    const QStringList idle = idleToggles(window);
+    QVERIFY2(idle.isEmpty(), qPrintable(idle.join(QLatin1Char('\n'))));
+}
+
+QWidget *tst_WindowSizeRenderings::showScreen(Screen screen, QSize size)
+{
+    const auto inMain = [&](MacSidebarItem item) -> QWidget * {
+        m_app->main->resize(size);
+        m_app->model->router().setSelection(item);
+        return m_app->main;
+    };
+    switch (screen) {
+    case Screen::devices: return inMain(MacSidebarItem::devices);
+    case Screen::shellAliases: return inMain(MacSidebarItem::shellAliases);
+    case Screen::team: return inMain(MacSidebarItem::team);
+    case Screen::commands: return inMain(MacSidebarItem::commands);
+    case Screen::prompts: return inMain(MacSidebarItem::prompts);
+    case Screen::sessionSummary: return showSession(SessionTab::summary, size);
+    case Screen::sessionTimeline: return showSession(SessionTab::timeline, size);
+    }
+    return nullptr;
+}
+
+QWidget *tst_WindowSizeRenderings::showSession(SessionTab tab, QSize size)
+{
+    m_app->windows->openSessionWindow(SessionRef{kSessionId});
+    auto *window = qobject_cast<SessionWindow *>(DoubleAppFixture::shownWindow(QStringLiteral("session-") + kSessionId));
+    if (!window)
+        return nullptr;
+    window->resize(size);
+    SessionWorkspaceContent *content = window->root()->workspace()->content();
+    if (!QTest::qWaitFor([content] { return content->session(); }, 10000))
+        return nullptr;
+    content->selectTab(tab);
+    if (tab == SessionTab::timeline
+        && !QTest::qWaitFor([content] { return content->timelineStore().events().hasValue(); }, 10000))
+        return nullptr;
+    return window;
+}
+
+} // namespace WindowSizeRenderingsTests
+
+using WindowSizeRenderingsTests::tst_WindowSizeRenderings;
+QTEST_MAIN(tst_WindowSizeRenderings)
+#include "tst_WindowSizeRenderings.moc"
