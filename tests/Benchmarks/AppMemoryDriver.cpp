@@ -187,7 +187,7 @@ bool AppMemoryDriver::timelineAllLoaded()
         return false;
     tree->scrollToBottom();
     // "N events" once all are in, "M of N events loaded" before.
-    const QString expected = QStringLiteral("%1 events").arg(m_scenario.events);
+    const QString expected = QStringLiteral("%L1 events").arg(m_scenario.events);
     for (const QLabel *label : statusBar->findChildren<QLabel *>()) {
         if (label->text() == expected)
             return true;

@@ -40,10 +40,11 @@
 namespace {
 
 
-// Minimum and starting widths in model order; the summary takes the width the others leave.
-std::vector<ColumnWidth> columnWidths()
+// Minimum and starting widths in model order; the summary takes the width the others leave. The
+// time is a row's main datum: its column never narrows below a whole clock time in a child row.
+std::vector<ColumnWidth> columnWidths(int timeMinimum)
 {
-    return {{104, 118}, {110, 150}, {160, 280}, {80, 130}, {50, 70}, {50, 70}, {50, 70}, {40, 48}};
+    return {{timeMinimum, std::max(118, timeMinimum)}, {110, 150}, {160, 280}, {80, 130}, {50, 70}, {50, 70}, {50, 70}, {40, 48}};
 }
 
 // The timeline's tree. Its delegate's size hints carry only the row heights, so a column
@@ -273,7 +274,10 @@ QWidget *SessionTimelineView::buildTableRegion()
     m_tree->installEventFilter(this);
     QHeaderView *header = m_tree->header();
     header->setSectionsMovable(true);
-    new ColumnWidths(header, columnWidths(), TimelineTreeModel::Summary);
+    new ColumnWidths(header,
+                     columnWidths(TimelineItemDelegate::timeColumnMinimum(m_tree->font(), m_tree->indentation(),
+                                                                          m_context.locale)),
+                     TimelineTreeModel::Summary);
     // Hidden only once the widths turned the stretched last section off: a header that stretches
     // a section keeps a hidden section's width in its layout, an unlabeled gap before Duration.
     header->setSectionHidden(TimelineTreeModel::Model, true);
@@ -336,7 +340,7 @@ int SessionTimelineView::columnsWidth() const
         if (header->isSectionHidden(column))
             continue;
         if (column == TimelineTreeModel::Summary)
-            total += columnWidths()[std::size_t(column)].minimum;
+            total += columnWidths(0)[std::size_t(column)].minimum;
         else
             total += sizing ? sizing->preferredWidth(column) : header->sectionSize(column);
     }
@@ -613,10 +617,11 @@ void SessionTimelineView::syncNothingVisible()
 
 QString SessionTimelineView::loadedCountText(qint64 loaded, std::optional<qint64> total)
 {
+    // Grouped as the category chips' counts are ("3,400 of 20,000").
     const qint64 all = total.value_or(loaded);
     if (loaded < all)
-        return tr("%1 of %n events loaded", nullptr, countShown(all)).arg(loaded);
-    return all == 1 ? tr("1 event") : tr("%n events", nullptr, countShown(all));
+        return tr("%L1 of %Ln events loaded", nullptr, countShown(all)).arg(loaded);
+    return all == 1 ? tr("1 event") : tr("%Ln events", nullptr, countShown(all));
 }
 
 void SessionTimelineView::syncFooter()

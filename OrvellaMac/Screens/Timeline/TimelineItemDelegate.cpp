@@ -2,6 +2,8 @@
 
 #include "TimelineTone.h"
 
+#include "Core/DateTimeFormat.h"
+
 #include "Stores/Timeline/TimelineTreeModel.h"
 #include "UI/Badges.h"
 #include "UI/SymbolPainter.h"
@@ -111,6 +113,16 @@ void TimelineItemDelegate::paintStatus(QPainter *painter, const QStyleOptionView
     const QRectF box(option.rect.center().x() - side / 2.0 + 0.5, option.rect.center().y() - side / 2.0 + 0.5, side, side);
     painter->setRenderHint(QPainter::Antialiasing);
     SymbolPainter::paint(*painter, box, symbol, color);
+}
+
+int TimelineItemDelegate::timeColumnMinimum(const QFont &font, int indentation, const QLocale &locale)
+{
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 0.92 : fixed.pointSizeF());
+    const QString widest = DateTimeFormat::formatTime(QDateTime(QDate(2026, 12, 31), QTime(12, 58, 58)),
+                                                      DateTimeFormat::Time::seconds, locale);
+    // The cell's own padding on both sides, and a few pixels the style keeps at the branch.
+    return 2 * indentation + 4 + QFontMetrics(fixed).horizontalAdvance(widest) + 4 + 6;
 }
 
 QSize TimelineItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

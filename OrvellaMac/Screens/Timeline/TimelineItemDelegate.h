@@ -20,6 +20,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The width of the cell's text with its padding, for a column resized to its contents.
     int textWidth(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The Time column's least width: the widest clock time the locale writes ("12:58:58 PM"),
+    // whole, in an event's row under its turn (`indentation` per level, the root's included).
+    static int timeColumnMinimum(const QFont &font, int indentation, const QLocale &locale);
 
 private:
     void paintTurnSummary(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,

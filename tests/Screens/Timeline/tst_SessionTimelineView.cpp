@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -300,13 +301,50 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(header->length(), tree->viewport()->width());
-        const QList<std::pair<int, int>> ideals{{TimelineTreeModel::Time, 118}, {TimelineTreeModel::Event, 150},
+        // The time starts no narrower than a whole clock time in a child row needs.
+        const int timeIdeal = std::max(118, TimelineItemDelegate::timeColumnMinimum(tree->font(), tree->indentation(),
+                                                                                    QLocale(QLocale::English, QLocale::UnitedStates)));
+        const QList<std::pair<int, int>> ideals{{TimelineTreeModel::Time, timeIdeal}, {TimelineTreeModel::Event, 150},
                                                 {TimelineTreeModel::Duration, 70}, {TimelineTreeModel::Tokens, 70},
                                                 {TimelineTreeModel::Cost, 70}, {TimelineTreeModel::Status, 48}};
         for (const auto &[column, ideal] : ideals)
             QCOMPARE(header->sectionSize(column), ideal);
         QVERIFY(header->sectionSize(TimelineTreeModel::Summary) >= 280);
         QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+    }
+
+    void childRowsShowTheirWholeTime_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("default") << 1100;
+        QTest::newRow("the session window's least") << 720;
+        QTest::newRow("narrower than the columns") << 440;
+    }
+
+    // The Time column cut an event's time under its turn ("11:44:06 …"): the clock time is the
+    // row's main datum and shows whole, AM/PM included, at any width.
+    void childRowsShowTheirWholeTime()
+    {
+        QFETCH(int, width);
+        makeView(kLongSession);
+        m_view->resize(width, 600);
+        QTreeView *tree = m_view->tree();
+        QTRY_COMPARE(tree->width(), std::max(width, m_view->minimumSizeHint().width()));
+        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        fixed.setPointSizeF(tree->font().pointSizeF() * 0.92);
+        const QFontMetrics metrics(fixed);
+        int children = 0;
+        for (QModelIndex index = m_view->model()->index(0, 0); index.isValid(); index = tree->indexBelow(index)) {
+            const QRect cell = tree->visualRect(index);
+            if (!index.parent().isValid() || !cell.intersects(tree->viewport()->rect()))
+                continue;
+            ++children;
+            const QString time = index.data().toString();
+            QVERIFY2(time.endsWith(QStringLiteral("AM")) || time.endsWith(QStringLiteral("PM")), qPrintable(time));
+            QVERIFY2(cell.width() - 8 >= metrics.horizontalAdvance(time),
+                     qPrintable(QStringLiteral("%1 in %2").arg(time).arg(cell.width())));
+        }
+        QVERIFY(children > 0);
     }
 
     void chipsFlipTheirCategory()
@@ -433,6 +471,9 @@ private Q_SLOTS:
         QCOMPARE(SessionTimelineView::loadedCountText(1, std::nullopt), QStringLiteral("1 event"));
         QCOMPARE(SessionTimelineView::loadedCountText(340, 340), QStringLiteral("340 events"));
         QCOMPARE(SessionTimelineView::loadedCountText(0, std::nullopt), QStringLiteral("0 events"));
+        // Grouped as the category chips' counts beside it are.
+        QCOMPARE(SessionTimelineView::loadedCountText(3400, 20000), QStringLiteral("3,400 of 20,000 events loaded"));
+        QCOMPARE(SessionTimelineView::loadedCountText(20000, 20000), QStringLiteral("20,000 events"));
     }
 
     void noRequestWithoutANextCursor()
