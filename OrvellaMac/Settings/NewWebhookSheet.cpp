@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,6 +41,16 @@ QWidget *stepperRow(QLabel *title, QLabel *value, QSpinBox *stepper, QWidget *pa
     layout->addStretch(1);
     value->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(value);
+    // The label says the value in words; the stepper beside it is only its two arrows, or the
+    // row would show the value twice ("30 seconds 30").
+    stepper->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    QStyleOptionSpinBox option;
+    option.initFrom(stepper);
+    option.frame = stepper->hasFrame();
+    option.subControls = QStyle::SC_SpinBoxUp;
+    const int arrows = stepper->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, stepper).width();
+    const int frame = stepper->style()->pixelMetric(QStyle::PM_SpinBoxFrameWidth, &option, stepper);
+    stepper->setFixedWidth(arrows + 2 * frame);
     layout->addWidget(stepper);
     return row;
 }

@@ -291,6 +291,10 @@ private Q_SLOTS:
         sheet->headersEditor()->setPlainText(QStringLiteral("  X-Team :  ops  "));
         sheet->timeoutStepper()->setValue(1);
         QCOMPARE(sheet->timeoutValue()->text(), QStringLiteral("1 second"));
+        // The row said its value twice ("30 seconds 30"): the stepper beside the words is only arrows.
+        const auto *digits = sheet->timeoutStepper()->findChild<QLineEdit *>();
+        QVERIFY(digits);
+        QVERIFY(digits->width() < digits->fontMetrics().horizontalAdvance(QStringLiteral("0")));
         QVERIFY(sheet->confirmButton()->isEnabled());
         QVERIFY(SettingsFixture::screenshot(sheet, QStringLiteral("integrations-new-webhook")));
         sheet->confirmButton()->click();
