@@ -174,9 +174,12 @@ void ShellAliasesScreen::syncRows()
 void ShellAliasesScreen::syncInspector()
 {
     const ShellAliasesList *list = m_store.loaded();
-    const ShellAliasListItem *row = (m_selection.size() == 1 && list) ? list->find(m_selection.front()) : nullptr;
+    // The selection keeps the ids a search hides, for when it is cleared; the inspector shows only
+    // what the table shows.
+    const QList<qint64> shown = m_table->selectedIds();
+    const ShellAliasListItem *row = (shown.size() == 1 && list) ? list->find(shown.front()) : nullptr;
     if (!row) {
-        return m_frame.splitView()->showPlaceholder(m_selection.size() > 1,
+        return m_frame.splitView()->showPlaceholder(shown.size() > 1,
                                         tr("Select an alias to see where it's defined and when it changed."));
     }
     const qint64 id = row->id;

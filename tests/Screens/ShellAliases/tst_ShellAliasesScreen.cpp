@@ -199,9 +199,13 @@ void tst_ShellAliasesScreen::inspectorFollowsTheSelection()
     QCOMPARE(QGuiApplication::clipboard()->text(), inspector->row().definition());
     QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("shell-aliases-inspector-inactive")));
 
-    // A selected alias that the search hides stays in the inspector.
+    // A selected alias that the search hides leaves the inspector (it showed a row the table did
+    // not), and comes back when the search is cleared: the selection keeps it.
     m_screen->setSelection({740});
     m_screen->setSearchText(QStringLiteral("kubectl"));
+    QVERIFY(qobject_cast<InspectorPlaceholder *>(m_screen->inspectorContent()));
+    QCOMPARE(qobject_cast<InspectorPlaceholder *>(m_screen->inspectorContent())->title(), QStringLiteral("No Selection"));
+    m_screen->setSearchText(QString());
     inspector = qobject_cast<ShellAliasInspector *>(m_screen->inspectorContent());
     QVERIFY(inspector);
     QCOMPARE(inspector->row().key, QStringLiteral("gs"));
