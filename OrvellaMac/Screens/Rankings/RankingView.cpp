@@ -102,8 +102,12 @@ QWidget *RankingView::buildFooter()
     auto *row = Layouts::row(footer, 6, QMargins(28, 8, 28, 8));
     m_aboutButton = new QToolButton(footer);
     m_aboutButton->setObjectName(QStringLiteral("aboutRankingsButton"));
+    // An icon-only info button: the text names it for the tooltip and assistive technology.
     m_aboutButton->setText(tr("About Rankings"));
     m_aboutButton->setToolTip(tr("About Rankings"));
+    m_aboutButton->setAccessibleName(tr("About Rankings"));
+    m_aboutButton->setIcon(SymbolIcon::icon(QStringLiteral("info.circle")));
+    m_aboutButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_aboutButton->setAutoRaise(true);
     connect(m_aboutButton, &QToolButton::clicked, this, &RankingView::toggleAbout);
     row->addWidget(m_aboutButton);
@@ -124,6 +128,11 @@ void RankingView::toggleAbout()
     popover->setObjectName(QStringLiteral("rankingAboutPopover"));
     popover->setAttribute(Qt::WA_DeleteOnClose);
     popover->setFixedWidth(320 + 32);
+    // A framed panel in the window's colour, not a grey box run into the table below.
+    popover->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    popover->setLineWidth(1);
+    popover->setAutoFillBackground(true);
+    popover->setBackgroundRole(QPalette::Base);
     auto *column = Layouts::column(popover, 10, QMargins(16, 16, 16, 16));
     auto *heading = Labels::plain(tr("About Rankings"), popover);
     QFont headingFont = heading->font();

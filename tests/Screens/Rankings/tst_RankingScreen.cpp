@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFrame>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -137,6 +138,28 @@ private Q_SLOTS:
         QCOMPARE(m_view->boardsLayout()->boardViews().front()->table()->rankingModel()->rowCount(),
                  int(m_view->boards().front().rows.size()) - 3);
         QVERIFY(Screenshots::save(m_view.get(), QStringLiteral("ranking-loaded")));
+    }
+
+    // "About Rankings" was a text button opening a frameless grey box over the table: it is an
+    // info icon whose popover is a framed panel 320 wide inside its padding.
+    void aboutIsAnInfoButtonWithAFramedPopover()
+    {
+        show();
+        QTRY_VERIFY(loaded());
+        auto *about = m_view->findChild<QToolButton *>(QStringLiteral("aboutRankingsButton"));
+        QVERIFY(about);
+        QCOMPARE(about->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QVERIFY(!about->icon().isNull());
+        QVERIFY(about->width() < about->fontMetrics().horizontalAdvance(about->text()));
+        QCOMPARE(about->toolTip(), QStringLiteral("About Rankings"));
+        about->click();
+        auto *popover = m_view->findChild<QFrame *>(QStringLiteral("rankingAboutPopover"));
+        QVERIFY(popover);
+        QTRY_VERIFY(popover->isVisible());
+        QVERIFY(popover->frameWidth() > 0);
+        QCOMPARE(popover->width(), 320 + 2 * 16);
+        QVERIFY(Screenshots::save(popover, QStringLiteral("ranking-about-popover")));
+        popover->close();
     }
 
     // The header holds the scope picker, "Jump to Me", the share menu, Refresh and the inspector
