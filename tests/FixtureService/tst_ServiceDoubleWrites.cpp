@@ -287,6 +287,33 @@ private Q_SLOTS:
         QCOMPARE(user.value(QStringLiteral("id")).toInteger(), id);
         QCOMPARE(user.value(QStringLiteral("url")).toString(), url);
     }
+
+    void creditsAreOneAccountsEverywhere_data()
+    {
+        QTest::addColumn<int>("packsBought");
+        QTest::addColumn<QByteArray>("usageRange");
+        const QByteArray december = R"({"timeRange":{"startTime":"2026-11-30T23:00:00Z","endTime":"2026-12-31T23:00:00Z"}})";
+        const QByteArray november = R"({"timeRange":{"startTime":"2026-10-31T23:00:00Z","endTime":"2026-11-30T23:00:00Z"}})";
+        QTest::newRow("the fixture's month") << 0 << december;
+        QTest::newRow("another month") << 0 << november;
+        QTest::newRow("after a credit pack") << 1 << december;
+    }
+
+    // AI Usage (502.8 available, 47.2 of 500 used), Plan & Billing (187.5 used, 40 bonus) and
+    // Account (352.5) disagreed with no purchase made: the usage answers carry the profile's
+    // balance, bought bonus included.
+    void creditsAreOneAccountsEverywhere()
+    {
+        QFETCH(int, packsBought);
+        QFETCH(QByteArray, usageRange);
+        for (int pack = 0; pack < packsBought; ++pack)
+            post(QStringLiteral("/api/v1/stripe/checkout/pzawzg_zffc_481"), {});
+        const QJsonValue profile = at(operation(QStringLiteral("FetchUserProfile"), "{}"), QStringLiteral("data.fetchUser.creditBalance"));
+        const QJsonValue usage = at(operation(QStringLiteral("FetchUserAiUsage"), usageRange), QStringLiteral("data.fetchUser.creditBalance"));
+        for (const char *field : {"monthlyQuota", "monthlyUsed", "bonusBalance"})
+            QCOMPARE(usage.toObject().value(QLatin1String(field)), profile.toObject().value(QLatin1String(field)));
+        QCOMPARE(usage.toObject().value("bonusBalance").toDouble(), 50.0 + 500 * packsBought);
+    }
 };
 
 } // namespace ServiceDoubleWritesTests

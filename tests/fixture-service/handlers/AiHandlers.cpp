@@ -4,7 +4,7 @@
 // answers by "id": the fixture's query, a failed call without an answer (kFailedQueryId), null
 // for a query that is gone (kMissingQueryId), and a detail made from the history for the rest.
 // FetchUserAiUsage answers the fixture's month (December 2026) and a month without any call
-// for every other "timeRange.startTime".
+// for every other "timeRange.startTime", each with the account's balance as FetchUserProfile has it.
 
 #include "BuiltInHandlers.h"
 
@@ -109,22 +109,32 @@ const ServiceDoubleHandlers::Registration detail("FetchAiQueryDetail", [](Servic
     return userAnswer("aiQueryHistoryItem", item);
 });
 
+// The account's one credit balance: the profile's, with the bonus of the credit packs bought
+// (BillingHandlers.cpp keeps that count in the "billing" state), as Plan & Billing shows it.
+QJsonObject accountBalance(ServiceDouble::OperationCall &call)
+{
+    const QJsonObject profile = call.service.fixture(QStringLiteral("FetchUserProfile"))
+                                    .value("data").toObject().value("fetchUser").toObject()
+                                    .value("creditBalance").toObject();
+    QJsonObject balance{{"__typename", "CreditState"}};
+    for (const char *field : {"monthlyQuota", "monthlyUsed", "bonusBalance"})
+        balance.insert(QLatin1String(field), profile.value(QLatin1String(field)));
+    balance.insert("bonusBalance", balance.value("bonusBalance").toDouble()
+                                       + call.state.value(QStringLiteral("bonusAdded")).toDouble());
+    return balance;
+}
+
 const ServiceDoubleHandlers::Registration usage("FetchUserAiUsage", [](ServiceDouble::OperationCall &call)
     -> std::optional<QJsonObject> {
     const QString start = call.variables.value(QStringLiteral("timeRange")).toObject()
                               .value(QStringLiteral("startTime")).toString();
     // The start of a local month lies within a day of the month's first UTC instant.
     const QDate month = QDateTime::fromString(start, Qt::ISODate).addDays(1).date();
-    if (month.year() == 2026 && month.month() == 12)
-        return std::nullopt; // the fixture's month
-    const QJsonObject fixture = call.service.fixture(call.operationName);
-    const QJsonObject balance = fixture.value("data").toObject().value("fetchUser").toObject()
-                                    .value("creditBalance").toObject();
-    return ServiceDoubleHandlers::dataAnswer(QStringLiteral("fetchUser"),
-                                             QJsonObject{{"__typename", "User"}, {"id", 1842},
-                                                         {"creditBalance", balance},
-                                                         {"aiCallsDaily", QJsonArray()},
-                                                         {"aiCalls", QJsonArray()}});
-});
+    QJsonObject user{{"__typename", "User"}, {"id", 1842}, {"aiCallsDaily", QJsonArray()}, {"aiCalls", QJsonArray()}};
+    if (month.year() == 2026 && month.month() == 12) // the fixture's month
+        user = call.service.fixture(call.operationName).value("data").toObject().value("fetchUser").toObject();
+    user.insert("creditBalance", accountBalance(call));
+    return ServiceDoubleHandlers::dataAnswer(QStringLiteral("fetchUser"), user);
+}, "billing");
 
 } // namespace
