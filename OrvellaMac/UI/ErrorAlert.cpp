@@ -2,8 +2,10 @@
 
 #include "Stores/StoreMutations.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 QMessageBox *showErrorAlert(QWidget *parent, const PresentedError &error, std::function<void()> onClosed)
 {
@@ -25,8 +27,29 @@ QMessageBox *showErrorAlert(QWidget *parent, const PresentedError &error, std::f
     box->setDefaultButton(ok);
     if (onClosed)
         QObject::connect(box, &QMessageBox::finished, box, [onClosed = std::move(onClosed)] { onClosed(); });
+    fitAlertWidth(box);
     box->open();
     return box;
+}
+
+void fitAlertWidth(QMessageBox *box)
+{
+    auto *message = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (!message)
+        message = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!message)
+        return;
+    const QFontMetrics metrics(message->font());
+    int wanted = metrics.averageCharWidth() * 50;
+    // A path or a link is one word: the message may not break it.
+    for (const QString &word : message->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        wanted = qMax(wanted, metrics.horizontalAdvance(word) + metrics.averageCharWidth());
+    // As wide as Qt lets a message box grow: most of a small screen, else the screen less
+    // room for the window behind, at most 1000 px.
+    const QScreen *screen = box->parentWidget() ? box->parentWidget()->screen() : box->screen();
+    const int available = screen ? screen->availableGeometry().width() : wanted;
+    const int room = available <= 1024 ? available - 120 : qMin(available - 480, 1000);
+    message->setMinimumWidth(qMax(0, qMin(wanted, room)));
 }
 
 QCoro::Task<bool> alertOnFailure(QCoro::Task<> action, QWidget *parent, QString title)

@@ -44,6 +44,8 @@ QMessageBox *showWithCopy(QWidget *parent, const QString &title, const QString &
     QPushButton *copy = box->addButton(copyTitle, QMessageBox::ActionRole);
     copy->setObjectName(QStringLiteral("copyButton"));
     QObject::connect(copy, &QPushButton::clicked, box, [copied] { QGuiApplication::clipboard()->setText(copied); });
+    // Wide enough for the path or link it names.
+    fitAlertWidth(box);
     return box;
 }
 

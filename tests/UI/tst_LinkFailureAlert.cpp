@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,6 +83,35 @@ private Q_SLOTS:
                                                             "It is saved in %1.").arg(m_desktop.path()));
         alert()->findChild<QPushButton *>(QStringLiteral("copyButton"))->click();
         QCOMPARE(QGuiApplication::clipboard()->text(), path);
+    }
+
+    void wideAsAMessageBoxAndForItsPath_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("named"); // what the message names, whole on one line
+        QTest::newRow("link") << "link" << "checkout.example.com.";
+        QTest::newRow("file") << "file"
+                              << "/home/ada-lovelace/Pictures/Orvella/Shared-Sessions/orvella-session-2026-12-16.png";
+    }
+
+    // The alerts were 195–249 px wide, one sentence over five lines and the path broken mid-word.
+    void wideAsAMessageBoxAndForItsPath()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, named);
+        QMessageBox *box = kind == QLatin1String("link")
+            ? LinkFailureAlert::showLink(m_window.get(), QUrl(QStringLiteral("https://checkout.example.com/c/1")))
+            : LinkFailureAlert::showFile(m_window.get(), named);
+        QVERIFY(box);
+        QTRY_VERIFY(box->isVisible());
+        auto *message = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+        QVERIFY(message);
+        const QFontMetrics metrics(message->font());
+        QTRY_VERIFY2(message->width() >= metrics.averageCharWidth() * 50, qPrintable(QString::number(message->width())));
+        // The folder is one word of the message: it fits on a line of its own.
+        const QString folder = kind == QLatin1String("file") ? QFileInfo(named).absolutePath() + QLatin1Char('.') : named;
+        QVERIFY(message->width() >= metrics.horizontalAdvance(folder));
+        box->close();
     }
 };
 
