@@ -159,11 +159,6 @@ bool withYear(DateTimeFormat::Year year, int shownYear, int currentYear)
 
 namespace DateTimeFormat {
 
-QString skeleton(const Fields &fields, bool withYear)
-{
-    return dateSkeleton(fields, withYear) + timeSkeleton(fields.time);
-}
-
 QString format(const QDateTime &moment, const Fields &fields, const QLocale &locale, const QDateTime &now)
 {
     const QDateTime shown = shownIn(moment);

@@ -75,7 +75,5 @@ QString formatTime(const QDateTime &moment, Time precision = Time::minutes, cons
 // The moment written with ICU's best pattern for a date-field skeleton such as "MMMd" or
 // "EEEyMMMd"; the building block of the functions above.
 QString formatSkeleton(const QDateTime &moment, const QString &skeleton, const QLocale &locale = QLocale());
-// The skeleton the fields stand for, without the year rule applied ("yMMMdjmm").
-QString skeleton(const Fields &fields, bool withYear);
 
 } // namespace DateTimeFormat

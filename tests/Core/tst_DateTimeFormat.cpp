@@ -48,6 +48,8 @@ private Q_SLOTS:
     void eachKindInEachLanguage();
     void timeOfDay_data();
     void timeOfDay();
+    void dayRanges_data();
+    void dayRanges();
     void aDayWithoutTime();
     void aZonedMomentIsWrittenInItsZone();
     void theCLocaleWritesEnglishOnATwentyFourHourClock();
@@ -124,6 +126,37 @@ void tst_DateTimeFormat::timeOfDay()
     QFETCH(QString, expected);
     const QDateTime moment(QDate(2026, 12, 14), time);
     QCOMPARE(formatTime(moment, withSeconds ? Time::seconds : Time::minutes, localeNamed(language)), expected);
+}
+
+// Ranges write what the two ends share once, in the locale's own way of joining them.
+void tst_DateTimeFormat::dayRanges_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QDate>("last");
+    QTest::addColumn<QString>("expected");
+    const QDate sameDay(2026, 3, 1);
+    const QDate sameMonth(2026, 3, 31);
+    const QDate nextMonth(2026, 4, 1);
+    const QDate nextYear(2027, 1, 1);
+    QTest::newRow("en one day") << u"en"_qs << sameDay << u"Mar 1, 2026"_qs;
+    QTest::newRow("en one month") << u"en"_qs << sameMonth << u"Mar 1 – 31, 2026"_qs;
+    QTest::newRow("en two months") << u"en"_qs << nextMonth << u"Mar 1 – Apr 1, 2026"_qs;
+    QTest::newRow("en two years") << u"en"_qs << nextYear << u"Mar 1, 2026 – Jan 1, 2027"_qs;
+    QTest::newRow("ja one day") << u"ja"_qs << sameDay << u"2026年3月1日"_qs;
+    QTest::newRow("ja one month") << u"ja"_qs << sameMonth << u"2026年3月1日～31日"_qs;
+    QTest::newRow("ja two years") << u"ja"_qs << nextYear << u"2026年3月1日～2027年1月1日"_qs;
+    QTest::newRow("ko one month") << u"ko"_qs << sameMonth << u"2026년 3월 1일~31일"_qs;
+    QTest::newRow("ko two months") << u"ko"_qs << nextMonth << u"2026년 3월 1일 ~ 4월 1일"_qs;
+    QTest::newRow("zh one month") << u"zh_CN"_qs << sameMonth << u"2026年3月1日至31日"_qs;
+    QTest::newRow("zh two months") << u"zh_CN"_qs << nextMonth << u"2026年3月1日至4月1日"_qs;
+}
+
+void tst_DateTimeFormat::dayRanges()
+{
+    QFETCH(QString, language);
+    QFETCH(QDate, last);
+    QFETCH(QString, expected);
+    QCOMPARE(formatDayRange(QDate(2026, 3, 1), last, Kind::mediumDate, localeNamed(language)), expected);
 }
 
 void tst_DateTimeFormat::aDayWithoutTime()
