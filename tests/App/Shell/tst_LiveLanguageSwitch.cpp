@@ -25,6 +25,7 @@ constexpr int sessionIdRole = Qt::UserRole + 1;                        // the pr
 
 const QRegularExpression englishMonthDay(QStringLiteral("^(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{1,2}$"));
 const QRegularExpression englishMonth(QStringLiteral("\\b(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\\b"));
+const QRegularExpression englishWeekday(QStringLiteral("\\b(Mon|Tues|Wednes|Thurs|Fri|Satur|Sun)day\\b"));
 const QRegularExpression englishClock(QStringLiteral("\\d{1,2}:\\d{2}(:\\d{2})? (AM|PM)"));
 const QRegularExpression japaneseMonthDay(QStringLiteral("^\\d{1,2}月\\d{1,2}日$"));
 const QRegularExpression japaneseClock(QStringLiteral("^\\d{1,2}:\\d{2}$"));
@@ -151,7 +152,7 @@ void tst_LiveLanguageSwitch::promptsDayHeadersAndTimesFollow()
     const auto writtenInJapanese = [this] {
         QTRY_VERIFY(anyMatches(labelTexts(m_app->main, QStringLiteral("promptDayHeader")), japaneseMonthDay));
         const QStringList headers = labelTexts(m_app->main, QStringLiteral("promptDayHeader"));
-        QVERIFY2(!anyMatches(headers, englishMonth), qPrintable(headers.join(u'|')));
+        QVERIFY2(!anyMatches(headers, englishMonth) && !anyMatches(headers, englishWeekday), qPrintable(headers.join(u'|')));
         const QStringList rows = labelTexts(m_app->main, QStringLiteral("promptSessionRow"));
         QVERIFY2(!anyMatches(rows, englishClock), qPrintable(rows.join(u'|')));
         QVERIFY(anyMatches(rows, japaneseClock));
