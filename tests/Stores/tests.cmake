@@ -1,5 +1,6 @@
 orvella_add_test(tst_LoadableResource SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LoadableResource.cpp LIBS orvella_stores LABEL Stores BATCH stores)
 orvella_add_test(tst_PagedResource SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_PagedResource.cpp LIBS orvella_stores LABEL Stores BATCH stores)
+orvella_add_test(tst_IdHashSet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_IdHashSet.cpp LIBS orvella_stores LABEL Stores BATCH stores)
 orvella_add_test(tst_KeyedResource SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_KeyedResource.cpp LIBS orvella_stores LABEL Stores BATCH stores)
 orvella_add_test(tst_LoadCoordinator SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LoadCoordinator.cpp LIBS orvella_stores LABEL Stores BATCH stores)
 orvella_add_test(tst_StoreError SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_StoreError.cpp LIBS orvella_stores LABEL Stores BATCH stores)
