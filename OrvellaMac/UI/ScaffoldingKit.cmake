@@ -43,6 +43,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RefreshCommandModifier.cpp ${CMAKE_CURRENT_LIST_DIR}/RefreshCommandModifier.h
   ${CMAKE_CURRENT_LIST_DIR}/RefreshStatus.cpp ${CMAKE_CURRENT_LIST_DIR}/RefreshStatus.h
   ${CMAKE_CURRENT_LIST_DIR}/TableTabNavigation.cpp ${CMAKE_CURRENT_LIST_DIR}/TableTabNavigation.h
+  ${CMAKE_CURRENT_LIST_DIR}/ToolbarTabOrder.cpp ${CMAKE_CURRENT_LIST_DIR}/ToolbarTabOrder.h
   ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/StretchingRowsLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/TableSupport.cpp ${CMAKE_CURRENT_LIST_DIR}/TableSupport.h
   ${CMAKE_CURRENT_LIST_DIR}/ListTable.cpp ${CMAKE_CURRENT_LIST_DIR}/ListTable.h

@@ -22,6 +22,7 @@
 #include "UI/PasskeySheetPresenter.h"
 #endif
 #include "UI/TableTabNavigation.h"
+#include "UI/ToolbarTabOrder.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -60,6 +61,7 @@ int main(int argc, char *argv[])
         QApplication::setStyle(style);
     Palette::keepPlaceholderTextReadable();
     TableTabNavigation::install();
+    ToolbarTabOrder::install();
     markStartup("palette");
 
     // One running instance: a later launch hands its links over and ends.

@@ -9,6 +9,7 @@
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 #include "UI/TableTabNavigation.h"
+#include "UI/ToolbarTabOrder.h"
 
 #include "DoubleAppFixture.h"
 #include "ScreenshotAppearance.h"
@@ -107,6 +108,8 @@ private Q_SLOTS:
     void twoWindowsKeepTheirOwnLayout();
     void everyTabStopShowsItsFocus_data();
     void everyTabStopShowsItsFocus();
+    void toolbarTabOrderFollowsReadingOrder_data();
+    void toolbarTabOrderFollowsReadingOrder();
 
 private:
     void showFromSidebar(MacSidebarItem item);
@@ -122,6 +125,7 @@ void tst_MainWindowScreens::initTestCase()
     if (MenuBarStyle *style = MenuBarStyle::wrappingApplicationStyle())
         QApplication::setStyle(style);
     TableTabNavigation::install();
+    ToolbarTabOrder::install();
     m_app = std::make_unique<DoubleAppFixture>();
     QVERIFY(m_app->signInToReadyWindow());
     // Wide enough for every screen's content beside its inspector.
@@ -402,6 +406,60 @@ void tst_MainWindowScreens::everyTabStopShowsItsFocus()
     }
     QVERIFY2(!visited.isEmpty(), "Tab reached no control of the screen");
     QCOMPARE(unmarked.join(QLatin1String(", ")), QString());
+}
+
+void tst_MainWindowScreens::toolbarTabOrderFollowsReadingOrder_data()
+{
+    QTest::addColumn<MacSidebarItem>("item");
+    QTest::addColumn<QString>("arrivesLate"); // a control the screen adds once its data is in
+    const auto row = [](MacSidebarItem item, const char *late = "") {
+        QTest::newRow(qPrintable(MacSidebarItems::rawValue(item))) << item << QString::fromLatin1(late);
+    };
+    row(MacSidebarItem::commands, "hostsMenu");
+    // The other toolbars with more than one control Tab reaches.
+    for (MacSidebarItem item : {MacSidebarItem::prompts, MacSidebarItem::reports, MacSidebarItem::ranking,
+                                MacSidebarItem::notifications, MacSidebarItem::shellAliases})
+        row(item);
+}
+
+// From the first of the toolbar's controls, Tab goes through all of them left to right before
+// it leaves the toolbar. The Commands screen's Hosts menu, which comes with the data, was
+// reached last, after the screen's content.
+void tst_MainWindowScreens::toolbarTabOrderFollowsReadingOrder()
+{
+    QFETCH(MacSidebarItem, item);
+    QFETCH(QString, arrivesLate);
+    MainWindow *main = m_app->main;
+    showFromSidebar(item);
+    QTRY_VERIFY(shownHeader(main));
+    QToolBar *toolbar = shownHeader(main)->toolbar();
+    if (!arrivesLate.isEmpty())
+        QTRY_VERIFY(toolbar->findChild<QWidget *>(arrivesLate));
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QStringList shown;
+    QList<QWidget *> stops;
+    for (QWidget *stop : ToolbarTabOrder::stops(toolbar)) {
+        if (stop->isVisible()) {
+            stops.append(stop);
+            shown.append(describe(stop));
+        }
+    }
+    QVERIFY2(stops.size() >= 2, qPrintable(shown.join(QLatin1String(", "))));
+    // The order the stops are laid out in is the reading order.
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QVERIFY2(stops.at(i - 1)->mapTo(toolbar, QPoint()).x() < stops.at(i)->mapTo(toolbar, QPoint()).x(),
+                 qPrintable(shown.join(QLatin1String(", "))));
+    // The order the settled toolbar is left in, not one set while the test waits.
+    QTest::qWait(50);
+    stops.first()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), stops.first());
+    QStringList reached{describe(stops.first())};
+    for (qsizetype i = 1; i < stops.size(); ++i) {
+        QTest::keyClick(main->windowHandle(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget() ? describe(QApplication::focusWidget()) : QStringLiteral("nothing"));
+    }
+    QCOMPARE(reached, shown);
 }
 
 QTEST_MAIN(tst_MainWindowScreens)
