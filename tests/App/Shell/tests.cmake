@@ -12,6 +12,7 @@ orvella_add_test(tst_OpenLinkSheet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_OpenLin
 orvella_add_test(tst_WindowVisibilityReader SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_WindowVisibilityReader.cpp LIBS orvella_app LABEL App BATCH app)
 orvella_add_test(tst_SetupPhase SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SetupPhase.cpp LIBS orvella_app orvella_test_shell LABEL App BATCH app)
 orvella_add_test(tst_SheetKeys SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SheetKeys.cpp LIBS orvella_app orvella_test_shell LABEL App BATCH app)
+orvella_add_test(tst_WindowPlacement SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_WindowPlacement.cpp LIBS orvella_app LABEL App BATCH app)
 orvella_add_test(tst_MainWindowGeometry SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MainWindowGeometry.cpp LIBS orvella_app orvella_test_shell LABEL App BATCH app)
 if(TARGET orvella_service_double)
   orvella_add_test(tst_ServiceTextAsPlainText SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ServiceTextAsPlainText.cpp LIBS orvella_app orvella_service_double orvella_test_shell LABEL App)
