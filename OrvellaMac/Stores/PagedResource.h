@@ -114,6 +114,7 @@ public:
         // The same ids: the hashes remembered stay those of the list, if they were.
         m_writingHashedList = m_knownIdsCurrent;
         this->setState(items.empty() ? PageState<Items>::empty() : PageState<Items>::loaded(std::move(items)));
+        m_writingHashedList = false;
     }
 
 protected:
@@ -181,6 +182,7 @@ private:
         replaceKnownIds(std::move(hashes));
         m_writingHashedList = true;
         this->setState(items.empty() ? PageState<Items>::empty() : PageState<Items>::loaded(toItems(std::move(items))));
+        m_writingHashedList = false;
     }
 
     static Items toItems(std::vector<Item> &&items)
@@ -209,6 +211,7 @@ private:
                     items.push_back(std::move(item));
             }
         });
+        m_writingHashedList = false;
         // A page without items ends the paging even when it names a further cursor.
         this->setNextCursor(pageWasEmpty ? std::nullopt : std::move(page.nextCursor));
         if (page.totalCount)
@@ -278,6 +281,6 @@ private:
     // a set of the ids themselves held a node of about 48 bytes each.
     IdHashSet m_knownIdHashes;
     bool m_knownIdsCurrent = false;
-    // Set just before a write of ours whose hashes are in m_knownIdHashes; stateWritten() takes it.
+    // Set around a write of ours whose hashes are in m_knownIdHashes; stateWritten() takes it.
     bool m_writingHashedList = false;
 };
