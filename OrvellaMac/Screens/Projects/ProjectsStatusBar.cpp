@@ -3,6 +3,7 @@
 #include "Core/Narrowing.h"
 #include "Stores/Projects/ProjectsStore.h"
 #include "UI/BusyIndicator.h"
+#include "UI/ClampedLabel.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
 #include "UI/Layouts.h"
@@ -39,11 +40,10 @@ ProjectsStatusBar::ProjectsStatusBar(ProjectsStore &store, QWidget *parent) : QW
     m_banner->setBannerStyle(QStringLiteral("projectsPageBanner"), QMargins(8, 8, 8, 8));
     column->addWidget(m_banner);
     auto *row = Layouts::row(nullptr, 8, QMargins(16, 7, 16, 7));
-    m_summary = new QLabel(this);
+    // Ends with an ellipsis where the bar is narrow, never under the button beside it.
+    m_summary = new ClampedLabel(QString(), this);
     m_summary->setObjectName(QStringLiteral("projectsSummary"));
-    m_summary->setTextFormat(Qt::PlainText);
-    row->addWidget(m_summary);
-    row->addStretch(1);
+    row->addWidget(m_summary, 1);
     m_spinner = new BusyIndicator(16, this);
     m_spinner->setAccessibleName(tr("Loading"));
     row->addWidget(m_spinner);
@@ -74,6 +74,13 @@ void ProjectsStatusBar::loadAll()
 
 void ProjectsStatusBar::sync()
 {
+    // The bar tells of the loaded projects: before the first page there are none to tell of (the
+    // screen shows its loading placeholder), and nothing to load all of.
+    // (A bar not yet placed is only hidden: shown without a parent it would be a window.)
+    if (!m_store.projects().state().hasValue())
+        hide();
+    else if (parentWidget())
+        show();
     const qint64 loaded = m_store.loadedCount();
     const qint64 total = m_store.projects().totalCount().value_or(loaded);
     if (m_store.allLoaded())

@@ -261,7 +261,15 @@ void tst_ProjectsScreen::loadingShowsTheProjectsSkeleton()
     QCOMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loading);
     // The screen's own rows, not the generic placeholder.
     QVERIFY(screen.loadStateView()->currentView()->findChild<ProjectsSkeleton *>());
+    // The status bar told of "0 of 0 projects" beside a Load All that could load nothing: it
+    // belongs to the loaded projects and comes with them.
+    auto *bar = screen.findChild<QWidget *>(QStringLiteral("projectsStatusBar"));
+    QVERIFY(bar);
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!screen.findChild<QPushButton *>(QStringLiteral("loadAllProjects"))->isVisible());
     Screenshots::save(&screen, QStringLiteral("projects-loading"));
+    QTRY_VERIFY_WITH_TIMEOUT(store.projects().state().hasValue(), 10000);
+    QTRY_VERIFY(bar->isVisible());
 }
 
 void tst_ProjectsScreen::detailScreen()
