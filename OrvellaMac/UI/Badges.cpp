@@ -161,14 +161,20 @@ QSize CapsuleBadge::sizeHint() const
 }
 
 void CapsuleBadge::paintCapsule(QPainter &painter, const QRectF &capsule, const QFont &base, const QPalette &palette,
-                                const QString &title, const DualColor &tint, const std::optional<QString> &systemImage)
+                                const QString &title, const DualColor &tint, const std::optional<QString> &systemImage,
+                                bool onSelection)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor color = tint.resolved(palette);
+    const QColor color = onSelection ? palette.color(QPalette::HighlightedText) : tint.resolved(palette);
     const QRectF outline = capsule.adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = outline.height() / 2;
-    if (isNeutralTint(tint)) {
+    if (onSelection) {
+        QColor fill = color;
+        fill.setAlphaF(0.22f);
+        painter.setBrush(fill);
+        painter.setPen(QPen(color, 1));
+    } else if (isNeutralTint(tint)) {
         QColor fill = palette.color(QPalette::WindowText);
         fill.setAlphaF(0.06f);
         painter.setBrush(fill);

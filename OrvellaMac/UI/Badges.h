@@ -72,9 +72,12 @@ public:
     // The badge's own type: `base` at 11 pixels, semibold.
     static QFont badgeFont(const QFont &base);
     static QSize capsuleSize(const QFont &base, const QString &title, bool hasSymbol);
-    // Paints the capsule in `capsule`, resolving the tint for `palette`.
+    // Paints the capsule in `capsule`, resolving the tint for `palette`. On a selected row the
+    // tint would vanish into the selection's colour (blue on blue): the capsule takes the
+    // selection's text colour there, light and dark.
     static void paintCapsule(QPainter &painter, const QRectF &capsule, const QFont &base, const QPalette &palette,
-                             const QString &title, const DualColor &tint, const std::optional<QString> &systemImage);
+                             const QString &title, const DualColor &tint, const std::optional<QString> &systemImage,
+                             bool onSelection = false);
 
 protected:
     void changeEvent(QEvent *event) override;

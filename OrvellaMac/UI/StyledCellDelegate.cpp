@@ -135,7 +135,8 @@ void StyledCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         const QRectF capsule(area.left(), area.top() + (area.height() - size.height()) / 2.0, size.width(),
                              size.height());
         CapsuleBadge::paintCapsule(*painter, capsule, option.font, option.palette, badge.title,
-                                   StyledCell::dualColor(badge.tint), badgeSymbol(badge));
+                                   StyledCell::dualColor(badge.tint), badgeSymbol(badge),
+                                   option.state.testFlag(QStyle::State_Selected));
         area.setLeft(area.left() + size.width() + 6);
     }
     painter->restore();

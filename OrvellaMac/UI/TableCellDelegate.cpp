@@ -206,7 +206,8 @@ void TableCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     for (std::size_t i = 0; i < l.badges.size(); ++i) {
         const BadgeLook &badge = l.badges[i];
         CapsuleBadge::paintCapsule(*painter, capsules[qsizetype(i)], option.font, option.palette, badge.title,
-                                   badge.kind ? StatusBadge::tint(*badge.kind) : VisualColors::accent(), badge.symbol);
+                                   badge.kind ? StatusBadge::tint(*badge.kind) : VisualColors::accent(), badge.symbol,
+                                   option.state.testFlag(QStyle::State_Selected));
     }
     painter->restore();
 }

@@ -46,7 +46,8 @@ void AiQueryHistoryCellDelegate::paintStatus(QPainter &painter, const QStyleOpti
                          std::min(size.width(), area.width()), size.height());
     painter.save();
     painter.setClipRect(option.rect);
-    CapsuleBadge::paintCapsule(painter, capsule, option.font, option.palette, shown.title, shown.tint, shown.symbol);
+    CapsuleBadge::paintCapsule(painter, capsule, option.font, option.palette, shown.title, shown.tint, shown.symbol,
+                               option.state.testFlag(QStyle::State_Selected));
     painter.restore();
 }
 

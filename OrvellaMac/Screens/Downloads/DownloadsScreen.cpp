@@ -58,7 +58,7 @@ public:
             const QRectF capsule(option.rect.left() + 6, option.rect.center().y() - size.height() / 2.0, size.width(),
                                  size.height());
             CapsuleBadge::paintCapsule(*painter, capsule, option.font, option.palette, badge.title, badge.tint,
-                                       QStringLiteral("circle.fill"));
+                                       QStringLiteral("circle.fill"), option.state.testFlag(QStyle::State_Selected));
             return;
         }
         QStyleOptionViewItem toned = option;

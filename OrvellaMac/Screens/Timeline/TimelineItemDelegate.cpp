@@ -95,12 +95,13 @@ void TimelineItemDelegate::paintTurnSummary(QPainter *painter, const QStyleOptio
     const auto place = [&](const QSize &size) {
         return QRectF(x, box.center().y() - size.height() / 2.0 + 0.5, size.width(), size.height());
     };
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
     CapsuleBadge::paintCapsule(*painter, place(eventsSize), option.font, option.palette, eventsTitle,
-                               VisualColors::secondary(), std::nullopt);
+                               VisualColors::secondary(), std::nullopt, selected);
     x += eventsSize.width() + 8;
     if (errors > 0)
         CapsuleBadge::paintCapsule(*painter, place(errorsSize), option.font, option.palette, errorsTitle,
-                                   VisualColors::danger(), std::nullopt);
+                                   VisualColors::danger(), std::nullopt, selected);
 }
 
 void TimelineItemDelegate::paintStatus(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,

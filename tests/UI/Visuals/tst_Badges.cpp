@@ -2,6 +2,8 @@
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
 
+#include "ScreenshotAppearance.h"
+#include <QPainter>
 #include <QTest>
 #include <QTextDocument>
 
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void modelNames_data();
     void modelNames();
     void capsuleFill();
+    void capsuleStaysLegibleOnSelection_data();
+    void capsuleStaysLegibleOnSelection();
     void outcomeHelpAndLabel();
     void serviceTextTooltipsShowVerbatim_data();
     void serviceTextTooltipsShowVerbatim();
@@ -121,6 +125,48 @@ void tst_Badges::capsuleFill()
     auto *dash = empty.findChild<QLabel *>(QStringLiteral("modelName"));
     QCOMPARE(dash->text(), QStringLiteral("—"));
     QVERIFY(dash->toolTip().isEmpty());
+}
+
+void tst_Badges::capsuleStaysLegibleOnSelection_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("green"); // the success tint, else the accent
+    QTest::newRow("You, light") << false << QStringLiteral("You") << false;
+    QTest::newRow("Success, light") << false << QStringLiteral("Success") << true;
+    QTest::newRow("You, dark") << true << QStringLiteral("You") << false;
+    QTest::newRow("Success, dark") << true << QStringLiteral("Success") << true;
+}
+
+// On a selected row the "You" and green "Success" capsules vanished (their tint on the selection's
+// blue): there they are drawn in the selection's text colour, which stands out from it.
+void tst_Badges::capsuleStaysLegibleOnSelection()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, title);
+    QFETCH(bool, green);
+    const DualColor tint = green ? VisualColors::success() : VisualColors::accent();
+    const QPalette palette = screenshotPalette(dark);
+    const QColor selection = palette.color(QPalette::Highlight);
+    const QFont font;
+    const QSize size = CapsuleBadge::capsuleSize(font, title, false);
+    QImage row(size + QSize(8, 8), QImage::Format_ARGB32);
+    row.fill(selection);
+    {
+        QPainter painter(&row);
+        CapsuleBadge::paintCapsule(painter, QRectF(QPointF(4, 4), size), font, palette, title, tint, std::nullopt, true);
+    }
+    // The most contrasting pixel drawn is at least as far from the selection as the selection's
+    // own text colour is from it, halved for antialiasing.
+    const auto distance = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    int farthest = 0;
+    for (int y = 0; y < row.height(); ++y)
+        for (int x = 0; x < row.width(); ++x)
+            farthest = std::max(farthest, distance(row.pixelColor(x, y), selection));
+    QVERIFY2(farthest >= distance(palette.color(QPalette::HighlightedText), selection) / 2, qPrintable(QString::number(farthest)));
+    QVERIFY(Screenshots::save(row, QStringLiteral("capsule-on-selection-%1-%2").arg(title, dark ? u"dark" : u"light")));
 }
 
 void tst_Badges::outcomeHelpAndLabel()
