@@ -22,7 +22,13 @@ void SettingsSwitch::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
-    QColor fill = isChecked() ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid);
+    // Off, the track is the text colour faint over the window's: the palette's Mid lies within a
+    // shade of a dark window's colour, and the switch seemed to have no track.
+    QColor fill = palette().color(QPalette::Highlight);
+    if (!isChecked()) {
+        fill = palette().color(QPalette::WindowText);
+        fill.setAlphaF(0.25f);
+    }
     if (!isEnabled())
         fill.setAlphaF(0.4f);
     painter.setPen(Qt::NoPen);

@@ -1,7 +1,9 @@
 #include "Settings/SettingsBanner.h"
+#include "Settings/SettingsSwitch.h"
 #include "Settings/SettingsResourceRows.h"
 #include "Settings/SettingsTableActionBar.h"
 
+#include "ScreenshotAppearance.h"
 #include "TaskRunner.h"
 
 #include "Stores/LoadableResource.h"
@@ -95,6 +97,33 @@ private Q_SLOTS:
         QCOMPARE(plain.titleLabel()->font().weight(), QFont::Normal);
         QCOMPARE(detailed.titleLabel()->font().weight(), QFont::DemiBold);
         QCOMPARE(plain.iconLabel()->pixmap().width() / plain.iconLabel()->pixmap().devicePixelRatio(), 8.0);
+    }
+
+    void offSwitchShowsItsTrack_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // In dark, an off switch (General › Open at Login) had no visible track, only its knob.
+    void offSwitchShowsItsTrack()
+    {
+        QFETCH(bool, dark);
+        QWidget window;
+        window.setPalette(screenshotPalette(dark));
+        window.setAutoFillBackground(true);
+        auto *toggle = new SettingsSwitch(QStringLiteral("Open at Login"), &window);
+        toggle->resize(toggle->sizeHint());
+        window.resize(toggle->size());
+        const QImage image = window.grab().toImage();
+        const QColor background = window.palette().color(QPalette::Window);
+        // Just inside the track's end, left of the knob's far edge on an off switch: the track's own colour.
+        const QColor track = image.pixelColor(image.width() - 5, image.height() / 2);
+        const int difference = std::abs(track.red() - background.red()) + std::abs(track.green() - background.green())
+                               + std::abs(track.blue() - background.blue());
+        QVERIFY2(difference >= 60, qPrintable(QStringLiteral("%1 on %2").arg(track.name(), background.name())));
+        QVERIFY(Screenshots::save(image, QStringLiteral("settings-switch-off-%1").arg(dark ? u"dark" : u"light")));
     }
 };
 
