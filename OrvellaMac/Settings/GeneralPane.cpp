@@ -117,10 +117,11 @@ SettingsSwitch *GeneralPane::defaultsSwitch(const Setting<bool> &setting, const 
 
 QWidget *GeneralPane::buildMenuBarSection()
 {
-    auto *section = new SettingsSection(tr("Menu Bar"),
+    // On Linux desktops the icon sits in the system tray (the panel's status area).
+    auto *section = new SettingsSection(tr("System Tray"),
                                         tr("Today's usage, recent sessions and the daemon status, one click away."));
-    section->addLabeledRow(tr("Show Orvella in the menu bar"),
-                           defaultsSwitch(AppSettings::showMenuBarExtra, tr("Show Orvella in the menu bar")));
+    section->addLabeledRow(tr("Show Orvella in the system tray"),
+                           defaultsSwitch(AppSettings::showMenuBarExtra, tr("Show Orvella in the system tray")));
     return section;
 }
 

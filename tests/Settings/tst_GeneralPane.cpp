@@ -1,4 +1,5 @@
 #include "Settings/GeneralPane.h"
+#include "Core/AppSettings.h"
 
 #include "SettingsFixture.h"
 #include "Settings/SettingsSwitch.h"
@@ -168,6 +169,20 @@ private Q_SLOTS:
         badge->click();
         QCOMPARE(fixture->defaults.defaults().boolValue(QStringLiteral("general.showsDockBadge"), true), false);
         QCOMPARE(fixture->dock.counts, QList<std::optional<qint64>>({std::nullopt}));
+    }
+
+    // The tray icon's setting spoke of the other platform's menu bar: on Linux it is the system tray.
+    void trayIconIsNamedInTheDesktopsWords()
+    {
+        show();
+        auto *tray = pane->findChild<SettingsSwitch *>(AppSettings::showMenuBarExtra.name());
+        QVERIFY(tray);
+        QStringList texts;
+        for (const QLabel *label : pane->findChildren<QLabel *>())
+            texts.append(label->text());
+        QVERIFY(texts.contains(QStringLiteral("System Tray")));
+        QVERIFY(texts.contains(QStringLiteral("Show Orvella in the system tray")));
+        QVERIFY(!texts.join(u'\n').contains(QStringLiteral("menu bar"), Qt::CaseInsensitive));
     }
 
     void linkButtonsOpenTheirAddress_data()
