@@ -66,7 +66,8 @@ std::vector<TableColumn<DownloadListItem>> DownloadsTableModel::columns(const Do
              return QVariant(TableCells::timestampText(row.expiresAt(), TimestampCell::Style::DateTime, model->now(),
                                                        QLocale()));
          },
-         {}, {},
+         // Centred under its title: left-aligned it ran into the right-aligned size beside it.
+         Qt::AlignHCenter | Qt::AlignVCenter, {},
          [model](const Row &row) {
              return row.status == Status::success ? QVariant(formatRelativeDate(row.expiresAt(), model->now()))
                                                   : QVariant();

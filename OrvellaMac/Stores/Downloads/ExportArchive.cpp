@@ -117,11 +117,48 @@ std::unique_ptr<QTemporaryFile> openTemporaryFile(const QString &folder, const Q
     return file;
 }
 
+// The process's file-creation mask, read without changing it (umask() would, for every thread):
+// Linux reports it in /proc/self/status; elsewhere the usual 022.
+unsigned creationMask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    // A /proc file tells no size, so it is read whole rather than up to its "end".
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const unsigned mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return mask & 0777;
+        }
+    }
+    return 022;
+}
+
+// What any other file the user saves gets: read and write for all, less the creation mask. A
+// temporary file is made for its owner alone.
+QFileDevice::Permissions savedFilePermissions()
+{
+    const unsigned mode = 0666 & ~creationMask();
+    QFileDevice::Permissions permissions;
+    const std::pair<unsigned, QFileDevice::Permissions> bits[] = {
+        {0400, QFileDevice::ReadOwner | QFileDevice::ReadUser}, {0200, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {0040, QFileDevice::ReadGroup}, {0020, QFileDevice::WriteGroup},
+        {0004, QFileDevice::ReadOther}, {0002, QFileDevice::WriteOther}};
+    for (const auto &[bit, permission] : bits) {
+        if (mode & bit)
+            permissions |= permission;
+    }
+    return permissions;
+}
+
 QString moveIntoPlace(QTemporaryFile &file, const QString &folder, const QString &jobId)
 {
     if (!file.flush())
         throw StoreError(ExportArchiveText::tr("The archive couldn't be saved: %1").arg(file.errorString()));
     file.close();
+    file.setPermissions(savedFilePermissions());
     // A rename never replaces an existing file; a name taken meanwhile moves on to the next.
     for (int attempt = 0; attempt < 8; ++attempt) {
         const QString destination = ExportArchive::freeDestination(folder, jobId);

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace DownloadsStoreTests {
 
 using TestSupport::runTask;
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void savesAReadyExportIntoTheFolder_data();
     void savesAReadyExportIntoTheFolder();
     void keepsAnExistingFileBesideTheNewOne();
+    void savedExportTakesTheUsersMode_data();
+    void savedExportTakesTheUsersMode();
     void failuresLeaveNoFile_data();
     void failuresLeaveNoFile();
     void cancelledTransferLeavesNoFile();
@@ -161,6 +165,31 @@ void tst_DownloadsStore::savesAReadyExportIntoTheFolder()
     QCOMPARE(busy.size(), 2);
     QVERIFY(store->downloadingIds().isEmpty());
     QVERIFY(log.messages("DownloadsStore").contains(QStringLiteral("Downloaded export 120")));
+}
+
+void tst_DownloadsStore::savedExportTakesTheUsersMode_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("the usual 022") << 022 << 0644;
+    QTest::newRow("a shared group's 002") << 002 << 0664;
+    QTest::newRow("a private 077") << 077 << 0600;
+}
+
+// An export was saved with mode 0600 (its temporary file's), unlike every other file the user
+// saves: it takes the user's creation mask.
+void tst_DownloadsStore::savedExportTakesTheUsersMode()
+{
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    const mode_t before = ::umask(mode_t(mask));
+    auto store = makeStore(userId, m_folder->path());
+    const auto saved = runTask(store->download(readyExport(store)));
+    ::umask(before);
+    QVERIFY(saved.value && *saved.value);
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(**saved.value).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 0777), mode);
 }
 
 void tst_DownloadsStore::keepsAnExistingFileBesideTheNewOne()
