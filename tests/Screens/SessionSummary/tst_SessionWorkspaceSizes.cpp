@@ -164,8 +164,10 @@ private Q_SLOTS:
         QHeaderView *header = tree->header();
         QCOMPARE(header->length(), shownSectionsWidth(header));
         QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
-        // The columns keep their own widths; the summary takes the rest.
-        const std::vector<std::pair<int, int>> widths{{TimelineTreeModel::Time, 118}, {TimelineTreeModel::Event, 150},
+        // The columns keep their own widths (the time's no narrower than a whole clock time in an
+        // event's row); the summary takes the rest.
+        const int timeWidth = std::max(118, TimelineItemDelegate::timeColumnMinimum(tree->font(), tree->indentation(), QLocale()));
+        const std::vector<std::pair<int, int>> widths{{TimelineTreeModel::Time, timeWidth}, {TimelineTreeModel::Event, 150},
                                                       {TimelineTreeModel::Duration, 70}, {TimelineTreeModel::Tokens, 70},
                                                       {TimelineTreeModel::Cost, 70}, {TimelineTreeModel::Status, 48}};
         for (const auto &[column, width] : widths)

@@ -117,7 +117,9 @@ void tst_WindowSizeRenderings::everyScreenAtEverySize_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("name");
     const QSize mainDefault(1240, 820), mainLeast(900, 619);
-    const QSize sessionDefault(1180, 800), sessionLeast = SessionWindowRoot::minimumWindowSize;
+    // The session window's least is its content's least with the menu bar above it: asked of the
+    // window once shown (an invalid size here).
+    const QSize sessionDefault(1180, 800), sessionLeast;
     const struct
     {
         Screen screen;
@@ -131,7 +133,8 @@ void tst_WindowSizeRenderings::everyScreenAtEverySize_data()
         const QSize standard = entry.session ? sessionDefault : mainDefault;
         const QSize least = entry.session ? sessionLeast : mainLeast;
         for (const QSize &size : {standard, least}) {
-            const QString name = QStringLiteral("size-%1-%2x%3").arg(QLatin1String(entry.name)).arg(size.width()).arg(size.height());
+            const QString name = size.isValid() ? QStringLiteral("size-%1-%2x%3").arg(QLatin1String(entry.name)).arg(size.width()).arg(size.height())
+                                                : QStringLiteral("size-%1-least").arg(QLatin1String(entry.name));
             QTest::newRow(qPrintable(name)) << entry.screen << size << name;
         }
     }
@@ -144,6 +147,8 @@ void tst_WindowSizeRenderings::everyScreenAtEverySize()
     QFETCH(QString, name);
     QWidget *window = showScreen(screen, size);
     QVERIFY(window);
+    if (!size.isValid())
+        size = window->size();
     QTRY_VERIFY_WITH_TIMEOUT(settled(window), 10000);
     QVERIFY2(QTest::qWaitFor([window] { return layoutStable(window); }, 10000), "the layout keeps changing");
     QCOMPARE(window->size(), size);
@@ -183,7 +188,7 @@ QWidget *tst_WindowSizeRenderings::showSession(SessionTab tab, QSize size)
     auto *window = qobject_cast<SessionWindow *>(DoubleAppFixture::shownWindow(QStringLiteral("session-") + kSessionId));
     if (!window)
         return nullptr;
-    window->resize(size);
+    window->resize(size.isValid() ? size : window->minimumSizeHint().expandedTo(window->minimumSize()));
     SessionWorkspaceContent *content = window->root()->workspace()->content();
     if (!QTest::qWaitFor([content] { return content->session(); }, 10000))
         return nullptr;
