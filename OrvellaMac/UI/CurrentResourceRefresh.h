@@ -2,6 +2,7 @@
 
 #include "Stores/KeyedResourceBase.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 
@@ -24,8 +25,13 @@ class CurrentResourceRefresh : public QObject
 
 public:
     using Current = std::function<LoadableResourceBase *()>;
+    using Perform = std::function<QCoro::Task<>()>;
 
     CurrentResourceRefresh(QWidget *screen, Current current, UserDefaults &defaults,
+                           ResourceUsagePreference *resourceUsage);
+    // `perform` (none: the current resource's refresh) is what both run; without `defaults` there
+    // is no refresh on activation.
+    CurrentResourceRefresh(QWidget *screen, Current current, Perform perform, UserDefaults *defaults,
                            ResourceUsagePreference *resourceUsage);
 
     // Follows the current resource of a KeyedResource, which the caller keeps alive longer
@@ -41,6 +47,7 @@ public:
     }
 
     RefreshCommandModifier *command() const { return m_command; }
+    // Null where there are no defaults to read the preference from.
     ActivationRefreshModifier *activation() const { return m_activation; }
 
     // Follows the resource `current` gives now; connected to the screen's key change.
@@ -49,7 +56,7 @@ public:
 private:
     Current m_current;
     RefreshCommandModifier *m_command;
-    ActivationRefreshModifier *m_activation;
+    ActivationRefreshModifier *m_activation = nullptr;
     QPointer<LoadableResourceBase> m_bound;
     QMetaObject::Connection m_refreshingConnection;
     QMetaObject::Connection m_updatedConnection;

@@ -7,7 +7,8 @@
 
 #include <utility>
 
-FirstShowLoad::FirstShowLoad(QWidget *screen, Load load) : QObject(screen), m_load(std::move(load))
+FirstShowLoad::FirstShowLoad(QWidget *screen, Load load, Shows shows)
+    : QObject(screen), m_load(std::move(load)), m_shows(shows)
 {
     screen->installEventFilter(this);
 }
@@ -19,9 +20,13 @@ FirstShowLoad::FirstShowLoad(QWidget *screen, LoadableResourceBase *resource)
 
 bool FirstShowLoad::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parent() && event->type() == QEvent::Show && m_load) {
-        watched->removeEventFilter(this);
-        startDetached(std::exchange(m_load, {}));
+    if (watched != parent() || event->type() != QEvent::Show || !m_load)
+        return false;
+    if (m_shows == Shows::Every) {
+        startDetached(m_load);
+        return false;
     }
+    watched->removeEventFilter(this);
+    startDetached(std::exchange(m_load, {}));
     return false;
 }

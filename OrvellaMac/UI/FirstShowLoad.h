@@ -15,8 +15,11 @@ class FirstShowLoad : public QObject
 {
 public:
     using Load = std::function<QCoro::Task<>()>;
+    // EveryShow starts the load again at each show: a screen that may load only while it is
+    // shown and allowed to (behind the admin gate), whose load does nothing once done.
+    enum class Shows { First, Every };
 
-    FirstShowLoad(QWidget *screen, Load load);
+    FirstShowLoad(QWidget *screen, Load load, Shows shows = Shows::First);
     // The usual first load: the resource's loadIfNeeded(), nothing once the resource is gone.
     FirstShowLoad(QWidget *screen, LoadableResourceBase *resource);
 
@@ -24,4 +27,5 @@ public:
 
 private:
     Load m_load;
+    Shows m_shows;
 };

@@ -1,6 +1,7 @@
 #include "ListScreenFrame.h"
 
 #include "ActivationRefreshModifier.h"
+#include "CurrentResourceRefresh.h"
 #include "FirstShowLoad.h"
 #include "InspectorSplitView.h"
 #include "Layouts.h"
@@ -12,10 +13,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ListScreenFrame::ListScreenFrame(QWidget *screen, const QString &name, const QString &title)
+ListScreenFrame::ListScreenFrame(QWidget *screen, const QString &name, const QString &title,
+                                 const QString &screenName)
     : m_screen(screen), m_name(name), m_header(new ScreenHeader(title, screen))
 {
-    screen->setObjectName(name + QStringLiteral("Screen"));
+    screen->setObjectName(screenName.isEmpty() ? name + QStringLiteral("Screen") : screenName);
     screen->setWindowTitle(title);
     m_header->subtitleLabel()->setObjectName(name + QStringLiteral("Subtitle"));
 }
@@ -27,11 +29,36 @@ QLabel *ListScreenFrame::subtitleLabel() const
 
 void ListScreenFrame::bind(LoadableResourceBase *resource, const ListScreenContext &context, LeadingText leading)
 {
-    m_header->setRefresh(RefreshCommandModifier::attach(m_screen, resource));
+    m_refresh = RefreshCommandModifier::attach(m_screen, resource);
+    m_header->setRefresh(m_refresh);
     m_header->followRefreshStatus(resource, std::move(leading));
     if (context.storage)
         ActivationRefreshModifier::attach(m_screen, resource, *context.storage, context.resourceUsage);
     new FirstShowLoad(m_screen, resource);
+}
+
+void ListScreenFrame::bindCurrent(Current current, const ListScreenContext &context, LeadingText leading,
+                                  Action refresh)
+{
+    m_currentResource = std::move(current);
+    m_leading = std::move(leading);
+    m_current = new CurrentResourceRefresh(m_screen, m_currentResource, std::move(refresh), context.storage,
+                                           context.resourceUsage);
+    m_refresh = m_current->command();
+    m_header->setRefresh(m_refresh);
+    rebind();
+}
+
+void ListScreenFrame::rebind()
+{
+    m_current->rebind();
+    if (LoadableResourceBase *resource = m_currentResource())
+        m_header->followRefreshStatus(resource, m_leading);
+}
+
+void ListScreenFrame::loadOnShow(Action load)
+{
+    new FirstShowLoad(m_screen, std::move(load), FirstShowLoad::Shows::Every);
 }
 
 void ListScreenFrame::place(LoadStateView *loadState)
@@ -47,6 +74,12 @@ void ListScreenFrame::placeWithInspector(LoadStateView *loadState, std::optional
     m_split->column()->setObjectName(m_name + QStringLiteral("InspectorColumn"));
     m_header->setInspectorToggle(m_split->toggle());
     placeBelowHeader(m_split);
+}
+
+void ListScreenFrame::placePage(QWidget *body, LoadStateView *loadState)
+{
+    m_loadState = loadState;
+    placeBelowHeader(body);
 }
 
 void ListScreenFrame::placeBelowHeader(QWidget *body)

@@ -2,47 +2,70 @@
 
 #include "App/Model/SceneStorage.h"
 
+#include <QCoroTask>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
+class CurrentResourceRefresh;
 class InspectorSplitView;
 class LoadStateView;
 class LoadableResourceBase;
 class QLabel;
 class QWidget;
+class RefreshCommandModifier;
 class ScreenHeader;
 struct ListScreenContext;
 
-// The frame every list screen shares, built into the screen: its header under the screen's title
+// The frame every screen shares, built into the screen: its header under the screen's title
 // with Refresh and the refresh status of the screen's resource, the load states over its content
-// (beside the inspector column where the screen has one), the refresh when the window becomes
-// active again and the first load on the first show. The screen keeps it as a value member and
-// states only what is its own: its content, its load state's empty view, its toolbar items.
+// (beside the inspector column on a list screen; alone, or in the page's own body, on a
+// dashboard or detail page), the refresh when the window becomes active again and the first
+// load. The screen keeps it as a value member and states only what is its own: its content, its
+// load state's empty view, its toolbar items, its texts.
 class ListScreenFrame
 {
 public:
     using LeadingText = std::function<std::optional<QString>()>;
+    using Current = std::function<LoadableResourceBase *()>;
+    using Action = std::function<QCoro::Task<>()>;
 
-    // Titles the screen and its header; `name` names the screen ("<name>Screen"), the subtitle
-    // ("<name>Subtitle"), the inspector column ("<name>InspectorColumn") and its key
-    // ("<name>.inspector").
-    ListScreenFrame(QWidget *screen, const QString &name, const QString &title);
+    // Titles the screen and its header; `name` names the screen ("<name>Screen" unless
+    // `screenName` is given), the subtitle ("<name>Subtitle"), the inspector column
+    // ("<name>InspectorColumn") and its key ("<name>.inspector").
+    ListScreenFrame(QWidget *screen, const QString &name, const QString &title, const QString &screenName = {});
 
     // Refresh, the refresh status after the screen's own `leading` text, the refresh on activation
     // (where the context gives the defaults) and the first load, all on `resource`.
     void bind(LoadableResourceBase *resource, const ListScreenContext &context, LeadingText leading);
+    // Refresh, the refresh status and the refresh on activation (where the context gives the
+    // defaults) on the resource `current` gives when they run: for a screen whose store replaces
+    // the resource it shows or moves on to another key, which calls rebind() after. `refresh`,
+    // where given, runs in place of the resource's own refresh (an administrator's refresh).
+    // The loads are the screen's: loadOnShow, or its own.
+    void bindCurrent(Current current, const ListScreenContext &context, LeadingText leading = {},
+                     Action refresh = {});
+    // Follows the resource `current` gives now (after bindCurrent).
+    void rebind();
+    // Starts `load` on each show of the screen: a load that runs only while the screen may
+    // load (the admin gate) and does nothing once its data is there.
+    void loadOnShow(Action load);
     // The header over the load states.
     void place(LoadStateView *loadState);
     // The header over the load states beside the inspector column, whose visibility the window's
     // `scene` keeps (none: not kept); the header gets the column's toggle.
     void placeWithInspector(LoadStateView *loadState, std::optional<SceneStorage> scene);
+    // The header over a page's `body`: a dashboard's or detail page's content, a gate, or a
+    // body that holds `loadState` (kept for loadState()).
+    void placePage(QWidget *body, LoadStateView *loadState = nullptr);
 
     ScreenHeader *header() const { return m_header; }
     QLabel *subtitleLabel() const;
     LoadStateView *loadState() const { return m_loadState; }
     InspectorSplitView *splitView() const { return m_split; }
+    // The screen's Refresh command, once bound.
+    RefreshCommandModifier *refresh() const { return m_refresh; }
 
 private:
     void placeBelowHeader(QWidget *body);
@@ -52,4 +75,8 @@ private:
     ScreenHeader *m_header;
     LoadStateView *m_loadState = nullptr;
     InspectorSplitView *m_split = nullptr;
+    RefreshCommandModifier *m_refresh = nullptr;
+    CurrentResourceRefresh *m_current = nullptr;
+    Current m_currentResource;
+    LeadingText m_leading;
 };

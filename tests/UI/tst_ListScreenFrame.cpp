@@ -5,6 +5,7 @@
 #include "Core/UserDefaults.h"
 #include "Stores/LoadableResource.h"
 #include "UI/ActivationRefreshModifier.h"
+#include "UI/DetachedTask.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/InspectorToggle.h"
 #include "UI/ListScreenContext.h"
@@ -135,6 +136,91 @@ private Q_SLOTS:
         ListScreenFrame(&without, QStringLiteral("devices"), QStringLiteral("Devices"))
             .bind(resource, ListScreenContext{}, {});
         QCOMPARE(without.findChild<ActivationRefreshModifier *>(), nullptr);
+    }
+
+    // A page's body (a gate, a dashboard's scroll) sits under the header; the load state the
+    // page names is the one inside it.
+    void pageBodySitsBelowTheHeader()
+    {
+        QWidget screen;
+        ListScreenFrame frame(&screen, QStringLiteral("featureFlags"), QStringLiteral("Feature Flags"),
+                              QStringLiteral("featureFlagsPage"));
+        auto *body = new QWidget;
+        LoadStateView *loadState = loadStateView();
+        loadState->setParent(body);
+        frame.placePage(body, loadState);
+        QCOMPARE(screen.objectName(), QStringLiteral("featureFlagsPage"));
+        QCOMPARE(frame.subtitleLabel()->objectName(), QStringLiteral("featureFlagsSubtitle"));
+        QCOMPARE(body->parentWidget(), &screen);
+        QCOMPARE(frame.loadState(), loadState);
+        QCOMPARE(frame.splitView(), nullptr);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QVERIFY(frame.header()->geometry().bottom() < body->geometry().top());
+    }
+
+    // Refresh, its status and the activation refresh act on the resource the screen shows now:
+    // after rebind() the replaced one is neither refreshed nor followed.
+    void currentResourceIsFollowedAfterRebind_data()
+    {
+        QTest::addColumn<bool>("customRefresh");
+        QTest::newRow("the resource's refresh") << false;
+        QTest::newRow("the screen's refresh") << true;
+    }
+    void currentResourceIsFollowedAfterRebind()
+    {
+        QFETCH(bool, customRefresh);
+        TestSupport::AnsweringResource first(QStringLiteral("first"));
+        TestSupport::AnsweringResource second(QStringLiteral("second"));
+        StringResource *shown = &first.resource;
+        int customRuns = 0;
+        ListScreenFrame::Action refresh;
+        if (customRefresh) {
+            refresh = [&shown, &customRuns]() -> QCoro::Task<> {
+                ++customRuns;
+                co_await shown->refresh();
+            };
+        }
+        TestDefaults defaults;
+        QWidget screen;
+        ListScreenFrame frame(&screen, QStringLiteral("securityLog"), QStringLiteral("Security Log"));
+        frame.place(loadStateView());
+        frame.bindCurrent([&shown]() -> LoadableResourceBase * { return shown; },
+                          ListScreenContext{&defaults.defaults(), nullptr, std::nullopt},
+                          [&shown]() -> std::optional<QString> { return shown->state().value() ? *shown->state().value() : QString(); },
+                          refresh);
+        QVERIFY(screen.findChild<ActivationRefreshModifier *>());
+        QVERIFY(frame.header()->toolbar()->actions().contains(frame.refresh()->action()));
+
+        frame.refresh()->action()->trigger();
+        QTRY_COMPARE(*first.fetches, 1);
+        QTRY_VERIFY(frame.subtitleLabel()->text().startsWith(QStringLiteral("first")));
+
+        shown = &second.resource;
+        frame.rebind();
+        QTRY_VERIFY(frame.refresh()->action()->isEnabled());
+        frame.refresh()->action()->trigger();
+        QTRY_COMPARE(*second.fetches, 1);
+        QTRY_VERIFY(frame.subtitleLabel()->text().startsWith(QStringLiteral("second")));
+        QCOMPARE(*first.fetches, 1);
+        QCOMPARE(customRuns, customRefresh ? 2 : 0);
+    }
+
+    // A load bound to the shows runs at each show, and never while the screen is only built.
+    void loadOnShowRunsAtEveryShow()
+    {
+        TestSupport::AnsweringResource counted;
+        QWidget screen;
+        ListScreenFrame frame(&screen, QStringLiteral("siteConfiguration"), QStringLiteral("Site Configuration"));
+        frame.loadOnShow(refreshAction(counted.resource));
+        QCoreApplication::processEvents();
+        QCOMPARE(*counted.fetches, 0);
+        for (int show = 1; show <= 2; ++show) {
+            screen.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&screen));
+            QTRY_COMPARE(*counted.fetches, show);
+            screen.hide();
+        }
     }
 };
 
