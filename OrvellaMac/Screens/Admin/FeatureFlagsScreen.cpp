@@ -10,45 +10,40 @@
 #include "App/Model/MacEnvironment.h"
 #include "Stores/Admin/FeatureFlagsStore.h"
 #include "Stores/MacStoreRegistry.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/DestructiveConfirmation.h"
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/ErrorAlert.h"
-#include "UI/Layouts.h"
+#include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableSupport.h"
 #include "UI/WhileAlive.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 FeatureFlagsPage::FeatureFlagsPage(FeatureFlagsStore &store, MacEnvironment &environment, const SceneStorage &scene,
                                    Clock clock, QWidget *parent)
-    : QWidget(parent), m_store(store)
+    : QWidget(parent)
+    , m_store(store)
+    , m_frame(this, QStringLiteral("featureFlags"), tr("Feature Flags"), QStringLiteral("featureFlagsPage"))
 {
-    setObjectName(QStringLiteral("featureFlagsPage"));
-    setWindowTitle(tr("Feature Flags"));
     m_table = new FeatureFlagsTable(store, scene, std::move(clock));
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Feature Flags"), QStringLiteral("flag"),
                                                              tr("Create one with New Flag (+).")),
                                     m_table);
     m_gate = new AdminGate(environment.model(), m_loadState, this);
-    const auto refresh = m_gate->forAdmin([this] { return m_store.refresh(); });
-    m_refresh = new RefreshCommandModifier(this, refresh);
-    m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(), refresh);
-
-    auto *layout = Layouts::column(this, 0);
-    layout->addWidget(buildToolbar());
-    layout->addWidget(m_gate, 1);
+    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.currentList(); },
+                        ListScreenContext{&environment.defaults(), environment.resourceUsage(), std::nullopt},
+                        [this] { return flagCount(); }, m_gate->forAdmin([this] { return m_store.refresh(); }));
+    m_frame.loadOnShow(m_gate->forAdmin([this] { return loadIfNeededAction(m_store.currentList())(); }));
+    buildToolbar();
+    m_frame.placePage(m_gate, m_loadState);
 
     m_confirmation = new DestructiveConfirmation(this);
     m_errorAlert = std::make_unique<StoreErrorAlert>(this, tr("Couldn't Update Feature Flag"), store.changes());
@@ -72,13 +67,13 @@ FeatureFlagsPage::~FeatureFlagsPage()
 
 QLabel *FeatureFlagsPage::subtitle() const
 {
-    return m_header->subtitleLabel();
+    return m_frame.subtitleLabel();
 }
 
-QWidget *FeatureFlagsPage::buildToolbar()
+void FeatureFlagsPage::buildToolbar()
 {
-    m_header = new ScreenHeader(tr("Feature Flags"), this);
-    QWidget *bar = m_header;
+    ScreenHeader *header = m_frame.header();
+    QWidget *bar = header;
     m_showArchived = new QToolButton(bar);
     m_showArchived->setObjectName(QStringLiteral("showArchived"));
     m_showArchived->setText(tr("Show Archived"));
@@ -91,15 +86,13 @@ QWidget *FeatureFlagsPage::buildToolbar()
         if (m_gate->isAdmin())
             m_store.lists().setKey(on);
     });
-    m_header->addToolWidget(m_showArchived);
-    m_header->setRefresh(m_refresh);
-    m_refreshButton = qobject_cast<QToolButton *>(m_header->toolbar()->widgetForAction(m_refresh->action()));
+    header->addToolWidget(m_showArchived);
+    m_refreshButton = qobject_cast<QToolButton *>(header->toolbar()->widgetForAction(m_frame.refresh()->action()));
     m_newFlag = new QPushButton(SymbolIcon::icon(QStringLiteral("plus")), tr("New Flag"), bar);
     m_newFlag->setObjectName(QStringLiteral("newFlag"));
     m_newFlag->setToolTip(tr("New Flag"));
     connect(m_newFlag, &QPushButton::clicked, this, [this] { edit(FeatureFlagDraft{}); });
-    m_header->addToolWidget(m_newFlag);
-    return m_header;
+    header->addToolWidget(m_newFlag);
 }
 
 void FeatureFlagsPage::bindList()
@@ -110,6 +103,7 @@ void FeatureFlagsPage::bindList()
         connect(&list, &LoadableResourceBase::isRefreshingChanged, this, &FeatureFlagsPage::syncRows),
         connect(&list, &LoadableResourceBase::lastUpdatedChanged, this, &FeatureFlagsPage::syncRows),
     });
+    m_frame.rebind();
     m_loadState->setResource(&list);
     m_loadState->setRetry(m_gate->forAdmin(whileAlive(&list, [](LoadableResourceBase &shown) { return shown.loadCached(); })));
     syncRows();
@@ -120,19 +114,12 @@ void FeatureFlagsPage::syncRows()
     LoadableResource<FeatureFlagsStore::Flags> &list = m_store.currentList();
     const auto *flags = list.state().value();
     m_table->setFlags(flags ? *flags : FeatureFlagsStore::Flags());
-    m_refresh->setIsRefreshing(list.isRefreshing());
-    m_refresh->setLastUpdated(list.lastUpdated());
-    m_activation->setLastUpdated(list.lastUpdated());
-    syncSubtitle();
 }
 
-void FeatureFlagsPage::syncSubtitle()
+std::optional<QString> FeatureFlagsPage::flagCount() const
 {
-    LoadableResource<FeatureFlagsStore::Flags> &list = m_store.currentList();
-    const auto *flags = list.state().value();
-    const std::optional<QString> count =
-        flags ? std::optional(tr("%1 flags").arg(QLocale().toString(qint64(flags->size())))) : std::nullopt;
-    m_header->setSubtitle(RefreshStatus::subtitle(count, list.lastUpdated(), list.isRefreshing()));
+    const auto *flags = m_store.currentList().state().value();
+    return flags ? std::optional(tr("%1 flags").arg(QLocale().toString(qint64(flags->size())))) : std::nullopt;
 }
 
 void FeatureFlagsPage::syncAccess()
@@ -141,7 +128,7 @@ void FeatureFlagsPage::syncAccess()
     m_showArchived->setEnabled(admin);
     m_newFlag->setEnabled(admin);
     m_refreshButton->setEnabled(admin);
-    m_refresh->action()->setEnabled(admin);
+    m_frame.refresh()->action()->setEnabled(admin);
     if (!admin) {
         // Losing the role takes the content away at once, sheets and dialogs included.
         if (m_sheet)
@@ -149,12 +136,6 @@ void FeatureFlagsPage::syncAccess()
         m_confirmation->dismiss();
         return;
     }
-    loadIfAllowed();
-}
-
-void FeatureFlagsPage::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
     loadIfAllowed();
 }
 

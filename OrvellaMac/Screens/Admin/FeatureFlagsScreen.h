@@ -3,6 +3,7 @@
 #include "FeatureFlagEditSheet.h"
 #include "Stores/Admin/FeatureFlagItem.h"
 #include "Stores/Admin/FeatureFlagsStore.h"
+#include "UI/ListScreenFrame.h"
 #include "UI/ScopedConnections.h"
 #include "UI/StoreHost.h"
 
@@ -13,7 +14,6 @@
 #include <functional>
 #include <memory>
 
-class ActivationRefreshModifier;
 class AdminGate;
 class DestructiveConfirmation;
 class FeatureFlagsTable;
@@ -22,8 +22,6 @@ class MacEnvironment;
 class QLabel;
 class QPushButton;
 class QToolButton;
-class RefreshCommandModifier;
-class ScreenHeader;
 class SceneStorage;
 class StoreErrorAlert;
 
@@ -55,29 +53,24 @@ public:
     void edit(const FeatureFlagDraft &draft);
     void requestArchive(const FeatureFlagItem &flag);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    QWidget *buildToolbar();
+    void buildToolbar();
+    std::optional<QString> flagCount() const;
     void bindList();
     void loadIfAllowed();
     void syncAccess();
-    void syncSubtitle();
     void syncRows();
 
     FeatureFlagsStore &m_store;
+    ListScreenFrame m_frame;
     AdminGate *m_gate;
     LoadStateView *m_loadState;
     FeatureFlagsTable *m_table;
-    ScreenHeader *m_header = nullptr;
     QToolButton *m_showArchived = nullptr;
     QPushButton *m_newFlag = nullptr;
     QToolButton *m_refreshButton = nullptr;
     QPointer<FeatureFlagEditSheet> m_sheet;
     DestructiveConfirmation *m_confirmation;
-    RefreshCommandModifier *m_refresh;
-    ActivationRefreshModifier *m_activation;
     std::unique_ptr<StoreErrorAlert> m_errorAlert;
     ScopedConnections m_listConnections;
 };
