@@ -11,10 +11,10 @@
 #include "UI/ErrorAlert.h"
 #include "UI/Formatters.h"
 #include "UI/Layouts.h"
+#include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
 #include "UI/Palette.h"
 #include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
 #include "UI/ScreenHeader.h"
 #include "UI/WhileAlive.h"
 #include "UI/SharedVocabulary.h"
@@ -33,23 +33,28 @@
 
 SiteConfigurationPage::SiteConfigurationPage(SiteConfigurationStore &store, MacEnvironment &environment,
                                              QWidget *parent)
-    : QWidget(parent), m_store(store)
+    : QWidget(parent)
+    , m_store(store)
+    , m_frame(this, QStringLiteral("siteConfiguration"), tr("Site Configuration"), QStringLiteral("siteConfigurationPage"))
 {
-    setObjectName(QStringLiteral("siteConfigurationPage"));
-    setWindowTitle(tr("Site Configuration"));
     m_form = buildForm();
     m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), m_form);
     m_loadState->setResource(&store.resource());
     m_gate = new AdminGate(environment.model(), m_loadState, this);
     const auto refresh = m_gate->forAdmin([this] { return m_store.refresh(); });
-    m_refresh = new RefreshCommandModifier(this, refresh);
+    // Only Refresh reloads the configuration: the page has no refresh on activation.
+    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.resource(); }, ListScreenContext{},
+                        [this]() -> std::optional<QString> {
+                            return m_store.hasUnsavedChanges() ? std::optional(tr("Unsaved Changes")) : std::nullopt;
+                        },
+                        refresh);
     // Retries go through the store, so what they load is adopted as the baseline.
-    m_loadState->setRetry(m_gate->forAdmin([this] { return m_store.load(); }));
+    const auto adminLoad = m_gate->forAdmin([this] { return m_store.load(); });
+    m_loadState->setRetry(adminLoad);
     m_loadState->setRefreshRetry(refresh);
-
-    auto *layout = Layouts::column(this, 0);
-    layout->addWidget(buildToolbar());
-    layout->addWidget(m_gate, 1);
+    m_frame.loadOnShow(adminLoad);
+    buildToolbar();
+    m_frame.placePage(m_gate, m_loadState);
 
     m_errorAlert = std::make_unique<StoreErrorAlert>(
         this, tr("Couldn't Save Site Configuration"), [&store] { return store.saveError(); },
@@ -70,13 +75,13 @@ SiteConfigurationPage::~SiteConfigurationPage() = default;
 
 QLabel *SiteConfigurationPage::subtitle() const
 {
-    return m_header->subtitleLabel();
+    return m_frame.subtitleLabel();
 }
 
-QWidget *SiteConfigurationPage::buildToolbar()
+void SiteConfigurationPage::buildToolbar()
 {
-    m_header = new ScreenHeader(tr("Site Configuration"), this);
-    QWidget *bar = m_header;
+    ScreenHeader *header = m_frame.header();
+    QWidget *bar = header;
     m_revert = new QPushButton(tr("Revert"), bar);
     m_revert->setObjectName(QStringLiteral("revert"));
     m_revert->setToolTip(tr("Revert to the saved configuration"));
@@ -84,7 +89,7 @@ QWidget *SiteConfigurationPage::buildToolbar()
         if (m_gate->isAdmin())
             m_store.revert();
     });
-    m_header->addToolWidget(m_revert);
+    header->addToolWidget(m_revert);
     m_save = new QPushButton(tr("Save"), bar);
     m_save->setObjectName(QStringLiteral("save"));
     m_save->setDefault(true);
@@ -93,10 +98,8 @@ QWidget *SiteConfigurationPage::buildToolbar()
     auto *shortcut = new QShortcut(QKeySequence::Save, this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, this, &SiteConfigurationPage::save);
-    m_header->addToolWidget(m_save);
-    m_header->setRefresh(m_refresh);
-    m_refreshButton = qobject_cast<QToolButton *>(m_header->toolbar()->widgetForAction(m_refresh->action()));
-    return m_header;
+    header->addToolWidget(m_save);
+    m_refreshButton = qobject_cast<QToolButton *>(header->toolbar()->widgetForAction(m_frame.refresh()->action()));
 }
 
 QWidget *SiteConfigurationPage::buildForm()
@@ -158,12 +161,6 @@ QWidget *SiteConfigurationPage::buildForm()
     return outer;
 }
 
-void SiteConfigurationPage::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    load();
-}
-
 void SiteConfigurationPage::load()
 {
     m_gate->startIfShown(whileAlive(&m_store, [](SiteConfigurationStore &store) { return store.load(); }));
@@ -203,11 +200,7 @@ void SiteConfigurationPage::syncForm()
         statusStyle = QStringLiteral("color: %1").arg(Palette::color(Palette::warning, palette()).name());
     }
     m_status->setStyleSheet(statusStyle);
-    const std::optional<QString> leading =
-        m_store.hasUnsavedChanges() ? std::optional(tr("Unsaved Changes")) : std::nullopt;
-    m_header->setSubtitle(RefreshStatus::subtitle(leading, m_store.resource().lastUpdated(), m_store.resource().isRefreshing()));
-    m_refresh->setIsRefreshing(m_store.resource().isRefreshing());
-    m_refresh->setLastUpdated(m_store.resource().lastUpdated());
+    m_frame.header()->syncRefreshStatus();
     syncControls();
 }
 
@@ -218,7 +211,7 @@ void SiteConfigurationPage::syncControls()
     m_revert->setEnabled(admin && m_store.hasUnsavedChanges() && !m_store.isSaving());
     m_save->setEnabled(admin && m_store.canSave());
     m_refreshButton->setEnabled(admin);
-    m_refresh->action()->setEnabled(admin);
+    m_frame.refresh()->action()->setEnabled(admin);
 }
 
 SiteConfigurationScreen::SiteConfigurationScreen(MacEnvironment &environment, QWidget *parent)

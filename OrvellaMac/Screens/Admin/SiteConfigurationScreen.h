@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Stores/Admin/SiteConfigurationStore.h"
+#include "UI/ListScreenFrame.h"
 #include "UI/StoreHost.h"
 
 #include <QPointer>
@@ -16,8 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class RefreshCommandModifier;
-class ScreenHeader;
 class StoreErrorAlert;
 
 // The site configuration page over its store: the AI switch and model id edited as a draft,
@@ -45,17 +44,15 @@ public:
 
     void save();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    QWidget *buildToolbar();
+    void buildToolbar();
     QWidget *buildForm();
     void load();
     void syncForm();
     void syncControls();
 
     SiteConfigurationStore &m_store;
+    ListScreenFrame m_frame;
     AdminGate *m_gate = nullptr;
     LoadStateView *m_loadState = nullptr;
     QWidget *m_form = nullptr;
@@ -63,11 +60,9 @@ private:
     QLineEdit *m_model = nullptr;
     QLabel *m_updated = nullptr;
     QLabel *m_status = nullptr;
-    ScreenHeader *m_header = nullptr;
     QPushButton *m_revert = nullptr;
     QPushButton *m_save = nullptr;
     QToolButton *m_refreshButton = nullptr;
-    RefreshCommandModifier *m_refresh = nullptr;
     std::unique_ptr<StoreErrorAlert> m_errorAlert;
 };
 
