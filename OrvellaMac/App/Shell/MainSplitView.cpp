@@ -34,12 +34,9 @@ MainSplitView::MainSplitView(MacEnvironment &environment, SceneStorage storage, 
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({sidebarFittingWidth(), 1000});
     m_sidebarWidth = sidebarFittingWidth();
-    // A sidebar dragged shut counts as hidden; the width it had before comes back when it is
-    // shown again.
-    connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
-        if (const int width = m_splitter->sizes().value(0); width > 0)
-            m_sidebarWidth = width;
-    });
+    // A sidebar dragged shut counts as hidden; the width a drag left it at comes back when it is
+    // shown again. Read when the drag ends: on its way shut it passes its least width.
+    m_splitter->handle(1)->installEventFilter(this);
     auto *layout = Layouts::column(this);
     layout->addWidget(m_splitter);
 
@@ -116,10 +113,16 @@ void MainSplitView::fitSidebar()
     sizes[1] = qMax(0, sizes[1] - (wanted - sizes[0]));
     sizes[0] = wanted;
     m_splitter->setSizes(sizes);
+    m_sidebarWidth = wanted;
 }
 
 bool MainSplitView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_splitter->handle(1) && event->type() == QEvent::MouseButtonRelease) {
+        if (const int width = m_splitter->sizes().value(0); width > 0)
+            m_sidebarWidth = width;
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == window() && event->type() == QEvent::WindowStateChange && !window()->isMinimized()) {
         watched->removeEventFilter(this);
         // Once the window has been brought forward, so that the sheet opens over it.

@@ -164,18 +164,23 @@ void tst_MainSplitView::sidebarDraggedShutIsHiddenAndComesBackAtItsWidth()
     auto *splitter = m_view->findChild<QSplitter *>(QStringLiteral("mainSplitter"));
     auto *sidebar = m_view->findChild<SidebarView *>();
     QSplitterHandle *handle = splitter->handle(1);
-    const auto drag = [handle](int dx) {
-        const QPoint centre = handle->rect().center();
-        QTest::mousePress(handle, Qt::LeftButton, {}, centre);
-        QTest::mouseMove(handle, centre + QPoint(dx, 0));
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, centre + QPoint(dx, 0));
+    // One drag through the horizontal offsets given, released at the last.
+    const auto drag = [handle](std::initializer_list<int> offsets) {
+        // From where the press was on the screen: the handle moves along with the drag.
+        const QPoint start = handle->mapToGlobal(handle->rect().center());
+        const auto at = [handle, start](int dx) { return handle->mapFromGlobal(start + QPoint(dx, 0)); };
+        QTest::mousePress(handle, Qt::LeftButton, {}, at(0));
+        for (int dx : offsets)
+            QTest::mouseMove(handle, at(dx));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, at(std::data(offsets)[offsets.size() - 1]));
     };
-    drag(40); // the width the user chose
+    drag({20, 40}); // the width the user chose
     QCOMPARE(sidebar->width(), 264);
     const SidebarControl control = MainSplitView::sidebarControlOf(&window);
     QCOMPARE(control.isShown(), std::optional(true));
 
-    drag(-400);
+    // On its way shut it passes its least width (200 px), which is not the one to restore.
+    drag({-70, -400});
     QCOMPARE(splitter->sizes().value(0), 0);
     QCOMPARE(control.isShown(), std::optional(false));
     control.setShown(true);

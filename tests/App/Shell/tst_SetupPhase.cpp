@@ -124,6 +124,23 @@ private Q_SLOTS:
         QTRY_COMPARE(pane->findChild<QLabel *>(QStringLiteral("thisMacToolStatus"))->text(), QStringLiteral("Not installed"));
         settings->close();
     }
+
+    // The window jumped up and left when the set-up ended and the screens came in.
+    void windowKeepsItsPlaceWhenTheSetUpEnds()
+    {
+        MainWindow *main = openInSetupPhase();
+        QVERIFY(main);
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        main->move(61, 80);
+        QTRY_COMPARE(main->pos(), QPoint(61, 80));
+        const QRect before = main->geometry();
+        QTRY_VERIFY(!m_shell->model->localSetup().isChecking());
+        main->findChild<QPushButton *>(QStringLiteral("setupSkip"))->click();
+        QTRY_VERIFY(m_windows->isReady());
+        QTRY_VERIFY(!main->findChild<SetupAssistantView *>());
+        QApplication::processEvents();
+        QCOMPARE(main->geometry(), before);
+    }
 };
 
 } // namespace SetupPhaseTests
