@@ -9,18 +9,18 @@
 #include "Core/UserDefaults.h"
 #include "Stores/SecurityLog/SecurityLogStore.h"
 #include "UI/CopyButton.h"
-#include "UI/CurrentResourceRefresh.h"
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
-#include "UI/Layouts.h"
 #include "UI/PagedFailureBanner.h"
 #include "UI/InspectorSplitView.h"
+#include "UI/ListScreenContext.h"
 #include "UI/ListTable.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SegmentedPicker.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
+#include "UI/WhileAlive.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,11 +30,9 @@
 #include <QMenu>
 #include <QTableView>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
 
-constexpr auto inspectorKey = "securityLog.inspector";
 constexpr auto columnsKey = "securityLog.columns";
 
 // Minimum and starting widths in model order; the action column takes the width the others leave.
@@ -47,10 +45,12 @@ std::vector<ColumnWidth> columnWidths()
 
 SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &environment,
                                        SceneStorage scene, QWidget *parent)
-    : QWidget(parent), m_store(store), m_environment(environment), m_scene(std::move(scene))
+    : QWidget(parent)
+    , m_store(store)
+    , m_environment(environment)
+    , m_scene(std::move(scene))
+    , m_frame(this, QStringLiteral("securityLog"), tr("Security Log"), QStringLiteral("securityLog"))
 {
-    setObjectName(QStringLiteral("securityLog"));
-    setWindowTitle(tr("Security Log"));
 
     m_model = new SecurityLogTableModel(this);
     m_table = new QTableView;
@@ -73,19 +73,16 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Security Events"), QStringLiteral("lock.shield"),
                                                              tr("Sign-ins and account changes will appear here.")),
                                     tableColumn);
-    m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_scene, this);
-    m_split->column()->setObjectName(QStringLiteral("securityLogInspectorColumn"));
+    m_frame.placeWithInspector(m_loadState, m_scene);
+    m_split = m_frame.splitView();
     // One inspector for the screen's life: it shows the selected event or its own empty state.
     m_inspector = new SecurityLogInspector;
     m_split->setInspector(m_inspector);
 
-    m_refresh = new CurrentResourceRefresh(
-        this, [this]() -> LoadableResourceBase * { return &m_store.resource(); }, environment.defaults(),
-        environment.resourceUsage());
+    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.resource(); },
+                        ListScreenContext{&environment.defaults(), environment.resourceUsage(), std::nullopt});
+    m_frame.loadOnShow(whileAlive(&m_store, [](SecurityLogStore &shown) { return shown.load(); }));
     buildToolbar();
-    auto *layout = Layouts::column(this, 0);
-    layout->addWidget(m_header);
-    layout->addWidget(m_split, 1);
 
     m_sentinel = new LoadMoreSentinel(m_table, environment.resourceUsage(), [this](std::stop_token stop) {
         return m_store.resource().loadMore(std::move(stop));
@@ -115,19 +112,17 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
 
 void SecurityLogContent::buildToolbar()
 {
-    m_header = new ScreenHeader(tr("Security Log"), this);
-    m_header->toolbar()->setObjectName(QStringLiteral("securityLogToolbar"));
+    ScreenHeader *header = m_frame.header();
+    header->toolbar()->setObjectName(QStringLiteral("securityLogToolbar"));
     QStringList titles{tr("All")};
     for (AuditLogCategory category : AuditLogCategories::all())
         titles.append(AuditLogCategories::title(category));
-    m_categories = new SegmentedPicker(tr("Category"), titles, m_header);
+    m_categories = new SegmentedPicker(tr("Category"), titles, header);
     m_categories->setObjectName(QStringLiteral("categoryPicker"));
     connect(m_categories, &SegmentedPicker::currentIndexChanged, this, [this](int index) {
         m_store.setCategory(index == 0 ? std::nullopt : std::optional(AuditLogCategories::all().at(index - 1)));
     });
-    m_header->addToolWidget(m_categories);
-    m_header->setRefresh(m_refresh->command());
-    m_header->setInspectorToggle(m_split->toggle());
+    header->addToolWidget(m_categories);
 }
 
 bool SecurityLogContent::showsInspector() const
@@ -150,8 +145,7 @@ void SecurityLogContent::bindResource()
         connect(&resource, &PagedResourceBase::nextCursorChanged, this, &SecurityLogContent::syncStatusBar),
     });
     m_loadMoreBanner->setResource(&resource);
-    m_refresh->rebind();
-    m_header->followRefreshStatus(&resource);
+    m_frame.rebind();
     m_loadState->followState(&resource);
     m_loadState->retryWithCachedLoad();
     syncRows();
@@ -165,12 +159,6 @@ void SecurityLogContent::load()
         if (self)
             co_await store->load();
     });
-}
-
-void SecurityLogContent::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    load();
 }
 
 void SecurityLogContent::syncRows()

@@ -2,6 +2,7 @@
 
 #include "App/Model/SceneStorage.h"
 
+#include "UI/ListScreenFrame.h"
 #include "UI/ScopedConnections.h"
 
 #include <QPointer>
@@ -10,9 +11,7 @@
 #include <memory>
 #include <vector>
 
-class CurrentResourceRefresh;
 class InspectorSplitView;
-class ScreenHeader;
 class LoadMoreSentinel;
 class LoadStateView;
 class MacEnvironment;
@@ -39,7 +38,7 @@ public:
 
     QTableView *table() const { return m_table; }
     SecurityLogTableModel *model() const { return m_model; }
-    ScreenHeader *header() const { return m_header; }
+    ScreenHeader *header() const { return m_frame.header(); }
     InspectorSplitView *splitView() const { return m_split; }
     SegmentedPicker *categoryPicker() const { return m_categories; }
     TableStatusBar *statusBar() const { return m_statusBar; }
@@ -58,7 +57,6 @@ public:
     static QString eventCountText(qint64 count);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -75,7 +73,7 @@ private:
     SecurityLogStore &m_store;
     MacEnvironment &m_environment;
     SceneStorage m_scene;
-    ScreenHeader *m_header = nullptr;
+    ListScreenFrame m_frame;
     SegmentedPicker *m_categories = nullptr;
     LoadStateView *m_loadState;
     QTableView *m_table;
@@ -85,7 +83,6 @@ private:
     InspectorSplitView *m_split;
     SecurityLogInspector *m_inspector;
     LoadMoreSentinel *m_sentinel = nullptr;
-    CurrentResourceRefresh *m_refresh = nullptr;
     ScopedConnections m_resourceConnections;
     bool m_syncingSelection = false;
 };
