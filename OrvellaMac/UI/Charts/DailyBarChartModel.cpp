@@ -1,5 +1,6 @@
 #include "UI/Charts/DailyBarChartModel.h"
 
+#include "Core/Narrowing.h"
 #include "UI/Formatters.h"
 #include "UI/SharedVocabulary.h"
 
@@ -191,7 +192,8 @@ std::optional<double> DailyBarChartModel::activeDayAverage(const QList<DailyActi
     qint64 activeDays = 0;
     for (const DailyActivityData &day : data) {
         if (day.durationSeconds > 0) {
-            sum += day.durationSeconds;
+            // Held at the largest time: the service's durations once overflowed the sum.
+            sum = addSaturated(sum, day.durationSeconds);
             ++activeDays;
         }
     }

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 namespace DailyBarChartModelTests {
 
 namespace {
@@ -82,6 +84,11 @@ void tst_DailyBarChartModel::averages()
         {{QUuid::createUuid(), day(1), 3600, 1}, {QUuid::createUuid(), day(2), 0, 0}, {QUuid::createUuid(), day(3), 1800, 2}}, false);
     QCOMPARE(coding.average, 2700.0);
     QVERIFY(!DailyBarChartModel::activeDayAverage({{QUuid::createUuid(), day(1), 0, 0}}));
+    // Durations past the range of the sum once overflowed it: the sum is held at the largest.
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    QCOMPARE(DailyBarChartModel::activeDayAverage({{QUuid::createUuid(), day(1), largest, 1},
+                                                   {QUuid::createUuid(), day(2), 60, 1}}),
+             std::optional(double(largest) / 2));
 
     DailyBarChartModel empty {QStringLiteral("x"), {}, {}, ChartValueFormat::count, 5.0, false};
     QVERIFY(empty.showsAverageRule());
