@@ -2453,42 +2453,6 @@
         <source>Back</source>
         <translation>戻る</translation>
     </message>
-    <message>
-        <source>Session</source>
-        <translation>セッション</translation>
-    </message>
-    <message>
-        <source>Project</source>
-        <translation>プロジェクト</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>コマンド</translation>
-    </message>
-    <message>
-        <source>AI Query</source>
-        <translation>AI クエリ</translation>
-    </message>
-    <message>
-        <source>Virtual Invoice</source>
-        <translation>仮想請求書</translation>
-    </message>
-    <message>
-        <source>All Teams</source>
-        <translation>すべてのチーム</translation>
-    </message>
-    <message>
-        <source>Plan &amp; Billing</source>
-        <translation>プランと請求</translation>
-    </message>
-    <message>
-        <source>Plans</source>
-        <translation>プラン</translation>
-    </message>
-    <message>
-        <source>Security Log</source>
-        <translation>セキュリティログ</translation>
-    </message>
 </context>
 <context>
     <name>DeviceActivityLine</name>
@@ -3417,16 +3381,8 @@
 <context>
     <name>GeneralPane</name>
     <message>
-        <source>Menu Bar</source>
-        <translation>メニューバー</translation>
-    </message>
-    <message>
         <source>Today&apos;s usage, recent sessions and the daemon status, one click away.</source>
         <translation>今日の使用量、最近のセッション、デーモンの状態をワンクリックで確認できます。</translation>
-    </message>
-    <message>
-        <source>Show Orvella in the menu bar</source>
-        <translation>メニューバーに Orvella を表示</translation>
     </message>
     <message>
         <source>App</source>
@@ -3559,6 +3515,14 @@
     <message>
         <source>Clear Cache</source>
         <translation>キャッシュを消去</translation>
+    </message>
+    <message>
+        <source>System Tray</source>
+        <translation>システムトレイ</translation>
+    </message>
+    <message>
+        <source>Show Orvella in the system tray</source>
+        <translation>システムトレイに Orvella を表示</translation>
     </message>
 </context>
 <context>
@@ -4049,6 +4013,56 @@
     <message>
         <source>The keyring refused to save your sign-in.</source>
         <translation>キーリングがサインイン情報の保存を拒否しました。</translation>
+    </message>
+</context>
+<context>
+    <name>KeychainNoticeAlert</name>
+    <message>
+        <source>To keep it, turn on KDE Wallet in System Settings, then sign in again.</source>
+        <translation>保存するには、システム設定で KDE Wallet をオンにしてから、もう一度サインインしてください。</translation>
+    </message>
+    <message>
+        <source>To keep it, open Passwords and Keys and create a default keyring, then sign in again.</source>
+        <translation>保存するには、「パスワードと鍵」を開いてデフォルトのキーリングを作成してから、もう一度サインインしてください。</translation>
+    </message>
+    <message>
+        <source>To keep it, install and start a keyring such as GNOME Keyring or KDE Wallet, then sign in again.</source>
+        <translation>保存するには、GNOME Keyring や KDE Wallet などのキーリングをインストールして起動してから、もう一度サインインしてください。</translation>
+    </message>
+    <message>
+        <source>The keyring could not be cleared.</source>
+        <translation>キーリングを消去できませんでした。</translation>
+    </message>
+    <message>
+        <source>Your sign-in is still stored in the keyring, but it will not be used. Orvella removes it the next time it starts.</source>
+        <translation>サインイン情報はまだキーリングに保存されていますが、使用されません。次回の起動時に Orvella が削除します。</translation>
+    </message>
+    <message>
+        <source>Your sign-in can&apos;t be saved: no keyring is available</source>
+        <translation>サインイン情報を保存できません：使用できるキーリングがありません</translation>
+    </message>
+    <message>
+        <source>You stay signed in until you quit Orvella.</source>
+        <translation>Orvella を終了するまではサインインしたままです。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchingView</name>
+    <message>
+        <source>The keyring has not answered. It may be asking for your password in another window.</source>
+        <translation>キーリングから応答がありません。別のウインドウでパスワードを求めている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring…</source>
+        <translation>キーリングを待っています…</translation>
+    </message>
+    <message>
+        <source>Continue Signed Out</source>
+        <translation>サインインせずに続ける</translation>
     </message>
 </context>
 <context>
@@ -5729,7 +5743,7 @@
     </message>
     <message>
         <source>Last Active</source>
-        <translation>最終アクティブ</translation>
+        <translation>最終活動</translation>
     </message>
 </context>
 <context>
@@ -5744,7 +5758,7 @@
     </message>
     <message>
         <source>Last Active</source>
-        <translation>最終アクティブ</translation>
+        <translation>最終活動</translation>
     </message>
     <message>
         <source>Show Sessions</source>
@@ -5879,7 +5893,7 @@
     </message>
     <message>
         <source>Last Active</source>
-        <translation>最終アクティブ</translation>
+        <translation>最終活動</translation>
     </message>
 </context>
 <context>
@@ -7649,15 +7663,15 @@
         <translation>1 件のイベント</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n events loaded</source>
+        <source>%L1 of %Ln events loaded</source>
         <translation>
-            <numerusform>%n 件中 %1 件のイベントを読み込み済み</numerusform>
+            <numerusform>%Ln 件中 %L1 件のイベントを読み込み済み</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n events</source>
+        <source>%Ln events</source>
         <translation>
-            <numerusform>%n 件のイベント</numerusform>
+            <numerusform>%Ln 件のイベント</numerusform>
         </translation>
     </message>
 </context>

@@ -2453,42 +2453,6 @@
         <source>Back</source>
         <translation>뒤로</translation>
     </message>
-    <message>
-        <source>Session</source>
-        <translation>세션</translation>
-    </message>
-    <message>
-        <source>Project</source>
-        <translation>프로젝트</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>명령어</translation>
-    </message>
-    <message>
-        <source>AI Query</source>
-        <translation>AI 질문</translation>
-    </message>
-    <message>
-        <source>Virtual Invoice</source>
-        <translation>가상 청구서</translation>
-    </message>
-    <message>
-        <source>All Teams</source>
-        <translation>모든 팀</translation>
-    </message>
-    <message>
-        <source>Plan &amp; Billing</source>
-        <translation>요금제 및 결제</translation>
-    </message>
-    <message>
-        <source>Plans</source>
-        <translation>요금제</translation>
-    </message>
-    <message>
-        <source>Security Log</source>
-        <translation>보안 로그</translation>
-    </message>
 </context>
 <context>
     <name>DeviceActivityLine</name>
@@ -3417,16 +3381,8 @@
 <context>
     <name>GeneralPane</name>
     <message>
-        <source>Menu Bar</source>
-        <translation>메뉴 막대</translation>
-    </message>
-    <message>
         <source>Today&apos;s usage, recent sessions and the daemon status, one click away.</source>
         <translation>오늘의 사용량, 최근 세션, 데몬 상태를 클릭 한 번으로 확인하세요.</translation>
-    </message>
-    <message>
-        <source>Show Orvella in the menu bar</source>
-        <translation>메뉴 막대에 Orvella 표시</translation>
     </message>
     <message>
         <source>App</source>
@@ -3559,6 +3515,14 @@
     <message>
         <source>Clear Cache</source>
         <translation>캐시 지우기</translation>
+    </message>
+    <message>
+        <source>System Tray</source>
+        <translation>시스템 트레이</translation>
+    </message>
+    <message>
+        <source>Show Orvella in the system tray</source>
+        <translation>시스템 트레이에 Orvella 표시</translation>
     </message>
 </context>
 <context>
@@ -4049,6 +4013,56 @@
     <message>
         <source>The keyring refused to save your sign-in.</source>
         <translation>키링이 로그인 정보 저장을 거부했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>KeychainNoticeAlert</name>
+    <message>
+        <source>To keep it, turn on KDE Wallet in System Settings, then sign in again.</source>
+        <translation>유지하려면 시스템 설정에서 KDE Wallet을 켠 다음 다시 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>To keep it, open Passwords and Keys and create a default keyring, then sign in again.</source>
+        <translation>유지하려면 &quot;암호 및 키&quot;를 열어 기본 키링을 만든 다음 다시 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>To keep it, install and start a keyring such as GNOME Keyring or KDE Wallet, then sign in again.</source>
+        <translation>유지하려면 GNOME Keyring이나 KDE Wallet 같은 키링을 설치하고 실행한 다음 다시 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>The keyring could not be cleared.</source>
+        <translation>키링을 비울 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Your sign-in is still stored in the keyring, but it will not be used. Orvella removes it the next time it starts.</source>
+        <translation>로그인 정보가 아직 키링에 저장되어 있지만 사용되지 않습니다. 다음에 Orvella를 시작할 때 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>Your sign-in can&apos;t be saved: no keyring is available</source>
+        <translation>로그인 정보를 저장할 수 없습니다: 사용할 수 있는 키링이 없습니다</translation>
+    </message>
+    <message>
+        <source>You stay signed in until you quit Orvella.</source>
+        <translation>Orvella를 종료할 때까지 로그인 상태가 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchingView</name>
+    <message>
+        <source>The keyring has not answered. It may be asking for your password in another window.</source>
+        <translation>키링이 응답하지 않습니다. 다른 창에서 암호를 묻고 있을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring…</source>
+        <translation>키링을 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>Continue Signed Out</source>
+        <translation>로그인하지 않고 계속</translation>
     </message>
 </context>
 <context>
@@ -7649,15 +7663,15 @@
         <translation>이벤트 1개</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n events loaded</source>
+        <source>%L1 of %Ln events loaded</source>
         <translation>
-            <numerusform>이벤트 %n개 중 %1개 불러옴</numerusform>
+            <numerusform>이벤트 %Ln개 중 %L1개 불러옴</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n events</source>
+        <source>%Ln events</source>
         <translation>
-            <numerusform>이벤트 %n개</numerusform>
+            <numerusform>이벤트 %Ln개</numerusform>
         </translation>
     </message>
 </context>

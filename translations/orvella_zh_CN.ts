@@ -2453,42 +2453,6 @@
         <source>Back</source>
         <translation>返回</translation>
     </message>
-    <message>
-        <source>Session</source>
-        <translation>会话</translation>
-    </message>
-    <message>
-        <source>Project</source>
-        <translation>项目</translation>
-    </message>
-    <message>
-        <source>Command</source>
-        <translation>命令</translation>
-    </message>
-    <message>
-        <source>AI Query</source>
-        <translation>AI 查询</translation>
-    </message>
-    <message>
-        <source>Virtual Invoice</source>
-        <translation>虚拟发票</translation>
-    </message>
-    <message>
-        <source>All Teams</source>
-        <translation>所有团队</translation>
-    </message>
-    <message>
-        <source>Plan &amp; Billing</source>
-        <translation>套餐与账单</translation>
-    </message>
-    <message>
-        <source>Plans</source>
-        <translation>套餐</translation>
-    </message>
-    <message>
-        <source>Security Log</source>
-        <translation>安全日志</translation>
-    </message>
 </context>
 <context>
     <name>DeviceActivityLine</name>
@@ -3417,16 +3381,8 @@
 <context>
     <name>GeneralPane</name>
     <message>
-        <source>Menu Bar</source>
-        <translation>菜单栏</translation>
-    </message>
-    <message>
         <source>Today&apos;s usage, recent sessions and the daemon status, one click away.</source>
         <translation>今日用量、最近会话和守护进程状态，一键即达。</translation>
-    </message>
-    <message>
-        <source>Show Orvella in the menu bar</source>
-        <translation>在菜单栏中显示 Orvella</translation>
     </message>
     <message>
         <source>App</source>
@@ -3559,6 +3515,14 @@
     <message>
         <source>Clear Cache</source>
         <translation>清除缓存</translation>
+    </message>
+    <message>
+        <source>System Tray</source>
+        <translation>系统托盘</translation>
+    </message>
+    <message>
+        <source>Show Orvella in the system tray</source>
+        <translation>在系统托盘中显示 Orvella</translation>
     </message>
 </context>
 <context>
@@ -4049,6 +4013,56 @@
     <message>
         <source>The keyring refused to save your sign-in.</source>
         <translation>密钥环拒绝保存你的登录信息。</translation>
+    </message>
+</context>
+<context>
+    <name>KeychainNoticeAlert</name>
+    <message>
+        <source>To keep it, turn on KDE Wallet in System Settings, then sign in again.</source>
+        <translation>如需保留，请在系统设置中开启 KDE Wallet，然后重新登录。</translation>
+    </message>
+    <message>
+        <source>To keep it, open Passwords and Keys and create a default keyring, then sign in again.</source>
+        <translation>如需保留，请打开“密码和密钥”并创建默认密钥环，然后重新登录。</translation>
+    </message>
+    <message>
+        <source>To keep it, install and start a keyring such as GNOME Keyring or KDE Wallet, then sign in again.</source>
+        <translation>如需保留，请安装并启动 GNOME Keyring 或 KDE Wallet 等密钥环，然后重新登录。</translation>
+    </message>
+    <message>
+        <source>The keyring could not be cleared.</source>
+        <translation>无法清除密钥环。</translation>
+    </message>
+    <message>
+        <source>Your sign-in is still stored in the keyring, but it will not be used. Orvella removes it the next time it starts.</source>
+        <translation>你的登录信息仍保存在密钥环中，但不会再被使用。Orvella 将在下次启动时将其删除。</translation>
+    </message>
+    <message>
+        <source>Your sign-in can&apos;t be saved: no keyring is available</source>
+        <translation>无法保存登录信息：没有可用的密钥环</translation>
+    </message>
+    <message>
+        <source>You stay signed in until you quit Orvella.</source>
+        <translation>在退出 Orvella 之前，你将保持登录状态。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>好</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchingView</name>
+    <message>
+        <source>The keyring has not answered. It may be asking for your password in another window.</source>
+        <translation>密钥环没有响应，它可能正在另一个窗口中要求输入密码。</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring…</source>
+        <translation>正在等待密钥环…</translation>
+    </message>
+    <message>
+        <source>Continue Signed Out</source>
+        <translation>不登录并继续</translation>
     </message>
 </context>
 <context>
@@ -7649,15 +7663,15 @@
         <translation>1 个事件</translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n events loaded</source>
+        <source>%L1 of %Ln events loaded</source>
         <translation>
-            <numerusform>已加载 %1 / %n 个事件</numerusform>
+            <numerusform>已加载 %L1 个事件（共 %Ln 个）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n events</source>
+        <source>%Ln events</source>
         <translation>
-            <numerusform>%n 个事件</numerusform>
+            <numerusform>%Ln 个事件</numerusform>
         </translation>
     </message>
 </context>

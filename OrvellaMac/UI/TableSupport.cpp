@@ -34,6 +34,29 @@
 #include <cmath>
 #include <set>
 
+namespace {
+
+// The width a header section needs to show its title whole in the current language: the title
+// between the style's header margins, beside the sort mark when the section shows it.
+int titleWidth(const QHeaderView *header, int logical)
+{
+    const QAbstractItemModel *model = header->model();
+    if (!model)
+        return 0;
+    const QString title = model->headerData(logical, header->orientation(), Qt::DisplayRole).toString();
+    if (title.isEmpty())
+        return 0;
+    const QVariant font = model->headerData(logical, header->orientation(), Qt::FontRole);
+    const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int width = metrics.horizontalAdvance(title) + 2 * margin;
+    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == logical)
+        width += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+    return width;
+}
+
+} // namespace
+
 QString ColumnCustomizationStorage::rawValue() const
 {
     QJsonArray columns;
@@ -197,8 +220,9 @@ ColumnWidths::ColumnWidths(QHeaderView *header, std::vector<ColumnWidth> widths,
         m_adjusting = true;
         m_preferred.resize(size_t(std::max(to, 0)));
         for (int logical = from; logical < to; ++logical) {
+            // A title longer in this language than the ideal width foresaw widens its column.
             if (logical < int(m_widths.size()))
-                m_header->resizeSection(logical, m_widths[size_t(logical)].ideal);
+                m_header->resizeSection(logical, std::max(m_widths[size_t(logical)].ideal, titleWidth(m_header, logical)));
             m_preferred[size_t(logical)] = m_header->sectionSize(logical);
         }
         m_adjusting = false;
@@ -234,32 +258,49 @@ void ColumnWidths::fit()
         return;
     const auto *view = qobject_cast<QAbstractItemView *>(m_header->parentWidget());
     const int room = view ? view->viewport()->width() : m_header->width();
-    std::vector<int> shown;
+    // By shown column: its preferred width, the width its title needs within that, and its minimum.
+    struct Shown
+    {
+        int logical;
+        int wanted;
+        int titled;
+        int least;
+    };
+    std::vector<Shown> shown;
     int preferred = 0;
-    int slack = 0;
+    int slackToTitles = 0;
+    int slackBelowTitles = 0;
     for (int logical = 0; logical < m_header->count() && size_t(logical) < m_preferred.size(); ++logical) {
         // A column at no width is being hidden: giving it its width back would undo that.
         if (logical == m_flexible || m_header->isSectionHidden(logical) || m_header->sectionSize(logical) == 0)
             continue;
-        shown.push_back(logical);
-        preferred += m_preferred[size_t(logical)];
-        slack += std::max(0, m_preferred[size_t(logical)] - minimumOf(logical));
+        const int wanted = m_preferred[size_t(logical)];
+        const int least = std::min(minimumOf(logical), wanted);
+        const int titled = std::max(least, std::min(wanted, titleWidth(m_header, logical)));
+        shown.push_back({logical, wanted, titled, least});
+        preferred += wanted;
+        slackToTitles += wanted - titled;
+        slackBelowTitles += titled - least;
     }
     // Where the preferred widths leave the flexible column less than its minimum, the other
-    // columns give up the difference in proportion to what each has above its own minimum, so
-    // the table scrolls sideways only once every column is at its minimum.
+    // columns give up the difference in proportion to what each has above its title's width,
+    // then, where that is not enough, above its own minimum; so titles are cut only once the
+    // columns have nothing else to give, and the table scrolls sideways only once every column
+    // is at its minimum.
     // A view not on screen yet has no width of its own: its columns keep theirs until it shows.
     const bool onScreen = view ? view->isVisible() : m_header->isVisible();
     const int flexibleMinimum = minimumOf(m_flexible);
     const int excess = onScreen ? std::max(0, preferred + flexibleMinimum - room) : 0;
-    const double share = slack > 0 ? std::min(1.0, double(excess) / slack) : 0.0;
+    const double toTitles = slackToTitles > 0 ? std::min(1.0, double(excess) / slackToTitles) : 0.0;
+    const int beyondTitles = std::max(0, excess - slackToTitles);
+    const double belowTitles = slackBelowTitles > 0 ? std::min(1.0, double(beyondTitles) / slackBelowTitles) : 0.0;
     m_adjusting = true;
     int others = 0;
-    for (const int logical : shown) {
-        const int wanted = m_preferred[size_t(logical)];
-        const int width = wanted - int(std::ceil(std::max(0, wanted - minimumOf(logical)) * share));
-        if (m_header->sectionSize(logical) != width)
-            m_header->resizeSection(logical, width);
+    for (const Shown &column : shown) {
+        const int width = column.wanted - int(std::ceil((column.wanted - column.titled) * toTitles))
+            - int(std::ceil((column.titled - column.least) * belowTitles));
+        if (m_header->sectionSize(column.logical) != width)
+            m_header->resizeSection(column.logical, width);
         others += width;
     }
     const int width = std::max(flexibleMinimum, room - others);

@@ -493,6 +493,41 @@ private Q_SLOTS:
         QTRY_COMPARE(header->sectionSize(0) + header->sectionSize(1), table.view->viewport()->width());
     }
 
+    void titlesAreCutLast_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("titleWhole");
+        QTest::addColumn<bool>("othersGiveWay");
+        QTest::newRow("room to spare") << 800 << true << false;
+        QTest::newRow("narrow: the others give way") << 330 << true << true;
+        QTest::newRow("every column at its minimum") << 200 << false << true;
+    }
+
+    // A title longer than its column's declared widths (as a translation can be) widens the
+    // column, and in a narrow window the columns give up the width above their titles before
+    // they cut one.
+    void titlesAreCutLast()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, titleWhole);
+        QFETCH(bool, othersGiveWay);
+        QApplication::setPalette(appearance(false));
+        PlatterWindow table(QSize(windowWidth, 300));
+        const QString title = QStringLiteral("アプリのバージョン");
+        table.model->setHorizontalHeaderItem(2, new QStandardItem(title));
+        QHeaderView *header = table.view->horizontalHeader();
+        new ColumnWidths(header, {{60, 150, std::nullopt}, {80, 120, std::nullopt}, {30, 40, 60}}, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(&table.window));
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int needs = header->fontMetrics().horizontalAdvance(title) + 2 * margin;
+        QVERIFY(needs > 60);
+        if (titleWhole)
+            QTRY_VERIFY(header->sectionSize(2) >= needs);
+        else
+            QTRY_COMPARE(header->sectionSize(2), 30);
+        QCOMPARE(header->sectionSize(0) < 150, othersGiveWay);
+    }
+
     void userResizeStaysWithinLimits()
     {
         QApplication::setPalette(appearance(false));

@@ -63,9 +63,17 @@ inline QStringList labelFaults(const QLabel *label)
     if (height < label->fontMetrics().height() * lines)
         faults.append(describe(label, text, QStringLiteral("%1 high, its font needs %2")
                                                 .arg(height).arg(label->fontMetrics().height() * lines)));
-    // Wrapping and rich texts lay out by other rules. A text elided on purpose was cut to fit,
-    // so it passes.
-    if (label->wordWrap() || isRichText(label))
+    // A wrapping text is cut where its label is lower than its wrapped lines (a label in a grid
+    // that was laid out for one line of a text that needs two). Rich texts lay out by other rules.
+    // A text elided on purpose was cut to fit, so it passes.
+    if (label->wordWrap()) {
+        const int wrapped = label->heightForWidth(label->width());
+        if (wrapped > label->height())
+            faults.append(describe(label, text, QStringLiteral("%1 high, its wrapped lines need %2")
+                                                    .arg(label->height()).arg(wrapped)));
+        return faults;
+    }
+    if (isRichText(label))
         return faults;
     if (textRoom(label) < textWidth(label))
         faults.append(describe(label, text, QStringLiteral("%1 wide, its text needs %2")
