@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QTimer>
@@ -83,6 +84,13 @@ bool LinkReceiver::isPrivateFolder(const QString &path)
     if (path.isEmpty() || lstat(QFile::encodeName(path).constData(), &info) != 0)
         return false;
     return S_ISDIR(info.st_mode) && info.st_uid == getuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+bool LinkReceiver::isInDesktopRuntimeFolder(const QString &socketPath)
+{
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !socketPath.isEmpty() && !folder.isEmpty() && isPrivateFolder(folder)
+        && QFileInfo(socketPath).absolutePath() == QDir(folder).absolutePath();
 }
 
 bool LinkReceiver::listen()

@@ -29,6 +29,9 @@ public:
     // Whether the path is a folder (not a link to one) that this user owns and nobody else may
     // enter or change.
     static bool isPrivateFolder(const QString &path);
+    // Whether the socket lies in the XDG runtime folder, where every launch of the desktop
+    // session looks, rather than in the fallback folder.
+    static bool isInDesktopRuntimeFolder(const QString &socketPath);
     QString socketPath() const { return m_socketPath; }
 
     // Becomes the running instance. False when another instance already listens on the socket,

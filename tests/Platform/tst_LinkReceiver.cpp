@@ -34,6 +34,7 @@ private Q_SLOTS:
     void staleSocketIsReplaced();
     void socketIsPrivate();
     void secondLaunchHandsLinkOver();
+    void secondLaunchWithoutASocketHandsLinkOverTheBus_data();
     void secondLaunchWithoutASocketHandsLinkOverTheBus();
     void oversizedMessageIsNotRead();
     void messageCarriesBoundedLinks();
@@ -133,10 +134,19 @@ void tst_LinkReceiver::secondLaunchHandsLinkOver()
     QCOMPARE(received.at(0).at(0).toUrl(), QUrl(QStringLiteral("orvella://auth/callback?token=t&refreshToken=r&uid=5")));
 }
 
-// With no runtime folder to hold the socket (XDG_RUNTIME_DIR unset, the temporary folder
-// unusable) a second launch ran as a full instance beside the first, which held the bus name.
+void tst_LinkReceiver::secondLaunchWithoutASocketHandsLinkOverTheBus_data()
+{
+    QTest::addColumn<bool>("fallbackFolder");
+    // It listens on a socket of its own in the temporary folder, where the first does not.
+    QTest::newRow("socket in the fallback folder") << true;
+    QTest::newRow("no folder for a socket") << false;
+}
+
+// With XDG_RUNTIME_DIR unset a second launch ran as a full instance beside the first, which
+// held the bus name.
 void tst_LinkReceiver::secondLaunchWithoutASocketHandsLinkOverTheBus()
 {
+    QFETCH(bool, fallbackFolder);
     const QString application = QStringLiteral(ORVELLA_DESKTOP_EXECUTABLE);
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (!QFileInfo::exists(application) || daemon.isEmpty())
@@ -155,14 +165,14 @@ void tst_LinkReceiver::secondLaunchWithoutASocketHandsLinkOverTheBus()
     QTRY_VERIFY(connection.interface()->isServiceRegistered(QString::fromLatin1(DesktopApplicationBus::serviceName)));
     QSignalSpy received(&running, &DesktopApplicationBus::linkReceived);
 
-    // A file where the temporary folder should be: no fallback runtime folder can be made in it.
+    // A private temporary folder, or a file where it should be: no fallback folder can be made.
     const QString notAFolder = m_runtime->filePath(QStringLiteral("file"));
     QFile file(notAFolder);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    environment.insert(QStringLiteral("TMPDIR"), notAFolder);
+    environment.insert(QStringLiteral("TMPDIR"), fallbackFolder ? m_runtime->path() : notAFolder);
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess launch;

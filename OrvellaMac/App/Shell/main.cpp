@@ -67,11 +67,13 @@ int main(int argc, char *argv[])
     // One running instance: a later launch hands its links over and ends.
     const QList<QUrl> launchLinks = LinkReceiver::linksInArguments(QApplication::arguments());
     LinkReceiver receiver;
-    if (!receiver.listen()) {
-        if (LinkReceiver::forward(receiver.socketPath(), launchLinks))
-            return 0;
-        // No instance answered on the socket, or there is none to answer on (no private runtime
-        // folder): the bus name a running instance holds is the second check.
+    const bool listening = receiver.listen();
+    if (!listening && LinkReceiver::forward(receiver.socketPath(), launchLinks))
+        return 0;
+    // The socket settles it only in the desktop's own runtime folder. Without one (no
+    // XDG_RUNTIME_DIR, as from some terminals) an instance started with it listens elsewhere:
+    // the bus name it holds is the second check.
+    if (!listening || !LinkReceiver::isInDesktopRuntimeFolder(receiver.socketPath())) {
         if (DesktopApplicationBus::handOver(QDBusConnection::sessionBus(), launchLinks))
             return 0;
     }
