@@ -151,7 +151,7 @@ QString plain(const QString &text)
 
 void setText(QLabel *label, const QString &text)
 {
-    label->setText(joined(text, label->locale()));
+    label->setText(joined(text));
 }
 
 } // namespace LineBreaks

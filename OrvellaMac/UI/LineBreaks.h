@@ -24,7 +24,8 @@ QString joined(const QString &text, const QLocale &locale = QLocale());
 // `text` without what joined() put in: what a copy of the label should hold.
 QString plain(const QString &text);
 
-// Sets the label's text joined for the current locale.
+// Sets the label's text joined for the current language (the default locale, which the language
+// service sets).
 void setText(QLabel *label, const QString &text);
 
 } // namespace LineBreaks

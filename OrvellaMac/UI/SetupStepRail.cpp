@@ -1,6 +1,7 @@
 #include "SetupStepRail.h"
 
 #include "UI/Layouts.h"
+#include "UI/LineBreaks.h"
 #include "UI/Palette.h"
 #include "UI/SymbolPainter.h"
 
@@ -257,8 +258,9 @@ void SetupStepRail::updateRow(Row &row, const Item &item)
     row.widget->setProperty("status", statusName(item.status));
     static_cast<StepRow *>(row.widget)->setRunning(item.status == Item::Status::running);
     row.glyph->setStatus(item.status);
-    if (row.title->text() != item.title)
-        row.title->setText(item.title);
+    // A step's title wraps between phrases in Japanese, never leaving one character on a line.
+    if (const QString title = LineBreaks::joined(item.title); row.title->text() != title)
+        row.title->setText(title);
     QFont font = row.title->font();
     font.setWeight(item.status == Item::Status::running ? QFont::DemiBold : QFont::Normal);
     row.title->setFont(font);

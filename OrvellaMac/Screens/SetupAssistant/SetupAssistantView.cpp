@@ -15,6 +15,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/Labels.h"
 #include "UI/Layouts.h"
+#include "UI/LineBreaks.h"
 #include "UI/Palette.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/RefreshCommandModifier.h"
@@ -135,9 +136,9 @@ void SetupAssistantView::changeEvent(QEvent *event)
 void SetupAssistantView::retranslateUi()
 {
     setWindowTitle(tr("Set Up This Computer"));
-    m_sidebarTitle->setText(tr("Set Up This Computer"));
+    LineBreaks::setText(m_sidebarTitle, tr("Set Up This Computer"));
     m_adminNote->setText(tr("No administrator password needed"));
-    m_browserTitle->setText(tr("Finish connecting in your browser"));
+    LineBreaks::setText(m_browserTitle, tr("Finish connecting in your browser"));
     m_openPage->setText(tr("Open Page"));
     m_copyLog->setTitle(tr("Copy Log"));
     m_cancel->setText(SharedVocabulary::cancel());
@@ -375,7 +376,8 @@ void SetupAssistantView::refresh()
     m_hadFailure = failed;
 
     m_hero->setState(heroBadge(m_setup), m_setup.didFinish());
-    m_title->setText(title(m_setup));
+    // Headings wrap between phrases, as the language writes them.
+    LineBreaks::setText(m_title, title(m_setup));
     m_subtitle->setText(subtitle(m_setup));
     refreshNotices();
     refreshLog();
