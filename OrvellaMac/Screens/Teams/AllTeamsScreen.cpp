@@ -10,6 +10,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/Layouts.h"
+#include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
@@ -27,7 +28,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -60,22 +60,17 @@ QWidget *nameCell(const TeamListItem &team, QNetworkAccessManager *images)
 
 AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &router, QNetworkAccessManager *images,
                                QWidget *parent)
-    : QWidget(parent), m_store(std::move(store)), m_router(router), m_images(images)
+    : QWidget(parent)
+    , m_store(std::move(store))
+    , m_router(router)
+    , m_images(images)
+    , m_frame(this, QStringLiteral("allTeams"), tr("All Teams"))
 {
-    setObjectName(QStringLiteral("allTeamsScreen"));
-    setWindowTitle(tr("All Teams"));
-    auto *layout = Layouts::column(this, 0);
-
-    m_header = new ScreenHeader(tr("All Teams"));
-    m_header->subtitleLabel()->setObjectName(QStringLiteral("allTeamsSubtitle"));
     m_newTeam = new QPushButton(SymbolIcon::icon(QStringLiteral("plus")), tr("New Team…"));
     m_newTeam->setObjectName(QStringLiteral("newTeamButton"));
     m_newTeam->setToolTip(tr("New Team"));
     connect(m_newTeam, &QPushButton::clicked, this, &AllTeamsScreen::openCreateSheet);
-    m_header->addToolWidget(m_newTeam);
-    m_refresh = RefreshCommandModifier::attach(this, &m_store->teams());
-    m_header->setRefresh(m_refresh);
-    layout->addWidget(m_header);
+    m_frame.header()->addToolWidget(m_newTeam);
 
     m_model = new AllTeamsTableModel(this);
     m_table = new QTableView;
@@ -102,28 +97,31 @@ AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &rou
         EmptyStatePreset::custom(tr("No Teams"), QStringLiteral("person.3"), tr("Create a team to get started.")),
         new TablePlatter(m_table, TablePlatter::AllEdges));
     m_loadState->setResource(&m_store->teams());
-    layout->addWidget(m_loadState, 1);
+    m_frame.place(m_loadState);
 
     connect(&m_store->teams(), &LoadableResourceBase::stateChanged, this, &AllTeamsScreen::reload);
     // The count leads only while the list is loaded.
-    m_header->followRefreshStatus(&m_store->teams(), [this]() -> std::optional<QString> {
-        const auto *teams = m_store->teams().state().value();
-        if (!teams)
-            return std::nullopt;
-        const qint64 n = qint64(teams->size());
-        return n == 1 ? tr("%n team", nullptr, 1) : tr("%n teams", nullptr, countShown(n));
-    });
+    m_frame.bindCurrent([teams = &m_store->teams()]() -> LoadableResourceBase * { return teams; }, ListScreenContext{},
+                        [this]() -> std::optional<QString> {
+                            const auto *teams = m_store->teams().state().value();
+                            if (!teams)
+                                return std::nullopt;
+                            const qint64 n = qint64(teams->size());
+                            return n == 1 ? tr("%n team", nullptr, 1) : tr("%n teams", nullptr, countShown(n));
+                        });
+    // Each show loads a list that failed or was never loaded.
+    m_frame.loadOnShow(loadIfNeededAction(m_store->teams()));
     reload();
 }
 
 QLabel *AllTeamsScreen::subtitleLabel() const
 {
-    return m_header->subtitleLabel();
+    return m_frame.subtitleLabel();
 }
 
 QString AllTeamsScreen::subtitle() const
 {
-    return m_header->subtitleLabel()->text();
+    return m_frame.subtitleLabel()->text();
 }
 
 void AllTeamsScreen::reload()
@@ -142,7 +140,7 @@ void AllTeamsScreen::reload()
             m_table->setIndexWidget(m_model->index(r, int(AllTeamsTableModel::Column::isDefault)), holder);
         }
     }
-    m_header->syncRefreshStatus();
+    m_frame.header()->syncRefreshStatus();
 }
 
 QList<qint64> AllTeamsScreen::selectedIds() const
@@ -192,12 +190,6 @@ void AllTeamsScreen::openCreateSheet()
         m_store, [router](qint64 teamId) { if (router) router->setSelectedTeamId(teamId); }, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->open();
-}
-
-void AllTeamsScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    detach(m_store->teams().loadIfNeeded(), this, [](const std::exception_ptr &) {});
 }
 
 bool AllTeamsScreen::eventFilter(QObject *watched, QEvent *event)

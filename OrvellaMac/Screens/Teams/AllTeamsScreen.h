@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Stores/Teams/TeamsStore.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QTableView>
 #include <QWidget>
@@ -15,7 +16,6 @@ class QMenu;
 class QNetworkAccessManager;
 class QPushButton;
 class RefreshCommandModifier;
-class ScreenHeader;
 
 // The pushed screen of every team of the user: open one, make one the default, start a new one.
 // Set as default runs to its end even when the screen has been left.
@@ -29,10 +29,10 @@ public:
 
     QTableView *table() const { return m_table; }
     LoadStateView *loadStateView() const { return m_loadState; }
-    ScreenHeader *header() const { return m_header; }
+    ScreenHeader *header() const { return m_frame.header(); }
     QLabel *subtitleLabel() const;
     QPushButton *newTeamButton() const { return m_newTeam; }
-    RefreshCommandModifier *refreshCommand() const { return m_refresh; }
+    RefreshCommandModifier *refreshCommand() const { return m_frame.refresh(); }
     QString subtitle() const;
     // The row menu for a set of team ids: "Show Team" and "Set as Default Team" for one listed team.
     QMenu *contextMenu(const QList<qint64> &ids, QWidget *parent);
@@ -41,7 +41,6 @@ public:
     void openCreateSheet();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -51,10 +50,9 @@ private:
     std::shared_ptr<TeamsStore> m_store;
     MacRouter &m_router;
     QNetworkAccessManager *m_images;
+    ListScreenFrame m_frame;
     AllTeamsTableModel *m_model;
     QTableView *m_table;
     LoadStateView *m_loadState;
-    ScreenHeader *m_header;
     QPushButton *m_newTeam;
-    RefreshCommandModifier *m_refresh;
 };
