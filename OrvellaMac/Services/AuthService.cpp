@@ -234,7 +234,8 @@ QCoro::Task<> AuthService::storeSession(const QString &token, const QString &ref
 QCoro::Task<> AuthService::clearStoredSession()
 {
     QPointer<AuthService> self(this);
-    if (co_await m_keychain.clearAll())
+    const bool cleared = co_await m_keychain.clearAll();
+    if (cleared)
         co_return;
     qCCritical(lcAuth, "Failed to delete the stored session from the keychain");
     if (self)

@@ -158,8 +158,12 @@ QCoro::Task<> KeychainService::storeSession(QByteArray token, QByteArray refresh
     }
     // A failure at the first item changed nothing. Past it, the keyring holds a mix of the new
     // session and the one before, which must never be restored.
-    if (saved > 0 && !co_await removeAll())
-        setSignOutPending(true);
+    // Awaited outside the condition: g++ 12 miscompiles an await inside one.
+    if (saved > 0) {
+        const bool removed = co_await removeAll();
+        if (!removed)
+            setSignOutPending(true);
+    }
     std::rethrow_exception(failure);
 }
 
@@ -186,7 +190,8 @@ QCoro::Task<> KeychainService::deleteUserId()
 QCoro::Task<bool> KeychainService::clearAll()
 {
     m_backend.beginRequest();
-    if (co_await removeAll())
+    const bool removed = co_await removeAll();
+    if (removed)
         co_return true;
     setSignOutPending(true);
     co_return false;
@@ -217,7 +222,8 @@ QCoro::Task<> KeychainService::retryPendingSignOut()
 {
     qCInfo(lcKeychain, "A sign-out is pending: erasing the stored session again");
     // Gone from a keyring that answered: an unreachable one may still hold the items.
-    if (co_await removeAll() && m_backend.isPersistent()) {
+    const bool removed = co_await removeAll();
+    if (removed && m_backend.isPersistent()) {
         setSignOutPending(false);
         qCInfo(lcKeychain, "The pending sign-out is complete");
     }
