@@ -13,12 +13,12 @@
 #include "Stores/Notifications/NotificationsStore.h"
 #include "UI/CardSurface.h"
 #include "UI/CopyButton.h"
-#include "UI/CurrentResourceRefresh.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/Layouts.h"
 #include "UI/PagedFailureBanner.h"
 #include "UI/FocusedValues.h"
+#include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
 #include "UI/MenuToolButton.h"
 #include "UI/ScreenHeader.h"
@@ -63,19 +63,27 @@ std::function<QCoro::Task<>()> storeLoad(NotificationsStore &store)
 } // namespace
 
 NotificationsContent::NotificationsContent(NotificationsStore &store, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(std::move(context))
+    : QWidget(parent)
+    , m_store(store)
+    , m_context(std::move(context))
+    , m_frame(this, QStringLiteral("notifications"), tr("Notifications"), QStringLiteral("notificationsContent"))
 {
     Q_ASSERT(m_context.defaults);
-    setObjectName(QStringLiteral("notificationsContent"));
-    setWindowTitle(tr("Notifications"));
-    m_refresh = new CurrentResourceRefresh(
-        this, [this]() -> LoadableResourceBase * { return &m_store.resource(); }, *m_context.defaults,
-        m_context.resourceUsage);
+    // The application-wide unread count leads the refresh status; the rows shown do not count.
+    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.resource(); },
+                        ListScreenContext{m_context.defaults, m_context.resourceUsage, std::nullopt},
+                        [this]() -> std::optional<QString> {
+                            const qint64 unread = m_store.unreadCount();
+                            return unread >= 1 ? std::optional(tr("%n unread", nullptr, countShown(unread)))
+                                               : std::nullopt;
+                        });
+    m_frame.loadOnShow(storeLoad(m_store));
 
     m_pane = new NotificationReadingPane(
         m_context.webSite, [this](qint64 id) { markRead(id); }, [this](const NotificationItem &item) { open(item); });
 
-    auto *body = Layouts::row(nullptr, 12, QMargins(20, 10, 20, 16));
+    auto *page = new QWidget;
+    auto *body = Layouts::row(page, 12, QMargins(20, 10, 20, 16));
     CardSurface *listCard = CardSurface::framing(buildListPanel());
     listCard->setMinimumWidth(300);
     listCard->setMaximumWidth(400);
@@ -83,9 +91,7 @@ NotificationsContent::NotificationsContent(NotificationsStore &store, Context co
     body->addWidget(CardSurface::framing(m_pane), 1);
 
     buildHeader();
-    auto *layout = Layouts::column(this, 0);
-    layout->addWidget(m_header);
-    layout->addLayout(body, 1);
+    m_frame.placePage(page, m_loadState);
 
     m_dwell = new NotificationDwell(m_store, std::move(m_context.dwellTimer), this);
     m_errorAlert = new StoreErrorAlert(this, tr("Couldn't Mark as Read"), m_store.marks());
@@ -114,21 +120,18 @@ NotificationsContent::~NotificationsContent() = default;
 
 void NotificationsContent::buildHeader()
 {
-    m_header = new ScreenHeader(tr("Notifications"), this);
-    m_header->subtitleLabel()->setObjectName(QStringLiteral("notificationsSubtitle"));
     addFilterControls();
-    m_markAll = new QPushButton(tr("Mark All as Read"), m_header);
+    m_markAll = new QPushButton(tr("Mark All as Read"), m_frame.header());
     m_markAll->setObjectName(QStringLiteral("markAllRead"));
     m_markAll->setToolTip(tr("Mark All as Read (%1)").arg(shortcutText("Alt+Shift+Ctrl+U")));
     connect(m_markAll, &QPushButton::clicked, this, &NotificationsContent::markAllRead);
-    m_header->addToolWidget(m_markAll);
-    m_header->setRefresh(m_refresh->command());
+    m_frame.header()->addToolWidget(m_markAll);
 }
 
 // "Show": All or Unread; then the menu of kinds.
 void NotificationsContent::addFilterControls()
 {
-    m_show = new SegmentedPicker(tr("Show"), {tr("All"), tr("Unread")}, m_header);
+    m_show = new SegmentedPicker(tr("Show"), {tr("All"), tr("Unread")}, m_frame.header());
     m_show->setObjectName(QStringLiteral("showPicker"));
     m_show->segment(0)->setObjectName(QStringLiteral("showAll"));
     m_show->segment(1)->setObjectName(QStringLiteral("showUnread"));
@@ -137,9 +140,9 @@ void NotificationsContent::addFilterControls()
         filter.unreadOnly = index == 1;
         m_store.setFilter(filter);
     });
-    m_header->addToolWidget(m_show);
+    m_frame.header()->addToolWidget(m_show);
 
-    m_kindMenu = new MenuToolButton(m_header);
+    m_kindMenu = new MenuToolButton(m_frame.header());
     m_kindMenu->setObjectName(QStringLiteral("kindFilter"));
     m_kindMenu->setToolTip(tr("Filter by Type"));
     auto *menu = new QMenu(m_kindMenu);
@@ -163,12 +166,12 @@ void NotificationsContent::addFilterControls()
     for (const auto kind : NotificationItem::allKinds)
         addKind(NotificationKindStyle::title(kind), kind);
     m_kindMenu->setMenu(menu);
-    m_header->addToolWidget(m_kindMenu);
+    m_frame.header()->addToolWidget(m_kindMenu);
 }
 
 QLabel *NotificationsContent::subtitleLabel() const
 {
-    return m_header->subtitleLabel();
+    return m_frame.header()->subtitleLabel();
 }
 
 QToolButton *NotificationsContent::allButton() const
@@ -231,12 +234,7 @@ void NotificationsContent::bindResource()
         connect(&resource, &PagedResourceBase::loadMoreErrorChanged, this, &NotificationsContent::syncPaging),
     });
     m_loadMoreBanner->setResource(&resource);
-    m_refresh->rebind();
-    // The application-wide unread count leads the refresh status; the rows shown do not count.
-    m_header->followRefreshStatus(&resource, [this]() -> std::optional<QString> {
-        const qint64 unread = m_store.unreadCount();
-        return unread >= 1 ? std::optional(tr("%n unread", nullptr, countShown(unread))) : std::nullopt;
-    });
+    m_frame.rebind();
     m_loadState->followState(&resource);
     // followState retries with the resource's refresh; the inbox retries with the store's load.
     m_loadState->setRetry(storeLoad(m_store));
@@ -253,7 +251,6 @@ void NotificationsContent::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // Published into the values of the window the inbox is shown in now.
     publishActions();
-    load();
 }
 
 void NotificationsContent::hideEvent(QHideEvent *event)
@@ -332,7 +329,7 @@ void NotificationsContent::syncPaging()
 
 void NotificationsContent::syncRefreshStatus()
 {
-    m_header->syncRefreshStatus();
+    m_frame.header()->syncRefreshStatus();
     m_markAll->setEnabled(canMarkAllRead());
 }
 

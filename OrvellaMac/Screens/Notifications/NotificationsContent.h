@@ -3,6 +3,7 @@
 #include "Stores/Navigation/DeepLinkDestination.h"
 #include "Stores/Notifications/NotificationItem.h"
 #include "Stores/Notifications/NotificationDwell.h"
+#include "UI/ListScreenFrame.h"
 #include "UI/ScopedConnections.h"
 
 #include <QDateTime>
@@ -15,7 +16,6 @@
 #include <memory>
 #include <optional>
 
-class CurrentResourceRefresh;
 class ErrorBanner;
 class PagedFailureBanner;
 class LoadMoreSentinel;
@@ -70,7 +70,7 @@ public:
     // The menu of a row; shown by a right click, which pauses the dwell while it is open.
     QMenu *contextMenu(const NotificationItem &item);
 
-    ScreenHeader *header() const { return m_header; }
+    ScreenHeader *header() const { return m_frame.header(); }
     QLabel *subtitleLabel() const;
     QListView *listView() const { return m_list; }
     NotificationListModel *listModel() const { return m_model; }
@@ -110,7 +110,7 @@ private:
 
     NotificationsStore &m_store;
     Context m_context;
-    ScreenHeader *m_header = nullptr;
+    ListScreenFrame m_frame;
     SegmentedPicker *m_show = nullptr;
     QToolButton *m_kindMenu = nullptr;
     QPushButton *m_markAll = nullptr;
@@ -120,7 +120,6 @@ private:
     PagedFailureBanner *m_loadMoreBanner = nullptr;
     NotificationReadingPane *m_pane = nullptr;
     LoadMoreSentinel *m_sentinel = nullptr;
-    CurrentResourceRefresh *m_refresh = nullptr;
     StoreErrorAlert *m_errorAlert = nullptr;
     NotificationDwell *m_dwell = nullptr;
     ScopedConnections m_resourceConnections;
