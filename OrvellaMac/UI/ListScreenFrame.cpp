@@ -61,6 +61,11 @@ void ListScreenFrame::loadOnShow(Action load)
     new FirstShowLoad(m_screen, std::move(load), FirstShowLoad::Shows::Every);
 }
 
+void ListScreenFrame::loadOnFirstShow(Action load)
+{
+    new FirstShowLoad(m_screen, std::move(load));
+}
+
 void ListScreenFrame::place(LoadStateView *loadState)
 {
     m_loadState = loadState;

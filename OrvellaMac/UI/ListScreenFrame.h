@@ -51,6 +51,8 @@ public:
     // Starts `load` on each show of the screen: a load that runs only while the screen may
     // load (the admin gate) and does nothing once its data is there.
     void loadOnShow(Action load);
+    // Starts `load` on the first show only: a first load other than the bound resource's.
+    void loadOnFirstShow(Action load);
     // The header over the load states.
     void place(LoadStateView *loadState);
     // The header over the load states beside the inspector column, whose visibility the window's

@@ -206,21 +206,37 @@ private Q_SLOTS:
         QCOMPARE(customRuns, customRefresh ? 2 : 0);
     }
 
-    // A load bound to the shows runs at each show, and never while the screen is only built.
-    void loadOnShowRunsAtEveryShow()
+    // A load bound to the shows runs at each show or at the first only, and never while the
+    // screen is only built.
+    void loadsFollowTheShows_data()
     {
+        QTest::addColumn<bool>("everyShow");
+        QTest::addColumn<int>("fetchesAfterSecondShow");
+        QTest::newRow("each show") << true << 2;
+        QTest::newRow("first show") << false << 1;
+    }
+    void loadsFollowTheShows()
+    {
+        QFETCH(bool, everyShow);
+        QFETCH(int, fetchesAfterSecondShow);
         TestSupport::AnsweringResource counted;
         QWidget screen;
         ListScreenFrame frame(&screen, QStringLiteral("siteConfiguration"), QStringLiteral("Site Configuration"));
-        frame.loadOnShow(refreshAction(counted.resource));
+        if (everyShow)
+            frame.loadOnShow(refreshAction(counted.resource));
+        else
+            frame.loadOnFirstShow(refreshAction(counted.resource));
         QCoreApplication::processEvents();
         QCOMPARE(*counted.fetches, 0);
-        for (int show = 1; show <= 2; ++show) {
-            screen.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&screen));
-            QTRY_COMPARE(*counted.fetches, show);
-            screen.hide();
-        }
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_COMPARE(*counted.fetches, 1);
+        screen.hide();
+        screen.show();
+        QTRY_COMPARE(*counted.fetches, fetchesAfterSecondShow);
+        // Nothing more is on its way.
+        QCoreApplication::processEvents();
+        QCOMPARE(*counted.fetches, fetchesAfterSecondShow);
     }
 };
 
