@@ -569,10 +569,6 @@
         <translation>AI クエリ</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
         <source>Query Not Found</source>
         <translation>クエリが見つかりません</translation>
     </message>
@@ -599,10 +595,6 @@
     <message>
         <source>Success</source>
         <translation>成功</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
     </message>
     <message>
         <source>%1 credits</source>
@@ -650,10 +642,6 @@
         <source>Success</source>
         <translation>成功</translation>
     </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
 </context>
 <context>
     <name>AiQueryHistoryEmptyView</name>
@@ -672,10 +660,6 @@
     <message>
         <source>Open Preferences…</source>
         <translation>環境設定を開く…</translation>
-    </message>
-    <message>
-        <source>Copy Command</source>
-        <translation>コマンドをコピー</translation>
     </message>
 </context>
 <context>
@@ -745,10 +729,6 @@
         <source>Success</source>
         <translation>成功</translation>
     </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
 </context>
 <context>
     <name>AiQueryInspector</name>
@@ -763,10 +743,6 @@
     <message>
         <source>Success</source>
         <translation>成功</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
     </message>
     <message>
         <source>%1 credits</source>
@@ -897,10 +873,6 @@
         <translation>メンバー</translation>
     </message>
     <message>
-        <source>Created</source>
-        <translation>作成日</translation>
-    </message>
-    <message>
         <source>Default</source>
         <translation>デフォルト</translation>
     </message>
@@ -918,14 +890,6 @@
     <message>
         <source>New API token</source>
         <translation>新しい API トークン</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
     </message>
 </context>
 <context>
@@ -946,24 +910,8 @@
         <translation>期限切れ</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>説明</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>作成日</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>有効期限</translation>
-    </message>
-    <message>
         <source>Never</source>
         <translation>なし</translation>
-    </message>
-    <message>
-        <source>Last Used</source>
-        <translation>最終使用</translation>
     </message>
     <message>
         <source>Countries</source>
@@ -1305,10 +1253,6 @@
         <translation>バッジには最新の値が表示されます。</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
         <source>Set Up the GitHub App</source>
         <translation>GitHub App をセットアップ</translation>
     </message>
@@ -1479,10 +1423,6 @@
     <message>
         <source>Wrap Lines</source>
         <translation>行を折り返す</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
@@ -1773,10 +1713,6 @@
         <translation>コマンド</translation>
     </message>
     <message>
-        <source>Copy Command</source>
-        <translation>コマンドをコピー</translation>
-    </message>
-    <message>
         <source>Command Not Found</source>
         <translation>コマンドが見つかりません</translation>
     </message>
@@ -1962,10 +1898,6 @@
         <translation>終了ステータス %1 で絞り込む</translation>
     </message>
     <message>
-        <source>Copy Command</source>
-        <translation>コマンドをコピー</translation>
-    </message>
-    <message>
         <source>Copy Commands</source>
         <translation>コマンドをコピー</translation>
     </message>
@@ -1976,10 +1908,6 @@
     <message>
         <source>Change Visibility</source>
         <translation>公開範囲を変更</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>リンクをコピー</translation>
     </message>
     <message>
         <source>Open on %1</source>
@@ -2223,13 +2151,6 @@
     <message>
         <source>Copied</source>
         <translation>コピーしました</translation>
-    </message>
-</context>
-<context>
-    <name>CopyableCommand</name>
-    <message>
-        <source>Copy Command</source>
-        <translation>コマンドをコピー</translation>
     </message>
 </context>
 <context>
@@ -2504,10 +2425,6 @@
         <translation>デバイスを削除…</translation>
     </message>
     <message>
-        <source>Details</source>
-        <translation>詳細</translation>
-    </message>
-    <message>
         <source>Tags</source>
         <translation>タグ</translation>
     </message>
@@ -2594,28 +2511,12 @@
 <context>
     <name>DevicesTableModel</name>
     <message>
-        <source>Device</source>
-        <translation>デバイス</translation>
-    </message>
-    <message>
         <source>Last Use</source>
         <translation>最終使用</translation>
     </message>
     <message>
         <source>Last IP</source>
         <translation>最終 IP</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>国</translation>
-    </message>
-    <message>
-        <source>CLI Version</source>
-        <translation>CLI バージョン</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>タグ</translation>
     </message>
     <message>
         <source>Added</source>
@@ -2721,10 +2622,6 @@
         <translation>全履歴</translation>
     </message>
     <message>
-        <source>Unknown</source>
-        <translation>不明</translation>
-    </message>
-    <message>
         <source>Requested</source>
         <translation>リクエスト日</translation>
     </message>
@@ -2739,10 +2636,6 @@
     <message>
         <source>Ready</source>
         <translation>準備完了</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
     </message>
     <message>
         <source>The export failed.</source>
@@ -2829,10 +2722,6 @@
         <translation>このダウンロードをキャンセル</translation>
     </message>
     <message>
-        <source>Copy Link</source>
-        <translation>リンクをコピー</translation>
-    </message>
-    <message>
         <source>Copy Job ID</source>
         <translation>ジョブ ID をコピー</translation>
     </message>
@@ -2850,10 +2739,6 @@
     <message>
         <source>Size</source>
         <translation>サイズ</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>有効期限</translation>
     </message>
     <message>
         <source>Version</source>
@@ -3075,10 +2960,6 @@
 <context>
     <name>EventInspector</name>
     <message>
-        <source>Details</source>
-        <translation>詳細</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
@@ -3155,10 +3036,6 @@
     <message>
         <source>Key</source>
         <translation>キー</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>説明</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -3310,14 +3187,6 @@
     <message>
         <source>Scope</source>
         <translation>スコープ</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>説明</translation>
-    </message>
-    <message>
-        <source>Updated</source>
-        <translation>更新日</translation>
     </message>
     <message>
         <source>Archived</source>
@@ -3797,10 +3666,6 @@
         <source>When someone invites you to a team, it shows up here.</source>
         <translation>チームに招待されると、ここに表示されます。</translation>
     </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
 </context>
 <context>
     <name>InviteMemberSheet</name>
@@ -3990,13 +3855,6 @@
     </message>
 </context>
 <context>
-    <name>KeyValueGrid</name>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-</context>
-<context>
     <name>KeychainError</name>
     <message>
         <source>Failed to encode data</source>
@@ -4082,10 +3940,6 @@
     <message>
         <source>Couldn&apos;t Open Link</source>
         <translation>リンクを開けませんでした</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>リンクをコピー</translation>
     </message>
     <message>
         <source>Couldn&apos;t Show File</source>
@@ -4339,10 +4193,6 @@
         <translation>以下のコマンドを順番に実行してください。戻ってくると Orvella が再度確認します。</translation>
     </message>
     <message>
-        <source>Copy Command</source>
-        <translation>コマンドをコピー</translation>
-    </message>
-    <message>
         <source>Open Terminal</source>
         <translation>ターミナルを開く</translation>
     </message>
@@ -4375,10 +4225,6 @@
     <message>
         <source>No commands yet</source>
         <translation>コマンドはまだありません</translation>
-    </message>
-    <message>
-        <source>Copy Command</source>
-        <translation>コマンドをコピー</translation>
     </message>
 </context>
 <context>
@@ -4498,10 +4344,6 @@
         <translation>Orvella で開く（Alt+クリックで新規ウインドウ）</translation>
     </message>
     <message>
-        <source>Open in New Window</source>
-        <translation>新規ウインドウで開く</translation>
-    </message>
-    <message>
         <source>Copy Session ID</source>
         <translation>セッション ID をコピー</translation>
     </message>
@@ -4566,10 +4408,6 @@
         <translation>省略可</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>説明</translation>
-    </message>
-    <message>
         <source>Give the token a name that says where it&apos;s used.</source>
         <translation>使用場所がわかる名前をトークンに付けてください。</translation>
     </message>
@@ -4613,10 +4451,6 @@
     <message>
         <source>Optional</source>
         <translation>省略可</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>説明</translation>
     </message>
     <message>
         <source>URL</source>
@@ -5707,10 +5541,6 @@
         <translation>プロジェクト</translation>
     </message>
     <message>
-        <source>Unknown</source>
-        <translation>不明</translation>
-    </message>
-    <message>
         <source>Project Not Found</source>
         <translation>プロジェクトが見つかりません</translation>
     </message>
@@ -5872,16 +5702,8 @@
 <context>
     <name>ProjectsTableModel</name>
     <message>
-        <source>Project</source>
-        <translation>プロジェクト</translation>
-    </message>
-    <message>
         <source>Path</source>
         <translation>パス</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>ホスト</translation>
     </message>
     <message>
         <source>Sessions</source>
@@ -5929,10 +5751,6 @@
 <context>
     <name>PromptsReadingPane</name>
     <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
         <source>Copy Prompt</source>
         <translation>プロンプトをコピー</translation>
     </message>
@@ -5943,10 +5761,6 @@
     <message>
         <source>Select a session to read its prompts.</source>
         <translation>セッションを選択すると、プロンプトが表示されます。</translation>
-    </message>
-    <message>
-        <source>Open in New Window</source>
-        <translation>新規ウインドウで開く</translation>
     </message>
     <message>
         <source>Open Session</source>
@@ -6037,10 +5851,6 @@
     <message>
         <source>Open Session</source>
         <translation>セッションを開く</translation>
-    </message>
-    <message>
-        <source>Open in New Window</source>
-        <translation>新規ウインドウで開く</translation>
     </message>
     <message>
         <source>Copy All Prompts</source>
@@ -6136,10 +5946,6 @@
     <message>
         <source>Open on Web</source>
         <translation>Web で開く</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
     </message>
 </context>
 <context>
@@ -6283,10 +6089,6 @@
         <translation>タイムゾーン</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>説明</translation>
-    </message>
-    <message>
         <source>Tags</source>
         <translation>タグ</translation>
     </message>
@@ -6349,10 +6151,6 @@
     <message>
         <source>Free</source>
         <translation>無料</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>リンクをコピー</translation>
     </message>
     <message>
         <source>Attributes</source>
@@ -6708,10 +6506,6 @@
         <source>Success</source>
         <translation>成功</translation>
     </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
 </context>
 <context>
     <name>RecentProjectSessions</name>
@@ -6748,14 +6542,6 @@
     <message>
         <source>Session</source>
         <translation>セッション</translation>
-    </message>
-    <message>
-        <source>Project</source>
-        <translation>プロジェクト</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation>開始</translation>
     </message>
 </context>
 <context>
@@ -6957,10 +6743,6 @@
 </context>
 <context>
     <name>ReportsTopSessionsCard</name>
-    <message>
-        <source>Open in New Window</source>
-        <translation>新規ウインドウで開く</translation>
-    </message>
     <message numerus="yes">
         <source>%1  ·  %2 tokens  ·  %3</source>
         <translation>
@@ -6996,10 +6778,6 @@
 </context>
 <context>
     <name>ScheduledAlertsModel</name>
-    <message>
-        <source>Type</source>
-        <translation>種類</translation>
-    </message>
     <message>
         <source>Claude Usage Reset</source>
         <translation>Claude の使用量リセット</translation>
@@ -7105,10 +6883,6 @@
         <source>%1 loaded</source>
         <translation>%1 件読み込み済み</translation>
     </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln events</source>
         <translation>
@@ -7137,10 +6911,6 @@
     <message>
         <source>Succeeded</source>
         <translation>成功</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
     </message>
     <message>
         <source>Event ID</source>
@@ -7174,10 +6944,6 @@
         <source>User Agent</source>
         <translation>ユーザーエージェント</translation>
     </message>
-    <message>
-        <source>Details</source>
-        <translation>詳細</translation>
-    </message>
 </context>
 <context>
     <name>SecurityLogScreen</name>
@@ -7197,10 +6963,6 @@
         <translation>アクション</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>種類</translation>
-    </message>
-    <message>
         <source>IP Address</source>
         <translation>IP アドレス</translation>
     </message>
@@ -7211,17 +6973,6 @@
     <message>
         <source>Method</source>
         <translation>方式</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>デバイス</translation>
-    </message>
-</context>
-<context>
-    <name>SelectableTextBlock</name>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
     </message>
 </context>
 <context>
@@ -7363,10 +7114,6 @@
         <translation>新規ウインドウで開く (%1)</translation>
     </message>
     <message>
-        <source>Open in New Window</source>
-        <translation>新規ウインドウで開く</translation>
-    </message>
-    <message>
         <source>Open Session</source>
         <translation>セッションを開く</translation>
     </message>
@@ -7397,10 +7144,6 @@
     <message>
         <source>Session ID</source>
         <translation>セッション ID</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>詳細</translation>
     </message>
 </context>
 <context>
@@ -7742,10 +7485,6 @@
         <translation>タイムライン</translation>
     </message>
     <message>
-        <source>Open in New Window</source>
-        <translation>新規ウインドウで開く</translation>
-    </message>
-    <message>
         <source>Open in New Window (%1)</source>
         <translation>新規ウインドウで開く (%1)</translation>
     </message>
@@ -7783,10 +7522,6 @@
 </context>
 <context>
     <name>SessionsScreenContent</name>
-    <message>
-        <source>Unknown</source>
-        <translation>不明</translation>
-    </message>
     <message>
         <source>Search prompts</source>
         <translation>プロンプトを検索</translation>
@@ -7848,10 +7583,6 @@
         <translation>開く</translation>
     </message>
     <message>
-        <source>Open in New Window</source>
-        <translation>新規ウインドウで開く</translation>
-    </message>
-    <message>
         <source>Show Timeline</source>
         <translation>タイムラインを表示</translation>
     </message>
@@ -7887,20 +7618,12 @@
         <translation>タイトル</translation>
     </message>
     <message>
-        <source>Project</source>
-        <translation>プロジェクト</translation>
-    </message>
-    <message>
         <source>Machine</source>
         <translation>マシン</translation>
     </message>
     <message>
         <source>Terminal</source>
         <translation>ターミナル</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation>開始</translation>
     </message>
     <message>
         <source>Events</source>
@@ -8211,10 +7934,6 @@
         <translation>処理中</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
-    <message>
         <source>Skipped</source>
         <translation>スキップ</translation>
     </message>
@@ -8222,20 +7941,12 @@
         <source>Needs attention</source>
         <translation>要対応</translation>
     </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
 </context>
 <context>
     <name>ShareMenu</name>
     <message>
         <source>Share</source>
         <translation>共有</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>リンクをコピー</translation>
     </message>
     <message>
         <source>Open on %1</source>
@@ -8267,10 +7978,6 @@
     <message>
         <source>Writes the image to a private folder and shows it in the file manager</source>
         <translation>画像を非公開フォルダーに書き出し、ファイルマネージャーで表示します</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
     </message>
     <message>
         <source>Couldn&apos;t Save Image</source>
@@ -8341,6 +8048,90 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>更新日</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>プロジェクト</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国</translation>
+    </message>
+    <message>
+        <source>CLI Version</source>
+        <translation>CLI バージョン</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>有効期限</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>ホスト</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>作成日</translation>
+    </message>
+    <message>
+        <source>Last Used</source>
+        <translation>最終使用</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Copy Command</source>
+        <translation>コマンドをコピー</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>リンクをコピー</translation>
+    </message>
+    <message>
+        <source>Open in New Window</source>
+        <translation>新規ウインドウで開く</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
     </message>
 </context>
 <context>
@@ -8416,10 +8207,6 @@
         <translation>このコンピューターをセットアップ…</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>完了</translation>
-    </message>
-    <message>
         <source>Import</source>
         <translation>インポート</translation>
     </message>
@@ -8457,14 +8244,6 @@
     <message>
         <source>Expands To</source>
         <translation>展開後</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>説明</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>詳細</translation>
     </message>
     <message>
         <source>Function</source>
@@ -8629,32 +8408,12 @@
         <translation>シェル</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>種類</translation>
-    </message>
-    <message>
         <source>Function</source>
         <translation>関数</translation>
     </message>
     <message>
         <source>Disabled</source>
         <translation>無効</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>ホスト</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>国</translation>
-    </message>
-    <message>
-        <source>CLI Version</source>
-        <translation>CLI バージョン</translation>
-    </message>
-    <message>
-        <source>Updated</source>
-        <translation>更新日</translation>
     </message>
     <message>
         <source>Active</source>
@@ -8994,24 +8753,8 @@
 <context>
     <name>TeamDevicesTableModel</name>
     <message>
-        <source>Device</source>
-        <translation>デバイス</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>タグ</translation>
-    </message>
-    <message>
         <source>Owner</source>
         <translation>オーナー</translation>
-    </message>
-    <message>
-        <source>CLI Version</source>
-        <translation>CLI バージョン</translation>
-    </message>
-    <message>
-        <source>Last Used</source>
-        <translation>最終使用</translation>
     </message>
 </context>
 <context>
@@ -9465,10 +9208,6 @@
     <message>
         <source>Open Terminal</source>
         <translation>ターミナルを開く</translation>
-    </message>
-    <message>
-        <source>Copy Command</source>
-        <translation>コマンドをコピー</translation>
     </message>
 </context>
 <context>
@@ -10216,10 +9955,6 @@
         <translation>1 件のエラー</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
         <source>Succeeded</source>
         <translation>成功</translation>
     </message>
@@ -10242,10 +9977,6 @@
     <message>
         <source>Timed out</source>
         <translation>タイムアウト</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>不明</translation>
     </message>
     <message>
         <source>Decided By</source>
@@ -10317,10 +10048,6 @@
     <message>
         <source>Tool call</source>
         <translation>ツール呼び出し</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>詳細</translation>
     </message>
     <message>
         <source>Input</source>
@@ -10410,10 +10137,6 @@
     <message>
         <source>Now unlocked</source>
         <translation>利用可能になった機能</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
     </message>
     <message>
         <source>Thanks for supporting Orvella.</source>
@@ -10601,10 +10324,6 @@
     <message>
         <source>Webhook</source>
         <translation>Webhook</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完了</translation>
     </message>
     <message>
         <source>Verified</source>
@@ -10795,10 +10514,6 @@
     <message>
         <source>Retries</source>
         <translation>再試行回数</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>作成日</translation>
     </message>
     <message>
         <source>Active</source>

@@ -569,10 +569,6 @@
         <translation>AI 질문</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
         <source>Query Not Found</source>
         <translation>질문을 찾을 수 없음</translation>
     </message>
@@ -599,10 +595,6 @@
     <message>
         <source>Success</source>
         <translation>성공</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>실패</translation>
     </message>
     <message>
         <source>%1 credits</source>
@@ -650,10 +642,6 @@
         <source>Success</source>
         <translation>성공</translation>
     </message>
-    <message>
-        <source>Failed</source>
-        <translation>실패</translation>
-    </message>
 </context>
 <context>
     <name>AiQueryHistoryEmptyView</name>
@@ -672,10 +660,6 @@
     <message>
         <source>Open Preferences…</source>
         <translation>환경설정 열기…</translation>
-    </message>
-    <message>
-        <source>Copy Command</source>
-        <translation>명령어 복사</translation>
     </message>
 </context>
 <context>
@@ -745,10 +729,6 @@
         <source>Success</source>
         <translation>성공</translation>
     </message>
-    <message>
-        <source>Failed</source>
-        <translation>실패</translation>
-    </message>
 </context>
 <context>
     <name>AiQueryInspector</name>
@@ -763,10 +743,6 @@
     <message>
         <source>Success</source>
         <translation>성공</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>실패</translation>
     </message>
     <message>
         <source>%1 credits</source>
@@ -897,10 +873,6 @@
         <translation>멤버</translation>
     </message>
     <message>
-        <source>Created</source>
-        <translation>생성일</translation>
-    </message>
-    <message>
         <source>Default</source>
         <translation>기본</translation>
     </message>
@@ -918,14 +890,6 @@
     <message>
         <source>New API token</source>
         <translation>새 API 토큰</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>완료</translation>
     </message>
 </context>
 <context>
@@ -946,24 +910,8 @@
         <translation>만료됨</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>설명</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>생성일</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>만료</translation>
-    </message>
-    <message>
         <source>Never</source>
         <translation>없음</translation>
-    </message>
-    <message>
-        <source>Last Used</source>
-        <translation>마지막 사용</translation>
     </message>
     <message>
         <source>Countries</source>
@@ -1305,10 +1253,6 @@
         <translation>배지에 실시간 값이 표시됩니다.</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
         <source>Set Up the GitHub App</source>
         <translation>GitHub App 설정</translation>
     </message>
@@ -1479,10 +1423,6 @@
     <message>
         <source>Wrap Lines</source>
         <translation>줄 바꿈</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
@@ -1773,10 +1713,6 @@
         <translation>명령어</translation>
     </message>
     <message>
-        <source>Copy Command</source>
-        <translation>명령어 복사</translation>
-    </message>
-    <message>
         <source>Command Not Found</source>
         <translation>명령어를 찾을 수 없음</translation>
     </message>
@@ -1962,10 +1898,6 @@
         <translation>종료 상태 필터: %1</translation>
     </message>
     <message>
-        <source>Copy Command</source>
-        <translation>명령어 복사</translation>
-    </message>
-    <message>
         <source>Copy Commands</source>
         <translation>선택한 명령어 복사</translation>
     </message>
@@ -1976,10 +1908,6 @@
     <message>
         <source>Change Visibility</source>
         <translation>공개 범위 변경</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>링크 복사</translation>
     </message>
     <message>
         <source>Open on %1</source>
@@ -2223,13 +2151,6 @@
     <message>
         <source>Copied</source>
         <translation>복사됨</translation>
-    </message>
-</context>
-<context>
-    <name>CopyableCommand</name>
-    <message>
-        <source>Copy Command</source>
-        <translation>명령어 복사</translation>
     </message>
 </context>
 <context>
@@ -2504,10 +2425,6 @@
         <translation>기기 삭제…</translation>
     </message>
     <message>
-        <source>Details</source>
-        <translation>세부 정보</translation>
-    </message>
-    <message>
         <source>Tags</source>
         <translation>태그</translation>
     </message>
@@ -2594,28 +2511,12 @@
 <context>
     <name>DevicesTableModel</name>
     <message>
-        <source>Device</source>
-        <translation>기기</translation>
-    </message>
-    <message>
         <source>Last Use</source>
         <translation>마지막 사용</translation>
     </message>
     <message>
         <source>Last IP</source>
         <translation>마지막 IP</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>국가</translation>
-    </message>
-    <message>
-        <source>CLI Version</source>
-        <translation>CLI 버전</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>태그</translation>
     </message>
     <message>
         <source>Added</source>
@@ -2721,10 +2622,6 @@
         <translation>전체 기록</translation>
     </message>
     <message>
-        <source>Unknown</source>
-        <translation>알 수 없음</translation>
-    </message>
-    <message>
         <source>Requested</source>
         <translation>요청일</translation>
     </message>
@@ -2739,10 +2636,6 @@
     <message>
         <source>Ready</source>
         <translation>준비됨</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>실패</translation>
     </message>
     <message>
         <source>The export failed.</source>
@@ -2829,10 +2722,6 @@
         <translation>이 다운로드 취소</translation>
     </message>
     <message>
-        <source>Copy Link</source>
-        <translation>링크 복사</translation>
-    </message>
-    <message>
         <source>Copy Job ID</source>
         <translation>작업 ID 복사</translation>
     </message>
@@ -2850,10 +2739,6 @@
     <message>
         <source>Size</source>
         <translation>크기</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>만료</translation>
     </message>
     <message>
         <source>Version</source>
@@ -3075,10 +2960,6 @@
 <context>
     <name>EventInspector</name>
     <message>
-        <source>Details</source>
-        <translation>세부 정보</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>오류</translation>
     </message>
@@ -3155,10 +3036,6 @@
     <message>
         <source>Key</source>
         <translation>키</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>설명</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -3310,14 +3187,6 @@
     <message>
         <source>Scope</source>
         <translation>범위</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>설명</translation>
-    </message>
-    <message>
-        <source>Updated</source>
-        <translation>수정일</translation>
     </message>
     <message>
         <source>Archived</source>
@@ -3797,10 +3666,6 @@
         <source>When someone invites you to a team, it shows up here.</source>
         <translation>누군가 팀에 초대하면 여기에 표시됩니다.</translation>
     </message>
-    <message>
-        <source>Done</source>
-        <translation>완료</translation>
-    </message>
 </context>
 <context>
     <name>InviteMemberSheet</name>
@@ -3990,13 +3855,6 @@
     </message>
 </context>
 <context>
-    <name>KeyValueGrid</name>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-</context>
-<context>
     <name>KeychainError</name>
     <message>
         <source>Failed to encode data</source>
@@ -4082,10 +3940,6 @@
     <message>
         <source>Couldn&apos;t Open Link</source>
         <translation>링크를 열 수 없음</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>링크 복사</translation>
     </message>
     <message>
         <source>Couldn&apos;t Show File</source>
@@ -4339,10 +4193,6 @@
         <translation>다음 명령어를 순서대로 실행하세요. 돌아오면 Orvella가 다시 확인합니다.</translation>
     </message>
     <message>
-        <source>Copy Command</source>
-        <translation>명령어 복사</translation>
-    </message>
-    <message>
         <source>Open Terminal</source>
         <translation>터미널 열기</translation>
     </message>
@@ -4375,10 +4225,6 @@
     <message>
         <source>No commands yet</source>
         <translation>아직 명령어 없음</translation>
-    </message>
-    <message>
-        <source>Copy Command</source>
-        <translation>명령어 복사</translation>
     </message>
 </context>
 <context>
@@ -4498,10 +4344,6 @@
         <translation>Orvella에서 열기(Alt+클릭하면 새 창에서 열림)</translation>
     </message>
     <message>
-        <source>Open in New Window</source>
-        <translation>새 창에서 열기</translation>
-    </message>
-    <message>
         <source>Copy Session ID</source>
         <translation>세션 ID 복사</translation>
     </message>
@@ -4566,10 +4408,6 @@
         <translation>선택 사항</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>설명</translation>
-    </message>
-    <message>
         <source>Give the token a name that says where it&apos;s used.</source>
         <translation>토큰이 사용되는 곳을 알 수 있는 이름을 지정하세요.</translation>
     </message>
@@ -4613,10 +4451,6 @@
     <message>
         <source>Optional</source>
         <translation>선택 사항</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>설명</translation>
     </message>
     <message>
         <source>URL</source>
@@ -5707,10 +5541,6 @@
         <translation>프로젝트</translation>
     </message>
     <message>
-        <source>Unknown</source>
-        <translation>알 수 없음</translation>
-    </message>
-    <message>
         <source>Project Not Found</source>
         <translation>프로젝트를 찾을 수 없음</translation>
     </message>
@@ -5872,16 +5702,8 @@
 <context>
     <name>ProjectsTableModel</name>
     <message>
-        <source>Project</source>
-        <translation>프로젝트</translation>
-    </message>
-    <message>
         <source>Path</source>
         <translation>경로</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>호스트</translation>
     </message>
     <message>
         <source>Sessions</source>
@@ -5929,10 +5751,6 @@
 <context>
     <name>PromptsReadingPane</name>
     <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
         <source>Copy Prompt</source>
         <translation>프롬프트 복사</translation>
     </message>
@@ -5943,10 +5761,6 @@
     <message>
         <source>Select a session to read its prompts.</source>
         <translation>세션을 선택하면 프롬프트를 읽을 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Open in New Window</source>
-        <translation>새 창에서 열기</translation>
     </message>
     <message>
         <source>Open Session</source>
@@ -6037,10 +5851,6 @@
     <message>
         <source>Open Session</source>
         <translation>세션 열기</translation>
-    </message>
-    <message>
-        <source>Open in New Window</source>
-        <translation>새 창에서 열기</translation>
     </message>
     <message>
         <source>Copy All Prompts</source>
@@ -6136,10 +5946,6 @@
     <message>
         <source>Open on Web</source>
         <translation>웹에서 열기</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>완료</translation>
     </message>
 </context>
 <context>
@@ -6283,10 +6089,6 @@
         <translation>시간대</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>설명</translation>
-    </message>
-    <message>
         <source>Tags</source>
         <translation>태그</translation>
     </message>
@@ -6349,10 +6151,6 @@
     <message>
         <source>Free</source>
         <translation>무료</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>링크 복사</translation>
     </message>
     <message>
         <source>Attributes</source>
@@ -6708,10 +6506,6 @@
         <source>Success</source>
         <translation>성공</translation>
     </message>
-    <message>
-        <source>Failed</source>
-        <translation>실패</translation>
-    </message>
 </context>
 <context>
     <name>RecentProjectSessions</name>
@@ -6748,14 +6542,6 @@
     <message>
         <source>Session</source>
         <translation>세션</translation>
-    </message>
-    <message>
-        <source>Project</source>
-        <translation>프로젝트</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation>시작</translation>
     </message>
 </context>
 <context>
@@ -6957,10 +6743,6 @@
 </context>
 <context>
     <name>ReportsTopSessionsCard</name>
-    <message>
-        <source>Open in New Window</source>
-        <translation>새 창에서 열기</translation>
-    </message>
     <message numerus="yes">
         <source>%1  ·  %2 tokens  ·  %3</source>
         <translation>
@@ -6996,10 +6778,6 @@
 </context>
 <context>
     <name>ScheduledAlertsModel</name>
-    <message>
-        <source>Type</source>
-        <translation>유형</translation>
-    </message>
     <message>
         <source>Claude Usage Reset</source>
         <translation>Claude 사용량 초기화</translation>
@@ -7105,10 +6883,6 @@
         <source>%1 loaded</source>
         <translation>%1개 불러옴</translation>
     </message>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln events</source>
         <translation>
@@ -7137,10 +6911,6 @@
     <message>
         <source>Succeeded</source>
         <translation>성공</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>실패</translation>
     </message>
     <message>
         <source>Event ID</source>
@@ -7174,10 +6944,6 @@
         <source>User Agent</source>
         <translation>사용자 에이전트</translation>
     </message>
-    <message>
-        <source>Details</source>
-        <translation>세부 정보</translation>
-    </message>
 </context>
 <context>
     <name>SecurityLogScreen</name>
@@ -7197,10 +6963,6 @@
         <translation>작업</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>유형</translation>
-    </message>
-    <message>
         <source>IP Address</source>
         <translation>IP 주소</translation>
     </message>
@@ -7211,17 +6973,6 @@
     <message>
         <source>Method</source>
         <translation>방식</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>기기</translation>
-    </message>
-</context>
-<context>
-    <name>SelectableTextBlock</name>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
     </message>
 </context>
 <context>
@@ -7363,10 +7114,6 @@
         <translation>새 창에서 열기(%1)</translation>
     </message>
     <message>
-        <source>Open in New Window</source>
-        <translation>새 창에서 열기</translation>
-    </message>
-    <message>
         <source>Open Session</source>
         <translation>세션 열기</translation>
     </message>
@@ -7397,10 +7144,6 @@
     <message>
         <source>Session ID</source>
         <translation>세션 ID</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>세부 정보</translation>
     </message>
 </context>
 <context>
@@ -7742,10 +7485,6 @@
         <translation>타임라인</translation>
     </message>
     <message>
-        <source>Open in New Window</source>
-        <translation>새 창에서 열기</translation>
-    </message>
-    <message>
         <source>Open in New Window (%1)</source>
         <translation>새 창에서 열기(%1)</translation>
     </message>
@@ -7783,10 +7522,6 @@
 </context>
 <context>
     <name>SessionsScreenContent</name>
-    <message>
-        <source>Unknown</source>
-        <translation>알 수 없음</translation>
-    </message>
     <message>
         <source>Search prompts</source>
         <translation>프롬프트 검색</translation>
@@ -7848,10 +7583,6 @@
         <translation>열기</translation>
     </message>
     <message>
-        <source>Open in New Window</source>
-        <translation>새 창에서 열기</translation>
-    </message>
-    <message>
         <source>Show Timeline</source>
         <translation>타임라인 보기</translation>
     </message>
@@ -7887,20 +7618,12 @@
         <translation>제목</translation>
     </message>
     <message>
-        <source>Project</source>
-        <translation>프로젝트</translation>
-    </message>
-    <message>
         <source>Machine</source>
         <translation>머신</translation>
     </message>
     <message>
         <source>Terminal</source>
         <translation>터미널</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation>시작</translation>
     </message>
     <message>
         <source>Events</source>
@@ -8211,10 +7934,6 @@
         <translation>진행 중</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>완료</translation>
-    </message>
-    <message>
         <source>Skipped</source>
         <translation>건너뜀</translation>
     </message>
@@ -8222,20 +7941,12 @@
         <source>Needs attention</source>
         <translation>확인 필요</translation>
     </message>
-    <message>
-        <source>Failed</source>
-        <translation>실패</translation>
-    </message>
 </context>
 <context>
     <name>ShareMenu</name>
     <message>
         <source>Share</source>
         <translation>공유</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>링크 복사</translation>
     </message>
     <message>
         <source>Open on %1</source>
@@ -8267,10 +7978,6 @@
     <message>
         <source>Writes the image to a private folder and shows it in the file manager</source>
         <translation>이미지를 비공개 폴더에 저장하고 파일 관리자에서 보여 줍니다</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>완료</translation>
     </message>
     <message>
         <source>Couldn&apos;t Save Image</source>
@@ -8341,6 +8048,90 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>설명</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>수정일</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>프로젝트</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>기기</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>국가</translation>
+    </message>
+    <message>
+        <source>CLI Version</source>
+        <translation>CLI 버전</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>태그</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>만료</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>호스트</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>생성일</translation>
+    </message>
+    <message>
+        <source>Last Used</source>
+        <translation>마지막 사용</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Copy Command</source>
+        <translation>명령어 복사</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>링크 복사</translation>
+    </message>
+    <message>
+        <source>Open in New Window</source>
+        <translation>새 창에서 열기</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>세부 정보</translation>
     </message>
 </context>
 <context>
@@ -8416,10 +8207,6 @@
         <translation>이 컴퓨터 설정…</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>완료</translation>
-    </message>
-    <message>
         <source>Import</source>
         <translation>가져오기</translation>
     </message>
@@ -8457,14 +8244,6 @@
     <message>
         <source>Expands To</source>
         <translation>확장 결과</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>설명</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>세부 정보</translation>
     </message>
     <message>
         <source>Function</source>
@@ -8629,32 +8408,12 @@
         <translation>셸</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>유형</translation>
-    </message>
-    <message>
         <source>Function</source>
         <translation>함수</translation>
     </message>
     <message>
         <source>Disabled</source>
         <translation>비활성화됨</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>호스트</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>국가</translation>
-    </message>
-    <message>
-        <source>CLI Version</source>
-        <translation>CLI 버전</translation>
-    </message>
-    <message>
-        <source>Updated</source>
-        <translation>수정일</translation>
     </message>
     <message>
         <source>Active</source>
@@ -8994,24 +8753,8 @@
 <context>
     <name>TeamDevicesTableModel</name>
     <message>
-        <source>Device</source>
-        <translation>기기</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>태그</translation>
-    </message>
-    <message>
         <source>Owner</source>
         <translation>소유자</translation>
-    </message>
-    <message>
-        <source>CLI Version</source>
-        <translation>CLI 버전</translation>
-    </message>
-    <message>
-        <source>Last Used</source>
-        <translation>마지막 사용</translation>
     </message>
 </context>
 <context>
@@ -9465,10 +9208,6 @@
     <message>
         <source>Open Terminal</source>
         <translation>터미널 열기</translation>
-    </message>
-    <message>
-        <source>Copy Command</source>
-        <translation>명령어 복사</translation>
     </message>
 </context>
 <context>
@@ -10216,10 +9955,6 @@
         <translation>오류 1개</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>실패</translation>
-    </message>
-    <message>
         <source>Succeeded</source>
         <translation>성공</translation>
     </message>
@@ -10242,10 +9977,6 @@
     <message>
         <source>Timed out</source>
         <translation>시간 초과</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>알 수 없음</translation>
     </message>
     <message>
         <source>Decided By</source>
@@ -10317,10 +10048,6 @@
     <message>
         <source>Tool call</source>
         <translation>도구 호출</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>세부 정보</translation>
     </message>
     <message>
         <source>Input</source>
@@ -10410,10 +10137,6 @@
     <message>
         <source>Now unlocked</source>
         <translation>이제 사용 가능</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>완료</translation>
     </message>
     <message>
         <source>Thanks for supporting Orvella.</source>
@@ -10601,10 +10324,6 @@
     <message>
         <source>Webhook</source>
         <translation>웹훅</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>완료</translation>
     </message>
     <message>
         <source>Verified</source>
@@ -10795,10 +10514,6 @@
     <message>
         <source>Retries</source>
         <translation>재시도</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>생성일</translation>
     </message>
     <message>
         <source>Active</source>

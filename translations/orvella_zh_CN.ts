@@ -569,10 +569,6 @@
         <translation>AI 查询</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
         <source>Query Not Found</source>
         <translation>未找到查询</translation>
     </message>
@@ -599,10 +595,6 @@
     <message>
         <source>Success</source>
         <translation>成功</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
     </message>
     <message>
         <source>%1 credits</source>
@@ -650,10 +642,6 @@
         <source>Success</source>
         <translation>成功</translation>
     </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
 </context>
 <context>
     <name>AiQueryHistoryEmptyView</name>
@@ -672,10 +660,6 @@
     <message>
         <source>Open Preferences…</source>
         <translation>打开偏好设置…</translation>
-    </message>
-    <message>
-        <source>Copy Command</source>
-        <translation>复制命令</translation>
     </message>
 </context>
 <context>
@@ -745,10 +729,6 @@
         <source>Success</source>
         <translation>成功</translation>
     </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
 </context>
 <context>
     <name>AiQueryInspector</name>
@@ -763,10 +743,6 @@
     <message>
         <source>Success</source>
         <translation>成功</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
     </message>
     <message>
         <source>%1 credits</source>
@@ -897,10 +873,6 @@
         <translation>成员</translation>
     </message>
     <message>
-        <source>Created</source>
-        <translation>创建时间</translation>
-    </message>
-    <message>
         <source>Default</source>
         <translation>默认</translation>
     </message>
@@ -918,14 +890,6 @@
     <message>
         <source>New API token</source>
         <translation>新 API 令牌</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -946,24 +910,8 @@
         <translation>已过期</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>描述</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>创建时间</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>过期时间</translation>
-    </message>
-    <message>
         <source>Never</source>
         <translation>永不</translation>
-    </message>
-    <message>
-        <source>Last Used</source>
-        <translation>上次使用</translation>
     </message>
     <message>
         <source>Countries</source>
@@ -1305,10 +1253,6 @@
         <translation>徽章显示的是你的实时数值。</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
         <source>Set Up the GitHub App</source>
         <translation>设置 GitHub App</translation>
     </message>
@@ -1479,10 +1423,6 @@
     <message>
         <source>Wrap Lines</source>
         <translation>自动换行</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
@@ -1773,10 +1713,6 @@
         <translation>命令</translation>
     </message>
     <message>
-        <source>Copy Command</source>
-        <translation>复制命令</translation>
-    </message>
-    <message>
         <source>Command Not Found</source>
         <translation>未找到命令</translation>
     </message>
@@ -1962,10 +1898,6 @@
         <translation>按退出状态 %1 筛选</translation>
     </message>
     <message>
-        <source>Copy Command</source>
-        <translation>复制命令</translation>
-    </message>
-    <message>
         <source>Copy Commands</source>
         <translation>复制命令</translation>
     </message>
@@ -1976,10 +1908,6 @@
     <message>
         <source>Change Visibility</source>
         <translation>更改可见性</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>复制链接</translation>
     </message>
     <message>
         <source>Open on %1</source>
@@ -2223,13 +2151,6 @@
     <message>
         <source>Copied</source>
         <translation>已复制</translation>
-    </message>
-</context>
-<context>
-    <name>CopyableCommand</name>
-    <message>
-        <source>Copy Command</source>
-        <translation>复制命令</translation>
     </message>
 </context>
 <context>
@@ -2504,10 +2425,6 @@
         <translation>删除设备…</translation>
     </message>
     <message>
-        <source>Details</source>
-        <translation>详情</translation>
-    </message>
-    <message>
         <source>Tags</source>
         <translation>标签</translation>
     </message>
@@ -2594,28 +2511,12 @@
 <context>
     <name>DevicesTableModel</name>
     <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
         <source>Last Use</source>
         <translation>上次使用</translation>
     </message>
     <message>
         <source>Last IP</source>
         <translation>上次 IP</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>国家/地区</translation>
-    </message>
-    <message>
-        <source>CLI Version</source>
-        <translation>CLI 版本</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>标签</translation>
     </message>
     <message>
         <source>Added</source>
@@ -2721,10 +2622,6 @@
         <translation>完整历史</translation>
     </message>
     <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
         <source>Requested</source>
         <translation>申请时间</translation>
     </message>
@@ -2739,10 +2636,6 @@
     <message>
         <source>Ready</source>
         <translation>就绪</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
     </message>
     <message>
         <source>The export failed.</source>
@@ -2829,10 +2722,6 @@
         <translation>取消此下载</translation>
     </message>
     <message>
-        <source>Copy Link</source>
-        <translation>复制链接</translation>
-    </message>
-    <message>
         <source>Copy Job ID</source>
         <translation>复制任务 ID</translation>
     </message>
@@ -2850,10 +2739,6 @@
     <message>
         <source>Size</source>
         <translation>大小</translation>
-    </message>
-    <message>
-        <source>Expires</source>
-        <translation>过期时间</translation>
     </message>
     <message>
         <source>Version</source>
@@ -3075,10 +2960,6 @@
 <context>
     <name>EventInspector</name>
     <message>
-        <source>Details</source>
-        <translation>详情</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>错误</translation>
     </message>
@@ -3155,10 +3036,6 @@
     <message>
         <source>Key</source>
         <translation>键</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>描述</translation>
     </message>
     <message>
         <source>Enabled</source>
@@ -3310,14 +3187,6 @@
     <message>
         <source>Scope</source>
         <translation>范围</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>描述</translation>
-    </message>
-    <message>
-        <source>Updated</source>
-        <translation>更新时间</translation>
     </message>
     <message>
         <source>Archived</source>
@@ -3797,10 +3666,6 @@
         <source>When someone invites you to a team, it shows up here.</source>
         <translation>有人邀请你加入团队时，邀请会显示在这里。</translation>
     </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
 </context>
 <context>
     <name>InviteMemberSheet</name>
@@ -3990,13 +3855,6 @@
     </message>
 </context>
 <context>
-    <name>KeyValueGrid</name>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-</context>
-<context>
     <name>KeychainError</name>
     <message>
         <source>Failed to encode data</source>
@@ -4082,10 +3940,6 @@
     <message>
         <source>Couldn&apos;t Open Link</source>
         <translation>无法打开链接</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>复制链接</translation>
     </message>
     <message>
         <source>Couldn&apos;t Show File</source>
@@ -4339,10 +4193,6 @@
         <translation>按顺序运行这些命令。你回来后，Orvella 会再次检查。</translation>
     </message>
     <message>
-        <source>Copy Command</source>
-        <translation>复制命令</translation>
-    </message>
-    <message>
         <source>Open Terminal</source>
         <translation>打开终端</translation>
     </message>
@@ -4375,10 +4225,6 @@
     <message>
         <source>No commands yet</source>
         <translation>暂无命令</translation>
-    </message>
-    <message>
-        <source>Copy Command</source>
-        <translation>复制命令</translation>
     </message>
 </context>
 <context>
@@ -4498,10 +4344,6 @@
         <translation>在 Orvella 中打开（按住 Alt 点击可在新窗口中打开）</translation>
     </message>
     <message>
-        <source>Open in New Window</source>
-        <translation>在新窗口中打开</translation>
-    </message>
-    <message>
         <source>Copy Session ID</source>
         <translation>复制会话 ID</translation>
     </message>
@@ -4566,10 +4408,6 @@
         <translation>可选</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>描述</translation>
-    </message>
-    <message>
         <source>Give the token a name that says where it&apos;s used.</source>
         <translation>为令牌起一个能说明用途的名称。</translation>
     </message>
@@ -4613,10 +4451,6 @@
     <message>
         <source>Optional</source>
         <translation>可选</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>描述</translation>
     </message>
     <message>
         <source>URL</source>
@@ -5707,10 +5541,6 @@
         <translation>项目</translation>
     </message>
     <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-    <message>
         <source>Project Not Found</source>
         <translation>未找到项目</translation>
     </message>
@@ -5872,16 +5702,8 @@
 <context>
     <name>ProjectsTableModel</name>
     <message>
-        <source>Project</source>
-        <translation>项目</translation>
-    </message>
-    <message>
         <source>Path</source>
         <translation>路径</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>主机</translation>
     </message>
     <message>
         <source>Sessions</source>
@@ -5929,10 +5751,6 @@
 <context>
     <name>PromptsReadingPane</name>
     <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
-    <message>
         <source>Copy Prompt</source>
         <translation>复制提示词</translation>
     </message>
@@ -5943,10 +5761,6 @@
     <message>
         <source>Select a session to read its prompts.</source>
         <translation>选择一个会话以阅读其提示词。</translation>
-    </message>
-    <message>
-        <source>Open in New Window</source>
-        <translation>在新窗口中打开</translation>
     </message>
     <message>
         <source>Open Session</source>
@@ -6037,10 +5851,6 @@
     <message>
         <source>Open Session</source>
         <translation>打开会话</translation>
-    </message>
-    <message>
-        <source>Open in New Window</source>
-        <translation>在新窗口中打开</translation>
     </message>
     <message>
         <source>Copy All Prompts</source>
@@ -6136,10 +5946,6 @@
     <message>
         <source>Open on Web</source>
         <translation>在网页上打开</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
     </message>
 </context>
 <context>
@@ -6283,10 +6089,6 @@
         <translation>时区</translation>
     </message>
     <message>
-        <source>Description</source>
-        <translation>描述</translation>
-    </message>
-    <message>
         <source>Tags</source>
         <translation>标签</translation>
     </message>
@@ -6349,10 +6151,6 @@
     <message>
         <source>Free</source>
         <translation>免费版</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>复制链接</translation>
     </message>
     <message>
         <source>Attributes</source>
@@ -6708,10 +6506,6 @@
         <source>Success</source>
         <translation>成功</translation>
     </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
 </context>
 <context>
     <name>RecentProjectSessions</name>
@@ -6748,14 +6542,6 @@
     <message>
         <source>Session</source>
         <translation>会话</translation>
-    </message>
-    <message>
-        <source>Project</source>
-        <translation>项目</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation>开始时间</translation>
     </message>
 </context>
 <context>
@@ -6957,10 +6743,6 @@
 </context>
 <context>
     <name>ReportsTopSessionsCard</name>
-    <message>
-        <source>Open in New Window</source>
-        <translation>在新窗口中打开</translation>
-    </message>
     <message numerus="yes">
         <source>%1  ·  %2 tokens  ·  %3</source>
         <translation>
@@ -6996,10 +6778,6 @@
 </context>
 <context>
     <name>ScheduledAlertsModel</name>
-    <message>
-        <source>Type</source>
-        <translation>类型</translation>
-    </message>
     <message>
         <source>Claude Usage Reset</source>
         <translation>Claude 用量重置</translation>
@@ -7105,10 +6883,6 @@
         <source>%1 loaded</source>
         <translation>已加载 %1 个</translation>
     </message>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln events</source>
         <translation>
@@ -7137,10 +6911,6 @@
     <message>
         <source>Succeeded</source>
         <translation>成功</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
     </message>
     <message>
         <source>Event ID</source>
@@ -7174,10 +6944,6 @@
         <source>User Agent</source>
         <translation>User Agent</translation>
     </message>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
-    </message>
 </context>
 <context>
     <name>SecurityLogScreen</name>
@@ -7197,10 +6963,6 @@
         <translation>操作</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>类型</translation>
-    </message>
-    <message>
         <source>IP Address</source>
         <translation>IP 地址</translation>
     </message>
@@ -7211,17 +6973,6 @@
     <message>
         <source>Method</source>
         <translation>方式</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-</context>
-<context>
-    <name>SelectableTextBlock</name>
-    <message>
-        <source>Copy</source>
-        <translation>复制</translation>
     </message>
 </context>
 <context>
@@ -7363,10 +7114,6 @@
         <translation>在新窗口中打开（%1）</translation>
     </message>
     <message>
-        <source>Open in New Window</source>
-        <translation>在新窗口中打开</translation>
-    </message>
-    <message>
         <source>Open Session</source>
         <translation>打开会话</translation>
     </message>
@@ -7397,10 +7144,6 @@
     <message>
         <source>Session ID</source>
         <translation>会话 ID</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
     </message>
 </context>
 <context>
@@ -7742,10 +7485,6 @@
         <translation>时间线</translation>
     </message>
     <message>
-        <source>Open in New Window</source>
-        <translation>在新窗口中打开</translation>
-    </message>
-    <message>
         <source>Open in New Window (%1)</source>
         <translation>在新窗口中打开（%1）</translation>
     </message>
@@ -7783,10 +7522,6 @@
 </context>
 <context>
     <name>SessionsScreenContent</name>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
     <message>
         <source>Search prompts</source>
         <translation>搜索提示词</translation>
@@ -7848,10 +7583,6 @@
         <translation>打开</translation>
     </message>
     <message>
-        <source>Open in New Window</source>
-        <translation>在新窗口中打开</translation>
-    </message>
-    <message>
         <source>Show Timeline</source>
         <translation>显示时间线</translation>
     </message>
@@ -7887,20 +7618,12 @@
         <translation>标题</translation>
     </message>
     <message>
-        <source>Project</source>
-        <translation>项目</translation>
-    </message>
-    <message>
         <source>Machine</source>
         <translation>机器</translation>
     </message>
     <message>
         <source>Terminal</source>
         <translation>终端</translation>
-    </message>
-    <message>
-        <source>Started</source>
-        <translation>开始时间</translation>
     </message>
     <message>
         <source>Events</source>
@@ -8211,10 +7934,6 @@
         <translation>进行中</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-    <message>
         <source>Skipped</source>
         <translation>已跳过</translation>
     </message>
@@ -8222,20 +7941,12 @@
         <source>Needs attention</source>
         <translation>需要处理</translation>
     </message>
-    <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
 </context>
 <context>
     <name>ShareMenu</name>
     <message>
         <source>Share</source>
         <translation>分享</translation>
-    </message>
-    <message>
-        <source>Copy Link</source>
-        <translation>复制链接</translation>
     </message>
     <message>
         <source>Open on %1</source>
@@ -8267,10 +7978,6 @@
     <message>
         <source>Writes the image to a private folder and shows it in the file manager</source>
         <translation>将图片写入私有文件夹，并在文件管理器中显示</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
     </message>
     <message>
         <source>Couldn&apos;t Save Image</source>
@@ -8341,6 +8048,90 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>更新时间</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家/地区</translation>
+    </message>
+    <message>
+        <source>CLI Version</source>
+        <translation>CLI 版本</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>过期时间</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <source>Last Used</source>
+        <translation>上次使用</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy Command</source>
+        <translation>复制命令</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Open in New Window</source>
+        <translation>在新窗口中打开</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
     </message>
 </context>
 <context>
@@ -8416,10 +8207,6 @@
         <translation>设置本机…</translation>
     </message>
     <message>
-        <source>Done</source>
-        <translation>完成</translation>
-    </message>
-    <message>
         <source>Import</source>
         <translation>导入</translation>
     </message>
@@ -8457,14 +8244,6 @@
     <message>
         <source>Expands To</source>
         <translation>展开为</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>描述</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
     </message>
     <message>
         <source>Function</source>
@@ -8629,32 +8408,12 @@
         <translation>Shell</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>类型</translation>
-    </message>
-    <message>
         <source>Function</source>
         <translation>函数</translation>
     </message>
     <message>
         <source>Disabled</source>
         <translation>已停用</translation>
-    </message>
-    <message>
-        <source>Host</source>
-        <translation>主机</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <translation>国家/地区</translation>
-    </message>
-    <message>
-        <source>CLI Version</source>
-        <translation>CLI 版本</translation>
-    </message>
-    <message>
-        <source>Updated</source>
-        <translation>更新时间</translation>
     </message>
     <message>
         <source>Active</source>
@@ -8994,24 +8753,8 @@
 <context>
     <name>TeamDevicesTableModel</name>
     <message>
-        <source>Device</source>
-        <translation>设备</translation>
-    </message>
-    <message>
-        <source>Tags</source>
-        <translation>标签</translation>
-    </message>
-    <message>
         <source>Owner</source>
         <translation>所有者</translation>
-    </message>
-    <message>
-        <source>CLI Version</source>
-        <translation>CLI 版本</translation>
-    </message>
-    <message>
-        <source>Last Used</source>
-        <translation>上次使用</translation>
     </message>
 </context>
 <context>
@@ -9465,10 +9208,6 @@
     <message>
         <source>Open Terminal</source>
         <translation>打开终端</translation>
-    </message>
-    <message>
-        <source>Copy Command</source>
-        <translation>复制命令</translation>
     </message>
 </context>
 <context>
@@ -10216,10 +9955,6 @@
         <translation>1 个错误</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
-    <message>
         <source>Succeeded</source>
         <translation>成功</translation>
     </message>
@@ -10242,10 +9977,6 @@
     <message>
         <source>Timed out</source>
         <translation>已超时</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
     </message>
     <message>
         <source>Decided By</source>
@@ -10317,10 +10048,6 @@
     <message>
         <source>Tool call</source>
         <translation>工具调用</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>详情</translation>
     </message>
     <message>
         <source>Input</source>
@@ -10410,10 +10137,6 @@
     <message>
         <source>Now unlocked</source>
         <translation>现已解锁</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
     </message>
     <message>
         <source>Thanks for supporting Orvella.</source>
@@ -10601,10 +10324,6 @@
     <message>
         <source>Webhook</source>
         <translation>Webhook</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>完成</translation>
     </message>
     <message>
         <source>Verified</source>
@@ -10795,10 +10514,6 @@
     <message>
         <source>Retries</source>
         <translation>重试次数</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>创建时间</translation>
     </message>
     <message>
         <source>Active</source>

@@ -135,7 +135,7 @@ MenuBarSessionsCard::MenuBarSessionsCard(const std::vector<RecentSessionSummary>
         connect(row, &QWidget::customContextMenuRequested, this, [row, onOpen, id](const QPoint &pos) {
             auto *menu = new QMenu(row);
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            connect(menu->addAction(tr("Open in New Window")), &QAction::triggered, row, [onOpen, id] {
+            connect(menu->addAction(SharedVocabulary::openInNewWindow()), &QAction::triggered, row, [onOpen, id] {
                 if (onOpen)
                     onOpen(id, true);
             });
@@ -210,7 +210,7 @@ MenuBarCommandsCard::MenuBarCommandsCard(const QList<RecentCommandSummary> &comm
         connect(row, &QWidget::customContextMenuRequested, this, [row, commandText](const QPoint &pos) {
             auto *menu = new QMenu(row);
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            connect(menu->addAction(tr("Copy Command")), &QAction::triggered, row,
+            connect(menu->addAction(SharedVocabulary::copyCommand()), &QAction::triggered, row,
                     [commandText] { copyStringToPasteboard(commandText); });
             menu->popup(row->mapToGlobal(pos));
         });

@@ -3,6 +3,7 @@
 #include "UI/CopyButton.h"
 #include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
@@ -70,8 +71,8 @@ ApiTokenRevealSheet::ApiTokenRevealSheet(const QString &token, QWidget *parent) 
         warning->setText(tr("You won't see this token again. Store it somewhere safe, like a password manager."));
         // Read aloud as what it is, never as its value.
         m_token->setAccessibleName(tr("New API token"));
-        m_copy->setTitle(tr("Copy"));
-        m_done->setText(tr("Done"));
+        m_copy->setTitle(SharedVocabulary::copy());
+        m_done->setText(SharedVocabulary::done());
     });
     elideToken();
 }

@@ -34,16 +34,16 @@ std::vector<TableColumn<ApiTokenItem>> ApiTokensTableModel::columns(const ApiTok
                  return QVariant(QVariantList{QVariant::fromValue(StyledCell::Badge{tr("Expired"), Tone::Danger, {}})});
              return QVariant();
          }},
-        {QStringLiteral("description"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Description"),
+        {QStringLiteral("description"), QT_TRANSLATE_NOOP("SharedVocabulary", "Description"),
          [](const Token &token) { return QVariant(token.description); }, {}, {},
          [](const Token &token) { return QVariant(StyledCell::plainToolTip(token.description)); },
          roleOnly<Token>(StyledCell::ToneRole, [](const Token &) { return int(Tone::Secondary); })},
-        {QStringLiteral("created"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Created"),
+        {QStringLiteral("created"), QT_TRANSLATE_NOOP("SharedVocabulary", "Created"),
          [model](const Token &token) { return QVariant(dateText(token.createdAt, model->now())); }, {},
          [](const Token &token) { return QVariant(token.createdAt); },
          [model](const Token &token) { return QVariant(formatRelativeDate(token.createdAt, model->now())); },
          roleOnly<Token>(StyledCell::MonospacedRole, [](const Token &) { return true; })},
-        {QStringLiteral("expires"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Expires"),
+        {QStringLiteral("expires"), QT_TRANSLATE_NOOP("SharedVocabulary", "Expires"),
          [model](const Token &token) {
              return QVariant(token.expiresAt ? dateText(*token.expiresAt, model->now()) : tr("Never"));
          },
@@ -56,7 +56,7 @@ std::vector<TableColumn<ApiTokenItem>> ApiTokensTableModel::columns(const ApiTok
                         : token.expiresAt       ? Tone::Primary
                                                 : Tone::Tertiary);
          })},
-        {QStringLiteral("lastUsed"), QT_TRANSLATE_NOOP("ApiTokensTableModel", "Last Used"),
+        {QStringLiteral("lastUsed"), QT_TRANSLATE_NOOP("SharedVocabulary", "Last Used"),
          [model](const Token &token) {
              if (!token.lastUsedAt)
                  return QVariant(tr("Never"));

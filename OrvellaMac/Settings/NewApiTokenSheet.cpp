@@ -61,7 +61,7 @@ NewApiTokenSheet::NewApiTokenSheet(ApiTokensStore &store, std::function<void(con
         m_name->setPlaceholderText(tr("CI server"));
         setRowLabel(fields, m_name, SharedVocabulary::name());
         m_description->setPlaceholderText(tr("Optional"));
-        setRowLabel(fields, m_description, tr("Description"));
+        setRowLabel(fields, m_description, SharedVocabulary::description());
         hint->setText(tr("Give the token a name that says where it's used."));
         for (int index = 0; index < m_lifetime->count(); ++index) {
             const int days = m_lifetime->itemData(index).toInt();

@@ -140,7 +140,7 @@ NewWebhookSheet::NewWebhookSheet(WebhooksStore &store, QWidget *parent)
         m_name->setPlaceholderText(tr("Deploy notifier"));
         setRowTitle(nameRow, SharedVocabulary::name());
         m_description->setPlaceholderText(tr("Optional"));
-        setRowTitle(descriptionRow, tr("Description"));
+        setRowTitle(descriptionRow, SharedVocabulary::description());
         setRowTitle(urlRow, tr("URL"));
         m_event->setItemText(0, tr("Command Finished"));
         m_event->setItemText(1, tr("Editor Heartbeat"));

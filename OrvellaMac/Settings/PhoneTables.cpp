@@ -217,7 +217,7 @@ std::vector<TableColumn<ScheduledAlert>> ScheduledAlertsModel::columns(const Sch
 {
     using Alert = ScheduledAlert;
     return {
-        {QStringLiteral("type"), QT_TRANSLATE_NOOP("ScheduledAlertsModel", "Type"),
+        {QStringLiteral("type"), QT_TRANSLATE_NOOP("SharedVocabulary", "Type"),
          [](const Alert &) { return QVariant(tr("Claude Usage Reset")); }, {}, {}, {},
          roleOnly<Alert>(StyledCell::BrandRole, [](const Alert &) { return int(AgentBrand::claude); })},
         {QStringLiteral("resetType"), QT_TRANSLATE_NOOP("ScheduledAlertsModel", "Reset Type"),

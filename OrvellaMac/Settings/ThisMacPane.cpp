@@ -500,7 +500,7 @@ QWidget *ThisMacPane::terminalSection()
         layout->addWidget(program);
         layout->addWidget(rest, 1);
         const QString text = command.command;
-        auto *copy = new CopyButton(tr("Copy Command"), [text] { copyStringToPasteboard(text); }, row);
+        auto *copy = new CopyButton(SharedVocabulary::copyCommand(), [text] { copyStringToPasteboard(text); }, row);
         copy->setObjectName(QStringLiteral("thisMacCopyCommand"));
         layout->addWidget(copy);
         section->addRow(row);

@@ -170,7 +170,7 @@ WebhookDetailsSheet::WebhookDetailsSheet(WebhooksStore &store, qint64 webhookId,
     connect(&store.toggles(), &StoreMutations::busyIdsChanged, this, &WebhookDetailsSheet::syncControls);
     keepTranslated([this] {
         setWindowTitle(tr("Webhook"));
-        m_done->setText(tr("Done"));
+        m_done->setText(SharedVocabulary::done());
         // The loaded webhook is shown anew with its labels, keeping the selected delivery.
         rebuild();
     });

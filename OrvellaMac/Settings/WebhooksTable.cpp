@@ -86,7 +86,7 @@ std::vector<TableColumn<WebhookItem>> WebhooksTableModel::columns(const Webhooks
         {QStringLiteral("retries"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Retries"),
          [](const Webhook &webhook) { return QVariant(QLocale().toString(webhook.retryCount)); }, figures,
          [](const Webhook &webhook) { return QVariant(webhook.retryCount); }, {}, monospaced()},
-        {QStringLiteral("created"), QT_TRANSLATE_NOOP("WebhooksTableModel", "Created"),
+        {QStringLiteral("created"), QT_TRANSLATE_NOOP("SharedVocabulary", "Created"),
          [model](const Webhook &webhook) {
              return QVariant(
                  TableCells::timestampText(webhook.createdAt, TimestampCell::Style::Date, model->now(), QLocale()));

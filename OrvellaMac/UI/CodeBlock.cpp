@@ -8,6 +8,7 @@
 #include "UI/Layouts.h"
 #include "UI/ShellSyntaxHighlighter.h"
 #include "UI/VisualColors.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -198,7 +199,7 @@ void CodeBlock::retranslateUi()
     m_lineCount->setText(lineCountText(lineCount()));
     m_wrapToggle->setText(tr("Wrap Lines"));
     m_wrapToggle->setToolTip(tr("Wrap Lines"));
-    m_copyButton->setTitle(tr("Copy"));
+    m_copyButton->setTitle(SharedVocabulary::copy());
 }
 
 void CodeBlock::paintEvent(QPaintEvent *)
@@ -227,7 +228,7 @@ CopyableCommand::CopyableCommand(QString command, std::optional<QString> title, 
     line->setTextInteractionFlags(Qt::TextSelectableByMouse);
     texts->addWidget(line);
     layout->addLayout(texts, 1);
-    m_copyButton = new CopyButton(tr("Copy Command"), [command] { copyStringToPasteboard(command); }, this);
+    m_copyButton = new CopyButton(SharedVocabulary::copyCommand(), [command] { copyStringToPasteboard(command); }, this);
     m_copyButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     layout->addWidget(m_copyButton);
 }
@@ -235,7 +236,7 @@ CopyableCommand::CopyableCommand(QString command, std::optional<QString> title, 
 void CopyableCommand::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
-        m_copyButton->setTitle(tr("Copy Command"));
+        m_copyButton->setTitle(SharedVocabulary::copyCommand());
     QFrame::changeEvent(event);
 }
 

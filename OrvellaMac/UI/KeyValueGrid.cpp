@@ -2,6 +2,7 @@
 
 #include "DeferredTextSelection.h"
 #include "WrappingText.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -78,7 +79,7 @@ QLabel *KeyValueGrid::addRowAt(int row, const QString &label, QWidget *value, co
     connect(value, &QWidget::customContextMenuRequested, value, [value](const QPoint &position) {
         auto *menu = new QMenu(value);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        QAction *copy = menu->addAction(tr("Copy"));
+        QAction *copy = menu->addAction(SharedVocabulary::copy());
         const QString copied = value->property("copyText").toString();
         connect(copy, &QAction::triggered, value, [copied] { QGuiApplication::clipboard()->setText(copied); });
         menu->popup(value->mapToGlobal(position));

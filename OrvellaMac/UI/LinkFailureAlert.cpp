@@ -4,6 +4,7 @@
 
 #include "Platform/FileManagerReveal.h"
 #include "Services/BrowserOpener.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ QMessageBox *showWithCopy(QWidget *parent, const QString &title, const QString &
 
 QMessageBox *showLink(QWidget *parent, const QUrl &url)
 {
-    return showWithCopy(parent, LinkFailureAlertText::tr("Couldn't Open Link"), linkMessage(url), LinkFailureAlertText::tr("Copy Link"),
+    return showWithCopy(parent, LinkFailureAlertText::tr("Couldn't Open Link"), linkMessage(url), SharedVocabulary::copyLink(),
                         url.toString(QUrl::FullyEncoded));
 }
 

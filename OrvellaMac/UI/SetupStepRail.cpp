@@ -4,6 +4,7 @@
 #include "UI/LineBreaks.h"
 #include "UI/Palette.h"
 #include "UI/SymbolPainter.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -100,13 +101,13 @@ QString SetupStepGlyph::accessibleLabel(Status status)
     case Status::running:
         return tr("In progress");
     case Status::done:
-        return tr("Done");
+        return SharedVocabulary::done();
     case Status::skipped:
         return tr("Skipped");
     case Status::attention:
         return tr("Needs attention");
     case Status::failed:
-        return tr("Failed");
+        return SharedVocabulary::failed();
     }
     return {};
 }

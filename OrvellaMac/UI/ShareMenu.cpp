@@ -3,6 +3,7 @@
 #include "FocusedValues.h"
 #include "SymbolIcon.h"
 #include "Platform/UrlOpener.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QClipboard>
 #include <QEvent>
@@ -51,7 +52,7 @@ void ShareMenu::rebuild()
     if (m_url) {
         addLinkItems(m_menu, *m_url, &m_opener, m_siteHost);
     } else {
-        QAction *copy = m_menu->addAction(tr("Copy Link"));
+        QAction *copy = m_menu->addAction(SharedVocabulary::copyLink());
         copy->setObjectName(QStringLiteral("copyLinkItem"));
         copy->setEnabled(false);
     }
@@ -66,7 +67,7 @@ void ShareMenu::rebuild()
 
 void ShareMenu::addLinkItems(QMenu *menu, const QUrl &url, UrlOpener *opener, const QString &siteHost)
 {
-    QAction *copy = menu->addAction(tr("Copy Link"));
+    QAction *copy = menu->addAction(SharedVocabulary::copyLink());
     copy->setObjectName(QStringLiteral("copyLinkItem"));
     connect(copy, &QAction::triggered, menu, [url] { QGuiApplication::clipboard()->setText(url.toString(QUrl::FullyEncoded)); });
     QAction *open = menu->addAction(tr("Open on %1").arg(siteHost));

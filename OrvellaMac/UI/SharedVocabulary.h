@@ -22,6 +22,15 @@ public:
     static QString name();
     static QString noData();
     static QString cancel();
+    static QString copy();
+    static QString copyCommand();
+    static QString copyLink();
+    static QString openInNewWindow();
+    static QString done();
+    static QString failed();
+    static QString unknown();
+    static QString details();
+    static QString description();
 
     // `source` translated in the shared context.
     static QString translate(const char *source);

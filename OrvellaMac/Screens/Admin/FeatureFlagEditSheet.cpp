@@ -3,6 +3,7 @@
 #include "Stores/Admin/FeatureFlagsStore.h"
 #include "UI/ErrorAlert.h"
 #include "UI/Palette.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -65,7 +66,7 @@ FeatureFlagEditSheet::FeatureFlagEditSheet(FeatureFlagsStore &store, const Featu
     connect(m_enabled, &QAbstractButton::toggled, this, &FeatureFlagEditSheet::updateState);
     keepTranslated([this, first, second] {
         setRowLabel(first, m_key, tr("Key"));
-        setRowLabel(first, m_description, tr("Description"));
+        setRowLabel(first, m_description, SharedVocabulary::description());
         m_enabled->setText(tr("Enabled"));
         m_global->setText(tr("Global (all users)"));
         setRowLabel(second, m_scope, tr("Scope"));

@@ -94,11 +94,11 @@ std::vector<TableColumn<FeatureFlagItem>> FeatureFlagsTableModel::columns(const 
                                                             : QVariant();
          },
          scopeRole},
-        {QStringLiteral("description"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Description"),
+        {QStringLiteral("description"), QT_TRANSLATE_NOOP("SharedVocabulary", "Description"),
          [](const Flag &flag) { return QVariant(flag.description); }, {}, {},
          [](const Flag &flag) { return QVariant(StyledCell::plainToolTip(flag.description)); },
          [](const Flag &, int role) { return role == StyledCell::ToneRole ? StyledCell::toneValue(Tone::Secondary) : QVariant(); }},
-        {QStringLiteral("updated"), QT_TRANSLATE_NOOP("FeatureFlagsTableModel", "Updated"),
+        {QStringLiteral("updated"), QT_TRANSLATE_NOOP("SharedVocabulary", "Updated"),
          [model](const Flag &flag) {
              const auto date = parsedUpdate(flag.updatedAt);
              return QVariant(date ? TableCells::timestampText(*date, TimestampCell::Style::DateTime, model->now(),

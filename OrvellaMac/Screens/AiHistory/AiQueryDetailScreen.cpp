@@ -18,6 +18,7 @@
 #include "UI/ScreenHeader.h"
 #include "UI/VisualColors.h"
 #include "UI/WhileAlive.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,8 +44,8 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
     m_header->subtitleLabel()->setObjectName(QStringLiteral("aiQueryDetailSubtitle"));
     m_copyMenu = new QToolButton;
     m_copyMenu->setObjectName(QStringLiteral("aiQueryCopyMenu"));
-    m_copyMenu->setText(tr("Copy"));
-    m_copyMenu->setToolTip(tr("Copy"));
+    m_copyMenu->setText(SharedVocabulary::copy());
+    m_copyMenu->setToolTip(SharedVocabulary::copy());
     m_copyMenu->setIcon(symbolIcon(QStringLiteral("doc.on.doc"), palette()));
     m_copyMenu->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_copyMenu->setPopupMode(QToolButton::InstantPopup);
@@ -138,7 +139,7 @@ QWidget *AiQueryDetailScreen::buildHeaderCard(const AiQueryHistoryItem &item)
     titles->addWidget(date);
     row->addLayout(titles);
     row->addStretch(1);
-    row->addWidget(new OutcomeBadge(aiQueryIsSuccess(item), OutcomeBadge::Style::capsule, tr("Success"), tr("Failed"),
+    row->addWidget(new OutcomeBadge(aiQueryIsSuccess(item), OutcomeBadge::Style::capsule, tr("Success"), SharedVocabulary::failed(),
                                     std::nullopt));
     row->addWidget(new CapsuleBadge(formatAiQueryDuration(call.duration()), VisualColors::secondary(),
                                     QStringLiteral("timer")));

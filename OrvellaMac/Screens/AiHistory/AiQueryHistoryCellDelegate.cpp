@@ -5,6 +5,7 @@
 #include "UI/BadgeText.h"
 #include "UI/Badges.h"
 #include "UI/SymbolPainter.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QPainter>
 
@@ -12,7 +13,7 @@ AiQueryHistoryCellDelegate::Outcome AiQueryHistoryCellDelegate::outcome(bool isS
 {
     if (isSuccess)
         return {tr("Success"), VisualColors::success(), QStringLiteral("checkmark.circle.fill")};
-    return {tr("Failed"), VisualColors::danger(), QStringLiteral("xmark.circle.fill")};
+    return {SharedVocabulary::failed(), VisualColors::danger(), QStringLiteral("xmark.circle.fill")};
 }
 
 AiQueryHistoryCellDelegate::ModelMark AiQueryHistoryCellDelegate::modelMark(const QString &modelName)

@@ -42,7 +42,7 @@ std::vector<TableColumn<AiQueryHistoryRow>> AiQueryHistoryTableModel::columns()
                              + QStringLiteral("</p>"));
          }},
         {QStringLiteral("status"), QT_TRANSLATE_NOOP("SharedVocabulary", "Status"),
-         [](const Row &row) { return QVariant(row.isSuccess ? tr("Success") : tr("Failed")); }},
+         [](const Row &row) { return QVariant(row.isSuccess ? tr("Success") : SharedVocabulary::failed()); }},
         {QStringLiteral("duration"), QT_TRANSLATE_NOOP("SharedVocabulary", "Duration"),
          [](const Row &row) { return QVariant(formatAiQueryDuration(row.duration)); }, Qt::AlignRight | Qt::AlignVCenter,
          [](const Row &row) { return QVariant(row.duration); }, {},

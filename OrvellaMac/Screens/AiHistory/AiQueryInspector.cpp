@@ -14,6 +14,7 @@
 #include "UI/Layouts.h"
 #include "UI/VisualColors.h"
 #include "UI/WhileAlive.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QHBoxLayout>
 #include <QLocale>
@@ -73,7 +74,7 @@ QWidget *AiQueryInspector::buildPane(const AiQueryHistoryItem &item)
     auto *metrics = new QWidget;
     auto *metricsLayout = Layouts::row(metrics, 6);
     metricsLayout->addWidget(new OutcomeBadge(aiQueryIsSuccess(item), OutcomeBadge::Style::capsule, tr("Success"),
-                                              tr("Failed"), std::nullopt));
+                                              SharedVocabulary::failed(), std::nullopt));
     if (auto *credits = aiQueryCreditsBadge(call.credits(), tr("%1 credits")))
         metricsLayout->addWidget(credits);
     metricsLayout->addStretch(1);

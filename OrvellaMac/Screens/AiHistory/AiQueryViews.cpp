@@ -140,7 +140,7 @@ AiQueryHistoryEmptyView::AiQueryHistoryEmptyView(std::function<void()> openPrefe
             openPreferences();
     });
     addAction(preferences);
-    auto *copy = new CopyButton(tr("Copy Command"), [] { copyStringToPasteboard(QString::fromUtf8(command)); });
+    auto *copy = new CopyButton(SharedVocabulary::copyCommand(), [] { copyStringToPasteboard(QString::fromUtf8(command)); });
     copy->setObjectName(QStringLiteral("copyCommandButton"));
     addAction(copy);
 }

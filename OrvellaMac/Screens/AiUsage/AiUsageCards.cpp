@@ -11,6 +11,7 @@
 #include "UI/TableCells.h"
 #include "UI/TableSupport.h"
 #include "UI/VisualColors.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -147,7 +148,7 @@ RecentAiCallsCard::RecentAiCallsCard(std::vector<AiCallRow> calls, const ReportP
         // The model and status cells are the kit's views (set below) over items without text,
         // which keep what they show for accessibility.
         for (const auto &[column, text] : {std::pair(2, call.model),
-                                           std::pair(3, call.isSuccess ? tr("Success") : tr("Failed"))}) {
+                                           std::pair(3, call.isSuccess ? tr("Success") : SharedVocabulary::failed())}) {
             auto *item = new QStandardItem;
             item->setData(text, Qt::AccessibleTextRole);
             model->setItem(row, column, item);
@@ -183,7 +184,7 @@ RecentAiCallsCard::RecentAiCallsCard(std::vector<AiCallRow> calls, const ReportP
         m_table->setIndexWidget(model->index(row, 2), modelLabel);
         // The failure detail is service text; the badge shows it as written.
         const std::optional<QString> detail = call.isSuccess ? std::nullopt : std::optional(call.failureDetail());
-        auto *outcome = new OutcomeBadge(call.isSuccess, OutcomeBadge::Style::label, tr("Success"), tr("Failed"), detail);
+        auto *outcome = new OutcomeBadge(call.isSuccess, OutcomeBadge::Style::label, tr("Success"), SharedVocabulary::failed(), detail);
         outcome->setContentsMargins(6, 0, 6, 0);
         m_table->setIndexWidget(model->index(row, 3), outcome);
     }

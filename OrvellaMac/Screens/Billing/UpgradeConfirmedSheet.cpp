@@ -11,6 +11,7 @@
 #include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -91,7 +92,7 @@ UpgradeConfirmedSheet::UpgradeConfirmedSheet(LoadableResource<ProfileSummary> &p
         unlocked->setText(tr("Now unlocked"));
         for (const auto &[label, feature] : featureTexts)
             label->setText(PlanFeatures::title(feature));
-        done->setText(tr("Done"));
+        done->setText(SharedVocabulary::done());
         updateRenewal();
     });
 }

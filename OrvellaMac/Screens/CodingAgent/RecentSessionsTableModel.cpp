@@ -33,7 +33,7 @@ std::vector<TableColumn<RecentSessionSummary>> RecentSessionsTableModel::columns
         {QStringLiteral("session"), QT_TRANSLATE_NOOP("RecentSessionsTableModel", "Session"), {}, {}, {},
          [](const Row &row) { return QVariant(row.displayTitle()); },
          drawn([](const Row &row) { return cell(AgentCell{row.agent, row.displayTitle()}); })},
-        {QStringLiteral("project"), QT_TRANSLATE_NOOP("RecentSessionsTableModel", "Project"),
+        {QStringLiteral("project"), QT_TRANSLATE_NOOP("SharedVocabulary", "Project"),
          [](const Row &row) { return QVariant(row.projectName.value_or(QStringLiteral("—"))); }, {}, {}, {},
          [](const Row &row, int role) {
              // A session without a project shows a dash in the placeholder colour.
@@ -41,7 +41,7 @@ std::vector<TableColumn<RecentSessionSummary>> RecentSessionsTableModel::columns
                         ? QVariant(QGuiApplication::palette().color(QPalette::PlaceholderText))
                         : QVariant();
          }},
-        {QStringLiteral("started"), QT_TRANSLATE_NOOP("RecentSessionsTableModel", "Started"), {}, {},
+        {QStringLiteral("started"), QT_TRANSLATE_NOOP("SharedVocabulary", "Started"), {}, {},
          [](const Row &row) { return row.startTime ? QVariant(*row.startTime) : QVariant(); }, {},
          drawn([](const Row &row) {
              return row.startTime ? cell(TimestampCell{row.startTime, TimestampCell::Style::DateTime}) : QVariant();

@@ -12,6 +12,7 @@
 #include "UI/Labels.h"
 #include "UI/TableCells.h"
 #include "UI/VisualColors.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QBoxLayout>
 #include <QTimeZone>
@@ -230,7 +231,7 @@ void fillLocation(CommandDetailGrid &grid, const CommandLocation &location)
 
 void makeMetadataRows(CommandDetailGrid &grid)
 {
-    grid.hideText(Description, QObject::tr("Description"));
+    grid.hideText(Description, SharedVocabulary::description());
     grid.hideRow(Tags, QObject::tr("Tags"), tagsValue);
     grid.hideRow(Favorite, QObject::tr("Favorite"), [] { return new YesNoText(false); });
     grid.hideText(Used, QObject::tr("Used"));
@@ -240,7 +241,7 @@ void makeMetadataRows(CommandDetailGrid &grid)
 void fillMetadata(CommandDetailGrid &grid, const Metadata &metadata)
 {
     const auto description = metadata.description();
-    setOptionalText(grid, Description, QObject::tr("Description"), description.value_or(QString()),
+    setOptionalText(grid, Description, SharedVocabulary::description(), description.value_or(QString()),
                     description && !description->isEmpty());
     const auto tags = metadata.tags();
     if (tags && !tags->isEmpty())

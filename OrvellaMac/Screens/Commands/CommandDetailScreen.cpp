@@ -16,6 +16,7 @@
 #include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
 #include "UI/StoreHost.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -87,7 +88,7 @@ CommandDetailScreen::CommandDetailScreen(CommandsEnvironment environment, std::s
     m_share = new ShareMenu(m_environment.opener, CommandsEnvironment::siteHost());
     m_share->setWebUrl(webURL());
     m_header->setShareMenu(m_share);
-    m_copyCommand = new QAction(tr("Copy Command"), this);
+    m_copyCommand = new QAction(SharedVocabulary::copyCommand(), this);
     m_copyCommand->setObjectName(QStringLiteral("copyCommandAction"));
     connect(m_copyCommand, &QAction::triggered, this, &CommandDetailScreen::copyCommand);
     QPointer<CommandDetailStore> weak(m_store.get());

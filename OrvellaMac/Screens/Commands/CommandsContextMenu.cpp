@@ -3,6 +3,7 @@
 #include "CommandVisibilityPicker.h"
 
 #include "UI/SymbolIcon.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ void populate(QMenu &menu, const std::vector<CommandListItem> &rows, const Actio
         commands.append(row.command);
         ids.append(row.id);
     }
-    QAction *copy = menu.addAction(single ? CommandsContextMenuText::tr("Copy Command") : CommandsContextMenuText::tr("Copy Commands"));
+    QAction *copy = menu.addAction(single ? SharedVocabulary::copyCommand() : CommandsContextMenuText::tr("Copy Commands"));
     QObject::connect(copy, &QAction::triggered, &menu, [text = commands.join(QLatin1Char('\n'))] { copyText(text); });
     if (single && !rows.front().originalCommand.isEmpty()) {
         QAction *original = menu.addAction(CommandsContextMenuText::tr("Copy Original"));
@@ -81,7 +82,7 @@ void populate(QMenu &menu, const std::vector<CommandListItem> &rows, const Actio
     const std::optional<QUrl> url = single && actions.webURL ? actions.webURL(rows.front().id) : std::nullopt;
     if (url) {
         menu.addSeparator();
-        QAction *copyLink = menu.addAction(CommandsContextMenuText::tr("Copy Link"));
+        QAction *copyLink = menu.addAction(SharedVocabulary::copyLink());
         QObject::connect(copyLink, &QAction::triggered, &menu,
                          [text = url->toString(QUrl::FullyEncoded)] { copyText(text); });
         QAction *open = menu.addAction(CommandsContextMenuText::tr("Open on %1").arg(menuText(actions.siteHost)));

@@ -12,6 +12,7 @@
 #include "UI/KeyValueGrid.h"
 #include "UI/Layouts.h"
 #include "UI/StyledCellDelegate.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -92,7 +93,7 @@ DeviceInspector::DeviceInspector(const DeviceListItem &row, bool isDeleting, std
     footerLayout->addWidget(m_delete);
 
     auto *pane = new InspectorPane(m_header, footer);
-    pane->addSection(new InspectorSection(tr("Details"), grid));
+    pane->addSection(new InspectorSection(SharedVocabulary::details(), grid));
     if (!row.tags.isEmpty())
         pane->addSection(new InspectorSection(tr("Tags"), new DeviceTagsView(row.tags, accent)));
     auto *layout = Layouts::row(this);

@@ -36,7 +36,7 @@ QVariant cell(TableCellValue value)
 std::vector<TableColumn<DevicesTableRow>> DevicesTableModel::columns()
 {
     std::vector<TableColumn<Row>> columns{
-        deviceColumn("device", QT_TRANSLATE_NOOP("DevicesTableModel", "Device"),
+        deviceColumn("device", QT_TRANSLATE_NOOP("SharedVocabulary", "Device"),
                      [](const DeviceListItem &d) { return QVariant(d.displayName()); }),
         deviceColumn("lastUsed", QT_TRANSLATE_NOOP("DevicesTableModel", "Last Use"),
                      [](const DeviceListItem &d) { return QVariant(d.lastUsed); },
@@ -44,14 +44,14 @@ std::vector<TableColumn<DevicesTableRow>> DevicesTableModel::columns()
         deviceColumn("lastIP", QT_TRANSLATE_NOOP("DevicesTableModel", "Last IP"),
                      [](const DeviceListItem &d) { return QVariant(d.lastIP); },
                      [](const DeviceListItem &d) { return cell(MonoTextCell{d.lastIP}); }),
-        deviceColumn("country", QT_TRANSLATE_NOOP("DevicesTableModel", "Country"),
+        deviceColumn("country", QT_TRANSLATE_NOOP("SharedVocabulary", "Country"),
                      [](const DeviceListItem &d) { return QVariant(d.country); },
                      [](const DeviceListItem &d) {
                          return cell(CountryFlagCell{d.country.isEmpty() ? std::nullopt : std::optional(d.country)});
                      }),
-        deviceColumn("cliVersion", QT_TRANSLATE_NOOP("DevicesTableModel", "CLI Version"),
+        deviceColumn("cliVersion", QT_TRANSLATE_NOOP("SharedVocabulary", "CLI Version"),
                      [](const DeviceListItem &d) { return QVariant(d.cliVersion); }),
-        deviceColumn("tags", QT_TRANSLATE_NOOP("DevicesTableModel", "Tags"),
+        deviceColumn("tags", QT_TRANSLATE_NOOP("SharedVocabulary", "Tags"),
                      [](const DeviceListItem &d) { return QVariant(d.tagsText()); }),
         deviceColumn("added", QT_TRANSLATE_NOOP("DevicesTableModel", "Added"),
                      [](const DeviceListItem &d) { return QVariant(d.createdAt); },

@@ -2,6 +2,7 @@
 
 #include "Core/ByteCountFormat.h"
 #include "Core/Narrowing.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCoreApplication>
 
@@ -24,9 +25,9 @@ QString rangeText(DownloadListItem::TimeRange range)
     case TimeRange::lastMonth: return DownloadsPresentationText::tr("Last Month");
     case TimeRange::lastYear: return DownloadsPresentationText::tr("Last Year");
     case TimeRange::full: return DownloadsPresentationText::tr("Full History");
-    case TimeRange::unknown: return DownloadsPresentationText::tr("Unknown");
+    case TimeRange::unknown: return SharedVocabulary::unknown();
     }
-    return DownloadsPresentationText::tr("Unknown");
+    return SharedVocabulary::unknown();
 }
 
 Badge statusBadge(const DownloadListItem &row, const QDateTime &now)
@@ -42,12 +43,12 @@ Badge statusBadge(const DownloadListItem &row, const QDateTime &now)
             return {DownloadsPresentationText::tr("Expired"), VisualColors::secondary(), std::nullopt};
         return {DownloadsPresentationText::tr("Ready"), VisualColors::success(), std::nullopt};
     case Status::failed:
-        return {DownloadsPresentationText::tr("Failed"), VisualColors::danger(),
+        return {SharedVocabulary::failed(), VisualColors::danger(),
                 row.errorReason.isEmpty() ? DownloadsPresentationText::tr("The export failed.") : row.errorReason};
     case Status::unknown:
         break;
     }
-    return {DownloadsPresentationText::tr("Unknown"), VisualColors::secondary(), std::nullopt};
+    return {SharedVocabulary::unknown(), VisualColors::secondary(), std::nullopt};
 }
 
 std::optional<QString> sizeText(const DownloadListItem &row)

@@ -369,7 +369,7 @@ QMenu *DownloadsScreen::contextMenuFor(const QList<qint64> &ids, QWidget *parent
     menu->addSeparator();
     if (row.url) {
         const QString link = row.url->toString(QUrl::FullyEncoded);
-        menu->addAction(tr("Copy Link"), menu, [link] { copyStringToPasteboard(link); });
+        menu->addAction(SharedVocabulary::copyLink(), menu, [link] { copyStringToPasteboard(link); });
     }
     const QString jobId = row.jobId;
     menu->addAction(tr("Copy Job ID"), menu, [jobId] { copyStringToPasteboard(jobId); });

@@ -59,7 +59,7 @@ std::vector<TableColumn<DownloadListItem>> DownloadsTableModel::columns(const Do
          [](const Row &row) { return QVariant(DownloadsPresentation::sizeText(row).value_or(dash)); },
          Qt::AlignRight | Qt::AlignVCenter, {}, {},
          toned([](const Row &row) { return row.status == Status::success ? primary : tertiary; }, true)},
-        {QStringLiteral("expires"), QT_TRANSLATE_NOOP("DownloadsTableModel", "Expires"),
+        {QStringLiteral("expires"), QT_TRANSLATE_NOOP("SharedVocabulary", "Expires"),
          [model](const Row &row) {
              if (row.status != Status::success)
                  return QVariant(dash);

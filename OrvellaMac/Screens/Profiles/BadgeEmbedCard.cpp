@@ -15,6 +15,7 @@
 #include "UI/Palette.h"
 #include "UI/SegmentedPicker.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -301,7 +302,7 @@ QWidget *BadgeEmbedCard::buildCodeBlock(QWidget *parent)
     format->setObjectName(QStringLiteral("snippetFormatLabel"));
     header->addWidget(format);
     header->addStretch();
-    auto *copy = new CopyButton(tr("Copy"), [text = snippet()] { copyStringToPasteboard(text); }, block);
+    auto *copy = new CopyButton(SharedVocabulary::copy(), [text = snippet()] { copyStringToPasteboard(text); }, block);
     copy->setObjectName(QStringLiteral("copySnippetButton"));
     header->addWidget(copy);
     column->addLayout(header);

@@ -5,6 +5,7 @@
 #include "UI/Layouts.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/ShareMenu.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -54,7 +55,7 @@ PublicProfileSheet::PublicProfileSheet(std::shared_ptr<PublicProfileStore> store
     keepTranslated([this] {
         if (m_openOnWeb)
             m_openOnWeb->setText(tr("Open on Web"));
-        m_done->setText(tr("Done"));
+        m_done->setText(SharedVocabulary::done());
     });
 }
 

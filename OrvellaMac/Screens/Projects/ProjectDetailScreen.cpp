@@ -21,6 +21,7 @@
 #include "UI/VisualColors.h"
 
 #include "UI/PlainToolTip.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ QString provisionalProjectTitle(const QString &projectId)
     if (!location)
         return ProjectDetailContent::tr("Project");
     if (location->path.isEmpty())
-        return ProjectDetailContent::tr("Unknown");
+        return SharedVocabulary::unknown();
     return SessionTitles::lastPathComponent(location->path);
 }
 

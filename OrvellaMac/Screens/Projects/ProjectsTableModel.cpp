@@ -21,7 +21,7 @@ QVariant cell(TableCellValue value)
 std::vector<TableColumn<ProjectEdgeData>> ProjectsTableModel::columns()
 {
     return {
-        {QStringLiteral("project"), QT_TRANSLATE_NOOP("ProjectsTableModel", "Project"),
+        {QStringLiteral("project"), QT_TRANSLATE_NOOP("SharedVocabulary", "Project"),
          [](const Project &row) { return QVariant(row.name()); }, {}, {}, {},
          [](const Project &, int role) {
              if (role != Qt::DecorationRole)
@@ -34,7 +34,7 @@ std::vector<TableColumn<ProjectEdgeData>> ProjectsTableModel::columns()
          [](const Project &row, int role) {
              return role == TableCells::TableCellRole ? cell(PathCell{row.pwd}) : QVariant();
          }},
-        {QStringLiteral("host"), QT_TRANSLATE_NOOP("ProjectsTableModel", "Host"),
+        {QStringLiteral("host"), QT_TRANSLATE_NOOP("SharedVocabulary", "Host"),
          [](const Project &row) { return QVariant(row.host); }},
         {QStringLiteral("sessions"), QT_TRANSLATE_NOOP("ProjectsTableModel", "Sessions"),
          [](const Project &row) { return QVariant(formatGroupedInteger(row.sessionCount)); },

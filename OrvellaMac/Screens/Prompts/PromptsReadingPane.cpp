@@ -17,6 +17,7 @@
 #include "UI/Palette.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/VisualColors.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ QWidget *threadItem(int number, const PromptData &prompt, const QString &keyword
     }
     header->addStretch(1);
     const QString text = prompt.prompt;
-    header->addWidget(new CopyButton(PromptsReadingPane::tr("Copy"), [text] { copyStringToPasteboard(text); }, item));
+    header->addWidget(new CopyButton(SharedVocabulary::copy(), [text] { copyStringToPasteboard(text); }, item));
     body->addLayout(header);
     auto *bubble = new QLabel(item);
     bubble->setObjectName(QStringLiteral("promptBubble"));
@@ -136,7 +137,7 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
     m_actions = new QWidget(this);
     m_actions->setObjectName(QStringLiteral("readingActions"));
     auto *actions = Layouts::row(m_actions, 8);
-    auto *openWindow = new QPushButton(tr("Open in New Window"), m_actions);
+    auto *openWindow = new QPushButton(SharedVocabulary::openInNewWindow(), m_actions);
     auto *open = new QPushButton(tr("Open Session"), m_actions);
     open->setObjectName(QStringLiteral("readingOpenSession"));
     open->setDefault(true);

@@ -24,6 +24,7 @@
 #include "UI/TableSupport.h"
 #include "UI/VisualColors.h"
 #include "UI/WhileAlive.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -386,7 +387,7 @@ QMenu *PromptsSessionList::contextMenu(const PromptsSessionData &session, QWidge
         if (self)
             self->openSession(session);
     });
-    menu->addAction(tr("Open in New Window"), this, [open = m_context.openWindow, id = session.sessionId] {
+    menu->addAction(SharedVocabulary::openInNewWindow(), this, [open = m_context.openWindow, id = session.sessionId] {
         if (open)
             open(id);
     });

@@ -4,6 +4,7 @@
 #include "UI/FocusedValues.h"
 #include "UI/Formatters.h"
 #include "UI/Layouts.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -46,7 +47,7 @@ ReportsTopSessionsCard::ReportsTopSessionsCard(std::vector<Session> sessions,
     }
     m_list->setMaximumHeight(30 * int(std::max<size_t>(1, m_sessions.size())) + 8);
     column->addWidget(m_list);
-    m_open = new QPushButton(tr("Open in New Window"), this);
+    m_open = new QPushButton(SharedVocabulary::openInNewWindow(), this);
     m_open->setObjectName(QStringLiteral("openInNewWindowButton"));
     m_open->setEnabled(false);
     column->addWidget(m_open, 0, Qt::AlignRight);

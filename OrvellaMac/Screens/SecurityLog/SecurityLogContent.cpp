@@ -21,6 +21,7 @@
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
 #include "UI/WhileAlive.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -253,7 +254,7 @@ void SecurityLogContent::showContextMenu(const QPoint &position)
     }
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *copy = menu->addAction(tr("Copy"));
+    QAction *copy = menu->addAction(SharedVocabulary::copy());
     connect(copy, &QAction::triggered, this, [this, entries] { copyEntries(entries); });
     menu->popup(m_table->viewport()->mapToGlobal(position));
 }

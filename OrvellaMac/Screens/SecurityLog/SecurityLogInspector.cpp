@@ -81,7 +81,7 @@ QWidget *SecurityLogInspector::buildPane(const AuditLogEntry &entry)
     const QString category = auditLogCategoryText(entry.actionType);
     event->addTextRow(tr("Type"), category, category);
     event->addRow(SharedVocabulary::status(),
-                  new OutcomeBadge(!entry.isFailure(), OutcomeBadge::Style::capsule, tr("Succeeded"), tr("Failed"),
+                  new OutcomeBadge(!entry.isFailure(), OutcomeBadge::Style::capsule, tr("Succeeded"), SharedVocabulary::failed(),
                                    std::nullopt),
                   entry.statusText());
     const QString id = QString::number(entry.id);
@@ -107,7 +107,7 @@ QWidget *SecurityLogInspector::buildPane(const AuditLogEntry &entry)
         const QString shown = prettyPrintedDetail(*entry.detail).value_or(*entry.detail);
         auto *block = new CodeBlock(shown, CodeBlock::Language::plain, 240);
         block->setObjectName(QStringLiteral("eventDetail"));
-        pane->addSection(new InspectorSection(tr("Details"), block));
+        pane->addSection(new InspectorSection(SharedVocabulary::details(), block));
     }
     return pane;
 }

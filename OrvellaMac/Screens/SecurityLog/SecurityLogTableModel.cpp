@@ -75,7 +75,7 @@ std::vector<TableColumn<AuditLogEntry>> SecurityLogTableModel::columns()
         {QStringLiteral("action"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Action"),
          [](const Entry &entry) { return QVariant(entry.title()); }, {}, {},
          [](const Entry &entry) { return QVariant(entry.title().toHtmlEscaped()); }, actionRole},
-        {QStringLiteral("type"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Type"),
+        {QStringLiteral("type"), QT_TRANSLATE_NOOP("SharedVocabulary", "Type"),
          [](const Entry &entry) { return QVariant(auditLogCategoryText(entry.actionType)); }},
         {QStringLiteral("status"), QT_TRANSLATE_NOOP("SharedVocabulary", "Status"),
          [](const Entry &) { return QVariant(QString()); }, {}, {},
@@ -90,7 +90,7 @@ std::vector<TableColumn<AuditLogEntry>> SecurityLogTableModel::columns()
         {QStringLiteral("location"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Location"), locationText},
         {QStringLiteral("method"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Method"),
          [](const Entry &entry) { return QVariant(auditLogMethodText(entry.method)); }},
-        {QStringLiteral("device"), QT_TRANSLATE_NOOP("SecurityLogTableModel", "Device"),
+        {QStringLiteral("device"), QT_TRANSLATE_NOOP("SharedVocabulary", "Device"),
          [](const Entry &entry) { return QVariant(entry.deviceText().value_or(emptyCellText)); }, {}, {},
          [](const Entry &entry) { return QVariant(entry.userAgent.value_or(QString()).toHtmlEscaped()); }},
     };

@@ -11,6 +11,7 @@
 #include "UI/SymbolIcon.h"
 #include "UI/TableCells.h"
 #include "UI/VisualColors.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QAction>
 #include <QLabel>
@@ -55,7 +56,7 @@ QWidget *pullRequestRow(const SessionPullRequestData &pullRequest, const Session
     layout->addWidget(created);
 
     row->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *copy = new QAction(QObject::tr("Copy Link"), row);
+    auto *copy = new QAction(SharedVocabulary::copyLink(), row);
     QObject::connect(copy, &QAction::triggered, row, [text = pullRequest.url] { copyStringToPasteboard(text); });
     row->addAction(copy);
     return row;

@@ -8,6 +8,7 @@
 #include "UI/Palette.h"
 #include "UI/PresentedError.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -102,7 +103,7 @@ ShareSessionImageSheet::ShareSessionImageSheet(SessionDetailData session, std::o
         m_save->setText(tr("Save…"));
         m_share->setText(tr("Share…"));
         m_share->setToolTip(tr("Writes the image to a private folder and shows it in the file manager"));
-        done->setText(tr("Done"));
+        done->setText(SharedVocabulary::done());
     });
     showPreview();
 }

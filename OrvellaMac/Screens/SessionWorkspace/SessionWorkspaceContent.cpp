@@ -22,6 +22,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/SegmentButton.h"
 #include "UI/SymbolIcon.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -198,7 +199,7 @@ QToolBar *SessionWorkspaceContent::buildToolbar()
     if (!m_context.isSessionWindow) {
         m_openWindow = new QToolButton(m_toolbar);
         m_openWindow->setObjectName(QStringLiteral("openInNewWindow"));
-        m_openWindow->setText(tr("Open in New Window"));
+        m_openWindow->setText(SharedVocabulary::openInNewWindow());
         m_openWindow->setIcon(SymbolIcon::icon(QStringLiteral("macwindow.badge.plus"), palette().color(QPalette::ButtonText)));
         m_openWindow->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         const QString shortcut = QKeySequence(Qt::ALT | Qt::Key_Return).toString(QKeySequence::NativeText);

@@ -71,7 +71,7 @@ SessionInspector::SessionInspector(const SessionEdgeData &session, std::optional
     openInWindow->setIcon(SymbolIcon::icon(QStringLiteral("macwindow.badge.plus")));
     openInWindow->setToolTip(tr("Open in New Window (%1)")
                                  .arg(QKeySequence(Qt::ALT | Qt::Key_Return).toString(QKeySequence::NativeText)));
-    openInWindow->setAccessibleName(tr("Open in New Window"));
+    openInWindow->setAccessibleName(SharedVocabulary::openInNewWindow());
     footerRow->addWidget(openInWindow);
     m_open = new QPushButton(tr("Open Session"), footer);
     m_open->setObjectName(QStringLiteral("openSession"));
@@ -109,7 +109,7 @@ SessionInspector::SessionInspector(const SessionEdgeData &session, std::optional
     QLabel *sessionId = Labels::monospaced(Labels::selectable(new WrappingText(session.sessionId)));
     sessionId->setObjectName(QStringLiteral("sessionIdValue"));
     details->addRow(tr("Session ID"), sessionId, session.sessionId);
-    pane->addSection(new InspectorSection(tr("Details"), details));
+    pane->addSection(new InspectorSection(SharedVocabulary::details(), details));
     singleLayout(this, pane);
 }
 

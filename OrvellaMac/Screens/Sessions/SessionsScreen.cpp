@@ -14,6 +14,7 @@
 #include "UI/ScreenHeader.h"
 #include "UI/TokenizedSearchField.h"
 #include "UI/WhileAlive.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -52,7 +53,7 @@ SearchToken projectTokenForIdentifier(const QString &projectId)
 {
     SearchToken token{SearchToken::Kind::Project, projectId, std::nullopt};
     if (const auto location = decodeProjectIdentifier(projectId))
-        token.label = location->path.isEmpty() ? SessionsScreenContent::tr("Unknown")
+        token.label = location->path.isEmpty() ? SharedVocabulary::unknown()
                                                : SessionTitles::lastPathComponent(location->path);
     return token;
 }

@@ -394,7 +394,7 @@ QMenu *SessionsTable::contextMenu(const std::vector<SessionEdgeData> &rows, QWid
         if (self)
             self->openInMain(row, SessionTab::summary);
     });
-    menu->addAction(tr("Open in New Window"), this, [self, row] {
+    menu->addAction(SharedVocabulary::openInNewWindow(), this, [self, row] {
         if (self)
             self->openInWindows({row});
     });

@@ -56,7 +56,7 @@ TableColumn<Row> describe(Column column)
                 [](const Row &row) { return QVariant(row.displayTitle()); }, {}, {},
                 [](const Row &row) { return QVariant(row.summaryDescription.value_or(row.displayTitle())); }};
     case Column::project:
-        return {QStringLiteral("project"), QT_TRANSLATE_NOOP("SessionsTableModel", "Project"),
+        return {QStringLiteral("project"), QT_TRANSLATE_NOOP("SharedVocabulary", "Project"),
                 [](const Row &row) { return QVariant(row.projectName().value_or(QStringLiteral("—"))); }, {}, {},
                 [](const Row &row) { return QVariant(row.projectPath.value_or(QString())); }};
     case Column::machine:
@@ -67,7 +67,7 @@ TableColumn<Row> describe(Column column)
         return {QStringLiteral("terminal"), QT_TRANSLATE_NOOP("SessionsTableModel", "Terminal"),
                 [](const Row &row) { return QVariant(terminalDisplayName(row.terminalType)); }};
     case Column::started:
-        return {QStringLiteral("started"), QT_TRANSLATE_NOOP("SessionsTableModel", "Started"),
+        return {QStringLiteral("started"), QT_TRANSLATE_NOOP("SharedVocabulary", "Started"),
                 [](const Row &row) {
                     return QVariant(TableCells::present(TimestampCell{row.startTime}, QDateTime::currentDateTime()).text);
                 },

@@ -3,6 +3,7 @@
 #include "Stores/LocalSetup/SetupPresentation.h"
 #include "UI/CopyButton.h"
 #include "UI/Layouts.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,7 +42,7 @@ ManualCommandsPopover::ManualCommandsPopover(const QUrl &webBase, QWidget *paren
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         const QString copied = command.command;
-        auto *copy = new CopyButton(tr("Copy Command"), [copied] { QApplication::clipboard()->setText(copied); }, row);
+        auto *copy = new CopyButton(SharedVocabulary::copyCommand(), [copied] { QApplication::clipboard()->setText(copied); }, row);
         rowLayout->addWidget(name, 0, 0);
         rowLayout->addWidget(text, 1, 0);
         rowLayout->addWidget(copy, 0, 1, 2, 1);

@@ -3,6 +3,7 @@
 #include "UI/CodeBlock.h"
 #include "UI/Labels.h"
 #include "UI/Layouts.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -107,7 +108,7 @@ ShellAliasImportSheet::ShellAliasImportSheet(std::function<void()> setUpThisMac,
         startOver.footer->setText(tr("Replaces every imported alias instead of adding the new ones."));
         note->setText(tr("Commands that were already tracked aren't converted to aliases."));
         m_setUp->setText(tr("Set Up This Computer…"));
-        m_done->setText(tr("Done"));
+        m_done->setText(SharedVocabulary::done());
     });
 }
 

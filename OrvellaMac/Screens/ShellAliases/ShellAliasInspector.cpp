@@ -63,9 +63,9 @@ ShellAliasInspector::ShellAliasInspector(const ShellAliasListItem &row, bool isD
         auto *description = Labels::selectable(Labels::plain(row.details));
         description->setObjectName(QStringLiteral("aliasDescription"));
         description->setWordWrap(true);
-        pane->addSection(new InspectorSection(tr("Description"), description));
+        pane->addSection(new InspectorSection(SharedVocabulary::description(), description));
     }
-    pane->addSection(new InspectorSection(tr("Details"), buildDetails()));
+    pane->addSection(new InspectorSection(SharedVocabulary::details(), buildDetails()));
     auto *layout = Layouts::row(this);
     layout->addWidget(pane);
 }

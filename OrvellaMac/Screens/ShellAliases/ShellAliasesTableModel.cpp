@@ -35,22 +35,22 @@ std::vector<TableColumn<ShellAliasListItem>> ShellAliasesTableModel::columns()
         aliasColumn("value", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Expands To"),
                [](const Alias &a) { return QVariant(a.value); }, [](const Alias &a) { return cell(MonoTextCell{a.value}); }),
         aliasColumn("shell", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Shell"), [](const Alias &a) { return QVariant(a.shell); }),
-        aliasColumn("type", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Type"),
+        aliasColumn("type", QT_TRANSLATE_NOOP("SharedVocabulary", "Type"),
                [](const Alias &a) { return QVariant(a.isFunction ? tr("Function") : tr("Alias")); }),
         aliasColumn("status", QT_TRANSLATE_NOOP("SharedVocabulary", "Status"),
                [](const Alias &a) { return QVariant(a.isActive ? tr("Active", "switched on") : tr("Disabled")); },
                [](const Alias &a) {
                    return cell(StatusBadgeCell{a.isActive ? StatusBadge::Kind::Active : StatusBadge::Kind::Disabled});
                }),
-        aliasColumn("host", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Host"), [](const Alias &a) { return QVariant(a.hostname); }),
-        aliasColumn("country", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Country"),
+        aliasColumn("host", QT_TRANSLATE_NOOP("SharedVocabulary", "Host"), [](const Alias &a) { return QVariant(a.hostname); }),
+        aliasColumn("country", QT_TRANSLATE_NOOP("SharedVocabulary", "Country"),
                [](const Alias &a) { return QVariant(a.country.toUpper()); },
                [](const Alias &a) {
                    return cell(CountryFlagCell{a.country.isEmpty() ? std::nullopt : std::optional(a.country)});
                }),
-        aliasColumn("cliVersion", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "CLI Version"),
+        aliasColumn("cliVersion", QT_TRANSLATE_NOOP("SharedVocabulary", "CLI Version"),
                [](const Alias &a) { return QVariant(a.cliVersion.isEmpty() ? QStringLiteral("—") : a.cliVersion); }),
-        aliasColumn("updated", QT_TRANSLATE_NOOP("ShellAliasesTableModel", "Updated"),
+        aliasColumn("updated", QT_TRANSLATE_NOOP("SharedVocabulary", "Updated"),
                [](const Alias &a) { return QVariant(a.updatedAt); }, [](const Alias &a) { return cell(TimestampCell{a.updatedAt}); }),
     };
     // The host's full name, escaped: a tooltip reads rich text.

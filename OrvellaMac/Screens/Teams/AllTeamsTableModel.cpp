@@ -27,7 +27,7 @@ std::vector<TableColumn<TeamListItem>> AllTeamsTableModel::columns()
             ? QVariant::fromValue(TableCellValue(NumberCell{team.memberCount, false}))
             : QVariant();
     };
-    Column created{QStringLiteral("created"), QT_TRANSLATE_NOOP("AllTeamsTableModel", "Created"),
+    Column created{QStringLiteral("created"), QT_TRANSLATE_NOOP("SharedVocabulary", "Created"),
                    [](const TeamListItem &team) {
                        return team.createdAt.isValid() ? QVariant(createdText(team.createdAt)) : QVariant();
                    }};

@@ -64,7 +64,7 @@ InvitationsSheet::InvitationsSheet(std::shared_ptr<TeamsStore> store, std::funct
     keepTranslated([this, heading] {
         setWindowTitle(tr("Team Invitations"));
         heading->setText(windowTitle());
-        m_done->setText(tr("Done"));
+        m_done->setText(SharedVocabulary::done());
         m_empty->setTitle(tr("No Pending Invitations"));
         m_empty->setDescriptionText(tr("When someone invites you to a team, it shows up here."));
         // The rows word their invitations as they are built.

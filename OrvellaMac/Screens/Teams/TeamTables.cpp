@@ -161,14 +161,14 @@ std::vector<TableColumn<TeamDeviceRow>> TeamDevicesTableModel::columns()
 {
     using Row = TeamDeviceRow;
     using Cell = std::optional<TableCellValue>;
-    TableColumn<Row> device{QStringLiteral("device"), QT_TRANSLATE_NOOP("TeamDevicesTableModel", "Device"),
+    TableColumn<Row> device{QStringLiteral("device"), QT_TRANSLATE_NOOP("SharedVocabulary", "Device"),
                             [](const Row &row) { return QVariant(row.alias.isEmpty() ? row.hostname : row.alias); },
                             {}, {}, [](const Row &row) { return QVariant(row.hostname.toHtmlEscaped()); }};
     device.role = [](const Row &, int role) {
         return role == Qt::DecorationRole ? QVariant(SymbolIcon::icon(QStringLiteral("desktopcomputer"))) : QVariant();
     };
     // The tags are capsules the table puts in the cell; without tags the cell shows a faint dash.
-    TableColumn<Row> tags{QStringLiteral("tags"), QT_TRANSLATE_NOOP("TeamDevicesTableModel", "Tags"),
+    TableColumn<Row> tags{QStringLiteral("tags"), QT_TRANSLATE_NOOP("SharedVocabulary", "Tags"),
                           [](const Row &row) { return row.tags.isEmpty() ? QVariant(QStringLiteral("—")) : QVariant(); },
                           {}, {},
                           [](const Row &row) {
@@ -184,11 +184,11 @@ std::vector<TableColumn<TeamDeviceRow>> TeamDevicesTableModel::columns()
         {QStringLiteral("owner"), QT_TRANSLATE_NOOP("TeamDevicesTableModel", "Owner"),
          [](const Row &row) { return QVariant(row.ownerName); }},
         tags,
-        drawnColumn<Row>("cliVersion", QT_TRANSLATE_NOOP("TeamDevicesTableModel", "CLI Version"),
+        drawnColumn<Row>("cliVersion", QT_TRANSLATE_NOOP("SharedVocabulary", "CLI Version"),
                          [](const Row &row) -> Cell {
                              return MonoTextCell{row.cliVersion.isEmpty() ? QStringLiteral("—") : row.cliVersion};
                          }),
-        drawnColumn<Row>("lastUsed", QT_TRANSLATE_NOOP("TeamDevicesTableModel", "Last Used"),
+        drawnColumn<Row>("lastUsed", QT_TRANSLATE_NOOP("SharedVocabulary", "Last Used"),
                          [](const Row &row) -> Cell {
                              return TimestampCell{row.lastUsedAt, TimestampCell::Style::DateTime, QStringLiteral("—")};
                          }),

@@ -7,6 +7,7 @@
 
 #include "Stores/Timeline/AgentEventSpec.h"
 #include "Stores/Timeline/TimelineEvent.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QLabel>
 
@@ -26,7 +27,7 @@ EventInspector::EventInspector(const QLocale &locale, QWidget *parent) : Inspect
     setObjectName(QStringLiteral("eventInspector"));
     using InspectorTexts::Tone;
     m_summaryPlace = nextPlace();
-    m_details = gridSection(tr("Details"));
+    m_details = gridSection(SharedVocabulary::details());
     m_error = textSection(tr("Error"), Tone::Failure);
     m_prompt = textSection(tr("Prompt"), Tone::Primary);
     m_response = textSection(tr("Response"), Tone::Primary);

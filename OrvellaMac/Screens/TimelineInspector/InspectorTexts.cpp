@@ -11,6 +11,7 @@
 #include "Stores/Timeline/TimelineTurn.h"
 #include "Stores/Timeline/ToolCall.h"
 #include "Stores/Timeline/ToolDecision.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QCoreApplication>
 
@@ -138,7 +139,7 @@ Symbol eventSymbol(const TimelineEvent &event)
 std::optional<Capsule> eventCapsule(const TimelineEvent &event)
 {
     if (event.success == false || hasText(event.extras->error) || (event.statusCode && *event.statusCode >= 400))
-        return Capsule{TimelineInspectorTr::tr("Failed"), Tone::Failure};
+        return Capsule{SharedVocabulary::failed(), Tone::Failure};
     if (event.success == true)
         return Capsule{TimelineInspectorTr::tr("Succeeded"), Tone::Success};
     return std::nullopt;
@@ -201,7 +202,7 @@ std::vector<Property> toolCallStatusRows(const ToolCall &call, const QLocale &lo
     case ToolDecisionClass::Denied: rows.push_back({TimelineInspectorTr::tr("Decision"), TimelineInspectorTr::tr("Denied"), Tone::Failure}); break;
     case ToolDecisionClass::Aborted: rows.push_back({TimelineInspectorTr::tr("Decision"), TimelineInspectorTr::tr("Aborted"), Tone::Warning}); break;
     case ToolDecisionClass::TimedOut: rows.push_back({TimelineInspectorTr::tr("Decision"), TimelineInspectorTr::tr("Timed out"), Tone::Warning}); break;
-    case ToolDecisionClass::Other: rows.push_back({TimelineInspectorTr::tr("Decision"), TimelineInspectorTr::tr("Unknown"), Tone::Muted}); break;
+    case ToolDecisionClass::Other: rows.push_back({TimelineInspectorTr::tr("Decision"), SharedVocabulary::unknown(), Tone::Muted}); break;
     case ToolDecisionClass::None: break;
     }
     if (const std::optional<QString> decidedBy = call.decisionSource(); hasText(decidedBy)

@@ -6,6 +6,7 @@
 #include "UI/BandedPainting.h"
 #include "UI/CopyButton.h"
 #include "UI/Palette.h"
+#include "UI/SharedVocabulary.h"
 
 #include <QEvent>
 #include <QMenu>
@@ -44,7 +45,7 @@ SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
         auto *menu = new QMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        connect(menu->addAction(tr("Copy")), &QAction::triggered, this, [text = m_text] { copyStringToPasteboard(text); });
+        connect(menu->addAction(SharedVocabulary::copy()), &QAction::triggered, this, [text = m_text] { copyStringToPasteboard(text); });
         menu->popup(mapToGlobal(position));
     });
     // The height follows the width the layout gives: a height fixed at one width, set while

@@ -20,7 +20,7 @@ ToolCallInspector::ToolCallInspector(const QLocale &locale, QWidget *parent) : I
 {
     setObjectName(QStringLiteral("toolCallInspector"));
     m_status = gridSection(SharedVocabulary::status());
-    m_details = gridSection(tr("Details"));
+    m_details = gridSection(SharedVocabulary::details());
     m_input = codeSection(tr("Input"), QStringLiteral("inputCode"));
     m_error = textSection(tr("Error"), InspectorTexts::Tone::Failure);
     m_output = codeSection(tr("Output"), QStringLiteral("outputCode"));
