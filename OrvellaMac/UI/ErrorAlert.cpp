@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 
 QMessageBox *showErrorAlert(QWidget *parent, const PresentedError &error, std::function<void()> onClosed)
 {
@@ -32,6 +33,30 @@ QMessageBox *showErrorAlert(QWidget *parent, const PresentedError &error, std::f
     return box;
 }
 
+namespace {
+
+// Whether the text, wrapped at `width`, breaks its lines only at spaces: a path or a link is
+// broken after a slash or a hyphen too, where a narrow column would.
+bool breaksOnlyAtSpaces(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    bool clean = true;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int end = line.textStart() + line.textLength();
+        if (end > 0 && end < text.size() && !text.at(end - 1).isSpace() && !text.at(end).isSpace())
+            clean = false;
+    }
+    layout.endLayout();
+    return clean;
+}
+
+} // namespace
+
 void fitAlertWidth(QMessageBox *box)
 {
     auto *message = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
@@ -40,16 +65,16 @@ void fitAlertWidth(QMessageBox *box)
     if (!message)
         return;
     const QFontMetrics metrics(message->font());
-    int wanted = metrics.averageCharWidth() * 50;
-    // A path or a link is one word: the message may not break it.
-    for (const QString &word : message->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        wanted = qMax(wanted, metrics.horizontalAdvance(word) + metrics.averageCharWidth());
     // As wide as Qt lets a message box grow: most of a small screen, else the screen less
     // room for the window behind, at most 1000 px.
     const QScreen *screen = box->parentWidget() ? box->parentWidget()->screen() : box->screen();
-    const int available = screen ? screen->availableGeometry().width() : wanted;
-    const int room = available <= 1024 ? available - 120 : qMin(available - 480, 1000);
-    message->setMinimumWidth(qMax(0, qMin(wanted, room)));
+    const int available = screen ? screen->availableGeometry().width() : 1000;
+    const int room = qMax(0, available <= 1024 ? available - 120 : qMin(available - 480, 1000));
+    int width = qMin(metrics.averageCharWidth() * 60, room);
+    // Wider, a step at a time, until no path or link in it is broken across lines.
+    while (width < room && !breaksOnlyAtSpaces(message->text(), message->font(), width))
+        width = qMin(room, width + metrics.averageCharWidth() * 4);
+    message->setMinimumWidth(width);
 }
 
 QCoro::Task<bool> alertOnFailure(QCoro::Task<> action, QWidget *parent, QString title)

@@ -19,11 +19,10 @@ class StoreMutations;
 // alert deletes itself once closed.
 QMessageBox *showErrorAlert(QWidget *parent, const PresentedError &error, std::function<void()> onClosed = {});
 
-// Gives an alert the width of the desktop's usual message boxes (about 50 characters of its
-// text), wider where a word of its message (a path, a link) needs more, as far as Qt lets a
-// message box grow on the screen:
-// Qt sizes a message box by its short title and wraps the message below into a narrow column.
-// Call once its texts are set.
+// Gives an alert the width of the desktop's usual message boxes (about 60 characters of its
+// text), wider until no path or link in its message is broken across lines, as far as Qt lets
+// a message box grow on the screen: Qt sizes a message box by its short title and wraps the
+// message below into a narrow column. Call once its texts are set.
 void fitAlertWidth(QMessageBox *box);
 
 // Awaits a store action started for a screen; a failure other than a cancellation shows the

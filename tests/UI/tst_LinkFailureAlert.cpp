@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 // What the user is told when the desktop cannot open a link or show a saved file.
 class tst_LinkFailureAlert : public QObject
@@ -92,6 +93,7 @@ private Q_SLOTS:
         QTest::newRow("link") << "link" << "checkout.example.com.";
         QTest::newRow("file") << "file"
                               << "/home/ada-lovelace/Pictures/Orvella/Shared-Sessions/orvella-session-2026-12-16.png";
+        QTest::newRow("file in a short folder") << "file" << "/tmp/ds-keys/home/orvella-session-1797399428.png";
     }
 
     // The alerts were 195–249 px wide, one sentence over five lines and the path broken mid-word.
@@ -107,10 +109,22 @@ private Q_SLOTS:
         auto *message = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
         QVERIFY(message);
         const QFontMetrics metrics(message->font());
-        QTRY_VERIFY2(message->width() >= metrics.averageCharWidth() * 50, qPrintable(QString::number(message->width())));
-        // The folder is one word of the message: it fits on a line of its own.
-        const QString folder = kind == QLatin1String("file") ? QFileInfo(named).absolutePath() + QLatin1Char('.') : named;
-        QVERIFY(message->width() >= metrics.horizontalAdvance(folder));
+        QTRY_VERIFY2(message->width() >= metrics.averageCharWidth() * 60, qPrintable(QString::number(message->width())));
+        // Laid out as the label shows it, the folder (or the host) stays on one line.
+        const QString word = kind == QLatin1String("file") ? QFileInfo(named).absolutePath() : named;
+        const QString text = message->text();
+        const qsizetype start = text.indexOf(word);
+        QVERIFY(start >= 0);
+        QTextLayout layout(text, message->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(message->contentsRect().width());
+        layout.endLayout();
+        QCOMPARE(layout.lineForTextPosition(int(start)).lineNumber(),
+                 layout.lineForTextPosition(int(start + word.size() - 1)).lineNumber());
         box->close();
     }
 };
