@@ -7,6 +7,7 @@
 
 #include "UI/Badges.h"
 #include "UI/CodeBlock.h"
+#include "UI/LineBreaks.h"
 #include "UI/VisualColors.h"
 
 #include <QHBoxLayout>
@@ -59,8 +60,9 @@ void CommandHeader::setCommand(const CommandDetail &command)
 {
     setOutcome(command.result());
     m_duration->setTitle(formatCommandDuration(CommandDetailValues::runTimeSeconds(command)));
+    // The date and the time each stay on one line when the text wraps.
     if (m_start)
-        m_start->setText(startText(command));
+        LineBreaks::setText(m_start, startText(command));
     m_command->setCode(command.command());
     setOriginal(CommandDetailValues::distinctOriginalCommand(command));
 }
