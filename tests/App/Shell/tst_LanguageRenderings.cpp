@@ -134,9 +134,10 @@ Q_DECLARE_METATYPE(LanguageRenderingsTests::Fixture)
 
 using namespace LanguageRenderingsTests;
 
-// Every screen, every Settings pane and the session window (summary and timeline) in Japanese, Korean and
-// Simplified Chinese over the service double, at the windows' default sizes: saved light and
-// dark to be looked at, and checked in both for texts that the taller and wider glyphs cut.
+// Every screen, every Settings pane and the session window (summary and timeline) in Japanese,
+// Korean and Simplified Chinese over the service double, at the windows' default sizes: saved
+// light and dark to be looked at, and checked in both for texts that the taller and wider glyphs
+// cut, scrolled to the end of each scrolling page too.
 class tst_LanguageRenderings : public QObject
 {
     Q_OBJECT
