@@ -83,7 +83,11 @@ QCoro::Task<PasskeyAssertion> SecurityKeyAuthenticator::getAssertion(PasskeyAsse
                                                        const std::optional<QString> &pin, int timeoutMs) {
         return device.getAssertion(request, hash, verify, pin, timeoutMs);
     };
-    PasskeyAssertion assertion = co_await run(Ceremony::SignIn, request.timeoutMs, request.userVerification, assert);
+    // Every task here is made apart from its co_await: g++ 12 destroys a temporary argument
+    // inside a co_await a second time, after the task's own copy (the sanitizer build saw the
+    // worker's request freed twice).
+    auto ceremony = run(Ceremony::SignIn, request.timeoutMs, request.userVerification, std::move(assert));
+    PasskeyAssertion assertion = co_await std::move(ceremony);
     assertion.rawClientDataJSON = clientData;
     co_return assertion;
 }
@@ -96,8 +100,8 @@ QCoro::Task<PasskeyRegistration> SecurityKeyAuthenticator::makeCredential(Passke
                                                           const std::optional<QString> &pin, int timeoutMs) {
         return device.makeCredential(request, hash, verify, pin, timeoutMs);
     };
-    PasskeyRegistration registration =
-        co_await run(Ceremony::Registration, request.timeoutMs, request.userVerification, create);
+    auto ceremony = run(Ceremony::Registration, request.timeoutMs, request.userVerification, std::move(create));
+    PasskeyRegistration registration = co_await std::move(ceremony);
     registration.rawClientDataJSON = clientData;
     co_return registration;
 }
@@ -143,7 +147,8 @@ QByteArray SecurityKeyAuthenticator::clientDataJSON(const char *type, const QByt
 template<typename Work>
 QCoro::Task<std::invoke_result_t<Work>> SecurityKeyAuthenticator::offThread(Work work)
 {
-    co_return co_await QtConcurrent::run(&m_workers, std::move(work));
+    QFuture<std::invoke_result_t<Work>> future = QtConcurrent::run(&m_workers, std::move(work));
+    co_return co_await future;
 }
 
 template<typename Result>
@@ -160,7 +165,8 @@ QCoro::Task<Result> SecurityKeyAuthenticator::run(Ceremony ceremony, std::option
     m_timeLimit.start(int(limit));
     startCeremony(ceremony);
     try {
-        Result result = co_await runSteps(session, std::move(userVerification), std::move(request));
+        auto steps = runSteps(session, std::move(userVerification), std::move(request));
+        Result result = co_await std::move(steps);
         endSession();
         co_return result;
     } catch (...) {
@@ -190,15 +196,17 @@ QCoro::Task<Result> SecurityKeyAuthenticator::runSteps(std::shared_ptr<Session> 
             pin = co_await askForPin(session, wrongPin, retries);
         setStep(Step::Touch);
         const int timeoutMs = timeLeft(session->deadline);
-        auto outcome = co_await offThread([device, request, verifyByKey, pin, timeoutMs] {
+        auto work = offThread([device, request, verifyByKey, pin, timeoutMs] {
             return request(*device, verifyByKey, pin, timeoutMs);
         });
+        auto outcome = co_await std::move(work);
         throwIfEnded(*session);
         if (outcome.status == FIDO_OK)
             co_return std::move(outcome.value);
         if (outcome.status == FIDO_ERR_PIN_INVALID) {
             wrongPin = true;
-            retries = co_await offThread([device] { return device->pinRetries(); });
+            auto asked = offThread([device] { return device->pinRetries(); });
+            retries = co_await std::move(asked);
             throwIfEnded(*session);
             continue;
         }
@@ -214,11 +222,13 @@ QCoro::Task<std::shared_ptr<SecurityKeyDevice>> SecurityKeyAuthenticator::waitFo
 {
     SecurityKeyDevices *devices = m_devices.get();
     for (;;) {
-        const QStringList paths = co_await offThread([devices] { return devices->paths(); });
+        auto listing = offThread([devices] { return devices->paths(); });
+        const QStringList paths = co_await std::move(listing);
         throwIfEnded(*session);
         if (!paths.isEmpty()) {
             const QString path = paths.first();
-            auto opened = co_await offThread([devices, path] { return SecurityKeyDevice::open(*devices, path); });
+            auto opening = offThread([devices, path] { return SecurityKeyDevice::open(*devices, path); });
+            auto opened = co_await std::move(opening);
             throwIfEnded(*session);
             if (!opened.value) {
                 qCWarning(lcSecurityKey, "Could not open the security key: %s", fido_strerr(opened.status));

@@ -206,7 +206,9 @@ void tst_SecurityKeyAuthenticator::waitsForAKeyToBeInserted()
     QVERIFY(f().registerPasskey());
     f().steps.clear();
     f().key.setPresent(false);
-    auto login = startTask(f().passkeys().login());
+    // The service runs the ceremony as its member: it must outlive the task.
+    PasskeyService passkeys = f().passkeys();
+    auto login = startTask(passkeys.login());
     QTRY_COMPARE(f().authenticator.step(), Step::InsertKey);
     QVERIFY(!login->finished);
     f().key.setPresent(true);
@@ -243,7 +245,8 @@ void tst_SecurityKeyAuthenticator::pinPrompts()
     QFETCH(Version, version);
     f().key.setVersion(version);
     f().key.setPin(QStringLiteral("4821"), retries);
-    auto registration = startTask(f().passkeys().registerPasskey(std::nullopt));
+    PasskeyService passkeys = f().passkeys();
+    auto registration = startTask(passkeys.registerPasskey(std::nullopt));
     QList<int> shown;
     QList<bool> wrong;
     for (const QString &pin : pins) {
@@ -268,7 +271,8 @@ void tst_SecurityKeyAuthenticator::pinPrompts()
 void tst_SecurityKeyAuthenticator::cancelWhileWaitingForTouch()
 {
     f().key.setTouch(SoftwareSecurityKey::Touch::WhenTouched);
-    auto registration = startTask(f().passkeys().registerPasskey(std::nullopt));
+    PasskeyService passkeys = f().passkeys();
+    auto registration = startTask(passkeys.registerPasskey(std::nullopt));
     QTRY_VERIFY(f().key.isWaitingForTouch());
     QCOMPARE(f().authenticator.step(), Step::Touch);
     f().authenticator.cancel();
