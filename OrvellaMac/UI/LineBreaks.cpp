@@ -32,16 +32,27 @@ bool isHangul(QChar c)
     return c.script() == QChar::Script_Hangul;
 }
 
+// The breaks Qt's own line breaking allows.
+QSet<int> qtOpportunities(const QString &text)
+{
+    QSet<int> found;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype p = finder.toNextBoundary(); p > 0 && p < text.size(); p = finder.toNextBoundary())
+        found.insert(int(p));
+    return found;
+}
+
 // The breaks ICU allows: for Japanese with its phrase dictionary, so a line ends between
-// bunsetsu ("この / コンピューターを / セットアップ") and not inside one.
+// bunsetsu ("この / コンピューターを / セットアップ") and not inside one. Qt's breaks where ICU
+// has no line iterator for the language.
 QSet<int> icuOpportunities(const QString &text, Script script)
 {
     const char *name = script == Script::japanese ? "ja@lw=phrase" : script == Script::korean ? "ko" : "zh";
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> iterator(icu::BreakIterator::createLineInstance(icu::Locale(name), status));
-    QSet<int> found;
     if (U_FAILURE(status) || !iterator)
-        return found;
+        return qtOpportunities(text);
+    QSet<int> found;
     const icu::UnicodeString unicode(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
     iterator->setText(unicode);
     for (int32_t position = iterator->next(); position != icu::BreakIterator::DONE; position = iterator->next()) {
@@ -53,19 +64,19 @@ QSet<int> icuOpportunities(const QString &text, Script script)
 
 // Dates and times as the three languages write them: 2026年12月9日, 12月9日, 2026年11月,
 // 2026년 12월 9일, 12월 14일, 2026/12/09, 9:40, 오전 9:26, 午後 2:41, 下午 2:41.
-const QRegularExpression &datePattern()
+QRegularExpression datePattern()
 {
-    static const QRegularExpression pattern(QStringLiteral(
+    return QRegularExpression(QStringLiteral(
         "\\d{1,4}\\s?[年년]\\s?\\d{1,2}\\s?[月월](?:\\s?\\d{1,2}\\s?[日일])?"
         "|\\d{1,2}\\s?[月월]\\s?\\d{1,2}\\s?[日일]"
         "|\\d{4}[/.-]\\d{1,2}[/.-]\\d{1,2}"
         "|(?:(?:午前|午後|上午|下午|오전|오후)\\s?)?\\d{1,2}:\\d{2}(?::\\d{2})?"));
-    return pattern;
 }
 
 void removeInsideDates(const QString &text, QSet<int> &opportunities)
 {
-    for (const QRegularExpressionMatch &match : datePattern().globalMatch(text)) {
+    const QRegularExpression pattern = datePattern();
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text)) {
         for (int position = int(match.capturedStart()) + 1; position < match.capturedEnd(); ++position)
             opportunities.remove(position);
     }
@@ -89,14 +100,7 @@ namespace LineBreaks {
 QList<int> opportunities(const QString &text, const QLocale &locale)
 {
     const Script script = scriptOf(locale);
-    QSet<int> allowed;
-    if (script == Script::other) {
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-        for (qsizetype p = finder.toNextBoundary(); p > 0 && p < text.size(); p = finder.toNextBoundary())
-            allowed.insert(int(p));
-    } else {
-        allowed = icuOpportunities(text, script);
-    }
+    QSet<int> allowed = script == Script::other ? qtOpportunities(text) : icuOpportunities(text, script);
     // Korean keeps a word whole and breaks at the spaces between words.
     if (script == Script::korean) {
         for (auto it = allowed.begin(); it != allowed.end();) {
