@@ -7,7 +7,6 @@
 #include "Screens/Billing/CreditsViews.h"
 #include "Stores/AccountStatus/AccountStatusController.h"
 #include "Stores/Billing/CheckoutCoordinator.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/Charts/DailyBarChart.h"
 #include "UI/AlgorithmLayout.h"
 #include "UI/DashboardCard.h"
@@ -16,9 +15,9 @@
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
 #include "UI/Layouts.h"
+#include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
 #include "UI/PeriodNavigator.h"
-#include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/WhileAlive.h"
 #include "Stores/Billing/BillingValues.h"
@@ -36,29 +35,23 @@ QCoro::Task<> refreshUsage(AiUsageStore &store)
 } // namespace
 
 AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(context)
+    : QWidget(parent)
+    , m_store(store)
+    , m_context(context)
+    , m_frame(this, QStringLiteral("aiUsage"), tr("AI Usage & Credits"))
 {
-    setObjectName(QStringLiteral("aiUsageScreen"));
-    setWindowTitle(tr("AI Usage & Credits"));
-    m_header = new ScreenHeader(tr("AI Usage & Credits"), this);
     m_navigator = new PeriodNavigator(store.period(), 8);
     m_navigator->setObjectName(QStringLiteral("aiUsagePeriodNavigator"));
     m_navigator->setClock([&store] { return store.now(); }, store.zone());
-    m_header->addToolWidget(m_navigator);
+    m_frame.header()->addToolWidget(m_navigator);
 
     auto *contentHost = new QWidget;
     m_contentLayout = Layouts::column(contentHost);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), contentHost);
-
-    auto *layout = Layouts::column(this, 0);
-    layout->addWidget(m_header);
-    layout->addWidget(m_loadState, 1);
-
-    const auto perform = whileAlive(&m_store, refreshUsage);
-    m_refresh = new RefreshCommandModifier(this, perform);
-    m_header->setRefresh(m_refresh);
-    if (m_context.storage)
-        m_activation = new ActivationRefreshModifier(this, *m_context.storage, m_context.resourceUsage, perform);
+    m_frame.place(m_loadState);
+    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.resource(); },
+                        ListScreenContext{m_context.storage, m_context.resourceUsage, std::nullopt});
+    m_frame.loadOnFirstShow(whileAlive(&m_store, [](AiUsageStore &shown) { return shown.load(); }));
 
     connect(m_navigator, &PeriodNavigator::periodChanged, this, [this](const ReportPeriod &period) {
         m_store.setPeriod(period);
@@ -96,20 +89,9 @@ void AiUsageScreen::bindResource()
     m_loadState->retryWithCachedLoad();
     m_resourceConnections.replace({
         connect(&resource, &LoadableResourceBase::stateChanged, this, &AiUsageScreen::syncContent),
-        connect(&resource, &LoadableResourceBase::isRefreshingChanged, this, &AiUsageScreen::syncRefreshState),
-        connect(&resource, &LoadableResourceBase::lastUpdatedChanged, this, &AiUsageScreen::syncRefreshState),
     });
-    m_header->followRefreshStatus(&resource);
+    m_frame.rebind();
     syncContent();
-}
-
-void AiUsageScreen::syncRefreshState()
-{
-    const AiUsageStore::Usage &resource = m_store.resource();
-    m_refresh->setIsRefreshing(resource.isRefreshing());
-    m_refresh->setLastUpdated(resource.lastUpdated());
-    if (m_activation)
-        m_activation->setLastUpdated(resource.lastUpdated());
 }
 
 std::optional<QDateTime> AiUsageScreen::nextReset() const
@@ -129,7 +111,6 @@ QString AiUsageScreen::dailyCardSubtitle() const
 
 void AiUsageScreen::syncContent()
 {
-    syncRefreshState();
     delete m_content;
     const AiUsageData *data = m_store.resource().state().value();
     if (!data)
@@ -237,12 +218,8 @@ void AiUsageScreen::followAccountBalance()
 void AiUsageScreen::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_shownOnce) {
-        m_shownOnce = true;
-        load();
-        return;
-    }
-    if (isBehindAccount())
+    // The first show loads through the frame; a later one catches up with the account.
+    if (std::exchange(m_shownOnce, true) && isBehindAccount())
         refresh();
 }
 

@@ -4,19 +4,18 @@
 
 #include "Stores/AiUsage/AiUsageStore.h"
 #include "UI/Charts/DailyBarChart.h"
+#include "UI/ListScreenFrame.h"
 #include "UI/ScopedConnections.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class AccountStatusController;
-class ActivationRefreshModifier;
 class CheckoutCoordinator;
 class LoadStateView;
 class PeriodNavigator;
 class ScreenHeader;
 class QVBoxLayout;
-class RefreshCommandModifier;
 class ResourceUsagePreference;
 class UserDefaults;
 
@@ -40,7 +39,7 @@ public:
 
     AiUsageScreen(AiUsageStore &store, Context context, QWidget *parent = nullptr);
 
-    ScreenHeader *header() const { return m_header; }
+    ScreenHeader *header() const { return m_frame.header(); }
     PeriodNavigator *periodNavigator() const { return m_navigator; }
     LoadStateView *loadStateView() const { return m_loadState; }
     AiCreditsCard *creditsCard() const { return m_creditsCard; }
@@ -55,7 +54,6 @@ protected:
 private:
     void bindResource();
     void syncContent();
-    void syncRefreshState();
     void load();
     void refresh();
     void bindProfile();
@@ -65,7 +63,7 @@ private:
 
     AiUsageStore &m_store;
     Context m_context;
-    ScreenHeader *m_header;
+    ListScreenFrame m_frame;
     PeriodNavigator *m_navigator;
     LoadStateView *m_loadState;
     QVBoxLayout *m_contentLayout;
@@ -73,8 +71,6 @@ private:
     QPointer<AiCreditsCard> m_creditsCard;
     QPointer<RecentAiCallsCard> m_recentCard;
     QPointer<CreditsByDayChart> m_chart;
-    RefreshCommandModifier *m_refresh;
-    ActivationRefreshModifier *m_activation = nullptr;
     ScopedConnections m_resourceConnections;
     ScopedConnections m_profileConnections;
     std::optional<QDateTime> m_shownReset;
