@@ -33,7 +33,7 @@ void ListScreenFrame::bind(LoadableResourceBase *resource, const ListScreenConte
     m_header->setRefresh(m_refresh);
     m_header->followRefreshStatus(resource, std::move(leading));
     if (context.storage)
-        ActivationRefreshModifier::attach(m_screen, resource, *context.storage, context.resourceUsage);
+        m_activation = ActivationRefreshModifier::attach(m_screen, resource, *context.storage, context.resourceUsage);
     new FirstShowLoad(m_screen, resource);
 }
 
@@ -45,6 +45,7 @@ void ListScreenFrame::bindCurrent(Current current, const ListScreenContext &cont
     m_current = new CurrentResourceRefresh(m_screen, m_currentResource, std::move(refresh), context.storage,
                                            context.resourceUsage);
     m_refresh = m_current->command();
+    m_activation = m_current->activation();
     m_header->setRefresh(m_refresh);
     rebind();
 }

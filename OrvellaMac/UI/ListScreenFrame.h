@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class ActivationRefreshModifier;
 class CurrentResourceRefresh;
 class InspectorSplitView;
 class LoadStateView;
@@ -68,6 +69,8 @@ public:
     InspectorSplitView *splitView() const { return m_split; }
     // The screen's Refresh command, once bound.
     RefreshCommandModifier *refresh() const { return m_refresh; }
+    // The refresh on activation, once bound with the defaults; null without them.
+    ActivationRefreshModifier *activation() const { return m_activation; }
 
 private:
     void placeBelowHeader(QWidget *body);
@@ -78,6 +81,7 @@ private:
     LoadStateView *m_loadState = nullptr;
     InspectorSplitView *m_split = nullptr;
     RefreshCommandModifier *m_refresh = nullptr;
+    ActivationRefreshModifier *m_activation = nullptr;
     CurrentResourceRefresh *m_current = nullptr;
     Current m_currentResource;
     LeadingText m_leading;

@@ -189,7 +189,8 @@ private Q_SLOTS:
                           ListScreenContext{&defaults.defaults(), nullptr, std::nullopt},
                           [&shown]() -> std::optional<QString> { return shown->state().value() ? *shown->state().value() : QString(); },
                           refresh);
-        QVERIFY(screen.findChild<ActivationRefreshModifier *>());
+        QVERIFY(frame.activation());
+        QCOMPARE(screen.findChild<ActivationRefreshModifier *>(), frame.activation());
         QVERIFY(frame.header()->toolbar()->actions().contains(frame.refresh()->action()));
 
         frame.refresh()->action()->trigger();
