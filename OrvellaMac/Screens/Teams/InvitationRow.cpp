@@ -4,9 +4,9 @@
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/Badges.h"
 #include "UI/BusyIndicator.h"
+#include "UI/ClampedLabel.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
-#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/UserAvatarView.h"
 
@@ -38,23 +38,17 @@ ElidedLabel *oneLine(const QString &text, const char *name, bool secondary)
     return label;
 }
 
-// "Invited by <name> · expires <date>": only the inviter's name gives way, so the date always
-// reads whole.
-QLayout *invitedByLine(const TeamInvitationItem &invitation)
+// "Invited by <name> · expires <date>": the inviter's name matters more than the date, so a line
+// too long for the row wraps (the name shows whole) and the date, last, is what gives way when
+// even the lines allowed are not enough.
+ClampedLabel *invitedByLine(const TeamInvitationItem &invitation)
 {
-    auto *line = new QHBoxLayout;
-    line->setSpacing(0);
-    ElidedLabel *inviter = oneLine(InvitationRow::tr("Invited by %1").arg(invitation.inviterName), "invitationInviter", true);
-    // As wide as its whole text at most, so the date follows the name instead of the row's end.
-    inviter->setMaximumWidth(inviter->fontMetrics().horizontalAdvance(inviter->fullText())
-                             + inviter->contentsMargins().left() + inviter->contentsMargins().right() + 1);
-    line->addWidget(inviter, 1);
     const QString date = QLocale().toString(invitation.expiresAt.toLocalTime().date(), QLocale::ShortFormat);
-    QLabel *expiry = secondaryStyle(Labels::plain(InvitationRow::tr(" · expires %1").arg(date), nullptr,
-                                                  QStringLiteral("invitationExpiry")));
-    expiry->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    line->addWidget(expiry);
-    line->addStretch(0);
+    auto *line = new ClampedLabel(InvitationRow::tr("Invited by %1").arg(invitation.inviterName)
+                                  + InvitationRow::tr(" · expires %1").arg(date));
+    line->setObjectName(QStringLiteral("invitationInvitedBy"));
+    line->setMaximumLineCount(3);
+    secondaryStyle(line);
     return line;
 }
 
@@ -88,7 +82,7 @@ InvitationRow::InvitationRow(std::shared_ptr<TeamsStore> store, TeamInvitationIt
     headline.setWeight(QFont::DemiBold);
     name->setFont(headline);
     column->addWidget(name);
-    column->addLayout(invitedByLine(m_invitation));
+    column->addWidget(invitedByLine(m_invitation));
     if (!isCompact && !m_invitation.teamSlogan.isEmpty())
         column->addWidget(oneLine(m_invitation.teamSlogan, "invitationSlogan", true));
     row->addLayout(column, 1);

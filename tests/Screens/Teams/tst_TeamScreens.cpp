@@ -15,6 +15,7 @@
 #include "App/Navigation/MacSidebarItem.h"
 #include "Core/UserDefaults.h"
 #include "UI/BusyIndicator.h"
+#include "UI/ClampedLabel.h"
 #include "UI/DestructiveConfirmation.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
@@ -535,40 +536,53 @@ private Q_SLOTS:
                  QStringLiteral("Mar 2, 2025"));
     }
 
-    // A long inviter's name gives way; "expires <date>" always reads whole, in the popover's
-    // compact rows as in the sheet's.
-    void invitationRowsKeepTheirExpiry_data()
+    // The inviter's name matters more than the expiry date: a long name shows whole, wrapping
+    // under "Invited by" where the row is narrow, and only the date, last on the line, gives way.
+    // (Rows used to keep the date whole and cut the name to "Priy…".)
+    void invitationRowsShowTheInvitersNameWhole_data()
     {
         QTest::addColumn<bool>("compact");
         QTest::addColumn<int>("width");
-        QTest::newRow("sheet") << false << 460;
-        QTest::newRow("popover") << true << 380;
+        QTest::addColumn<QString>("inviter");
+        QTest::addColumn<bool>("dateWhole");
+        const QString longName = QStringLiteral("Maximiliane Alexandra von Hohenberg-Castellanos");
+        QTest::newRow("sheet") << false << 460 << longName << true;
+        QTest::newRow("popover") << true << 380 << longName << true;
+        QTest::newRow("popover-short-name") << true << 380 << QStringLiteral("Priya Natarajan") << true;
+        QTest::newRow("popover-name-past-the-lines")
+            << true << 380 << QStringLiteral("Maximiliane Alexandra Friederike Konstanze von Hohenberg-Castellanos y Villanueva")
+            << false;
     }
 
-    void invitationRowsKeepTheirExpiry()
+    void invitationRowsShowTheInvitersNameWhole()
     {
         QFETCH(bool, compact);
         QFETCH(int, width);
+        QFETCH(QString, inviter);
+        QFETCH(bool, dateWhole);
         runTaskOrFail(m_store->invitations().loadIfNeeded());
         TeamInvitationItem invitation = m_store->pendingInvitations().front();
-        invitation.inviterName = QStringLiteral("Maximiliane Alexandra von Hohenberg-Castellanos");
+        invitation.inviterName = inviter;
         InvitationRow row(m_store, invitation, compact, {});
-        row.resize(width, row.sizeHint().height());
+        row.resize(width, row.heightForWidth(width) > 0 ? row.heightForWidth(width) : row.sizeHint().height());
         row.show();
         QVERIFY(QTest::qWaitForWindowExposed(&row));
         QCOMPARE(row.width(), width);
-        auto *expiry = row.findChild<QLabel *>(QStringLiteral("invitationExpiry"));
-        QVERIFY(expiry);
-        QVERIFY(expiry->text().startsWith(QStringLiteral(" · expires ")));
-        QVERIFY(expiry->width() >= expiry->fontMetrics().horizontalAdvance(expiry->text()));
-        QVERIFY(expiry->geometry().right() <= row.findChild<QPushButton *>(QStringLiteral("declineButton"))->geometry().left());
+        auto *line = row.findChild<ClampedLabel *>(QStringLiteral("invitationInvitedBy"));
+        QVERIFY(line);
+        const QString date = QLocale().toString(invitation.expiresAt.toLocalTime().date(), QLocale::ShortFormat);
+        QCOMPARE(line->text(), QStringLiteral("Invited by %1 · expires %2").arg(inviter, date));
+        // What the label draws, its lines joined again (a line may break at the name's hyphen).
+        const auto squeezed = [](QString text) { return text.remove(QLatin1Char(' ')); };
+        const QString shown = squeezed(line->shownLines().join(QString()));
+        QVERIFY2(shown.startsWith(squeezed(QStringLiteral("Invited by ") + inviter)), qPrintable(shown));
+        QCOMPARE(shown.endsWith(squeezed(date)), dateWhole);
+        QCOMPARE(line->isElided(), !dateWhole);
+        // Every line it draws has its room, beside the buttons.
+        QVERIFY(line->height() >= line->heightForWidth(line->width()));
+        QVERIFY(line->geometry().right() < row.findChild<QPushButton *>(QStringLiteral("declineButton"))->geometry().left());
         const QString name = QStringLiteral("team-invitation-row-") + QString::fromLatin1(QTest::currentDataTag());
-        Screenshots::save(&row, name);
-        setScreenshotAppearance(true);
-        Screenshots::save(&row, name + QStringLiteral("-dark"));
-        setScreenshotAppearance(false);
-        auto *inviter = row.findChild<QLabel *>(QStringLiteral("invitationInviter"));
-        QVERIFY(inviter->text().endsWith(QStringLiteral("…")));
+        QVERIFY(Screenshots::saveLightAndDark(&row, name));
     }
 
     void rowsAnswerAndReportTheirFailures()
