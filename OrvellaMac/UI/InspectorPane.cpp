@@ -1,6 +1,7 @@
 #include "InspectorPane.h"
 
 #include "Badges.h"
+#include "ClampedLabel.h"
 #include "HairlineGround.h"
 #include "Labels.h"
 #include "Layouts.h"
@@ -22,11 +23,15 @@ QWidget *divider(QWidget *parent)
     return new HairlineDivider(parent);
 }
 
-// Limits a word-wrapped label to `lines` lines; the rest is cut.
-void limitLines(QLabel *label, int lines)
+// A plain text held to `lines` lines: it wraps at word boundaries, or inside a word too long for a
+// line (a path, a JSON detail), and ends the last line with an ellipsis, never losing characters
+// at the edge.
+QLabel *clamped(const QString &text, int lines, QWidget *parent, const QString &objectName)
 {
-    label->setWordWrap(true);
-    label->setMaximumHeight(label->fontMetrics().lineSpacing() * lines);
+    auto *label = new ClampedLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setMaximumLineCount(lines);
+    return label;
 }
 
 } // namespace
@@ -68,14 +73,12 @@ InspectorHeader::InspectorHeader(const QString &title, const std::optional<QStri
         layout->addWidget(icon, 0, Qt::AlignLeft);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(3);
-    m_title = Labels::titled(Labels::selectable(Labels::plain(title, this, QStringLiteral("inspectorTitle"))));
-    limitLines(m_title, 3);
+    m_title = Labels::titled(Labels::selectable(clamped(title, 3, this, QStringLiteral("inspectorTitle"))));
     titles->addWidget(m_title);
     if (subtitle) {
-        m_subtitle = Labels::secondary(Labels::selectable(Labels::plain(*subtitle, this, QStringLiteral("inspectorSubtitle"))));
+        m_subtitle = Labels::secondary(Labels::selectable(clamped(*subtitle, 2, this, QStringLiteral("inspectorSubtitle"))));
         if (monospacedSubtitle)
             Labels::monospaced(m_subtitle);
-        limitLines(m_subtitle, 2);
         titles->addWidget(m_subtitle);
     }
     layout->addLayout(titles);

@@ -1,3 +1,4 @@
+#include "UI/ClampedLabel.h"
 #include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"
 #include "UI/InspectorToggle.h"
@@ -98,6 +99,53 @@ private Q_SLOTS:
             // A faint hairline: close to the window colour, never the strong text colour.
             QVERIFY2(std::abs(drawn.lightness() - now.color(QPalette::Window).lightness()) < 40, qPrintable(drawn.name()));
         }
+    }
+
+    // The header's title and subtitle keep every character they draw inside the column: a text
+    // with no space to wrap at (a JSON detail, a path) breaks inside the word, and one past its
+    // lines ends with an ellipsis. (A word-wrapped label lost the JSON title's end at the edge.)
+    void headerTextsStayInsideTheColumn_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("json title") << QStringLiteral(R"({"reason":"user_requested","source":"settings","factor":"totp"})")
+                                    << QStringLiteral("14 Dec 2026 04:09:00") << true;
+        QTest::newRow("path subtitle") << QStringLiteral("Dotfile")
+                                       << QStringLiteral("/home/maya/.config/orvella/profiles/work/aliases.zsh")
+                                       << true;
+        QTest::newRow("past its lines")
+            << QString(QStringLiteral("A title that goes on and on ")).repeated(8) << QStringLiteral("subtitle") << false;
+    }
+
+    void headerTextsStayInsideTheColumn()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, subtitle);
+        QFETCH(bool, whole);
+        InspectorPane pane(new InspectorHeader(title, subtitle, true));
+        pane.resize(InspectorWidth::kMinimum, 500);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        for (const char *name : {"inspectorTitle", "inspectorSubtitle"}) {
+            auto *label = pane.findChild<ClampedLabel *>(QString::fromLatin1(name));
+            QVERIFY(label);
+            const QStringList lines = label->shownLines();
+            QVERIFY(lines.size() <= label->maximumLineCount());
+            for (const QString &line : lines)
+                QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width(), qPrintable(line));
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+            QVERIFY(label->geometry().right() < pane.width());
+        }
+        auto *titleLabel = pane.findChild<ClampedLabel *>(QStringLiteral("inspectorTitle"));
+        QCOMPARE(titleLabel->text(), title);
+        const auto squeezed = [](QString text) { return text.remove(QLatin1Char(' ')); };
+        const QString drawn = titleLabel->shownLines().join(QString());
+        QCOMPARE(squeezed(drawn) == squeezed(title), whole);
+        QCOMPARE(drawn.endsWith(QStringLiteral("…")), !whole);
+        auto *subtitleLabel = pane.findChild<ClampedLabel *>(QStringLiteral("inspectorSubtitle"));
+        QCOMPARE(subtitleLabel->shownLines().join(QString()).remove(QLatin1Char(' ')), squeezed(subtitle));
+        QVERIFY(Screenshots::save(&pane, QStringLiteral("inspector-header-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
     }
 
     void placeholderForSelection_data()
