@@ -153,6 +153,17 @@ QList<QRectF> TableCellDelegate::capsuleRects(const QStyleOptionViewItem &option
                           l.presentation.showsStar, l.badges);
 }
 
+int TableCellDelegate::wholeWidth(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const QVariant data = index.data(TableCells::TableCellRole);
+    if (!data.canConvert<TableCellValue>())
+        return 0;
+    const Layout l = layout(option, index, data.value<TableCellValue>());
+    const int text = QFontMetrics(l.font).horizontalAdvance(l.presentation.text);
+    // The margins layout() takes off each side of the cell.
+    return 6 + l.leadWidth + trailingWidth(text, l.presentation.showsStar, l.badges) + 6;
+}
+
 TableCellDelegate::TableCellDelegate(QObject *parent)
     : CellBackgroundDelegate(parent)
     , m_clock([] { return QDateTime::currentDateTime(); })

@@ -25,6 +25,9 @@ public:
     // Where paint() draws the cell's capsules, in the view's coordinates; the text before them
     // is elided to leave them their room.
     QList<QRectF> capsuleRects(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The width the cell needs to draw its text whole, with what goes before it (mark, avatar)
+    // and after it (star, capsules) and the cell's margins; 0 for an index that holds no cell value.
+    int wholeWidth(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
 

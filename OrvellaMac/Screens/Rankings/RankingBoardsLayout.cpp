@@ -17,6 +17,8 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QWidget *makeHeading(const RankingBoard &board, QWidget *parent)
@@ -167,7 +169,16 @@ void RankingBoardsLayout::updateDirection(int width)
 {
     if (m_podium || m_views.size() < 2)
         return;
-    const auto direction = width >= sideBySideWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    // Side by side only where each board's table still shows its names whole beside their star
+    // and "You": narrower boards would cut them, so they stand one above the other instead.
+    const QMargins margins = layout()->contentsMargins();
+    const int boards = int(m_views.size());
+    const int each = (width - margins.left() - margins.right() - m_boardsBox->spacing() * (boards - 1)) / boards;
+    const bool fits = std::all_of(m_views.cbegin(), m_views.cend(), [each](const RankingBoardView *view) {
+        const QMargins frame = view->layout()->contentsMargins();
+        return view->table()->wholeRowsWidth() <= each - frame.left() - frame.right();
+    });
+    const auto direction = width >= sideBySideWidth && fits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (m_boardsBox->direction() != direction)
         m_boardsBox->setDirection(direction);
 }

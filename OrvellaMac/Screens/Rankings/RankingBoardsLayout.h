@@ -37,7 +37,7 @@ private:
 
 // The leaderboards of a category: a podium above the table of the other rows for a single board
 // of four rows or more; otherwise one table per board, side by side from 640 points of width
-// when there are several, else stacked. One row at most is selected across all boards.
+// when there are several and each table there still shows its rows whole, else stacked. One row at most is selected across all boards.
 class RankingBoardsLayout : public QWidget
 {
     Q_OBJECT

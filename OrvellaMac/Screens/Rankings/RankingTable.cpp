@@ -52,6 +52,9 @@ RankingTable::RankingTable(const RankingBoard &board, std::vector<RankingRow> ro
         case Column::cost: widths.push_back({64, 80}); break;
         }
     }
+    m_subjectColumn = subject;
+    for (int i = 0; i < int(widths.size()); ++i)
+        m_otherColumnsWidth += i == subject ? 0 : widths[size_t(i)].ideal;
     // The user or team takes the width the others leave.
     new ColumnWidths(horizontalHeader(), std::move(widths), subject);
 
@@ -63,6 +66,20 @@ RankingTable::RankingTable(const RankingBoard &board, std::vector<RankingRow> ro
         performPrimaryAction({index.data(RankingTableModel::RowIdRole).toLongLong()});
     });
     fitHeight();
+}
+
+int RankingTable::wholeRowsWidth() const
+{
+    const auto *delegate = qobject_cast<const TableCellDelegate *>(itemDelegate());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int subject = horizontalHeader()->sectionSizeHint(m_subjectColumn);
+    for (int row = 0; delegate && row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row, m_subjectColumn);
+        option.rect = visualRect(index);
+        subject = std::max(subject, delegate->wholeWidth(option, index));
+    }
+    return m_otherColumnsWidth + subject + 2 * frameWidth();
 }
 
 void RankingTable::fitHeight()

@@ -24,6 +24,10 @@ public:
     void setSelectedRowId(std::optional<qint64> rowId);
     std::optional<qint64> selectedRowId() const;
 
+    // The width at which every row reads whole: the other columns at their starting widths and
+    // the user or team column as wide as its widest cell (the name with its star and capsules).
+    int wholeRowsWidth() const;
+
     // The primary action for these row ids: a single shared person's profile opens.
     void performPrimaryAction(const QList<qint64> &rowIds);
     // The menu for these row ids (empty unless exactly one known row); the caller owns it.
@@ -41,5 +45,7 @@ private:
 
     RankingTableModel *m_model;
     RankingRowMenu::Actions m_actions;
+    int m_subjectColumn = 1;
+    int m_otherColumnsWidth = 0;
     bool m_applyingSelection = false;
 };

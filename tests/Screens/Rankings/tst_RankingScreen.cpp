@@ -16,6 +16,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
+#include "UI/TableCellDelegate.h"
 #include "ScreenshotAppearance.h"
 
 #include <QAbstractButton>
@@ -256,6 +257,55 @@ private Q_SLOTS:
         QVERIFY(Screenshots::save(m_view.get(), QStringLiteral("ranking-narrow")));
         m_view->resize(1100, 760);
         QTRY_VERIFY(m_view->splitView()->column()->isVisible());
+    }
+
+    // The two agents' boards stand side by side only where each still shows the user's name
+    // whole before its star and "You" capsule; narrower, they stand one above the other. (At
+    // the main window's least width they stood side by side and read "Maya … ★ You".)
+    void dualBoardsKeepNamesWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("wide") << 1100 << true;
+        QTest::newRow("main window at its least") << 676 << false;
+    }
+
+    void dualBoardsKeepNamesWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sideBySide);
+        m_fixture.router->setRankingCategory(RankingCategory::tokens);
+        show();
+        QTRY_VERIFY(loaded());
+        // The boards take the whole width, as in a main window whose inspector is hidden.
+        if (m_view->splitView()->isColumnShown())
+            m_view->inspectorToggle()->trigger();
+        m_view->resize(width, 600);
+        RankingBoardsLayout *boards = m_view->boardsLayout();
+        QCOMPARE(boards->boardViews().size(), size_t(2));
+        QTRY_COMPARE(boards->isSideBySide(), sideBySide);
+        // Wide enough for the old rule, which put the boards side by side from 640 points.
+        QVERIFY2(boards->width() >= RankingBoardsLayout::sideBySideWidth, qPrintable(QString::number(boards->width())));
+        QVERIFY(Screenshots::saveLightAndDark(m_view.get(), QStringLiteral("ranking-dual-") + QString::number(width)));
+        for (RankingBoardView *board : boards->boardViews()) {
+            RankingTable *table = board->table();
+            const int row = table->rankingModel()->rowOf(1842);
+            QVERIFY(row >= 0);
+            const QModelIndex user = table->model()->index(row, 1);
+            auto *delegate = qobject_cast<TableCellDelegate *>(table->itemDelegate());
+            QStyleOptionViewItem option;
+            option.initFrom(table->viewport());
+            option.font = table->font();
+            option.rect = table->visualRect(user);
+            const QList<QRectF> capsules = delegate->capsuleRects(option, user);
+            QCOMPARE(capsules.size(), 1);
+            // The capsule follows the whole name (after the avatar and the star) and ends inside the cell.
+            const int name = QFontMetrics(option.font).horizontalAdvance(QStringLiteral("Maya Chen"));
+            QVERIFY2(capsules.front().left() >= option.rect.left() + 28 + name + 20,
+                     qPrintable(QStringLiteral("capsule at %1, cell from %2").arg(capsules.front().left()).arg(option.rect.left())));
+            QVERIFY(capsules.front().right() <= option.rect.right());
+            QVERIFY(table->width() >= table->wholeRowsWidth());
+        }
     }
 
     void loadingShowsOneBoardsSkeleton()
