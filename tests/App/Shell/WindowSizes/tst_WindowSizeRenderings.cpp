@@ -1,3 +1,4 @@
+#include "App/Navigation/MacRoute.h"
 #include "App/Navigation/MacRouter.h"
 #include "App/Shell/SessionWindow.h"
 #include "App/Shell/SessionWindowRoot.h"
@@ -18,15 +19,17 @@
 #include <QToolBar>
 #include <QToolButton>
 
-// Devices, Shell Aliases, Team, Commands, Prompts, the session summary and its timeline at their
-// window's default size and at its least, rendered light and dark: nothing shows its text cut,
-// every inspector toggle shows or hides its inspector, and every toolbar item that left its bar
-// is in the bar's "››" menu.
+// Devices, Shell Aliases, Team, Commands, Prompts, Ranking, Sessions, the Security Log, the session
+// summary and its timeline at their window's default size and at its least, rendered light and
+// dark: nothing shows its text cut, every inspector toggle shows or hides its inspector, and every
+// toolbar item that left its bar is in the bar's "››" menu.
 namespace WindowSizeRenderingsTests {
 
 using namespace CutTexts;
 
-enum class Screen { devices, shellAliases, team, commands, prompts, sessionSummary, sessionTimeline };
+enum class Screen {
+    devices, shellAliases, team, commands, prompts, sessionSummary, sessionTimeline, ranking, rankingTokens, sessions, securityLog
+};
 
 const QString kSessionId = QStringLiteral("27dffd1a-2185-4f6f-ade0-09cf60d72084");
 
@@ -128,7 +131,8 @@ void tst_WindowSizeRenderings::everyScreenAtEverySize_data()
     } screens[] = {{Screen::devices, "devices", false},         {Screen::shellAliases, "shell-aliases", false},
                    {Screen::team, "team", false},               {Screen::commands, "commands", false},
                    {Screen::prompts, "prompts", false},         {Screen::sessionSummary, "session-summary", true},
-                   {Screen::sessionTimeline, "session-timeline", true}};
+                   {Screen::sessionTimeline, "session-timeline", true}, {Screen::ranking, "ranking", false},
+                   {Screen::rankingTokens, "ranking-tokens", false}, {Screen::sessions, "sessions", false},        {Screen::securityLog, "security-log", false}};
     for (const auto &entry : screens) {
         const QSize standard = entry.session ? sessionDefault : mainDefault;
         const QSize least = entry.session ? sessionLeast : mainLeast;
@@ -178,6 +182,18 @@ QWidget *tst_WindowSizeRenderings::showScreen(Screen screen, QSize size)
     case Screen::prompts: return inMain(MacSidebarItem::prompts);
     case Screen::sessionSummary: return showSession(SessionTab::summary, size);
     case Screen::sessionTimeline: return showSession(SessionTab::timeline, size);
+    case Screen::ranking:
+        m_app->model->router().setRankingCategory(RankingCategory::commands);
+        return inMain(MacSidebarItem::ranking);
+    case Screen::rankingTokens:
+        // A board per coding agent, side by side where they fit.
+        m_app->model->router().setRankingCategory(RankingCategory::tokens);
+        return inMain(MacSidebarItem::ranking);
+    case Screen::sessions: return inMain(MacSidebarItem::sessions);
+    case Screen::securityLog:
+        inMain(MacSidebarItem::account);
+        m_app->model->router().push(MacRoute::auditLog());
+        return m_app->main;
     }
     return nullptr;
 }
