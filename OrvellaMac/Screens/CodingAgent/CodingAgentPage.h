@@ -3,6 +3,7 @@
 #include "CodingAgentEnvironment.h"
 
 #include "Stores/CodingAgent/CodingAgentStore.h"
+#include "UI/ListScreenFrame.h"
 #include "UI/ScopedConnections.h"
 
 #include <QPointer>
@@ -14,7 +15,6 @@ class InsightsRangePicker;
 class LoadStateView;
 class QLabel;
 class QVBoxLayout;
-class RefreshCommandModifier;
 class ScreenHeader;
 
 // The coding-agent dashboard over its store: the kit's header with the title, the range picker
@@ -29,33 +29,27 @@ public:
     CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment environment, QWidget *parent = nullptr);
 
     CodingAgentStore &store() const { return m_store; }
-    ScreenHeader *header() const { return m_header; }
+    ScreenHeader *header() const { return m_frame.header(); }
     QLabel *subtitleLabel() const;
     InsightsRangePicker *rangePicker() const { return m_range; }
     LoadStateView *loadStateView() const { return m_loadState; }
-    RefreshCommandModifier *refreshCommand() const { return m_refresh; }
-    ActivationRefreshModifier *activationRefresh() const { return m_activation; }
+    RefreshCommandModifier *refreshCommand() const { return m_frame.refresh(); }
+    ActivationRefreshModifier *activationRefresh() const { return m_frame.activation(); }
     // None until the range is loaded.
     CodingAgentContent *content() const { return m_content; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void bindResource();
     void syncContent();
-    void syncStatus();
     void loadCurrentRange();
     QDateTime now() const;
 
     CodingAgentStore &m_store;
     CodingAgentEnvironment m_environment;
-    ScreenHeader *m_header;
+    ListScreenFrame m_frame;
     InsightsRangePicker *m_range;
     LoadStateView *m_loadState;
     QVBoxLayout *m_contentLayout;
     QPointer<CodingAgentContent> m_content;
-    RefreshCommandModifier *m_refresh;
-    ActivationRefreshModifier *m_activation;
     ScopedConnections m_resourceConnections;
 };
