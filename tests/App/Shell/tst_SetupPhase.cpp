@@ -1,16 +1,20 @@
 #include "App/Menus/AppMenuBar.h"
+#include "App/Menus/MenuBarStyle.h"
 #include "App/Shell/AppWindows.h"
 #include "App/Shell/MainWindow.h"
 #include "Screens/SetupAssistant/SetupAssistantView.h"
 #include "Settings/ThisMacPane.h"
 #include "Stores/LocalSetup/LocalSetupService.h"
 
+#include "ScreenshotAppearance.h"
 #include "ShellFixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTest>
 
 namespace SetupPhaseTests {
@@ -123,6 +127,36 @@ private Q_SLOTS:
         QVERIFY(pane->findChild<QWidget *>(QStringLiteral("thisMacProblemBanner")));
         QTRY_COMPARE(pane->findChild<QLabel *>(QStringLiteral("thisMacToolStatus"))->text(), QStringLiteral("Not installed"));
         settings->close();
+    }
+
+    void footerButtonsShowTheirFocus_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // "Use Terminal Instead" and "Skip for Now" changed no pixel when Tab reached them.
+    void footerButtonsShowTheirFocus()
+    {
+        QFETCH(bool, dark);
+        QApplication::setStyle(new MenuBarStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+        setScreenshotAppearance(dark);
+        const auto light = qScopeGuard([] { setScreenshotAppearance(false); });
+        MainWindow *main = openInSetupPhase();
+        QVERIFY(main);
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTRY_VERIFY(!m_shell->model->localSetup().isChecking());
+        for (const char *name : {"setupUseTerminal", "setupSkip"}) {
+            auto *button = main->findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY2(button && button->isVisible(), name);
+            const QRect area = QRect(button->mapTo(main, QPoint()), button->size()).adjusted(-4, -4, 4, 4);
+            main->findChild<QPushButton *>(QStringLiteral("setupCheckAgain"))->setFocus(Qt::MouseFocusReason);
+            const QImage before = main->grab(area).toImage();
+            button->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), button);
+            QVERIFY2(main->grab(area).toImage() != before, name);
+        }
     }
 
     // The window jumped up and left when the set-up ended and the screens came in.
