@@ -97,6 +97,11 @@ int shownAfter(const QString &text, int position)
 
 namespace LineBreaks {
 
+bool shapesLines(const QLocale &locale)
+{
+    return scriptOf(locale) != Script::other;
+}
+
 QList<int> opportunities(const QString &text, const QLocale &locale)
 {
     const Script script = scriptOf(locale);

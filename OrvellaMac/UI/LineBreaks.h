@@ -15,6 +15,9 @@ class QLabel;
 // left as they are.
 namespace LineBreaks {
 
+// Whether the language has line breaks of its own here (Japanese, Korean, Chinese).
+bool shapesLines(const QLocale &locale = QLocale());
+
 // The positions (1 … size - 1) before which a line may break.
 QList<int> opportunities(const QString &text, const QLocale &locale = QLocale());
 

@@ -1,5 +1,7 @@
 #include "WrappingText.h"
 
+#include "LineBreaks.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,6 +17,20 @@ namespace {
 
 // Wider than any pane: the width at which a text keeps to its own lines.
 constexpr int kUnbounded = 100000;
+
+// Ends the line at the last break the language allows within it where Qt ended it elsewhere (in
+// Japanese between two kana of a phrase, or inside a date). A line with no such break keeps Qt's.
+void endAtAllowedBreak(QTextLine &line, const QList<int> &breaks, int length)
+{
+    const int start = int(line.textStart());
+    const int end = start + int(line.textLength());
+    if (breaks.isEmpty() || end >= length || std::binary_search(breaks.cbegin(), breaks.cend(), end))
+        return;
+    const auto after = std::upper_bound(breaks.cbegin(), breaks.cend(), end);
+    if (after == breaks.cbegin() || *(after - 1) <= start)
+        return;
+    line.setNumColumns(*(after - 1) - start);
+}
 
 } // namespace
 
@@ -44,6 +60,7 @@ int WrappingText::layOut(int width) const
         m_laidFont = font();
         m_laidAlignment = horizontal;
         m_laidDirection = layoutDirection();
+        m_breaks = LineBreaks::shapesLines() ? LineBreaks::opportunities(shown) : QList<int>();
         // The same length as the text, so a position in the layout is the same in the text.
         m_layout->setText(QString(shown).replace(QLatin1Char('\n'), QChar::LineSeparator));
         m_layout->setFont(m_laidFont);
@@ -56,6 +73,7 @@ int WrappingText::layOut(int width) const
     m_layout->beginLayout();
     for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
         line.setLineWidth(width);
+        endAtAllowedBreak(line, m_breaks, int(m_laidText.size()));
         line.setPosition(QPointF(0, y));
         y += line.height();
     }
@@ -102,6 +120,17 @@ QSize WrappingText::minimumSizeHint() const
 {
     const QSize extra = size() - textRect().size();
     return QSize(fontMetrics().horizontalAdvance(QLatin1Char('W')), fontMetrics().height()) + extra;
+}
+
+QStringList WrappingText::lines(int width) const
+{
+    layOut(width);
+    QStringList lines;
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        lines.append(m_laidText.mid(line.textStart(), line.textLength()));
+    }
+    return lines;
 }
 
 QString WrappingText::selection() const

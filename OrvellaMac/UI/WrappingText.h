@@ -6,9 +6,10 @@
 
 class QTextLayout;
 
-// A plain text that always shows whole: it wraps at word boundaries and breaks a word wider than
-// its line anywhere (an id, a hash, a long path segment), and its height follows the wrapped
-// lines. Selectable by mouse and keyboard, copying exactly its text. It stays a QLabel, so
+// A plain text that always shows whole: it wraps at word boundaries (in Japanese, Korean and
+// Chinese where the language breaks lines: between phrases, never inside a date) and breaks a word
+// wider than its line anywhere (an id, a hash, a long path segment), and its height follows the
+// wrapped lines. Selectable by mouse and keyboard, copying exactly its text. It stays a QLabel, so
 // text(), fonts, palette roles and accessibility work as for any label; its parent owns it.
 class WrappingText : public QLabel
 {
@@ -27,6 +28,9 @@ public:
     QString selection() const;
     void select(int start, int length);
     void selectWhole();
+
+    // The text as it is laid out `width` pixels wide, one string per line.
+    QStringList lines(int width) const;
 
 protected:
     bool event(QEvent *event) override;
@@ -61,6 +65,8 @@ private:
     mutable Qt::LayoutDirection m_laidDirection = Qt::LayoutDirectionAuto;
     mutable int m_laidWidth = -1;
     mutable int m_laidHeight = 0;
+    // Where the current language lets the text's lines break; empty: wherever Qt breaks them.
+    mutable QList<int> m_breaks;
     // A new text drops the selection, whenever it is first laid out.
     mutable int m_anchor = 0;
     mutable int m_cursor = 0;

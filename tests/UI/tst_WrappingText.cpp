@@ -1,3 +1,4 @@
+#include "UI/LineBreaks.h"
 #include "UI/WrappingText.h"
 
 #include "ScreenshotAppearance.h"
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void keyboardSelectionCopiesTheText_data();
     void keyboardSelectionCopiesTheText();
     void newTextDropsTheSelection();
+    void linesBreakWhereTheLanguageDoes_data();
+    void linesBreakWhereTheLanguageDoes();
 
 private:
     std::unique_ptr<WrappingText> m_text;
@@ -126,6 +129,53 @@ void tst_WrappingText::newTextDropsTheSelection()
     m_text->setFocus();
     QTest::keyClick(m_text.get(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+}
+
+
+void tst_WrappingText::linesBreakWhereTheLanguageDoes_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ja date") << "ja" << "最終更新 2026年12月9日 午後 2:41 にエージェントが記録";
+    QTest::newRow("ja heading") << "ja" << "このコンピューターをセットアップしましょう";
+    QTest::newRow("zh date") << "zh_CN" << "最后更新于2026年12月9日下午 2:41，由智能体记录";
+}
+
+// At every width where the text wraps and its pieces fit, a line starts only where the language
+// breaks lines: never inside a date or between two kana of a phrase. The text is unchanged.
+void tst_WrappingText::linesBreakWhereTheLanguageDoes()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const QList<int> allowed = LineBreaks::opportunities(text);
+    WrappingText shown(text);
+    QStringList faults;
+    int wrapped = 0;
+    // From the width of the widest piece the language keeps together: narrower, that piece
+    // breaks anywhere, as any word wider than its line.
+    int widest = 0;
+    int from = 0;
+    for (const int to : allowed + QList<int>{int(text.size())}) {
+        widest = std::max(widest, shown.fontMetrics().horizontalAdvance(text.mid(from, to - from).trimmed()));
+        from = to;
+    }
+    const int em = shown.fontMetrics().height();
+    for (int width = widest + 2; width < 30 * em; width += em / 3) {
+        const QStringList lines = shown.lines(width);
+        wrapped += lines.size() > 1 ? 1 : 0;
+        int start = 0;
+        for (const QString &line : lines) {
+            if (start > 0 && !allowed.contains(start))
+                faults.append(QStringLiteral("%1 px: %2").arg(width).arg(lines.join(QLatin1Char('|'))));
+            start += int(line.size());
+        }
+    }
+    QLocale::setDefault(before);
+    QVERIFY(wrapped > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(shown.text(), text);
 }
 
 QTEST_MAIN(tst_WrappingText)
