@@ -29,9 +29,14 @@ QLabel *ListScreenFrame::subtitleLabel() const
 
 void ListScreenFrame::bind(LoadableResourceBase *resource, const ListScreenContext &context, LeadingText leading)
 {
+    bindPage(resource, context);
+    m_header->followRefreshStatus(resource, std::move(leading));
+}
+
+void ListScreenFrame::bindPage(LoadableResourceBase *resource, const ListScreenContext &context)
+{
     m_refresh = RefreshCommandModifier::attach(m_screen, resource);
     m_header->setRefresh(m_refresh);
-    m_header->followRefreshStatus(resource, std::move(leading));
     if (context.storage)
         m_activation = ActivationRefreshModifier::attach(m_screen, resource, *context.storage, context.resourceUsage);
     new FirstShowLoad(m_screen, resource);

@@ -40,6 +40,9 @@ public:
     // Refresh, the refresh status after the screen's own `leading` text, the refresh on activation
     // (where the context gives the defaults) and the first load, all on `resource`.
     void bind(LoadableResourceBase *resource, const ListScreenContext &context, LeadingText leading);
+    // The same for a page that writes its own subtitle (a detail page): Refresh, the refresh on
+    // activation and the first load on `resource`, and no refresh status.
+    void bindPage(LoadableResourceBase *resource, const ListScreenContext &context);
     // Refresh, the refresh status and the refresh on activation (where the context gives the
     // defaults) on the resource `current` gives when they run: for a screen whose store replaces
     // the resource it shows or moves on to another key, which calls rebind() after. `refresh`,

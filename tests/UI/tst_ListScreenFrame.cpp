@@ -138,6 +138,27 @@ private Q_SLOTS:
         QCOMPARE(without.findChild<ActivationRefreshModifier *>(), nullptr);
     }
 
+    // A page that writes its own subtitle keeps it through loads and refreshes, and still gets
+    // Refresh and its first load.
+    void pageBindingLeavesTheSubtitleToThePage()
+    {
+        TestSupport::AnsweringResource counted;
+        QWidget screen;
+        ListScreenFrame frame(&screen, QStringLiteral("commandDetail"), QStringLiteral("Command"));
+        frame.placePage(loadStateView());
+        frame.bindPage(&counted.resource, ListScreenContext{});
+        frame.header()->setSubtitle(QStringLiteral("Started today"));
+        QCOMPARE(frame.activation(), nullptr);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_COMPARE(*counted.fetches, 1);
+        QTRY_VERIFY(counted.resource.state().value());
+        frame.refresh()->action()->trigger();
+        QTRY_COMPARE(*counted.fetches, 2);
+        QTRY_VERIFY(!counted.resource.isRefreshing());
+        QCOMPARE(frame.subtitleLabel()->text(), QStringLiteral("Started today"));
+    }
+
     // A page's body (a gate, a dashboard's scroll) sits under the header; the load state the
     // page names is the one inside it.
     void pageBodySitsBelowTheHeader()
