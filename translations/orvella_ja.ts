@@ -1528,12 +1528,14 @@
         <translation>モデル</translation>
     </message>
     <message>
-        <source>%1 models</source>
-        <translation>%1 モデル</translation>
-    </message>
-    <message>
         <source>No model usage in this range.</source>
         <translation>この期間のモデル使用はありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n models</source>
+        <translation>
+            <numerusform>%n 件のモデル</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3104,10 +3106,6 @@
         <translation>新規フラグ</translation>
     </message>
     <message>
-        <source>%1 flags</source>
-        <translation>%1 件のフラグ</translation>
-    </message>
-    <message>
         <source>Archive this flag?</source>
         <translation>このフラグをアーカイブしますか？</translation>
     </message>
@@ -3119,6 +3117,12 @@
         <source>Archived flags stop applying and are hidden unless Show Archived is on.</source>
         <translation>アーカイブしたフラグは適用されなくなり、「アーカイブ済みを表示」がオンのとき以外は表示されません。</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln flags</source>
+        <translation>
+            <numerusform>%Ln 件のフラグ</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FeatureFlagsScreen</name>
@@ -3129,10 +3133,6 @@
 </context>
 <context>
     <name>FeatureFlagsTable</name>
-    <message>
-        <source>%1 flags</source>
-        <translation>%1 件のフラグ</translation>
-    </message>
     <message>
         <source>%1 enabled</source>
         <translation>%1 件有効</translation>
@@ -3152,6 +3152,12 @@
     <message>
         <source>Archive…</source>
         <translation>アーカイブ…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln flags</source>
+        <translation>
+            <numerusform>%Ln 件のフラグ</numerusform>
+        </translation>
     </message>
 </context>
 <context>

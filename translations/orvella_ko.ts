@@ -1528,12 +1528,14 @@
         <translation>모델</translation>
     </message>
     <message>
-        <source>%1 models</source>
-        <translation>모델 %1개</translation>
-    </message>
-    <message>
         <source>No model usage in this range.</source>
         <translation>이 기간에는 모델 사용 내역이 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n models</source>
+        <translation>
+            <numerusform>모델 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3104,10 +3106,6 @@
         <translation>새 플래그</translation>
     </message>
     <message>
-        <source>%1 flags</source>
-        <translation>플래그 %1개</translation>
-    </message>
-    <message>
         <source>Archive this flag?</source>
         <translation>이 플래그를 보관하시겠습니까?</translation>
     </message>
@@ -3119,6 +3117,12 @@
         <source>Archived flags stop applying and are hidden unless Show Archived is on.</source>
         <translation>보관된 플래그는 더 이상 적용되지 않으며, ‘보관된 항목 보기’를 켜지 않으면 숨겨집니다.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln flags</source>
+        <translation>
+            <numerusform>플래그 %Ln개</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FeatureFlagsScreen</name>
@@ -3129,10 +3133,6 @@
 </context>
 <context>
     <name>FeatureFlagsTable</name>
-    <message>
-        <source>%1 flags</source>
-        <translation>플래그 %1개</translation>
-    </message>
     <message>
         <source>%1 enabled</source>
         <translation>%1개 사용 중</translation>
@@ -3152,6 +3152,12 @@
     <message>
         <source>Archive…</source>
         <translation>보관…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln flags</source>
+        <translation>
+            <numerusform>플래그 %Ln개</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1528,12 +1528,14 @@
         <translation>模型</translation>
     </message>
     <message>
-        <source>%1 models</source>
-        <translation>%1 个模型</translation>
-    </message>
-    <message>
         <source>No model usage in this range.</source>
         <translation>此时间范围内没有模型用量。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n models</source>
+        <translation>
+            <numerusform>%n 个模型</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3104,10 +3106,6 @@
         <translation>新建开关</translation>
     </message>
     <message>
-        <source>%1 flags</source>
-        <translation>%1 个开关</translation>
-    </message>
-    <message>
         <source>Archive this flag?</source>
         <translation>归档此开关？</translation>
     </message>
@@ -3119,6 +3117,12 @@
         <source>Archived flags stop applying and are hidden unless Show Archived is on.</source>
         <translation>已归档的开关将停止生效，且在关闭“显示已归档”时隐藏。</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln flags</source>
+        <translation>
+            <numerusform>%Ln 个开关</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FeatureFlagsScreen</name>
@@ -3129,10 +3133,6 @@
 </context>
 <context>
     <name>FeatureFlagsTable</name>
-    <message>
-        <source>%1 flags</source>
-        <translation>%1 个开关</translation>
-    </message>
     <message>
         <source>%1 enabled</source>
         <translation>%1 个已启用</translation>
@@ -3152,6 +3152,12 @@
     <message>
         <source>Archive…</source>
         <translation>归档…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln flags</source>
+        <translation>
+            <numerusform>%Ln 个开关</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -119,7 +119,7 @@ void FeatureFlagsPage::syncRows()
 std::optional<QString> FeatureFlagsPage::flagCount() const
 {
     const auto *flags = m_store.currentList().state().value();
-    return flags ? std::optional(tr("%1 flags").arg(QLocale().toString(qint64(flags->size())))) : std::nullopt;
+    return flags ? std::optional(tr("%Ln flags", nullptr, int(flags->size()))) : std::nullopt;
 }
 
 void FeatureFlagsPage::syncAccess()

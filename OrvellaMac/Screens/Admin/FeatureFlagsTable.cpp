@@ -261,7 +261,7 @@ void FeatureFlagsTable::syncStatus()
 {
     const auto &flags = m_model->flags();
     const qint64 enabled = std::count_if(flags.begin(), flags.end(), [](const FeatureFlagItem &flag) { return flag.enabled; });
-    m_status->setSummary(tr("%1 flags").arg(QLocale().toString(qint64(flags.size()))));
+    m_status->setSummary(tr("%Ln flags", nullptr, int(flags.size())));
     m_status->setDetail(tr("%1 enabled").arg(QLocale().toString(enabled)));
     m_status->setLoading(m_store.currentList().isRefreshing());
 }

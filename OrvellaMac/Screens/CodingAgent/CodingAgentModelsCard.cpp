@@ -219,7 +219,7 @@ CodingAgentModelsCard::CodingAgentModelsCard(const QList<CodingAgentModels::Mode
 
 CodingAgentModelsCard::CodingAgentModelsCard(const QList<CodingAgentModels::Model> &models, QWidget *body,
                                              QWidget *parent)
-    : DashboardCard(Header{tr("Models"), std::nullopt, tr("%1 models").arg(models.size())}, body, true, parent)
+    : DashboardCard(Header{tr("Models"), std::nullopt, tr("%n models", nullptr, int(models.size()))}, body, true, parent)
 {
     setObjectName(QStringLiteral("codingAgentModelsCard"));
     setMinimumWidth(1);
