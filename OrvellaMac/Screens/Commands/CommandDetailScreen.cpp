@@ -12,7 +12,7 @@
 #include "UI/KeyValueGrid.h"
 #include "UI/LoadStateView.h"
 #include "UI/LoadingPlaceholder.h"
-#include "UI/RefreshCommandModifier.h"
+#include "UI/ListScreenContext.h"
 #include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
 #include "UI/StoreHost.h"
@@ -79,24 +79,18 @@ CommandDetailScreen::CommandDetailScreen(CommandsEnvironment environment, std::s
     : QWidget(parent)
     , m_environment(std::move(environment))
     , m_store(std::move(store))
+    , m_frame(this, QStringLiteral("commandDetail"), tr("Command"))
 {
-    setObjectName(QStringLiteral("commandDetailScreen"));
-
-    m_header = new ScreenHeader(tr("Command"));
+    ScreenHeader *header = m_frame.header();
     m_picker = new CommandVisibilityPicker(*m_store, CommandVisibilityPicker::Style::Toolbar);
-    m_header->addToolWidget(m_picker);
+    header->addToolWidget(m_picker);
     m_share = new ShareMenu(m_environment.opener, CommandsEnvironment::siteHost());
     m_share->setWebUrl(webURL());
-    m_header->setShareMenu(m_share);
+    header->setShareMenu(m_share);
     m_copyCommand = new QAction(SharedVocabulary::copyCommand(), this);
     m_copyCommand->setObjectName(QStringLiteral("copyCommandAction"));
     connect(m_copyCommand, &QAction::triggered, this, &CommandDetailScreen::copyCommand);
-    QPointer<CommandDetailStore> weak(m_store.get());
-    m_refresh = new RefreshCommandModifier(this, [weak]() -> QCoro::Task<> {
-        if (weak)
-            co_await weak->resource().refresh();
-    });
-    m_header->setRefresh(m_refresh);
+    m_frame.bindPage(&m_store->resource(), ListScreenContext{});
 
     auto *contentBox = new QWidget;
     m_content = new QVBoxLayout(contentBox);
@@ -105,16 +99,13 @@ CommandDetailScreen::CommandDetailScreen(CommandsEnvironment environment, std::s
                                                              tr("This command doesn't exist or was deleted.")),
                                     contentBox, new LoadingPlaceholder, this);
     m_loadState->setResource(&m_store->resource());
+    QPointer<CommandDetailStore> weak(m_store.get());
     m_loadState->setRetry([weak]() -> QCoro::Task<> {
         if (weak)
             co_await weak->resource().loadCached();
     });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_header);
-    layout->addWidget(m_loadState, 1);
+    m_frame.place(m_loadState);
 
     connect(&m_store->resource(), &LoadableResourceBase::stateChanged, this, [this] {
         rebuildContent();
@@ -143,12 +134,12 @@ StoreHostBase *CommandDetailScreen::host(CommandsEnvironment environment, qint64
 
 QLabel *CommandDetailScreen::titleLabel() const
 {
-    return m_header->titleLabel();
+    return m_frame.header()->titleLabel();
 }
 
 QLabel *CommandDetailScreen::subtitleLabel() const
 {
-    return m_header->subtitleLabel();
+    return m_frame.subtitleLabel();
 }
 
 std::optional<QUrl> CommandDetailScreen::webURL() const
@@ -162,28 +153,15 @@ void CommandDetailScreen::copyCommand()
         QGuiApplication::clipboard()->setText(command->command());
 }
 
-void CommandDetailScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_loadStarted)
-        return;
-    m_loadStarted = true;
-    QPointer<CommandDetailStore> weak(m_store.get());
-    startDetached([weak]() -> QCoro::Task<> {
-        if (weak)
-            co_await weak->resource().loadIfNeeded();
-    });
-}
-
 void CommandDetailScreen::sync()
 {
     const CommandDetail *command = m_store->resource().state().value();
-    m_header->setTitle(command ? command->mainCommand() : tr("Command"));
+    ScreenHeader *header = m_frame.header();
+    header->setTitle(command ? command->mainCommand() : tr("Command"));
     if (m_store->isUpdatingVisibility() || m_store->resource().isRefreshing())
-        m_header->setSubtitle(tr("Updating…"));
+        header->setSubtitle(tr("Updating…"));
     else
-        m_header->setSubtitle(command ? CommandHeader::startText(*command) : QString());
-    m_refresh->setIsRefreshing(m_store->resource().isRefreshing());
+        header->setSubtitle(command ? CommandHeader::startText(*command) : QString());
     m_share->setExtraActions(command ? QList<QAction *>{m_copyCommand} : QList<QAction *>());
 }
 

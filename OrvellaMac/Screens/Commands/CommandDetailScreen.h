@@ -3,6 +3,7 @@
 #include "CommandsEnvironment.h"
 
 #include "Stores/Commands/CommandDetail.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QWidget>
 
@@ -46,19 +47,16 @@ public:
     static StoreHostBase *host(CommandsEnvironment environment, qint64 commandId, QWidget *parent = nullptr);
 
     CommandDetailStore &store() const { return *m_store; }
-    ScreenHeader *header() const { return m_header; }
+    ScreenHeader *header() const { return m_frame.header(); }
     QLabel *titleLabel() const;
     QLabel *subtitleLabel() const;
     ShareMenu *shareMenu() const { return m_share; }
     LoadStateView *loadStateView() const { return m_loadState; }
     CommandVisibilityPicker *visibilityPicker() const { return m_picker; }
-    RefreshCommandModifier *refresh() const { return m_refresh; }
+    RefreshCommandModifier *refresh() const { return m_frame.refresh(); }
     std::optional<QUrl> webURL() const;
     // Puts the loaded command's line on the clipboard.
     void copyCommand();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void sync();
@@ -66,12 +64,10 @@ private:
 
     CommandsEnvironment m_environment;
     std::shared_ptr<CommandDetailStore> m_store;
-    ScreenHeader *m_header;
+    ListScreenFrame m_frame;
     CommandVisibilityPicker *m_picker;
     ShareMenu *m_share;
     QAction *m_copyCommand;
-    RefreshCommandModifier *m_refresh;
     LoadStateView *m_loadState;
     QVBoxLayout *m_content;
-    bool m_loadStarted = false;
 };
