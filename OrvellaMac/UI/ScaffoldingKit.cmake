@@ -25,6 +25,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ErrorAlert.cpp ${CMAKE_CURRENT_LIST_DIR}/ErrorAlert.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkFailureAlert.cpp ${CMAKE_CURRENT_LIST_DIR}/LinkFailureAlert.h
   ${CMAKE_CURRENT_LIST_DIR}/ErrorBanner.cpp ${CMAKE_CURRENT_LIST_DIR}/ErrorBanner.h
+  ${CMAKE_CURRENT_LIST_DIR}/ApplicationStyle.cpp ${CMAKE_CURRENT_LIST_DIR}/ApplicationStyle.h
   ${CMAKE_CURRENT_LIST_DIR}/MessageWidget.cpp ${CMAKE_CURRENT_LIST_DIR}/MessageWidget.h
   ${CMAKE_CURRENT_LIST_DIR}/ScreenRegistration.h
   ${CMAKE_CURRENT_LIST_DIR}/ErrorStateView.cpp ${CMAKE_CURRENT_LIST_DIR}/ErrorStateView.h

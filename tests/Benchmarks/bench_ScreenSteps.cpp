@@ -16,7 +16,7 @@
 #include "TestDefaults.h"
 #include "WorkerReleases.h"
 
-#include "App/Menus/MenuBarStyle.h"
+#include "UI/ApplicationStyle.h"
 #include "App/Navigation/MacRouter.h"
 #include "Platform/UrlOpener.h"
 #include "Screens/Commands/CommandsEnvironment.h"
@@ -647,7 +647,7 @@ int main(int argc, char **argv)
     PassTimingApplication app(argc, argv);
     // The style the application runs with: it paints some controls itself (tall scroll bars in
     // bands, off Qt's fill threads).
-    if (MenuBarStyle *style = MenuBarStyle::wrappingApplicationStyle())
+    if (ApplicationStyle *style = ApplicationStyle::wrappingApplicationStyle())
         QApplication::setStyle(style);
     // The screens' own warnings (an offscreen platform without size hints) are not figures.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});

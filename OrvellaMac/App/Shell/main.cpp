@@ -1,6 +1,6 @@
 #include "AppWindows.h"
 #include "InterfaceTranslation.h"
-#include "App/Menus/MenuBarStyle.h"
+#include "UI/ApplicationStyle.h"
 #include "Services/AvatarImageSession.h"
 #include "Platform/DesktopLinkLauncher.h"
 #include "Platform/DockBadge.h"
@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
     // The desktop entry is named after the bus name, as D-Bus activation requires.
     QApplication::setDesktopFileName(QString::fromLatin1(DesktopApplicationBus::serviceName));
     // Before the first window: its menu bar would otherwise read an icon it rarely shows.
-    if (MenuBarStyle *style = MenuBarStyle::wrappingApplicationStyle())
+    if (ApplicationStyle *style = ApplicationStyle::wrappingApplicationStyle())
         QApplication::setStyle(style);
     Palette::keepPlaceholderTextReadable();
     TableTabNavigation::install();

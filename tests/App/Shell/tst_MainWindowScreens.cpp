@@ -1,5 +1,5 @@
 #include "App/Menus/AppMenuBar.h"
-#include "App/Menus/MenuBarStyle.h"
+#include "UI/ApplicationStyle.h"
 #include "App/Model/SceneStorage.h"
 #include "App/Navigation/MacRouter.h"
 #include "App/Shell/MainWindowRoot.h"
@@ -122,7 +122,7 @@ private:
 void tst_MainWindowScreens::initTestCase()
 {
     // As main() sets them up: the application's style, and Tab leaving tables.
-    if (MenuBarStyle *style = MenuBarStyle::wrappingApplicationStyle())
+    if (ApplicationStyle *style = ApplicationStyle::wrappingApplicationStyle())
         QApplication::setStyle(style);
     TableTabNavigation::install();
     ToolbarTabOrder::install();

@@ -1,5 +1,5 @@
 #include "App/Menus/AppMenuBar.h"
-#include "App/Menus/MenuBarStyle.h"
+#include "UI/ApplicationStyle.h"
 #include "App/Shell/AppWindows.h"
 #include "App/Shell/MainWindow.h"
 #include "Screens/SetupAssistant/SetupAssistantView.h"
@@ -140,7 +140,7 @@ private Q_SLOTS:
     void footerButtonsShowTheirFocus()
     {
         QFETCH(bool, dark);
-        QApplication::setStyle(new MenuBarStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+        QApplication::setStyle(new ApplicationStyle(QStyleFactory::create(QStringLiteral("fusion"))));
         setScreenshotAppearance(dark);
         const auto light = qScopeGuard([] { setScreenshotAppearance(false); });
         MainWindow *main = openInSetupPhase();

@@ -1,4 +1,4 @@
-#include "MenuBarStyle.h"
+#include "ApplicationStyle.h"
 
 #include "UI/BandedPainting.h"
 
@@ -145,8 +145,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QColor ring = (m_widget ? m_widget->palette() : palette()).color(QPalette::Highlight);
         ring.setAlpha(220);
-        painter.setPen(QPen(ring, MenuBarStyle::focusRingWidth - 0.5));
-        const qreal inset = MenuBarStyle::focusRingWidth / 2.0;
+        painter.setPen(QPen(ring, ApplicationStyle::focusRingWidth - 0.5));
+        const qreal inset = ApplicationStyle::focusRingWidth / 2.0;
         painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 5, 5);
     }
 
@@ -158,7 +158,7 @@ private:
             return;
         }
         // Outside the control where its parent has room, else over its edge.
-        const int width = MenuBarStyle::focusRingWidth;
+        const int width = ApplicationStyle::focusRingWidth;
         const QRect area = m_widget->geometry().adjusted(-width, -width, width, width) & parentWidget()->rect();
         setGeometry(area);
         setMask(QRegion(rect()) - QRegion(rect().adjusted(width, width, -width, -width)));
@@ -169,29 +169,29 @@ private:
     QPointer<QWidget> m_widget;
 };
 
-MenuBarStyle::MenuBarStyle(QStyle *base) : QProxyStyle(base)
+ApplicationStyle::ApplicationStyle(QStyle *base) : QProxyStyle(base)
 {
 }
 
-MenuBarStyle::~MenuBarStyle()
+ApplicationStyle::~ApplicationStyle()
 {
     delete m_focusRing;
 }
 
-void MenuBarStyle::polish(QApplication *application)
+void ApplicationStyle::polish(QApplication *application)
 {
     QProxyStyle::polish(application);
     application->installEventFilter(this);
 }
 
-void MenuBarStyle::unpolish(QApplication *application)
+void ApplicationStyle::unpolish(QApplication *application)
 {
     application->removeEventFilter(this);
     delete m_focusRing;
     QProxyStyle::unpolish(application);
 }
 
-bool MenuBarStyle::showsItsOwnFocus(const QWidget *widget)
+bool ApplicationStyle::showsItsOwnFocus(const QWidget *widget)
 {
     if (const auto *combo = qobject_cast<const QComboBox *>(widget); combo && combo->isEditable())
         return true;
@@ -199,14 +199,14 @@ bool MenuBarStyle::showsItsOwnFocus(const QWidget *widget)
         || qobject_cast<const QTextEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget);
 }
 
-bool MenuBarStyle::eventFilter(QObject *watched, QEvent *event)
+bool ApplicationStyle::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn && watched->isWidgetType())
         placeFocusRing(static_cast<QWidget *>(watched), static_cast<QFocusEvent *>(event)->reason());
     return QProxyStyle::eventFilter(watched, event);
 }
 
-void MenuBarStyle::placeFocusRing(QWidget *widget, Qt::FocusReason reason)
+void ApplicationStyle::placeFocusRing(QWidget *widget, Qt::FocusReason reason)
 {
     // Only the focus widget: a focus proxy passes its event on to the widget it stands for.
     if (widget != QApplication::focusWidget())
@@ -231,7 +231,7 @@ void MenuBarStyle::placeFocusRing(QWidget *widget, Qt::FocusReason reason)
 }
 
 
-QIcon MenuBarStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
+QIcon ApplicationStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
     if (standardIcon != SP_ToolBarHorizontalExtensionButton && standardIcon != SP_ToolBarVerticalExtensionButton)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
@@ -241,7 +241,7 @@ QIcon MenuBarStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
     return QIcon(new DeferredStandardIconEngine(baseStyle(), standardIcon, direction, widget));
 }
 
-void MenuBarStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+void ApplicationStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                       const QWidget *widget) const
 {
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
@@ -254,11 +254,11 @@ void MenuBarStyle::drawComplexControl(ComplexControl control, const QStyleOption
                           [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
 }
 
-MenuBarStyle *MenuBarStyle::wrappingApplicationStyle()
+ApplicationStyle *ApplicationStyle::wrappingApplicationStyle()
 {
     const QString name = QApplication::style()->name();
     QStyle *base = name.isEmpty() ? nullptr : QStyleFactory::create(name);
-    return base ? new MenuBarStyle(base) : nullptr;
+    return base ? new ApplicationStyle(base) : nullptr;
 }
 
-#include "moc_MenuBarStyle.cpp"
+#include "moc_ApplicationStyle.cpp"

@@ -1,4 +1,4 @@
-#include "App/Menus/MenuBarStyle.h"
+#include "UI/ApplicationStyle.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -16,7 +16,7 @@
 
 #include <memory>
 
-namespace MenuBarStyleTests {
+namespace ApplicationStyleTests {
 
 // Counts the standard icons asked of it, by kind; the counts outlive the style, which the
 // application deletes when another replaces it.
@@ -52,7 +52,7 @@ QImage imageOf(const QIcon &icon, int side)
     return icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-class tst_MenuBarStyle : public QObject
+class tst_ApplicationStyle : public QObject
 {
     Q_OBJECT
 
@@ -75,20 +75,20 @@ private:
     QString m_applicationStyle;
 };
 
-void tst_MenuBarStyle::init()
+void tst_ApplicationStyle::init()
 {
     m_reads = std::make_shared<IconReads>();
     m_fusion.reset(QStyleFactory::create(QStringLiteral("fusion")));
     m_applicationStyle = QApplication::style()->name();
 }
 
-void tst_MenuBarStyle::cleanup()
+void tst_ApplicationStyle::cleanup()
 {
-    if (QApplication::style()->name() != m_applicationStyle || qobject_cast<MenuBarStyle *>(QApplication::style()))
+    if (QApplication::style()->name() != m_applicationStyle || qobject_cast<ApplicationStyle *>(QApplication::style()))
         QApplication::setStyle(QStyleFactory::create(m_applicationStyle));
 }
 
-void tst_MenuBarStyle::extensionIconIsReadWhenFirstUsed_data()
+void tst_ApplicationStyle::extensionIconIsReadWhenFirstUsed_data()
 {
     QTest::addColumn<QStyle::StandardPixmap>("standardIcon");
     QTest::addColumn<Qt::LayoutDirection>("direction");
@@ -98,11 +98,11 @@ void tst_MenuBarStyle::extensionIconIsReadWhenFirstUsed_data()
     QTest::newRow("horizontal, right to left") << QStyle::SP_ToolBarHorizontalExtensionButton << Qt::RightToLeft;
 }
 
-void tst_MenuBarStyle::extensionIconIsReadWhenFirstUsed()
+void tst_ApplicationStyle::extensionIconIsReadWhenFirstUsed()
 {
     QFETCH(QStyle::StandardPixmap, standardIcon);
     QFETCH(Qt::LayoutDirection, direction);
-    MenuBarStyle style(new CountingStyle(m_reads));
+    ApplicationStyle style(new CountingStyle(m_reads));
     QIcon icon;
     QStyleOption expectedOption;
     expectedOption.direction = direction;
@@ -125,9 +125,9 @@ void tst_MenuBarStyle::extensionIconIsReadWhenFirstUsed()
     QCOMPARE(m_reads->extension, 1);
 }
 
-void tst_MenuBarStyle::otherIconsComeFromTheBaseAtOnce()
+void tst_ApplicationStyle::otherIconsComeFromTheBaseAtOnce()
 {
-    MenuBarStyle style(new CountingStyle(m_reads));
+    ApplicationStyle style(new CountingStyle(m_reads));
     const QIcon icon = style.standardIcon(QStyle::SP_DialogOkButton);
     QCOMPARE(m_reads->other, 1);
     QCOMPARE(imageOf(icon, 16), imageOf(m_fusion->standardIcon(QStyle::SP_DialogOkButton), 16));
@@ -136,9 +136,9 @@ void tst_MenuBarStyle::otherIconsComeFromTheBaseAtOnce()
 
 // A menu bar asks for the icon as it is built; the icon is read only once the menus no longer
 // fit and the button shows, and then it is the base style's own.
-void tst_MenuBarStyle::menuBarReadsItsExtensionIconOnlyToShowIt()
+void tst_ApplicationStyle::menuBarReadsItsExtensionIconOnlyToShowIt()
 {
-    QApplication::setStyle(new MenuBarStyle(new CountingStyle(m_reads)));
+    QApplication::setStyle(new ApplicationStyle(new CountingStyle(m_reads)));
     QMainWindow window;
     for (const QString &title : {QStringLiteral("Orvella"), QStringLiteral("File"), QStringLiteral("Edit"),
                                  QStringLiteral("View"), QStringLiteral("Go"), QStringLiteral("Window")})
@@ -161,16 +161,16 @@ void tst_MenuBarStyle::menuBarReadsItsExtensionIconOnlyToShowIt()
              imageOf(m_fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton), 16));
 }
 
-void tst_MenuBarStyle::wrapsTheApplicationsStyle()
+void tst_ApplicationStyle::wrapsTheApplicationsStyle()
 {
-    const std::unique_ptr<MenuBarStyle> style(MenuBarStyle::wrappingApplicationStyle());
+    const std::unique_ptr<ApplicationStyle> style(ApplicationStyle::wrappingApplicationStyle());
     QVERIFY(style);
     QCOMPARE(style->baseStyle()->name(), QApplication::style()->name());
     // Its own style, not the application's, which the application deletes when it is replaced.
     QVERIFY(style->baseStyle() != QApplication::style());
 }
 
-void tst_MenuBarStyle::drawsScrollBarsAsItsBaseDoes_data()
+void tst_ApplicationStyle::drawsScrollBarsAsItsBaseDoes_data()
 {
     QTest::addColumn<Qt::Orientation>("orientation");
     QTest::addColumn<QSize>("size");
@@ -184,13 +184,13 @@ void tst_MenuBarStyle::drawsScrollBarsAsItsBaseDoes_data()
     QTest::newRow("horizontal") << Qt::Horizontal << QSize(701, 15) << 300 << false;
 }
 
-void tst_MenuBarStyle::drawsScrollBarsAsItsBaseDoes()
+void tst_ApplicationStyle::drawsScrollBarsAsItsBaseDoes()
 {
     QFETCH(Qt::Orientation, orientation);
     QFETCH(QSize, size);
     QFETCH(int, value);
     QFETCH(bool, dark);
-    MenuBarStyle style(QStyleFactory::create(QStringLiteral("fusion")));
+    ApplicationStyle style(QStyleFactory::create(QStringLiteral("fusion")));
     QPalette palette = m_fusion->standardPalette();
     if (dark) {
         palette.setColor(QPalette::Window, QColor(0x1E1E1E));
@@ -213,11 +213,11 @@ void tst_MenuBarStyle::drawsScrollBarsAsItsBaseDoes()
     QCOMPARE(banded, plain);
 }
 
-} // namespace MenuBarStyleTests
+} // namespace ApplicationStyleTests
 
-using MenuBarStyleTests::tst_MenuBarStyle;
+using ApplicationStyleTests::tst_ApplicationStyle;
 
-void tst_MenuBarStyle::keyboardFocusGetsARing_data()
+void tst_ApplicationStyle::keyboardFocusGetsARing_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<Qt::FocusReason>("reason");
@@ -231,12 +231,12 @@ void tst_MenuBarStyle::keyboardFocusGetsARing_data()
     QTest::newRow("a filling control by Tab") << "filling" << Qt::TabFocusReason << true;
 }
 
-void tst_MenuBarStyle::keyboardFocusGetsARing()
+void tst_ApplicationStyle::keyboardFocusGetsARing()
 {
     QFETCH(QString, control);
     QFETCH(Qt::FocusReason, reason);
     QFETCH(bool, ringed);
-    QApplication::setStyle(new MenuBarStyle(QStyleFactory::create(QStringLiteral("fusion"))));
+    QApplication::setStyle(new ApplicationStyle(QStyleFactory::create(QStringLiteral("fusion"))));
     QWidget window;
     auto *row = new QHBoxLayout(&window);
     row->setContentsMargins(10, 10, 10, 10);
@@ -276,5 +276,5 @@ void tst_MenuBarStyle::keyboardFocusGetsARing()
     QTRY_VERIFY(!ring->isVisible());
 }
 
-QTEST_MAIN(tst_MenuBarStyle)
-#include "tst_MenuBarStyle.moc"
+QTEST_MAIN(tst_ApplicationStyle)
+#include "tst_ApplicationStyle.moc"

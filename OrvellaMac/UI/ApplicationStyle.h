@@ -23,7 +23,7 @@ class FocusRing;
 // moves on or the mouse places it. Chips, pickers, tool
 // and link buttons, tiles and scroll areas paint no focus of their own; text fields do, and get
 // no ring.
-class MenuBarStyle : public QProxyStyle
+class ApplicationStyle : public QProxyStyle
 {
     Q_OBJECT
 
@@ -32,8 +32,8 @@ public:
     static constexpr int focusRingWidth = 3;
 
     // Takes ownership of the base style.
-    explicit MenuBarStyle(QStyle *base);
-    ~MenuBarStyle() override;
+    explicit ApplicationStyle(QStyle *base);
+    ~ApplicationStyle() override;
 
     void polish(QApplication *application) override;
     void unpolish(QApplication *application) override;
@@ -50,7 +50,7 @@ public:
 
     // The style named as the application's current one, wrapped; nothing when that style cannot
     // be made again by its name.
-    static MenuBarStyle *wrappingApplicationStyle();
+    static ApplicationStyle *wrappingApplicationStyle();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
