@@ -22,6 +22,7 @@
 #include "UI/WhileAlive.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,7 +35,17 @@ IntegrationsForm::IntegrationsForm(ApiTokensStore &tokens, WebhooksStore &webhoo
     m_tokensTable = new ApiTokensTable(defaults, m_clock);
     m_webhooksTable = new WebhooksTable(webhooks, defaults, m_clock);
     auto *layout = Layouts::column(this);
-    layout->addWidget(makeSettingsForm(this, {buildTokensSection(), buildWebhooksSection()}));
+    QWidget *tokensSection = buildTokensSection();
+    QWidget *webhooksSection = buildWebhooksSection();
+    auto *form = static_cast<QScrollArea *>(makeSettingsForm(this, {tokensSection, webhooksSection}));
+    layout->addWidget(form);
+    // The two tables share the pane's height, rather than leaving it empty below short tables.
+    for (SettingsTableView *table : {static_cast<SettingsTableView *>(m_tokensTable), static_cast<SettingsTableView *>(m_webhooksTable)})
+        table->setFillsHeight(true);
+    auto *sections = static_cast<QBoxLayout *>(form->widget()->layout());
+    sections->setStretchFactor(tokensSection, 1);
+    sections->setStretchFactor(webhooksSection, 1);
+    sections->setStretch(sections->count() - 1, 0);
 
     m_confirmation = new DestructiveConfirmation(this);
     m_refresh = new RefreshCommandModifier(this, [this]() -> QCoro::Task<> {

@@ -66,9 +66,20 @@ void SettingsTableView::bindColumns(UserDefaults &defaults, const QString &key, 
     binder->setAlwaysShown(alwaysShown);
 }
 
+void SettingsTableView::setFillsHeight(bool fills)
+{
+    m_fillsHeight = fills;
+    QSizePolicy policy = sizePolicy();
+    policy.setVerticalPolicy(fills ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+    setSizePolicy(policy);
+    fitToRows();
+}
+
 void SettingsTableView::fitToRows()
 {
-    setFixedHeight(heightForRows(model()->rowCount()));
+    const int height = heightForRows(model()->rowCount());
+    setMinimumHeight(height);
+    setMaximumHeight(m_fillsHeight ? QWIDGETSIZE_MAX : height);
 }
 
 int SettingsTableView::rowOfId(const QVariant &id) const

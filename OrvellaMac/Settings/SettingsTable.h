@@ -41,6 +41,10 @@ public:
     QVariant idAt(const QPoint &position) const;
     int rowOfId(const QVariant &id) const;
 
+    // Whether the table grows past the height of its rows into the room its pane leaves (the
+    // rows' height stays its least); off by default.
+    void setFillsHeight(bool fills);
+
     // The storage key of the Settings window's tables.
     static QString windowKey(const QString &key);
 
@@ -63,4 +67,5 @@ private:
 
     QVariant m_selectedId;
     bool m_syncing = false;
+    bool m_fillsHeight = false;
 };

@@ -34,6 +34,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -83,6 +85,27 @@ private Q_SLOTS:
         fixture.reset();
     }
 
+    // The tables share the pane's height instead of leaving half of it empty below them: each
+    // shows all its rows, and the second section ends at the foot of the pane.
+    void tablesFillThePane()
+    {
+        show();
+        auto *scroll = form()->findChild<QScrollArea *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(scroll);
+        QWidget *sections = scroll->widget();
+        QTRY_VERIFY(form()->tokensTable()->viewport()->height() >= 3 * 24);
+        for (QTableView *table : {static_cast<QTableView *>(form()->tokensTable()),
+                                  static_cast<QTableView *>(form()->webhooksTable())}) {
+            QTRY_VERIFY(table->viewport()->height() >= table->model()->rowCount() * 24);
+            QVERIFY(table->height() > SettingsTableView::heightForRows(table->model()->rowCount()));
+        }
+        auto *webhooks = pane->findChild<QWidget *>(QStringLiteral("webhooksSection"));
+        const int below = sections->height() - webhooks->geometry().bottom();
+        QVERIFY2(below <= sections->layout()->contentsMargins().bottom() + 1, qPrintable(QString::number(below)));
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("integrations-fill")));
+    }
+
     void tablesShowTheStoresAndKeepTheirColumns()
     {
         show();
@@ -100,7 +123,7 @@ private Q_SLOTS:
                  int(StyledCell::Tone::Danger));
         QVERIFY(cellText(tokens, ci, ApiTokensTableModel::LastUsed).endsWith(QStringLiteral(" · v0.24.0")));
         QCOMPARE(cellText(tokens, ci, ApiTokensTableModel::Countries), QStringLiteral("🇺🇸 🇩🇪"));
-        QCOMPARE(form()->tokensTable()->height(), 24 * 3 + 32);
+        QVERIFY(form()->tokensTable()->height() >= SettingsTableView::heightForRows(3));
 
         QHeaderView *webhookHeader = form()->webhooksTable()->horizontalHeader();
         QVERIFY(webhookHeader->isSectionHidden(WebhooksTableModel::Timeout));
