@@ -42,6 +42,14 @@ void ListScreenFrame::bindPage(LoadableResourceBase *resource, const ListScreenC
     new FirstShowLoad(m_screen, resource);
 }
 
+void ListScreenFrame::bindRefresh(Action refresh, const ListScreenContext &context)
+{
+    m_refresh = new RefreshCommandModifier(m_screen, refresh);
+    m_header->setRefresh(m_refresh);
+    if (context.storage)
+        m_activation = new ActivationRefreshModifier(m_screen, *context.storage, context.resourceUsage, refresh);
+}
+
 void ListScreenFrame::bindCurrent(Current current, const ListScreenContext &context, LeadingText leading,
                                   Action refresh)
 {

@@ -43,6 +43,10 @@ public:
     // The same for a page that writes its own subtitle (a detail page): Refresh, the refresh on
     // activation and the first load on `resource`, and no refresh status.
     void bindPage(LoadableResourceBase *resource, const ListScreenContext &context);
+    // Refresh and the refresh on activation (where the context gives the defaults) running
+    // `refresh`, for a page whose refresh spans more than one resource: the page feeds the
+    // command its state (refresh()->setIsRefreshing) and writes its own subtitle.
+    void bindRefresh(Action refresh, const ListScreenContext &context);
     // Refresh, the refresh status and the refresh on activation (where the context gives the
     // defaults) on the resource `current` gives when they run: for a screen whose store replaces
     // the resource it shows or moves on to another key, which calls rebind() after. `refresh`,

@@ -159,6 +159,31 @@ private Q_SLOTS:
         QCOMPARE(frame.subtitleLabel()->text(), QStringLiteral("Started today"));
     }
 
+    // A refresh of the page's own runs from the toolbar, busy while the page says so, with a
+    // refresh on activation where the defaults are; the page's subtitle is left alone.
+    void pageRefreshRunsThePagesAction()
+    {
+        TestDefaults defaults;
+        QWidget screen;
+        ListScreenFrame frame(&screen, QStringLiteral("projectDetail"), QStringLiteral("Project"));
+        frame.placePage(loadStateView());
+        int runs = 0;
+        frame.bindRefresh(
+            [&runs]() -> QCoro::Task<> {
+                ++runs;
+                co_return;
+            },
+            ListScreenContext{&defaults.defaults(), nullptr, std::nullopt});
+        frame.header()->setSubtitle(QStringLiteral("studio.local"));
+        QVERIFY(frame.activation());
+        QVERIFY(frame.header()->toolbar()->actions().contains(frame.refresh()->action()));
+        frame.refresh()->action()->trigger();
+        QTRY_COMPARE(runs, 1);
+        frame.refresh()->setIsRefreshing(true);
+        QVERIFY(!frame.refresh()->action()->isEnabled());
+        QCOMPARE(frame.subtitleLabel()->text(), QStringLiteral("studio.local"));
+    }
+
     // A page's body (a gate, a dashboard's scroll) sits under the header; the load state the
     // page names is the one inside it.
     void pageBodySitsBelowTheHeader()
