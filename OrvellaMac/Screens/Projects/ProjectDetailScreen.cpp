@@ -9,7 +9,7 @@
 #include "UI/BrandViews.h"
 #include "UI/CardSurface.h"
 #include "UI/DetachedTask.h"
-#include "UI/FirstShowLoad.h"
+#include "UI/ListScreenContext.h"
 #include "UI/Formatters.h"
 #include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
@@ -139,12 +139,13 @@ ProjectHeaderCard::ProjectHeaderCard(const ProjectDetailData &project, const Pro
 
 ProjectDetailContent::ProjectDetailContent(std::shared_ptr<ProjectDetailStore> store, ProjectsContext context,
                                            SessionsTable::Context tableContext, QWidget *parent)
-    : QWidget(parent), m_store(std::move(store)), m_context(std::move(context)), m_tableContext(std::move(tableContext))
+    : QWidget(parent)
+    , m_store(std::move(store))
+    , m_context(std::move(context))
+    , m_tableContext(std::move(tableContext))
+    , m_frame(this, QStringLiteral("projectDetail"), title())
 {
-    setObjectName(QStringLiteral("projectDetailScreen"));
-    m_screenHeader = new ScreenHeader(title(), this);
-    m_screenHeader->titleLabel()->setObjectName(QStringLiteral("projectDetailTitle"));
-    m_screenHeader->subtitleLabel()->setObjectName(QStringLiteral("projectDetailSubtitle"));
+    m_frame.header()->titleLabel()->setObjectName(QStringLiteral("projectDetailTitle"));
     m_contentHost = new QWidget;
     new QVBoxLayout(m_contentHost);
     m_contentHost->layout()->setContentsMargins(0, 0, 0, 0);
@@ -159,21 +160,19 @@ ProjectDetailContent::ProjectDetailContent(std::shared_ptr<ProjectDetailStore> s
             co_await store->detail().loadCached();
     });
 
-    auto *layout = Layouts::column(this, 0);
-    layout->addWidget(m_screenHeader);
-    layout->addWidget(m_loadState, 1);
+    m_frame.place(m_loadState);
 
     buildToolbar();
     auto sync = [this] {
         if (m_store->detail().state().hasValue() && !m_table)
             buildContent();
-        m_screenHeader->setTitle(title());
-        m_screenHeader->setSubtitle(subtitle());
+        m_frame.header()->setTitle(title());
+        m_frame.header()->setSubtitle(subtitle());
         Q_EMIT titleChanged();
     };
     connect(&m_store->detail(), &LoadableResourceBase::stateChanged, this, sync);
     sync();
-    new FirstShowLoad(this, [weak]() -> QCoro::Task<> {
+    m_frame.loadOnFirstShow([weak]() -> QCoro::Task<> {
         if (auto store = weak.lock())
             co_await store->loadIfNeeded();
     });
@@ -185,19 +184,21 @@ void ProjectDetailContent::buildToolbar()
         m_share = new ShareMenu(*m_context.opener, m_context.siteHost);
         m_share->setObjectName(QStringLiteral("projectShareMenu"));
         m_share->setWebUrl(m_context.webURL ? m_context.webURL(m_store->projectId()) : std::nullopt);
-        m_screenHeader->setShareMenu(m_share);
+        m_frame.header()->setShareMenu(m_share);
     }
     std::weak_ptr<ProjectDetailStore> weak = m_store;
-    auto *refresh = new RefreshCommandModifier(this, [weak]() -> QCoro::Task<> {
-        if (auto store = weak.lock())
-            co_await store->refresh();
-    });
+    m_frame.bindRefresh(
+        [weak]() -> QCoro::Task<> {
+            if (auto store = weak.lock())
+                co_await store->refresh();
+        },
+        ListScreenContext{});
+    RefreshCommandModifier *refresh = m_frame.refresh();
     const auto syncRefreshing = [this, refresh] {
         refresh->setIsRefreshing(m_store->detail().isRefreshing() || m_store->sessions().sessions().isRefreshing());
     };
     connect(&m_store->detail(), &LoadableResourceBase::isRefreshingChanged, this, syncRefreshing);
     connect(&m_store->sessions().sessions(), &LoadableResourceBase::isRefreshingChanged, this, syncRefreshing);
-    m_screenHeader->setRefresh(refresh);
 }
 
 QString ProjectDetailContent::title() const
@@ -235,7 +236,7 @@ void ProjectDetailContent::buildContent()
             self->showMachine(session);
     });
     m_contentHost->layout()->addWidget(m_table);
-    m_screenHeader->setInspectorToggle(m_table->inspectorToggle());
+    m_frame.header()->setInspectorToggle(m_table->inspectorToggle());
 }
 
 void ProjectDetailContent::showInSessions()

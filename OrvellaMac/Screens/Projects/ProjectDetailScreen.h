@@ -3,6 +3,7 @@
 #include "ProjectsContext.h"
 
 #include "Screens/Sessions/SessionsTable.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QWidget>
 
@@ -48,7 +49,7 @@ public:
     SessionsTable *sessionsTable() const { return m_table; }
     LoadStateView *loadStateView() const { return m_loadState; }
     ProjectHeaderCard *headerCard() const { return m_header; }
-    ScreenHeader *screenHeader() const { return m_screenHeader; }
+    ScreenHeader *screenHeader() const { return m_frame.header(); }
     // None without a browser opener.
     ShareMenu *shareMenu() const { return m_share; }
 
@@ -67,7 +68,7 @@ private:
     std::shared_ptr<ProjectDetailStore> m_store;
     ProjectsContext m_context;
     SessionsTable::Context m_tableContext;
-    ScreenHeader *m_screenHeader;
+    ListScreenFrame m_frame;
     ShareMenu *m_share = nullptr;
     LoadStateView *m_loadState;
     QWidget *m_contentHost;
