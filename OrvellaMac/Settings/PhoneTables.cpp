@@ -14,7 +14,22 @@
 #include <QHeaderView>
 #include <QMenu>
 
+#include <algorithm>
+
 using StyledCell::Tone;
+
+namespace {
+
+// The width a date-and-time cell needs in the current language: a late date of a past year, so
+// that its text carries the year, a two-digit day and a two-digit hour, between the cell's margins.
+int phoneDateTimeColumnWidth(const QWidget *table, const QDateTime &now)
+{
+    const QDateTime sample(QDate(now.date().year() - 1, 12, 28), QTime(22, 58));
+    const QString text = TableCells::timestampText(sample, TimestampCell::Style::DateTime, now, QLocale());
+    return table->fontMetrics().horizontalAdvance(text) + 16;
+}
+
+} // namespace
 
 QString muteOptionText(MuteOption option)
 {
@@ -136,8 +151,9 @@ PairedPhonesTable::PairedPhonesTable(MobileDevicesStore &store, PairedPhonesMode
 {
     setObjectName(QStringLiteral("pairedPhonesTable"));
     m_model = static_cast<PairedPhonesModel *>(model());
-    // The name column takes the width the others leave.
-    new ColumnWidths(horizontalHeader(), {{110, 150}, {50, 60}, {64, 80}, {56, 70}, {130, 160}, {90, 110}},
+    // The name column takes the width the others leave; Last Seen keeps its date and time whole.
+    const int lastSeen = std::max(110, phoneDateTimeColumnWidth(this, m_model->now()));
+    new ColumnWidths(horizontalHeader(), {{110, 150}, {50, 60}, {64, 80}, {56, 70}, {130, 160}, {lastSeen, lastSeen}},
                      PairedPhonesModel::Name);
     connect(m_model, &QAbstractItemModel::modelReset, this, &PairedPhonesTable::buildPickers);
     connect(&store.changes(), &StoreMutations::busyIdsChanged, this, &PairedPhonesTable::syncPickers);
@@ -262,8 +278,10 @@ ScheduledAlertsTable::ScheduledAlertsTable(MobileDevicesStore &store, ScheduledA
 {
     setObjectName(QStringLiteral("scheduledAlertsTable"));
     m_model = static_cast<ScheduledAlertsModel *>(model());
-    // The type column takes the width the others leave.
-    new ColumnWidths(horizontalHeader(), {{110, 150}, {56, 70}, {56, 70}, {90, 120}, {70, 90}}, ScheduledAlertsModel::Type);
+    // The type column takes the width the others leave; Fires At keeps its date and time whole.
+    const int firesAt = std::max(120, phoneDateTimeColumnWidth(this, m_model->now()));
+    new ColumnWidths(horizontalHeader(), {{110, 150}, {56, 70}, {56, 70}, {firesAt, firesAt}, {70, 90}},
+                     ScheduledAlertsModel::Type);
 }
 
 void ScheduledAlertsTable::deleteRow(const QVariant &id)

@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTest>
 
 namespace PreferencePanesTests {
@@ -168,6 +170,30 @@ private Q_SLOTS:
         QCOMPARE(confirm->text(), QStringLiteral("Cancel This Alert?"));
         confirm->findChild<QPushButton *>(QStringLiteral("destructiveButton"))->click();
         QTRY_COMPARE(fixture->service.requests(QStringLiteral("CancelScheduledJob")).size(), 1);
+    }
+
+    // The phones' Last Seen and the alerts' Fires At show their dates and times whole (they
+    // were cut to "Dec 14, 2026, 0…").
+    void phoneDatesShowWhole()
+    {
+        showNotifications();
+        QTRY_COMPARE(notes()->phonesTable()->model()->rowCount(), 2);
+        QTRY_COMPARE(notes()->alertsTable()->model()->rowCount(), 2);
+        const struct
+        {
+            QTableView *table;
+            int column;
+        } dates[] = {{notes()->phonesTable(), PairedPhonesModel::LastSeen},
+                     {notes()->alertsTable(), ScheduledAlertsModel::FiresAt}};
+        for (const auto &[table, column] : dates) {
+            for (int row = 0; row < table->model()->rowCount(); ++row) {
+                const QString text = table->model()->index(row, column).data().toString();
+                const int needs = table->fontMetrics().horizontalAdvance(text) + 12;
+                QVERIFY2(table->horizontalHeader()->sectionSize(column) >= needs,
+                         qPrintable(QStringLiteral("%1: %2 of %3").arg(text).arg(table->horizontalHeader()->sectionSize(column)).arg(needs)));
+            }
+        }
+        QVERIFY(Screenshots::saveLightAndDark(notifications.get(), QStringLiteral("notifications-phone-dates")));
     }
 
     void noDevicesLoadedMeansNoAlertsSection()
