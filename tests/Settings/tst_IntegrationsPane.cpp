@@ -20,6 +20,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/TableSupport.h"
 
+#include "CutTexts.h"
 #include "TaskRunner.h"
 
 #include <QAbstractItemModelTester>
@@ -384,6 +385,45 @@ private Q_SLOTS:
             QCOMPARE(alert->text(), QStringLiteral("Couldn't Update Webhook"));
             alert->close();
         }
+    }
+
+    // The sheets show every text whole at the size they open at: the New Webhook footnote, the
+    // deliveries' column titles ("tatus Code" was cut at the left) and the details' labels.
+    void sheetsShowTheirTextsWhole_data()
+    {
+        QTest::addColumn<bool>("details");
+        QTest::addColumn<bool>("least");
+        QTest::newRow("new webhook") << false << false;
+        QTest::newRow("webhook details") << true << false;
+        QTest::newRow("new webhook at its least") << false << true;
+        QTest::newRow("webhook details at its least") << true << true;
+    }
+
+    void sheetsShowTheirTextsWhole()
+    {
+        QFETCH(bool, details);
+        QFETCH(bool, least);
+        show();
+        QDialog *sheet = nullptr;
+        if (details) {
+            form()->showWebhookDetails(11);
+            auto *shown = qobject_cast<WebhookDetailsSheet *>(form()->sheet());
+            QVERIFY(shown);
+            QTRY_COMPARE(shown->loadState()->stateKind(), PageStateKind::Loaded);
+            QTRY_VERIFY(shown->deliveriesTable()->isVisible());
+            sheet = shown;
+        } else {
+            form()->webhooksBar()->addButton()->click();
+            sheet = form()->sheet();
+        }
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->isVisible());
+        if (least)
+            sheet->resize(sheet->minimumSizeHint().expandedTo(sheet->minimumSize()));
+        QTRY_VERIFY(QTest::qWaitFor([sheet] { return CutTexts::layoutStable(sheet); }, 5000));
+        QVERIFY(Screenshots::save(sheet, QStringLiteral("integrations-sheet-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+        const QStringList cut = CutTexts::cutTexts(sheet);
+        QVERIFY2(cut.isEmpty(), qPrintable(QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
     }
 
     void detailsShowDeliveries_data()
