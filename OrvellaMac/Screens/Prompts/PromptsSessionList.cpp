@@ -117,14 +117,17 @@ QWidget *dayHeader(const PromptDayBucket &bucket)
     bold.setWeight(QFont::DemiBold);
     label->setFont(bold);
     line->addWidget(label);
-    // The date beside the day's name and the counts end with an ellipsis where the row has no room
-    // for them (longer words in other languages).
-    auto *when = new ClampedLabel(bucket.when != bucket.label ? bucket.when : QString(), header);
-    line->addWidget(when, 1);
+    // The date beside the day's name is never cut; the counts give way, ending with an ellipsis
+    // where the row has no room for them (longer words in other languages).
+    QLabel *when = Labels::plain(bucket.when != bucket.label ? bucket.when : QString(), header,
+                                 QStringLiteral("promptDayDate"));
+    when->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    line->addWidget(when);
     auto *counts = new ClampedLabel(sessionCountText(qint64(bucket.sessions.size())) + QStringLiteral(" · ")
                                         + promptCountText(bucket.promptCount()),
                                     header);
-    line->addWidget(counts);
+    counts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    line->addWidget(counts, 1);
     return header;
 }
 

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void longTitlesElide();
     void readingHeaderFitsItsWidth_data();
     void readingHeaderFitsItsWidth();
+    void dayHeaderKeepsItsDateWhole();
 
 private:
     PromptsScreenContent *show();
@@ -277,6 +278,28 @@ void tst_PromptsScreen::readingHeaderFitsItsWidth_data()
     QTest::newRow("default, light") << 1200 << false;
     QTest::newRow("the main window's least, light") << 675 << false;
     QTest::newRow("the main window's least, dark") << 675 << true;
+}
+
+// At the narrowest list a day header cut its date mid-number ("日曜日 12…"): the date stays
+// whole and the counts give way.
+void tst_PromptsScreen::dayHeaderKeepsItsDateWhole()
+{
+    show();
+    QTRY_VERIFY(m_store->sessions().state().hasValue());
+    m_screen->resize(640, 600);
+    QTRY_VERIFY(!m_screen->findChildren<QLabel *>(QStringLiteral("promptDayDate")).isEmpty());
+    QTest::qWait(0);
+    int checked = 0;
+    for (const QLabel *date : m_screen->findChildren<QLabel *>(QStringLiteral("promptDayDate"))) {
+        if (!date->isVisible() || date->text().isEmpty())
+            continue;
+        ++checked;
+        QVERIFY2(date->width() >= date->fontMetrics().horizontalAdvance(date->text()), qPrintable(date->text()));
+        const auto *counts = date->parentWidget()->findChild<ClampedLabel *>();
+        QVERIFY(counts);
+        QVERIFY(counts->geometry().right() < date->parentWidget()->width());
+    }
+    QVERIFY(checked > 0);
 }
 
 // The title's second line was drawn under the facts line, and the facts line stopped mid-word
