@@ -11,8 +11,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QFrame>
+#include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TokenizedSearchField::TokenizedSearchField(TokenizedSearchState state, QWidget *parent)
     : QWidget(parent)
@@ -91,11 +95,22 @@ void TokenizedSearchField::setSuggestions(std::vector<SearchToken> suggestions)
 
 void TokenizedSearchField::showSuggestions()
 {
-    // As tall as its rows, up to eight; more scroll. At least as wide as the field.
+    // As tall as its rows, up to eight; more scroll. At least as wide as the field, and wider for
+    // its widest suggestion (a long host name), within the screen it shows on.
     const int rows = std::min<int>(int(m_suggestions.size()), 8);
     const int rowHeight = std::max(m_suggestionList->sizeHintForRow(0), m_suggestionList->fontMetrics().height() + 6);
-    m_suggestionList->resize(std::max(m_edit->width(), 240), rows * rowHeight + 2 * m_suggestionList->frameWidth());
-    m_suggestionList->move(m_edit->mapToGlobal(QPoint(0, m_edit->height() + 2)));
+    int widest = m_suggestionList->sizeHintForColumn(0) + 2 * m_suggestionList->frameWidth();
+    if (int(m_suggestions.size()) > rows)
+        widest += m_suggestionList->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_suggestionList);
+    int width = std::max({m_edit->width(), 240, widest});
+    QPoint at = m_edit->mapToGlobal(QPoint(0, m_edit->height() + 2));
+    if (const QScreen *screen = m_edit->screen()) {
+        const QRect room = screen->availableGeometry();
+        width = std::min(width, room.width());
+        at.setX(std::clamp(at.x(), room.left(), room.right() + 1 - width));
+    }
+    m_suggestionList->resize(width, rows * rowHeight + 2 * m_suggestionList->frameWidth());
+    m_suggestionList->move(at);
     m_suggestionList->setCurrentRow(-1);
     m_suggestionList->show();
 }

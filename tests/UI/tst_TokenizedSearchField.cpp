@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTest>
@@ -112,6 +113,45 @@ private Q_SLOTS:
         QCOMPARE(field.state().text, QString());
         QCOMPARE(field.lineEdit()->text(), QString());
         QVERIFY(list->isHidden());
+    }
+
+    // The popup is as wide as its widest suggestion, so a long host name shows whole, yet never
+    // wider than the screen, and it stays on the screen beside a field near its right edge.
+    // (It kept a fixed width and cut the names.)
+    void popupFitsItsWidestSuggestion_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("nearRightEdge");
+        QTest::newRow("short name") << QStringLiteral("alpha") << false;
+        QTest::newRow("long name") << QStringLiteral("build-runner-07.eu-central-1.compute.internal.example.com") << false;
+        QTest::newRow("long name near the right edge")
+            << QStringLiteral("build-runner-07.eu-central-1.compute.internal.example.com") << true;
+        QTest::newRow("name wider than the screen") << QString(QStringLiteral("very-long-host-name-")).repeated(40) << false;
+    }
+
+    void popupFitsItsWidestSuggestion()
+    {
+        QFETCH(QString, host);
+        QFETCH(bool, nearRightEdge);
+        TokenizedSearchField field(TokenizedSearchState{});
+        field.resize(220, field.sizeHint().height());
+        const QRect screen = field.screen()->availableGeometry();
+        field.move(nearRightEdge ? QPoint(screen.right() - 240, screen.top() + 100) : screen.topLeft() + QPoint(40, 100));
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QTest::keyClicks(field.lineEdit(), QStringLiteral("b"));
+        field.setSuggestions({{SearchToken::Kind::Host, QStringLiteral("alpha"), std::nullopt},
+                              {SearchToken::Kind::Host, host, std::nullopt}});
+        QListWidget *list = field.suggestionList();
+        QVERIFY(list->isVisible());
+        QVERIFY(list->width() >= field.lineEdit()->width());
+        QVERIFY(screen.contains(list->geometry()));
+        const int needs = list->visualItemRect(list->item(1)).left() + list->iconSize().width()
+                          + list->fontMetrics().horizontalAdvance(list->item(1)->text());
+        if (needs + 2 * list->frameWidth() <= screen.width())
+            QVERIFY2(list->viewport()->width() >= needs, qPrintable(QStringLiteral("%1 of %2").arg(list->viewport()->width()).arg(needs)));
+        else
+            QCOMPARE(list->width(), screen.width());
     }
 
     // Typing reaches the field while the popup shows; Escape closes it and Return then submits.
