@@ -17,7 +17,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/PageSwap.h"
 #include "UI/PlainScrollArea.h"
-#include "UI/RefreshCommandModifier.h"
+#include "UI/ListScreenContext.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SymbolIcon.h"
 #include "UI/SharedVocabulary.h"
@@ -36,12 +36,14 @@
 VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environment,
                                                        std::shared_ptr<VirtualInvoicesStore> store, qint64 id,
                                                        InvoiceSavePrompt *prompt, QWidget *parent)
-    : QWidget(parent), m_environment(environment), m_id(id), m_store(std::move(store))
+    : QWidget(parent)
+    , m_environment(environment)
+    , m_id(id)
+    , m_store(std::move(store))
+    , m_frame(this, QStringLiteral("virtualInvoiceDetail"), tr("Virtual Invoice"))
 {
-    setObjectName(QStringLiteral("virtualInvoiceDetailScreen"));
-    auto *layout = Layouts::column(this, 0);
-    m_header = new ScreenHeader(tr("Virtual Invoice"), this);
-    m_exportButton = new QToolButton(m_header);
+    ScreenHeader *header = m_frame.header();
+    m_exportButton = new QToolButton(header);
     m_exportButton->setObjectName(QStringLiteral("exportPDFButton"));
     m_exportButton->setText(tr("Export PDF\u2026"));
     m_exportButton->setIcon(SymbolIcon::icon(QStringLiteral("arrow.down.doc")));
@@ -50,9 +52,9 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
                                    .arg(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E).toString(QKeySequence::NativeText))
                                    .toHtmlEscaped());
     connect(m_exportButton, &QToolButton::clicked, this, &VirtualInvoiceDetailScreen::exportShown);
-    m_header->addToolWidget(m_exportButton);
+    header->addToolWidget(m_exportButton);
     // No system share sheet on Linux: the menu copies the PDF or shows it in the file manager.
-    m_shareButton = new QToolButton(m_header);
+    m_shareButton = new QToolButton(header);
     m_shareButton->setObjectName(QStringLiteral("shareButton"));
     m_shareButton->setText(tr("Share"));
     m_shareButton->setIcon(SymbolIcon::icon(QStringLiteral("square.and.arrow.up")));
@@ -68,15 +70,15 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
             LinkFailureAlert::revealOrSay(this, m_shareFile->path);
     })->setObjectName(QStringLiteral("revealPDFAction"));
     m_shareButton->setMenu(shareMenu);
-    m_header->addToolWidget(m_shareButton);
-    m_header->setRefresh(new RefreshCommandModifier(this, refreshAction(m_store->invoices())));
-    layout->addWidget(m_header);
+    header->addToolWidget(m_shareButton);
+    m_frame.bindRefresh(refreshAction(m_store->invoices()), ListScreenContext{});
+    m_frame.loadOnShow(loadIfNeededAction(m_store->invoices()));
 
     m_contentHost = new QWidget(this);
     m_contentLayout = Layouts::column(m_contentHost);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), m_contentHost,
                                     nullptr, this);
-    layout->addWidget(m_loadState, 1);
+    m_frame.place(m_loadState);
 
     m_exporter = new InvoicePDFExporter(this, prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
     bindStore();
@@ -99,12 +101,6 @@ void VirtualInvoiceDetailScreen::bindStore()
     m_loadState->retryWithCachedLoad();
     connect(&invoices, &LoadableResourceBase::stateChanged, this, &VirtualInvoiceDetailScreen::sync);
     sync();
-}
-
-void VirtualInvoiceDetailScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    startLoadIfNeeded(m_store->invoices());
 }
 
 std::optional<VirtualInvoiceListItem> VirtualInvoiceDetailScreen::row() const
@@ -131,8 +127,8 @@ void VirtualInvoiceDetailScreen::sync()
 {
     const std::optional<VirtualInvoiceListItem> shown = row();
     // The header's title is the window's too ("November 2026 — Orvella").
-    m_header->setTitle(shown ? invoiceMonthText(shown->invoice) : tr("Virtual Invoice"));
-    m_header->setSubtitle(shown ? invoicePeriodText(shown->invoice) : QString());
+    m_frame.header()->setTitle(shown ? invoiceMonthText(shown->invoice) : tr("Virtual Invoice"));
+    m_frame.header()->setSubtitle(shown ? invoicePeriodText(shown->invoice) : QString());
     setToolVisible(m_exportButton, shown.has_value());
     if (shown)
         FocusedValues::of(this)->publishExportAction(this, ExportCommandAction{[this] { exportShown(); }});
@@ -161,8 +157,8 @@ void VirtualInvoiceDetailScreen::sync()
 
 void VirtualInvoiceDetailScreen::setToolVisible(QWidget *item, bool visible)
 {
-    for (QAction *action : m_header->toolbar()->actions()) {
-        if (m_header->toolbar()->widgetForAction(action) == item)
+    for (QAction *action : m_frame.header()->toolbar()->actions()) {
+        if (m_frame.header()->toolbar()->widgetForAction(action) == item)
             action->setVisible(visible);
     }
 }

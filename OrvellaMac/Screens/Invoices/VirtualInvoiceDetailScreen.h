@@ -3,6 +3,7 @@
 #include "InvoicePdfRenderer.h"
 
 #include "Stores/Invoices/VirtualInvoiceListItem.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,7 +17,6 @@ class LoadStateView;
 class MacEnvironment;
 class QToolButton;
 class QVBoxLayout;
-class ScreenHeader;
 class VirtualInvoicesStore;
 
 // One virtual invoice's own page: its paper under a screen header with the invoice's month as
@@ -42,9 +42,6 @@ public:
     InvoicePDFExporter *exporter() const { return m_exporter; }
     void exportShown();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void bindStore();
     void sync();
@@ -58,7 +55,7 @@ private:
     // A toolbar item shown or hidden through its action, as a toolbar requires.
     void setToolVisible(QWidget *item, bool visible);
 
-    ScreenHeader *m_header;
+    ListScreenFrame m_frame;
     QToolButton *m_exportButton;
     QToolButton *m_shareButton;
     LoadStateView *m_loadState;
