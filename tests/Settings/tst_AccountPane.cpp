@@ -12,6 +12,7 @@
 #include "UI/BusyIndicator.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/LoadStateView.h"
+#include "UI/UserAvatarView.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -80,6 +81,23 @@ private Q_SLOTS:
             fixture->service.requests(QStringLiteral("FetchUserIdentities")).last().json().value("variables").toObject();
         QCOMPARE(variables, (QJsonObject{{"id", AuthEndpoints::demoUserId}, {"login", QJsonValue::Null}}));
         QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("account-loaded")));
+    }
+
+    // The profile's avatar is given the login, so until (or unless) a picture loads it draws the
+    // login's initial as every other avatar draws its name's, never the nameless person symbol.
+    void profileAvatarShowsTheLoginsInitial()
+    {
+        show();
+        auto *avatar = form()->findChild<UserAvatarView *>(QStringLiteral("userAvatar"));
+        QVERIFY(avatar);
+        const QString login = form()->findChild<QLabel *>(QStringLiteral("profileLogin"))->text();
+        QVERIFY(!login.isEmpty());
+        QCOMPARE(avatar->initial(), login.left(1).toUpper());
+        if (!avatar->hasPicture()) {
+            // The letter is drawn: the placeholder differs from the same avatar without a name.
+            UserAvatarView nameless(nullptr, std::nullopt, avatar->width(), std::nullopt);
+            QVERIFY(avatar->grab().toImage() != nameless.grab().toImage());
+        }
     }
 
     void loadingThenErrorWithRetry()
