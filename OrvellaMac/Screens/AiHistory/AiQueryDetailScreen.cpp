@@ -10,14 +10,12 @@
 #include "UI/CopyButton.h"
 #include "UI/DashboardCard.h"
 #include "UI/DashboardScroll.h"
-#include "UI/FirstShowLoad.h"
 #include "UI/Labels.h"
 #include "UI/Layouts.h"
+#include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
-#include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/VisualColors.h"
-#include "UI/WhileAlive.h"
 #include "UI/SharedVocabulary.h"
 
 #include <QHBoxLayout>
@@ -36,12 +34,8 @@ QDateTime localDate(double milliseconds)
 } // namespace
 
 AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, QWidget *parent)
-    : QWidget(parent), m_detail(&store.detail(id))
+    : QWidget(parent), m_detail(&store.detail(id)), m_frame(this, QStringLiteral("aiQueryDetail"), tr("AI Query"))
 {
-    setObjectName(QStringLiteral("aiQueryDetailScreen"));
-    setWindowTitle(tr("AI Query"));
-    m_header = new ScreenHeader(tr("AI Query"), this);
-    m_header->subtitleLabel()->setObjectName(QStringLiteral("aiQueryDetailSubtitle"));
     m_copyMenu = new QToolButton;
     m_copyMenu->setObjectName(QStringLiteral("aiQueryCopyMenu"));
     m_copyMenu->setText(SharedVocabulary::copy());
@@ -55,7 +49,7 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
     auto *copyHolder = new QWidget;
     auto *holderLayout = Layouts::row(copyHolder);
     holderLayout->addWidget(m_copyMenu);
-    m_header->addToolWidget(copyHolder);
+    m_frame.header()->addToolWidget(copyHolder);
 
     auto *contentHost = new QWidget;
     m_contentLayout = Layouts::column(contentHost);
@@ -65,25 +59,19 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
     m_loadState->setResource(m_detail);
     m_loadState->retryWithCachedLoad();
 
-    auto *layout = Layouts::column(this, 0);
-    layout->addWidget(m_header);
-    layout->addWidget(m_loadState, 1);
+    m_frame.place(m_loadState);
 
     // Only this query is reloaded, not the history.
-    auto *refresh = new RefreshCommandModifier(this, whileAlive(m_detail.data(), [](auto &detail) { return detail.refresh(); }));
-    m_header->setRefresh(refresh);
-    connect(m_detail, &LoadableResourceBase::isRefreshingChanged, this, [this, refresh] {
-        refresh->setIsRefreshing(m_detail && m_detail->isRefreshing());
-        m_header->setSubtitle(subtitle());
-    });
+    m_frame.bindPage(m_detail.data(), ListScreenContext{});
+    connect(m_detail, &LoadableResourceBase::isRefreshingChanged, this,
+            [this] { m_frame.header()->setSubtitle(subtitle()); });
     connect(m_detail, &LoadableResourceBase::stateChanged, this, &AiQueryDetailScreen::sync);
-    new FirstShowLoad(this, m_detail.data());
     sync();
 }
 
 QLabel *AiQueryDetailScreen::subtitleLabel() const
 {
-    return m_header->subtitleLabel();
+    return m_frame.subtitleLabel();
 }
 
 QString AiQueryDetailScreen::subtitle() const
@@ -99,7 +87,7 @@ QString AiQueryDetailScreen::subtitle() const
 
 void AiQueryDetailScreen::sync()
 {
-    m_header->setSubtitle(subtitle());
+    m_frame.header()->setSubtitle(subtitle());
     const AiQueryHistoryItem *item = m_detail ? m_detail->state().value() : nullptr;
     m_copyMenu->setVisible(item != nullptr);
     delete m_content;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,7 +25,7 @@ public:
     // "Updating…" while refreshing, the query's date once loaded, else empty.
     QString subtitle() const;
     QLabel *subtitleLabel() const;
-    ScreenHeader *header() const { return m_header; }
+    ScreenHeader *header() const { return m_frame.header(); }
     LoadStateView *loadStateView() const { return m_loadState; }
     // The toolbar's "Copy" menu button; hidden unless the query is loaded.
     QToolButton *copyMenuButton() const { return m_copyMenu; }
@@ -37,7 +38,7 @@ private:
     void buildCopyMenu(const AiQueryHistoryItem &item);
 
     QPointer<AiQueryHistoryStore::Detail> m_detail;
-    ScreenHeader *m_header;
+    ListScreenFrame m_frame;
     QToolButton *m_copyMenu;
     LoadStateView *m_loadState;
     QVBoxLayout *m_contentLayout;
