@@ -10,6 +10,7 @@
 #include "Services/KeychainService.h"
 #include "Services/MemoryKeychainBackend.h"
 #include "Stores/SecurityLog/SecurityLogStore.h"
+#include "UI/ClampedLabel.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/FocusedValues.h"
 #include "UI/InspectorSplitView.h"
@@ -168,6 +169,29 @@ private Q_SLOTS:
         for (const AuditLogEntry &entry : content()->model()->entries())
             QCOMPARE(entry.actionType, QStringLiteral("security"));
         QVERIFY(!content()->inspector()->shownEntryId());
+    }
+
+    // An event titled by its JSON detail (one long word) shows every character of its title in
+    // the inspector's header, broken over lines inside the column; none is lost at its edge.
+    void jsonTitledEventShowsItsWholeTitle()
+    {
+        show();
+        QTRY_COMPARE(content()->model()->rowCount(), 20);
+        const std::vector<AuditLogEntry> &entries = content()->model()->entries();
+        const auto json = std::find_if(entries.cbegin(), entries.cend(),
+                                       [](const AuditLogEntry &entry) { return entry.title().startsWith(QLatin1Char('{')); });
+        QVERIFY(json != entries.cend());
+        content()->table()->selectRow(int(json - entries.cbegin()));
+        QTRY_VERIFY(content()->inspector()->shownEntryId() == std::optional(json->id));
+        auto *title = content()->inspector()->findChild<ClampedLabel *>(QStringLiteral("inspectorTitle"));
+        QVERIFY(title);
+        QTRY_VERIFY(title->isVisible());
+        QCOMPARE(title->text(), json->title());
+        const QStringList lines = title->shownLines();
+        QCOMPARE(lines.join(QString()).remove(QLatin1Char(' ')), json->title().remove(QLatin1Char(' ')));
+        for (const QString &line : lines)
+            QVERIFY2(title->fontMetrics().horizontalAdvance(line) <= title->contentsRect().width(), qPrintable(line));
+        QVERIFY(Screenshots::saveLightAndDark(screen.get(), QStringLiteral("security-log-json-title")));
     }
 
     void refreshAsksForTheFirstPageAgainAndKeepsTheSelection()
