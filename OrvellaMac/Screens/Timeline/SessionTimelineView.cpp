@@ -450,11 +450,13 @@ void SessionTimelineView::showTurnsFrom(std::size_t firstRow, std::vector<Timeli
     const TimelineTreeModel::TurnsUpdate update = m_model->setTurnsFrom(firstRow, std::move(tail));
     if (update.replaced) {
         applyExpansion();
-        applySelection();
         // Looked up over every row: only when a row was on top (a view shown for the first time
-        // has none).
-        if (const QModelIndex top = topId.isEmpty() ? QModelIndex() : m_model->indexOfId(topId); top.isValid())
+        // has none). The top row comes back before the selection, which then neither scrolls nor
+        // measures the rows between the top and a selection far from it.
+        const QModelIndex top = topId.isEmpty() ? QModelIndex() : m_model->indexOfId(topId);
+        if (top.isValid())
             m_tree->scrollTo(top, QAbstractItemView::PositionAtTop);
+        applySelection(!top.isValid());
     } else {
         // A loaded page extended the rows in place: the selection and the scroll position
         // stayed, and only the turns it touched need their expansion.
@@ -492,15 +494,23 @@ void SessionTimelineView::expandTurnsFrom(int firstTurn)
     }
 }
 
-void SessionTimelineView::applySelection()
+void SessionTimelineView::applySelection(bool reveal)
 {
     const bool wasRebuilding = m_rebuilding;
     m_rebuilding = true;
     const std::optional<QString> id = m_state.selection();
     const QModelIndex index = id ? m_model->indexOfId(*id) : QModelIndex();
-    if (index.isValid())
+    if (index.isValid()) {
+        // The tree places a row it repaints by adding up the heights of the rows from the top
+        // one to it, measuring each row it has not measured since the rows were set: the row is
+        // scrolled into view first, so only a screenful is measured, not every row above it.
+        if (reveal && m_tree->isVisible())
+            m_tree->scrollTo(index);
+        const bool autoScroll = m_tree->hasAutoScroll();
+        m_tree->setAutoScroll(false);
         m_tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    else
+        m_tree->setAutoScroll(autoScroll);
+    } else
         m_tree->selectionModel()->clearSelection();
     m_rebuilding = wasRebuilding;
 }

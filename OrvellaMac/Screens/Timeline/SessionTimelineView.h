@@ -101,7 +101,8 @@ private:
     void showTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail);
     void applyExpansion();
     void expandTurnsFrom(int firstTurn);
-    void applySelection();
+    // Selects the row of the state's selection; `reveal` scrolls it into view.
+    void applySelection(bool reveal = true);
     void syncTimeSettings();
     void syncTrigger(bool rearm);
     void syncNothingVisible();

@@ -128,11 +128,20 @@ int TimelineItemDelegate::timeColumnMinimum(const QFont &font, int indentation, 
 
 QSize TimelineItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    return QSize(0, std::max(lineHeight(option.font) + 4, index.parent().isValid() ? 24 : 30));
+}
+
+// The taller of the font's line and the monospaced cells' line at its size.
+int TimelineItemDelegate::lineHeight(const QFont &font) const
+{
+    if (m_lineHeight >= 0 && font == m_lineFont && font.resolveMask() == m_lineFont.resolveMask())
+        return m_lineHeight;
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (option.font.pointSizeF() > 0)
-        fixed.setPointSizeF(option.font.pointSizeF() * 0.92);
-    const int line = std::max(QFontMetrics(option.font).height(), QFontMetrics(fixed).height());
-    return QSize(0, std::max(line + 4, index.parent().isValid() ? 24 : 30));
+    if (font.pointSizeF() > 0)
+        fixed.setPointSizeF(font.pointSizeF() * 0.92);
+    m_lineFont = font;
+    m_lineHeight = std::max(QFontMetrics(font).height(), QFontMetrics(fixed).height());
+    return m_lineHeight;
 }
 
 int TimelineItemDelegate::textWidth(const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -16,7 +16,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The row height only (width 0): every cell holds one line, so the height follows the fonts
     // and reads nothing of the row. The tree asks it for every row after a rebuild, and reading
-    // and laying out each cell's text there took seconds on a session of 20,000 events.
+    // and laying out each cell's text there took seconds on a session of 20,000 events. The line
+    // height is kept for the last font asked for: the tree asks once per column of every row.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // The width of the cell's text with its padding, for a column resized to its contents.
     int textWidth(const QStyleOptionViewItem &option, const QModelIndex &index) const;
@@ -29,4 +30,8 @@ private:
                           const QColor &textColor) const;
     void paintStatus(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
                      const QColor &color) const;
+    int lineHeight(const QFont &font) const;
+
+    mutable QFont m_lineFont;
+    mutable int m_lineHeight = -1;
 };

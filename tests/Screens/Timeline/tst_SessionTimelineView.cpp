@@ -846,6 +846,81 @@ private Q_SLOTS:
         QCOMPARE(m_store->events().state().value()->size(), std::size_t(2000));
     }
 
+    void rowHeightsFollowTheFont()
+    {
+        // The delegate keeps the line height of the font it measured last; another font is
+        // measured anew.
+        makeView(kLongSession);
+        QTreeView *tree = m_view->tree();
+        const QModelIndex turn = m_view->model()->index(0, 0);
+        QVERIFY(m_view->model()->rowCount(turn) > 0);
+        const QModelIndex entry = m_view->model()->index(0, 0, turn);
+        QStyleOptionViewItem option;
+        option.font = tree->font();
+        option.font.setPointSizeF(10);
+        const int small = tree->itemDelegate()->sizeHint(option, entry).height();
+        option.font.setPointSizeF(40);
+        const int large = tree->itemDelegate()->sizeHint(option, entry).height();
+        QVERIFY2(large > small + 20, qPrintable(QStringLiteral("%1 %2").arg(small).arg(large)));
+        QVERIFY(tree->itemDelegate()->sizeHint(option, turn).height() >= large);
+        option.font.setPointSizeF(10);
+        QCOMPARE(tree->itemDelegate()->sizeHint(option, entry).height(), small);
+    }
+
+    void aSelectionFarAwayIsRevealedMeasuringAScreenful_data()
+    {
+        QTest::addColumn<QString>("rebuild");
+        QTest::addColumn<int>("topTurn");
+        QTest::addColumn<int>("selectedTurn");
+        QTest::newRow("below, after a cleared search") << QStringLiteral("search") << 0 << 150;
+        QTest::newRow("above, after a category shown again") << QStringLiteral("category") << 180 << 10;
+    }
+
+    void aSelectionFarAwayIsRevealedMeasuringAScreenful()
+    {
+        // Rows set anew have no heights yet. A row selected far from the top one is scrolled
+        // to, and only the rows around it are measured, not every row between the two.
+        QFETCH(QString, rebuild);
+        QFETCH(int, topTurn);
+        QFETCH(int, selectedTurn);
+        const QString session = QStringLiteral("generated-2000");
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
+        makeView(session, false);
+        TestSupport::runTask(m_store->events().loadIfNeeded());
+        for (int page = 0; page < 18; ++page)
+            TestSupport::runTask(m_store->events().loadMore());
+        auto *delegate = new CountingDelegate(m_view->tree());
+        QTreeView *tree = m_view->tree();
+        tree->setItemDelegate(delegate);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        if (rebuild == QStringLiteral("search")) {
+            m_view->searchField()->setText(QStringLiteral("generated"));
+            answerSearches();
+            m_view->searchField()->clear();
+        } else {
+            m_store->toggleCategory(TimelineCategory::Api);
+            m_store->toggleCategory(TimelineCategory::Api);
+        }
+        QApplication::processEvents();
+        TimelineTreeModel *model = m_view->model();
+        QCOMPARE(allRows(model), 1900);
+        tree->scrollTo(model->index(topTurn, 0), QAbstractItemView::PositionAtTop);
+        const QString selectedId = model->index(4, 0, model->index(selectedTurn, 0)).data(TimelineTreeModel::RowIdRole).toString();
+        QVERIFY(!tree->viewport()->rect().intersects(tree->visualRect(model->indexOfId(selectedId))));
+
+        delegate->measured = 0;
+        m_state->setSelection(selectedId);
+
+        const int onScreen = tree->viewport()->height() / 24 + 1;
+        const int few = 3 * onScreen * (model->columnCount() - 1);
+        QVERIFY2(delegate->measured <= few, qPrintable(QString::number(delegate->measured)));
+        const QModelIndexList selected = tree->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), qsizetype(1));
+        QCOMPARE(selected.first().data(TimelineTreeModel::RowIdRole).toString(), selectedId);
+        QVERIFY(tree->viewport()->rect().contains(tree->visualRect(model->indexOfId(selectedId))));
+    }
+
     void aSearchFindsOnAWorker()
     {
         // The search reads every loaded event off the GUI thread and answers with their rows.
