@@ -8,21 +8,24 @@
 #include "UI/DetachedTask.h"
 #include "UI/FilterMenu.h"
 #include "UI/Formatters.h"
+#include "UI/ListScreenContext.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/StatGridCard.h"
 
 OverviewScreen::OverviewScreen(OverviewStore &store, OpenProgram openProgram, QWidget *parent)
-    : QWidget(parent), m_store(store), m_openProgram(std::move(openProgram))
+    : QWidget(parent)
+    , m_store(store)
+    , m_openProgram(std::move(openProgram))
+    , m_frame(this, QStringLiteral("overview"), tr("Overview"))
 {
-    setObjectName(QStringLiteral("overviewScreen"));
-    m_header = new ScreenHeader(tr("Overview"), this);
-    m_header->setRefresh(RefreshCommandModifier::attach(this, &m_store.overview()));
-    m_header->followRefreshStatus(&m_store.overview());
+    m_frame.bindCurrent([overview = &m_store.overview()]() -> LoadableResourceBase * { return overview; },
+                        ListScreenContext{});
+    m_frame.loadOnShow(loadIfNeededAction(m_store.overview()));
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Activity Yet"), QStringLiteral("chart.bar")),
                                          [this] { return buildPage(); }, nullptr, this);
     m_loadState->bind(m_store.overview());
-    m_loadState->placeBelow(m_header, this);
+    m_frame.place(m_loadState);
 }
 
 LoadStateView *OverviewScreen::loadStateView() const
@@ -55,12 +58,6 @@ QWidget *OverviewScreen::buildPage()
     scroll->addSection(ActivityCards::codingAgentsCard(data->agents, scroll->column()));
     scroll->addSection(ActivityCards::codingActivityCard(data->codingActivity, scroll->column()));
     return scroll;
-}
-
-void OverviewScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    startLoadIfNeeded(m_store.overview());
 }
 
 CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, UserDefaults *storage,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Stores/Overview/OverviewStore.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QWidget>
 
@@ -27,18 +28,15 @@ public:
 
     OverviewScreen(OverviewStore &store, OpenProgram openProgram, QWidget *parent = nullptr);
 
-    ScreenHeader *header() const { return m_header; }
+    ScreenHeader *header() const { return m_frame.header(); }
     LoadStateView *loadStateView() const;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *buildPage();
 
     OverviewStore &m_store;
     OpenProgram m_openProgram;
-    ScreenHeader *m_header;
+    ListScreenFrame m_frame;
     DashboardLoadState *m_loadState;
 };
 
