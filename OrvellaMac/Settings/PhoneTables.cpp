@@ -20,13 +20,14 @@ using StyledCell::Tone;
 
 namespace {
 
-// The width a date-and-time cell needs in the current language: a late date of a past year, so
-// that its text carries the year, a two-digit day and a two-digit hour, between the cell's margins.
-int phoneDateTimeColumnWidth(const QWidget *table, const QDateTime &now)
+// A date-and-time column, as wide where the table has the room as the cell of a late date of a
+// past year needs in the current language (its text carries the year, a two-digit day and hour)
+// between the cell's margins. Where room is short it gives way before the column titles do.
+ColumnWidth phoneDateTimeColumn(const QWidget *table, const QDateTime &now, int minimum, int ideal)
 {
     const QDateTime sample(QDate(now.date().year() - 1, 12, 28), QTime(22, 58));
     const QString text = TableCells::timestampText(sample, TimestampCell::Style::DateTime, now, QLocale());
-    return table->fontMetrics().horizontalAdvance(text) + 16;
+    return {minimum, std::max(ideal, table->fontMetrics().horizontalAdvance(text) + 16)};
 }
 
 } // namespace
@@ -151,9 +152,9 @@ PairedPhonesTable::PairedPhonesTable(MobileDevicesStore &store, PairedPhonesMode
 {
     setObjectName(QStringLiteral("pairedPhonesTable"));
     m_model = static_cast<PairedPhonesModel *>(model());
-    // The name column takes the width the others leave; Last Seen keeps its date and time whole.
-    const int lastSeen = std::max(110, phoneDateTimeColumnWidth(this, m_model->now()));
-    new ColumnWidths(horizontalHeader(), {{110, 150}, {50, 60}, {64, 80}, {56, 70}, {130, 160}, {lastSeen, lastSeen}},
+    // The name column takes the width the others leave; Last Seen is as wide as a date and time.
+    new ColumnWidths(horizontalHeader(),
+                     {{110, 150}, {50, 60}, {64, 80}, {56, 70}, {130, 160}, phoneDateTimeColumn(this, m_model->now(), 90, 110)},
                      PairedPhonesModel::Name);
     connect(m_model, &QAbstractItemModel::modelReset, this, &PairedPhonesTable::buildPickers);
     connect(&store.changes(), &StoreMutations::busyIdsChanged, this, &PairedPhonesTable::syncPickers);
@@ -278,9 +279,9 @@ ScheduledAlertsTable::ScheduledAlertsTable(MobileDevicesStore &store, ScheduledA
 {
     setObjectName(QStringLiteral("scheduledAlertsTable"));
     m_model = static_cast<ScheduledAlertsModel *>(model());
-    // The type column takes the width the others leave; Fires At keeps its date and time whole.
-    const int firesAt = std::max(120, phoneDateTimeColumnWidth(this, m_model->now()));
-    new ColumnWidths(horizontalHeader(), {{110, 150}, {56, 70}, {56, 70}, {firesAt, firesAt}, {70, 90}},
+    // The type column takes the width the others leave; Fires At is as wide as a date and time.
+    new ColumnWidths(horizontalHeader(),
+                     {{110, 150}, {56, 70}, {56, 70}, phoneDateTimeColumn(this, m_model->now(), 90, 120), {70, 90}},
                      ScheduledAlertsModel::Type);
 }
 

@@ -5,6 +5,7 @@
 #include "Settings/PhoneTables.h"
 #include "Settings/SettingsSection.h"
 #include "UI/SegmentedPicker.h"
+#include "UI/TableCells.h"
 #include "Settings/SettingsSwitch.h"
 #include "Settings/SignedInSettingsPane.h"
 
@@ -193,6 +194,14 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("%1: %2 of %3").arg(text).arg(table->horizontalHeader()->sectionSize(column)).arg(needs)));
             }
         }
+        // Where the pane has the room, as wide as a date of a past year, which carries the year too.
+        const QDateTime now = static_cast<PairedPhonesModel *>(notes()->phonesTable()->model())->now();
+        const QString pastYear = TableCells::timestampText(QDateTime(QDate(now.date().year() - 1, 12, 28), QTime(22, 58)),
+                                                           TimestampCell::Style::DateTime, now, QLocale());
+        QTableView *phones = notes()->phonesTable();
+        QVERIFY2(phones->horizontalHeader()->sectionSize(PairedPhonesModel::LastSeen)
+                     >= phones->fontMetrics().horizontalAdvance(pastYear) + 12,
+                 qPrintable(pastYear));
         QVERIFY(Screenshots::saveLightAndDark(notifications.get(), QStringLiteral("notifications-phone-dates")));
     }
 
