@@ -1,5 +1,7 @@
 #include "UI/TokenizedSearchField.h"
 
+#include "ScreenshotAppearance.h"
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
@@ -152,6 +154,8 @@ private Q_SLOTS:
             QVERIFY2(list->viewport()->width() >= needs, qPrintable(QStringLiteral("%1 of %2").arg(list->viewport()->width()).arg(needs)));
         else
             QCOMPARE(list->width(), screen.width());
+        QVERIFY(Screenshots::saveLightAndDark(list, QStringLiteral("search-suggestions-")
+                                                        + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
     }
 
     // Typing reaches the field while the popup shows; Escape closes it and Return then submits.
