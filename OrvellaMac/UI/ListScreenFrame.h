@@ -76,6 +76,8 @@ public:
     InspectorSplitView *splitView() const { return m_split; }
     // The screen's Refresh command, once bound.
     RefreshCommandModifier *refresh() const { return m_refresh; }
+    // Refresh and the activation refresh following the current resource, once bindCurrent ran.
+    CurrentResourceRefresh *currentRefresh() const { return m_current; }
     // The refresh on activation, once bound with the defaults; null without them.
     ActivationRefreshModifier *activation() const { return m_activation; }
 

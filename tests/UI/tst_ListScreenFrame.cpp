@@ -5,6 +5,7 @@
 #include "Core/UserDefaults.h"
 #include "Stores/LoadableResource.h"
 #include "UI/ActivationRefreshModifier.h"
+#include "UI/CurrentResourceRefresh.h"
 #include "UI/DetachedTask.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/InspectorToggle.h"
@@ -237,6 +238,8 @@ private Q_SLOTS:
                           refresh);
         QVERIFY(frame.activation());
         QCOMPARE(screen.findChild<ActivationRefreshModifier *>(), frame.activation());
+        QVERIFY(frame.currentRefresh());
+        QCOMPARE(frame.currentRefresh()->command(), frame.refresh());
         QVERIFY(frame.header()->toolbar()->actions().contains(frame.refresh()->action()));
 
         frame.refresh()->action()->trigger();
