@@ -62,20 +62,19 @@ QWidget *OverviewScreen::buildPage()
 
 CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, UserDefaults *storage,
                                            ResourceUsagePreference *resourceUsage, QWidget *parent)
-    : QWidget(parent), m_store(store)
+    : QWidget(parent), m_store(store), m_frame(this, QStringLiteral("codingActivity"), tr("Coding Activity"))
 {
-    setObjectName(QStringLiteral("codingActivityScreen"));
-    m_header = new ScreenHeader(tr("Coding Activity"), this);
-    m_range = new RangePicker({7, 30, 90}, m_store.ranges().key(), m_header);
+    m_range = new RangePicker({7, 30, 90}, m_store.ranges().key(), m_frame.header());
     m_range->setObjectName(QStringLiteral("rangePicker"));
-    m_header->addToolWidget(m_range);
-    if (storage) {
-        m_refresh = CurrentResourceRefresh::follow(this, m_store.ranges(), *storage, resourceUsage);
-        m_header->setRefresh(m_refresh->command());
-    }
+    m_frame.header()->addToolWidget(m_range);
+    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.ranges().current(); },
+                        ListScreenContext{storage, resourceUsage, std::nullopt});
+    m_frame.loadOnShow([this] { return loadIfNeededAction(m_store.ranges().current())(); });
+    // Refresh follows the range the store shows, whoever changed it.
+    connect(&m_store.ranges(), &KeyedResourceBase::keyChanged, this, [this] { m_frame.rebind(); });
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Coding Activity"), QStringLiteral("chart.bar")),
                                          [this] { return buildPage(); }, nullptr, this);
-    m_loadState->placeBelow(m_header, this);
+    m_frame.place(m_loadState);
     connect(m_range, &RangePicker::daysChanged, this, [this](int days) {
         m_store.ranges().setKey(days);
         bind();
@@ -86,9 +85,8 @@ CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, UserDefau
 
 void CodingActivityScreen::bind()
 {
-    auto &resource = m_store.ranges().current();
-    m_loadState->bind(resource);
-    m_header->followRefreshStatus(&resource);
+    m_loadState->bind(m_store.ranges().current());
+    m_frame.rebind();
 }
 
 LoadStateView *CodingActivityScreen::loadStateView() const
@@ -109,12 +107,6 @@ QWidget *CodingActivityScreen::buildPage()
 void CodingActivityScreen::load()
 {
     startLoadIfNeeded(m_store.ranges().current());
-}
-
-void CodingActivityScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    load();
 }
 
 #include "moc_OverviewScreen.cpp"

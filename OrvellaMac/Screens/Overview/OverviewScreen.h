@@ -47,17 +47,14 @@ class CodingActivityScreen : public QWidget
     Q_OBJECT
 
 public:
-    // Without `storage` (the activation refresh's setting) there is no Refresh.
+    // Without `storage` (the activation refresh's setting) there is no refresh on activation.
     explicit CodingActivityScreen(CodingActivityStore &store, UserDefaults *storage = nullptr,
                                   ResourceUsagePreference *resourceUsage = nullptr, QWidget *parent = nullptr);
 
-    ScreenHeader *header() const { return m_header; }
-    CurrentResourceRefresh *refresh() const { return m_refresh; }
+    ScreenHeader *header() const { return m_frame.header(); }
+    CurrentResourceRefresh *refresh() const { return m_frame.currentRefresh(); }
     LoadStateView *loadStateView() const;
     RangePicker *rangePicker() const { return m_range; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void bind();
@@ -65,8 +62,7 @@ private:
     void load();
 
     CodingActivityStore &m_store;
-    ScreenHeader *m_header;
-    CurrentResourceRefresh *m_refresh = nullptr;
+    ListScreenFrame m_frame;
     RangePicker *m_range;
     DashboardLoadState *m_loadState;
 };
