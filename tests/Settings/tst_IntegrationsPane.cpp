@@ -99,6 +99,12 @@ private Q_SLOTS:
                                   static_cast<QTableView *>(form()->webhooksTable())}) {
             QTRY_VERIFY(table->viewport()->height() >= table->model()->rowCount() * 24);
             QVERIFY(table->height() > SettingsTableView::heightForRows(table->model()->rowCount()));
+            // Every column title shows whole, from its first letter ("ountries" lost its C where
+            // the columns ran past the table and it scrolled sideways to a cell).
+            table->setCurrentIndex(table->model()->index(0, table->model()->columnCount() - 1));
+            QCOMPARE(table->horizontalScrollBar()->value(), 0);
+            const QStringList cut = CutTexts::headerFaults(table->horizontalHeader());
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         }
         auto *webhooks = pane->findChild<QWidget *>(QStringLiteral("webhooksSection"));
         const int below = sections->height() - webhooks->geometry().bottom();
