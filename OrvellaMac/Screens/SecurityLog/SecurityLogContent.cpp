@@ -24,6 +24,7 @@
 #include "UI/SharedVocabulary.h"
 
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,14 +33,22 @@
 #include <QTableView>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr auto columnsKey = "securityLog.columns";
 
 // Minimum and starting widths in model order; the action column takes the width the others leave.
-std::vector<ColumnWidth> columnWidths()
+// An IPv4 address keeps all its digits: the column is never narrower than the widest one in the
+// fixed-width font the cell draws it in, between the cell's margins.
+std::vector<ColumnWidth> columnWidths(const QWidget *table)
 {
-    return {{110, 130}, {160, 240}, {70, 100}, {50, 60}, {90, 120}, {100, 150}, {60, 90}, {100, 160}};
+    QFont fixed = table->font();
+    fixed.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    const int address = QFontMetrics(fixed).horizontalAdvance(QStringLiteral("255.255.255.255")) + 12;
+    return {{110, 130}, {160, 240}, {70, 100}, {50, 60}, {std::max(90, address), std::max(120, address)},
+            {100, 150}, {60, 90}, {100, 160}};
 }
 
 } // namespace
@@ -58,7 +67,7 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     m_table->setObjectName(QStringLiteral("securityLogTable"));
     m_table->setModel(m_model);
     m_table->setItemDelegate(new TableCellDelegate(m_table));
-    ListTable::setUp(m_table, columnWidths(), SecurityLogTableModel::Action, SecurityLogTableModel::columnIds(), m_scene,
+    ListTable::setUp(m_table, columnWidths(m_table), SecurityLogTableModel::Action, SecurityLogTableModel::columnIds(), m_scene,
                      QString::fromLatin1(columnsKey));
     m_table->installEventFilter(this);
 

@@ -32,6 +32,9 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QHeaderView>
+#include <QFontDatabase>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,6 +172,25 @@ private Q_SLOTS:
         for (const AuditLogEntry &entry : content()->model()->entries())
             QCOMPARE(entry.actionType, QStringLiteral("security"));
         QVERIFY(!content()->inspector()->shownEntryId());
+    }
+
+    // Narrow (the main window at its least), the table scrolls sideways before it cuts an IP
+    // address's digits ("203.…13.1").
+    void narrowTableKeepsAddressesWhole()
+    {
+        show();
+        QTRY_COMPARE(content()->model()->rowCount(), 20);
+        screen->resize(660, 600);
+        QTRY_VERIFY(content()->table()->horizontalScrollBar()->isVisible());
+        QTableView *table = content()->table();
+        QFont fixed = table->font();
+        fixed.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const QString address = content()->model()->entries().at(size_t(row)).ipAddress;
+            const int needs = QFontMetrics(fixed).horizontalAdvance(address) + 12;
+            QVERIFY2(table->horizontalHeader()->sectionSize(SecurityLogTableModel::IpAddress) >= needs, qPrintable(address));
+        }
+        QVERIFY(Screenshots::saveLightAndDark(screen.get(), QStringLiteral("security-log-narrow")));
     }
 
     // An event titled by its JSON detail (one long word) shows every character of its title in
