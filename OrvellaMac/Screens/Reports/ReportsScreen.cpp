@@ -4,13 +4,13 @@
 
 #include "UI/Charts/DonutChart.h"
 #include "UI/Charts/HourlyActivityChart.h"
-#include "UI/CurrentResourceRefresh.h"
 #include "UI/DashboardCard.h"
 #include "UI/DashboardLoadState.h"
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
 #include "UI/Layouts.h"
+#include "UI/ListScreenContext.h"
 #include "UI/PeriodNavigator.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SegmentButton.h"
@@ -53,29 +53,32 @@ QList<qint64> localHours(const QList<qint64> &utc, qint64 offsetMinutes)
 } // namespace
 
 ReportsScreen::ReportsScreen(ReportsStore &store, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(std::move(context))
+    : QWidget(parent)
+    , m_store(store)
+    , m_context(std::move(context))
+    , m_frame(this, QStringLiteral("reports"), tr("Reports"))
 {
-    setObjectName(QStringLiteral("reportsScreen"));
-    m_header = new ScreenHeader(tr("Reports"), this);
-    m_header->addToolWidget(buildPeriodControls());
+    ScreenHeader *header = m_frame.header();
+    header->addToolWidget(buildPeriodControls());
     if (m_context.opener) {
-        m_share = new ShareMenu(*m_context.opener, m_context.siteHost, m_header);
-        m_header->setShareMenu(m_share);
+        m_share = new ShareMenu(*m_context.opener, m_context.siteHost, header);
+        header->setShareMenu(m_share);
     }
-    if (m_context.storage) {
-        m_refresh = CurrentResourceRefresh::follow(this, m_store.reports(), *m_context.storage, m_context.resourceUsage);
-        m_header->setRefresh(m_refresh->command());
-    }
+    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.reports().current(); },
+                        ListScreenContext{m_context.storage, m_context.resourceUsage, std::nullopt});
+    m_frame.loadOnShow([this] { return loadIfNeededAction(m_store.reports().current())(); });
+    // Refresh follows the period the store shows, whoever changed it.
+    connect(&m_store.reports(), &KeyedResourceBase::keyChanged, this, [this] { m_frame.rebind(); });
 
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Report"), QStringLiteral("doc.text")),
                                          [this] { return buildPage(); }, nullptr, this);
-    m_loadState->placeBelow(m_header, this);
+    m_frame.place(m_loadState);
     periodChanged();
 }
 
 QWidget *ReportsScreen::buildPeriodControls()
 {
-    auto *controls = new QWidget(m_header);
+    auto *controls = new QWidget(m_frame.header());
     controls->setObjectName(QStringLiteral("reportsPeriodControls"));
     auto *row = Layouts::row(controls, 0, QMargins(0, 0, 8, 0));
     auto *kinds = new QButtonGroup(controls);
@@ -139,18 +142,12 @@ void ReportsScreen::bind()
 {
     auto &resource = m_store.reports().current();
     m_loadState->bind(resource);
-    m_header->followRefreshStatus(&resource);
+    m_frame.rebind();
 }
 
 void ReportsScreen::load()
 {
     startLoadIfNeeded(m_store.reports().current());
-}
-
-void ReportsScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    load();
 }
 
 LoadStateView *ReportsScreen::loadStateView() const

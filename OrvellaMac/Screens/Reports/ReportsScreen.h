@@ -3,6 +3,7 @@
 #include "ReportsTopSessionsCard.h"
 
 #include "Stores/Reports/ReportsStore.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -38,14 +39,14 @@ public:
         UrlOpener *opener = nullptr;                                // without one there is no share menu
         QString siteHost;                                           // "Open on <host>"
         std::function<std::optional<QUrl>(const ReportPeriod &)> webURL; // the period's report page
-        UserDefaults *storage = nullptr;                            // the activation refresh (none: no Refresh)
+        UserDefaults *storage = nullptr;                            // the activation refresh (none: Refresh only)
         ResourceUsagePreference *resourceUsage = nullptr;
     };
 
     ReportsScreen(ReportsStore &store, Context context, QWidget *parent = nullptr);
 
-    ScreenHeader *header() const { return m_header; }
-    CurrentResourceRefresh *refresh() const { return m_refresh; }
+    ScreenHeader *header() const { return m_frame.header(); }
+    CurrentResourceRefresh *refresh() const { return m_frame.currentRefresh(); }
     LoadStateView *loadStateView() const;
     PeriodNavigator *periodNavigator() const { return m_navigator; }
     QToolButton *kindButton(ReportPeriod::Kind kind) const;
@@ -53,9 +54,6 @@ public:
     ShareMenu *shareMenu() const { return m_share; }
     // The router's period changed: show it.
     void periodChanged();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *buildPeriodControls();
@@ -66,8 +64,7 @@ private:
 
     ReportsStore &m_store;
     Context m_context;
-    ScreenHeader *m_header;
-    CurrentResourceRefresh *m_refresh = nullptr;
+    ListScreenFrame m_frame;
     QToolButton *m_week;
     QToolButton *m_month;
     PeriodNavigator *m_navigator;
