@@ -1,9 +1,12 @@
 #include "TimelineTreeModel.h"
 
+#include "Stores/WorkerRelease.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -69,13 +72,20 @@ TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurnsFrom(std::size_t first
 void TimelineTreeModel::resetTurns(std::vector<TimelineFilter::VisibleTurn> turns)
 {
     beginResetModel();
-    m_turns = std::move(turns);
+    std::vector<TimelineFilter::VisibleTurn> shown = std::exchange(m_turns, std::move(turns));
     // The rows are made when first asked for: a view asks only for the rows it paints.
-    m_turnRows.clear();
-    m_itemRows.clear();
+    std::vector<std::optional<TimelineRow>> turnRows = std::exchange(m_turnRows, {});
+    std::vector<std::vector<TimelineRow>> itemRows = std::exchange(m_itemRows, {});
     m_turnRows.resize(m_turns.size());
     m_itemRows.resize(m_turns.size());
     endResetModel();
+    // A long session's turns and their rows are freed on a worker, after the frame the new rows
+    // are laid out and painted in.
+    if (shown.size() >= WorkerRelease::kOnWorkerFrom) {
+        WorkerRelease::release(std::move(shown));
+        WorkerRelease::release(std::move(turnRows));
+        WorkerRelease::release(std::move(itemRows));
+    }
 }
 
 // Whether `tail`, in place of the rows from `firstRow` on, keeps each of those turns in its row

@@ -2,6 +2,8 @@
 
 #include "Stores/Timeline/TimelineTreeModel.h"
 
+#include "WorkerReleases.h"
+
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
@@ -127,6 +129,47 @@ private Q_SLOTS:
         update = model.setTurns(turns);
         QCOMPARE(update.firstChangedTurn, 2);
         QVERIFY(changed.isEmpty());
+    }
+
+    void aLongListReplacedIsFreedOnAWorker_data()
+    {
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<bool>("onWorker");
+        QTest::newRow("short") << int(WorkerRelease::kOnWorkerFrom) - 1 << false;
+        QTest::newRow("long") << int(WorkerRelease::kOnWorkerFrom) << true;
+    }
+
+    // The turns and rows a reset replaces are handed to a worker once they are many; the new
+    // rows are in place at once either way.
+    void aLongListReplacedIsFreedOnAWorker()
+    {
+        QFETCH(int, turns);
+        QFETCH(bool, onWorker);
+        TestSupport::waitForWorkerReleases();
+        TimelineTreeModel model;
+        std::vector<TimelineFilter::VisibleTurn> shown;
+        for (int t = 0; t < turns; ++t) {
+            TimelineTurn turn;
+            turn.id = QStringLiteral("turn-%1").arg(t);
+            turn.items = {TimelineItem::event(makeEvent(QStringLiteral("event-%1").arg(t), AgentEventKind::ApiRequest, t))};
+            shown.push_back({turn, turn.items, false, std::size_t(t)});
+        }
+        model.setTurns(shown);
+        // Rows made as a view makes them, for the rows it paints.
+        QCOMPARE(model.index(0, 0, model.index(turns - 1, 0)).data(TimelineTreeModel::RowIdRole).toString(),
+                 QStringLiteral("event-%1").arg(turns - 1));
+        std::reverse(shown.begin(), shown.end());
+
+        const TimelineTreeModel::TurnsUpdate update = model.setTurns(shown);
+
+        QVERIFY(update.replaced);
+        QCOMPARE(WorkerRelease::isPending(), onWorker);
+        QCOMPARE(model.rowCount(), turns);
+        QCOMPARE(model.index(0, 0, model.index(turns - 1, 0)).data(TimelineTreeModel::RowIdRole).toString(),
+                 QStringLiteral("event-0"));
+        TestSupport::waitForWorkerReleases();
+        QVERIFY(!WorkerRelease::isPending());
+        QCOMPARE(model.index(0, 0).data(TimelineTreeModel::RowIdRole).toString(), QStringLiteral("turn-%1").arg(turns - 1));
     }
 
     void aTailReplacesOnlyTheRowsFromItsFirstRow_data()
