@@ -1,4 +1,5 @@
 #include "App/Navigation/MacRouter.h"
+#include "SessionTabWait.h"
 #include "App/Navigation/SettingsPane.h"
 #include "App/Navigation/SettingsRouter.h"
 #include "App/Shell/InterfaceTranslation.h"
@@ -322,14 +323,7 @@ QWidget *tst_LanguageRenderings::showSession(SessionTab tab)
     auto *window = qobject_cast<SessionWindow *>(DoubleAppFixture::shownWindow(QStringLiteral("session-") + kSessionId));
     if (!window)
         return nullptr;
-    SessionWorkspaceContent *content = window->root()->workspace()->content();
-    if (!QTest::qWaitFor([content] { return content->session(); }, 10000))
-        return nullptr;
-    content->selectTab(tab);
-    if (tab == SessionTab::timeline
-        && !QTest::qWaitFor([content] { return content->timelineStore().events().hasValue(); }, 10000))
-        return nullptr;
-    return window;
+    return showSessionTab(window, tab) ? window : nullptr;
 }
 
 QWidget *tst_LanguageRenderings::showSettings(SettingsPane pane)

@@ -1,4 +1,5 @@
 #include "App/Navigation/MacRoute.h"
+#include "SessionTabWait.h"
 #include "App/Navigation/MacRouter.h"
 #include "App/Shell/SessionWindow.h"
 #include "App/Shell/SessionWindowRoot.h"
@@ -205,14 +206,7 @@ QWidget *tst_WindowSizeRenderings::showSession(SessionTab tab, QSize size)
     if (!window)
         return nullptr;
     window->resize(size.isValid() ? size : window->minimumSizeHint().expandedTo(window->minimumSize()));
-    SessionWorkspaceContent *content = window->root()->workspace()->content();
-    if (!QTest::qWaitFor([content] { return content->session(); }, 10000))
-        return nullptr;
-    content->selectTab(tab);
-    if (tab == SessionTab::timeline
-        && !QTest::qWaitFor([content] { return content->timelineStore().events().hasValue(); }, 10000))
-        return nullptr;
-    return window;
+    return showSessionTab(window, tab) ? window : nullptr;
 }
 
 } // namespace WindowSizeRenderingsTests
