@@ -1,6 +1,7 @@
 #include "SessionHeaderStrip.h"
 
-#include "LineCappedLabel.h"
+#include "UI/Labels.h"
+#include "UI/ClampedLabel.h"
 #include "SessionSummaryContext.h"
 #include "SessionSummaryText.h"
 
@@ -105,10 +106,11 @@ QWidget *SessionHeaderStrip::buildIdentity(const SessionDetailData &session)
 
     auto *text = new QVBoxLayout;
     text->setSpacing(4);
-    auto *title = new LineCappedLabel(session.displayTitle(), 2, identity);
+    auto *title = new ClampedLabel(session.displayTitle(), identity);
+    title->setMaximumLineCount(2);
     title->setObjectName(QStringLiteral("sessionTitle"));
     title->setFont(SummaryFonts::scaled(font(), 18, QFont::DemiBold));
-    title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Labels::selectable(title);
     text->addWidget(title);
 
     auto *details = new QHBoxLayout;

@@ -1,7 +1,7 @@
 #include "Screens/SessionSummary/ElidedLinkLabel.h"
 #include "Screens/SessionSummary/SessionAISummaryCard.h"
 #include "Screens/SessionSummary/SessionFilesEditedCard.h"
-#include "Screens/SessionSummary/LineCappedLabel.h"
+#include "UI/ClampedLabel.h"
 #include "Screens/SessionSummary/SessionHeaderStrip.h"
 #include "Screens/SessionSummary/SessionInfoGrid.h"
 #include "Screens/SessionSummary/SessionMetricsCard.h"
@@ -259,19 +259,19 @@ void tst_SessionSummaryCards::headerTitleLines()
     strip.resize(700, 160);
     strip.show();
     QVERIFY(QTest::qWaitForWindowExposed(&strip));
-    auto *label = strip.findChild<LineCappedLabel *>("sessionTitle");
+    auto *label = strip.findChild<ClampedLabel *>("sessionTitle");
     QVERIFY(label);
-    QCOMPARE(label->fullText(), data.displayTitle());
+    QCOMPARE(label->text(), data.displayTitle());
     // Two words of the rows' titles to a line.
     const int width = QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("Refactor Refactor")) + 2;
-    const QStringList shown = LineCappedLabel::cappedLines(title, label->font(), width, 2);
+    const QStringList shown = label->shownLines(width + label->contentsMargins().left() + label->contentsMargins().right());
     QCOMPARE(shown.size(), lines);
     QCOMPARE(shown.last().endsWith(QChar(0x2026)), cut);
     for (const QString &line : shown)
         QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) <= width, qPrintable(line));
     // The strip's label shows no more than two lines at its own width.
-    QTRY_VERIFY(label->text().count(QLatin1Char('\n')) <= 1);
-    QCOMPARE(label->text().isEmpty(), false);
+    QTRY_VERIFY(label->shownLines().size() <= 2);
+    QCOMPARE(label->shownText().isEmpty(), false);
 }
 
 void tst_SessionSummaryCards::infoGridRows_data()
