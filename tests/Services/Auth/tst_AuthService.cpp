@@ -1,4 +1,5 @@
 #include "AuthFixture.h"
+#include "UnansweredKeychain.h"
 #include "Core/ErrorMessages.h"
 #include "LogCapture.h"
 #include "Services/NetworkService.h"
@@ -410,22 +411,6 @@ class MemoryOnlyKeychain : public MemoryKeychainBackend
 {
 public:
     bool isPersistent() const override { return false; }
-};
-
-// A keychain whose items never arrive: its prompt is still showing.
-class UnansweredKeychain : public MemoryKeychainBackend
-{
-public:
-    QCoro::Task<> load(const QString &, const QStringList &) override
-    {
-        while (!answered)
-            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
-        loaded = true;
-    }
-    void stopWaiting() override { ++stops; }
-    bool answered = false;
-    bool loaded = false;
-    int stops = 0;
 };
 
 } // namespace
