@@ -89,11 +89,13 @@ QString lastUpdatedLine(const std::optional<QDateTime> &lastUpdated, bool isRefr
 } // namespace MenuBarTexts
 
 MenuBarSessionsCard::MenuBarSessionsCard(const std::vector<RecentSessionSummary> &sessions, const QDateTime &now,
-                                         Open onOpen, std::function<void()> onShowAll, QWidget *parent)
+                                         QWidget *parent)
     : MenuBarSection(tr("Recent Sessions"), sessions.empty() ? QMargins(12, 10, 12, 10) : QMargins(4, 4, 4, 4),
-                     makeMenuBarShowAllButton(std::move(onShowAll)), parent)
+                     makeMenuBarShowAllButton(), parent)
 {
     setObjectName(QStringLiteral("menuBarSessionsCard"));
+    connect(qobject_cast<QAbstractButton *>(accessory()), &QAbstractButton::clicked, this,
+            &MenuBarSessionsCard::showAllRequested);
     if (sessions.empty()) {
         contentLayout()->addWidget(makeMenuBarEmptyRow(tr("No coding agent sessions yet"), card()));
         return;
@@ -126,19 +128,16 @@ MenuBarSessionsCard::MenuBarSessionsCard(const std::vector<RecentSessionSummary>
         row->setAccessibleName(session.displayTitle());
 
         const QString id = session.sessionId;
-        connect(row, &QAbstractButton::clicked, this, [onOpen, id] {
+        connect(row, &QAbstractButton::clicked, this, [this, id] {
             // Alt stands for the Option key: a new window of the session's own.
-            if (onOpen)
-                onOpen(id, QApplication::keyboardModifiers().testFlag(Qt::AltModifier));
+            Q_EMIT openRequested(id, QApplication::keyboardModifiers().testFlag(Qt::AltModifier));
         });
         row->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(row, &QWidget::customContextMenuRequested, this, [row, onOpen, id](const QPoint &pos) {
+        connect(row, &QWidget::customContextMenuRequested, this, [this, row, id](const QPoint &pos) {
             auto *menu = new QMenu(row);
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            connect(menu->addAction(SharedVocabulary::openInNewWindow()), &QAction::triggered, row, [onOpen, id] {
-                if (onOpen)
-                    onOpen(id, true);
-            });
+            connect(menu->addAction(SharedVocabulary::openInNewWindow()), &QAction::triggered, this,
+                    [this, id] { Q_EMIT openRequested(id, true); });
             connect(menu->addAction(tr("Copy Session ID")), &QAction::triggered, row, [id] { copyStringToPasteboard(id); });
             menu->popup(row->mapToGlobal(pos));
         });
@@ -173,12 +172,13 @@ MenuBarTodayCard::MenuBarTodayCard(const std::optional<TodaySpendCalculator::Spe
     contentLayout()->addLayout(row);
 }
 
-MenuBarCommandsCard::MenuBarCommandsCard(const QList<RecentCommandSummary> &commands, std::function<void(qint64)> onOpen,
-                                         std::function<void()> onShowAll, QWidget *parent)
+MenuBarCommandsCard::MenuBarCommandsCard(const QList<RecentCommandSummary> &commands, QWidget *parent)
     : MenuBarSection(tr("Recent Commands"), commands.isEmpty() ? QMargins(12, 10, 12, 10) : QMargins(6, 6, 6, 6),
-                     makeMenuBarShowAllButton(std::move(onShowAll)), parent)
+                     makeMenuBarShowAllButton(), parent)
 {
     setObjectName(QStringLiteral("menuBarCommandsCard"));
+    connect(qobject_cast<QAbstractButton *>(accessory()), &QAbstractButton::clicked, this,
+            &MenuBarCommandsCard::showAllRequested);
     if (commands.isEmpty()) {
         contentLayout()->addWidget(makeMenuBarEmptyRow(tr("No commands yet"), card()));
         return;
@@ -201,10 +201,7 @@ MenuBarCommandsCard::MenuBarCommandsCard(const QList<RecentCommandSummary> &comm
         row->setToolTip(escaped(status));
         row->setAccessibleDescription(status);
         const qint64 id = command.id;
-        connect(row, &QAbstractButton::clicked, this, [onOpen, id] {
-            if (onOpen)
-                onOpen(id);
-        });
+        connect(row, &QAbstractButton::clicked, this, [this, id] { Q_EMIT openRequested(id); });
         const QString commandText = command.command;
         row->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(row, &QWidget::customContextMenuRequested, this, [row, commandText](const QPoint &pos) {
@@ -219,7 +216,7 @@ MenuBarCommandsCard::MenuBarCommandsCard(const QList<RecentCommandSummary> &comm
     }
 }
 
-MenuBarDaemonCard::MenuBarDaemonCard(const MenuBarDaemonStatus &status, std::function<void()> onFix, QWidget *parent)
+MenuBarDaemonCard::MenuBarDaemonCard(const MenuBarDaemonStatus &status, QWidget *parent)
     : MenuBarSection(tr("This Computer"), QMargins(12, 10, 12, 10), nullptr, parent)
 {
     setObjectName(QStringLiteral("menuBarDaemonCard"));
@@ -241,10 +238,7 @@ MenuBarDaemonCard::MenuBarDaemonCard(const MenuBarDaemonStatus &status, std::fun
         row->addSpacing(4);
         auto *fix = new QPushButton(tr("Fix…"), card());
         fix->setObjectName(QStringLiteral("daemonFix"));
-        connect(fix, &QPushButton::clicked, this, [onFix] {
-            if (onFix)
-                onFix();
-        });
+        connect(fix, &QPushButton::clicked, this, &MenuBarDaemonCard::fixRequested);
         row->addWidget(fix);
         break;
     }
@@ -256,8 +250,7 @@ MenuBarDaemonCard::MenuBarDaemonCard(const MenuBarDaemonStatus &status, std::fun
     contentLayout()->addLayout(row);
 }
 
-MenuBarHeader::MenuBarHeader(std::function<void()> onRefresh, std::function<void()> onOpenApp, QWidget *parent)
-    : QWidget(parent)
+MenuBarHeader::MenuBarHeader(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("menuBarHeader"));
     auto *row = Layouts::row(this, 10, QMargins(16, 16, 16, 4));
@@ -275,17 +268,11 @@ MenuBarHeader::MenuBarHeader(std::function<void()> onRefresh, std::function<void
     m_refresh = new MenuBarIconButton(tr("Refresh"), QStringLiteral("arrow.clockwise"), this);
     m_refresh->setObjectName(QStringLiteral("menuBarRefresh"));
     m_refresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(m_refresh, &QAbstractButton::clicked, this, [onRefresh] {
-        if (onRefresh)
-            onRefresh();
-    });
+    connect(m_refresh, &QAbstractButton::clicked, this, &MenuBarHeader::refreshRequested);
     row->addWidget(m_refresh);
     auto *open = new MenuBarIconButton(tr("Open Orvella"), QStringLiteral("macwindow"), this);
     open->setObjectName(QStringLiteral("menuBarOpenApp"));
-    connect(open, &QAbstractButton::clicked, this, [onOpenApp] {
-        if (onOpenApp)
-            onOpenApp();
-    });
+    connect(open, &QAbstractButton::clicked, this, &MenuBarHeader::openAppRequested);
     row->addWidget(open);
     setStatus(std::nullopt, false);
 }
@@ -297,15 +284,19 @@ void MenuBarHeader::setStatus(const std::optional<QDateTime> &lastUpdated, bool 
     m_refresh->setEnabled(!isRefreshing);
 }
 
-MenuBarFooter::MenuBarFooter(std::function<void()> onOpenApp, std::function<void()> onOpenSettings,
-                             std::function<void()> onQuit, QWidget *parent)
-    : QWidget(parent)
+MenuBarFooter::MenuBarFooter(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("menuBarFooter"));
     auto *column = Layouts::column(this, 0, QMargins(12, 6, 12, 10));
-    column->addWidget(makeMenuBarActionRow(tr("Open Orvella"), QLatin1Char('o'), std::move(onOpenApp), this));
-    column->addWidget(makeMenuBarActionRow(tr("Settings…"), QLatin1Char(','), std::move(onOpenSettings), this));
-    column->addWidget(makeMenuBarActionRow(tr("Quit Orvella"), QLatin1Char('q'), std::move(onQuit), this));
+    const std::pair<QAbstractButton *, void (MenuBarFooter::*)()> rows[] = {
+        {makeMenuBarActionRow(tr("Open Orvella"), QLatin1Char('o'), this), &MenuBarFooter::openAppRequested},
+        {makeMenuBarActionRow(tr("Settings…"), QLatin1Char(','), this), &MenuBarFooter::openSettingsRequested},
+        {makeMenuBarActionRow(tr("Quit Orvella"), QLatin1Char('q'), this), &MenuBarFooter::quitRequested},
+    };
+    for (const auto &[row, request] : rows) {
+        connect(row, &QAbstractButton::clicked, this, request);
+        column->addWidget(row);
+    }
 }
 
 MenuBarAppIcon::MenuBarAppIcon(int size, QWidget *parent) : QWidget(parent)

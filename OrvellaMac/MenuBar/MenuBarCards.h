@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,12 +40,14 @@ class MenuBarSessionsCard : public MenuBarSection
     Q_OBJECT
 
 public:
-    using Open = std::function<void(const QString &sessionId, bool newWindow)>;
-
-    MenuBarSessionsCard(const std::vector<RecentSessionSummary> &sessions, const QDateTime &now, Open onOpen,
-                        std::function<void()> onShowAll, QWidget *parent = nullptr);
+    MenuBarSessionsCard(const std::vector<RecentSessionSummary> &sessions, const QDateTime &now,
+                        QWidget *parent = nullptr);
 
     QList<QAbstractButton *> rows() const { return m_rows; }
+
+Q_SIGNALS:
+    void openRequested(const QString &sessionId, bool newWindow);
+    void showAllRequested();
 
 private:
     QList<QAbstractButton *> m_rows;
@@ -67,10 +68,13 @@ class MenuBarCommandsCard : public MenuBarSection
     Q_OBJECT
 
 public:
-    MenuBarCommandsCard(const QList<RecentCommandSummary> &commands, std::function<void(qint64)> onOpen,
-                        std::function<void()> onShowAll, QWidget *parent = nullptr);
+    explicit MenuBarCommandsCard(const QList<RecentCommandSummary> &commands, QWidget *parent = nullptr);
 
     QList<QAbstractButton *> rows() const { return m_rows; }
+
+Q_SIGNALS:
+    void openRequested(qint64 commandId);
+    void showAllRequested();
 
 private:
     QList<QAbstractButton *> m_rows;
@@ -82,7 +86,10 @@ class MenuBarDaemonCard : public MenuBarSection
     Q_OBJECT
 
 public:
-    MenuBarDaemonCard(const MenuBarDaemonStatus &status, std::function<void()> onFix, QWidget *parent = nullptr);
+    explicit MenuBarDaemonCard(const MenuBarDaemonStatus &status, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void fixRequested();
 };
 
 // The panel's top row: the mark, "Orvella", the last-updated line, Refresh (Ctrl+R) and Open.
@@ -91,11 +98,15 @@ class MenuBarHeader : public QWidget
     Q_OBJECT
 
 public:
-    MenuBarHeader(std::function<void()> onRefresh, std::function<void()> onOpenApp, QWidget *parent = nullptr);
+    explicit MenuBarHeader(QWidget *parent = nullptr);
 
     void setStatus(const std::optional<QDateTime> &lastUpdated, bool isRefreshing);
     QLabel *statusLabel() const { return m_status; }
     QAbstractButton *refreshButton() const { return m_refresh; }
+
+Q_SIGNALS:
+    void refreshRequested();
+    void openAppRequested();
 
 private:
     QLabel *m_status;
@@ -108,8 +119,12 @@ class MenuBarFooter : public QWidget
     Q_OBJECT
 
 public:
-    MenuBarFooter(std::function<void()> onOpenApp, std::function<void()> onOpenSettings, std::function<void()> onQuit,
-                  QWidget *parent = nullptr);
+    explicit MenuBarFooter(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void openAppRequested();
+    void openSettingsRequested();
+    void quitRequested();
 };
 
 // The application's mark on a rounded square.

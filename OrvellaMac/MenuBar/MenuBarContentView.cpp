@@ -19,7 +19,6 @@ MenuBarContentView::MenuBarContentView(MenuBarContext context, QWidget *parent)
     : QWidget(parent), m_context(std::move(context)), m_store([this] { return now(); })
 {
     setObjectName(QStringLiteral("menuBarContent"));
-    closeOnEveryAction();
     setFixedWidth(panelWidth);
     m_layout = Layouts::column(this, 0);
     m_layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -54,29 +53,14 @@ MenuBarContentView::MenuBarContentView(MenuBarContext context, QWidget *parent)
     rebuild();
 }
 
-namespace {
-
-template<typename... Args>
-void closeBefore(QWidget *panel, std::function<void(Args...)> &action)
+template<typename Sender, typename... Args>
+void MenuBarContentView::closeAndForward(Sender *sender, void (Sender::*request)(Args...),
+                                         void (MenuBarContentView::*forward)(Args...))
 {
-    if (!action)
-        return;
-    action = [panel = QPointer<QWidget>(panel), action = std::move(action)](Args... args) {
-        if (panel)
-            panel->window()->hide();
-        action(args...);
-    };
-}
-
-} // namespace
-
-void MenuBarContentView::closeOnEveryAction()
-{
-    for (std::function<void()> *action : {&m_context.openApp, &m_context.openSettings, &m_context.showAllSessions,
-                                          &m_context.showAllCommands, &m_context.fixDaemon, &m_context.quit})
-        closeBefore(this, *action);
-    closeBefore(this, m_context.openSession);
-    closeBefore(this, m_context.openCommand);
+    connect(sender, request, this, [this, forward](Args... args) {
+        window()->hide();
+        Q_EMIT(this->*forward)(args...);
+    });
 }
 
 QDateTime MenuBarContentView::now() const
@@ -200,68 +184,80 @@ void MenuBarContentView::rebuild(bool evenIfUnchanged)
         m_body->deleteLater();
     }
     auto *body = new QWidget(this);
-    auto *column = new QVBoxLayout(body);
-    if (!signedIn) {
-        body->setObjectName(QStringLiteral("menuBarSignedOut"));
-        column->setContentsMargins(20, 20, 20, 20);
-        column->setSpacing(12);
-        column->addWidget(new MenuBarAppIcon(56, body), 0, Qt::AlignHCenter);
-        auto *title = new QLabel(tr("Orvella"), body);
-        title->setTextFormat(Qt::PlainText);
-        QFont bold = title->font();
-        bold.setPointSizeF(bold.pointSizeF() * 1.2);
-        bold.setWeight(QFont::DemiBold);
-        title->setFont(bold);
-        column->addWidget(title, 0, Qt::AlignHCenter);
-        auto *hint = new QLabel(tr("Sign in from the Orvella window to see your agent quota and sessions here."), body);
-        hint->setTextFormat(Qt::PlainText);
-        hint->setWordWrap(true);
-        hint->setAlignment(Qt::AlignCenter);
-        hint->setForegroundRole(QPalette::PlaceholderText);
-        column->addWidget(hint);
-        auto *open = new QPushButton(tr("Open Orvella"), body);
-        open->setObjectName(QStringLiteral("menuBarOpenApp"));
-        open->setDefault(true);
-        open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-        connect(open, &QPushButton::clicked, this, [this] {
-            if (m_context.openApp)
-                m_context.openApp();
-        });
-        column->addWidget(open, 0, Qt::AlignHCenter);
-        auto *quit = new QPushButton(tr("Quit Orvella"), body);
-        quit->setObjectName(QStringLiteral("menuBarQuit"));
-        quit->setFlat(true);
-        quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-        connect(quit, &QPushButton::clicked, this, [this] {
-            if (m_context.quit)
-                m_context.quit();
-        });
-        column->addWidget(quit, 0, Qt::AlignHCenter);
-        m_header = nullptr;
-        m_scroll = nullptr;
-    } else {
-        body->setObjectName(QStringLiteral("menuBarSignedIn"));
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        m_header = new MenuBarHeader([this] { refreshNow(); }, m_context.openApp, body);
-        m_header->setStatus(m_store.lastUpdated(), m_store.isRefreshing());
-        column->addWidget(m_header);
-        m_scroll = plainScrollArea(body);
-        m_scroll->setObjectName(QStringLiteral("menuBarScroll"));
-        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        m_scroll->viewport()->setAutoFillBackground(false);
-        column->addWidget(m_scroll);
-        auto *line = new MenuBarHairline(Qt::Horizontal, body);
-        auto *inset = Layouts::row(nullptr, -1, QMargins(12, 0, 12, 0));
-        inset->addWidget(line);
-        column->addLayout(inset);
-        column->addWidget(new MenuBarFooter(m_context.openApp, m_context.openSettings, m_context.quit, body));
-    }
+    if (signedIn)
+        buildSignedIn(body);
+    else
+        buildSignedOut(body);
     body->setFixedWidth(panelWidth);
     m_layout->addWidget(body);
     m_body = body;
     rebuildCards();
+}
+
+void MenuBarContentView::buildSignedOut(QWidget *body)
+{
+    body->setObjectName(QStringLiteral("menuBarSignedOut"));
+    auto *column = Layouts::column(body, 12, QMargins(20, 20, 20, 20));
+    column->addWidget(new MenuBarAppIcon(56, body), 0, Qt::AlignHCenter);
+    auto *title = new QLabel(tr("Orvella"), body);
+    title->setTextFormat(Qt::PlainText);
+    QFont bold = title->font();
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    bold.setWeight(QFont::DemiBold);
+    title->setFont(bold);
+    column->addWidget(title, 0, Qt::AlignHCenter);
+    auto *hint = new QLabel(tr("Sign in from the Orvella window to see your agent quota and sessions here."), body);
+    hint->setTextFormat(Qt::PlainText);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setForegroundRole(QPalette::PlaceholderText);
+    column->addWidget(hint);
+    auto *open = new QPushButton(tr("Open Orvella"), body);
+    open->setObjectName(QStringLiteral("menuBarOpenApp"));
+    open->setDefault(true);
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QPushButton::clicked, this, [this] {
+        window()->hide();
+        Q_EMIT openAppRequested();
+    });
+    column->addWidget(open, 0, Qt::AlignHCenter);
+    auto *quit = new QPushButton(tr("Quit Orvella"), body);
+    quit->setObjectName(QStringLiteral("menuBarQuit"));
+    quit->setFlat(true);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QPushButton::clicked, this, [this] {
+        window()->hide();
+        Q_EMIT quitRequested();
+    });
+    column->addWidget(quit, 0, Qt::AlignHCenter);
+    m_header = nullptr;
+    m_scroll = nullptr;
+}
+
+void MenuBarContentView::buildSignedIn(QWidget *body)
+{
+    body->setObjectName(QStringLiteral("menuBarSignedIn"));
+    auto *column = Layouts::column(body, 0);
+    m_header = new MenuBarHeader(body);
+    m_header->setStatus(m_store.lastUpdated(), m_store.isRefreshing());
+    connect(m_header, &MenuBarHeader::refreshRequested, this, &MenuBarContentView::refreshNow);
+    closeAndForward(m_header.data(), &MenuBarHeader::openAppRequested, &MenuBarContentView::openAppRequested);
+    column->addWidget(m_header);
+    m_scroll = plainScrollArea(body);
+    m_scroll->setObjectName(QStringLiteral("menuBarScroll"));
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    column->addWidget(m_scroll);
+    auto *line = new MenuBarHairline(Qt::Horizontal, body);
+    auto *inset = Layouts::row(nullptr, -1, QMargins(12, 0, 12, 0));
+    inset->addWidget(line);
+    column->addLayout(inset);
+    auto *footer = new MenuBarFooter(body);
+    closeAndForward(footer, &MenuBarFooter::openAppRequested, &MenuBarContentView::openAppRequested);
+    closeAndForward(footer, &MenuBarFooter::openSettingsRequested, &MenuBarContentView::openSettingsRequested);
+    closeAndForward(footer, &MenuBarFooter::quitRequested, &MenuBarContentView::quitRequested);
+    column->addWidget(footer);
 }
 
 void MenuBarContentView::rebuildCards()
@@ -274,12 +270,18 @@ void MenuBarContentView::rebuildCards()
     cards->setAutoFillBackground(false);
     auto *column = Layouts::column(cards, 12, QMargins(12, 8, 12, 12));
     column->addWidget(new MenuBarQuotaCard(m_store.anthropic(), m_store.codex(), moment, cards));
-    column->addWidget(new MenuBarSessionsCard(m_store.sessions(), moment, m_context.openSession,
-                                              m_context.showAllSessions, cards));
+    auto *sessions = new MenuBarSessionsCard(m_store.sessions(), moment, cards);
+    closeAndForward(sessions, &MenuBarSessionsCard::openRequested, &MenuBarContentView::openSessionRequested);
+    closeAndForward(sessions, &MenuBarSessionsCard::showAllRequested, &MenuBarContentView::showAllSessionsRequested);
+    column->addWidget(sessions);
     column->addWidget(new MenuBarTodayCard(m_store.todaySpend(), cards));
-    column->addWidget(new MenuBarCommandsCard(m_store.commands(), m_context.openCommand, m_context.showAllCommands, cards));
-    column->addWidget(new MenuBarDaemonCard(m_context.daemonStatus ? m_context.daemonStatus() : MenuBarDaemonStatus{},
-                                            m_context.fixDaemon, cards));
+    auto *commands = new MenuBarCommandsCard(m_store.commands(), cards);
+    closeAndForward(commands, &MenuBarCommandsCard::openRequested, &MenuBarContentView::openCommandRequested);
+    closeAndForward(commands, &MenuBarCommandsCard::showAllRequested, &MenuBarContentView::showAllCommandsRequested);
+    column->addWidget(commands);
+    auto *daemon = new MenuBarDaemonCard(m_context.daemonStatus ? m_context.daemonStatus() : MenuBarDaemonStatus{}, cards);
+    closeAndForward(daemon, &MenuBarDaemonCard::fixRequested, &MenuBarContentView::fixDaemonRequested);
+    column->addWidget(daemon);
     // The panel grows with its cards up to the limit, then the cards scroll.
     const int height = std::min(maxScrollHeight, cards->sizeHint().height());
     m_scroll->setWidget(cards);

@@ -17,9 +17,9 @@ class QScrollArea;
 class QVBoxLayout;
 class ResourceUsagePreference;
 
-// What the tray panel takes from the application: who is signed in, the service client, the
-// daemon's state and ping, the system's reduced-resource request, the clock, and where its
-// buttons lead.
+// What the tray panel asks the application: who is signed in, the service client, the daemon's
+// state and ping, the system's reduced-resource request and the clock. Where its buttons lead
+// is the host's answer to the panel's signals.
 struct MenuBarContext
 {
     GraphQLClient &client;
@@ -30,15 +30,6 @@ struct MenuBarContext
     MenuBarStore::DaemonPing pingDaemon;
     std::function<MenuBarDaemonStatus()> daemonStatus;
     std::function<QDateTime()> now;
-
-    std::function<void()> openApp;
-    std::function<void()> openSettings;
-    std::function<void(const QString &sessionId, bool newWindow)> openSession;
-    std::function<void()> showAllSessions;
-    std::function<void(qint64 commandId)> openCommand;
-    std::function<void()> showAllCommands;
-    std::function<void()> fixDaemon;
-    std::function<void()> quit;
 };
 
 // The tray panel: the signed-out hint, or the header, the five cards and the footer. It owns
@@ -46,7 +37,8 @@ struct MenuBarContext
 // missing, another user's or older than a minute, then one every five minutes unless the system
 // asks for reduced resource use; hiding abandons the running load. The cards' "now" moves every
 // 30 seconds while shown. The body is built again for a new interface language. Acting on it
-// (opening the application, a session, a list, Settings) closes its window.
+// (opening the application, a session, a list, Settings) closes its window, then emits the
+// request.
 class MenuBarContentView : public QWidget
 {
     Q_OBJECT
@@ -74,6 +66,16 @@ public:
     // The header's refresh.
     void refreshNow();
 
+Q_SIGNALS:
+    void openAppRequested();
+    void openSettingsRequested();
+    void openSessionRequested(const QString &sessionId, bool newWindow);
+    void showAllSessionsRequested();
+    void openCommandRequested(qint64 commandId);
+    void showAllCommandsRequested();
+    void fixDaemonRequested();
+    void quitRequested();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -89,9 +91,13 @@ private:
     void rebuild(bool evenIfUnchanged = false);
     void rebuildCards();
     QDateTime now() const;
+    void buildSignedOut(QWidget *body);
+    void buildSignedIn(QWidget *body);
     // Every place the panel leads to closes the panel first, as a menu closes once an item is
-    // chosen.
-    void closeOnEveryAction();
+    // chosen: a child's request closes the window, then the panel emits its own.
+    template<typename Sender, typename... Args>
+    void closeAndForward(Sender *sender, void (Sender::*request)(Args...),
+                         void (MenuBarContentView::*forward)(Args...));
 
     MenuBarContext m_context;
     MenuBarStore m_store;

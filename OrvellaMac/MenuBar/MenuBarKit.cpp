@@ -84,7 +84,7 @@ void MenuBarHairline::paintEvent(QPaintEvent *)
 }
 
 MenuBarSection::MenuBarSection(const QString &title, QMargins padding, QWidget *trailing, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), m_accessory(trailing)
 {
     auto *column = Layouts::column(this, 6);
     auto *line = Layouts::row(nullptr, -1, QMargins(6, 0, 6, 0));
@@ -110,16 +110,12 @@ MenuBarSection::MenuBarSection(const QString &title, QMargins padding, QWidget *
     column->addWidget(m_card);
 }
 
-QAbstractButton *makeMenuBarShowAllButton(std::function<void()> action, QWidget *parent)
+QAbstractButton *makeMenuBarShowAllButton(QWidget *parent)
 {
     auto *button = new LinkButton(QCoreApplication::translate("MenuBar", "Show All"), parent);
     button->setObjectName(QStringLiteral("menuBarShowAll"));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] {
-        if (action)
-            action();
-    });
     return button;
 }
 
@@ -203,7 +199,7 @@ void MenuBarIconButton::paintEvent(QPaintEvent *)
     SymbolPainter::paint(painter, QRectF(7, 7, 14, 14), m_systemImage, ink);
 }
 
-MenuBarRowButton *makeMenuBarActionRow(const QString &title, QChar key, std::function<void()> action, QWidget *parent)
+MenuBarRowButton *makeMenuBarActionRow(const QString &title, QChar key, QWidget *parent)
 {
     auto *row = new MenuBarRowButton(8, 0, 7, parent);
     row->setFixedHeight(28);
@@ -225,10 +221,6 @@ MenuBarRowButton *makeMenuBarActionRow(const QString &title, QChar key, std::fun
     row->setText(title);
     row->setAccessibleName(title);
     row->setShortcut(sequence);
-    QObject::connect(row, &QAbstractButton::clicked, row, [action = std::move(action)] {
-        if (action)
-            action();
-    });
     return row;
 }
 

@@ -6,8 +6,6 @@
 #include <QAbstractButton>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QVBoxLayout;
 
@@ -31,9 +29,12 @@ public:
     QLabel *titleLabel() const { return m_title; }
     QVBoxLayout *contentLayout() const { return m_content; }
     QWidget *card() const { return m_card; }
+    // The widget at the end of the title line, if any.
+    QWidget *accessory() const { return m_accessory; }
 
 private:
     QLabel *m_title;
+    QWidget *m_accessory;
     QWidget *m_card;
     QVBoxLayout *m_content;
 };
@@ -50,8 +51,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// "Show All" in the accent colour.
-QAbstractButton *makeMenuBarShowAllButton(std::function<void()> action, QWidget *parent = nullptr);
+// "Show All" in the accent colour; the card connects its click.
+QAbstractButton *makeMenuBarShowAllButton(QWidget *parent = nullptr);
 // A wrapping secondary text for a card with nothing to list.
 QLabel *makeMenuBarEmptyRow(const QString &text, QWidget *parent = nullptr);
 
@@ -116,6 +117,5 @@ private:
     QString m_systemImage;
 };
 
-// A 28-point row with a title and its Ctrl shortcut's hint, triggered by click or shortcut.
-MenuBarRowButton *makeMenuBarActionRow(const QString &title, QChar key, std::function<void()> action,
-                                       QWidget *parent = nullptr);
+// A 28-point row with a title and its Ctrl shortcut's hint, clicked by pointer or shortcut.
+MenuBarRowButton *makeMenuBarActionRow(const QString &title, QChar key, QWidget *parent = nullptr);

@@ -174,16 +174,22 @@ MenuBarContentView *tst_MenuBarPanel::makePanel()
         },
         [] { return MenuBarDaemonStatus{MenuBarDaemonStatus::Kind::running, QStringLiteral("3 ms")}; },
         [this] { return m_now; },
-        [this] { m_opened.append("app"); },
-        [this] { m_opened.append("settings"); },
-        [this](const QString &id, bool newWindow) { m_opened.append(id + (newWindow ? "+window" : "")); },
-        [this] { m_opened.append("sessions"); },
-        [this](qint64 id) { m_opened.append(QString::number(id)); },
-        [this] { m_opened.append("commands"); },
-        [this] { m_opened.append("fix"); },
-        [this] { m_opened.append("quit"); },
     });
-    return m_panel.get();
+    MenuBarContentView *panel = m_panel.get();
+    const auto record = [this, panel](void (MenuBarContentView::*request)(), const char *what) {
+        connect(panel, request, this, [this, what] { m_opened.append(what); });
+    };
+    record(&MenuBarContentView::openAppRequested, "app");
+    record(&MenuBarContentView::openSettingsRequested, "settings");
+    connect(panel, &MenuBarContentView::openSessionRequested, this,
+            [this](const QString &id, bool newWindow) { m_opened.append(id + (newWindow ? "+window" : "")); });
+    record(&MenuBarContentView::showAllSessionsRequested, "sessions");
+    connect(panel, &MenuBarContentView::openCommandRequested, this,
+            [this](qint64 id) { m_opened.append(QString::number(id)); });
+    record(&MenuBarContentView::showAllCommandsRequested, "commands");
+    record(&MenuBarContentView::fixDaemonRequested, "fix");
+    record(&MenuBarContentView::quitRequested, "quit");
+    return panel;
 }
 
 void tst_MenuBarPanel::quotaRowRules_data()
@@ -266,7 +272,8 @@ void tst_MenuBarPanel::sessionsCardRows()
     QStringList opened;
     const auto onOpen = [&opened](const QString &id, bool window) { opened.append(id + (window ? "+window" : "")); };
     int showAll = 0;
-    MenuBarSessionsCard empty({}, now, onOpen, [&showAll] { ++showAll; });
+    MenuBarSessionsCard empty({}, now);
+    connect(&empty, &MenuBarSessionsCard::showAllRequested, this, [&showAll] { ++showAll; });
     QCOMPARE(labelsNamed(&empty, "menuBarEmptyRow"), QStringList{"No coding agent sessions yet"});
     empty.findChild<QAbstractButton *>("menuBarShowAll")->click();
     QCOMPARE(showAll, 1);
@@ -279,7 +286,8 @@ void tst_MenuBarPanel::sessionsCardRows()
         session("e", std::nullopt, std::nullopt, 1, 5),
         session("f", std::nullopt, std::nullopt, 1, 5),
     };
-    MenuBarSessionsCard card(list, now, onOpen, {});
+    MenuBarSessionsCard card(list, now);
+    connect(&card, &MenuBarSessionsCard::openRequested, this, onOpen);
     QCOMPARE(card.rows().size(), 6);
     const QStringList subtitles = labelsNamed(&card, "sessionSubtitle");
     QCOMPARE(subtitles[0], "orvella · " + abbreviatedRelativeTime(now.addSecs(-300), now));
@@ -320,14 +328,15 @@ void tst_MenuBarPanel::todayCommandsAndDaemonCards()
     QCOMPARE(labelsNamed(&today, "todayTokens"), QStringList{"1.2K"});
     QCOMPARE(labelsNamed(&today, "todayCost"), QStringList{"<$0.01"});
 
-    MenuBarCommandsCard empty({}, {}, {});
+    MenuBarCommandsCard empty({});
     QCOMPARE(labelsNamed(&empty, "menuBarEmptyRow"), QStringList{"No commands yet"});
     QVERIFY(empty.findChild<QAbstractButton *>("menuBarShowAll"));
     QList<RecentCommandSummary> list;
     for (qint64 id = 1; id <= 7; ++id)
         list.append({id, QStringLiteral("make -j8 target%1").arg(id), id == 1 ? 0 : id == 2 ? 130 : -1});
     QList<qint64> opened;
-    MenuBarCommandsCard card(list, [&opened](qint64 id) { opened.append(id); }, {});
+    MenuBarCommandsCard card(list);
+    connect(&card, &MenuBarCommandsCard::openRequested, this, [&opened](qint64 id) { opened.append(id); });
     QCOMPARE(card.rows().size(), 5);
     QCOMPARE(card.contentLayout()->contentsMargins(), QMargins(6, 6, 6, 6));
     QCOMPARE(card.rows()[0]->accessibleDescription(), "Succeeded");
@@ -346,16 +355,16 @@ void tst_MenuBarPanel::todayCommandsAndDaemonCards()
     QCOMPARE(QApplication::clipboard()->text(), "make -j8 target5");
     menu->close();
 
-    MenuBarDaemonCard running({MenuBarDaemonStatus::Kind::running, "3 ms"}, {});
+    MenuBarDaemonCard running({MenuBarDaemonStatus::Kind::running, "3 ms"});
     QCOMPARE(labelsNamed(&running, "daemonText"), QStringList{"Running · 3 ms"});
     int fixes = 0;
-    MenuBarDaemonCard stopped({MenuBarDaemonStatus::Kind::stopped, "Daemon socket connection timed out"},
-                              [&fixes] { ++fixes; });
+    MenuBarDaemonCard stopped({MenuBarDaemonStatus::Kind::stopped, "Daemon socket connection timed out"});
+    connect(&stopped, &MenuBarDaemonCard::fixRequested, this, [&fixes] { ++fixes; });
     QCOMPARE(labelsNamed(&stopped, "daemonText"), QStringList{"Not responding"});
     QVERIFY(stopped.findChild<QLabel *>("daemonText")->toolTip().contains("Daemon socket connection timed out"));
     stopped.findChild<QAbstractButton *>("daemonFix")->click();
     QCOMPARE(fixes, 1);
-    MenuBarDaemonCard unknown({}, {});
+    MenuBarDaemonCard unknown({});
     QCOMPARE(labelsNamed(&unknown, "daemonText"), QStringList{"Checking the daemon…"});
     QVERIFY(!unknown.findChild<QAbstractButton *>("daemonFix"));
 }
@@ -363,7 +372,8 @@ void tst_MenuBarPanel::todayCommandsAndDaemonCards()
 void tst_MenuBarPanel::headerStatusAndRefreshButton()
 {
     int refreshes = 0;
-    MenuBarHeader header([&refreshes] { ++refreshes; }, {});
+    MenuBarHeader header;
+    connect(&header, &MenuBarHeader::refreshRequested, this, [&refreshes] { ++refreshes; });
     QCOMPARE(header.statusLabel()->text(), "Not updated yet");
     QVERIFY(header.refreshButton()->isEnabled());
     header.setStatus(std::nullopt, true);

@@ -71,9 +71,6 @@ QWidget *AppWindows::makeMenuBarPanel()
     MacAppModel &model = m_environment.model();
     AuthService *auth = &model.services().auth();
     LocalSetupService *setup = &model.localSetup();
-    const auto open = [this](DeepLinkDestination::Kind kind) {
-        return [this, kind] { navigator().open(DeepLinkDestination::of(kind)); };
-    };
     auto *panel = new MenuBarContentView(MenuBarContext{
         model.services().network(),
         [auth] { return auth->isAuthenticated(); },
@@ -90,30 +87,41 @@ QWidget *AppWindows::makeMenuBarPanel()
             return MenuBarDaemonStatus{};
         },
         {},
-        [this] { navigator().showMainWindow(); },
-        [this] { navigator().openSettings(); },
-        [this](const QString &sessionId, bool newWindow) {
-            if (newWindow)
-                navigator().openSessionWindow(SessionRef{sessionId});
-            else
-                navigator().open(DeepLinkDestination::agentSession(sessionId));
-        },
-        open(DeepLinkDestination::Kind::agentSessions),
-        [this](qint64 commandId) { navigator().open(DeepLinkDestination::commandDetail(commandId)); },
-        open(DeepLinkDestination::Kind::commands),
-        [this, setup] {
-            // While the launch gate holds the main window, that window shows the set-up.
-            if (setup->gate() == LocalSetupService::Gate::blocked)
-                navigator().showMainWindow();
-            else
-                navigator().openSettings(SettingsPane::thisMac);
-        },
-        [] { QApplication::quit(); },
     });
+    followMenuBarPanel(panel);
     connect(auth, &AuthService::isAuthenticatedChanged, panel, [panel] { panel->accountChanged(); });
     connect(auth, &AuthService::currentUserChanged, panel, [panel] { panel->accountChanged(); });
     connect(setup, &LocalSetupService::reportChanged, panel, [panel] { panel->daemonStatusChanged(); });
     return panel;
+}
+
+void AppWindows::followMenuBarPanel(MenuBarContentView *panel)
+{
+    LocalSetupService *setup = &m_environment.model().localSetup();
+    const auto open = [this](DeepLinkDestination::Kind kind) {
+        return [this, kind] { navigator().open(DeepLinkDestination::of(kind)); };
+    };
+    connect(panel, &MenuBarContentView::openAppRequested, this, [this] { navigator().showMainWindow(); });
+    connect(panel, &MenuBarContentView::openSettingsRequested, this, [this] { navigator().openSettings(); });
+    connect(panel, &MenuBarContentView::openSessionRequested, this, [this](const QString &sessionId, bool newWindow) {
+        if (newWindow)
+            navigator().openSessionWindow(SessionRef{sessionId});
+        else
+            navigator().open(DeepLinkDestination::agentSession(sessionId));
+    });
+    connect(panel, &MenuBarContentView::showAllSessionsRequested, this,
+            open(DeepLinkDestination::Kind::agentSessions));
+    connect(panel, &MenuBarContentView::openCommandRequested, this,
+            [this](qint64 commandId) { navigator().open(DeepLinkDestination::commandDetail(commandId)); });
+    connect(panel, &MenuBarContentView::showAllCommandsRequested, this, open(DeepLinkDestination::Kind::commands));
+    connect(panel, &MenuBarContentView::fixDaemonRequested, this, [this, setup] {
+        // While the launch gate holds the main window, that window shows the set-up.
+        if (setup->gate() == LocalSetupService::Gate::blocked)
+            navigator().showMainWindow();
+        else
+            navigator().openSettings(SettingsPane::thisMac);
+    });
+    connect(panel, &MenuBarContentView::quitRequested, this, [] { QApplication::quit(); });
 }
 
 MacNavigator AppWindows::navigator()

@@ -13,6 +13,7 @@
 class LoginItemService;
 class MacEnvironment;
 class MainWindow;
+class MenuBarContentView;
 class MenuBarExtra;
 class SessionWindow;
 struct SettingsContext;
@@ -52,6 +53,8 @@ public:
 private:
     // The tray's panel over the application's services, leading into this application's windows.
     QWidget *makeMenuBarPanel();
+    // Where the tray panel's buttons lead.
+    void followMenuBarPanel(MenuBarContentView *panel);
     QList<QWidget *> topLevels() const;
     QString freeMainWindowIdentifier() const;
 

@@ -706,7 +706,7 @@ void tst_LanguageWalk::makeTrayPanel()
         nullptr,
         []() -> QCoro::Task<> { co_return; },
         [] { return MenuBarDaemonStatus{MenuBarDaemonStatus::Kind::running, QStringLiteral("pid 4242")}; },
-        {}, {}, {}, {}, {}, {}, {}, {}, {},
+        {},
     });
     m_panel->setObjectName(QStringLiteral("trayPanel"));
     m_panel->show();

@@ -271,7 +271,7 @@ void tst_WindowChromeLanguage::checkTrayPanel()
         nullptr,
         []() -> QCoro::Task<> { co_return; },
         [] { return MenuBarDaemonStatus{MenuBarDaemonStatus::Kind::running, QStringLiteral("3 ms")}; },
-        {}, {}, {}, {}, {}, {}, {}, {}, {},
+        {},
     });
     m_panel->show();
     QTRY_VERIFY(m_panel->findChild<QWidget *>(QStringLiteral("menuBarSignedIn")));
