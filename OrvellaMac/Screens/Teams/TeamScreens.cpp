@@ -43,13 +43,6 @@ std::function<void(qint64)> showAcceptedTeam(MacEnvironment &environment)
     };
 }
 
-// The argument lives in the task's frame, not in a lambda that may go first.
-QCoro::Task<> refreshPage(QPointer<TeamView> view)
-{
-    if (view)
-        co_await view->refresh();
-}
-
 // The team pages share the store with their running actions, which may outlive the page.
 StoreHostBase *teamsHost(MacEnvironment &environment, StoreHost<TeamsStore>::SharedContent content)
 {
@@ -84,14 +77,10 @@ QWidget *makeTeamView(std::shared_ptr<TeamsStore> store, MacEnvironment &environ
                                   badges.pendingInvitations = count;
                                   model->setSidebarBadges(badges);
                               },
-                              scene};
-    auto *view = new TeamView(std::move(store), model->router(), std::move(context));
-    auto *activation = new ActivationRefreshModifier(view, environment.defaults(), environment.resourceUsage(),
-                                                     [view = QPointer<TeamView>(view)] { return refreshPage(view); });
-    QObject::connect(view, &TeamView::statusChanged, activation,
-                     [view, activation] { activation->setLastUpdated(view->lastUpdated()); });
-    activation->setLastUpdated(view->lastUpdated());
-    return view;
+                              scene,
+                              &environment.defaults(),
+                              environment.resourceUsage()};
+    return new TeamView(std::move(store), model->router(), std::move(context));
 }
 
 QWidget *makeAllTeamsScreen(MacEnvironment &environment)

@@ -10,10 +10,12 @@
 #include "Core/UserDefaults.h"
 #include "Stores/StoreError.h"
 #include "Stores/Teams/TeamFormRules.h"
+#include "UI/ActivationRefreshModifier.h"
 #include "UI/DestructiveConfirmation.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
 #include "UI/Layouts.h"
+#include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
@@ -42,19 +44,17 @@ void ignoreFailure(const std::exception_ptr &) {}
 } // namespace
 
 TeamView::TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context context, QWidget *parent)
-    : QWidget(parent), m_store(std::move(store)), m_router(router), m_context(std::move(context))
+    : QWidget(parent)
+    , m_store(std::move(store))
+    , m_router(router)
+    , m_context(std::move(context))
+    , m_frame(this, QStringLiteral("team"), tr("Team"), QStringLiteral("teamView"))
 {
-    setObjectName(QStringLiteral("teamView"));
-    setWindowTitle(tr("Team"));
     m_leave = new DestructiveConfirmation(this);
-    m_refresh = new RefreshCommandModifier(this, [this] { return refresh(); });
-
-    auto *layout = Layouts::column(this, 0);
-    m_header = new ScreenHeader(tr("Team"));
-    m_header->subtitleLabel()->setObjectName(QStringLiteral("teamSubtitle"));
-    m_header->addToolWidget(buildToolbar());
-    m_header->setRefresh(m_refresh);
-    layout->addWidget(m_header);
+    m_frame.header()->addToolWidget(buildToolbar());
+    m_frame.bindRefresh([this] { return refresh(); },
+                        ListScreenContext{m_context.activationStorage, m_context.resourceUsage, std::nullopt});
+    m_frame.loadOnFirstShow([this] { return firstLoad(); });
 
     m_pages = new QStackedWidget;
     m_teamHolder = new QStackedWidget;
@@ -64,7 +64,7 @@ TeamView::TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context
                                 [this] { m_router.setSheet(MacSheet::invitations()); });
     m_pages->addWidget(m_teamsState);
     m_pages->addWidget(m_empty);
-    layout->addWidget(m_pages, 1);
+    m_frame.placePage(m_pages, m_teamsState);
 
     TeamsStore *raw = m_store.get();
     connect(&raw->teams(), &LoadableResourceBase::stateChanged, this, [this] {
@@ -90,9 +90,21 @@ TeamView::TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context
     updatePage();
     currentTeamMaybeChanged();
     m_empty->setInvitationCount(qint64(m_store->pendingInvitations().size()));
+    followForActivation();
 }
 
 TeamView::~TeamView() = default;
+
+// The page's age spans the team list and the shown team's detail: the refresh on activation
+// reads it whenever it may have changed.
+void TeamView::followForActivation()
+{
+    ActivationRefreshModifier *activation = m_frame.activation();
+    if (!activation)
+        return;
+    connect(this, &TeamView::statusChanged, activation, [this, activation] { activation->setLastUpdated(lastUpdated()); });
+    activation->setLastUpdated(lastUpdated());
+}
 
 // The page's own header items in one row: the toolbar shows or hides its items only through
 // their actions, while the switcher comes and goes and More and Invite Member… follow the team.
@@ -194,10 +206,10 @@ void TeamView::updateTitles()
     const std::optional<TeamListItem> team = currentTeam();
     const QString title = team ? team->name : tr("Team");
     setWindowTitle(title);
-    m_header->setTitle(title);
-    m_header->setSubtitle(subtitle());
-    m_refresh->setIsRefreshing(m_store->teams().isRefreshing() || m_store->invitations().isRefreshing()
-                               || (currentDetail() && currentDetail()->isRefreshing()));
+    m_frame.header()->setTitle(title);
+    m_frame.header()->setSubtitle(subtitle());
+    m_frame.refresh()->setIsRefreshing(m_store->teams().isRefreshing() || m_store->invitations().isRefreshing()
+                                       || (currentDetail() && currentDetail()->isRefreshing()));
     Q_EMIT statusChanged();
 }
 
@@ -319,20 +331,15 @@ void TeamView::takePendingCreation()
     openCreateSheet();
 }
 
-void TeamView::showEvent(QShowEvent *event)
+// The first show writes the badge, opens a team creation asked for before the page was made,
+// then loads the teams and the invitations.
+QCoro::Task<> TeamView::firstLoad()
 {
-    QWidget::showEvent(event);
-    if (!m_firstShow)
-        return;
-    m_firstShow = false;
     writeBadge();
     takePendingCreation();
-    detach(
-        [](std::shared_ptr<TeamsStore> store) -> QCoro::Task<> {
-            co_await store->teams().loadIfNeeded();
-            co_await store->invitations().loadIfNeeded();
-        }(m_store),
-        this, ignoreFailure);
+    const std::shared_ptr<TeamsStore> store = m_store;
+    co_await store->teams().loadIfNeeded();
+    co_await store->invitations().loadIfNeeded();
 }
 
 QCoro::Task<> TeamView::refresh()

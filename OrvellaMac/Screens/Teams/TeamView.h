@@ -4,6 +4,7 @@
 #include "TeamToolbar.h"
 
 #include "Stores/Teams/TeamsStore.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,7 +21,7 @@ class QHBoxLayout;
 class QStackedWidget;
 class QToolButton;
 class QPushButton;
-class RefreshCommandModifier;
+class ResourceUsagePreference;
 class ScreenHeader;
 class TeamEmptyView;
 class UserDefaults;
@@ -44,6 +45,8 @@ public:
         std::optional<qint64> currentUserId; // read from the keychain when the page is made
         std::function<void(qint64 count)> writePendingCount; // the sidebar badge; writes only changes
         std::optional<SceneStorage> scene; // the window's storage, where the detail keeps its pane
+        UserDefaults *activationStorage = nullptr; // the refresh on activation (none: no such refresh)
+        ResourceUsagePreference *resourceUsage = nullptr;
     };
 
     TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context context, QWidget *parent = nullptr);
@@ -64,7 +67,7 @@ public:
     void openInviteSheet();
     void openSharingSheet();
 
-    ScreenHeader *header() const { return m_header; }
+    ScreenHeader *header() const { return m_frame.header(); }
     QToolButton *moreButton() const { return m_more; }
     QPushButton *inviteButton() const { return m_invite; }
     TeamInvitationsButton *invitationsButton() const { return m_invitations; }
@@ -78,11 +81,10 @@ Q_SIGNALS:
     // The title, subtitle or update time may have changed.
     void statusChanged();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     QWidget *buildToolbar();
+    void followForActivation();
+    QCoro::Task<> firstLoad();
     void updatePage();
     void updateToolbar();
     void updateMenu();
@@ -100,13 +102,12 @@ private:
     std::shared_ptr<TeamsStore> m_store;
     MacRouter &m_router;
     Context m_context;
-    ScreenHeader *m_header;
+    ListScreenFrame m_frame;
     QHBoxLayout *m_toolbarLayout;
     QPointer<TeamSwitcher> m_switcher;
     TeamInvitationsButton *m_invitations;
     QToolButton *m_more;
     QPushButton *m_invite;
-    RefreshCommandModifier *m_refresh;
     QStackedWidget *m_pages;
     TeamEmptyView *m_empty;
     LoadStateView *m_teamsState;
@@ -119,5 +120,4 @@ private:
     DestructiveConfirmation *m_leave;
     QPointer<QDialog> m_sheet;
     bool m_isMutating = false;
-    bool m_firstShow = true;
 };

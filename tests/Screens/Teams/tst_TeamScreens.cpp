@@ -14,6 +14,7 @@
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/MacSidebarItem.h"
 #include "Core/UserDefaults.h"
+#include "UI/ActivationRefreshModifier.h"
 #include "UI/BusyIndicator.h"
 #include "UI/ClampedLabel.h"
 #include "UI/DestructiveConfirmation.h"
@@ -345,6 +346,44 @@ private Q_SLOTS:
         m_service->clearRequests();
         QVERIFY(!TestSupport::runTask(view->refresh()).error);
         QStringList names;
+        for (const auto &request : m_service->requests(QString::fromLatin1(ServiceDouble::graphQLPath)))
+            names << request.operationName();
+        QCOMPARE(names, (QStringList{"FetchMyTeams", "FetchMyPendingInvitations", "FetchTeam"}));
+    }
+
+    // Back in an active window, a page older than five minutes refreshes all it shows: the teams,
+    // the invitations and the shown team's detail; a fresh one sends nothing.
+    void activationRefreshesAStalePage()
+    {
+        TeamView::Context context{nullptr, &m_defaults->defaults(), QStringLiteral("orvella.dev"), 1842, {},
+                                  std::nullopt, &m_defaults->defaults()};
+        TeamView view(m_store, *m_router, context);
+        auto *activation = view.findChild<ActivationRefreshModifier *>();
+        QVERIFY(activation);
+        QDateTime now = QDateTime::currentDateTime();
+        activation->setClock([&now] { return now; });
+        QWidget otherWindow;
+        otherWindow.show();
+        view.resize(1100, 760);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY(view.detailView());
+        QTRY_VERIFY(m_store->invitations().state().hasValue());
+        const auto reactivate = [&] {
+            QApplication::setActiveWindow(&otherWindow);
+            QTRY_VERIFY(otherWindow.isActiveWindow());
+            QApplication::setActiveWindow(&view);
+            QTRY_VERIFY(view.isActiveWindow());
+        };
+        m_service->clearRequests();
+        reactivate();
+        QTest::qWait(50);
+        QCOMPARE(m_service->requests(QString::fromLatin1(ServiceDouble::graphQLPath)).size(), 0);
+
+        now = now.addSecs(6 * 60);
+        reactivate();
+        QStringList names;
+        QTRY_COMPARE(m_service->requests(QString::fromLatin1(ServiceDouble::graphQLPath)).size(), 3);
         for (const auto &request : m_service->requests(QString::fromLatin1(ServiceDouble::graphQLPath)))
             names << request.operationName();
         QCOMPARE(names, (QStringList{"FetchMyTeams", "FetchMyPendingInvitations", "FetchTeam"}));
