@@ -94,6 +94,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/VectorTableModel.cpp ${CMAKE_CURRENT_LIST_DIR}/VectorTableModel.h
   ${CMAKE_CURRENT_LIST_DIR}/ClockedTableModel.h
   ${CMAKE_CURRENT_LIST_DIR}/Labels.cpp ${CMAKE_CURRENT_LIST_DIR}/Labels.h
+  ${CMAKE_CURRENT_LIST_DIR}/TextTint.cpp ${CMAKE_CURRENT_LIST_DIR}/TextTint.h
   ${CMAKE_CURRENT_LIST_DIR}/DeferredTextSelection.cpp ${CMAKE_CURRENT_LIST_DIR}/DeferredTextSelection.h
   ${CMAKE_CURRENT_LIST_DIR}/Layouts.cpp ${CMAKE_CURRENT_LIST_DIR}/Layouts.h
   ${CMAKE_CURRENT_LIST_DIR}/SaveFileDialog.cpp ${CMAKE_CURRENT_LIST_DIR}/SaveFileDialog.h
