@@ -15,6 +15,8 @@
 #include "UI/SharedVocabulary.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QTimeZone>
 
 namespace CommandDetailGrids {
@@ -41,6 +43,17 @@ QString longDateTime(const QDateTime &date, const QLocale &locale)
 QString osText(const QString &os, const QString &osVersion)
 {
     return trimmedSpacesAndTabs(os + QLatin1Char(' ') + osVersion);
+}
+
+QString yesNoText(bool value)
+{
+    return value ? QCoreApplication::translate("YesNoText", "Yes") : QCoreApplication::translate("YesNoText", "No");
+}
+
+void showYesNo(QLabel *label, bool value)
+{
+    label->setText(yesNoText(value));
+    label->setForegroundRole(value ? QPalette::WindowText : QPalette::PlaceholderText);
 }
 
 namespace {
@@ -77,10 +90,14 @@ void setOptionalText(CommandDetailGrid &grid, int position, const QString &label
         grid.hideText(position, label, monospaced);
 }
 
+QWidget *yesNoValue()
+{
+    return Labels::plain(QString());
+}
+
 void setYesNo(CommandDetailGrid &grid, int position, const QString &label, bool value)
 {
-    static_cast<YesNoText *>(grid.showRow(position, label, std::nullopt, [value] { return new YesNoText(value); }))
-        ->setValue(value);
+    showYesNo(static_cast<QLabel *>(grid.showRow(position, label, std::nullopt, yesNoValue)), value);
 }
 
 // A value composed of several widgets, in a column (spacing 2) or a row (spacing 4).
@@ -233,7 +250,7 @@ void makeMetadataRows(CommandDetailGrid &grid)
 {
     grid.hideText(Description, SharedVocabulary::description());
     grid.hideRow(Tags, QObject::tr("Tags"), tagsValue);
-    grid.hideRow(Favorite, QObject::tr("Favorite"), [] { return new YesNoText(false); });
+    grid.hideRow(Favorite, QObject::tr("Favorite"), yesNoValue);
     grid.hideText(Used, QObject::tr("Used"));
     grid.hideText(LastAccessed, QObject::tr("Last Accessed"));
 }
@@ -265,22 +282,3 @@ void fillMetadata(CommandDetailGrid &grid, const Metadata &metadata)
 }
 
 } // namespace CommandDetailGrids
-
-YesNoText::YesNoText(bool value, QWidget *parent)
-    : QLabel(parent)
-    , m_value(!value)
-{
-    setTextFormat(Qt::PlainText);
-    setValue(value);
-}
-
-void YesNoText::setValue(bool value)
-{
-    if (value == m_value && !text().isEmpty())
-        return;
-    m_value = value;
-    setText(value ? tr("Yes") : tr("No"));
-    setForegroundRole(value ? QPalette::WindowText : QPalette::PlaceholderText);
-}
-
-#include "moc_CommandDetailGrids.cpp"

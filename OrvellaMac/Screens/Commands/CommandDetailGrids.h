@@ -3,9 +3,13 @@
 #include "Stores/Commands/CommandDetail.h"
 #include "Stores/Commands/CommandRecords.h"
 
-#include <QLabel>
+#include <QString>
 
 class CommandDetailGrid;
+class QDateTime;
+class QLabel;
+class QLocale;
+class QWidget;
 class KeyValueGrid;
 
 // The read-only grids of one command, shared by the detail page and the inspector: how it ran,
@@ -33,19 +37,9 @@ void makeMetadataRows(CommandDetailGrid &grid);
 QString longDateTime(const QDateTime &date, const QLocale &locale = QLocale());
 // "OS version" with spaces and tabs trimmed off the whole.
 QString osText(const QString &os, const QString &osVersion);
+// "Yes" or "No".
+QString yesNoText(bool value);
+// Shows `value` in `label` as "Yes" in the primary text colour or "No" in the secondary one.
+void showYesNo(QLabel *label, bool value);
 
 } // namespace CommandDetailGrids
-
-// "Yes" in the primary colour, or "No" in the secondary colour.
-class YesNoText : public QLabel
-{
-    Q_OBJECT
-
-public:
-    explicit YesNoText(bool value, QWidget *parent = nullptr);
-    bool value() const { return m_value; }
-    void setValue(bool value);
-
-private:
-    bool m_value;
-};

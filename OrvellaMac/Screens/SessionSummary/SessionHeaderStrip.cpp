@@ -7,7 +7,7 @@
 
 #include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
-#include "Screens/Sessions/SessionTimeRangeText.h"
+#include "Screens/Sessions/SessionTimeRange.h"
 #include "UI/AgentBrand.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
@@ -125,7 +125,8 @@ QWidget *SessionHeaderStrip::buildIdentity(const SessionDetailData &session)
         // No minimum width: the directory is the first item to give up width.
         details->addWidget(directory);
     }
-    auto *range = new SessionTimeRangeText(session.startTime, session.endTime, identity);
+    QLabel *range = Labels::plain(SessionTimeRange::text(session.startTime, session.endTime, locale()), identity,
+                                  QStringLiteral("sessionTimeRange"));
     range->setFont(subheadline);
     range->setForegroundRole(QPalette::PlaceholderText);
     details->addWidget(range);

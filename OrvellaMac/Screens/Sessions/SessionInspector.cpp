@@ -3,7 +3,7 @@
 #include "Core/Narrowing.h"
 #include "UI/WrappingText.h"
 #include "UI/PlainToolTip.h"
-#include "SessionTimeRangeText.h"
+#include "SessionTimeRange.h"
 
 #include "Stores/Sessions/SessionTitles.h"
 #include "UI/BrandViews.h"
@@ -103,7 +103,8 @@ SessionInspector::SessionInspector(const SessionEdgeData &session, std::optional
         details->addRow(tr("Machine"), Labels::monospaced(Labels::selectable(new WrappingText(*machine))), machine);
     const QString terminal = terminalDisplayName(session.terminalType);
     details->addRow(tr("Terminal"), Labels::monospaced(Labels::selectable(new WrappingText(terminal))), terminal);
-    details->addRow(tr("Time"), new SessionTimeRangeText(session.startTime, session.endTime));
+    details->addRow(tr("Time"), Labels::plain(SessionTimeRange::text(session.startTime, session.endTime, locale()),
+                                              nullptr, QStringLiteral("sessionTimeRange")));
     const QString events = formatGroupedInteger(session.eventCount, locale());
     details->addRow(tr("Events"), Labels::monospaced(Labels::selectable(Labels::plain(events))), events);
     QLabel *sessionId = Labels::monospaced(Labels::selectable(new WrappingText(session.sessionId)));

@@ -1,11 +1,14 @@
 #include "TeamTableCells.h"
 
 #include "Stores/CodingAgent/RateLimitSnapshot.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/QuotaViews.h"
 #include "UI/SymbolIcon.h"
+#include "UI/TextTint.h"
 #include "UI/VisualColors.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 
@@ -19,32 +22,16 @@ QString plainToolTip(const QString &text)
 
 } // namespace
 
-HiddenValueText::HiddenValueText(QWidget *parent) : QLabel(tr("Hidden"), parent)
+QLabel *TeamTableCells::hiddenValue(QWidget *parent)
 {
-    setObjectName(QStringLiteral("hiddenValue"));
-    setTextFormat(Qt::PlainText);
-    QFont italic = font();
+    QLabel *label = Labels::plain(QCoreApplication::translate("HiddenValueText", "Hidden"), parent,
+                                  QStringLiteral("hiddenValue"));
+    QFont italic = label->font();
     italic.setItalic(true);
-    setFont(italic);
-    setToolTip(plainToolTip(tr("This member doesn't share it with the team")));
-    applyColor();
-}
-
-void HiddenValueText::changeEvent(QEvent *event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        applyColor();
-}
-
-void HiddenValueText::applyColor()
-{
-    const QColor color = VisualColors::muted().resolved(palette());
-    if (palette().color(QPalette::WindowText) == color)
-        return;
-    QPalette tinted = palette();
-    tinted.setColor(QPalette::WindowText, color);
-    setPalette(tinted);
+    label->setFont(italic);
+    label->setToolTip(plainToolTip(QCoreApplication::translate("HiddenValueText", "This member doesn't share it with the team")));
+    TextTint::apply(label, VisualColors::muted());
+    return label;
 }
 
 QuotaWindowCell::QuotaWindowCell(const std::optional<TeamQuotaWindow> &window, bool isShared, const QString &label,
@@ -55,7 +42,7 @@ QuotaWindowCell::QuotaWindowCell(const std::optional<TeamQuotaWindow> &window, b
     auto *layout = Layouts::row(this, -1, QMargins(4, 0, 4, 0));
     if (!isShared) {
         m_content = Content::hidden;
-        layout->addWidget(new HiddenValueText(this));
+        layout->addWidget(TeamTableCells::hiddenValue(this));
     } else if (!window) {
         m_content = Content::noData;
         auto *dash = new QLabel(QStringLiteral("—"), this);

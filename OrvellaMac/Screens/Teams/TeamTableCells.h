@@ -9,21 +9,13 @@
 
 class QuotaGauge;
 
-// "Hidden" in italics in the muted colour: shown in place of a value a member keeps to
-// themselves.
-class HiddenValueText : public QLabel
-{
-    Q_OBJECT
+namespace TeamTableCells {
 
-public:
-    explicit HiddenValueText(QWidget *parent = nullptr);
+// "Hidden" in italics in the muted colour, why as its tooltip: a kit label shown in place of a
+// value a member keeps to themselves.
+QLabel *hiddenValue(QWidget *parent = nullptr);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void applyColor();
-};
+} // namespace TeamTableCells
 
 // A member's quota window: hidden when not shared, "—" without data, else a gauge that turns
 // red at 10 percent left.

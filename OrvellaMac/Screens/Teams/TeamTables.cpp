@@ -220,8 +220,8 @@ TeamMembersTable::TeamMembersTable(std::vector<TeamMemberRow> rows, std::optiona
         const TeamMemberRow &row = m_model->rows()[size_t(r)];
         using C = TeamMembersTableModel::Column;
         if (!row.sharesTokenCount) {
-            setIndexWidget(m_model->index(r, int(C::tokens)), new HiddenValueText);
-            setIndexWidget(m_model->index(r, int(C::cost)), new HiddenValueText);
+            setIndexWidget(m_model->index(r, int(C::tokens)), TeamTableCells::hiddenValue());
+            setIndexWidget(m_model->index(r, int(C::cost)), TeamTableCells::hiddenValue());
         }
         setIndexWidget(m_model->index(r, int(C::fiveHour)),
                        new QuotaWindowCell(row.fiveHour, row.sharesQuota, tr("5-hour"), moment));

@@ -1,6 +1,7 @@
 #include "CommandsScreenFixture.h"
 #include "TaskRunner.h"
 
+#include "Screens/Commands/CommandDetailGrid.h"
 #include "Screens/Commands/CommandDetailGrids.h"
 #include "Screens/Commands/CommandDetailScreen.h"
 #include "Screens/Commands/CommandHeader.h"
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void segmentedPickerFollowsTheStore();
     void gridsLeaveOutWhatIsMissing();
     void headerOfAFailedCommand();
+    void favoriteIsYesOrNo();
     void followsTheRegistrysAccount();
 
 private:
@@ -316,6 +318,26 @@ void tst_CommandDetailScreen::headerOfAFailedCommand()
     CommandHeader success(detail({{"result", 0}}), 280, false);
     QCOMPARE(success.findChild<QWidget *>(QStringLiteral("outcomeBadge"))->accessibleName(), QStringLiteral("Success"));
     QVERIFY(!success.startLabel());
+}
+
+// The favourite row is made once and given its value again for each command shown.
+void tst_CommandDetailScreen::favoriteIsYesOrNo()
+{
+    CommandDetailGrid grid;
+    CommandDetailGrids::makeMetadataRows(grid);
+    for (const bool favorite : {true, false, true}) {
+        CommandDetailGrids::fillMetadata(grid, CommandDetailGrids::Metadata(QJsonObject{
+                                                   {"description", ""}, {"isFavorite", favorite}, {"usageCount", 2}}));
+        QList<QLabel *> shown;
+        for (QLabel *label : grid.findChildren<QLabel *>())
+            if (label->text() == QStringLiteral("Yes") || label->text() == QStringLiteral("No"))
+                shown.append(label);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.front()->text(), favorite ? QStringLiteral("Yes") : QStringLiteral("No"));
+        QCOMPARE(shown.front()->foregroundRole(), favorite ? QPalette::WindowText : QPalette::PlaceholderText);
+    }
+    QCOMPARE(CommandDetailGrids::yesNoText(true), QStringLiteral("Yes"));
+    QCOMPARE(CommandDetailGrids::yesNoText(false), QStringLiteral("No"));
 }
 
 } // namespace CommandDetailScreenTests

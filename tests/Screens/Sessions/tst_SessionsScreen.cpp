@@ -5,7 +5,7 @@
 #include "Screens/Sessions/SessionInspector.h"
 #include "Screens/Sessions/SessionsScreen.h"
 #include "Screens/Sessions/SessionsTableModel.h"
-#include "Screens/Sessions/SessionTimeRangeText.h"
+#include "Screens/Sessions/SessionTimeRange.h"
 #include "Stores/Sessions/ProjectIdentifier.h"
 #include "UI/FocusedValues.h"
 #include "UI/InspectorToggle.h"
@@ -342,9 +342,9 @@ void tst_SessionsScreen::timeRange()
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QDateTime start(QDate(2026, 3, 4), QTime(9, 5), Qt::LocalTime);
-    QCOMPARE(SessionTimeRangeText::text(start, start.addSecs(3600), english), QStringLiteral("Mar 4, 9:05 AM – 10:05 AM"));
+    QCOMPARE(SessionTimeRange::text(start, start.addSecs(3600), english), QStringLiteral("Mar 4, 9:05 AM – 10:05 AM"));
     // Past midnight the end names its day.
-    QCOMPARE(SessionTimeRangeText::text(start, QDateTime(QDate(2026, 3, 5), QTime(0, 30), Qt::LocalTime), english),
+    QCOMPARE(SessionTimeRange::text(start, QDateTime(QDate(2026, 3, 5), QTime(0, 30), Qt::LocalTime), english),
              QStringLiteral("Mar 4, 9:05 AM – Mar 5, 12:30 AM"));
 }
 

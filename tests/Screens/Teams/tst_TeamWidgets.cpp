@@ -73,9 +73,9 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(table.model());
         using C = TeamMembersTableModel::Column;
         for (int column : {int(C::tokens), int(C::cost), int(C::fiveHour), int(C::weekly)}) {
-            auto *hidden = cell(&table, 1, column)->findChild<HiddenValueText *>();
-            if (!hidden)
-                hidden = qobject_cast<HiddenValueText *>(cell(&table, 1, column));
+            auto *hidden = cell(&table, 1, column)->findChild<QLabel *>(QStringLiteral("hiddenValue"));
+            if (!hidden && cell(&table, 1, column)->objectName() == QStringLiteral("hiddenValue"))
+                hidden = qobject_cast<QLabel *>(cell(&table, 1, column));
             QVERIFY2(hidden, qPrintable(QString::number(column)));
             QCOMPARE(hidden->text(), QStringLiteral("Hidden"));
             QCOMPARE(hidden->toolTip(), QStringLiteral("This member doesn't share it with the team"));
