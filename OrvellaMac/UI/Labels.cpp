@@ -23,6 +23,16 @@ QLabel *selectable(QLabel *label)
     return label;
 }
 
+QLabel *interactive(QLabel *label, Qt::TextInteractionFlags flags)
+{
+    const Qt::TextInteractionFlags selection = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+    if (flags == Qt::TextSelectableByMouse || flags == selection)
+        DeferredTextSelection::apply(label, flags);
+    else
+        label->setTextInteractionFlags(flags);
+    return label;
+}
+
 QLabel *wrapping(QLabel *label)
 {
     label->setWordWrap(true);
@@ -47,6 +57,35 @@ QLabel *centered(QLabel *label)
     return label;
 }
 
+QLabel *pointSized(QLabel *label, qreal points, bool semibold)
+{
+    if (points <= 0 && !semibold)
+        return label;
+    QFont font = label->font();
+    if (points > 0)
+        font.setPointSizeF(points);
+    if (semibold)
+        font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    return label;
+}
+
+QLabel *scaled(QLabel *label, qreal factor)
+{
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * factor);
+    label->setFont(font);
+    return label;
+}
+
+QLabel *weighted(QLabel *label, QFont::Weight weight)
+{
+    QFont font = label->font();
+    font.setWeight(weight);
+    label->setFont(font);
+    return label;
+}
+
 QLabel *titled(QLabel *label)
 {
     QFont font = label->font();
@@ -66,6 +105,14 @@ QLabel *sized(QLabel *label, int pixelSize, bool semibold)
     if (semibold)
         font.setWeight(QFont::DemiBold);
     label->setFont(font);
+    return label;
+}
+
+QLabel *tinted(QLabel *label, const DualColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour.resolved(palette));
+    label->setPalette(palette);
     return label;
 }
 
