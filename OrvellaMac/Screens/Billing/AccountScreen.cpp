@@ -6,8 +6,8 @@
 #include "BillingTexts.h"
 #include "CheckoutBindings.h"
 #include "CreditsViews.h"
+#include "ProfilePageBody.h"
 #include "UI/Labels.h"
-#include "UI/ScreenHeader.h"
 #include "UI/StoreHost.h"
 
 #include "Stores/WebLinks.h"
@@ -35,16 +35,11 @@
 #include "UI/DashboardScroll.h"
 #include "UI/DestructiveButton.h"
 #include "UI/DetachedTask.h"
-#include "UI/EmptyStateView.h"
 #include "UI/InsightsCardPair.h"
 #include "UI/Layouts.h"
-#include "UI/LoadStateView.h"
-#include "UI/PageSwap.h"
-#include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
+#include "UI/ListScreenContext.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
-#include "UI/SharedVocabulary.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -128,27 +123,40 @@ QCoro::Task<> profileAndTeamsLoad(QPointer<AccountStatusController> status,
     co_await std::move(teamLoad);
 }
 
-AccountProfilePage::Refresh refreshWithTeams(MacEnvironment &environment, std::shared_ptr<AccountTeamsResource> teams)
+ListScreenFrame::Action profileAndTeamsAction(AccountStatusController &status,
+                                              std::shared_ptr<AccountTeamsResource> teams, FetchPolicy policy)
 {
-    QPointer<AccountStatusController> status(&environment.model().accountStatus());
-    return [status, teams = std::move(teams)] { return profileAndTeamsLoad(status, teams, FetchPolicy::Refresh); };
+    return [status = QPointer<AccountStatusController>(&status), teams = std::move(teams), policy] {
+        return profileAndTeamsLoad(status, teams, policy);
+    };
 }
 
 } // namespace
 
 AccountScreen::AccountScreen(MacEnvironment &environment, std::shared_ptr<AccountTeamsResource> teams,
                              std::function<MacNavigator()> navigator, QWidget *parent)
-    : AccountProfilePage(environment, {}, refreshWithTeams(environment, teams), new AccountSkeleton, parent)
+    : QWidget(parent)
+    , m_environment(environment)
     , m_navigator(std::move(navigator))
     , m_teams(std::move(teams))
+    , m_frame(this, QStringLiteral("account"), tr("Account"))
 {
-    setObjectName(QStringLiteral("accountScreen"));
-    setWindowTitle(tr("Account"));
-    header()->setTitle(tr("Account"));
-    loadState()->setEmptyPreset(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")));
-    connect(&environment.model().accountStatus().billing(), &BillingSync::creditsAddedChanged, this,
-            &AccountScreen::rebuildPage);
-    bindProfile();
+    AccountStatusController &status = environment.model().accountStatus();
+    m_body = new ProfilePageBody(
+        status, [this](const ProfileSummary &profile, QWidget *host) { return buildPage(profile, host); },
+        ProfilePageBody::Retry::cached, new AccountSkeleton, this);
+    m_frame.place(m_body->loadState());
+    m_frame.bindCurrent(ProfilePageBody::currentProfile(status), ListScreenContext{}, {},
+                        profileAndTeamsAction(status, m_teams, FetchPolicy::Refresh));
+    m_frame.loadOnShow(profileAndTeamsAction(status, m_teams, FetchPolicy::Cached));
+    // The next account's profile: the header follows it, and a shown page loads it at once.
+    connect(m_body, &ProfilePageBody::profileBound, this, [this] {
+        m_frame.rebind();
+        if (isVisible())
+            loadProfileAndTeams();
+    });
+    connect(&status.billing(), &BillingSync::creditsAddedChanged, m_body, &ProfilePageBody::rebuild);
+    m_body->bind();
 }
 
 AccountScreen::~AccountScreen() = default;
@@ -187,37 +195,24 @@ bool AccountScreen::secondRowSideBySide(double contentWidth)
     return pair.fitsSideBySide(pair.widths(2, contentWidth));
 }
 
-void AccountScreen::profileBound()
-{
-    if (isVisible())
-        loadProfileAndTeams();
-}
-
-void AccountScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    loadProfileAndTeams();
-}
-
 void AccountScreen::loadProfileAndTeams()
 {
-    QPointer<AccountStatusController> status(&environment().model().accountStatus());
-    startDetached([status, teams = m_teams] { return profileAndTeamsLoad(status, teams, FetchPolicy::Cached); });
+    startDetached(profileAndTeamsAction(m_environment.model().accountStatus(), m_teams, FetchPolicy::Cached));
 }
 
-QWidget *AccountScreen::buildPage(const ProfileSummary &profile)
+QWidget *AccountScreen::buildPage(const ProfileSummary &profile, QWidget *host)
 {
     const bool paid = isPaidPlan(profile.user.planEndAt(), QDateTime::currentDateTimeUtc());
-    auto *scroll = new DashboardScroll(1120, contentHost());
+    auto *scroll = new DashboardScroll(1120, host);
     scroll->setObjectName(QStringLiteral("accountPage"));
-    auto *hero = new AccountHeroCard(profile.user, &environment().avatarImageSession());
-    MacRouter *router = &environment().model().router();
+    auto *hero = new AccountHeroCard(profile.user, &m_environment.avatarImageSession());
+    MacRouter *router = &m_environment.model().router();
     connect(hero, &AccountHeroCard::publicProfileRequested, this,
             [router](const QString &login) { router->setSheet(MacSheet::publicProfile(login)); });
     connect(hero, &AccountHeroCard::accountSettingsRequested, this, &AccountScreen::openAccountSettings);
     scroll->addSection(hero);
 
-    BillingSync &billing = environment().model().accountStatus().billing();
+    BillingSync &billing = m_environment.model().accountStatus().billing();
     if (const std::optional<double> added = billing.creditsAdded()) {
         auto *banner = new CreditsAddedBanner(*added);
         QPointer<BillingSync> watch(&billing);
@@ -241,7 +236,7 @@ QWidget *AccountScreen::buildPage(const ProfileSummary &profile)
     auto *pair = new AlgorithmLayout(std::make_unique<InsightsCardPair>(cardMinimumWidth, cardSpacing,
                                                                         std::vector<double>{3, 2}),
                                      secondRow);
-    MacEnvironment *environment = &this->environment();
+    MacEnvironment *environment = &m_environment;
     pair->addWidget(AccountInformation::card(profile.user, [environment](const QUrl &url) { environment->openURL(url); }));
     auto *column = new QWidget;
     auto *columnLayout = Layouts::column(column, 16);
@@ -279,15 +274,15 @@ QWidget *AccountScreen::planCard(const ProfileSummary &profile, bool paid)
     summary->setWordWrap(true);
     Labels::useSecondaryColour(summary);
     QPushButton *action;
-    MacRouter *router = &environment().model().router();
-    CheckoutCoordinator *checkout = &environment().model().checkoutCoordinator();
+    MacRouter *router = &m_environment.model().router();
+    CheckoutCoordinator *checkout = &m_environment.model().checkoutCoordinator();
     if (paid) {
         action = new QPushButton(tr("Manage Subscription\u2026"));
         action->setObjectName(QStringLiteral("manageSubscriptionButton"));
         CheckoutBindings::enableWithLogin(action, *checkout);
         connect(action, &QPushButton::clicked, this, [this, checkout] {
             if (const auto page = WebLinks::userWebURL(checkout->currentLogin(), QStringLiteral("settings/subscriptions")))
-                environment().openURL(*page);
+                m_environment.openURL(*page);
         });
     } else {
         action = new QPushButton(tr("Upgrade to Pro\u2026"));
@@ -316,7 +311,7 @@ QWidget *AccountScreen::creditsCard(const ProfileSummary &profile, bool paid)
     amountLayout->addWidget(caption, 0, Qt::AlignBottom);
     amountLayout->addStretch(1);
     auto *gauge = new CreditsGauge(balance, paid ? 800 : 50, std::nullopt, CreditsGauge::Style::compact);
-    CheckoutCoordinator *checkout = &environment().model().checkoutCoordinator();
+    CheckoutCoordinator *checkout = &m_environment.model().checkoutCoordinator();
     auto *topUp = new QPushButton(tr("Top Up\u2026"));
     topUp->setObjectName(QStringLiteral("topUpButton"));
     CheckoutBindings::enableWhileIdle(topUp, *checkout);
@@ -333,7 +328,7 @@ QWidget *AccountScreen::creditsCard(const ProfileSummary &profile, bool paid)
     });
     auto *usage = new ChevronLinkButton(tr("View AI Usage"));
     usage->setObjectName(QStringLiteral("viewAIUsageLink"));
-    MacRouter *router = &environment().model().router();
+    MacRouter *router = &m_environment.model().router();
     connect(usage, &QPushButton::clicked, this, [router] { router->navigate(MacSidebarItem::aiUsage, {}); });
     return overlineCard(tr("AI Credits"), cardContent({amountRow, gauge}, {topUp, nullptr, usage}), QStringLiteral("creditsCard"));
 }
@@ -348,7 +343,7 @@ QWidget *AccountScreen::securityCard()
     connect(methods, &QPushButton::clicked, this, &AccountScreen::openAccountSettings);
     auto *log = new ChevronLinkButton(tr("Security Log"));
     log->setObjectName(QStringLiteral("securityLogLink"));
-    MacRouter *router = &environment().model().router();
+    MacRouter *router = &m_environment.model().router();
     connect(log, &QPushButton::clicked, this, [router] { router->push(MacRoute::auditLog()); });
     return overlineCard(tr("Security"), cardContent({text}, {methods, nullptr, log}), QStringLiteral("securityCard"));
 }
@@ -376,7 +371,7 @@ QWidget *AccountScreen::badgesCard()
     layout->addSpacing(8);
     auto *view = new ChevronLinkButton(tr("View Badges"), card);
     view->setObjectName(QStringLiteral("viewBadgesLink"));
-    MacRouter *router = &environment().model().router();
+    MacRouter *router = &m_environment.model().router();
     connect(view, &QPushButton::clicked, this, [router] { router->navigate(MacSidebarItem::badges, {}); });
     layout->addWidget(view);
     return card;

@@ -1,17 +1,23 @@
 #pragma once
 
-#include "AccountProfilePage.h"
 #include "AccountTeamsCard.h"
+#include "UI/ListScreenFrame.h"
+
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class MacEnvironment;
 class MacNavigator;
+class ProfilePageBody;
+struct ProfileSummary;
 
 // The account page: who the user is, a callout when bonus credits just arrived, the plan,
 // the AI credits, security, basic information, teams and badges, and signing out. Shows the
-// account status's profile and loads the teams into the registry under "account.teams".
-class AccountScreen : public AccountProfilePage
+// account status's profile and loads the teams into the registry under "account.teams"; the
+// frame's Refresh reloads both.
+class AccountScreen : public QWidget
 {
     Q_OBJECT
 
@@ -35,12 +41,8 @@ public:
     static int firstRowColumns(double contentWidth);
     static bool secondRowSideBySide(double contentWidth);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    QWidget *buildPage(const ProfileSummary &profile) override;
-    void profileBound() override;
+    QWidget *buildPage(const ProfileSummary &profile, QWidget *host);
     void loadProfileAndTeams();
     QWidget *planCard(const ProfileSummary &profile, bool paid);
     QWidget *creditsCard(const ProfileSummary &profile, bool paid);
@@ -48,6 +50,9 @@ private:
     QWidget *badgesCard();
     void openAccountSettings();
 
+    MacEnvironment &m_environment;
     std::function<MacNavigator()> m_navigator;
     std::shared_ptr<AccountTeamsResource> m_teams;
+    ListScreenFrame m_frame;
+    ProfilePageBody *m_body;
 };

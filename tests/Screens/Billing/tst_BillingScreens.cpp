@@ -34,6 +34,7 @@
 #include "ScreenshotAppearance.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -736,6 +737,47 @@ private Q_SLOTS:
         QCOMPARE(settingsRect.top() > sinceRect.bottom(), !wide);
         QCOMPARE(settingsRect.left() > nameRect.left() + 200, wide);
         QVERIFY(QRect(QPoint(), card.size()).contains(settingsRect));
+    }
+
+    // The header's Refresh runs the page's refresh (the account page's takes its teams along),
+    // and its subtitle tells when the profile was loaded where the page shows that.
+    void headerRefreshesTheProfile_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("showsStatus");
+        QTest::addColumn<bool>("refreshesTeams");
+        QTest::newRow("account") << QStringLiteral("account") << true << true;
+    }
+
+    void headerRefreshesTheProfile()
+    {
+        QFETCH(QString, screen);
+        QFETCH(bool, showsStatus);
+        QFETCH(bool, refreshesTeams);
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.service.setOperationResponse(QStringLiteral("FetchMyTeams"), sixTeams());
+        std::unique_ptr<QWidget> widget;
+        if (screen == QLatin1String("account"))
+            widget = std::make_unique<AccountScreen>(*shell.environment, AccountScreen::teamsResource(*shell.environment),
+                                                     [&shell] { return shell.navigator(); });
+        QCOMPARE(widget->objectName(), screen + QStringLiteral("Screen"));
+        widget->resize(1000, 800);
+        widget->show();
+        QTRY_VERIFY(shell.model->accountStatus().profile().state().value());
+        QTRY_COMPARE(shell.service.requests(QStringLiteral("FetchMyTeams")).size(), refreshesTeams ? 1 : 0);
+        auto *subtitle = widget->findChild<QLabel *>(screen + QStringLiteral("Subtitle"));
+        QVERIFY(subtitle);
+        QTRY_COMPARE(subtitle->text().startsWith(QStringLiteral("Updated ")), showsStatus);
+        if (!showsStatus)
+            QVERIFY(subtitle->text().isEmpty());
+
+        const qsizetype profileLoads = shell.service.requests(QStringLiteral("FetchUserProfile")).size();
+        auto *refresh = widget->findChild<QAction *>(QStringLiteral("refreshAction"));
+        QVERIFY(refresh);
+        refresh->trigger();
+        QTRY_COMPARE(shell.service.requests(QStringLiteral("FetchUserProfile")).size(), profileLoads + 1);
+        QTRY_COMPARE(shell.service.requests(QStringLiteral("FetchMyTeams")).size(), refreshesTeams ? 2 : 0);
+        QTRY_VERIFY(refresh->isEnabled());
     }
 
     void upgradeSheetListsWhatIsUnlocked()
