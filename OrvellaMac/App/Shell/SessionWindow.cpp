@@ -11,7 +11,6 @@
 #include "UI/FocusedValues.h"
 
 #include <QMenuBar>
-#include <QTimer>
 
 SessionWindow::SessionWindow(MacEnvironment &environment, SessionRef session, WindowSystem &windows, QWidget *parent)
     : QMainWindow(parent), m_session(std::move(session))
@@ -21,7 +20,8 @@ SessionWindow::SessionWindow(MacEnvironment &environment, SessionRef session, Wi
     resize(1180, 800);
     // Closed from the event loop: the sign-out that dismisses it may be running inside a slot of
     // something the window holds.
-    m_root = new SessionWindowRoot(environment, m_session, [this] { QTimer::singleShot(0, this, &QWidget::close); });
+    m_root = new SessionWindowRoot(environment, m_session);
+    connect(m_root, &SessionWindowRoot::dismissRequested, this, &QWidget::close, Qt::QueuedConnection);
     setCentralWidget(m_root);
     setMinimumSize(SessionWindowRoot::minimumWindowSize);
     m_focusedValues = new MenuFocusedValues(this);

@@ -14,9 +14,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-SessionWindowRoot::SessionWindowRoot(MacEnvironment &environment, SessionRef session, std::function<void()> dismiss,
-                                     QWidget *parent)
-    : QWidget(parent), m_environment(environment), m_session(std::move(session)), m_dismiss(std::move(dismiss))
+SessionWindowRoot::SessionWindowRoot(MacEnvironment &environment, SessionRef session, QWidget *parent)
+    : QWidget(parent), m_environment(environment), m_session(std::move(session))
 {
     setObjectName(QStringLiteral("sessionWindowRoot"));
     setMinimumSize(minimumWindowSize);
@@ -59,8 +58,8 @@ void SessionWindowRoot::bindAccount()
 
 void SessionWindowRoot::guardSignedIn()
 {
-    if (!m_environment.model().services().auth().isAuthenticated() && m_dismiss)
-        m_dismiss();
+    if (!m_environment.model().services().auth().isAuthenticated())
+        Q_EMIT dismissRequested();
 }
 
 void SessionWindowRoot::paintEvent(QPaintEvent *)

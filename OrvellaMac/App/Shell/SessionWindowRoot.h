@@ -6,15 +6,13 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 class MacEnvironment;
 class SessionWorkspaceView;
 
 // The content of a session window: the session's workspace on its Summary tab over the page
 // background, with a store registry of the window's own (so nothing is shared with the main
-// window or another session window). The registry follows the signed-in user's id, and the
-// window is dismissed whenever nobody is signed in, from its first show on.
+// window or another session window). The registry follows the signed-in user's id, and it asks
+// for the window to be dismissed whenever nobody is signed in, from its first show on.
 class SessionWindowRoot : public QWidget
 {
     Q_OBJECT
@@ -22,12 +20,14 @@ class SessionWindowRoot : public QWidget
 public:
     static constexpr QSize minimumWindowSize{720, 480};
 
-    SessionWindowRoot(MacEnvironment &environment, SessionRef session, std::function<void()> dismiss,
-                      QWidget *parent = nullptr);
+    SessionWindowRoot(MacEnvironment &environment, SessionRef session, QWidget *parent = nullptr);
 
     const SessionRef &session() const { return m_session; }
     MacStoreRegistry &registry() { return m_registry; }
     SessionWorkspaceView *workspace() const { return m_workspace; }
+
+Q_SIGNALS:
+    void dismissRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,7 +39,6 @@ private:
 
     MacEnvironment &m_environment;
     SessionRef m_session;
-    std::function<void()> m_dismiss;
     MacStoreRegistry m_registry;
     SessionWorkspaceView *m_workspace = nullptr;
     bool m_shown = false;
