@@ -17,9 +17,9 @@ AccountSettingsPane::AccountSettingsPane(SettingsContext &context, int height, C
 {
     auto *layout = Layouts::column(this);
     AppServices &services = context.environment.model().services();
-    m_gate = new SignedInSettingsPane(
-        services.auth(), services.keychain(), height, std::move(content),
-        [&context] { context.navigator().showMainWindow(); }, this);
+    m_gate = new SignedInSettingsPane(services.auth(), services.keychain(), height, std::move(content), this);
+    connect(m_gate, &SignedInSettingsPane::showMainWindowRequested, this,
+            [&context] { context.navigator().showMainWindow(); });
     layout->addWidget(m_gate);
     SettingsPaneSize::apply(this, height);
 }

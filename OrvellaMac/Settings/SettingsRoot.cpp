@@ -81,8 +81,9 @@ QWidget *SettingsRoot::makePane(int index)
     case SettingsPane::thisMac: {
         AppServices &services = m_context.environment.model().services();
         BrowserOpener &browser = services.browser();
-        widget = new ThisMacPane(m_context.environment.model().localSetup(), services.auth(), services.network(),
-                                 [&browser](const QUrl &url) { browser.open(url); }, this);
+        auto *pane = new ThisMacPane(m_context.environment.model().localSetup(), services.auth(), services.network(), this);
+        connect(pane, &ThisMacPane::openLinkRequested, this, [&browser](const QUrl &url) { browser.open(url); });
+        widget = pane;
         break;
     }
     case SettingsPane::advanced:

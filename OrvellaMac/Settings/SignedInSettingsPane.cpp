@@ -12,9 +12,8 @@
 #include <QVBoxLayout>
 
 SignedInSettingsPane::SignedInSettingsPane(AuthService &auth, const KeychainService &keychain, int height,
-                                           Content content, std::function<void()> showMainWindow, QWidget *parent)
-    : QWidget(parent), m_auth(auth), m_keychain(keychain), m_height(height), m_makeContent(std::move(content)),
-      m_showMainWindow(std::move(showMainWindow))
+                                           Content content, QWidget *parent)
+    : QWidget(parent), m_auth(auth), m_keychain(keychain), m_height(height), m_makeContent(std::move(content))
 {
     auto *layout = Layouts::column(this);
     SettingsPaneSize::apply(this, height);
@@ -63,10 +62,7 @@ QWidget *SignedInSettingsPane::makePlaceholder()
     placeholder->setObjectName(QStringLiteral("notSignedIn"));
     auto *open = new QPushButton(tr("Open Orvella"), placeholder);
     open->setObjectName(QStringLiteral("openOrvella"));
-    connect(open, &QPushButton::clicked, this, [this] {
-        if (m_showMainWindow)
-            m_showMainWindow();
-    });
+    connect(open, &QPushButton::clicked, this, &SignedInSettingsPane::showMainWindowRequested);
     placeholder->addAction(open);
     return placeholder;
 }

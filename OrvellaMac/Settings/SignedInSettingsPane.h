@@ -12,7 +12,7 @@ class KeychainService;
 // The gate of every Settings pane that shows account data: while a user is signed in it shows
 // the content built for that user's id (the current user's, else the id stored in the
 // keychain); otherwise a "Not Signed In" placeholder of the pane's size whose "Open Orvella"
-// brings the main window forward. It follows sign-in and sign-out while it is shown, and
+// asks for the main window. It follows sign-in and sign-out while it is shown, and
 // rebuilds the content when the user changes.
 class SignedInSettingsPane : public QWidget
 {
@@ -22,11 +22,14 @@ public:
     using Content = std::function<QWidget *(qint64 userId, QWidget *parent)>;
 
     SignedInSettingsPane(AuthService &auth, const KeychainService &keychain, int height, Content content,
-                         std::function<void()> showMainWindow, QWidget *parent = nullptr);
+                         QWidget *parent = nullptr);
 
     // The user id the content was built for; none while the placeholder shows.
     std::optional<qint64> shownUserId() const { return m_shownUserId; }
     QWidget *content() const { return m_content; }
+
+Q_SIGNALS:
+    void showMainWindowRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -41,7 +44,6 @@ private:
     const KeychainService &m_keychain;
     int m_height;
     Content m_makeContent;
-    std::function<void()> m_showMainWindow;
     QPointer<QWidget> m_content;
     std::optional<qint64> m_shownUserId;
     bool m_showsPlaceholder = false;

@@ -106,13 +106,11 @@ QLabel *monospaced(QLabel *label)
 
 } // namespace
 
-ThisMacPane::ThisMacPane(LocalSetupService &setup, AuthService &auth, GraphQLClient &network, OpenLink openLink,
-                         QWidget *parent)
+ThisMacPane::ThisMacPane(LocalSetupService &setup, AuthService &auth, GraphQLClient &network, QWidget *parent)
     : QWidget(parent)
     , m_setup(setup)
     , m_auth(auth)
     , m_network(network)
-    , m_openLink(std::move(openLink))
     , m_now([] { return std::chrono::steady_clock::now(); })
 {
     SettingsPaneSize::apply(this, SettingsPaneSize::thisMacHeight);
@@ -423,8 +421,8 @@ QWidget *ThisMacPane::setupSection()
     QPushButton *open = button(tr("Open Page"), QStringLiteral("thisMacOpenPage"));
     open->setParent(m_browserLine);
     connect(open, &QPushButton::clicked, this, [this] {
-        if (const auto &url = m_setup.handshakeURL(); url && m_openLink)
-            m_openLink(*url);
+        if (const auto &url = m_setup.handshakeURL(); url)
+            Q_EMIT openLinkRequested(*url);
     });
     browserLayout->addWidget(open);
     layout->addWidget(m_browserLine);

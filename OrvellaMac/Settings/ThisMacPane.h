@@ -2,6 +2,7 @@
 
 #include "Stores/AgentBrand.h"
 
+#include <QUrl>
 #include <QWidget>
 
 #include <chrono>
@@ -31,11 +32,9 @@ class ThisMacPane : public QWidget
 
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
-    using OpenLink = std::function<void(const QUrl &)>;
     static constexpr std::chrono::seconds automaticCheckInterval{15};
 
-    ThisMacPane(LocalSetupService &setup, AuthService &auth, GraphQLClient &network, OpenLink openLink,
-                QWidget *parent = nullptr);
+    ThisMacPane(LocalSetupService &setup, AuthService &auth, GraphQLClient &network, QWidget *parent = nullptr);
 
     void setClock(Clock clock) { m_now = std::move(clock); }
     // Runs a check unless one was started less than 15 seconds ago.
@@ -43,6 +42,10 @@ public:
     void checkNow();
     QString diagnostics() const;
     QScrollArea *scrollArea() const { return m_scroll; }
+
+Q_SIGNALS:
+    // The set-up's page in the browser, where the connection is finished.
+    void openLinkRequested(const QUrl &url);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -75,7 +78,6 @@ private:
     LocalSetupService &m_setup;
     AuthService &m_auth;
     GraphQLClient &m_network;
-    OpenLink m_openLink;
     Clock m_now;
     std::optional<std::chrono::steady_clock::time_point> m_lastAutomaticCheck;
     QScrollArea *m_scroll = nullptr;

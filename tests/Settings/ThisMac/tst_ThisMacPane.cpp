@@ -40,7 +40,7 @@ class tst_ThisMacPane : public QObject
     std::unique_ptr<ThisMacPane> makePane()
     {
         auto pane = std::make_unique<ThisMacPane>(setup(), m_shell->model->services().auth(),
-                                                  m_shell->model->services().network(), [](const QUrl &) {});
+                                                  m_shell->model->services().network());
         pane->setClock([this] { return m_now; });
         return pane;
     }
