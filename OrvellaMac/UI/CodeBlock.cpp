@@ -5,6 +5,7 @@
 #include "UI/BandedPainting.h"
 #include "UI/CodeText.h"
 #include "UI/CopyButton.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/ShellSyntaxHighlighter.h"
 #include "UI/VisualColors.h"
@@ -225,7 +226,7 @@ CopyableCommand::CopyableCommand(QString command, std::optional<QString> title, 
     auto *line = new ElidedLabel(command, Qt::ElideMiddle, this);
     line->setObjectName(QStringLiteral("commandText"));
     line->setFont(codeFont(font()));
-    line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Labels::selectable(line);
     texts->addWidget(line);
     layout->addLayout(texts, 1);
     m_copyButton = new CopyButton(SharedVocabulary::copyCommand(), [command] { copyStringToPasteboard(command); }, this);

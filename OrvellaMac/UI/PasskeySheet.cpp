@@ -1,6 +1,7 @@
 #include "PasskeySheet.h"
 
 #include "BusyIndicator.h"
+#include "Labels.h"
 #include "Layouts.h"
 #include "Platform/SecurityKeyPrompt.h"
 #include "UI/SharedVocabulary.h"
@@ -11,19 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *textLabel(const QString &name, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
-
 PasskeySheet::PasskeySheet(SecurityKeyPrompt &prompt, QWidget *parent)
     : SheetDialog(parent), m_prompt(prompt)
 {
@@ -32,16 +20,13 @@ PasskeySheet::PasskeySheet(SecurityKeyPrompt &prompt, QWidget *parent)
     setMinimumWidth(360);
     auto *layout = Layouts::column(this, 10, QMargins(20, 20, 20, 16));
 
-    m_title = textLabel(QStringLiteral("passkeyTitle"), this);
-    QFont heading = m_title->font();
-    heading.setBold(true);
-    m_title->setFont(heading);
+    m_title = Labels::weighted(Labels::wrapping(Labels::plain({}, this, QStringLiteral("passkeyTitle"))), QFont::Bold);
     layout->addWidget(m_title);
 
     auto *messageRow = new QHBoxLayout;
     m_busy = new BusyIndicator(16, this);
     messageRow->addWidget(m_busy, 0, Qt::AlignTop);
-    m_message = textLabel(QStringLiteral("passkeyMessage"), this);
+    m_message = Labels::wrapping(Labels::plain({}, this, QStringLiteral("passkeyMessage")));
     messageRow->addWidget(m_message, 1);
     layout->addLayout(messageRow);
 
@@ -49,7 +34,7 @@ PasskeySheet::PasskeySheet(SecurityKeyPrompt &prompt, QWidget *parent)
     m_pin->setObjectName(QStringLiteral("passkeyPin"));
     m_pin->setEchoMode(QLineEdit::Password);
     layout->addWidget(m_pin);
-    m_pinIssue = textLabel(QStringLiteral("passkeyPinIssue"), this);
+    m_pinIssue = Labels::wrapping(Labels::plain({}, this, QStringLiteral("passkeyPinIssue")));
     layout->addWidget(m_pinIssue);
 
     auto *buttons = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "SetupStepRail.h"
 
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/LineBreaks.h"
 #include "UI/Palette.h"
@@ -228,11 +229,7 @@ SetupStepRail::Row SetupStepRail::makeRow(const QString &key)
     row.title->setTextFormat(Qt::PlainText);
     row.title->setMinimumHeight(18);
     row.title->setWordWrap(true);
-    row.detail = new QLabel(widget);
-    row.detail->setObjectName(QStringLiteral("setupStepDetail"));
-    row.detail->setTextFormat(Qt::PlainText);
-    row.detail->setWordWrap(true);
-    row.detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    row.detail = Labels::selectable(Labels::wrapping(Labels::plain({}, widget, QStringLiteral("setupStepDetail"))));
     QFont subheadline = row.detail->font();
     subheadline.setPointSizeF(subheadline.pointSizeF() - 1);
     row.detail->setFont(subheadline);
