@@ -53,8 +53,19 @@ void ListScreenFrame::bindRefresh(Action refresh, const ListScreenContext &conte
 void ListScreenFrame::bindCurrent(Current current, const ListScreenContext &context, LeadingText leading,
                                   Action refresh)
 {
-    m_currentResource = std::move(current);
     m_leading = std::move(leading);
+    m_followsStatus = true;
+    bindCurrentResource(std::move(current), context, std::move(refresh));
+}
+
+void ListScreenFrame::bindCommand(Current current, const ListScreenContext &context, Action refresh)
+{
+    bindCurrentResource(std::move(current), context, std::move(refresh));
+}
+
+void ListScreenFrame::bindCurrentResource(Current current, const ListScreenContext &context, Action refresh)
+{
+    m_currentResource = std::move(current);
     m_current = new CurrentResourceRefresh(m_screen, m_currentResource, std::move(refresh), context.storage,
                                            context.resourceUsage);
     m_refresh = m_current->command();
@@ -66,6 +77,8 @@ void ListScreenFrame::bindCurrent(Current current, const ListScreenContext &cont
 void ListScreenFrame::rebind()
 {
     m_current->rebind();
+    if (!m_followsStatus)
+        return;
     if (LoadableResourceBase *resource = m_currentResource())
         m_header->followRefreshStatus(resource, m_leading);
 }
@@ -88,11 +101,24 @@ void ListScreenFrame::place(LoadStateView *loadState)
 
 void ListScreenFrame::placeWithInspector(LoadStateView *loadState, std::optional<SceneStorage> scene)
 {
+    placeWithInspector(loadState, loadState, std::move(scene));
+}
+
+void ListScreenFrame::placeWithInspector(QWidget *content, LoadStateView *loadState, std::optional<SceneStorage> scene,
+                                         QWidget *filters)
+{
     m_loadState = loadState;
-    m_split = new InspectorSplitView(loadState, m_name + QStringLiteral(".inspector"), std::move(scene));
+    m_split = new InspectorSplitView(content, m_name + QStringLiteral(".inspector"), std::move(scene));
     m_split->column()->setObjectName(m_name + QStringLiteral("InspectorColumn"));
     m_header->setInspectorToggle(m_split->toggle());
-    placeBelowHeader(m_split);
+    if (!filters) {
+        placeBelowHeader(m_split);
+        return;
+    }
+    QVBoxLayout *layout = Layouts::column(m_screen, 0);
+    layout->addWidget(m_header);
+    layout->addWidget(filters);
+    layout->addWidget(m_split, 1);
 }
 
 void ListScreenFrame::placePage(QWidget *body, LoadStateView *loadState)

@@ -54,7 +54,12 @@ public:
     // The loads are the screen's: loadOnShow, or its own.
     void bindCurrent(Current current, const ListScreenContext &context, LeadingText leading = {},
                      Action refresh = {});
-    // Follows the resource `current` gives now (after bindCurrent).
+    // Refresh and the refresh on activation (where the context gives the defaults) on the resource
+    // `current` gives when they run, for a list that writes its own subtitle and starts its own
+    // loads: bindCurrent without the refresh status. `refresh`, where given, runs in place of the
+    // resource's own refresh.
+    void bindCommand(Current current, const ListScreenContext &context, Action refresh = {});
+    // Follows the resource `current` gives now (after bindCurrent or bindCommand).
     void rebind();
     // Starts `load` on each show of the screen: a load that runs only while the screen may
     // load (the admin gate) and does nothing once its data is there.
@@ -66,6 +71,11 @@ public:
     // The header over the load states beside the inspector column, whose visibility the window's
     // `scene` keeps (none: not kept); the header gets the column's toggle.
     void placeWithInspector(LoadStateView *loadState, std::optional<SceneStorage> scene);
+    // The same for a list whose `content` holds its load state together with what stays beside
+    // it (banners, a status bar), with `filters` (none: nothing) across the screen's width
+    // between the header and the split.
+    void placeWithInspector(QWidget *content, LoadStateView *loadState, std::optional<SceneStorage> scene,
+                            QWidget *filters = nullptr);
     // The header over a page's `body`: a dashboard's or detail page's content, a gate, or a
     // body that holds `loadState` (kept for loadState()).
     void placePage(QWidget *body, LoadStateView *loadState = nullptr);
@@ -83,6 +93,7 @@ public:
 
 private:
     void placeBelowHeader(QWidget *body);
+    void bindCurrentResource(Current current, const ListScreenContext &context, Action refresh);
 
     QWidget *m_screen;
     QString m_name;
@@ -94,4 +105,5 @@ private:
     CurrentResourceRefresh *m_current = nullptr;
     Current m_currentResource;
     LeadingText m_leading;
+    bool m_followsStatus = false;
 };

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -254,6 +255,73 @@ private Q_SLOTS:
         QTRY_VERIFY(frame.subtitleLabel()->text().startsWith(QStringLiteral("second")));
         QCOMPARE(*first.fetches, 1);
         QCOMPARE(customRuns, customRefresh ? 2 : 0);
+    }
+
+    // A list that writes its own subtitle ("120 sessions") gets Refresh and the activation refresh
+    // on the resource it shows now, and its subtitle is never replaced by a refresh status.
+    void commandBindingLeavesTheSubtitleToTheList()
+    {
+        TestSupport::AnsweringResource first(QStringLiteral("first"));
+        TestSupport::AnsweringResource second(QStringLiteral("second"));
+        StringResource *shown = &first.resource;
+        TestDefaults defaults;
+        QWidget screen;
+        ListScreenFrame frame(&screen, QStringLiteral("sessions"), QStringLiteral("Sessions"));
+        frame.place(loadStateView());
+        frame.bindCommand([&shown]() -> LoadableResourceBase * { return shown; },
+                          ListScreenContext{&defaults.defaults(), nullptr, std::nullopt});
+        frame.header()->setSubtitle(QStringLiteral("120 sessions"));
+        QVERIFY(frame.activation());
+        QVERIFY(frame.header()->toolbar()->actions().contains(frame.refresh()->action()));
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        // The loads are the list's own: showing it starts none.
+        QCoreApplication::processEvents();
+        QCOMPARE(*first.fetches, 0);
+
+        frame.refresh()->action()->trigger();
+        QTRY_COMPARE(*first.fetches, 1);
+        QTRY_VERIFY(first.resource.lastUpdated());
+        QTRY_VERIFY(frame.refresh()->action()->isEnabled());
+        shown = &second.resource;
+        frame.rebind();
+        frame.refresh()->action()->trigger();
+        QTRY_COMPARE(*second.fetches, 1);
+        QTRY_VERIFY(second.resource.lastUpdated());
+        QCOMPARE(*first.fetches, 1);
+        QCOMPARE(frame.subtitleLabel()->text(), QStringLiteral("120 sessions"));
+    }
+
+    // A list whose load state shares its side of the split with a status bar, under a row of
+    // filters as wide as the screen: the status bar stays beside the inspector column, the
+    // filters sit between the header and the split.
+    void listContentAndFiltersArePlacedAroundTheSplit()
+    {
+        TestDefaults defaults;
+        QWidget screen;
+        ListScreenFrame frame(&screen, QStringLiteral("projects"), QStringLiteral("Projects"));
+        auto *content = new QWidget;
+        LoadStateView *loadState = loadStateView();
+        auto *statusBar = new QLabel(QStringLiteral("40 projects"));
+        auto *column = new QVBoxLayout(content);
+        column->addWidget(loadState, 1);
+        column->addWidget(statusBar);
+        auto *filters = new QLabel(QStringLiteral("Filter projects"));
+        frame.placeWithInspector(content, loadState, windowScene(defaults), filters);
+
+        QCOMPARE(frame.loadState(), loadState);
+        QCOMPARE(frame.splitView()->content(), content);
+        QVERIFY(frame.splitView()->isAncestorOf(statusBar));
+        QVERIFY(!frame.splitView()->isAncestorOf(filters));
+        QCOMPARE(frame.splitView()->column()->objectName(), QStringLiteral("projectsInspectorColumn"));
+        QVERIFY(frame.header()->toolbar()->actions().contains(frame.splitView()->toggle()));
+        screen.resize(900, 600);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCOMPARE(filters->parentWidget(), &screen);
+        QVERIFY(frame.header()->geometry().bottom() < filters->geometry().top());
+        QVERIFY(filters->geometry().bottom() < frame.splitView()->geometry().top());
+        QCOMPARE(filters->width(), screen.width());
     }
 
     // A load bound to the shows runs at each show or at the first only, and never while the

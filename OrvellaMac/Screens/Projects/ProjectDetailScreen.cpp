@@ -11,6 +11,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ListScreenContext.h"
 #include "UI/Formatters.h"
+#include "UI/InspectorSplitView.h"
 #include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/LoadingPlaceholder.h"
@@ -227,7 +228,7 @@ void ProjectDetailContent::buildContent()
     inset->addWidget(m_header);
     SessionsTable::Context tableContext = m_tableContext;
     tableContext.storagePrefix = QStringLiteral("projectSessions");
-    m_table = new SessionsTable(m_store->sessions(), headerInset, false,
+    m_table = new SessionsTable(m_store->sessions(), false,
                                 EmptyStatePreset::custom(tr("No Sessions"), QStringLiteral("tray"),
                                                          tr("No sessions in this project match.")),
                                 tableContext);
@@ -235,7 +236,15 @@ void ProjectDetailContent::buildContent()
         if (self)
             self->showMachine(session);
     });
-    m_contentHost->layout()->addWidget(m_table);
+    // The project's sessions have their own inspector column, under the header card.
+    auto *split = new InspectorSplitView(m_table, QStringLiteral("projectSessions.inspector"), tableContext.scene);
+    split->column()->setObjectName(QStringLiteral("sessionsInspectorColumn"));
+    m_table->setInspectorSplit(split);
+    auto *sessions = new QWidget;
+    auto *sessionsColumn = Layouts::column(sessions, 0);
+    sessionsColumn->addWidget(headerInset);
+    sessionsColumn->addWidget(split, 1);
+    m_contentHost->layout()->addWidget(sessions);
     m_frame.header()->setInspectorToggle(m_table->inspectorToggle());
 }
 

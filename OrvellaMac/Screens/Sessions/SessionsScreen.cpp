@@ -5,12 +5,12 @@
 #include "Core/SearchFolding.h"
 #include "Stores/Sessions/ProjectIdentifier.h"
 #include "Stores/Sessions/SessionTitles.h"
-#include "Core/UserDefaults.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/ChoiceChips.h"
-#include "UI/Layouts.h"
-#include "UI/RefreshCommandModifier.h"
 #include "UI/DetachedTask.h"
+#include "UI/InspectorSplitView.h"
+#include "UI/Layouts.h"
+#include "UI/ListScreenContext.h"
+#include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TokenizedSearchField.h"
 #include "UI/WhileAlive.h"
@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSet>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,17 +59,18 @@ SearchToken projectTokenForIdentifier(const QString &projectId)
 
 SessionsScreenContent::SessionsScreenContent(SessionsStore &store, MacRouter &router,
                                              SessionsTable::Context tableContext, QWidget *parent)
-    : QWidget(parent), m_store(store), m_router(router), m_scope(store.query().agent)
+    : QWidget(parent)
+    , m_store(store)
+    , m_router(router)
+    , m_scope(store.query().agent)
+    , m_frame(this, QStringLiteral("sessions"), tr("Sessions"))
 {
-    setObjectName(QStringLiteral("sessionsScreen"));
     m_lastState = searchFromQuery(store.query());
     m_search = new TokenizedSearchField(m_lastState, this);
     m_search->setObjectName(QStringLiteral("sessionsSearch"));
     m_search->lineEdit()->setPlaceholderText(tr("Search prompts"));
     m_search->setMinimumWidth(280);
-    m_header = new ScreenHeader(tr("Sessions"), this);
-    m_header->subtitleLabel()->setObjectName(QStringLiteral("sessionsSubtitle"));
-    m_header->addToolWidget(m_search);
+    m_frame.header()->addToolWidget(m_search);
 
     auto *chipsRow = new QWidget;
     auto *chipsLayout = Layouts::column(chipsRow, -1, QMargins(20, 10, 20, 10));
@@ -78,13 +78,14 @@ SessionsScreenContent::SessionsScreenContent(SessionsStore &store, MacRouter &ro
     m_chips->setSelection(ChoiceChips::agentId(m_scope));
     chipsLayout->addWidget(m_chips, 0, Qt::AlignLeft);
 
-    UserDefaults *defaults = tableContext.storage;
-    ResourceUsagePreference *resourceUsage = tableContext.resourceUsage;
-    m_table = new SessionsTable(store, chipsRow, true, EmptyStatePreset::signedOut(), std::move(tableContext));
-    m_header->setRefresh(RefreshCommandModifier::attach(this, &store.sessions()));
-    m_header->setInspectorToggle(m_table->inspectorToggle());
-    if (defaults)
-        ActivationRefreshModifier::attach(this, &store.sessions(), *defaults, resourceUsage);
+    const ListScreenContext context{tableContext.storage, tableContext.resourceUsage, tableContext.scene};
+    m_table = new SessionsTable(store, true, EmptyStatePreset::signedOut(), std::move(tableContext));
+    m_frame.placeWithInspector(m_table, m_table->loadStateView(), context.scene, chipsRow);
+    m_table->setInspectorSplit(m_frame.splitView());
+    m_frame.bindCommand([&store]() -> LoadableResourceBase * { return &store.sessions(); }, context);
+    // Every time the screen becomes current again, not only the first: another screen may have
+    // left a seed while this one was hidden.
+    m_frame.loadOnShow([this] { return loadOnShow(); });
     QPointer<SessionsScreenContent> self(this);
     m_table->setShowProject([self](const SessionEdgeData &row) {
         if (self)
@@ -94,10 +95,6 @@ SessionsScreenContent::SessionsScreenContent(SessionsStore &store, MacRouter &ro
         if (self)
             self->showMachine(row);
     });
-
-    auto *layout = Layouts::column(this, 0);
-    layout->addWidget(m_header);
-    layout->addWidget(m_table, 1);
 
     connect(m_chips, &ChoiceChips::selectionWritten, this, [this](const QVariant &selection) {
         const std::optional<AgentBrand> scope = ChoiceChips::agentOf(selection);
@@ -262,7 +259,7 @@ QString SessionsScreenContent::subtitle() const
 
 void SessionsScreenContent::updateSubtitle()
 {
-    m_header->setSubtitle(subtitle());
+    m_frame.header()->setSubtitle(subtitle());
 }
 
 void SessionsScreenContent::updateEmptyPreset()
@@ -279,19 +276,10 @@ void SessionsScreenContent::updateEmptyPreset()
     }
 }
 
-void SessionsScreenContent::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // Every time the screen becomes current again, not only the first: another screen may have
-    // left a seed while this one was hidden (a restored minimised window brings none).
-    if (!event->spontaneous())
-        loadOnShow();
-}
-
-void SessionsScreenContent::loadOnShow()
+QCoro::Task<> SessionsScreenContent::loadOnShow()
 {
     consumePendingFilter();
-    startDetached(whileAlive(&m_store, [](SessionsStore &store) { return store.loadIfNeeded(); }));
+    return whileAlive(&m_store, [](SessionsStore &store) { return store.loadIfNeeded(); })();
 }
 
 #include "moc_SessionsScreen.cpp"

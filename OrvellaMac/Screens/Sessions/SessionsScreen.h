@@ -2,6 +2,7 @@
 
 #include "SessionsTable.h"
 
+#include "UI/ListScreenFrame.h"
 #include "UI/TokenizedSearchState.h"
 
 #include <QWidget>
@@ -45,25 +46,22 @@ public:
     SessionsTable *table() const { return m_table; }
     TokenizedSearchField *searchField() const { return m_search; }
     ChoiceChips *agentChips() const { return m_chips; }
-    ScreenHeader *header() const { return m_header; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    ScreenHeader *header() const { return m_frame.header(); }
 
 private:
     void searchStateChanged(const TokenizedSearchState &state);
     void insertToken(const SearchToken &token);
     void updateEmptyPreset();
     void updateSubtitle();
-    void loadOnShow();
+    QCoro::Task<> loadOnShow();
 
     SessionsStore &m_store;
     MacRouter &m_router;
     std::optional<AgentBrand> m_scope;
     TokenizedSearchState m_lastState;
+    ListScreenFrame m_frame;
     TokenizedSearchField *m_search;
     ChoiceChips *m_chips;
-    ScreenHeader *m_header;
     SessionsTable *m_table;
 };
 

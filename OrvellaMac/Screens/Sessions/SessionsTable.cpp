@@ -97,8 +97,8 @@ QString sessionsSummaryText(qint64 loaded, std::optional<qint64> totalCount)
     return sessionCountText(total);
 }
 
-SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsProjectColumn, EmptyStatePreset empty,
-                             Context context, QWidget *parent)
+SessionsTable::SessionsTable(SessionsStore &store, bool showsProjectColumn, EmptyStatePreset empty, Context context,
+                             QWidget *parent)
     : QWidget(parent), m_store(store), m_context(std::move(context))
 {
     setObjectName(QStringLiteral("sessionsTable"));
@@ -143,27 +143,9 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
     m_statusBar->setObjectName(QStringLiteral("sessionsStatusBar"));
     footer->addWidget(m_statusBar);
 
-    auto *listColumn = new QWidget;
-    auto *listLayout = Layouts::column(listColumn, 0);
-    listLayout->addWidget(m_loadState, 1);
-    listLayout->addWidget(footerHost);
-
-    m_split = new InspectorSplitView(listColumn, m_context.storagePrefix + QStringLiteral(".inspector"), m_context.scene);
-    m_split->column()->setObjectName(QStringLiteral("sessionsInspectorColumn"));
-    // Escape clears the selection before it closes the inspector.
-    auto *keys = new InspectorKeys(m_view, m_split);
-    keys->closeOnEscape([this] {
-        if (!m_view->selectionModel()->hasSelection())
-            return false;
-        m_view->clearSelection();
-        return true;
-    });
-    keys->setPrimaryAction([this](Qt::KeyboardModifiers modifiers) { performPrimaryAction(selectedSessions(), modifiers); });
-
     auto *layout = Layouts::column(this, 0);
-    if (header)
-        layout->addWidget(header);
-    layout->addWidget(m_split, 1);
+    layout->addWidget(m_loadState, 1);
+    layout->addWidget(footerHost);
 
     QPointer<SessionsTable> self(this);
     m_sentinel = new LoadMoreSentinel(m_view, m_context.resourceUsage, [self](std::stop_token stop) -> QCoro::Task<> {
@@ -194,6 +176,21 @@ SessionsTable::SessionsTable(SessionsStore &store, QWidget *header, bool showsPr
 }
 
 SessionsTable::~SessionsTable() = default;
+
+void SessionsTable::setInspectorSplit(InspectorSplitView *split)
+{
+    m_split = split;
+    // Escape clears the selection before it closes the inspector.
+    auto *keys = new InspectorKeys(m_view, m_split);
+    keys->closeOnEscape([this] {
+        if (!m_view->selectionModel()->hasSelection())
+            return false;
+        m_view->clearSelection();
+        return true;
+    });
+    keys->setPrimaryAction([this](Qt::KeyboardModifiers modifiers) { performPrimaryAction(selectedSessions(), modifiers); });
+    syncInspector();
+}
 
 void SessionsTable::setEmptyPreset(EmptyStatePreset empty)
 {
@@ -263,7 +260,13 @@ InspectorToggle *SessionsTable::inspectorToggle() const
 
 void SessionsTable::syncInspector()
 {
-    const std::vector<SessionEdgeData> selected = selectedSessions();
+    if (m_split)
+        showInspector(selectedSessions());
+    publishFocusedValues();
+}
+
+void SessionsTable::showInspector(const std::vector<SessionEdgeData> &selected)
+{
     if (selected.size() == 1) {
         const SessionEdgeData row = selected.front();
         QPointer<SessionsTable> self(this);
@@ -281,7 +284,6 @@ void SessionsTable::syncInspector()
     } else {
         m_split->showPlaceholder(false, tr("Select a session to see its details."));
     }
-    publishFocusedValues();
 }
 
 void SessionsTable::publishFocusedValues()

@@ -27,7 +27,8 @@ class UserDefaults;
 // The one table of coding-agent sessions: the store's rows page by page, sorted by the service
 // (a header click becomes the store's new sort), with banners, a status bar, an inspector for
 // the selection, context menus and the keyboard. The sessions screen and a project's detail
-// screen each own one over their store; the owner starts the first load.
+// screen each own one over their store; the owner puts it beside an inspector column and starts
+// the first load.
 // "120 sessions · 50 loaded" while rows are missing, else "120 sessions" ("1 session").
 QString sessionsSummaryText(qint64 loaded, std::optional<qint64> totalCount);
 QString sessionCountText(qint64 count);
@@ -55,9 +56,13 @@ public:
     };
     using RowAction = std::function<void(const SessionEdgeData &)>;
 
-    SessionsTable(SessionsStore &store, QWidget *header, bool showsProjectColumn, EmptyStatePreset empty,
-                  Context context, QWidget *parent = nullptr);
+    SessionsTable(SessionsStore &store, bool showsProjectColumn, EmptyStatePreset empty, Context context,
+                  QWidget *parent = nullptr);
     ~SessionsTable() override;
+
+    // The split the owner put the table in, beside its inspector column: the column shows the
+    // selection, and the table's keys open and close it.
+    void setInspectorSplit(InspectorSplitView *split);
 
     // Offered in a single session's context menu; none leaves the item out.
     void setShowProject(RowAction action) { m_showProject = std::move(action); }
@@ -87,6 +92,7 @@ private:
     void syncRows();
     void syncFooter();
     void syncInspector();
+    void showInspector(const std::vector<SessionEdgeData> &selected);
     void publishFocusedValues();
     void headerClicked(int section);
     void applySortIndicator(const SessionsQuery &query);
@@ -104,7 +110,7 @@ private:
     QTableView *m_view;
     LoadStateView *m_loadState;
     TableStatusBar *m_statusBar;
-    InspectorSplitView *m_split;
+    InspectorSplitView *m_split = nullptr;
     LoadMoreSentinel *m_sentinel;
     // The header's sort, which only the user changes; the store's query follows it.
     std::optional<SessionsQuery::SortField> m_sortField;
