@@ -1,6 +1,7 @@
 #include "TextTint.h"
 
 #include <QEvent>
+#include <QPalette>
 #include <QWidget>
 
 TextTint::TextTint(QWidget *widget)
@@ -14,11 +15,18 @@ TextTint::TextTint(QWidget *widget)
 void TextTint::apply(QWidget *widget, const std::optional<DualColor> &tint)
 {
     auto *own = widget->findChild<TextTint *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!own) {
-        if (!tint)
+    if (!tint) {
+        if (!own || !own->m_tint)
             return;
-        own = new TextTint(widget);
+        // The tint was the only colour set: the widget inherits its palette again. The tint goes
+        // first, so the palette change that follows does not bring it back.
+        own->m_tint.reset();
+        if (widget->testAttribute(Qt::WA_SetPalette))
+            widget->setPalette(QPalette());
+        return;
     }
+    if (!own)
+        own = new TextTint(widget);
     own->m_tint = tint;
     own->refresh();
 }

@@ -17,7 +17,7 @@ class TextTint : public QObject
     Q_OBJECT
 
 public:
-    // Tints `widget` from now on; none leaves the colour it has.
+    // Tints `widget` from now on; none gives a tinted widget back the palette it inherits.
     static void apply(QWidget *widget, const std::optional<DualColor> &tint);
     // The tint `apply` gave `widget`, if any.
     static std::optional<DualColor> of(const QWidget *widget);

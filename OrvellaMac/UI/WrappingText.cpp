@@ -1,6 +1,7 @@
 #include "WrappingText.h"
 
 #include "LineBreaks.h"
+#include "TextTint.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -44,18 +45,24 @@ WrappingText::WrappingText(const QString &text, QWidget *parent)
 
 WrappingText::~WrappingText() = default;
 
+bool WrappingText::isStale() const
+{
+    return text() != m_laidText || font() != m_laidFont || (alignment() & Qt::AlignHorizontal_Mask) != m_laidAlignment
+        || layoutDirection() != m_laidDirection;
+}
+
 int WrappingText::layOut(int width) const
 {
     width = std::max(width, 1);
     const QString shown = text();
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
-    const bool stale = shown != m_laidText || font() != m_laidFont || horizontal != m_laidAlignment
-        || layoutDirection() != m_laidDirection;
+    const bool stale = isStale();
     if (!stale && width == m_laidWidth)
         return m_laidHeight;
     if (stale) {
         if (shown != m_laidText)
             m_anchor = m_cursor = 0;
+        m_heights.clear();
         m_laidText = shown;
         m_laidFont = font();
         m_laidAlignment = horizontal;
@@ -100,10 +107,26 @@ QPointF WrappingText::textOrigin() const
     return QPointF(area.left(), area.top() + offset);
 }
 
+int WrappingText::measuredHeight(int width) const
+{
+    width = std::max(width, 1);
+    if (!isStale()) {
+        const auto known = std::find_if(m_heights.cbegin(), m_heights.cend(),
+                                        [width](const std::pair<int, int> &entry) { return entry.first == width; });
+        if (known != m_heights.cend())
+            return known->second;
+    }
+    const int height = layOut(width);
+    if (m_heights.size() == kKeptHeights)
+        m_heights.erase(m_heights.begin());
+    m_heights.emplace_back(width, height);
+    return height;
+}
+
 int WrappingText::heightForWidth(int width) const
 {
     const QSize extra = size() - textRect().size();
-    return layOut(width - extra.width()) + extra.height();
+    return measuredHeight(width - extra.width()) + extra.height();
 }
 
 QSize WrappingText::sizeHint() const
@@ -131,6 +154,16 @@ QStringList WrappingText::lines(int width) const
         lines.append(m_laidText.mid(line.textStart(), line.textLength()));
     }
     return lines;
+}
+
+void WrappingText::setTint(const DualColor &tint)
+{
+    TextTint::apply(this, tint);
+}
+
+void WrappingText::clearTint()
+{
+    TextTint::apply(this, std::nullopt);
 }
 
 QString WrappingText::selection() const

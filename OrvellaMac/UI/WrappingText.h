@@ -3,14 +3,18 @@
 #include <QLabel>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QTextLayout;
+struct DualColor;
 
 // A plain text that always shows whole: it wraps at word boundaries (in Japanese, Korean and
 // Chinese where the language breaks lines: between phrases, never inside a date) and breaks a word
 // wider than its line anywhere (an id, a hash, a long path segment), and its height follows the
-// wrapped lines. Selectable by mouse and keyboard, copying exactly its text. It stays a QLabel, so
-// text(), fonts, palette roles and accessibility work as for any label; its parent owns it.
+// wrapped lines. Selectable by mouse and keyboard, copying exactly its text. Its text may take a
+// tint that follows the appearance. It stays a QLabel, so text(), fonts, palette roles and
+// accessibility work as for any label; its parent owns it.
 class WrappingText : public QLabel
 {
     Q_OBJECT
@@ -32,6 +36,11 @@ public:
     // The text as it is laid out `width` pixels wide, one string per line.
     QStringList lines(int width) const;
 
+    // The text in `tint`, resolved again when the appearance changes (TextTint).
+    void setTint(const DualColor &tint);
+    // Back to the text colour the label inherits.
+    void clearTint();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -47,6 +56,11 @@ protected:
 private:
     // Lays the text out in `width` pixels and returns the height of its lines.
     int layOut(int width) const;
+    // Whether the text, font, alignment or direction changed since the last layout.
+    bool isStale() const;
+    // The height of the lines at `width`, kept for the last few widths: a layout pass asks for
+    // the height at several widths, and each new width lays the whole text out again.
+    int measuredHeight(int width) const;
     QRect textRect() const;
     // The offset of the laid-out lines inside the widget, after the vertical alignment.
     QPointF textOrigin() const;
@@ -65,6 +79,8 @@ private:
     mutable Qt::LayoutDirection m_laidDirection = Qt::LayoutDirectionAuto;
     mutable int m_laidWidth = -1;
     mutable int m_laidHeight = 0;
+    static constexpr std::size_t kKeptHeights = 4;
+    mutable std::vector<std::pair<int, int>> m_heights; // width, height; for the laid-out text
     // Where the current language lets the text's lines break; empty: wherever Qt breaks them.
     mutable QList<int> m_breaks;
     // A new text drops the selection, whenever it is first laid out.

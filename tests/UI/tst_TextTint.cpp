@@ -13,6 +13,7 @@ private Q_SLOTS:
     void followsTheAppearance();
     void noTintLeavesTheColour();
     void aSecondTintReplacesTheFirst();
+    void noTintAfterATintInheritsAgain();
 };
 
 namespace {
@@ -81,6 +82,20 @@ void tst_TextTint::aSecondTintReplacesTheFirst()
     QCOMPARE(label->palette().color(QPalette::WindowText), other.light);
     setWindow(parent, QColor(0x1E1E1E));
     QCOMPARE(label->palette().color(QPalette::WindowText), other.dark);
+}
+
+// A row of another tone goes back to its parent's text colour, and follows it from then on.
+void tst_TextTint::noTintAfterATintInheritsAgain()
+{
+    QWidget parent;
+    setWindow(parent, Qt::white);
+    QLabel *label = Labels::plain(QStringLiteral("Due"), &parent);
+    TextTint::apply(label, kTint);
+    TextTint::apply(label, std::nullopt);
+    QVERIFY(!TextTint::of(label));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    setWindow(parent, QColor(0x1E1E1E));
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 QTEST_MAIN(tst_TextTint)

@@ -1,4 +1,5 @@
 #include "UI/LineBreaks.h"
+#include "UI/VisualColors.h"
 #include "UI/WrappingText.h"
 
 #include "ScreenshotAppearance.h"
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void newTextDropsTheSelection();
     void linesBreakWhereTheLanguageDoes_data();
     void linesBreakWhereTheLanguageDoes();
+    void keptHeightsFollowTextAndFont();
+    void tintFollowsTheAppearance();
 
 private:
     std::unique_ptr<WrappingText> m_text;
@@ -176,6 +179,52 @@ void tst_WrappingText::linesBreakWhereTheLanguageDoes()
     QVERIFY(wrapped > 0);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QCOMPARE(shown.text(), text);
+}
+
+// The heights kept for a few widths are never given for another text or font: each answer is
+// the one a text measured afresh gives for the current text and font.
+void tst_WrappingText::keptHeightsFollowTextAndFont()
+{
+    WrappingText text(QStringLiteral("one two three four five six"));
+    const auto sameAsFresh = [&text](int width) {
+        WrappingText fresh(text.text());
+        fresh.setFont(text.font());
+        return text.heightForWidth(width) == fresh.heightForWidth(width);
+    };
+    const int wide = text.heightForWidth(400);
+    QVERIFY(sameAsFresh(400));
+    QVERIFY(text.heightForWidth(40) > wide); // wrapped: another width, another answer
+    for (int width : {40, 400, 60, 80, 100, 120, 40})
+        QVERIFY2(sameAsFresh(width), qPrintable(QString::number(width)));
+    text.setText(QStringLiteral("one\ntwo\nthree"));
+    QVERIFY(sameAsFresh(40)); // a width measured for the text before
+    QVERIFY(sameAsFresh(120));
+    QVERIFY(text.heightForWidth(400) >= wide + 2 * text.fontMetrics().height());
+    QFont larger = text.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    text.setFont(larger);
+    QVERIFY(sameAsFresh(400));
+    QVERIFY(sameAsFresh(40));
+}
+
+void tst_WrappingText::tintFollowsTheAppearance()
+{
+    const DualColor tint{QColor(0xEEEEEE), QColor(0x222222)};
+    QWidget parent;
+    const auto setWindow = [&parent](const QColor &window, const QColor &text) {
+        QPalette palette = parent.palette();
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, text);
+        parent.setPalette(palette);
+    };
+    setWindow(Qt::white, Qt::black);
+    auto *text = new WrappingText(QStringLiteral("failed"), &parent);
+    text->setTint(tint);
+    QCOMPARE(text->palette().color(text->foregroundRole()), tint.light);
+    setWindow(QColor(0x1E1E1E), Qt::white);
+    QCOMPARE(text->palette().color(text->foregroundRole()), tint.dark);
+    text->clearTint();
+    QCOMPARE(text->palette().color(text->foregroundRole()), QColor(Qt::white));
 }
 
 QTEST_MAIN(tst_WrappingText)

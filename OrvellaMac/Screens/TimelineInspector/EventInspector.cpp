@@ -1,7 +1,7 @@
 #include "EventInspector.h"
 
 #include "InspectorHeaderView.h"
-#include "MeasuredLabel.h"
+#include "UI/WrappingText.h"
 #include "SelectableTextBlock.h"
 #include "TimelineDetailGrid.h"
 
@@ -41,10 +41,8 @@ void EventInspector::showSummary(const QString &summary)
     if (!m_summary) {
         if (summary.isEmpty())
             return;
-        m_summary = new MeasuredLabel(summary);
+        m_summary = new WrappingText(summary);
         m_summary->setObjectName(QStringLiteral("eventSummary"));
-        m_summary->setTextFormat(Qt::PlainText);
-        m_summary->setWordWrap(true);
         m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
         placeSection(m_summaryPlace, m_summary);
     } else {

@@ -1,10 +1,10 @@
 #include "InspectorHeaderView.h"
 
-#include "MeasuredLabel.h"
 
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
 #include "UI/Palette.h"
+#include "UI/WrappingText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -51,6 +51,14 @@ QColor inspectorToneColor(Tone tone, const QPalette &palette)
     if (tone == Tone::Primary)
         return palette.color(QPalette::WindowText);
     return inspectorToneColors(tone).resolved(palette);
+}
+
+void tintInspectorText(WrappingText *text, Tone tone)
+{
+    if (tone == Tone::Primary)
+        text->clearTint();
+    else
+        text->setTint(inspectorToneColors(tone));
 }
 
 StatusCapsule::StatusCapsule(InspectorTexts::Capsule capsule, QWidget *parent)
@@ -116,10 +124,8 @@ InspectorHeaderView::InspectorHeaderView(const Fields &fields, const QLocale &lo
 
     auto *column = new QVBoxLayout;
     column->setSpacing(1);
-    m_title = new MeasuredLabel(QString(), this);
+    m_title = new WrappingText(QString(), this);
     m_title->setObjectName(QStringLiteral("inspectorTitle"));
-    m_title->setTextFormat(Qt::PlainText);
-    m_title->setWordWrap(true);
     m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont titleFont = m_title->font();
     titleFont.setWeight(QFont::DemiBold);

@@ -13,10 +13,14 @@
 class ElidedLabel;
 class QLabel;
 class SymbolTile;
+class WrappingText;
 
 // The colour of a tone for tiles and capsules (both appearances), and resolved for a palette.
 DualColor inspectorToneColors(InspectorTexts::Tone tone);
 QColor inspectorToneColor(InspectorTexts::Tone tone, const QPalette &palette);
+// A text in its tone's colour, taken again when the appearance changes; a primary text keeps the
+// colour it inherits, also after a text of another tone.
+void tintInspectorText(WrappingText *text, InspectorTexts::Tone tone);
 
 // A compact capsule of a dot and a short text, both in its tint, over the tint's faint fill.
 // It keeps its size: the header's title gives way instead.

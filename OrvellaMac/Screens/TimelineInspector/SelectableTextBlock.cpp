@@ -1,14 +1,13 @@
 #include "SelectableTextBlock.h"
 
 #include "InspectorHeaderView.h"
-#include "MeasuredLabel.h"
 
 #include "UI/BandedPainting.h"
 #include "UI/CopyButton.h"
 #include "UI/Palette.h"
 #include "UI/SharedVocabulary.h"
+#include "UI/WrappingText.h"
 
-#include <QEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
@@ -20,7 +19,7 @@ constexpr int blockVerticalPadding = 10;
 } // namespace
 
 SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint, QWidget *parent)
-    : QFrame(parent), m_text(std::move(text)), m_tint(tint)
+    : QFrame(parent), m_text(std::move(text))
 {
     setObjectName(QStringLiteral("selectableTextBlock"));
     m_scroll = new QScrollArea(this);
@@ -28,10 +27,8 @@ SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
-    m_label = new MeasuredLabel(m_text);
+    m_label = new WrappingText(m_text);
     m_label->setObjectName(QStringLiteral("selectableText"));
-    m_label->setTextFormat(Qt::PlainText);
-    m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_label->setContentsMargins(blockHorizontalPadding - 1, blockVerticalPadding - 1, blockHorizontalPadding - 1,
@@ -54,7 +51,7 @@ SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setMaximumHeight(maximumHeight);
-    applyTint();
+    tintInspectorText(m_label, tint);
 }
 
 void SelectableTextBlock::setText(const QString &text)
@@ -65,6 +62,11 @@ void SelectableTextBlock::setText(const QString &text)
     m_text = text;
     m_label->setText(m_text);
     updateGeometry();
+}
+
+QLabel *SelectableTextBlock::label() const
+{
+    return m_label;
 }
 
 void SelectableTextBlock::paintEvent(QPaintEvent *)
@@ -86,13 +88,6 @@ void SelectableTextBlock::resizeEvent(QResizeEvent *event)
     m_scroll->setGeometry(rect().adjusted(1, 1, -1, -1));
 }
 
-void SelectableTextBlock::changeEvent(QEvent *event)
-{
-    QFrame::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        applyTint();
-}
-
 int SelectableTextBlock::heightForWidth(int width) const
 {
     const int needed = m_label->heightForWidth(qMax(80, width - 2)) + 2;
@@ -109,13 +104,6 @@ QSize SelectableTextBlock::sizeHint() const
 QSize SelectableTextBlock::minimumSizeHint() const
 {
     return {80, 2 * blockVerticalPadding + fontMetrics().height() + 2};
-}
-
-void SelectableTextBlock::applyTint()
-{
-    QPalette p = m_label->palette();
-    p.setColor(QPalette::WindowText, inspectorToneColor(m_tint, palette()));
-    m_label->setPalette(p);
 }
 
 #include "moc_SelectableTextBlock.cpp"

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QScrollArea;
+class WrappingText;
 
 // One long text (a prompt, a response, an error) in a framed inset box: selectable, as tall as
 // the text up to 280 points and scrolling beyond; its context menu copies the whole text.
@@ -21,7 +22,7 @@ public:
     QString text() const { return m_text; }
     // Another text in the same block (an inspector handed the next item), shown from its top.
     void setText(const QString &text);
-    QLabel *label() const { return m_label; }
+    QLabel *label() const;
     QScrollArea *scrollArea() const { return m_scroll; }
 
     // As tall as the text wrapped at `width`, between one line and maximumHeight.
@@ -33,13 +34,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
-    void applyTint();
-
     QString m_text;
-    InspectorTexts::Tone m_tint;
     QScrollArea *m_scroll;
-    QLabel *m_label;
+    WrappingText *m_label;
 };

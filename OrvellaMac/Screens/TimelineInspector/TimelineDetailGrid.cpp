@@ -6,55 +6,10 @@
 #include "UI/Layouts.h"
 #include "UI/WrappingText.h"
 
-#include <QEvent>
 #include <QFontDatabase>
 #include <QVBoxLayout>
 
 using InspectorTexts::Tone;
-
-namespace {
-
-// A value label that takes its tone's colour again when the appearance changes.
-class ToneLabel : public WrappingText
-{
-public:
-    explicit ToneLabel(QWidget *parent = nullptr) : WrappingText({}, parent) {}
-
-    void setTone(Tone tone)
-    {
-        m_tone = tone;
-        apply();
-    }
-
-protected:
-    void changeEvent(QEvent *event) override
-    {
-        WrappingText::changeEvent(event);
-        if (event->type() == QEvent::ParentChange || event->type() == QEvent::PaletteChange)
-            apply();
-    }
-
-private:
-    void apply()
-    {
-        if (m_tone == Tone::Primary) {
-            // Back to the inherited palette after a row of another tone.
-            if (testAttribute(Qt::WA_SetPalette))
-                setPalette(QPalette());
-            return;
-        }
-        QPalette p = palette();
-        const QColor color = inspectorToneColor(m_tone, parentWidget() ? parentWidget()->palette() : p);
-        if (p.color(QPalette::WindowText) == color)
-            return;
-        p.setColor(QPalette::WindowText, color);
-        setPalette(p);
-    }
-
-    Tone m_tone = Tone::Primary;
-};
-
-} // namespace
 
 TimelineDetailGrid::TimelineDetailGrid(QWidget *parent) : QWidget(parent), m_grid(new KeyValueGrid(this))
 {
@@ -93,7 +48,7 @@ Tone TimelineDetailGrid::tone(TimelineDetailRow::Tone tone)
 void TimelineDetailGrid::showRow(std::size_t index, const InspectorTexts::Property &row)
 {
     if (index == m_rows.size()) {
-        auto *value = new ToneLabel(this);
+        auto *value = new WrappingText({}, this);
         value->setObjectName(QStringLiteral("detailValue"));
         // Narrow, yet never so narrow that a value breaks after every letter.
         value->setMinimumWidth(40);
@@ -102,10 +57,10 @@ void TimelineDetailGrid::showRow(std::size_t index, const InspectorTexts::Proper
     }
     const Row &shown = m_rows[index];
     shown.caption->setText(row.label);
-    auto *value = static_cast<ToneLabel *>(shown.value);
+    auto *value = static_cast<WrappingText *>(shown.value);
     value->setText(row.value);
     value->setAccessibleName(row.label);
-    value->setTone(row.tone);
+    tintInspectorText(value, row.tone);
     if (row.monospaced)
         value->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     else if (value->testAttribute(Qt::WA_SetFont))

@@ -4,5 +4,3 @@ orvella_add_test(tst_TimelineEventInspector SOURCES ${CMAKE_CURRENT_LIST_DIR}/ts
   LIBS orvella_screens_timelineinspector LABEL Screens BATCH screens)
 orvella_add_test(tst_TimelineDetailGrid SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TimelineDetailGrid.cpp
   LIBS orvella_screens_timelineinspector LABEL Screens BATCH screens)
-orvella_add_test(tst_MeasuredLabel SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_MeasuredLabel.cpp
-  LIBS orvella_screens_timelineinspector LABEL Screens BATCH screens)
