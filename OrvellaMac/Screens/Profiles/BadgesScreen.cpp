@@ -11,7 +11,7 @@
 #include "UI/HairlineStatGrid.h"
 #include "UI/Labels.h"
 #include "UI/LinkButton.h"
-#include "UI/RefreshCommandModifier.h"
+#include "UI/ListScreenContext.h"
 #include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
 #include "UI/UserAvatarView.h"
@@ -24,24 +24,24 @@
 #include <QVBoxLayout>
 
 BadgesScreen::BadgesScreen(BadgesStore &store, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(std::move(context))
+    : QWidget(parent), m_store(store), m_context(std::move(context)), m_frame(this, QStringLiteral("badges"), tr("Badges"))
 {
-    setObjectName(QStringLiteral("badgesScreen"));
-
-    m_header = new ScreenHeader(tr("Badges"), this);
-    m_copyLink = new QPushButton(tr("Copy Profile Link"), m_header);
+    ScreenHeader *header = m_frame.header();
+    m_copyLink = new QPushButton(tr("Copy Profile Link"), header);
     m_copyLink->setObjectName(QStringLiteral("copyProfileLinkButton"));
     connect(m_copyLink, &QPushButton::clicked, this, &BadgesScreen::copyProfileLink);
-    m_header->addToolWidget(m_copyLink);
-    m_share = new ShareMenu(*m_context.opener, m_context.siteHost, m_header);
-    m_header->setShareMenu(m_share);
-    m_header->setRefresh(RefreshCommandModifier::attach(this, &m_store.badges()));
-    m_header->followRefreshStatus(&m_store.badges());
+    header->addToolWidget(m_copyLink);
+    m_share = new ShareMenu(*m_context.opener, m_context.siteHost, header);
+    header->setShareMenu(m_share);
+    m_frame.bindCurrent([badges = &m_store.badges()]() -> LoadableResourceBase * { return badges; },
+                        ListScreenContext{m_context.storage, m_context.resourceUsage, std::nullopt});
+    // A load that failed is tried again when the page shows again.
+    m_frame.loadOnShow(loadIfNeededAction(m_store.badges()));
 
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")),
                                          [this] { return buildPage(); }, nullptr, this);
     m_loadState->bind(m_store.badges());
-    m_loadState->placeBelow(m_header, this);
+    m_frame.place(m_loadState);
     connect(&m_store.badges(), &LoadableResourceBase::stateChanged, this, &BadgesScreen::syncProfileLink);
     syncProfileLink();
 }
@@ -144,12 +144,6 @@ QWidget *BadgesScreen::buildStatsCard(const BadgesData &data, QWidget *parent)
         grid->setDetailWidget(2, openRanking);
     }
     return grid;
-}
-
-void BadgesScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    startLoadIfNeeded(m_store.badges());
 }
 
 #include "moc_BadgesScreen.cpp"

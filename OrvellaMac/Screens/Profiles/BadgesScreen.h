@@ -2,6 +2,8 @@
 
 #include "BadgeEmbedCard.h"
 
+#include "UI/ListScreenFrame.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -11,8 +13,10 @@ class DashboardLoadState;
 class LoadStateView;
 class QNetworkAccessManager;
 class QPushButton;
+class ResourceUsagePreference;
 class ScreenHeader;
 class ShareMenu;
+class UserDefaults;
 
 // The badges page under its header (title, refresh status, "Copy Profile Link", the share menu
 // for the user's public profile and Refresh): the user's avatar and "Your Badges", the
@@ -31,20 +35,19 @@ public:
         QUrl apiBaseURL;
         bool isPaid = false;                 // the avatar's paid-tier ring
         std::function<void()> openRanking;   // the commands board of the ranking screen
+        UserDefaults *storage = nullptr;     // the refresh on activation (none: no such refresh)
+        ResourceUsagePreference *resourceUsage = nullptr;
     };
 
     BadgesScreen(BadgesStore &store, Context context, QWidget *parent = nullptr);
 
     BadgesStore &store() const { return m_store; }
-    ScreenHeader *header() const { return m_header; }
+    ScreenHeader *header() const { return m_frame.header(); }
     LoadStateView *loadStateView() const;
     QPushButton *copyProfileLinkButton() const { return m_copyLink; }
     ShareMenu *shareMenu() const { return m_share; }
     std::optional<QUrl> profileURL() const;
     void copyProfileLink() const;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void syncProfileLink();
@@ -54,7 +57,7 @@ private:
 
     BadgesStore &m_store;
     Context m_context;
-    ScreenHeader *m_header;
+    ListScreenFrame m_frame;
     DashboardLoadState *m_loadState;
     QPushButton *m_copyLink;
     ShareMenu *m_share;

@@ -9,7 +9,6 @@
 #include "Services/AvatarImageSession.h"
 #include "Services/NetworkService.h"
 #include "Stores/MacStoreRegistry.h"
-#include "UI/ActivationRefreshModifier.h"
 
 namespace ProfileScreens {
 
@@ -36,10 +35,10 @@ BadgesScreen *makeBadgesScreen(BadgesStore &store, MacEnvironment &environment)
                                   [&router] {
                                       router.setRankingCategory(RankingCategory::commands);
                                       router.navigate(MacSidebarItem::ranking, {});
-                                  }};
-    auto *screen = new BadgesScreen(store, std::move(context));
-    ActivationRefreshModifier::attach(screen, &store.badges(), environment.defaults(), environment.resourceUsage());
-    return screen;
+                                  },
+                                  &environment.defaults(),
+                                  environment.resourceUsage()};
+    return new BadgesScreen(store, std::move(context));
 }
 
 PublicProfileSheet *makeProfileSheet(const QString &login, MacEnvironment &environment, QWidget *parent)

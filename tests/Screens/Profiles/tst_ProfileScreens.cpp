@@ -6,10 +6,12 @@
 #include "Screens/Profiles/ProfileActivityChart.h"
 #include "Screens/Profiles/PublicProfileSheet.h"
 #include "Screens/Profiles/PublicProfileSkeleton.h"
+#include "UI/ActivationRefreshModifier.h"
 #include "UI/Badges.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/LinkButton.h"
 #include "UI/LoadStateView.h"
+#include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 
 #include <QComboBox>
@@ -279,6 +281,33 @@ private Q_SLOTS:
         }
         Screenshots::save(sheet.get(), QStringLiteral("profile-sheet-") + (dark ? "dark" : "light"));
         QApplication::setPalette(screenshotPalette(false));
+    }
+
+    // Each show asks for the badges that are not there yet: a failed load is tried again at the
+    // next show, a loaded page sends nothing more. Refresh and the refresh on activation come
+    // with the page.
+    void badgesLoadAgainAtTheNextShow()
+    {
+        m_fixture.service->setFailure("FetchUserBadges", ServiceDouble::Failure{500, "{}"});
+        auto store = badgesStore();
+        BadgesScreen::Context context = badgesContext();
+        context.storage = &m_fixture.defaults->defaults();
+        BadgesScreen screen(*store, context);
+        QVERIFY(screen.findChild<ActivationRefreshModifier *>());
+        QVERIFY(screen.findChild<RefreshCommandModifier *>());
+        screen.show();
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Error);
+        QCOMPARE(m_fixture.requests("FetchUserBadges").size(), 1);
+        m_fixture.service->clearFailures();
+        screen.hide();
+        screen.show();
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
+        QCOMPARE(m_fixture.requests("FetchUserBadges").size(), 2);
+        screen.hide();
+        screen.show();
+        QTest::qWait(50);
+        QCOMPARE(m_fixture.requests("FetchUserBadges").size(), 2);
+        QVERIFY(screen.header()->subtitleLabel()->text().startsWith(QStringLiteral("Updated ")));
     }
 
     void badgesWithoutUserIdSendNothing()
