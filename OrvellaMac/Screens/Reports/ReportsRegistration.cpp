@@ -19,9 +19,12 @@ ScreenRegistrations registrations()
             return new StoreHost<ReportsStore>(
                 environment.model().registry(), [&environment] { return makeStore(environment); },
                 [&environment, navigator = context.navigator](ReportsStore &store) {
-                    return makeScreen(store, environment, [navigator](const QString &sessionId) {
-                        navigator().openSessionWindow(SessionRef{sessionId});
-                    });
+                    ReportsScreen *screen = makeScreen(store, environment);
+                    QObject::connect(screen, &ReportsScreen::openSessionWindowRequested, screen,
+                                     [navigator](const QString &sessionId) {
+                                         navigator().openSessionWindow(SessionRef{sessionId});
+                                     });
+                    return screen;
                 });
         }),
     };

@@ -186,7 +186,8 @@ QWidget *ReportsScreen::buildPage()
     std::vector<std::pair<QString, qint64>> commands;
     for (const auto &entry : aggregated.topCommands())
         commands.emplace_back(entry.command(), entry.count());
-    scroll->addSection(ActivityCards::topCommandsCard(commands, m_context.openProgram, column));
+    scroll->addSection(ActivityCards::topCommandsCard(
+        commands, [this](const QString &program) { Q_EMIT openProgramRequested(program); }, column));
 
     if (report) {
         // A JSON text that does not decode leaves its card empty.
@@ -201,9 +202,10 @@ QWidget *ReportsScreen::buildPage()
         donut->setModel(model);
         donut->setMinimumHeight(160);
         scroll->addSection(card(tr("Terminals"), donut));
-        m_topSessions = new ReportsTopSessionsCard(
-            ReportsTopSessionsCard::sessions(decodeReportJson(report->topTokenSessions())), m_context.openSessionWindow,
-            column);
+        m_topSessions =
+            new ReportsTopSessionsCard(ReportsTopSessionsCard::sessions(decodeReportJson(report->topTokenSessions())), column);
+        connect(m_topSessions, &ReportsTopSessionsCard::openWindowRequested, this,
+                &ReportsScreen::openSessionWindowRequested);
         scroll->addSection(card(tr("Top Sessions"), m_topSessions));
     }
     return scroll;

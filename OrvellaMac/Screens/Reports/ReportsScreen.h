@@ -24,7 +24,8 @@ class UserDefaults;
 // Weekly and monthly reports: the header (title, the refresh status, a week or month choice, the
 // period navigator, the share menu and Refresh) over the report of the
 // shown period (summary, totals, hourly commands, top commands, terminals, the sessions with the
-// most tokens). The period is the router's; each period's report is kept.
+// most tokens). The period is the router's, read and written through the context as the screen
+// steps; each period's report is kept.
 class ReportsScreen : public QWidget
 {
     Q_OBJECT
@@ -34,8 +35,6 @@ public:
     {
         std::function<ReportPeriod()> period;                       // the router's period
         std::function<void(const ReportPeriod &)> setPeriod;        // writes the router's period
-        std::function<void(const QString &program)> openProgram;    // the commands list, filtered
-        std::function<void(const QString &sessionId)> openSessionWindow;
         UrlOpener *opener = nullptr;                                // without one there is no share menu
         QString siteHost;                                           // "Open on <host>"
         std::function<std::optional<QUrl>(const ReportPeriod &)> webURL; // the period's report page
@@ -54,6 +53,11 @@ public:
     ShareMenu *shareMenu() const { return m_share; }
     // The router's period changed: show it.
     void periodChanged();
+
+Q_SIGNALS:
+    // The commands list, filtered to a top command's program.
+    void openProgramRequested(const QString &program);
+    void openSessionWindowRequested(const QString &sessionId);
 
 private:
     QWidget *buildPeriodControls();

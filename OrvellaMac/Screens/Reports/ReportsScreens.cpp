@@ -18,14 +18,12 @@ ReportsStore *makeStore(MacEnvironment &environment)
                             environment.model().services().network(), environment.model().router().reportPeriod());
 }
 
-ReportsScreen *makeScreen(ReportsStore &store, MacEnvironment &environment,
-                          std::function<void(const QString &sessionId)> openSessionWindow)
+ReportsScreen *makeScreen(ReportsStore &store, MacEnvironment &environment)
 {
     MacRouter &router = environment.model().router();
     AuthService *auth = &environment.model().services().auth();
     ReportsScreen::Context context{[&router] { return router.reportPeriod(); },
                                    [&router](const ReportPeriod &period) { router.setReportPeriod(period); },
-                                   ActivityScreens::openProgram(environment), std::move(openSessionWindow),
                                    &environment.model().services().browser(), WebLinks::webSiteBaseURL().host(),
                                    [auth](const ReportPeriod &period) {
                                        return WebLinks::reportWebURL(auth->currentLogin(), period);
@@ -33,6 +31,7 @@ ReportsScreen *makeScreen(ReportsStore &store, MacEnvironment &environment,
                                    &environment.defaults(), environment.resourceUsage()};
     auto *screen = new ReportsScreen(store, std::move(context));
     QObject::connect(&router, &MacRouter::reportPeriodChanged, screen, &ReportsScreen::periodChanged);
+    QObject::connect(screen, &ReportsScreen::openProgramRequested, screen, ActivityScreens::openProgram(environment));
     return screen;
 }
 

@@ -8,7 +8,6 @@ class MacEnvironment;
 namespace ReportsScreens {
 
 ReportsStore *makeStore(MacEnvironment &environment);
-ReportsScreen *makeScreen(ReportsStore &store, MacEnvironment &environment,
-                          std::function<void(const QString &sessionId)> openSessionWindow);
+ReportsScreen *makeScreen(ReportsStore &store, MacEnvironment &environment);
 
 } // namespace ReportsScreens

@@ -32,8 +32,7 @@ std::vector<ReportsTopSessionsCard::Session> ReportsTopSessionsCard::sessions(co
     return result;
 }
 
-ReportsTopSessionsCard::ReportsTopSessionsCard(std::vector<Session> sessions,
-                                               std::function<void(const QString &sessionId)> openWindow, QWidget *parent)
+ReportsTopSessionsCard::ReportsTopSessionsCard(std::vector<Session> sessions, QWidget *parent)
     : QWidget(parent), m_sessions(std::move(sessions))
 {
     setObjectName(QStringLiteral("reportsTopSessionsCard"));
@@ -61,9 +60,9 @@ ReportsTopSessionsCard::ReportsTopSessionsCard(std::vector<Session> sessions,
             this, session ? std::optional(SelectedSessionValue{session->sessionId}) : std::nullopt);
         Q_EMIT selectedSessionChanged();
     });
-    connect(m_open, &QPushButton::clicked, this, [this, openWindow] {
-        if (const std::optional<Session> session = selectedSession(); session && openWindow)
-            openWindow(session->sessionId);
+    connect(m_open, &QPushButton::clicked, this, [this] {
+        if (const std::optional<Session> session = selectedSession())
+            Q_EMIT openWindowRequested(session->sessionId);
     });
 }
 

@@ -3,14 +3,13 @@
 #include <QJsonValue>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QListWidget;
 class QPushButton;
 
 // A report's sessions that used the most tokens, from the report's JSON text; the selected row
-// is the card's selected session, which "Open in New Window" opens in a session window.
+// is the card's selected session, which "Open in New Window" asks to open in a session window.
 class ReportsTopSessionsCard : public QWidget
 {
     Q_OBJECT
@@ -27,8 +26,7 @@ public:
     // Entries without a session id are left out; anything that is not a list gives none.
     static std::vector<Session> sessions(const std::optional<QJsonValue> &decoded);
 
-    ReportsTopSessionsCard(std::vector<Session> sessions, std::function<void(const QString &sessionId)> openWindow,
-                           QWidget *parent = nullptr);
+    explicit ReportsTopSessionsCard(std::vector<Session> sessions, QWidget *parent = nullptr);
 
     std::optional<Session> selectedSession() const;
     QListWidget *list() const { return m_list; }
@@ -36,6 +34,7 @@ public:
 
 Q_SIGNALS:
     void selectedSessionChanged();
+    void openWindowRequested(const QString &sessionId);
 
 private:
     std::vector<Session> m_sessions;

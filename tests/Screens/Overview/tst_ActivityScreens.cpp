@@ -35,9 +35,15 @@ private:
 
     ReportsScreen::Context reportsContext()
     {
-        return ReportsScreen::Context{[this] { return m_period; }, [this](const ReportPeriod &p) { m_period = p; },
-                                      [this](const QString &program) { m_programs << program; },
-                                      [this](const QString &id) { m_windows << id; }};
+        return ReportsScreen::Context{[this] { return m_period; }, [this](const ReportPeriod &p) { m_period = p; }};
+    }
+
+    void recordRequests(ReportsScreen &screen)
+    {
+        connect(&screen, &ReportsScreen::openProgramRequested, this,
+                [this](const QString &program) { m_programs << program; });
+        connect(&screen, &ReportsScreen::openSessionWindowRequested, this,
+                [this](const QString &id) { m_windows << id; });
     }
 
     static void shoot(QWidget *screen, LoadStateView *states, const QString &name)
@@ -141,6 +147,7 @@ private Q_SLOTS:
     {
         ReportsStore store(1842, *m_fixture.network, m_period);
         ReportsScreen screen(store, reportsContext());
+        recordRequests(screen);
         screen.resize(1100, 900);
         screen.show();
         Screenshots::save(&screen, QStringLiteral("reports-loading"));

@@ -89,8 +89,7 @@ private Q_SLOTS:
             changeKey = [coding] { Q_EMIT coding->rangePicker()->daysChanged(7); };
             states = [coding] { return coding->loadStateView(); };
         } else if (screen == QLatin1String("reports")) {
-            ReportsScreen::Context context{[this] { return m_period; }, [this](const ReportPeriod &p) { m_period = p; },
-                                           {}, {}};
+            ReportsScreen::Context context{[this] { return m_period; }, [this](const ReportPeriod &p) { m_period = p; }};
             context.storage = &m_fixture.defaults->defaults();
             context.resourceUsage = &m_resourceUsage;
             auto *reports = new ReportsScreen(reportsStore, std::move(context));
