@@ -44,11 +44,6 @@
 
 namespace {
 
-QLabel *secondaryLabel(const QString &text, QWidget *parent = nullptr)
-{
-    return Labels::secondary(Labels::plain(text, parent));
-}
-
 void tint(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
     QPalette palette = widget->palette();
@@ -168,17 +163,10 @@ QWidget *AccountForm::buildProfileSection(const AccountSignInData &data)
     layout->addWidget(new UserAvatarView(&m_context.environment.avatarImageSession(), avatar, 44, login, row));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
-    QLabel *name = Labels::plain(login, row);
-    name->setObjectName(QStringLiteral("profileLogin"));
-    name->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont bold = name->font();
-    bold.setBold(true);
-    name->setFont(bold);
+    QLabel *name = Labels::weighted(Labels::selectable(Labels::plain(login, row, QStringLiteral("profileLogin"))), QFont::Bold);
     texts->addWidget(name);
     if (!email.isEmpty()) {
-        QLabel *mail = secondaryLabel(email, row);
-        mail->setObjectName(QStringLiteral("profileEmail"));
-        mail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QLabel *mail = Labels::selectable(Labels::secondary(Labels::plain(email, row, QStringLiteral("profileEmail"))));
         texts->addWidget(mail);
     }
     layout->addLayout(texts, 1);
@@ -190,8 +178,7 @@ QWidget *AccountForm::buildMethodsSection(const AccountSignInData &data)
 {
     auto *section = new SettingsSection(tr("Sign-In Methods"));
     if (data.methods.empty()) {
-        QLabel *none = secondaryLabel(tr("No linked sign-in methods."));
-        none->setObjectName(QStringLiteral("noMethods"));
+        QLabel *none = Labels::secondary(Labels::plain(tr("No linked sign-in methods."), nullptr, QStringLiteral("noMethods")));
         section->addRow(none);
     }
     for (const SignInMethod &method : data.methods)
@@ -221,8 +208,7 @@ QWidget *AccountForm::passkeyRow(const PasskeyItem &passkey)
     const QString detail = passkey.lastUsedAt
         ? tr("Added %1 · Last used %2").arg(shortDate(passkey.createdAt), shortDate(*passkey.lastUsedAt))
         : tr("Added %1 · Never used").arg(shortDate(passkey.createdAt));
-    QLabel *detailLabel = secondaryLabel(detail, row);
-    detailLabel->setObjectName(QStringLiteral("passkeyDetail"));
+    QLabel *detailLabel = Labels::secondary(Labels::plain(detail, row, QStringLiteral("passkeyDetail")));
     texts->addWidget(detailLabel);
     layout->addLayout(texts, 1);
 
@@ -291,9 +277,9 @@ QWidget *AccountForm::buildPasswordSection(const AccountSignInData &data)
     status->addWidget(statusText);
     status->addStretch(1);
     label->addLayout(status);
-    label->addWidget(secondaryLabel(data.hasPassword ? tr("You can sign in with your email and password")
-                                                     : tr("Add a password to sign in with your email"),
-                                    row));
+    label->addWidget(Labels::secondary(Labels::plain(data.hasPassword ? tr("You can sign in with your email and password")
+                                                                      : tr("Add a password to sign in with your email"),
+                                                     row)));
     layout->addLayout(label, 1);
     if (data.hasPassword) {
         auto *forgot = new LinkButton(tr("Forgot your password?"), row);

@@ -1,12 +1,12 @@
 #include "ApiTokenRevealSheet.h"
 
 #include "UI/CopyButton.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 #include "UI/SharedVocabulary.h"
 
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -45,11 +45,7 @@ ApiTokenRevealSheet::ApiTokenRevealSheet(const QString &token, QWidget *parent) 
 
     auto *row = new QHBoxLayout;
     row->setSpacing(8);
-    m_token = new QLabel(this);
-    m_token->setObjectName(QStringLiteral("newToken"));
-    m_token->setTextFormat(Qt::PlainText);
-    m_token->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_token->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_token = Labels::selectable(Labels::monospaced(Labels::plain({}, this, QStringLiteral("newToken"))));
     m_token->setFrameShape(QFrame::StyledPanel);
     m_token->setContentsMargins(8, 6, 8, 6);
     m_token->setToolTip(token.toHtmlEscaped());

@@ -215,10 +215,7 @@ QWidget *GeneralPane::buildAboutSection()
     headline.setBold(true);
     name->setFont(headline);
     texts->addWidget(name);
-    m_versionLabel = Labels::plain(QString(), about);
-    m_versionLabel->setObjectName(QStringLiteral("versionLine"));
-    m_versionLabel->setForegroundRole(QPalette::PlaceholderText);
-    m_versionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_versionLabel = Labels::selectable(Labels::secondary(Labels::plain(QString(), about, QStringLiteral("versionLine"))));
     texts->addWidget(m_versionLabel);
     row->addLayout(texts, 1);
     section->addRow(about);

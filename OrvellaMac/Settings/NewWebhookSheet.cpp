@@ -1,6 +1,7 @@
 #include "NewWebhookSheet.h"
 
 #include "SettingsSection.h"
+#include "UI/Labels.h"
 #include "WebhooksTable.h"
 
 #include "Stores/Integrations/WebhooksStore.h"
@@ -24,13 +25,8 @@
 
 namespace {
 
-QLabel *footerLabel(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setWordWrap(true);
-    label->setContentsMargins(8, 2, 8, 6);
-    return label;
-}
+// The footers' inset under their fields.
+constexpr QMargins kFooterMargins(8, 2, 8, 6);
 
 // A stepper row: the title, its value as text, and the stepper.
 QWidget *stepperRow(QLabel *title, QLabel *value, QSpinBox *stepper, QWidget *parent)
@@ -94,8 +90,8 @@ NewWebhookSheet::NewWebhookSheet(WebhooksStore &store, QWidget *parent)
         m_event->addItem(QString(), int(event));
     QWidget *eventRow = target->addLabeledRow(QString(), m_event);
     column->addWidget(target);
-    m_urlFooter = footerLabel(form());
-    m_urlFooter->setObjectName(QStringLiteral("urlFooter"));
+    m_urlFooter = Labels::wrapping(Labels::plain({}, form(), QStringLiteral("urlFooter")));
+    m_urlFooter->setContentsMargins(kFooterMargins);
     column->addWidget(m_urlFooter);
 
     auto *delivery = new SettingsSection(QString(), std::nullopt, form());
@@ -125,8 +121,8 @@ NewWebhookSheet::NewWebhookSheet(WebhooksStore &store, QWidget *parent)
     headersLayout->addWidget(m_headers);
     delivery->addRow(headersBox);
     column->addWidget(delivery);
-    m_headersFooter = footerLabel(form());
-    m_headersFooter->setObjectName(QStringLiteral("headersFooter"));
+    m_headersFooter = Labels::wrapping(Labels::plain({}, form(), QStringLiteral("headersFooter")));
+    m_headersFooter->setContentsMargins(kFooterMargins);
     column->addWidget(m_headersFooter);
     column->addStretch(1);
 

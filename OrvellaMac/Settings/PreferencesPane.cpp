@@ -4,6 +4,7 @@
 #include "SettingsContext.h"
 #include "SettingsPaneSize.h"
 #include "SettingsSection.h"
+#include "UI/Labels.h"
 #include "UI/SegmentedPicker.h"
 #include "SettingsSwitch.h"
 
@@ -161,11 +162,7 @@ QWidget *PreferencesForm::buildForm()
     auto *privacy = new SettingsSection(tr("Privacy"));
     privacy->addRow(labeledRow(tr("Profile Visibility"), tr("Who can see your public profile and badges"), m_visibility));
 
-    m_persona = new QLabel;
-    m_persona->setObjectName(QStringLiteral("aiPersona"));
-    m_persona->setTextFormat(Qt::PlainText);
-    m_persona->setWordWrap(true);
-    m_persona->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_persona = Labels::selectable(Labels::wrapping(Labels::plain({}, nullptr, QStringLiteral("aiPersona"))));
     m_personaRow = new QWidget;
     auto *personaLayout = Layouts::column(m_personaRow, -1, QMargins(0, 2, 0, 2));
     personaLayout->addWidget(labeledRow(

@@ -61,15 +61,6 @@ void setText(QLabel *label, const QString &text, const std::optional<AdaptiveCol
     }
 }
 
-QLabel *failureLabel(QWidget *parent)
-{
-    QLabel *label = plain(QString(), parent, QStringLiteral("thisMacFailure"));
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->hide();
-    return label;
-}
-
 // Shows the failure of `action` in its place, or nothing when the last failure was another's.
 void showFailure(QLabel *label, const std::optional<LocalSetup::ActionFailure> &failure, const Action &action)
 {
@@ -96,12 +87,6 @@ QPushButton *button(const QString &title, const QString &objectName)
     auto *button = new QPushButton(title);
     button->setObjectName(objectName);
     return button;
-}
-
-// Paths and commands: fixed-width, and selectable to copy.
-QLabel *monospaced(QLabel *label)
-{
-    return Labels::selectable(Labels::monospaced(label));
 }
 
 } // namespace
@@ -235,9 +220,10 @@ QWidget *ThisMacPane::toolSection()
     section->setObjectName(QStringLiteral("thisMacTool"));
     m_toolStatus = section->addValueRow(SharedVocabulary::status(), QStringLiteral("thisMacToolStatus"));
     m_toolVersion = section->addValueRow(tr("Version"), QStringLiteral("thisMacToolVersion"));
-    m_toolLocation = monospaced(section->addValueRow(tr("Location"), QStringLiteral("thisMacToolLocation")));
+    m_toolLocation = Labels::selectable(Labels::monospaced(section->addValueRow(tr("Location"), QStringLiteral("thisMacToolLocation"))));
     m_toolAccount = section->addValueRow(tr("Account"), QStringLiteral("thisMacAccount"));
-    m_toolFailure = failureLabel(section);
+    m_toolFailure = Labels::selectable(Labels::wrapping(plain({}, section, QStringLiteral("thisMacFailure"))));
+    m_toolFailure->hide();
     section->addRow(m_toolFailure);
     m_install = button(QString(), QStringLiteral("thisMacInstall"));
     connect(m_install, &QPushButton::clicked, this, [this] {
@@ -297,8 +283,9 @@ QWidget *ThisMacPane::daemonSection()
     m_daemonUptime = section->addValueRow(tr("Uptime"), QStringLiteral("thisMacDaemonUptime"));
     m_daemonLatency = section->addValueRow(tr("Latency"), QStringLiteral("thisMacDaemonLatency"));
     m_daemonReason = Labels::selectable(section->addValueRow(tr("Reason"), QStringLiteral("thisMacDaemonReason")));
-    m_socket = monospaced(section->addValueRow(tr("Socket"), QStringLiteral("thisMacSocket")));
-    m_daemonFailure = failureLabel(section);
+    m_socket = Labels::selectable(Labels::monospaced(section->addValueRow(tr("Socket"), QStringLiteral("thisMacSocket"))));
+    m_daemonFailure = Labels::selectable(Labels::wrapping(plain({}, section, QStringLiteral("thisMacFailure"))));
+    m_daemonFailure->hide();
     section->addRow(m_daemonFailure);
     m_checkNow = button(tr("Check Now"), QStringLiteral("thisMacCheckNow"));
     connect(m_checkNow, &QPushButton::clicked, this, &ThisMacPane::checkNow);
@@ -356,7 +343,8 @@ QWidget *ThisMacPane::trackingSection()
         connect(agent.install, &QPushButton::clicked, this, [this, brand] { m_setup.runAction(Action::installTracking(brand)); });
         line->addWidget(agent.install);
         column->addLayout(line);
-        agent.failure = failureLabel(row);
+        agent.failure = Labels::selectable(Labels::wrapping(plain({}, row, QStringLiteral("thisMacFailure"))));
+        agent.failure->hide();
         column->addWidget(agent.failure);
         section->addRow(row);
         m_agents.push_back(agent);
@@ -491,10 +479,11 @@ QWidget *ThisMacPane::terminalSection()
         title->setFixedWidth(140);
         layout->addWidget(title);
         const qsizetype space = command.command.indexOf(QLatin1Char(' '));
-        QLabel *program = monospaced(plain(space < 0 ? command.command : command.command.left(space), row,
-                                           QStringLiteral("thisMacCommandProgram")));
+        QLabel *program = Labels::selectable(Labels::monospaced(
+            plain(space < 0 ? command.command : command.command.left(space), row, QStringLiteral("thisMacCommandProgram"))));
         setText(program, program->text(), Palette::accentBlue);
-        QLabel *rest = monospaced(plain(space < 0 ? QString() : command.command.mid(space), row, QStringLiteral("thisMacCommandRest")));
+        QLabel *rest = Labels::selectable(
+            Labels::monospaced(plain(space < 0 ? QString() : command.command.mid(space), row, QStringLiteral("thisMacCommandRest"))));
         layout->addWidget(program);
         layout->addWidget(rest, 1);
         const QString text = command.command;

@@ -2,6 +2,7 @@
 
 #include "SettingsSwitch.h"
 #include "SettingsTable.h"
+#include "UI/Labels.h"
 #include "WebhooksTable.h"
 
 #include "Core/Narrowing.h"
@@ -212,14 +213,8 @@ QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
     auto *column = Layouts::column(summary, 14, QMargins(20, 20, 20, 20));
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
-    auto *name = new QLabel(webhook.name, summary);
-    name->setObjectName(QStringLiteral("webhookName"));
-    name->setTextFormat(Qt::PlainText);
-    name->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont font = name->font();
-    font.setPointSizeF(font.pointSizeF() * 1.4);
-    font.setBold(true);
-    name->setFont(font);
+    QLabel *name = Labels::weighted(
+        Labels::scaled(Labels::selectable(Labels::plain(webhook.name, summary, QStringLiteral("webhookName"))), 1.4), QFont::Bold);
     header->addWidget(name);
     if (webhook.isVerified) {
         auto *seal = new QLabel(summary);
@@ -253,12 +248,8 @@ QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
     header->addWidget(m_refresh);
     column->addLayout(header);
     if (!webhook.description.isEmpty()) {
-        auto *description = new QLabel(webhook.description, summary);
-        description->setObjectName(QStringLiteral("webhookDescription"));
-        description->setTextFormat(Qt::PlainText);
-        description->setWordWrap(true);
-        description->setForegroundRole(QPalette::PlaceholderText);
-        description->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        QLabel *description = Labels::selectable(
+            Labels::secondary(Labels::wrapping(Labels::plain(webhook.description, summary, QStringLiteral("webhookDescription")))));
         column->addWidget(description);
     }
     auto *grid = new KeyValueGrid(summary);
