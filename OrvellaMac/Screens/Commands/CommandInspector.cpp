@@ -72,9 +72,7 @@ QWidget *visibilityBlock(CommandVisibilityPicker *picker)
 
 } // namespace
 
-CommandInspector::CommandInspector(const QString &siteHost, OpenUrl openURL, QWidget *parent)
-    : QWidget(parent)
-    , m_openURL(std::move(openURL))
+CommandInspector::CommandInspector(const QString &siteHost, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("commandInspector"));
     auto *headerBox = new QWidget;
@@ -93,15 +91,15 @@ CommandInspector::CommandInspector(const QString &siteHost, OpenUrl openURL, QWi
     m_openOnWeb->setToolTip(Qt::convertFromPlainText(tr("Open on %1").arg(siteHost)));
     connect(m_openOnWeb, &QToolButton::clicked, this, [this] {
         if (m_webURL)
-            m_openURL(*m_webURL);
+            Q_EMIT openUrlRequested(*m_webURL);
     });
     footerRow->addWidget(m_openOnWeb);
     m_showDetails = new QPushButton(tr("Show Details"), footer);
     m_showDetails->setObjectName(QStringLiteral("showDetailsButton"));
     m_showDetails->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_showDetails, &QPushButton::clicked, this, [this] {
-        if (m_openDetail)
-            m_openDetail();
+        if (m_store)
+            Q_EMIT showDetailsRequested(m_store->commandId());
     });
     footerRow->addWidget(m_showDetails, 1);
 
@@ -119,11 +117,9 @@ CommandInspector::CommandInspector(const QString &siteHost, OpenUrl openURL, QWi
     layout->addWidget(pane);
 }
 
-void CommandInspector::showCommand(CommandDetailStore &store, std::optional<QUrl> webURL,
-                                   std::function<void()> openDetail)
+void CommandInspector::showCommand(CommandDetailStore &store, std::optional<QUrl> webURL)
 {
     m_webURL = std::move(webURL);
-    m_openDetail = std::move(openDetail);
     m_openOnWeb->setVisible(m_webURL.has_value());
     if (m_store != &store) {
         disconnect(m_storeConnection);

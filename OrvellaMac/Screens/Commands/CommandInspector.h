@@ -4,7 +4,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class CommandDetailGrid;
@@ -19,7 +18,7 @@ class QVBoxLayout;
 
 // The inspector column of the commands screen for the one selected command: its header with
 // the visibility control, its execution, machine, location and metadata sections, and a footer
-// that opens the command on the web or its detail page. Everything comes from the command's
+// that asks to open the command on the web or its detail page. Everything comes from the command's
 // detail store, which it loads when shown; the store lives in the registry. The screen keeps one
 // inspector and hands it each selected command: its widgets are made for the first command and
 // then given the next command's values, rows and sections that do not apply being hidden.
@@ -28,18 +27,21 @@ class CommandInspector : public QWidget
     Q_OBJECT
 
 public:
-    using OpenUrl = std::function<void(const QUrl &)>;
+    explicit CommandInspector(const QString &siteHost, QWidget *parent = nullptr);
 
-    CommandInspector(const QString &siteHost, OpenUrl openURL, QWidget *parent = nullptr);
-
-    // Shows this command in place of the one shown: its store, its web link (none hides the
-    // button) and the action that opens its detail page.
-    void showCommand(CommandDetailStore &store, std::optional<QUrl> webURL, std::function<void()> openDetail);
+    // Shows this command in place of the one shown: its store and its web link (none hides the
+    // button).
+    void showCommand(CommandDetailStore &store, std::optional<QUrl> webURL);
     CommandDetailStore *store() const { return m_store; }
 
     QPushButton *showDetailsButton() const { return m_showDetails; }
     QToolButton *openOnWebButton() const { return m_openOnWeb; }
     LoadStateView *loadStateView() const { return m_loadState; }
+
+Q_SIGNALS:
+    void openUrlRequested(const QUrl &url);
+    // "Show Details": the shown command's detail page.
+    void showDetailsRequested(qint64 commandId);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -53,9 +55,7 @@ private:
 
     QPointer<CommandDetailStore> m_store;
     QMetaObject::Connection m_storeConnection;
-    OpenUrl m_openURL;
     std::optional<QUrl> m_webURL;
-    std::function<void()> m_openDetail;
     QVBoxLayout *m_header;
     QVBoxLayout *m_content;
     QWidget *m_placeholderHeader;

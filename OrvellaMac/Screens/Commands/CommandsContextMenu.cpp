@@ -11,14 +11,7 @@
 #include <QMenu>
 #include <QStringList>
 
-namespace CommandsContextMenu {
-
 namespace {
-
-struct CommandsContextMenuText
-{
-    Q_DECLARE_TR_FUNCTIONS(CommandsContextMenu)
-};
 
 void copyText(const QString &text)
 {
@@ -31,24 +24,26 @@ QString menuText(QString text)
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-void addFilterItems(QMenu &menu, const CommandListItem &row, const Actions &actions)
+} // namespace
+
+void CommandsContextMenu::addFilterItems(QMenu &menu, const CommandListItem &row)
 {
     using Kind = SearchToken::Kind;
     const auto addFilter = [&](const QString &title, SearchToken token) {
         QAction *action = menu.addAction(title);
-        QObject::connect(action, &QAction::triggered, &menu, [add = actions.addToken, token] { add(token); });
+        connect(action, &QAction::triggered, this, [this, token] { Q_EMIT addTokenRequested(token); });
     };
-    addFilter(CommandsContextMenuText::tr("Filter by Program “%1”").arg(menuText(row.program)), {Kind::Program, row.program, std::nullopt});
-    addFilter(CommandsContextMenuText::tr("Filter by Host “%1”").arg(menuText(row.hostLabel())), {Kind::Host, row.origin().hostname, std::nullopt});
-    addFilter(CommandsContextMenuText::tr("Filter by Shell “%1”").arg(menuText(shellDisplayName(OrvellaAPI::EnumValue<OrvellaAPI::Shell>(row.origin().shellName)))), {Kind::Shell, row.origin().shellName, std::nullopt});
-    addFilter(CommandsContextMenuText::tr("Filter by Exit Status %1").arg(row.exitCode),
+    addFilter(tr("Filter by Program “%1”").arg(menuText(row.program)), {Kind::Program, row.program, std::nullopt});
+    addFilter(tr("Filter by Host “%1”").arg(menuText(row.hostLabel())), {Kind::Host, row.origin().hostname, std::nullopt});
+    addFilter(tr("Filter by Shell “%1”").arg(menuText(shellDisplayName(OrvellaAPI::EnumValue<OrvellaAPI::Shell>(row.origin().shellName)))), {Kind::Shell, row.origin().shellName, std::nullopt});
+    addFilter(tr("Filter by Exit Status %1").arg(row.exitCode),
               {Kind::Status, QString::number(row.exitCode),
                row.exitCode == 0 ? std::optional<QString>(QStringLiteral("success")) : std::nullopt});
 }
 
-} // namespace
-
-void populate(QMenu &menu, const std::vector<CommandListItem> &rows, const Actions &actions)
+CommandsContextMenu::CommandsContextMenu(QMenu &menu, const std::vector<CommandListItem> &rows,
+                                         const std::optional<QUrl> &webURL, const QString &siteHost)
+    : QObject(&menu)
 {
     if (rows.empty())
         return;
@@ -59,35 +54,33 @@ void populate(QMenu &menu, const std::vector<CommandListItem> &rows, const Actio
         commands.append(row.command);
         ids.append(row.id);
     }
-    QAction *copy = menu.addAction(single ? SharedVocabulary::copyCommand() : CommandsContextMenuText::tr("Copy Commands"));
-    QObject::connect(copy, &QAction::triggered, &menu, [text = commands.join(QLatin1Char('\n'))] { copyText(text); });
+    QAction *copy = menu.addAction(single ? SharedVocabulary::copyCommand() : tr("Copy Commands"));
+    connect(copy, &QAction::triggered, &menu, [text = commands.join(QLatin1Char('\n'))] { copyText(text); });
     if (single && !rows.front().originalCommand.isEmpty()) {
-        QAction *original = menu.addAction(CommandsContextMenuText::tr("Copy Original"));
-        QObject::connect(original, &QAction::triggered, &menu,
+        QAction *original = menu.addAction(tr("Copy Original"));
+        connect(original, &QAction::triggered, &menu,
                          [text = rows.front().originalCommand] { copyText(text); });
     }
     if (single) {
         menu.addSeparator();
-        addFilterItems(menu, rows.front(), actions);
+        addFilterItems(menu, rows.front());
     }
     menu.addSeparator();
-    QMenu *visibility = menu.addMenu(CommandsContextMenuText::tr("Change Visibility"));
+    QMenu *visibility = menu.addMenu(tr("Change Visibility"));
     visibility->setObjectName(QStringLiteral("changeVisibilityMenu"));
     for (ShareLevel level : ShareLevelText::orderedLevels()) {
         QAction *action = visibility->addAction(SymbolIcon::icon(ShareLevelText::symbol(level)),
                                                 ShareLevelText::menuTitle(level));
-        QObject::connect(action, &QAction::triggered, &menu,
-                         [set = actions.setVisibility, level, ids] { set(level, ids); });
+        connect(action, &QAction::triggered, this, [this, level, ids] { Q_EMIT visibilityRequested(level, ids); });
     }
-    const std::optional<QUrl> url = single && actions.webURL ? actions.webURL(rows.front().id) : std::nullopt;
-    if (url) {
+    if (const std::optional<QUrl> url = single ? webURL : std::nullopt) {
         menu.addSeparator();
         QAction *copyLink = menu.addAction(SharedVocabulary::copyLink());
-        QObject::connect(copyLink, &QAction::triggered, &menu,
+        connect(copyLink, &QAction::triggered, &menu,
                          [text = url->toString(QUrl::FullyEncoded)] { copyText(text); });
-        QAction *open = menu.addAction(CommandsContextMenuText::tr("Open on %1").arg(menuText(actions.siteHost)));
-        QObject::connect(open, &QAction::triggered, &menu, [openURL = actions.openURL, link = *url] { openURL(link); });
+        QAction *open = menu.addAction(tr("Open on %1").arg(menuText(siteHost)));
+        connect(open, &QAction::triggered, this, [this, link = *url] { Q_EMIT openUrlRequested(link); });
     }
 }
 
-} // namespace CommandsContextMenu
+#include "moc_CommandsContextMenu.cpp"

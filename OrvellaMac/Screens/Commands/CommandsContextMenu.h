@@ -4,9 +4,9 @@
 #include "Stores/Commands/CommandRecords.h"
 #include "UI/TokenizedSearchState.h"
 
+#include <QObject>
 #include <QUrl>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,20 +15,23 @@ class QMenu;
 // The items of the commands table's context menu for the rows it applies to: copying the
 // command lines (and a row's original), filtering by a row's program, host, shell or exit
 // status, changing the rows' visibility, and copying or opening a row's web page. It copies by
-// itself and hands everything else to the screen.
-namespace CommandsContextMenu {
-
-struct Actions
+// itself and asks the screen for everything else through its signals. It belongs to the menu.
+class CommandsContextMenu : public QObject
 {
-    std::function<std::optional<QUrl>(qint64 id)> webURL;
-    std::function<void(const SearchToken &token)> addToken;
-    std::function<void(ShareLevel level, const QList<qint64> &ids)> setVisibility;
-    std::function<void(const QUrl &url)> openURL;
-    // The web site's host name, as "Open on <host>" names it.
-    QString siteHost;
+    Q_OBJECT
+
+public:
+    // Adds the items for `rows` (in table order) to the menu; nothing for no rows. `webURL` is
+    // the one row's web page, if any; `siteHost` the web site's host name, as "Open on <host>"
+    // names it.
+    CommandsContextMenu(QMenu &menu, const std::vector<CommandListItem> &rows, const std::optional<QUrl> &webURL,
+                        const QString &siteHost);
+
+Q_SIGNALS:
+    void addTokenRequested(const SearchToken &token);
+    void visibilityRequested(ShareLevel level, const QList<qint64> &ids);
+    void openUrlRequested(const QUrl &url);
+
+private:
+    void addFilterItems(QMenu &menu, const CommandListItem &row);
 };
-
-// Adds the items for `rows` (in table order) to the menu; nothing for no rows.
-void populate(QMenu &menu, const std::vector<CommandListItem> &rows, const Actions &actions);
-
-} // namespace CommandsContextMenu

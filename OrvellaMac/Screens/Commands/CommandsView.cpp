@@ -575,12 +575,13 @@ void CommandsView::syncInspector()
     std::shared_ptr<CommandDetailStore> store = m_environment.registry.store<CommandDetailStore>(
         CommandDetailStore::registryKey(id), [&client, id] { return new CommandDetailStore(client, id); });
     if (!m_inspector) {
-        m_inspector = new CommandInspector(CommandsEnvironment::siteHost(),
-                                           [opener = &m_environment.opener](const QUrl &url) { opener->openUrl(url); },
-                                           m_inspectorLayout->parentWidget());
+        m_inspector = new CommandInspector(CommandsEnvironment::siteHost(), m_inspectorLayout->parentWidget());
+        connect(m_inspector, &CommandInspector::openUrlRequested, this,
+                [opener = &m_environment.opener](const QUrl &url) { opener->openUrl(url); });
+        connect(m_inspector, &CommandInspector::showDetailsRequested, this, &CommandsView::openDetail);
         m_inspectorLayout->addWidget(m_inspector);
     }
-    m_inspector->showCommand(*store, m_environment.commandWebURL(id), [this, id] { openDetail(id); });
+    m_inspector->showCommand(*store, m_environment.commandWebURL(id));
     if (m_inspectorPlaceholder)
         m_inspectorPlaceholder->hide();
     m_inspector->show();
@@ -643,19 +644,12 @@ void CommandsView::populateContextMenu(QMenu &menu, const QList<qint64> &ids)
         if (ids.contains(row.id))
             rows.push_back(row);
     }
-    CommandsContextMenu::Actions actions;
-    actions.webURL = [environment = m_environment](qint64 id) { return environment.commandWebURL(id); };
-    actions.addToken = [self = QPointer(this)](const SearchToken &token) {
-        if (self)
-            self->addToken(token);
-    };
-    actions.setVisibility = [self = QPointer(this)](ShareLevel level, const QList<qint64> &rowIds) {
-        if (self)
-            self->setVisibility(level, rowIds);
-    };
-    actions.openURL = [opener = &m_environment.opener](const QUrl &url) { opener->openUrl(url); };
-    actions.siteHost = CommandsEnvironment::siteHost();
-    CommandsContextMenu::populate(menu, rows, actions);
+    const std::optional<QUrl> webURL = rows.size() == 1 ? m_environment.commandWebURL(rows.front().id) : std::nullopt;
+    auto *items = new CommandsContextMenu(menu, rows, webURL, CommandsEnvironment::siteHost());
+    connect(items, &CommandsContextMenu::addTokenRequested, this, &CommandsView::addToken);
+    connect(items, &CommandsContextMenu::visibilityRequested, this, &CommandsView::setVisibility);
+    connect(items, &CommandsContextMenu::openUrlRequested, this,
+            [opener = &m_environment.opener](const QUrl &url) { opener->openUrl(url); });
 }
 
 void CommandsView::setVisibility(ShareLevel level, const QList<qint64> &ids)
