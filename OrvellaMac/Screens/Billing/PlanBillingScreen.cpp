@@ -3,8 +3,10 @@
 #include "BillingTexts.h"
 #include "CheckoutBindings.h"
 #include "CreditsViews.h"
+#include "ProfilePageBody.h"
 #include "UI/LanguageFollower.h"
 #include "UI/Labels.h"
+#include "UI/ListScreenContext.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/ScreenHeader.h"
 
@@ -18,14 +20,9 @@
 #include "Stores/Billing/CheckoutCoordinator.h"
 #include "Stores/Billing/PlanCatalogue.h"
 #include "UI/DetachedTask.h"
-#include "UI/EmptyStateView.h"
 #include "UI/FormActionRow.h"
 #include "UI/Formatters.h"
 #include "UI/Layouts.h"
-#include "UI/LoadStateView.h"
-#include "UI/PageSwap.h"
-#include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
 #include "UI/WhileAlive.h"
@@ -111,36 +108,41 @@ QPushButton *webButton(const QString &title, QWidget *parent, const QString &nam
 } // namespace
 
 PlanBillingScreen::PlanBillingScreen(MacEnvironment &environment, QWidget *parent)
-    : AccountProfilePage(environment, {}, {}, nullptr, parent)
+    : QWidget(parent), m_environment(environment), m_frame(this, QStringLiteral("planBilling"), tr("Plan & Billing"))
 {
-    setObjectName(QStringLiteral("planBillingScreen"));
-    BillingSync &billing = environment.model().accountStatus().billing();
-    retranslateUi();
+    AccountStatusController &status = environment.model().accountStatus();
+    m_body = new ProfilePageBody(
+        status, [this](const ProfileSummary &profile, QWidget *host) { return buildPage(profile, host); },
+        ProfilePageBody::Retry::cached, nullptr, this);
+    m_frame.place(m_body->loadState());
+    m_frame.bindCurrent(ProfilePageBody::currentProfile(status), ListScreenContext{}, {},
+                        ProfilePageBody::refreshAction(status));
+    m_frame.loadOnShow(ProfilePageBody::ensureProfileAction(status));
+    connect(m_body, &ProfilePageBody::profileBound, this, [this] { m_frame.rebind(); });
     new LanguageFollower(this, [this] {
         retranslateUi();
-        rebuildPage();
+        m_body->rebuild();
     });
-    connect(&billing, &BillingSync::pendingChanged, this, &PlanBillingScreen::rebuildPage);
-    connect(&billing, &BillingSync::isCheckingChanged, this, &PlanBillingScreen::rebuildPage);
-    bindProfile();
+    connect(&status.billing(), &BillingSync::pendingChanged, m_body, &ProfilePageBody::rebuild);
+    connect(&status.billing(), &BillingSync::isCheckingChanged, m_body, &ProfilePageBody::rebuild);
+    m_body->bind();
 }
 
 void PlanBillingScreen::retranslateUi()
 {
     setWindowTitle(tr("Plan & Billing"));
-    header()->setTitle(tr("Plan & Billing"));
-    loadState()->setEmptyPreset(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")));
-    updateSubtitle();
+    m_frame.header()->setTitle(tr("Plan & Billing"));
+    m_body->retranslateUi();
 }
 
-QWidget *PlanBillingScreen::buildPage(const ProfileSummary &profile)
+QWidget *PlanBillingScreen::buildPage(const ProfileSummary &profile, QWidget *host)
 {
     const bool paid = isPaidPlan(profile.user.planEndAt(), QDateTime::currentDateTimeUtc());
-    auto *scroll = plainScrollArea(contentHost());
+    auto *scroll = plainScrollArea(host);
     scroll->setObjectName(QStringLiteral("planBillingForm"));
     auto *form = new QWidget(scroll);
     auto *layout = Layouts::column(form, 18, QMargins(0, 20, 0, 20));
-    if (environment().model().accountStatus().billing().pending())
+    if (m_environment.model().accountStatus().billing().pending())
         layout->addWidget(waitingSection(form));
     layout->addWidget(planSection(profile, paid, form));
     layout->addWidget(creditsSection(profile, paid, form));
@@ -153,7 +155,7 @@ QWidget *PlanBillingScreen::buildPage(const ProfileSummary &profile)
 
 QWidget *PlanBillingScreen::waitingSection(QWidget *parent)
 {
-    BillingSync &billing = environment().model().accountStatus().billing();
+    BillingSync &billing = m_environment.model().accountStatus().billing();
     auto *section = formSection(QString(), parent, QStringLiteral("waitingSection"));
     auto *checkNow = new QPushButton(tr("Check Now"));
     checkNow->setObjectName(QStringLiteral("checkNowButton"));
@@ -218,7 +220,7 @@ QWidget *PlanBillingScreen::creditsSection(const ProfileSummary &profile, bool p
                                  QStringLiteral("nextResetValue")));
     auto *usage = new QPushButton(tr("View AI Usage"));
     usage->setObjectName(QStringLiteral("viewAIUsageButton"));
-    MacRouter *router = &environment().model().router();
+    MacRouter *router = &m_environment.model().router();
     connect(usage, &QPushButton::clicked, this, [router] { router->navigate(MacSidebarItem::aiUsage, {}); });
     rows->addWidget(labelledRow(tr("AI Usage"), std::nullopt, std::nullopt, DualColor(), usage, section,
                                 QStringLiteral("aiUsageRow")));
@@ -229,14 +231,14 @@ QWidget *PlanBillingScreen::creditsSection(const ProfileSummary &profile, bool p
 
 void PlanBillingScreen::openUserPage(const QString &path)
 {
-    const QString login = environment().model().checkoutCoordinator().currentLogin();
+    const QString login = m_environment.model().checkoutCoordinator().currentLogin();
     if (const std::optional<QUrl> page = WebLinks::userWebURL(login, path))
-        environment().openURL(*page);
+        m_environment.openURL(*page);
 }
 
 QWidget *PlanBillingScreen::manageSection(const ProfileSummary &profile, bool paid, QWidget *parent)
 {
-    CheckoutCoordinator &checkout = environment().model().checkoutCoordinator();
+    CheckoutCoordinator &checkout = m_environment.model().checkoutCoordinator();
     const QString domain = WebLinks::webSiteBaseURL().host();
     auto *section = formSection(tr("Manage"), parent, QStringLiteral("manageSection"));
     QLayout *rows = section->layout();
@@ -261,13 +263,13 @@ QWidget *PlanBillingScreen::manageSection(const ProfileSummary &profile, bool pa
     } else {
         auto *upgrade = new QPushButton(tr("Upgrade to Pro\u2026"), section);
         upgrade->setObjectName(QStringLiteral("upgradeButton"));
-        MacRouter *router = &environment().model().router();
+        MacRouter *router = &m_environment.model().router();
         connect(upgrade, &QPushButton::clicked, this, [router] { router->push(MacRoute::plans()); });
         rows->addWidget(new FormActionRow(tr("Upgrade to Pro"), tr("Full history, AI reports and 800 AI credits a month."),
                                           upgrade, section));
     }
     QPushButton *portal = webButton(tr("Stripe Customer Portal\u2026"), section, QStringLiteral("customerPortalButton"));
-    connect(portal, &QPushButton::clicked, this, [this] { environment().openURL(WebLinks::billingPortalURL()); });
+    connect(portal, &QPushButton::clicked, this, [this] { m_environment.openURL(WebLinks::billingPortalURL()); });
     rows->addWidget(new FormActionRow(tr("Payment Methods and Invoices"),
                                       tr("For subscriptions bought on %1.").arg(domain), portal, section));
     auto *compare = new QPushButton(tr("Compare Plans"), section);
@@ -275,7 +277,7 @@ QWidget *PlanBillingScreen::manageSection(const ProfileSummary &profile, bool pa
     compare->setFlat(true);
     compare->setIcon(SymbolIcon::icon(QStringLiteral("chevron.forward")));
     compare->setLayoutDirection(Qt::RightToLeft);
-    MacRouter *router = &environment().model().router();
+    MacRouter *router = &m_environment.model().router();
     connect(compare, &QPushButton::clicked, this, [router] { router->push(MacRoute::plans()); });
     rows->addWidget(compare);
     QPushButton *topUp = webButton(tr("Top Up Credits\u2026"), section, QStringLiteral("topUpCreditsButton"));

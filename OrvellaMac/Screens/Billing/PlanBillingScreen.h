@@ -1,12 +1,18 @@
 #pragma once
 
-#include "AccountProfilePage.h"
+#include "UI/ListScreenFrame.h"
+
+#include <QWidget>
+
+class MacEnvironment;
+class ProfilePageBody;
+struct ProfileSummary;
 
 // The plan and billing page: the waiting row of a purchase opened in the browser, the current
 // plan with its features, the AI credits with the next reset, and the account actions on the
 // web site or with the payment processor. Shows the account status's profile; keeps no store,
 // so no store host rebuilds it: it follows a new interface language itself.
-class PlanBillingScreen : public AccountProfilePage
+class PlanBillingScreen : public QWidget
 {
     Q_OBJECT
 
@@ -17,10 +23,14 @@ public:
 
 private:
     void retranslateUi();
-    QWidget *buildPage(const ProfileSummary &profile) override;
+    QWidget *buildPage(const ProfileSummary &profile, QWidget *host);
     QWidget *waitingSection(QWidget *parent);
     QWidget *planSection(const ProfileSummary &profile, bool paid, QWidget *parent);
     QWidget *creditsSection(const ProfileSummary &profile, bool paid, QWidget *parent);
     QWidget *manageSection(const ProfileSummary &profile, bool paid, QWidget *parent);
     void openUserPage(const QString &path);
+
+    MacEnvironment &m_environment;
+    ListScreenFrame m_frame;
+    ProfilePageBody *m_body;
 };

@@ -747,6 +747,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("showsStatus");
         QTest::addColumn<bool>("refreshesTeams");
         QTest::newRow("account") << QStringLiteral("account") << true << true;
+        QTest::newRow("plan and billing") << QStringLiteral("planBilling") << true << false;
     }
 
     void headerRefreshesTheProfile()
@@ -760,6 +761,8 @@ private Q_SLOTS:
         if (screen == QLatin1String("account"))
             widget = std::make_unique<AccountScreen>(*shell.environment, AccountScreen::teamsResource(*shell.environment),
                                                      [&shell] { return shell.navigator(); });
+        else
+            widget = std::make_unique<PlanBillingScreen>(*shell.environment);
         QCOMPARE(widget->objectName(), screen + QStringLiteral("Screen"));
         widget->resize(1000, 800);
         widget->show();
