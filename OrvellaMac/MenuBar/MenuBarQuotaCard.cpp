@@ -4,6 +4,7 @@
 #include "UI/AgentBrand.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/QuotaViews.h"
 
@@ -176,7 +177,7 @@ QWidget *MenuBarQuotaCard::block(AgentBrand brand, const std::optional<QString> 
         }
         line->addLayout(texts, 1);
         line->addSpacing(8);
-        auto *percent = new TintedLabel(tr("%1% left").arg(left), DualColor::from(tint), row);
+        auto *percent = Labels::tinted(Labels::plain(tr("%1% left").arg(left), row), DualColor::from(tint));
         percent->setObjectName(QStringLiteral("menuBarQuotaLeft"));
         percent->setFont(bold);
         line->addWidget(percent);

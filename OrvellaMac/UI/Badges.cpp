@@ -6,6 +6,7 @@
 #include "UI/Layouts.h"
 #include "UI/StyledCellDelegate.h"
 #include "UI/SymbolPainter.h"
+#include "UI/TextTint.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -61,39 +62,6 @@ void ElidedLabel::resizeEvent(QResizeEvent *event)
 void ElidedLabel::refresh()
 {
     setText(fontMetrics().elidedText(m_fullText, m_mode, std::max(0, contentsRect().width())));
-}
-
-TintedLabel::TintedLabel(const QString &text, std::optional<DualColor> tint, QWidget *parent)
-    : QLabel(text, parent)
-    , m_tint(std::move(tint))
-{
-    setTextFormat(Qt::PlainText);
-    refresh();
-}
-
-void TintedLabel::setTint(std::optional<DualColor> tint)
-{
-    m_tint = std::move(tint);
-    refresh();
-}
-
-void TintedLabel::changeEvent(QEvent *event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        refresh();
-}
-
-void TintedLabel::refresh()
-{
-    // Only the text colour is set here, so the window colour (and with it the appearance)
-    // is still inherited from the parent. An unchanged colour ends the change-event loop.
-    QPalette own = palette();
-    const QColor text = m_tint ? m_tint->resolved(own) : QColor();
-    if (!text.isValid() || own.color(QPalette::WindowText) == text)
-        return;
-    own.setColor(QPalette::WindowText, text);
-    setPalette(own);
 }
 
 CapsuleBadge::CapsuleBadge(QString title, DualColor tint, std::optional<QString> systemImage, QWidget *parent)
@@ -378,11 +346,12 @@ void OutcomeBadge::setOutcome(bool isSuccess, const QString &successTitle, const
 }
 
 TrendText::TrendText(double change, QWidget *parent)
-    : TintedLabel(BadgeText::trend(change, parent ? parent->locale() : QLocale()),
-                  change >= 0 ? VisualColors::success() : VisualColors::danger(), parent)
+    : QLabel(BadgeText::trend(change, parent ? parent->locale() : QLocale()), parent)
     , m_change(change)
 {
     setObjectName(QStringLiteral("trendText"));
+    setTextFormat(Qt::PlainText);
+    TextTint::apply(this, change >= 0 ? VisualColors::success() : VisualColors::danger());
     QFont font = this->font();
     font.setPixelSize(11);
     font.setWeight(QFont::DemiBold);
@@ -392,7 +361,7 @@ TrendText::TrendText(double change, QWidget *parent)
 
 void TrendText::changeEvent(QEvent *event)
 {
-    TintedLabel::changeEvent(event);
+    QLabel::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         setAccessibleName(BadgeText::trendAccessibilityLabel(m_change, locale()));
 }

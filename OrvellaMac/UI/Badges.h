@@ -30,25 +30,6 @@ private:
     Qt::TextElideMode m_mode;
 };
 
-// A plain-text label in a colour of its own, taken again for the appearance whenever the
-// palette changes.
-class TintedLabel : public QLabel
-{
-    Q_OBJECT
-
-public:
-    TintedLabel(const QString &text, std::optional<DualColor> tint, QWidget *parent = nullptr);
-    void setTint(std::optional<DualColor> tint);
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void refresh();
-
-    std::optional<DualColor> m_tint;
-};
-
 // A tinted capsule with an optional leading symbol and a one-line title. A neutral tint
 // (the secondary colour) gets a faint fill and a hairline border instead of a tinted fill.
 class CapsuleBadge : public QWidget
@@ -193,8 +174,9 @@ private:
     GlyphLabel *m_glyph = nullptr;
 };
 
-// A relative change as "↑ 12%" in the success colour or "↓ 13%" in the danger colour.
-class TrendText : public TintedLabel
+// A relative change as "↑ 12%" in the success colour or "↓ 13%" in the danger colour, which
+// follows the appearance (TextTint).
+class TrendText : public QLabel
 {
     Q_OBJECT
 

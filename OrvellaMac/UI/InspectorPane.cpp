@@ -92,7 +92,7 @@ InspectorSection::InspectorSection(const QString &title, QWidget *content, QWidg
     setObjectName(QStringLiteral("inspectorSection"));
     auto *layout = Layouts::column(this, 8);
     // Muted in the appearance it is shown in, also after a switch between light and dark.
-    auto *heading = new TintedLabel(title, DualColor::from(Palette::mutedText), this);
+    auto *heading = Labels::tinted(Labels::plain(title, this), DualColor::from(Palette::mutedText));
     heading->setObjectName(QStringLiteral("inspectorSectionTitle"));
     QFont font = heading->font();
     font.setWeight(QFont::DemiBold);

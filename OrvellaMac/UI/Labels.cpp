@@ -1,6 +1,7 @@
 #include "Labels.h"
 
 #include "DeferredTextSelection.h"
+#include "TextTint.h"
 #include "VisualColors.h"
 
 #include <QFontDatabase>
@@ -110,9 +111,7 @@ QLabel *sized(QLabel *label, int pixelSize, bool semibold)
 
 QLabel *tinted(QLabel *label, const DualColor &colour)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour.resolved(palette));
-    label->setPalette(palette);
+    TextTint::apply(label, colour);
     return label;
 }
 

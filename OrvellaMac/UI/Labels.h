@@ -41,8 +41,8 @@ QLabel *scaled(QLabel *label, qreal factor);
 QLabel *weighted(QLabel *label, QFont::Weight weight);
 // A heading: a quarter larger than its font, semibold.
 QLabel *titled(QLabel *label);
-// Its text in `colour`, taken for the label's appearance now (a label whose colour must follow a
-// later change of appearance is a TintedLabel).
+// Its text in `colour`, resolved for the label's appearance now and again whenever it changes
+// (TextTint).
 QLabel *tinted(QLabel *label, const DualColor &colour);
 // The visual kit's secondary text colour in the widget's palette, which its children inherit.
 void useSecondaryColour(QWidget *widget);

@@ -12,11 +12,10 @@
 
 namespace {
 
-TintedLabel *textLabel(const QString &text, QWidget *parent, const QString &objectName, double pointDelta = 0,
-                       QFont::Weight weight = QFont::Normal)
+QLabel *textLabel(const QString &text, QWidget *parent, const QString &objectName, double pointDelta = 0,
+                  QFont::Weight weight = QFont::Normal)
 {
-    auto *label = new TintedLabel(text, std::nullopt, parent);
-    label->setObjectName(objectName);
+    QLabel *label = Labels::plain(text, parent, objectName);
     QFont font = label->font();
     font.setPointSizeF(font.pointSizeF() + pointDelta);
     font.setWeight(weight);
@@ -38,9 +37,9 @@ QVBoxLayout *labelAndReset(QWidget *gauge, const QuotaGaugeModel &model, int spa
     return texts;
 }
 
-void colorLabel(TintedLabel *label, const DualColor &color)
+void colorLabel(QLabel *label, const DualColor &color)
 {
-    label->setTint(color);
+    Labels::tinted(label, color);
 }
 
 } // namespace

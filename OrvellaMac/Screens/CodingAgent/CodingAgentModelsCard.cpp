@@ -49,7 +49,7 @@ QWidget *modelTable(const QList<CodingAgentModels::Row> &rows, QWidget *parent)
     const QStringList titles{QObject::tr("Model"), SharedVocabulary::tokens(), SharedVocabulary::cost(), QObject::tr("Share")};
     const QList<int> widths{0, 64, 72, 52};
     for (int column = 0; column < titles.size(); ++column) {
-        auto *header = new TintedLabel(titles[column], VisualColors::muted(), table);
+        auto *header = Labels::tinted(Labels::plain(titles[column], table), VisualColors::muted());
         header->setObjectName(QStringLiteral("modelsHeader"));
         QFont font = header->font();
         font.setWeight(QFont::DemiBold);

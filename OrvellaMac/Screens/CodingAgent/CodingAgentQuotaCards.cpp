@@ -93,14 +93,14 @@ CodingAgentQuotaBar::CodingAgentQuotaBar(RateLimitSnapshot::Window window, QWidg
     auto *label = Labels::plain(m_window.label, this, "quotaLabel");
     row->addWidget(label, 0, Qt::AlignBaseline);
     if (m_window.resetText) {
-        auto *reset = new TintedLabel(*m_window.resetText, VisualColors::muted(), this);
+        auto *reset = Labels::tinted(Labels::plain(*m_window.resetText, this), VisualColors::muted());
         reset->setObjectName(QStringLiteral("quotaResetText"));
         reset->setFont(sized(reset->font(), 0.92));
         row->addWidget(reset, 0, Qt::AlignBaseline);
     }
     row->addStretch(1);
     row->addSpacing(8);
-    auto *left = new TintedLabel(tr("%1% left").arg(percent), level, this);
+    auto *left = Labels::tinted(Labels::plain(tr("%1% left").arg(percent), this), level);
     left->setObjectName(QStringLiteral("quotaPercentLeft"));
     left->setFont(sized(left->font(), 1.0, QFont::DemiBold));
     row->addWidget(left, 0, Qt::AlignBaseline);

@@ -134,11 +134,11 @@ CodingAgentTotalsCard::CodingAgentTotalsCard(const CodingAgentStats &stats, QWid
     auto *costValue = Labels::plain(CodingAgentTotals::costText(cost), this, QStringLiteral("totalsCostValue"));
     auto *lines = new QWidget(this);
     auto *linesRow = Layouts::row(lines, 6);
-    auto *added = new TintedLabel(CodingAgentTotals::linesAddedText(stats.detail.totalLinesAdded()),
-                                  VisualColors::success(), lines);
+    auto *added = Labels::tinted(
+        Labels::plain(CodingAgentTotals::linesAddedText(stats.detail.totalLinesAdded()), lines), VisualColors::success());
     added->setObjectName(QStringLiteral("totalsLinesAdded"));
-    auto *removed = new TintedLabel(CodingAgentTotals::linesRemovedText(stats.detail.totalLinesRemoved()),
-                                    VisualColors::danger(), lines);
+    auto *removed = Labels::tinted(
+        Labels::plain(CodingAgentTotals::linesRemovedText(stats.detail.totalLinesRemoved()), lines), VisualColors::danger());
     removed->setObjectName(QStringLiteral("totalsLinesRemoved"));
     linesRow->addWidget(added);
     linesRow->addWidget(removed);
@@ -222,7 +222,7 @@ QWidget *CodingAgentTotalsCard::tokenSection(const CodingAgentStats &stats)
     if (reasoning > 0) {
         const QString text = tr("Reasoning") + QStringLiteral(" ") + CodingAgentTotals::compactCount(reasoning)
                              + QStringLiteral(" · ") + tr("Counted within output");
-        auto *line = new TintedLabel(text, VisualColors::muted(), section);
+        auto *line = Labels::tinted(Labels::plain(text, section), VisualColors::muted());
         line->setObjectName(QStringLiteral("totalsReasoning"));
         line->setToolTip(tr("Reasoning tokens are already counted within output"));
         column->addWidget(line);
@@ -246,7 +246,7 @@ QWidget *CodingAgentTotalsCard::tile(const QString &title, QWidget *value, const
         label->setFont(figureFont(label->font(), 24));
     column->addWidget(value);
     if (subtitle) {
-        auto *line = new TintedLabel(*subtitle, VisualColors::muted(), tile);
+        auto *line = Labels::tinted(Labels::plain(*subtitle, tile), VisualColors::muted());
         line->setObjectName(QStringLiteral("tileSubtitle"));
         column->addWidget(line);
     }

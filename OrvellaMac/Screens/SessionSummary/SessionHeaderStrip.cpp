@@ -28,7 +28,7 @@ QWidget *tintedRun(const QList<std::pair<QString, DualColor>> &parts, const QFon
     auto *row = new QWidget(parent);
     auto *layout = Layouts::row(row, 4);
     for (const auto &[text, color] : parts) {
-        auto *label = new TintedLabel(text, color, row);
+        auto *label = Labels::tinted(Labels::plain(text, row), color);
         label->setFont(font);
         layout->addWidget(label);
     }

@@ -5,6 +5,7 @@
 #include "SessionTokenBar.h"
 
 #include "UI/Badges.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/VisualColors.h"
 
@@ -17,9 +18,11 @@ namespace {
 
 QLabel *countLabel(qint64 count, std::optional<DualColor> tint, const QFont &font, QWidget *parent)
 {
-    auto *label = new TintedLabel(formatGroupedInteger(count, parent->locale()), tint, parent);
+    QLabel *label = Labels::plain(formatGroupedInteger(count, parent->locale()), parent);
     label->setFont(font);
-    if (!tint)
+    if (tint)
+        Labels::tinted(label, *tint);
+    else
         label->setForegroundRole(QPalette::PlaceholderText);
     return label;
 }
@@ -32,7 +35,7 @@ EditDecisionsGrid::EditDecisionsGrid(const std::vector<SessionMetricTotalsData::
 {
     setObjectName(QStringLiteral("editDecisionsGrid"));
     auto *column = Layouts::column(this, 6, QMargins(0, 2, 0, 0));
-    auto *heading = new TintedLabel(tr("Edit Decisions"), VisualColors::muted(), this);
+    auto *heading = Labels::tinted(Labels::plain(tr("Edit Decisions"), this), VisualColors::muted());
     heading->setFont(SummaryFonts::scaled(font(), 11, QFont::DemiBold));
     heading->setAccessibleDescription(tr("Heading"));
     column->addWidget(heading);

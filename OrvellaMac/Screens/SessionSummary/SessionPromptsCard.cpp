@@ -6,6 +6,7 @@
 #include "Stores/Timeline/TimelineText.h"
 #include "UI/Badges.h"
 #include "UI/CopyButton.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/VisualColors.h"
@@ -45,7 +46,7 @@ SessionPromptRow::SessionPromptRow(int number, const PromptData &prompt, ShowInT
     const QFont callout = SummaryFonts::callout(font());
     auto *row = Layouts::row(this, 12, QMargins(0, 10, 0, 10));
 
-    auto *numberLabel = new TintedLabel(QStringLiteral("#%1").arg(number), VisualColors::accent(), this);
+    auto *numberLabel = Labels::tinted(Labels::plain(QStringLiteral("#%1").arg(number), this), VisualColors::accent());
     numberLabel->setObjectName(QStringLiteral("promptNumber"));
     numberLabel->setFont(SummaryFonts::monospaced(font(), 12));
     numberLabel->setMinimumWidth(24);
@@ -64,15 +65,15 @@ SessionPromptRow::SessionPromptRow(int number, const PromptData &prompt, ShowInT
     auto *footer = new QHBoxLayout;
     footer->setSpacing(6);
     const QFont subheadline = SummaryFonts::subheadline(font());
-    auto *time = new TintedLabel(shortTime(prompt.timestamp, locale()), VisualColors::muted(), this);
+    auto *time = Labels::tinted(Labels::plain(shortTime(prompt.timestamp, locale()), this), VisualColors::muted());
     time->setObjectName(QStringLiteral("promptTime"));
     time->setFont(subheadline);
     footer->addWidget(time);
     if (prompt.model && !prompt.model->isEmpty()) {
-        auto *dot = new TintedLabel(QStringLiteral("·"), VisualColors::muted(), this);
+        auto *dot = Labels::tinted(Labels::plain(QStringLiteral("·"), this), VisualColors::muted());
         dot->setFont(subheadline);
         footer->addWidget(dot);
-        auto *model = new TintedLabel(modelDisplayName(*prompt.model), VisualColors::muted(), this);
+        auto *model = Labels::tinted(Labels::plain(modelDisplayName(*prompt.model), this), VisualColors::muted());
         model->setObjectName(QStringLiteral("promptModel"));
         model->setFont(subheadline);
         footer->addWidget(model);

@@ -3,6 +3,7 @@
 #include "ElidedLinkLabel.h"
 #include "SessionSummaryText.h"
 
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
 #include "UI/CopyButton.h"
@@ -46,9 +47,9 @@ QWidget *pullRequestRow(const SessionPullRequestData &pullRequest, const Session
     label->setObjectName(QStringLiteral("pullRequestLabel"));
     layout->addWidget(label, 1);
 
-    auto *created = new TintedLabel(TableCells::timestampText(pullRequest.createdAt, TimestampCell::Style::DateTime,
-                                                              QDateTime::currentDateTime(), parent->locale()),
-                                    VisualColors::muted(), row);
+    const QString createdText = TableCells::timestampText(pullRequest.createdAt, TimestampCell::Style::DateTime,
+                                                          QDateTime::currentDateTime(), parent->locale());
+    auto *created = Labels::tinted(Labels::plain(createdText, row), VisualColors::muted());
     created->setObjectName(QStringLiteral("pullRequestCreated"));
     created->setToolTip(plainToolTip(formatRelativeDate(pullRequest.createdAt, QDateTime::currentDateTime(),
                                                         parent->locale())));

@@ -2,6 +2,7 @@
 
 #include "SessionSummaryContext.h"
 
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
 #include "UI/Badges.h"
@@ -132,8 +133,9 @@ SessionTokenBar::SessionTokenBar(const SessionDetailData &session, QWidget *pare
         auto *reasoning = new QWidget(this);
         reasoning->setObjectName(QStringLiteral("reasoningLine"));
         auto *row = Layouts::row(reasoning, 4);
-        row->addWidget(new TintedLabel(tr("Reasoning (in output)"), VisualColors::muted(), reasoning));
-        auto *count = new TintedLabel(formatCompactCount(session.totalReasoningTokens), VisualColors::muted(), reasoning);
+        row->addWidget(Labels::tinted(Labels::plain(tr("Reasoning (in output)"), reasoning), VisualColors::muted()));
+        auto *count = Labels::tinted(Labels::plain(formatCompactCount(session.totalReasoningTokens), reasoning),
+                                     VisualColors::muted());
         count->setObjectName(QStringLiteral("reasoningCount"));
         row->addWidget(count);
         row->addStretch(1);
