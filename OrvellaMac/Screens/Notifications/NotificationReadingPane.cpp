@@ -35,8 +35,8 @@ QLabel *selectableLabel(const QString &objectName)
 
 } // namespace
 
-NotificationReadingPane::NotificationReadingPane(QUrl webSite, MarkRead markRead, Open open, QWidget *parent)
-    : QWidget(parent), m_webSite(std::move(webSite)), m_onMarkRead(std::move(markRead)), m_open(std::move(open))
+NotificationReadingPane::NotificationReadingPane(QUrl webSite, QWidget *parent)
+    : QWidget(parent), m_webSite(std::move(webSite))
 {
     setObjectName(QStringLiteral("notificationReadingPane"));
     setMinimumWidth(360);
@@ -113,12 +113,12 @@ QWidget *NotificationReadingPane::buildDetail()
     outer->addStretch(0);
 
     connect(m_action, &QPushButton::clicked, this, [this] {
-        if (m_item && m_open)
-            m_open(*m_item);
+        if (m_item)
+            Q_EMIT openRequested(*m_item);
     });
     connect(m_markReadButton, &QPushButton::clicked, this, [this] {
-        if (m_item && m_onMarkRead)
-            m_onMarkRead(m_item->id);
+        if (m_item)
+            Q_EMIT markReadRequested(m_item->id);
     });
     return page;
 }

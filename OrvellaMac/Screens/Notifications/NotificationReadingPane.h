@@ -5,7 +5,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -14,17 +13,14 @@ class QStackedLayout;
 
 // The inbox's right-hand pane: the selected notification whole (its kind tile, title, date and
 // kind, the selectable text, the action button and "Mark as Read"), or "No Notification
-// Selected". It changes nothing itself: its buttons call the closures it is given.
+// Selected". It changes nothing itself: its buttons ask through its signals.
 class NotificationReadingPane : public QWidget
 {
     Q_OBJECT
 
 public:
-    using MarkRead = std::function<void(qint64 id)>;
-    using Open = std::function<void(const NotificationItem &item)>;
-
     // `webSite` resolves links without a scheme and decides which links open in the application.
-    NotificationReadingPane(QUrl webSite, MarkRead markRead, Open open, QWidget *parent = nullptr);
+    explicit NotificationReadingPane(QUrl webSite, QWidget *parent = nullptr);
 
     void setItem(const std::optional<NotificationItem> &item);
     const std::optional<NotificationItem> &item() const { return m_item; }
@@ -38,13 +34,16 @@ public:
     // "Monday, December 14, 2026 at 9:27 AM · Info", or the kind's title alone without a date.
     static QString metaText(const NotificationItem &item, const QLocale &locale);
 
+Q_SIGNALS:
+    void markReadRequested(qint64 id);
+    // The action button: the notification's action.
+    void openRequested(const NotificationItem &item);
+
 private:
     QWidget *buildDetail();
     void refresh();
 
     QUrl m_webSite;
-    MarkRead m_onMarkRead;
-    Open m_open;
     std::optional<NotificationItem> m_item;
     QStackedLayout *m_stack;
     QWidget *m_placeholder;

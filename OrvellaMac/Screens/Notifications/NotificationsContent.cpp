@@ -79,8 +79,9 @@ NotificationsContent::NotificationsContent(NotificationsStore &store, Context co
                         });
     m_frame.loadOnShow(storeLoad(m_store));
 
-    m_pane = new NotificationReadingPane(
-        m_context.webSite, [this](qint64 id) { markRead(id); }, [this](const NotificationItem &item) { open(item); });
+    m_pane = new NotificationReadingPane(m_context.webSite);
+    connect(m_pane, &NotificationReadingPane::markReadRequested, this, &NotificationsContent::markRead);
+    connect(m_pane, &NotificationReadingPane::openRequested, this, &NotificationsContent::open);
 
     auto *page = new QWidget;
     auto *body = Layouts::row(page, 12, QMargins(20, 10, 20, 16));
@@ -274,13 +275,10 @@ void NotificationsContent::open(const NotificationItem &item)
     // Opening does not wait for the mark; the store ignores a notification already read.
     detach(m_store.markRead(item.id), this, {});
     const NotificationLinks::Target target = NotificationLinks::openTarget(item, m_context.webSite);
-    if (const auto *destination = std::get_if<DeepLinkDestination>(&target)) {
-        if (m_context.openDestination)
-            m_context.openDestination(*destination);
-    } else if (const auto *url = std::get_if<QUrl>(&target)) {
-        if (m_context.openURL)
-            m_context.openURL(*url);
-    }
+    if (const auto *destination = std::get_if<DeepLinkDestination>(&target))
+        Q_EMIT openDestinationRequested(*destination);
+    else if (const auto *url = std::get_if<QUrl>(&target))
+        Q_EMIT openUrlRequested(*url);
 }
 
 bool NotificationsContent::canMarkAllRead() const

@@ -37,8 +37,9 @@ class UserDefaults;
 
 // The notifications inbox: the list of notifications in day sections with its filters, the
 // reading pane of the selected one, marking read (a row's menu, the toolbar, the Edit menu's
-// commands and one second's dwell on an unread notification) and opening a notification's
-// action inside the application or in the browser. Built for the "notifications" store.
+// commands and one second's dwell on an unread notification) and asking to open a
+// notification's action inside the application or in the browser. Built for the "notifications"
+// store.
 class NotificationsContent : public QWidget
 {
     Q_OBJECT
@@ -50,8 +51,6 @@ public:
         ResourceUsagePreference *resourceUsage = nullptr;
         MacAppModel *model = nullptr;    // its badge counts change the subtitle and "Mark All as Read"
         QUrl webSite;
-        std::function<void(const DeepLinkDestination &)> openDestination;
-        std::function<void(const QUrl &)> openURL; // the browser opener
         // The moment rows are dated against and its zone (now and the system zone when unset).
         std::function<QDateTime()> now;
         std::optional<QTimeZone> zone;
@@ -63,7 +62,7 @@ public:
 
     NotificationsStore &store() const { return m_store; }
 
-    // Marks the notification read (not awaited) and follows its action.
+    // Marks the notification read (not awaited) and asks for its action.
     void open(const NotificationItem &item);
     // True when something is unread: the badge, or a loaded notification.
     bool canMarkAllRead() const;
@@ -85,6 +84,12 @@ public:
     ErrorBanner *loadMoreBanner() const;
     StoreErrorAlert *errorAlert() const { return m_errorAlert; }
     NotificationDwell *dwell() const { return m_dwell; }
+
+Q_SIGNALS:
+    // A notification's action inside the application.
+    void openDestinationRequested(const DeepLinkDestination &destination);
+    // A notification's action in the browser.
+    void openUrlRequested(const QUrl &url);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -51,13 +51,16 @@ NotificationsContent *NotificationsScreen::makeContent(NotificationsStore &store
     context.resourceUsage = environment.resourceUsage();
     context.model = &environment.model();
     context.webSite = WebLinks::webSiteBaseURL();
+    auto *content = new NotificationsContent(store, std::move(context));
     MacEnvironment *env = &environment;
-    context.openURL = [env](const QUrl &url) { env->openURL(url); };
-    context.openDestination = [navigator](const DeepLinkDestination &destination) {
-        if (navigator)
-            navigator().open(destination);
-    };
-    return new NotificationsContent(store, std::move(context));
+    QObject::connect(content, &NotificationsContent::openUrlRequested, content,
+                     [env](const QUrl &url) { env->openURL(url); });
+    QObject::connect(content, &NotificationsContent::openDestinationRequested, content,
+                     [navigator](const DeepLinkDestination &destination) {
+                         if (navigator)
+                             navigator().open(destination);
+                     });
+    return content;
 }
 
 #include "moc_NotificationsScreen.cpp"

@@ -177,9 +177,6 @@ void tst_NotificationsScreen::show(const std::optional<QJsonObject> &body, bool 
     context.defaults = &m_shell->defaults.defaults();
     context.model = m_shell->model.get();
     context.webSite = QUrl(QStringLiteral("https://orvella.dev"));
-    ShellFixture *shell = m_shell.get();
-    context.openDestination = [shell](const DeepLinkDestination &destination) { shell->navigator().open(destination); };
-    context.openURL = [shell](const QUrl &url) { shell->environment->openURL(url); };
     context.now = [] { return now; };
     context.zone = QTimeZone::utc();
     if (m_nextDwellTimer) {
@@ -187,6 +184,11 @@ void tst_NotificationsScreen::show(const std::optional<QJsonObject> &body, bool 
         context.dwellTimer = std::move(m_nextDwellTimer);
     }
     m_content = std::make_unique<NotificationsContent>(*m_store, std::move(context));
+    ShellFixture *shell = m_shell.get();
+    connect(m_content.get(), &NotificationsContent::openDestinationRequested, this,
+            [shell](const DeepLinkDestination &destination) { shell->navigator().open(destination); });
+    connect(m_content.get(), &NotificationsContent::openUrlRequested, this,
+            [shell](const QUrl &url) { shell->environment->openURL(url); });
     new QAbstractItemModelTester(m_content->listModel(), QAbstractItemModelTester::FailureReportingMode::QtTest,
                                  m_content.get());
     m_content->resize(1100, 700);
