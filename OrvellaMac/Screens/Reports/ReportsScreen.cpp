@@ -9,6 +9,7 @@
 #include "UI/DashboardScroll.h"
 #include "UI/DetachedTask.h"
 #include "UI/Formatters.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/ListScreenContext.h"
 #include "UI/PeriodNavigator.h"
@@ -29,15 +30,6 @@ QWidget *card(const QString &title, QWidget *content)
 {
     return new DashboardCard(DashboardCard::Header{title, std::nullopt, std::nullopt, SectionHeader::Style::Title, nullptr},
                              content);
-}
-
-QLabel *paragraph(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
 }
 
 // The UTC hours moved into the user's day by the offset's whole hours.
@@ -175,7 +167,7 @@ QWidget *ReportsScreen::buildPage()
          StatGridItem{tr("Agent Cost"), formatCostUSD(stats.codingAgentDetail().totalCost()), {}, {}, {}}},
         180, column));
     if (report && !report->aiSummary().isEmpty())
-        scroll->addSection(card(tr("Summary"), paragraph(report->aiSummary(), column)));
+        scroll->addSection(card(tr("Summary"), Labels::selectable(Labels::wrapping(Labels::plain(report->aiSummary(), column)))));
 
     auto *hourly = new HourlyActivityChart(column);
     hourly->setModel(HourlyActivityModel{localHours(aggregated.hourlyCount(), data->preference().timezoneOffset()),
