@@ -10,11 +10,11 @@
 #include "UI/InspectorPane.h"
 #include "UI/InspectorPlaceholder.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/VisualColors.h"
 #include "UI/SharedVocabulary.h"
 
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLocale>
 #include <QVBoxLayout>
@@ -22,15 +22,6 @@
 namespace {
 
 const QString dash = QStringLiteral("\u2014");
-
-QLabel *monospaced(const QString &text)
-{
-    auto *label = new WrappingText(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
 
 } // namespace
 
@@ -77,7 +68,7 @@ QWidget *SecurityLogInspector::buildPane(const AuditLogEntry &entry)
     pane->setObjectName(QStringLiteral("eventInspector"));
 
     auto *event = new KeyValueGrid;
-    event->addRow(tr("Action"), monospaced(entry.action), entry.action);
+    event->addRow(tr("Action"), Labels::selectable(Labels::monospaced(new WrappingText(entry.action))), entry.action);
     const QString category = auditLogCategoryText(entry.actionType);
     event->addTextRow(tr("Type"), category, category);
     event->addRow(SharedVocabulary::status(),
@@ -85,12 +76,12 @@ QWidget *SecurityLogInspector::buildPane(const AuditLogEntry &entry)
                                    std::nullopt),
                   entry.statusText());
     const QString id = QString::number(entry.id);
-    event->addRow(tr("Event ID"), monospaced(id), id);
+    event->addRow(tr("Event ID"), Labels::selectable(Labels::monospaced(new WrappingText(id))), id);
     pane->addSection(new InspectorSection(tr("Event"), event));
 
     auto *origin = new KeyValueGrid;
     const QString ip = entry.ipAddress.isEmpty() ? dash : entry.ipAddress;
-    origin->addRow(tr("IP Address"), monospaced(ip), ip);
+    origin->addRow(tr("IP Address"), Labels::selectable(Labels::monospaced(new WrappingText(ip))), ip);
     const QString location = entry.locationText().value_or(dash);
     origin->addTextRow(tr("Location"), location, location);
     const QString method = auditLogMethodText(entry.method);
