@@ -7,6 +7,7 @@
 #include "Core/DateTimeFormat.h"
 #include "UI/BrandViews.h"
 #include "UI/ContentUnavailableView.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/StyledCellDelegate.h"
@@ -22,16 +23,7 @@
 
 namespace {
 
-QLabel *selectableLabel(const QString &objectName)
-{
-    auto *label = new QLabel;
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
+constexpr Qt::TextInteractionFlags kSelectable = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
 
 } // namespace
 
@@ -76,11 +68,9 @@ QWidget *NotificationReadingPane::buildDetail()
 
     auto *heading = new QVBoxLayout;
     heading->setSpacing(6);
-    m_title = selectableLabel(QStringLiteral("notificationTitle"));
-    QFont titleFont = m_title->font();
-    titleFont.setPixelSize(24);
-    titleFont.setWeight(QFont::DemiBold);
-    m_title->setFont(titleFont);
+    m_title = Labels::wrapping(Labels::plain({}, nullptr, QStringLiteral("notificationTitle")));
+    m_title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Labels::sized(Labels::interactive(m_title, kSelectable), 24, true);
     m_meta = new QLabel;
     m_meta->setObjectName(QStringLiteral("notificationMeta"));
     m_meta->setTextFormat(Qt::PlainText);
@@ -89,10 +79,9 @@ QWidget *NotificationReadingPane::buildDetail()
     heading->addWidget(m_meta);
     layout->addLayout(heading);
 
-    m_content = selectableLabel(QStringLiteral("notificationContent"));
-    QFont contentFont = m_content->font();
-    contentFont.setPixelSize(14);
-    m_content->setFont(contentFont);
+    m_content = Labels::wrapping(Labels::plain({}, nullptr, QStringLiteral("notificationContent")));
+    m_content->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Labels::sized(Labels::interactive(m_content, kSelectable), 14);
     layout->addWidget(m_content);
 
     auto *buttons = Layouts::row(nullptr, 8, QMargins(0, 4, 0, 0));
