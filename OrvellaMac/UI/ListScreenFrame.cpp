@@ -127,6 +127,11 @@ void ListScreenFrame::placePage(QWidget *body, LoadStateView *loadState)
     placeBelowHeader(body);
 }
 
+void ListScreenFrame::addFooter(QWidget *footer)
+{
+    static_cast<QVBoxLayout *>(m_screen->layout())->addWidget(footer);
+}
+
 void ListScreenFrame::placeBelowHeader(QWidget *body)
 {
     Layouts::headerOver(m_screen, m_header, body);

@@ -79,6 +79,9 @@ public:
     // The header over a page's `body`: a dashboard's or detail page's content, a gate, or a
     // body that holds `loadState` (kept for loadState()).
     void placePage(QWidget *body, LoadStateView *loadState = nullptr);
+    // A row across the screen's width below what was placed (a footer with a note), after any
+    // of the place functions.
+    void addFooter(QWidget *footer);
 
     ScreenHeader *header() const { return m_header; }
     QLabel *subtitleLabel() const;

@@ -324,6 +324,38 @@ private Q_SLOTS:
         QCOMPARE(filters->width(), screen.width());
     }
 
+    // A footer spans the screen below whatever was placed: the split of a list with its filters,
+    // or a page's body.
+    void footerSitsBelowThePlacedBody_data()
+    {
+        QTest::addColumn<bool>("withInspector");
+        QTest::newRow("list beside its inspector") << true;
+        QTest::newRow("page") << false;
+    }
+    void footerSitsBelowThePlacedBody()
+    {
+        QFETCH(bool, withInspector);
+        TestDefaults defaults;
+        QWidget screen;
+        ListScreenFrame frame(&screen, QStringLiteral("ranking"), QStringLiteral("Ranking"));
+        LoadStateView *loadState = loadStateView();
+        if (withInspector)
+            frame.placeWithInspector(loadState, loadState, windowScene(defaults), new QLabel(QStringLiteral("Commands")));
+        else
+            frame.placePage(loadState, loadState);
+        auto *footer = new QLabel(QStringLiteral("Rankings update daily."));
+        frame.addFooter(footer);
+        QWidget *body = withInspector ? static_cast<QWidget *>(frame.splitView()) : loadState;
+        screen.resize(900, 600);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCOMPARE(footer->parentWidget(), &screen);
+        QVERIFY(frame.header()->geometry().bottom() < body->geometry().top());
+        QVERIFY(body->geometry().bottom() < footer->geometry().top());
+        QCOMPARE(footer->width(), screen.width());
+        QCOMPARE(footer->geometry().bottom(), screen.height() - 1);
+    }
+
     // A load bound to the shows runs at each show or at the first only, and never while the
     // screen is only built.
     void loadsFollowTheShows_data()

@@ -13,6 +13,7 @@
 #include "UI/InspectorToggle.h"
 #include "UI/Labels.h"
 #include "UI/Layouts.h"
+#include "UI/ListScreenContext.h"
 #include "UI/Palette.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/ScreenHeader.h"
@@ -37,28 +38,28 @@ bool isAIUsage(RankingCategory category)
 } // namespace
 
 RankingView::RankingView(RankingStore &store, MacRouter &router, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_router(router), m_context(std::move(context))
+    : QWidget(parent)
+    , m_store(store)
+    , m_router(router)
+    , m_context(std::move(context))
+    , m_frame(this, QStringLiteral("ranking"), tr("Ranking"), QStringLiteral("rankingView"))
 {
-    setObjectName(QStringLiteral("rankingView"));
-    auto *column = Layouts::column(this, 0);
-    m_header = new ScreenHeader(tr("Ranking"), this);
-    column->addWidget(m_header);
-
     m_chipRow = new QWidget(this);
     m_chipRow->setObjectName(QStringLiteral("rankingChipRow"));
     m_chipRow->setAccessibleName(tr("Category"));
     m_chipLayout = Layouts::column(m_chipRow, -1, QMargins(28, 10, 28, 0));
-    column->addWidget(m_chipRow);
 
     m_loadState = new DashboardLoadState(
         EmptyStatePreset::custom(tr("No Rankings Yet"), QStringLiteral("trophy"),
                                  tr("Rankings update daily from the last 30 days of activity.")),
         [this] { return buildPage(); }, new RankingSkeleton);
-    m_split = new InspectorSplitView(m_loadState, QString::fromLatin1(inspectorKey), m_context.scene, this);
-    m_split->column()->setObjectName(QStringLiteral("rankingInspectorColumn"));
-    column->addWidget(m_split, 1);
-    column->addWidget(buildFooter());
+    m_frame.placeWithInspector(m_loadState, m_loadState, m_context.scene, m_chipRow);
+    m_frame.addFooter(buildFooter());
     buildToolbar();
+    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &resource(); },
+                        ListScreenContext{m_context.storage, m_context.resourceUsage, std::nullopt},
+                        [] { return std::optional(tr("Last 30 days")); });
+    m_frame.loadOnShow([this] { return resource().loadIfNeeded(); });
 
     connect(&m_router, &MacRouter::rankingCategoryChanged, this, &RankingView::categoryChanged);
     categoryChanged();
@@ -69,30 +70,24 @@ void RankingView::buildToolbar()
     QStringList titles;
     for (RankingSection section : RankingCategories::allSections)
         titles.append(RankingCategories::sectionTitle(section));
-    m_scopes = new SegmentedPicker(tr("Ranking"), titles, m_header);
+    ScreenHeader *header = m_frame.header();
+    m_scopes = new SegmentedPicker(tr("Ranking"), titles, header);
     m_scopes->setObjectName(QStringLiteral("rankingScopePicker"));
     m_scopes->setContentsMargins(0, 0, 8, 0);
     for (int i = 0; i < m_scopes->count(); ++i)
         m_scopes->segment(i)->setObjectName(QStringLiteral("scope-") + titles.at(i).toLower());
     connect(m_scopes, &SegmentedPicker::currentIndexChanged, this,
             [this](int index) { pickSection(RankingCategories::allSections[size_t(index)]); });
-    m_header->addToolWidget(m_scopes);
+    header->addToolWidget(m_scopes);
 
     m_jumpToMe = new QAction(SymbolIcon::icon(QStringLiteral("person.crop.circle.badge.checkmark")), tr("Jump to Me"), this);
     m_jumpToMe->setObjectName(QStringLiteral("jumpToMeAction"));
     m_jumpToMe->setToolTip(tr("Select your row"));
     connect(m_jumpToMe, &QAction::triggered, this, &RankingView::jumpToMe);
-    m_header->addToolAction(m_jumpToMe);
+    header->addToolAction(m_jumpToMe);
 
-    m_share = new ShareMenu(*m_context.inspector.profile.opener, m_context.inspector.siteHost, m_header);
-    m_header->setShareMenu(m_share);
-    if (m_context.storage) {
-        m_refresh = new CurrentResourceRefresh(
-            this, [this]() -> LoadableResourceBase * { return &resource(); }, *m_context.storage,
-            m_context.resourceUsage);
-        m_header->setRefresh(m_refresh->command());
-    }
-    m_header->setInspectorToggle(m_split->toggle());
+    m_share = new ShareMenu(*m_context.inspector.profile.opener, m_context.inspector.siteHost, header);
+    header->setShareMenu(m_share);
 }
 
 QWidget *RankingView::buildFooter()
@@ -219,32 +214,30 @@ void RankingView::pickSection(RankingSection section)
 
 bool RankingView::showsInspector() const
 {
-    return m_split->isInspectorPresented();
+    return splitView()->isInspectorPresented();
 }
 
 void RankingView::setShowsInspector(bool shows)
 {
     // The split view writes nothing while the global board (which has no inspector) is shown.
-    m_split->setInspectorPresented(shows);
+    splitView()->setInspectorPresented(shows);
 }
 
 bool RankingView::isInspectorPresented() const
 {
-    return m_split->isInspectorPresented() && m_split->isInspectorAvailable();
+    return splitView()->isInspectorPresented() && splitView()->isInspectorAvailable();
 }
 
 InspectorToggle *RankingView::inspectorToggle() const
 {
-    return m_split->toggle();
+    return splitView()->toggle();
 }
 
 void RankingView::categoryChanged()
 {
     m_selection.reset();
     bindResource();
-    if (m_refresh)
-        m_refresh->rebind();
-    m_header->followRefreshStatus(&resource(), [] { return std::optional(tr("Last 30 days")); });
+    m_frame.rebind();
     rebuildChips();
     rebuildInspector();
     updateChrome();
@@ -267,12 +260,6 @@ void RankingView::bindResource()
 void RankingView::loadIfNeeded()
 {
     startLoadIfNeeded(resource());
-}
-
-void RankingView::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    loadIfNeeded();
 }
 
 void RankingView::rebuildChips()
@@ -325,7 +312,7 @@ QWidget *RankingView::buildPage()
         page = scroll;
     }
     // The podium's three cards and the value column keep their width: the inspector gives way.
-    m_split->setContentMinimumWidth(m_boards ? m_boards->minimumSizeHint().width() : 0);
+    splitView()->setContentMinimumWidth(m_boards ? m_boards->minimumSizeHint().width() : 0);
     return page;
 }
 
@@ -335,7 +322,7 @@ void RankingView::rebuildInspector()
         m_inspector->deleteLater();
     m_inspector = new RankingInspector(RankingSelections::inspectedRow(boards(), m_selection),
                                        RankingCategories::metric(category()), m_context.inspector);
-    m_split->setInspector(m_inspector);
+    splitView()->setInspector(m_inspector);
 }
 
 QAbstractButton *RankingView::scopeButton(RankingSection section) const
@@ -350,7 +337,7 @@ void RankingView::updateChrome()
     m_scopes->setCurrentIndex(int(RankingCategories::section(shown)));
     m_chipRow->setVisible(!global);
     m_jumpToMe->setVisible(myRowSelection().has_value());
-    m_split->setInspectorAvailable(!global);
+    splitView()->setInspectorAvailable(!global);
     m_share->setWebUrl(RankingCategories::webURL(shown));
     m_footerNote->setText(global ? tr("Updated hourly from the last 30 days. Days are UTC.")
                                  : tr("Rankings update daily based on the last 30 days."));

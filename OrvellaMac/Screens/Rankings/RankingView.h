@@ -5,6 +5,7 @@
 #include "App/Model/SceneStorage.h"
 #include "Stores/Rankings/RankingSelection.h"
 #include "Stores/Rankings/RankingStore.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -48,7 +49,7 @@ public:
     {
         RankingInspector::Context inspector;
         std::optional<qint64> currentUserId;   // read from the keychain when the screen is made
-        UserDefaults *storage = nullptr;       // the activation refresh (none: no Refresh)
+        UserDefaults *storage = nullptr;       // the activation refresh (none: no such refresh)
         ResourceUsagePreference *resourceUsage = nullptr;
         std::optional<SceneStorage> scene;     // the window's "ranking.inspector" (none: not kept)
     };
@@ -68,9 +69,9 @@ public:
     void setShowsInspector(bool shows);
     bool isInspectorPresented() const;
 
-    ScreenHeader *header() const { return m_header; }
-    InspectorSplitView *splitView() const { return m_split; }
-    CurrentResourceRefresh *refresh() const { return m_refresh; }
+    ScreenHeader *header() const { return m_frame.header(); }
+    InspectorSplitView *splitView() const { return m_frame.splitView(); }
+    CurrentResourceRefresh *refresh() const { return m_frame.currentRefresh(); }
     ChoiceChips *chips() const { return m_chips; }
     QAction *jumpToMeAction() const { return m_jumpToMe; }
     InspectorToggle *inspectorToggle() const;
@@ -81,9 +82,6 @@ public:
     RankingInspector *inspector() const { return m_inspector; }
     ShareMenu *shareMenu() const { return m_share; }
     void toggleAbout();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildToolbar();
@@ -102,15 +100,13 @@ private:
     std::optional<RankingSelection> m_selection;
     int m_scrollRequest = 0;
 
-    ScreenHeader *m_header = nullptr;
+    ListScreenFrame m_frame;
     SegmentedPicker *m_scopes = nullptr;
     QAction *m_jumpToMe = nullptr;
     ShareMenu *m_share = nullptr;
-    CurrentResourceRefresh *m_refresh = nullptr;
     QWidget *m_chipRow = nullptr;
     QVBoxLayout *m_chipLayout = nullptr;
     ChoiceChips *m_chips = nullptr;
-    InspectorSplitView *m_split = nullptr;
     DashboardLoadState *m_loadState = nullptr;
     QScrollArea *m_boardsScroll = nullptr;
     RankingBoardsLayout *m_boards = nullptr;
