@@ -12,18 +12,16 @@
 #include "Core/SearchFolding.h"
 #include "Core/UserDefaults.h"
 #include "Platform/UrlOpener.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/ChoiceChips.h"
 #include "UI/CopyShortcut.h"
-#include "UI/FirstShowLoad.h"
 #include "UI/Layouts.h"
-#include "UI/RefreshCommandModifier.h"
 #include "UI/CopyButton.h"
 #include "UI/DetachedTask.h"
 #include "UI/FocusedValues.h"
 #include "UI/InspectorKeys.h"
 #include "UI/InspectorPlaceholder.h"
 #include "UI/InspectorSplitView.h"
+#include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableCellDelegate.h"
@@ -60,17 +58,17 @@ QString trimmedBlanks(const QString &text)
 } // namespace
 
 ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsContext context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(std::move(context))
+    : QWidget(parent)
+    , m_store(store)
+    , m_context(std::move(context))
+    , m_frame(this, QStringLiteral("projects"), tr("Projects"))
 {
-    setObjectName(QStringLiteral("projectsScreen"));
     m_chips = ChoiceChips::agentChips(this);
     m_chips->setSelection(ChoiceChips::agentId(store.agent()));
     m_filter = new QLineEdit(this);
     m_filter->setObjectName(QStringLiteral("projectsFilter"));
     m_filter->setPlaceholderText(tr("Filter projects"));
     m_filter->setClearButtonEnabled(true);
-    m_header = new ScreenHeader(tr("Projects"), this);
-    m_header->subtitleLabel()->setObjectName(QStringLiteral("projectsSubtitle"));
 
     m_model = new ProjectsTableModel(this);
     m_view = new QTableView;
@@ -115,22 +113,16 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     listLayout->addWidget(m_loadState, 1);
     listLayout->addWidget(m_statusBar);
 
-    m_split = new InspectorSplitView(listColumn, QStringLiteral("projects.inspector"), m_context.scene);
-    m_split->column()->setObjectName(QStringLiteral("projectsInspectorColumn"));
-    m_header->setInspectorToggle(m_split->toggle());
-    auto *keys = new InspectorKeys(m_view, m_split);
+    auto *filters = new QWidget;
+    auto *top = Layouts::column(filters, -1, QMargins(20, 0, 20, 10));
+    top->addWidget(m_filter);
+    top->addWidget(m_chips, 0, Qt::AlignLeft);
+    m_frame.placeWithInspector(listColumn, m_loadState, m_context.scene, filters);
+    auto *keys = new InspectorKeys(m_view, m_frame.splitView());
     keys->setPrimaryAction([this](Qt::KeyboardModifiers) {
         if (const auto project = selectedProject())
             openProject(*project);
     });
-
-    auto *top = Layouts::column(nullptr, -1, QMargins(20, 0, 20, 10));
-    top->addWidget(m_filter);
-    top->addWidget(m_chips, 0, Qt::AlignLeft);
-    auto *layout = Layouts::column(this, 0);
-    layout->addWidget(m_header);
-    layout->addLayout(top);
-    layout->addWidget(m_split, 1);
 
     connect(m_chips, &ChoiceChips::selectionWritten, this, [this](const QVariant &selection) {
         const std::optional<AgentBrand> agent = ChoiceChips::agentOf(selection);
@@ -142,7 +134,7 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     connect(&store.projects(), &LoadableResourceBase::stateChanged, this, &ProjectsScreenContent::syncRows);
     connect(&store.projects(), &PagedResourceBase::nextCursorChanged, this, &ProjectsScreenContent::syncRows);
     connect(&store.projects(), &PagedResourceBase::totalCountChanged, this,
-            [this] { m_header->setSubtitle(subtitle()); });
+            [this] { m_frame.header()->setSubtitle(subtitle()); });
     connect(&store, &ProjectsStore::agentChanged, this, &ProjectsScreenContent::syncEmptyPreset);
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         const QModelIndexList rows = m_view->selectionModel()->selectedRows();
@@ -163,28 +155,11 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     });
     syncEmptyPreset();
     syncRows();
-    m_header->setSubtitle(subtitle());
+    m_frame.header()->setSubtitle(subtitle());
     syncInspector();
-    attachRefresh(refresh);
-    new FirstShowLoad(this, whileAlive(&store, [](ProjectsStore &projects) { return projects.loadIfNeeded(); }));
-}
-
-void ProjectsScreenContent::attachRefresh(const std::function<QCoro::Task<>()> &refresh)
-{
-    auto *command = new RefreshCommandModifier(this, refresh);
-    m_header->setRefresh(command);
-    auto *activation = m_context.storage
-                           ? new ActivationRefreshModifier(this, *m_context.storage, m_context.resourceUsage, refresh)
-                           : nullptr;
-    const auto sync = [this, command, activation] {
-        command->setIsRefreshing(m_store.projects().isRefreshing());
-        command->setLastUpdated(m_store.projects().lastUpdated());
-        if (activation)
-            activation->setLastUpdated(m_store.projects().lastUpdated());
-    };
-    connect(&m_store.projects(), &LoadableResourceBase::isRefreshingChanged, this, sync);
-    connect(&m_store.projects(), &LoadableResourceBase::lastUpdatedChanged, this, sync);
-    sync();
+    m_frame.bindCommand([&store]() -> LoadableResourceBase * { return &store.projects(); },
+                        ListScreenContext{m_context.storage, m_context.resourceUsage, m_context.scene}, refresh);
+    m_frame.loadOnFirstShow(whileAlive(&store, [](ProjectsStore &projects) { return projects.loadIfNeeded(); }));
 }
 
 QString ProjectsScreenContent::subtitle() const
@@ -290,7 +265,7 @@ void ProjectsScreenContent::syncInspector()
         auto store = m_context.detailStore ? m_context.detailStore(project->id) : nullptr;
         QPointer<ProjectsScreenContent> self(this);
         const ProjectEdgeData row = *project;
-        m_split->setInspector(new ProjectInspector(row, store, m_context,
+        m_frame.splitView()->setInspector(new ProjectInspector(row, store, m_context,
                                                    {[self, row] {
                                                         if (self)
                                                             self->openProject(row);
@@ -300,7 +275,7 @@ void ProjectsScreenContent::syncInspector()
                                                             self->showSessions(row);
                                                     }}));
     } else {
-        m_split->setInspector(new InspectorPlaceholder(tr("No Selection"), QStringLiteral("sidebar.trailing"),
+        m_frame.splitView()->setInspector(new InspectorPlaceholder(tr("No Selection"), QStringLiteral("sidebar.trailing"),
                                                        tr("Select a project to see its details.")));
     }
     std::optional<CopyLinkCommandAction> copyLink;
@@ -313,7 +288,7 @@ void ProjectsScreenContent::syncInspector()
 
 QWidget *ProjectsScreenContent::inspectorContent() const
 {
-    return m_split->inspector();
+    return m_frame.splitView()->inspector();
 }
 
 void ProjectsScreenContent::headerClicked(int section)

@@ -3,6 +3,7 @@
 #include "ProjectsContext.h"
 
 #include "Stores/Projects/ProjectsStore.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -47,12 +48,11 @@ public:
     ProjectsStatusBar *statusBar() const { return m_statusBar; }
     ProjectsTableModel *tableModel() const { return m_model; }
     LoadStateView *loadStateView() const { return m_loadState; }
-    ScreenHeader *header() const { return m_header; }
+    ScreenHeader *header() const { return m_frame.header(); }
     QWidget *inspectorContent() const;
-    InspectorSplitView *splitView() const { return m_split; }
+    InspectorSplitView *splitView() const { return m_frame.splitView(); }
 
 private:
-    void attachRefresh(const std::function<QCoro::Task<>()> &refresh);
     void syncRows();
     void syncInspector();
     void syncEmptyPreset();
@@ -61,15 +61,14 @@ private:
 
     ProjectsStore &m_store;
     ProjectsContext m_context;
+    ListScreenFrame m_frame;
     ChoiceChips *m_chips;
     QLineEdit *m_filter;
-    ScreenHeader *m_header;
     QLabel *m_noResults;
     ProjectsTableModel *m_model;
     QTableView *m_view;
     LoadStateView *m_loadState;
     ProjectsStatusBar *m_statusBar;
-    InspectorSplitView *m_split;
     std::optional<QString> m_selection;
     int m_sortColumn = 5;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
