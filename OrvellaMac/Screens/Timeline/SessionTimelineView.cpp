@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -77,6 +78,16 @@ public:
                                            : QRect(x, 0, viewport()->width() - x, height));
     }
 
+    // Expands the turns with one layout of the rows after them, not one for each turn.
+    void expandTogether(const std::vector<QModelIndex> &turns)
+    {
+        if (turns.empty())
+            return;
+        scheduleDelayedItemsLayout();
+        for (const QModelIndex &turn : turns)
+            expand(turn);
+    }
+
     int sizeHintForColumn(int column) const override
     {
         const auto *delegate = qobject_cast<const TimelineItemDelegate *>(itemDelegate());
@@ -95,6 +106,18 @@ public:
         return width;
     }
 };
+
+// Set rows are expanded down to the ones on screen and this many turns further at once, the
+// turns after them this many at a time, one batch a pass: each batch lays out the rows again.
+constexpr std::size_t kTurnsExpandedAtOnce = 256;
+constexpr std::size_t kTurnsExpandedInABatch = 1024;
+
+int turnRowOf(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return -1;
+    return index.parent().isValid() ? index.parent().row() : index.row();
+}
 
 bool isBlankSearch(const QString &text)
 {
@@ -118,9 +141,13 @@ SessionTimelineView::SessionTimelineView(SessionTimelineStore &store, SessionTim
     m_model->setLocale(m_context.locale);
     m_searchWorker = new TimelineSearchWorker(m_context.searchRunner, this);
     connect(m_searchWorker, &TimelineSearchWorker::resultReady, this, [this] {
-        m_filtered.reset();
-        showTurnsFrom(0, m_searchWorker->takeResult());
+        // A search's answer was filtered by its text as well: a page filters everything again.
+        m_filtered = std::exchange(m_filtering, std::nullopt);
+        showTurns(m_searchWorker->takeResult());
     });
+    m_expandTimer = new QTimer(this);
+    m_expandTimer->setSingleShot(true);
+    connect(m_expandTimer, &QTimer::timeout, this, &SessionTimelineView::expandNextBatch);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -409,6 +436,7 @@ void SessionTimelineView::rebuildRows()
 {
     const TimelineCategorySet categories = m_store.enabledCategories();
     const QString search = m_state.search();
+    m_filtering.reset();
     if (!search.trimmed().isEmpty()) {
         // Searched on a worker, which reads every loaded event: the rows shown stay until its
         // answer replaces them.
@@ -422,7 +450,16 @@ void SessionTimelineView::rebuildRows()
     const SessionTimelineStore::Derived &derived = m_store.derived();
     if (showChangedTurns(derived, categories))
         return;
-    showTurnsFrom(0, TimelineFilter::visibleTurns(derived.turns, categories));
+    if (m_model->rowCount() > 0 && derived.turns.size() >= m_context.filterOnWorkerFrom) {
+        // Filtered on a worker, which reads every turn: the rows shown stay until its answer
+        // replaces them, and a newer change drops it.
+        m_filtering = Filtered{derived.generation, categories};
+        m_searchWorker->start({m_store.sharedDerived(), categories, QString(), m_context.locale});
+        syncChips();
+        syncFooter();
+        return;
+    }
+    showTurns(TimelineFilter::visibleTurns(derived.turns, categories));
     m_filtered = Filtered{derived.generation, categories};
 }
 
@@ -443,26 +480,90 @@ bool SessionTimelineView::showChangedTurns(const SessionTimelineStore::Derived &
     return true;
 }
 
+// Every row anew. Rows that only grow are extended; others shown are rearranged in place, so what the tree keeps of them (their
+// expansion, the selection, the top row) follows them without a look-up over every row.
+void SessionTimelineView::showTurns(std::vector<TimelineFilter::VisibleTurn> turns)
+{
+    if (m_model->rowCount() == 0 || m_model->extendsShownTurns(turns))
+        showTurnsFrom(0, std::move(turns));
+    else
+        rearrangeRows(std::move(turns));
+}
+
 void SessionTimelineView::showTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail)
 {
+    finishExpansion();
     const QString topId = topRowId();
     m_rebuilding = true;
     const TimelineTreeModel::TurnsUpdate update = m_model->setTurnsFrom(firstRow, std::move(tail));
     if (update.replaced) {
-        applyExpansion();
-        // Looked up over every row: only when a row was on top (a view shown for the first time
-        // has none). The top row comes back before the selection, which then neither scrolls nor
-        // measures the rows between the top and a selection far from it.
-        const QModelIndex top = topId.isEmpty() ? QModelIndex() : m_model->indexOfId(topId);
-        if (top.isValid())
-            m_tree->scrollTo(top, QAbstractItemView::PositionAtTop);
-        applySelection(!top.isValid());
+        showReplacedRows(topId);
     } else {
         // A loaded page extended the rows in place: the selection and the scroll position
         // stayed, and only the turns it touched need their expansion.
         expandTurnsFrom(update.firstChangedTurn);
     }
     m_rebuilding = false;
+    syncAfterRows();
+}
+
+void SessionTimelineView::rearrangeRows(std::vector<TimelineFilter::VisibleTurn> turns)
+{
+    finishExpansion();
+    const QModelIndex topIndex = m_tree->indexAt(QPoint(1, 1));
+    const QPersistentModelIndex top(topIndex);
+    const QPersistentModelIndex topTurn(topIndex.parent().isValid() ? topIndex.parent() : topIndex);
+    m_rebuilding = true;
+    const std::vector<int> opened = m_model->rearrangeTurns(std::move(turns));
+    const QSet<QString> collapsed = m_state.collapsed();
+    const auto &shown = m_model->turns();
+    std::vector<QModelIndex> expand;
+    for (const int row : opened) {
+        if (!collapsed.contains(shown[std::size_t(row)].turn.id))
+            expand.push_back(m_model->index(row, 0));
+    }
+    static_cast<TimelineTree *>(m_tree)->expandTogether(expand);
+    // The top row stays on top; when it is no longer shown, its turn does.
+    const QModelIndex shownTop = top.isValid() ? QModelIndex(top) : QModelIndex(topTurn);
+    if (shownTop.isValid())
+        m_tree->scrollTo(shownTop, QAbstractItemView::PositionAtTop);
+    // The selection stayed with its row when that row is shown again; looked up only otherwise.
+    const std::optional<QString> id = m_state.selection();
+    const QModelIndex current = m_tree->selectionModel()->currentIndex();
+    const bool kept = id && m_tree->selectionModel()->isSelected(current)
+        && current.data(TimelineTreeModel::RowIdRole).toString() == *id;
+    if (!kept)
+        applySelection(!shownTop.isValid());
+    m_rebuilding = false;
+    syncAfterRows();
+}
+
+// After a reset: the top row comes back, then the selection. Looked up over every row, only
+// when there is one (a view shown for the first time has no top row). The top row comes back
+// before the selection, which then neither scrolls nor measures the rows between the top and a
+// selection far from it. The turns down to those rows are expanded now, the ones after them a
+// batch a pass later: rows expanded below the screen move nothing on it.
+void SessionTimelineView::showReplacedRows(const QString &topId)
+{
+    const QModelIndex top = topId.isEmpty() ? QModelIndex() : m_model->indexOfId(topId);
+    const std::optional<QString> id = m_state.selection();
+    const QModelIndex selected = id ? m_model->indexOfId(*id) : QModelIndex();
+    const std::size_t count = m_model->turns().size();
+    const int placed = std::max(turnRowOf(top), top.isValid() ? -1 : turnRowOf(selected));
+    const std::size_t now = std::min(count, std::size_t(placed + 1) + kTurnsExpandedAtOnce);
+    expandTurns(0, now);
+    m_expandFrom.reset();
+    if (now < count) {
+        m_expandFrom = now;
+        m_expandTimer->start(0);
+    }
+    if (top.isValid())
+        m_tree->scrollTo(top, QAbstractItemView::PositionAtTop);
+    selectRow(selected, !top.isValid());
+}
+
+void SessionTimelineView::syncAfterRows()
+{
     syncTrigger(false);
     syncChips();
     syncNothingVisible();
@@ -474,6 +575,8 @@ void SessionTimelineView::applyExpansion()
     const bool wasRebuilding = m_rebuilding;
     m_rebuilding = true;
     // One pass over the tree, then only the collapsed turns: a long session has thousands.
+    m_expandFrom.reset();
+    m_expandTimer->stop();
     m_tree->expandAll();
     const QSet<QString> collapsed = m_state.collapsed();
     const auto &turns = m_model->turns();
@@ -494,12 +597,59 @@ void SessionTimelineView::expandTurnsFrom(int firstTurn)
     }
 }
 
+// Expands the turns of rows [from, to) that have entries and are not collapsed.
+void SessionTimelineView::expandTurns(std::size_t from, std::size_t to)
+{
+    const QSet<QString> collapsed = m_state.collapsed();
+    const auto &turns = m_model->turns();
+    std::vector<QModelIndex> expand;
+    for (std::size_t row = from; row < std::min(to, turns.size()); ++row) {
+        if (!turns[row].items.empty() && !collapsed.contains(turns[row].turn.id))
+            expand.push_back(m_model->index(int(row), 0));
+    }
+    const bool wasRebuilding = m_rebuilding;
+    m_rebuilding = true;
+    static_cast<TimelineTree *>(m_tree)->expandTogether(expand);
+    m_rebuilding = wasRebuilding;
+}
+
+void SessionTimelineView::expandNextBatch()
+{
+    if (!m_expandFrom)
+        return;
+    const std::size_t from = *m_expandFrom;
+    const std::size_t to = std::min(m_model->turns().size(), from + kTurnsExpandedInABatch);
+    expandTurns(from, to);
+    m_expandFrom.reset();
+    if (to < m_model->turns().size()) {
+        m_expandFrom = to;
+        m_expandTimer->start(0);
+    } else {
+        m_sentinel->evaluate();
+    }
+}
+
+// Expands the turns still waiting for their batch, before the rows change under them.
+void SessionTimelineView::finishExpansion()
+{
+    if (!m_expandFrom)
+        return;
+    m_expandTimer->stop();
+    const std::size_t from = *m_expandFrom;
+    m_expandFrom.reset();
+    expandTurns(from, m_model->turns().size());
+}
+
 void SessionTimelineView::applySelection(bool reveal)
+{
+    const std::optional<QString> id = m_state.selection();
+    selectRow(id ? m_model->indexOfId(*id) : QModelIndex(), reveal);
+}
+
+void SessionTimelineView::selectRow(const QModelIndex &index, bool reveal)
 {
     const bool wasRebuilding = m_rebuilding;
     m_rebuilding = true;
-    const std::optional<QString> id = m_state.selection();
-    const QModelIndex index = id ? m_model->indexOfId(*id) : QModelIndex();
     if (index.isValid()) {
         // The tree places a row it repaints by adding up the heights of the rows from the top
         // one to it, measuring each row it has not measured since the rows were set: the row is

@@ -20,6 +20,7 @@ class ErrorBanner;
 class LoadMoreSentinel;
 class LoadStateView;
 class QLineEdit;
+class QTimer;
 class QToolButton;
 class QTreeView;
 class QVBoxLayout;
@@ -51,8 +52,12 @@ public:
         ResourceUsagePreference *resourceUsage = nullptr;
         // The pause before a focused turn is scrolled to; a test injects its own clock.
         std::function<QCoro::Task<>(std::chrono::milliseconds)> pause;
-        // Where a search runs; a thread pool when none is given.
+        // Where a search runs, and the category filter of a session with many turns; a thread
+        // pool when none is given.
         WorkerRunner searchRunner;
+        // From this many turns a change of the categories is filtered there too, while the rows
+        // shown stay; a shorter session's rows change at once.
+        std::size_t filterOnWorkerFrom = 2048;
         QLocale locale;
     };
 
@@ -98,11 +103,19 @@ private:
     void syncLoadState();
     void settleLayout();
     bool showChangedTurns(const SessionTimelineStore::Derived &derived, TimelineCategorySet categories);
+    void showTurns(std::vector<TimelineFilter::VisibleTurn> turns);
     void showTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail);
+    void rearrangeRows(std::vector<TimelineFilter::VisibleTurn> turns);
+    void showReplacedRows(const QString &topId);
+    void syncAfterRows();
     void applyExpansion();
     void expandTurnsFrom(int firstTurn);
+    void expandTurns(std::size_t from, std::size_t to);
+    void expandNextBatch();
+    void finishExpansion();
     // Selects the row of the state's selection; `reveal` scrolls it into view.
     void applySelection(bool reveal = true);
+    void selectRow(const QModelIndex &index, bool reveal);
     void syncTimeSettings();
     void syncTrigger(bool rearm);
     void syncNothingVisible();
@@ -142,6 +155,13 @@ private:
         TimelineCategorySet categories;
     };
     std::optional<Filtered> m_filtered;
+    // What the worker filters now, without a search: the rows shown were filtered from it once
+    // its answer lands.
+    std::optional<Filtered> m_filtering;
+    // Set rows of a long session are expanded a batch a pass: the turns from this row on wait
+    // for theirs.
+    std::optional<std::size_t> m_expandFrom;
+    QTimer *m_expandTimer = nullptr;
     // A search runs there, over the turns as they were when it started.
     TimelineSearchWorker *m_searchWorker = nullptr;
     bool m_rebuilding = false;

@@ -61,11 +61,13 @@ std::optional<VisibleTurn> visibleTurn(const TimelineTurn &turn, const TimelineC
 }
 
 std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
-                                      std::size_t from)
+                                      std::size_t from, std::stop_token stop)
 {
     std::vector<VisibleTurn> visible;
     visible.reserve(turns.size() - std::min(from, turns.size()));
     for (std::size_t index = from; index < turns.size(); ++index) {
+        if (stop.stop_requested())
+            return {};
         if (std::optional<VisibleTurn> shown = visibleTurn(turns[index], enabled)) {
             shown->index = index;
             visible.push_back(std::move(*shown));
@@ -144,7 +146,7 @@ std::vector<VisibleTurn> visibleMatchingTurns(const std::vector<TimelineTurn> &t
 {
     const QString query = text.trimmed();
     if (query.isEmpty())
-        return visibleTurns(turns, enabled);
+        return visibleTurns(turns, enabled, 0, stop);
     const QString folded = foldedForSearch(query);
     const bool promptsOn = enabled.contains(TimelineCategory::Prompts);
     const bool systemOn = enabled.contains(TimelineCategory::System);

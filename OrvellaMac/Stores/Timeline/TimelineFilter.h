@@ -44,9 +44,10 @@ bool isQuietStreamEvent(const TimelineEvent &event);
 // on); none when nothing of the turn shows.
 std::optional<VisibleTurn> visibleTurn(const TimelineTurn &turn, const TimelineCategorySet &enabled);
 // The visible turns among turns[from] and the ones after it (all of them by default): what
-// changes of the visible turns when only the turns from `from` on changed.
+// changes of the visible turns when only the turns from `from` on changed. Gives nothing once
+// `stop` is requested.
 std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, const TimelineCategorySet &enabled,
-                                      std::size_t from = 0);
+                                      std::size_t from = 0, std::stop_token stop = {});
 // Counts over all turns whatever is enabled: prompts, system messages, and every item that is
 // not a quiet stream event under its category. Categories with nothing have no entry.
 CategoryCounts categoryCounts(const std::vector<TimelineTurn> &turns);

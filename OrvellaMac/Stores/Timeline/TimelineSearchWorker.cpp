@@ -33,19 +33,23 @@ TimelineSearchWorker::~TimelineSearchWorker()
 void TimelineSearchWorker::start(Request request)
 {
     cancel();
-    if (!m_texts || !m_texts->texts.fits(request.locale))
+    // Without a search text the turns are only filtered by their categories: no texts are read.
+    const bool searches = !request.search.trimmed().isEmpty();
+    if (searches && (!m_texts || !m_texts->texts.fits(request.locale)))
         m_texts = std::make_shared<Texts>(request.locale);
     m_running.emplace();
     const quint64 generation = ++m_generation;
-    m_runner([texts = m_texts, mailbox = m_mailbox, stop = m_running->get_token(), generation,
+    m_runner([texts = searches ? m_texts : nullptr, mailbox = m_mailbox, stop = m_running->get_token(), generation,
               request = std::move(request)]() {
         std::vector<TimelineFilter::VisibleTurn> result;
-        {
+        if (texts) {
             const std::lock_guard guard(texts->lock);
             if (stop.stop_requested())
                 return;
             result = TimelineFilter::visibleMatchingTurns(request.derived->turns, request.categories, request.search,
                                                           texts->texts, stop);
+        } else {
+            result = TimelineFilter::visibleTurns(request.derived->turns, request.categories, 0, stop);
         }
         if (stop.stop_requested())
             return;

@@ -17,8 +17,8 @@
 
 class TimelineSearchTexts;
 
-// Runs the timeline's search away from the GUI thread over a snapshot of the derived turns,
-// whose events are immutable and shared. One search counts at a time: a newer one supersedes
+// Runs the timeline's search (or, with no search text, its category filter alone) away from the
+// GUI thread over a snapshot of the derived turns, whose events are immutable and shared. One search counts at a time: a newer one supersedes
 // the one running, which stops early and whose result is never announced. The folded texts the
 // searches read are kept from one search to the next until dropTexts(). Owned by the timeline
 // view; lives on the GUI thread.

@@ -3,6 +3,7 @@
 #include "Stores/WorkerRelease.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 #include <iterator>
@@ -72,13 +73,18 @@ TimelineTreeModel::TurnsUpdate TimelineTreeModel::setTurnsFrom(std::size_t first
 void TimelineTreeModel::resetTurns(std::vector<TimelineFilter::VisibleTurn> turns)
 {
     beginResetModel();
+    takeTurns(std::move(turns));
+    endResetModel();
+}
+
+void TimelineTreeModel::takeTurns(std::vector<TimelineFilter::VisibleTurn> turns)
+{
     std::vector<TimelineFilter::VisibleTurn> shown = std::exchange(m_turns, std::move(turns));
     // The rows are made when first asked for: a view asks only for the rows it paints.
     std::vector<std::optional<TimelineRow>> turnRows = std::exchange(m_turnRows, {});
     std::vector<std::vector<TimelineRow>> itemRows = std::exchange(m_itemRows, {});
     m_turnRows.resize(m_turns.size());
     m_itemRows.resize(m_turns.size());
-    endResetModel();
     // A long session's turns and their rows are freed on a worker, after the frame the new rows
     // are laid out and painted in.
     if (shown.size() >= WorkerRelease::kOnWorkerFrom) {
@@ -86,6 +92,85 @@ void TimelineTreeModel::resetTurns(std::vector<TimelineFilter::VisibleTurn> turn
         WorkerRelease::release(std::move(turnRows));
         WorkerRelease::release(std::move(itemRows));
     }
+}
+
+std::vector<int> TimelineTreeModel::rearrangeTurns(std::vector<TimelineFilter::VisibleTurn> turns)
+{
+    const std::vector<int> newRows = newRowsOfShownTurns(turns);
+    std::vector<bool> hadEntries(turns.size(), false);
+    for (std::size_t row = 0; row < newRows.size(); ++row) {
+        if (newRows[row] >= 0 && !m_turns[row].items.empty())
+            hadEntries[std::size_t(newRows[row])] = true;
+    }
+    std::vector<int> opened;
+    for (std::size_t row = 0; row < turns.size(); ++row) {
+        if (!hadEntries[row] && !turns[row].items.empty())
+            opened.push_back(int(row));
+    }
+    Q_EMIT layoutAboutToBeChanged();
+    movePersistentIndexes(newRows, turns);
+    takeTurns(std::move(turns));
+    Q_EMIT layoutChanged();
+    return opened;
+}
+
+// For each turn shown, its row among `turns`, or -1 when it is not among them. Both lists keep
+// the session's order, so one walk matches them; lists out of that order match by id alone.
+std::vector<int> TimelineTreeModel::newRowsOfShownTurns(const std::vector<TimelineFilter::VisibleTurn> &turns) const
+{
+    std::vector<int> newRows(m_turns.size(), -1);
+    const auto inOrder = [](const std::vector<TimelineFilter::VisibleTurn> &list) {
+        return std::adjacent_find(list.begin(), list.end(), [](const auto &a, const auto &b) { return a.index >= b.index; })
+            == list.end();
+    };
+    if (inOrder(m_turns) && inOrder(turns)) {
+        std::size_t next = 0;
+        for (std::size_t row = 0; row < m_turns.size(); ++row) {
+            while (next < turns.size() && turns[next].index < m_turns[row].index)
+                ++next;
+            if (next < turns.size() && turns[next].index == m_turns[row].index && turns[next].turn.id == m_turns[row].turn.id)
+                newRows[row] = int(next);
+        }
+        return newRows;
+    }
+    QHash<QString, int> rowOfId;
+    rowOfId.reserve(qsizetype(turns.size()));
+    for (std::size_t row = 0; row < turns.size(); ++row)
+        rowOfId.insert(turns[row].turn.id, int(row));
+    for (std::size_t row = 0; row < m_turns.size(); ++row)
+        newRows[row] = rowOfId.value(m_turns[row].turn.id, -1);
+    return newRows;
+}
+
+// Points each persistent index at the same turn or entry among `turns`, or nowhere when it is
+// not shown there. Only the indexes that move are changed.
+void TimelineTreeModel::movePersistentIndexes(const std::vector<int> &newRows,
+                                              const std::vector<TimelineFilter::VisibleTurn> &turns)
+{
+    QModelIndexList from;
+    QModelIndexList to;
+    const QModelIndexList persistent = persistentIndexList();
+    for (const QModelIndex &index : persistent) {
+        QModelIndex moved;
+        if (index.internalId() == topLevel) {
+            if (const int row = newRows.at(std::size_t(index.row())); row >= 0)
+                moved = createIndex(row, index.column(), topLevel);
+        } else if (const int turn = newRows.at(std::size_t(index.internalId() - 1)); turn >= 0) {
+            const TimelineFilter::VisibleTurn &shown = m_turns[std::size_t(index.internalId() - 1)];
+            const TimelineTurnItems &items = turns[std::size_t(turn)].items;
+            const TimelineItem &entry = shown.items[std::size_t(index.row())];
+            const auto found = items.isSharedWith(shown.items)
+                ? items.begin() + index.row()
+                : std::find_if(items.begin(), items.end(), [&entry](const TimelineItem &item) { return sameEntry(item, entry); });
+            if (found != items.end())
+                moved = createIndex(int(found - items.begin()), index.column(), quintptr(turn + 1));
+        }
+        if (moved != index) {
+            from.append(index);
+            to.append(moved);
+        }
+    }
+    changePersistentIndexList(from, to);
 }
 
 // Whether `tail`, in place of the rows from `firstRow` on, keeps each of those turns in its row

@@ -55,7 +55,18 @@ public:
     // The same for the turns from row `firstRow` on, given as `tail`: the rows before it are kept
     // as they are and neither compared nor announced.
     TurnsUpdate setTurnsFrom(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail);
+    // Replaces every row with `turns` in one layout change, for another filter over the same
+    // session: a turn shown before and again keeps its persistent indexes (a view's expansion,
+    // selection and current row stay with it), and so does an entry its turn shows again. Turns
+    // match by their place among the session's turns and their id. Gives the rows of the turns
+    // with entries that had none shown before (new turns included): a view has yet to expand them.
+    std::vector<int> rearrangeTurns(std::vector<TimelineFilter::VisibleTurn> turns);
     const std::vector<TimelineFilter::VisibleTurn> &turns() const { return m_turns; }
+    // Whether setTurns(turns) would extend the rows shown in place.
+    bool extendsShownTurns(const std::vector<TimelineFilter::VisibleTurn> &turns) const
+    {
+        return !m_turns.empty() && extendsShownTurns(0, turns);
+    }
     // The time column's inputs; only the time cells change.
     void setTimeSettings(std::optional<QDateTime> sessionStart, bool showsOffsets);
     void setLocale(const QLocale &locale);
@@ -78,6 +89,9 @@ private:
     TurnsUpdate extendTurns(std::size_t firstRow, std::vector<TimelineFilter::VisibleTurn> tail);
     void resetTurns(std::vector<TimelineFilter::VisibleTurn> turns);
     void replaceTurn(std::size_t row, TimelineFilter::VisibleTurn turn);
+    std::vector<int> newRowsOfShownTurns(const std::vector<TimelineFilter::VisibleTurn> &turns) const;
+    void movePersistentIndexes(const std::vector<int> &newRows, const std::vector<TimelineFilter::VisibleTurn> &turns);
+    void takeTurns(std::vector<TimelineFilter::VisibleTurn> turns);
     QVariant displayData(const TimelineRow &row, int column) const;
     QVariant toolTipData(const TimelineRow &row, int column) const;
 
