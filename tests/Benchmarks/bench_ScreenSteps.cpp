@@ -533,6 +533,32 @@ double searchAnswered(TimelineScreen &screen, Figures &latency, const QElapsedTi
     return answerLanded([worker] { return worker->isRunning(); }, &latency, typed, &screen.window);
 }
 
+// A worker's answer landed (see answerLanded) into `landed`, with the longest pass from the
+// wait on to a moment after its frame: a long session's rows are expanded a batch a pass after
+// the first screenful.
+template <typename Busy>
+void landedInto(Figures &landed, const Busy &busy, Figures *latency, const QElapsedTimer &since,
+                const std::unique_ptr<QWidget> &window)
+{
+    passes()->takeLongest();
+    const double swap = answerLanded(busy, latency, since, nullptr);
+    const double before = passes()->takeLongest();
+    std::vector<double> frame;
+    landed.ms.push_back(swap + timed([] {}, window, &frame));
+    idle(std::chrono::milliseconds(100));
+    landed.longestPass.push_back(std::max({before, frame.back(), passes()->takeLongest()}));
+}
+
+// A long session's categories are filtered on the search's worker, and so is the search
+// cleared: its rows swapped in, into `landed`.
+void filterAnswered(TimelineScreen &screen, Figures &landed)
+{
+    const auto *worker = screen.view->findChild<TimelineSearchWorker *>();
+    QElapsedTimer since;
+    since.start();
+    landedInto(landed, [worker] { return worker->isRunning(); }, nullptr, since, screen.window);
+}
+
 // A row id of each kind, from the middle of the session: a turn, an event, a tool call.
 std::vector<QString> rowIdsToSelect(SessionTimelineStore &store)
 {
@@ -567,10 +593,15 @@ void timelineViewSteps(int events)
     Figures narrowerAnswer{"  its answer swapped in (GUI thread)", {}};
     Figures narrowerLatency{"  from the keystroke to the answer (worker)", {}};
     Figures cleared{"Timeline view: search cleared", {}};
+    Figures clearedLanded{"  its rows swapped in (GUI thread)", {}};
     Figures firstSelection{"Timeline view: first selection -> inspector (each kind)", {}};
     Figures selection{"Timeline view: selection -> inspector, same kind", {}};
     Figures categoryOff{"Timeline view: a category filtered out (tools)", {}};
+    Figures categoryOffLanded{"  its rows swapped in (GUI thread)", {}};
     Figures categoryOn{"  and shown again", {}};
+    Figures categoryOnLanded{"  its rows swapped in (GUI thread)", {}};
+    Figures coldShow{"Timeline view: the first made and shown in the process (loading)", {}};
+    Figures coldLanded{"  its rows landing and expanded, the longest pass", {}};
     Figures page{"Timeline view: a page of 100 arriving while shown", {}};
     TestDefaults defaults;
     for (int run = 0; run < 10; ++run) {
@@ -597,8 +628,16 @@ void timelineViewSteps(int events)
         Figures &showFigures = run % 2 == 1 ? shown : derivedShow;
         showFigures.ms.push_back(construction + timed([&] { screen.window->show(); }, screen.window, &showFigures.longestPass));
         showFigures.longestPass.back() = std::max(showFigures.longestPass.back(), construction);
+        if (run == 0) {
+            coldShow.ms.push_back(showFigures.ms.back());
+            coldShow.longestPass.push_back(showFigures.longestPass.back());
+        }
         if (run % 2 == 0) {
-            derivedLanded.ms.push_back(derivationLanded(store, &derivedLatency, timer, &screen.window));
+            landedInto(derivedLanded, [&store] { return store.isDeriving(); }, &derivedLatency, timer, screen.window);
+            if (run == 0) {
+                coldLanded.ms.push_back(derivedLanded.ms.back());
+                coldLanded.longestPass.push_back(derivedLanded.longestPass.back());
+            }
             // Typed at once, before the view has had a moment to make the events' summaries.
             QElapsedTimer typed;
             typed.start();
@@ -617,6 +656,7 @@ void timelineViewSteps(int events)
         timedInto(narrower, [&] { screen.view->searchField()->setText(QStringLiteral("sonne")); }, screen.window);
         narrowerAnswer.ms.push_back(searchAnswered(screen, narrowerLatency, typed));
         timedInto(cleared, [&] { screen.view->searchField()->clear(); }, screen.window);
+        filterAnswered(screen, clearedLanded);
         std::vector<QString> ids = rowIdsToSelect(store);
         for (const QString &id : ids)
             timedInto(firstSelection, [&] { screen.state.setSelection(id); }, screen.window);
@@ -626,15 +666,18 @@ void timelineViewSteps(int events)
             timedInto(selection, [&] { screen.state.setSelection(id); }, screen.window);
         }
         timedInto(categoryOff, [&] { store.toggleCategory(TimelineCategory::Tools); }, screen.window);
+        filterAnswered(screen, categoryOffLanded);
         timedInto(categoryOn, [&] { store.toggleCategory(TimelineCategory::Tools); }, screen.window);
+        filterAnswered(screen, categoryOnLanded);
         for (int offset = events; offset < events + 500; offset += 100) {
             client.answers[operation] = answers.page(offset, 100, events + 2000);
             timedInto(page, [&] { TestSupport::startTask(store.events().loadMore()); }, screen.window);
         }
     }
-    for (const Figures *figures : {&derivedShow, &derivedLanded, &derivedLatency, &shown, &again, &coldSearch, &coldAnswer, &coldLatency, &search,
-                                   &searchAnswer, &searchLatency, &narrower, &narrowerAnswer, &narrowerLatency, &cleared,
-                                   &firstSelection, &selection, &categoryOff, &categoryOn, &page})
+    for (const Figures *figures : {&coldShow, &coldLanded, &derivedShow, &derivedLanded, &derivedLatency, &shown, &again, &coldSearch, &coldAnswer, &coldLatency, &search,
+                                   &searchAnswer, &searchLatency, &narrower, &narrowerAnswer, &narrowerLatency, &cleared, &clearedLanded,
+                                   &firstSelection, &selection, &categoryOff, &categoryOffLanded, &categoryOn,
+                                   &categoryOnLanded, &page})
         report(*figures);
 }
 
