@@ -1,6 +1,7 @@
 #include "EventInspector.h"
 
 #include "InspectorHeaderView.h"
+#include "UI/Labels.h"
 #include "UI/WrappingText.h"
 #include "SelectableTextBlock.h"
 #include "TimelineDetailGrid.h"
@@ -43,7 +44,7 @@ void EventInspector::showSummary(const QString &summary)
             return;
         m_summary = new WrappingText(summary);
         m_summary->setObjectName(QStringLiteral("eventSummary"));
-        m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        Labels::selectable(m_summary);
         placeSection(m_summaryPlace, m_summary);
     } else {
         m_summary->setText(summary);

@@ -2,7 +2,9 @@
 
 
 #include "UI/Badges.h"
+#include "UI/ClampedLabel.h"
 #include "UI/BrandViews.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/WrappingText.h"
 
@@ -126,20 +128,16 @@ InspectorHeaderView::InspectorHeaderView(const Fields &fields, const QLocale &lo
     column->setSpacing(1);
     m_title = new WrappingText(QString(), this);
     m_title->setObjectName(QStringLiteral("inspectorTitle"));
-    m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont titleFont = m_title->font();
-    titleFont.setWeight(QFont::DemiBold);
-    m_title->setFont(titleFont);
-    m_title->setMaximumHeight(QFontMetrics(titleFont).lineSpacing() * 2 + 2);
+    Labels::weighted(Labels::selectable(m_title), QFont::DemiBold);
+    m_title->setMaximumHeight(QFontMetrics(m_title->font()).lineSpacing() * 2 + 2);
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(m_title);
 
     auto *meta = new QHBoxLayout;
     meta->setSpacing(4);
     // Cut at its end when the column is narrow; the offset beside it stays whole.
-    m_meta = new ElidedLabel(QString(), Qt::ElideRight, this);
+    m_meta = new ClampedLabel(QString(), this);
     m_meta->setObjectName(QStringLiteral("inspectorMeta"));
-    m_meta->setTextFormat(Qt::PlainText);
     m_meta->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_meta->setMinimumWidth(QFontMetrics(m_meta->font()).horizontalAdvance(QStringLiteral("00:00")));
     meta->addWidget(m_meta, 1);
@@ -166,7 +164,7 @@ void InspectorHeaderView::setFields(const Fields &fields)
     QString metaText = InspectorTexts::timeOfDayText(fields.date, m_locale);
     if (fields.kind)
         metaText = *fields.kind + QStringLiteral(" \u00B7 ") + metaText;
-    m_meta->setFullText(metaText);
+    m_meta->setText(metaText);
     const QString toolTip = escapedToolTip(InspectorTexts::fullDateText(fields.date, m_locale));
     m_meta->setToolTip(toolTip);
     if (fields.sessionStart) {
@@ -196,7 +194,7 @@ QLabel *InspectorHeaderView::metaLabel() const
 
 QString InspectorHeaderView::metaText() const
 {
-    return m_meta->fullText();
+    return m_meta->text();
 }
 
 QString InspectorHeaderView::elidedToLines(const QString &text, const QFont &font, int width, int lines)

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-class ElidedLabel;
+class ClampedLabel;
 class QLabel;
 class SymbolTile;
 class WrappingText;
@@ -91,7 +91,7 @@ private:
     QString m_fullTitle;
     SymbolTile *m_tile;
     QLabel *m_title;
-    ElidedLabel *m_meta;
+    ClampedLabel *m_meta;
     QLabel *m_offset;
     StatusCapsule *m_capsule;
 };

@@ -4,6 +4,7 @@
 
 #include "UI/BandedPainting.h"
 #include "UI/CopyButton.h"
+#include "UI/Labels.h"
 #include "UI/Palette.h"
 #include "UI/SharedVocabulary.h"
 #include "UI/WrappingText.h"
@@ -30,7 +31,7 @@ SelectableTextBlock::SelectableTextBlock(QString text, InspectorTexts::Tone tint
     m_label = new WrappingText(m_text);
     m_label->setObjectName(QStringLiteral("selectableText"));
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Labels::interactive(m_label, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_label->setContentsMargins(blockHorizontalPadding - 1, blockVerticalPadding - 1, blockHorizontalPadding - 1,
                                 blockVerticalPadding - 1);
     m_label->setAutoFillBackground(false);
