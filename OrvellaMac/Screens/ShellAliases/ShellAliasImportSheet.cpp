@@ -58,7 +58,7 @@ QWidget *shellOption(const QString &shell, const QString &command)
 
 } // namespace
 
-ShellAliasImportSheet::ShellAliasImportSheet(std::function<void()> setUpThisMac, QWidget *parent) : SheetDialog(parent)
+ShellAliasImportSheet::ShellAliasImportSheet(QWidget *parent) : SheetDialog(parent)
 {
     setObjectName(QStringLiteral("shellAliasImportSheet"));
     setWindowModality(Qt::WindowModal);
@@ -73,10 +73,7 @@ ShellAliasImportSheet::ShellAliasImportSheet(std::function<void()> setUpThisMac,
     auto *note = Labels::secondary(Labels::wrapping(Labels::plain(QString())));
     m_setUp = new QPushButton;
     m_setUp->setObjectName(QStringLiteral("setUpThisMacButton"));
-    connect(m_setUp, &QPushButton::clicked, this, [setUpThisMac = std::move(setUpThisMac)] {
-        if (setUpThisMac)
-            setUpThisMac();
-    });
+    connect(m_setUp, &QPushButton::clicked, this, &ShellAliasImportSheet::setUpThisMacRequested);
 
     auto *buttons = new QDialogButtonBox;
     m_done = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);

@@ -31,8 +31,7 @@ QString dateText(const QDateTime &date)
 
 } // namespace
 
-ShellAliasInspector::ShellAliasInspector(const ShellAliasListItem &row, bool isDisabling, std::function<void()> disable,
-                                         QWidget *parent)
+ShellAliasInspector::ShellAliasInspector(const ShellAliasListItem &row, bool isDisabling, QWidget *parent)
     : QWidget(parent), m_row(row)
 {
     setObjectName(QStringLiteral("shellAliasInspector"));
@@ -50,10 +49,7 @@ ShellAliasInspector::ShellAliasInspector(const ShellAliasListItem &row, bool isD
         QPalette palette = m_disable->palette();
         palette.setColor(QPalette::ButtonText, Palette::color(Palette::danger, palette));
         m_disable->setPalette(palette);
-        connect(m_disable, &QPushButton::clicked, this, [disable = std::move(disable)] {
-            if (disable)
-                disable();
-        });
+        connect(m_disable, &QPushButton::clicked, this, &ShellAliasInspector::disableRequested);
         footerLayout->addWidget(m_disable);
     }
 

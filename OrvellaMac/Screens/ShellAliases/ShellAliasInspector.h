@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class CopyButton;
 class QPushButton;
 
@@ -17,13 +15,16 @@ class ShellAliasInspector : public QWidget
     Q_OBJECT
 
 public:
-    ShellAliasInspector(const ShellAliasListItem &row, bool isDisabling, std::function<void()> disable,
-                        QWidget *parent = nullptr);
+    ShellAliasInspector(const ShellAliasListItem &row, bool isDisabling, QWidget *parent = nullptr);
 
     const ShellAliasListItem &row() const { return m_row; }
     CopyButton *copyDefinitionButton() const { return m_copyDefinition; }
     // Null for an inactive alias.
     QPushButton *disableButton() const { return m_disable; }
+
+Q_SIGNALS:
+    // "Disable Alias…": the screen confirms, then disables this row's alias.
+    void disableRequested();
 
 private:
     QWidget *buildHeader();

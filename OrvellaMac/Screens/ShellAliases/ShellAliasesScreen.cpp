@@ -183,11 +183,9 @@ void ShellAliasesScreen::syncInspector()
                                         tr("Select an alias to see where it's defined and when it changed."));
     }
     const qint64 id = row->id;
-    QPointer<ShellAliasesScreen> self(this);
-    m_frame.splitView()->setInspector(new ShellAliasInspector(*row, m_store.disables().isBusy(id), [self, id] {
-        if (self)
-            self->requestDisable({id});
-    }));
+    auto *inspector = new ShellAliasInspector(*row, m_store.disables().isBusy(id));
+    connect(inspector, &ShellAliasInspector::disableRequested, this, [this, id] { requestDisable({id}); });
+    m_frame.splitView()->setInspector(inspector);
 }
 
 void ShellAliasesScreen::setSelection(const QList<qint64> &ids)
@@ -244,7 +242,8 @@ void ShellAliasesScreen::presentImportSheet()
         m_importSheet->raise();
         return;
     }
-    auto *sheet = new ShellAliasImportSheet(m_context.setUpThisMac, this);
+    auto *sheet = new ShellAliasImportSheet(this);
+    connect(sheet, &ShellAliasImportSheet::setUpThisMacRequested, this, &ShellAliasesScreen::setUpThisMacRequested);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_importSheet = sheet;
     sheet->open();

@@ -32,10 +32,7 @@ class ShellAliasesScreen : public QWidget
 
 public:
     // Its scene keeps "shellAliases.inspector" and "shellAliases.columns".
-    struct Context : ListScreenContext
-    {
-        std::function<void()> setUpThisMac; // the Settings window on This Computer
-    };
+    using Context = ListScreenContext;
 
     ShellAliasesScreen(ShellAliasesStore &store, Context context, QWidget *parent = nullptr);
     ~ShellAliasesScreen() override;
@@ -60,6 +57,10 @@ public:
     DestructiveConfirmation *confirmation() const { return m_confirmation; }
     StoreErrorAlert *errorAlert() const { return m_errorAlert; }
     ShellAliasImportSheet *importSheet() const { return m_importSheet; }
+
+Q_SIGNALS:
+    // The import sheet's "Set Up This Computer…": the Settings window on This Computer.
+    void setUpThisMacRequested();
 
 private:
     void buildHeader();

@@ -20,9 +20,10 @@ std::function<QWidget *(ShellAliasesStore &)> content(MacEnvironment &environmen
 {
     MacEnvironment *env = &environment;
     return [env, navigator, scene](ShellAliasesStore &store) -> QWidget * {
-        ShellAliasesScreen::Context context{listScreenContext(*env, scene)};
-        context.setUpThisMac = [navigator] { navigator().openSettings(SettingsPane::thisMac); };
-        return new ShellAliasesScreen(store, std::move(context));
+        auto *screen = new ShellAliasesScreen(store, listScreenContext(*env, scene));
+        QObject::connect(screen, &ShellAliasesScreen::setUpThisMacRequested, screen,
+                         [navigator] { navigator().openSettings(SettingsPane::thisMac); });
+        return screen;
     };
 }
 

@@ -750,7 +750,7 @@ QDialog *tst_LanguageWalk::makeSheet(const QString &name)
     if (name == QLatin1String("featureFlag"))
         return new FeatureFlagEditSheet(*m_flags, FeatureFlagDraft{}, parent);
     if (name == QLatin1String("shellAliasImport"))
-        return new ShellAliasImportSheet([] {}, parent);
+        return new ShellAliasImportSheet(parent);
     if (name == QLatin1String("emailSignIn"))
         return new EmailSignInSheet(auth, m_browser, parent);
     if (name == QLatin1String("regulation"))

@@ -114,7 +114,7 @@ struct SheetsFixture
         if (name == QLatin1String("featureFlag"))
             return new FeatureFlagEditSheet(flags, FeatureFlagDraft{}, &window);
         if (name == QLatin1String("shellAliasImport"))
-            return new ShellAliasImportSheet([] {}, &window);
+            return new ShellAliasImportSheet(&window);
         if (name == QLatin1String("emailSignIn"))
             return new EmailSignInSheet(auth, browser, &window);
         if (name == QLatin1String("regulation"))

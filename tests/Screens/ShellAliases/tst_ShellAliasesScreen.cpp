@@ -115,8 +115,8 @@ void tst_ShellAliasesScreen::show()
     ShellAliasesScreen::Context context;
     context.storage = &m_defaults->defaults();
     context.scene = SceneStorage(m_defaults->defaults(), QStringLiteral("main"));
-    context.setUpThisMac = [this] { ++m_setUpRequests; };
     m_screen = std::make_unique<ShellAliasesScreen>(*m_store, std::move(context));
+    connect(m_screen.get(), &ShellAliasesScreen::setUpThisMacRequested, this, [this] { ++m_setUpRequests; });
     m_modelTester = std::make_unique<QAbstractItemModelTester>(m_screen->table()->model());
     m_screen->resize(1200, 760);
     m_screen->show();
