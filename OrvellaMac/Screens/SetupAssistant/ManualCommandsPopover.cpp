@@ -2,12 +2,12 @@
 
 #include "Stores/LocalSetup/SetupPresentation.h"
 #include "UI/CopyButton.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/SharedVocabulary.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,11 +36,7 @@ ManualCommandsPopover::ManualCommandsPopover(const QUrl &webBase, QWidget *paren
         auto *rowLayout = new QGridLayout(row);
         rowLayout->setContentsMargins(10, 6, 10, 6);
         auto *name = new QLabel(command.title, row);
-        auto *text = new QLabel(command.command, row);
-        text->setObjectName(QStringLiteral("manualCommandText"));
-        text->setTextFormat(Qt::PlainText);
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        QLabel *text = Labels::selectable(Labels::monospaced(Labels::plain(command.command, row, QStringLiteral("manualCommandText"))));
         const QString copied = command.command;
         auto *copy = new CopyButton(SharedVocabulary::copyCommand(), [copied] { QApplication::clipboard()->setText(copied); }, row);
         rowLayout->addWidget(name, 0, 0);

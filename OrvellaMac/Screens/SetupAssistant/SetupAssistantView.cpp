@@ -223,8 +223,7 @@ QWidget *SetupAssistantView::buildNotices(QWidget *parent)
     m_notice->setObjectName(QStringLiteral("setupStatusNotice"));
     m_noticeTitle = Labels::wrapping(Labels::plain(QString(), m_notice, "setupNoticeTitle"));
     m_noticeTitle->setFont(adjusted(m_noticeTitle->font(), 0, QFont::DemiBold));
-    m_noticeDetail = Labels::wrapping(Labels::plain(QString(), m_notice, "setupNoticeDetail"));
-    m_noticeDetail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_noticeDetail = Labels::selectable(Labels::wrapping(Labels::plain(QString(), m_notice, "setupNoticeDetail")));
     m_noticeDetail->setFont(adjusted(m_noticeDetail->font(), -0.5));
     m_notice->lines()->addWidget(m_noticeTitle);
     m_notice->lines()->addWidget(m_noticeDetail);
