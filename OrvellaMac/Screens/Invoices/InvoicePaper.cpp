@@ -20,20 +20,6 @@
 
 namespace {
 
-QLabel *styled(QLabel *label, double scale, QFont::Weight weight, std::optional<DualColor> color = std::nullopt)
-{
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * scale);
-    font.setWeight(weight);
-    label->setFont(font);
-    if (color) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, color->resolved(palette));
-        label->setPalette(palette);
-    }
-    return label;
-}
-
 QFrame *divider(QWidget *parent)
 {
     auto *line = new QFrame(parent);
@@ -52,8 +38,10 @@ QGridLayout *paperGrid(QWidget *owner)
 void addHeaderCells(QGridLayout *grid, const QStringList &titles)
 {
     for (int column = 0; column < titles.size(); ++column) {
-        QLabel *label = styled(Labels::selectable(Labels::plain(titles[column], grid->parentWidget())), 0.85, QFont::DemiBold,
-                               VisualColors::secondary());
+        QLabel *label
+            = Labels::tinted(Labels::weighted(Labels::scaled(Labels::selectable(Labels::plain(titles[column], grid->parentWidget())), 0.85),
+                                              QFont::DemiBold),
+                             VisualColors::secondary());
         grid->addWidget(label, 0, column, column == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
     grid->addWidget(divider(grid->parentWidget()), 1, 0, 1, int(titles.size()));
@@ -64,7 +52,8 @@ void addHeaderCells(QGridLayout *grid, const QStringList &titles)
 InvoiceSection::InvoiceSection(const QString &title, QWidget *content, QWidget *parent) : QWidget(parent)
 {
     auto *layout = Layouts::column(this, 12);
-    QLabel *heading = styled(Labels::selectable(Labels::plain(title, this, QStringLiteral("sectionTitle"))), 1.1, QFont::DemiBold);
+    QLabel *heading = Labels::weighted(Labels::scaled(Labels::selectable(Labels::plain(title, this, QStringLiteral("sectionTitle"))), 1.1),
+                                       QFont::DemiBold);
     heading->setAccessibleDescription(QStringLiteral("heading"));
     layout->addWidget(heading);
     content->setParent(this);
@@ -84,9 +73,12 @@ InvoicePaper::InvoicePaper(const VirtualInvoiceListItem &row, QWidget *parent) :
     if (!list.isEmpty())
         layout->addWidget(new InvoiceSection(tr("Career Information"), careers(list), this));
     layout->addWidget(new InvoiceSection(tr("Personal Value"), personalValue(row), this));
-    layout->addWidget(styled(Labels::selectable(Labels::plain(tr("A virtual invoice estimates the value of the work Orvella tracked this "
-                                           "month. It is not a bill."), this, QStringLiteral("footnote"))),
-                             0.85, QFont::Normal, VisualColors::secondary()));
+    layout->addWidget(Labels::tinted(
+        Labels::scaled(Labels::selectable(Labels::plain(tr("A virtual invoice estimates the value of the work Orvella tracked this "
+                                                           "month. It is not a bill."),
+                                                        this, QStringLiteral("footnote"))),
+                       0.85),
+        VisualColors::secondary()));
     for (QLabel *label : findChildren<QLabel *>())
         label->setWordWrap(label->objectName() == QLatin1String("footnote"));
 }
@@ -104,10 +96,11 @@ QWidget *InvoicePaper::header(const VirtualInvoiceListItem &row)
     auto *layout = Layouts::row(box);
     auto *left = new QVBoxLayout;
     left->setSpacing(6);
-    left->addWidget(styled(Labels::selectable(Labels::plain(tr("Virtual Invoice"), box, QStringLiteral("paperTitle"))), 2.0, QFont::Bold));
-    left->addWidget(styled(Labels::selectable(Labels::plain(invoiceMonthText(invoice), box, QStringLiteral("paperMonth"))), 1.4, QFont::Normal));
-    left->addWidget(styled(Labels::selectable(Labels::plain(invoicePeriodText(invoice), box, QStringLiteral("paperPeriod"))), 1.0,
-                           QFont::Normal, VisualColors::secondary()));
+    left->addWidget(Labels::weighted(
+        Labels::scaled(Labels::selectable(Labels::plain(tr("Virtual Invoice"), box, QStringLiteral("paperTitle"))), 2.0), QFont::Bold));
+    left->addWidget(Labels::scaled(Labels::selectable(Labels::plain(invoiceMonthText(invoice), box, QStringLiteral("paperMonth"))), 1.4));
+    left->addWidget(Labels::tinted(Labels::selectable(Labels::plain(invoicePeriodText(invoice), box, QStringLiteral("paperPeriod"))),
+                                   VisualColors::secondary()));
     layout->addLayout(left);
     layout->addStretch(1);
     layout->addSpacing(16);
@@ -117,9 +110,12 @@ QWidget *InvoicePaper::header(const VirtualInvoiceListItem &row)
     logo->setPixmap(SymbolIcon::pixmap(QStringLiteral("doc.text"), 36, VisualColors::accent().resolved(palette()),
                                        devicePixelRatioF()));
     right->addWidget(logo, 0, Qt::AlignRight);
-    right->addWidget(styled(Labels::selectable(Labels::plain(QStringLiteral("Orvella"), box)), 1.1, QFont::DemiBold), 0, Qt::AlignRight);
-    right->addWidget(styled(Labels::selectable(Labels::plain(tr("Invoice #%1").arg(InvoiceFormats::invoiceNumber(row.id())), box, QStringLiteral("paperInvoiceNumber"))),
-                            1.0, QFont::Normal, VisualColors::secondary()),
+    right->addWidget(
+        Labels::weighted(Labels::scaled(Labels::selectable(Labels::plain(QStringLiteral("Orvella"), box)), 1.1), QFont::DemiBold), 0,
+        Qt::AlignRight);
+    right->addWidget(Labels::tinted(Labels::selectable(Labels::plain(tr("Invoice #%1").arg(InvoiceFormats::invoiceNumber(row.id())), box,
+                                                                     QStringLiteral("paperInvoiceNumber"))),
+                                    VisualColors::secondary()),
                      0, Qt::AlignRight);
     layout->addLayout(right);
     return box;
@@ -134,13 +130,16 @@ QWidget *InvoicePaper::compensation(const VirtualInvoiceNode &invoice)
     grid->addWidget(Labels::selectable(Labels::plain(InvoiceFormats::money(invoice.workCompensation()), box, QStringLiteral("paperWork"))), 2, 1,
                     Qt::AlignRight);
     grid->addWidget(Labels::selectable(Labels::plain(tr("Personal compensation"), box)), 3, 0);
-    grid->addWidget(styled(Labels::selectable(Labels::plain(InvoiceFormats::money(invoice.personalCompensation()), box, QStringLiteral("paperPersonal"))),
-                           1.0, QFont::Normal, InvoiceColors::personal()),
+    grid->addWidget(Labels::tinted(Labels::selectable(Labels::plain(InvoiceFormats::money(invoice.personalCompensation()), box,
+                                                                    QStringLiteral("paperPersonal"))),
+                                   InvoiceColors::personal()),
                     3, 1, Qt::AlignRight);
     grid->addWidget(divider(box), 4, 0, 1, 2);
-    grid->addWidget(styled(Labels::selectable(Labels::plain(tr("Total"), box)), 1.0, QFont::DemiBold), 5, 0);
-    grid->addWidget(styled(Labels::selectable(Labels::plain(InvoiceFormats::money(invoice.workCompensation() + invoice.personalCompensation()), box, QStringLiteral("paperTotal"))),
-                           1.0, QFont::DemiBold),
+    grid->addWidget(Labels::weighted(Labels::selectable(Labels::plain(tr("Total"), box)), QFont::DemiBold), 5, 0);
+    grid->addWidget(Labels::weighted(
+                        Labels::selectable(Labels::plain(InvoiceFormats::money(invoice.workCompensation() + invoice.personalCompensation()),
+                                                         box, QStringLiteral("paperTotal"))),
+                        QFont::DemiBold),
                     5, 1, Qt::AlignRight);
     return box;
 }
@@ -165,8 +164,8 @@ QWidget *InvoicePaper::breakdown(const VirtualInvoiceListItem &row)
                         Qt::AlignRight);
         grid->addWidget(Labels::selectable(Labels::plain(formatCompactDuration(InvoiceFormats::wholeSeconds(activity.personalSeconds)), box)),
                         line, 2, Qt::AlignRight);
-        grid->addWidget(styled(Labels::selectable(Labels::plain(InvoiceFormats::money(activity.personalCompensation), box)), 1.0, QFont::Normal,
-                               InvoiceColors::personal()),
+        grid->addWidget(Labels::tinted(Labels::selectable(Labels::plain(InvoiceFormats::money(activity.personalCompensation), box)),
+                                       InvoiceColors::personal()),
                         line, 3, Qt::AlignRight);
         ++line;
     }
@@ -181,14 +180,16 @@ QWidget *InvoicePaper::careers(const QList<VirtualInvoiceCareer> &careers)
         auto *line = new QHBoxLayout;
         auto *left = new QVBoxLayout;
         left->setSpacing(2);
-        left->addWidget(styled(Labels::selectable(Labels::plain(career.companyName().value_or(QStringLiteral("\u2014")), box, QStringLiteral("careerCompany"))),
-                               1.0, QFont::DemiBold));
+        left->addWidget(Labels::weighted(Labels::selectable(Labels::plain(career.companyName().value_or(QStringLiteral("\u2014")), box,
+                                                                          QStringLiteral("careerCompany"))),
+                                         QFont::DemiBold));
         if (const QString title = career.title().value_or(QString()); !title.isEmpty())
-            left->addWidget(styled(Labels::selectable(Labels::plain(title, box, QStringLiteral("careerTitle"))), 1.0, QFont::Normal,
-                                   VisualColors::secondary()));
+            left->addWidget(
+                Labels::tinted(Labels::selectable(Labels::plain(title, box, QStringLiteral("careerTitle"))), VisualColors::secondary()));
         if (const QString location = career.location().value_or(QString()); !location.isEmpty())
-            left->addWidget(styled(Labels::selectable(Labels::plain(location, box, QStringLiteral("careerLocation"))), 0.85, QFont::Normal,
-                                   VisualColors::secondary()));
+            left->addWidget(
+                Labels::tinted(Labels::scaled(Labels::selectable(Labels::plain(location, box, QStringLiteral("careerLocation"))), 0.85),
+                               VisualColors::secondary()));
         line->addLayout(left);
         line->addStretch(1);
         line->addWidget(Labels::selectable(Labels::plain(tr("%1 / month").arg(InvoiceFormats::money(career.monthlySalary())), box, QStringLiteral("careerSalary"))),
@@ -204,9 +205,13 @@ QWidget *InvoicePaper::personalValue(const VirtualInvoiceListItem &row)
     auto *layout = Layouts::row(box, 24);
     auto *amount = new QVBoxLayout;
     amount->setSpacing(4);
-    amount->addWidget(styled(Labels::selectable(Labels::plain(tr("Personal compensation"), box)), 1.0, QFont::Normal, VisualColors::secondary()));
-    amount->addWidget(styled(Labels::selectable(Labels::plain(InvoiceFormats::money(row.invoice.personalCompensation()), box, QStringLiteral("paperPersonalValue"))),
-                             1.6, QFont::Bold, InvoiceColors::personal()));
+    amount->addWidget(Labels::tinted(Labels::selectable(Labels::plain(tr("Personal compensation"), box)), VisualColors::secondary()));
+    amount->addWidget(Labels::tinted(
+        Labels::weighted(Labels::scaled(Labels::selectable(Labels::plain(InvoiceFormats::money(row.invoice.personalCompensation()), box,
+                                                                         QStringLiteral("paperPersonalValue"))),
+                                        1.6),
+                         QFont::Bold),
+        InvoiceColors::personal()));
     layout->addLayout(amount);
     if (const std::optional<double> share = row.personalShare()) {
         auto *gauge = new QVBoxLayout;
