@@ -6,8 +6,10 @@
 #include "CheckoutBindings.h"
 #include "PlanCardView.h"
 #include "PlanCardsRow.h"
+#include "ProfilePageBody.h"
 #include "UI/LanguageFollower.h"
 #include "UI/Labels.h"
+#include "UI/ListScreenContext.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SegmentButton.h"
@@ -21,15 +23,10 @@
 #include "Stores/Billing/CheckoutCoordinator.h"
 #include "UI/Badges.h"
 #include "UI/DetachedTask.h"
-#include "UI/EmptyStateView.h"
 #include "UI/Formatters.h"
 #include "UI/Layouts.h"
-#include "UI/LoadStateView.h"
-#include "UI/PageSwap.h"
-#include "UI/RefreshCommandModifier.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
-#include "UI/SharedVocabulary.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -70,26 +67,35 @@ QPushButton *linkButton(const QString &title, QWidget *parent, std::function<voi
 } // namespace
 
 ComparePlansScreen::ComparePlansScreen(MacEnvironment &environment, QString windowIdentifier, QWidget *parent)
-    : AccountProfilePage(environment, {false, false}, {}, nullptr, parent), m_windowIdentifier(std::move(windowIdentifier))
+    : QWidget(parent)
+    , m_environment(environment)
+    , m_windowIdentifier(std::move(windowIdentifier))
+    , m_frame(this, QStringLiteral("comparePlans"), tr("Compare Plans"))
 {
-    setObjectName(QStringLiteral("comparePlansScreen"));
     const SceneStorage storage(environment.defaults(), m_windowIdentifier);
     m_cycle = BillingCycles::fromRawValue(storage.stringValue(QString::fromLatin1(cycleKey), QStringLiteral("monthly")))
                   .value_or(BillingCycle::monthly);
 
-    retranslateUi();
+    // The page shows no refresh status, and "Retry" asks the service again.
+    AccountStatusController &status = environment.model().accountStatus();
+    m_body = new ProfilePageBody(
+        status, [this](const ProfileSummary &, QWidget *host) { return buildPage(host); },
+        ProfilePageBody::Retry::service, nullptr, this);
+    m_frame.place(m_body->loadState());
+    m_frame.bindRefresh(ProfilePageBody::refreshAction(status), ListScreenContext{});
+    m_frame.loadOnShow(ProfilePageBody::ensureProfileAction(status));
     new LanguageFollower(this, [this] {
         retranslateUi();
-        rebuildPage();
+        m_body->rebuild();
     });
-    bindProfile();
+    m_body->bind();
 }
 
 void ComparePlansScreen::retranslateUi()
 {
     setWindowTitle(tr("Compare Plans"));
-    header()->setTitle(tr("Compare Plans"));
-    loadState()->setEmptyPreset(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")));
+    m_frame.header()->setTitle(tr("Compare Plans"));
+    m_body->retranslateUi();
 }
 
 void ComparePlansScreen::setCycle(BillingCycle cycle)
@@ -97,14 +103,14 @@ void ComparePlansScreen::setCycle(BillingCycle cycle)
     if (m_cycle == cycle)
         return;
     m_cycle = cycle;
-    SceneStorage(environment().defaults(), m_windowIdentifier)
+    SceneStorage(m_environment.defaults(), m_windowIdentifier)
         .setValue(QString::fromLatin1(cycleKey), BillingCycles::rawValue(cycle));
-    rebuildPage();
+    m_body->rebuild();
 }
 
-QWidget *ComparePlansScreen::buildPage(const ProfileSummary &)
+QWidget *ComparePlansScreen::buildPage(QWidget *host)
 {
-    auto *scroll = plainScrollArea(contentHost());
+    auto *scroll = plainScrollArea(host);
     scroll->setObjectName(QStringLiteral("comparePlansPage"));
     auto *outer = new QWidget(scroll);
     auto *outerLayout = Layouts::row(outer);
@@ -181,7 +187,7 @@ QWidget *ComparePlansScreen::kestrovePrice(QWidget *parent)
 
 QWidget *ComparePlansScreen::buildCards(QWidget *parent)
 {
-    const ProfileSummary *profile = environment().model().accountStatus().profile().state().value();
+    const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
     const bool paid = profile && isPaidPlan(profile->user.planEndAt(), QDateTime::currentDateTimeUtc());
     QList<PlanCardView *> cards;
     QWidget *freeAction = paid ? nullptr : currentPlanButton(nullptr);
@@ -196,7 +202,7 @@ QWidget *ComparePlansScreen::buildCards(QWidget *parent)
         checkout->setIcon(SymbolIcon::icon(QStringLiteral("arrow.up.right")));
         checkout->setDefault(true);
         checkout->setToolTip(tr("Opens Stripe Checkout in your browser").toHtmlEscaped());
-        CheckoutBindings::enableWhileIdle(checkout, environment().model().checkoutCoordinator());
+        CheckoutBindings::enableWhileIdle(checkout, m_environment.model().checkoutCoordinator());
         connect(checkout, &QPushButton::clicked, this, &ComparePlansScreen::startKestroveCheckout);
         kestroveAction = checkout;
     }
@@ -204,7 +210,7 @@ QWidget *ComparePlansScreen::buildCards(QWidget *parent)
                                   kestroveAction));
     auto *contact = new QPushButton(tr("Contact Us"));
     contact->setObjectName(QStringLiteral("contactUsButton"));
-    connect(contact, &QPushButton::clicked, this, [this] { environment().openURL(acquisitionMailURL()); });
+    connect(contact, &QPushButton::clicked, this, [this] { m_environment.openURL(acquisitionMailURL()); });
     cards.append(new PlanCardView(StripePlan::acquisition, PlanCardView::Style::muted,
                                   new PriceLabel(QStringLiteral("$100M"), tr("one-time")), contact));
     return new PlanCardsRow(cards, parent);
@@ -227,28 +233,28 @@ QWidget *ComparePlansScreen::buildFooter(QWidget *parent)
     Labels::useSecondaryColour(methods);
     payments->addWidget(methods);
     payments->addWidget(linkButton(tr("Open %1/plans").arg(WebLinks::webSiteBaseURL().host()), footer,
-                                   [this] { environment().openURL(WebLinks::plansWebURL()); }));
+                                   [this] { m_environment.openURL(WebLinks::plansWebURL()); }));
     payments->addStretch(1);
     QHBoxLayout *custom = centredRow(4);
     QLabel *question = Labels::plain(tr("Need a custom plan for your team?"), footer);
     Labels::useSecondaryColour(question);
     custom->addWidget(question);
-    QPushButton *contact = linkButton(tr("Contact us"), footer, [this] { environment().openURL(customPlanMailURL()); });
+    QPushButton *contact = linkButton(tr("Contact us"), footer, [this] { m_environment.openURL(customPlanMailURL()); });
     contact->setObjectName(QStringLiteral("contactUsLink"));
     custom->addWidget(contact);
     custom->addStretch(1);
     QHBoxLayout *legal = centredRow(8);
-    legal->addWidget(linkButton(tr("Terms of Use"), footer, [this] { environment().openURL(ExternalLinks::termsOfService()); }));
+    legal->addWidget(linkButton(tr("Terms of Use"), footer, [this] { m_environment.openURL(ExternalLinks::termsOfService()); }));
     legal->addWidget(Labels::plain(QStringLiteral("\u00B7"), footer));
-    legal->addWidget(linkButton(tr("Privacy Policy"), footer, [this] { environment().openURL(ExternalLinks::privacyPolicy()); }));
+    legal->addWidget(linkButton(tr("Privacy Policy"), footer, [this] { m_environment.openURL(ExternalLinks::privacyPolicy()); }));
     legal->addStretch(1);
     return footer;
 }
 
 void ComparePlansScreen::startKestroveCheckout()
 {
-    CheckoutCoordinator &checkout = environment().model().checkoutCoordinator();
-    const ProfileSummary *profile = environment().model().accountStatus().profile().state().value();
+    CheckoutCoordinator &checkout = m_environment.model().checkoutCoordinator();
+    const ProfileSummary *profile = m_environment.model().accountStatus().profile().state().value();
     if (!profile || profile->user.email().isEmpty()) {
         checkout.setError(CheckoutError::emailMissing());
         return;

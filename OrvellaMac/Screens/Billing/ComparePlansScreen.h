@@ -1,17 +1,21 @@
 #pragma once
 
-#include "AccountProfilePage.h"
-
 #include "Stores/Billing/PlanCatalogue.h"
+#include "UI/ListScreenFrame.h"
 
+#include <QWidget>
+
+class MacEnvironment;
+class ProfilePageBody;
 class QAbstractButton;
+struct ProfileSummary;
 
 // The plan comparison: the free plan, the paid tier billed monthly or yearly, and the
 // acquisition card side by side, a cycle switch, and the footer of web-only payment methods,
 // custom plans and legal links. Its one real action starts a checkout of the paid tier. The
 // cycle is kept per window under "plans.cycle". Built outside a store host, it follows a new
 // interface language itself.
-class ComparePlansScreen : public AccountProfilePage
+class ComparePlansScreen : public QWidget
 {
     Q_OBJECT
 
@@ -26,7 +30,7 @@ public:
 
 private:
     void retranslateUi();
-    QWidget *buildPage(const ProfileSummary &profile) override;
+    QWidget *buildPage(QWidget *host);
     QWidget *buildCycleRow(QWidget *parent);
     QWidget *buildCards(QWidget *parent);
     QWidget *buildFooter(QWidget *parent);
@@ -34,6 +38,9 @@ private:
     QAbstractButton *currentPlanButton(QWidget *parent);
     void startKestroveCheckout();
 
+    MacEnvironment &m_environment;
     QString m_windowIdentifier;
     BillingCycle m_cycle = BillingCycle::monthly;
+    ListScreenFrame m_frame;
+    ProfilePageBody *m_body;
 };

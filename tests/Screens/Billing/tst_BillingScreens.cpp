@@ -748,6 +748,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("refreshesTeams");
         QTest::newRow("account") << QStringLiteral("account") << true << true;
         QTest::newRow("plan and billing") << QStringLiteral("planBilling") << true << false;
+        QTest::newRow("plans") << QStringLiteral("comparePlans") << false << false;
     }
 
     void headerRefreshesTheProfile()
@@ -761,8 +762,10 @@ private Q_SLOTS:
         if (screen == QLatin1String("account"))
             widget = std::make_unique<AccountScreen>(*shell.environment, AccountScreen::teamsResource(*shell.environment),
                                                      [&shell] { return shell.navigator(); });
-        else
+        else if (screen == QLatin1String("planBilling"))
             widget = std::make_unique<PlanBillingScreen>(*shell.environment);
+        else
+            widget = std::make_unique<ComparePlansScreen>(*shell.environment, QStringLiteral("main"));
         QCOMPARE(widget->objectName(), screen + QStringLiteral("Screen"));
         widget->resize(1000, 800);
         widget->show();
