@@ -36,11 +36,10 @@ QString shortTime(const QDateTime &time, const QLocale &locale)
 
 } // namespace
 
-SessionPromptRow::SessionPromptRow(int number, const PromptData &prompt, ShowInTimeline showInTimeline,
-                                   QWidget *parent)
+SessionPromptRow::SessionPromptRow(int number, const PromptData &prompt, bool timelineShown, QWidget *parent)
     : QWidget(parent)
     , m_prompt(prompt)
-    , m_showInTimeline(std::move(showInTimeline))
+    , m_timelineShown(timelineShown)
 {
     setObjectName(QStringLiteral("promptRow"));
     const QFont callout = SummaryFonts::callout(font());
@@ -108,7 +107,7 @@ SessionPromptRow::SessionPromptRow(int number, const PromptData &prompt, ShowInT
 
 bool SessionPromptRow::offersShowInTimeline() const
 {
-    return m_showInTimeline && m_prompt.promptId && !m_prompt.promptId->isEmpty();
+    return m_timelineShown && m_prompt.promptId && !m_prompt.promptId->isEmpty();
 }
 
 void SessionPromptRow::setExpanded(bool expanded)
@@ -124,7 +123,7 @@ void SessionPromptRow::setExpanded(bool expanded)
 void SessionPromptRow::showInTimeline()
 {
     if (offersShowInTimeline())
-        m_showInTimeline(*m_prompt.promptId);
+        Q_EMIT showInTimelineRequested(*m_prompt.promptId);
 }
 
 void SessionPromptRow::paintEvent(QPaintEvent *event)
@@ -134,21 +133,22 @@ void SessionPromptRow::paintEvent(QPaintEvent *event)
     painter.fillRect(QRectF(0, 0, width(), 1), Palette::color(Palette::cardBorder, palette()));
 }
 
-SessionPromptsCard::SessionPromptsCard(const std::vector<PromptData> &prompts, ShowInTimeline showInTimeline,
-                                       QWidget *parent)
-    : DashboardCard(Header{tr("Prompts"), qint64(prompts.size()), std::nullopt}, buildContent(prompts, showInTimeline),
+SessionPromptsCard::SessionPromptsCard(const std::vector<PromptData> &prompts, bool timelineShown, QWidget *parent)
+    : DashboardCard(Header{tr("Prompts"), qint64(prompts.size()), std::nullopt}, buildContent(prompts, timelineShown),
                     false, parent)
 {
     setObjectName(QStringLiteral("promptsCard"));
+    for (SessionPromptRow *row : findChildren<SessionPromptRow *>())
+        connect(row, &SessionPromptRow::showInTimelineRequested, this, &SessionPromptsCard::showInTimelineRequested);
 }
 
-QWidget *SessionPromptsCard::buildContent(const std::vector<PromptData> &prompts, const ShowInTimeline &showInTimeline)
+QWidget *SessionPromptsCard::buildContent(const std::vector<PromptData> &prompts, bool timelineShown)
 {
     auto *content = new QWidget;
     auto *column = Layouts::column(content, 0);
     int number = 1;
     for (const PromptData &prompt : prompts)
-        column->addWidget(new SessionPromptRow(number++, prompt, showInTimeline, content));
+        column->addWidget(new SessionPromptRow(number++, prompt, timelineShown, content));
     return content;
 }
 

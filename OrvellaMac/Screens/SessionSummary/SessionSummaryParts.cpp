@@ -45,7 +45,10 @@ SessionWorkspaceParts make(Facilities facilities)
     parts.headerStrip = [](const SessionDetailData &session) -> QWidget * { return new SessionHeaderStrip(session); };
     parts.summary = [shared](const SessionDetailData &session,
                              std::function<void(const QString &promptId)> showInTimeline) -> QWidget * {
-        return new SessionSummaryView(session, std::move(showInTimeline), shared->summary);
+        auto *view = new SessionSummaryView(session, bool(showInTimeline), shared->summary);
+        if (showInTimeline)
+            QObject::connect(view, &SessionSummaryView::showInTimelineRequested, view, std::move(showInTimeline));
+        return view;
     };
     parts.updateSummary = [](QWidget &page, const SessionDetailData &session) {
         if (auto *view = qobject_cast<SessionSummaryView *>(&page))

@@ -31,11 +31,11 @@ QStringList cardNames(const QWidget *column)
 
 } // namespace
 
-SessionSummaryView::SessionSummaryView(const SessionDetailData &session, ShowInTimeline showInTimeline,
+SessionSummaryView::SessionSummaryView(const SessionDetailData &session, bool timelineShown,
                                        SessionSummaryContext context, QWidget *parent)
     : QScrollArea(parent)
     , m_session(session)
-    , m_showInTimeline(std::move(showInTimeline))
+    , m_timelineShown(timelineShown)
     , m_context(std::move(context))
 {
     setObjectName(QStringLiteral("sessionSummaryView"));
@@ -94,8 +94,12 @@ void SessionSummaryView::rebuild()
     m_main->setObjectName(QStringLiteral("mainColumn"));
     auto *main = Layouts::column(m_main, 12);
     main->addWidget(new SessionAISummaryCard(m_session, m_context, m_main));
-    if (!m_session.prompts.empty())
-        main->addWidget(new SessionPromptsCard(m_session.prompts, m_showInTimeline, m_main));
+    if (!m_session.prompts.empty()) {
+        auto *prompts = new SessionPromptsCard(m_session.prompts, m_timelineShown, m_main);
+        connect(prompts, &SessionPromptsCard::showInTimelineRequested, this,
+                &SessionSummaryView::showInTimelineRequested);
+        main->addWidget(prompts);
+    }
     if (!m_session.pullRequests.empty() || !m_session.filesEdited.isEmpty()) {
         auto *pair = new QWidget(m_main);
         pair->setObjectName(QStringLiteral("insightsPair"));

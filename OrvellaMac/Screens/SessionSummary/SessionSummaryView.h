@@ -15,17 +15,18 @@ class QVBoxLayout;
 // "Session Info" in a 340-point side column from 880 points on; one column below that and before
 // the first measurement. Loads nothing: it shows the session value it is given.
 //
-// The workspace creates it with the loaded session (SessionDetailStore::detail()'s value), the
-// show-in-timeline action (empty for an archived session, so no prompt offers it) and the
-// window's context (browser opener, file reveal), and calls setSession() with each new value of
-// the detail; the page keeps its measured width and scroll position across such updates.
+// The workspace creates it with the loaded session (SessionDetailStore::detail()'s value),
+// whether the session has a timeline (not for an archived session, so no prompt offers it) and
+// the window's context (browser opener, file reveal), and calls setSession() with each new value
+// of the detail; the page keeps its measured width and scroll position across such updates. A
+// prompt's "Show in Timeline" comes out as showInTimelineRequested.
 class SessionSummaryView : public QScrollArea
 {
     Q_OBJECT
 
 public:
-    SessionSummaryView(const SessionDetailData &session, ShowInTimeline showInTimeline,
-                       SessionSummaryContext context, QWidget *parent = nullptr);
+    SessionSummaryView(const SessionDetailData &session, bool timelineShown, SessionSummaryContext context,
+                       QWidget *parent = nullptr);
 
     void setSession(const SessionDetailData &session);
 
@@ -35,6 +36,9 @@ public:
     QStringList mainColumnCards() const;
     QStringList sideColumnCards() const;
 
+Q_SIGNALS:
+    void showInTimelineRequested(const QString &promptId);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -43,7 +47,7 @@ private:
     void applyWidth(double width);
 
     SessionDetailData m_session;
-    ShowInTimeline m_showInTimeline;
+    bool m_timelineShown;
     SessionSummaryContext m_context;
     double m_width = 0;
     QBoxLayout *m_columns = nullptr;

@@ -512,7 +512,8 @@ void tst_SessionSummaryCards::promptRows()
     prompts[0].model = QStringLiteral("claude-opus-4-5-20251101");
     prompts[1].promptId = QString();
     QStringList shown;
-    SessionPromptsCard card(prompts, [&](const QString &id) { shown << id; });
+    SessionPromptsCard card(prompts, true);
+    connect(&card, &SessionPromptsCard::showInTimelineRequested, this, [&](const QString &id) { shown << id; });
     const auto rows = card.findChildren<SessionPromptRow *>();
     QCOMPARE(rows.size(), 10);
     QCOMPARE(labelText(rows[9], "promptNumber"), QStringLiteral("#10"));
@@ -537,7 +538,7 @@ void tst_SessionSummaryCards::promptRows()
     rows[0]->menuActions().first()->trigger();
     QCOMPARE(QApplication::clipboard()->text(), prompts[0].prompt);
 
-    SessionPromptsCard archived(prompts, {});
+    SessionPromptsCard archived(prompts, false);
     for (const auto *row : archived.findChildren<SessionPromptRow *>())
         QVERIFY(!row->offersShowInTimeline());
     QCOMPARE(archived.findChildren<QPushButton *>("showInTimelineButton").size(), 0);
