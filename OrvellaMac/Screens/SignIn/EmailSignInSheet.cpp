@@ -7,6 +7,7 @@
 #include "Stores/StoreError.h"
 #include "UI/BusyIndicator.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/LinkButton.h"
 #include "UI/SharedVocabulary.h"
@@ -18,20 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel *caption(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    QFont font = label->font();
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
-} // namespace
 
 EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidget *parent)
     : SheetDialog(parent), m_auth(auth), m_browser(browser)
@@ -76,7 +63,7 @@ EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidge
     header->addWidget(subtitle);
 
     auto *passwordCaption = new QHBoxLayout;
-    QLabel *passwordTitle = caption(this);
+    QLabel *passwordTitle = Labels::weighted(Labels::secondary(Labels::plain({}, this)), QFont::DemiBold);
     passwordCaption->addWidget(passwordTitle);
     passwordCaption->addSpacing(8);
     passwordCaption->addStretch();
@@ -84,7 +71,7 @@ EmailSignInSheet::EmailSignInSheet(AuthService &auth, UrlOpener &browser, QWidge
     auto *fields = Layouts::column(nullptr, 14, QMargins(24, 14, 24, 24));
     auto *emailField = new QVBoxLayout;
     emailField->setSpacing(6);
-    QLabel *emailTitle = caption(this);
+    QLabel *emailTitle = Labels::weighted(Labels::secondary(Labels::plain({}, this)), QFont::DemiBold);
     emailField->addWidget(emailTitle);
     emailField->addWidget(m_email);
     auto *passwordField = new QVBoxLayout;

@@ -7,6 +7,7 @@
 #include "Services/RegulationActions.h"
 #include "UI/ErrorAlert.h"
 #include "UI/DestructiveButton.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/SymbolPainter.h"
@@ -31,28 +32,6 @@ namespace {
 
 // Between the shown step and the row of the dismiss button.
 constexpr int toolbarSpacing = 20;
-
-QLabel *wrappedLabel(const QString &text, QWidget *parent, const QString &objectName, bool secondary = false)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    if (secondary)
-        label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
-QLabel *titleLabel(const QString &text, QWidget *parent, const QString &objectName)
-{
-    QLabel *label = wrappedLabel(text, parent, objectName);
-    QFont font = label->font();
-    font.setPixelSize(20);
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    return label;
-}
 
 // The step's symbol at 26 points on its tint at 14 % in a 56-point rounded square; the tint is
 // resolved at each paint, so the icon follows a switch between light and dark.
@@ -101,11 +80,11 @@ QVBoxLayout *stepPage(QWidget *page, int spacing, const StepHeader &step)
     auto *header = new QVBoxLayout;
     header->setSpacing(14);
     header->addWidget(new StepIcon(step.symbol, step.tint, page), 0, Qt::AlignHCenter);
-    header->addWidget(titleLabel(QString(), page, step.title));
+    header->addWidget(Labels::sized(Labels::centered(Labels::wrapping(Labels::plain(QString(), page, step.title))), 20, true));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(8);
-    texts->addWidget(wrappedLabel(QString(), page, step.explanation, true));
-    texts->addWidget(wrappedLabel(QString(), page, step.detail, true));
+    texts->addWidget(Labels::secondary(Labels::centered(Labels::wrapping(Labels::plain(QString(), page, step.explanation)))));
+    texts->addWidget(Labels::secondary(Labels::centered(Labels::wrapping(Labels::plain(QString(), page, step.detail)))));
     header->addLayout(texts);
     layout->addLayout(header);
     return layout;
@@ -259,7 +238,7 @@ QWidget *RegulationSheet::buildBlocked()
     row->addWidget(m_deletesImmediately);
     layout->addWidget(m_deletionRow);
 
-    m_consequence = wrappedLabel(QString(), page, QStringLiteral("deletionConsequence"));
+    m_consequence = Labels::centered(Labels::wrapping(Labels::plain(QString(), page, QStringLiteral("deletionConsequence"))));
     QPalette mutedPalette = m_consequence->palette();
     mutedPalette.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, mutedPalette));
     m_consequence->setPalette(mutedPalette);

@@ -10,6 +10,7 @@
 #include "UI/CardShadow.h"
 #include "UI/CardSurface.h"
 #include "UI/ErrorBanner.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/LinkButton.h"
 #include "UI/Palette.h"
@@ -57,14 +58,6 @@ QString providerSymbol(AuthProvider provider)
     case AuthProvider::Password: return QStringLiteral("lock.fill");
     }
     return {};
-}
-
-QLabel *textLabel(const QString &text, QWidget *parent, const QString &objectName)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 QPushButton *namedLinkButton(const QString &text, QWidget *parent, const QString &objectName)
@@ -159,14 +152,14 @@ void WelcomeView::buildHeader(QWidget *column)
 
     m_titles = new QWidget(column);
     m_titles->setObjectName(QStringLiteral("welcomeTitles"));
-    auto *title = m_title = textLabel(QString(), m_titles, QStringLiteral("welcomeTitle"));
+    auto *title = m_title = Labels::plain(QString(), m_titles, QStringLiteral("welcomeTitle"));
     QFont titleFont = title->font();
     titleFont.setPixelSize(34);
     titleFont.setWeight(QFont::DemiBold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.9);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
-    auto *pitch = m_pitch = textLabel(QString(), m_titles, QStringLiteral("welcomePitch"));
+    auto *pitch = m_pitch = Labels::plain(QString(), m_titles, QStringLiteral("welcomePitch"));
     QFont pitchFont = pitch->font();
     pitchFont.setPixelSize(15);
     pitch->setFont(pitchFont);
@@ -190,7 +183,7 @@ void WelcomeView::buildHeader(QWidget *column)
         auto *dot = new FeatureDot(tint, m_features);
         dot->setObjectName(QStringLiteral("featureDot%1").arg(index));
         row->addWidget(dot);
-        auto *label = textLabel(QString(), m_features, QStringLiteral("featureRow%1").arg(index++));
+        auto *label = Labels::plain(QString(), m_features, QStringLiteral("featureRow%1").arg(index++));
         label->setWordWrap(true);
         m_featureLabels.append(label);
         row->addWidget(label, 1);
@@ -241,7 +234,7 @@ QWidget *WelcomeView::buildCard(QWidget *parent)
     m_progressRow->setObjectName(QStringLiteral("progressRow"));
     auto *progress = Layouts::row(m_progressRow, 10);
     progress->addStretch();
-    m_progressText = textLabel(QString(), m_progressRow, QStringLiteral("progressText"));
+    m_progressText = Labels::plain(QString(), m_progressRow, QStringLiteral("progressText"));
     m_progressText->setForegroundRole(QPalette::PlaceholderText);
     progress->addWidget(m_progressText);
     m_cancel = new QPushButton(m_progressRow);
@@ -282,7 +275,7 @@ QWidget *WelcomeView::buildTip()
 
     m_tipBody = new QWidget(tip);
     auto *body = Layouts::column(m_tipBody, 8);
-    m_tipText = textLabel(QString(), m_tipBody, QStringLiteral("loginTipText"));
+    m_tipText = Labels::plain(QString(), m_tipBody, QStringLiteral("loginTipText"));
     m_tipText->setWordWrap(true);
     m_tipText->setForegroundRole(QPalette::PlaceholderText);
     body->addWidget(m_tipText);
@@ -310,7 +303,7 @@ QWidget *WelcomeView::buildLegalRow(QWidget *parent)
     m_legal->setTextFormat(Qt::RichText);
     m_legal->setAlignment(Qt::AlignCenter);
     m_legal->setWordWrap(true);
-    m_legal->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    Labels::interactive(m_legal, Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(m_legal, &QLabel::linkActivated, this, [this](const QString &path) {
         m_browser.openUrl(ServiceConfiguration::appendingPath(ServiceConfiguration::webBaseUrl(), path));
     });
