@@ -40,9 +40,4 @@ void DashboardLoadState::rebuild()
     m_page->show();
 }
 
-void DashboardLoadState::placeBelow(QWidget *header, QWidget *screen)
-{
-    Layouts::headerOver(screen, header, this);
-}
-
 #include "moc_DashboardLoadState.cpp"

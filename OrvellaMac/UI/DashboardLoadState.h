@@ -8,7 +8,8 @@
 
 // A dashboard's load state whose page is built anew from the shown resource each time that
 // resource's state changes. The screen owns it, gives it the builder and binds the resource it
-// shows (again when a keyed store moves on to another key).
+// shows (again when a keyed store moves on to another key); the screen's frame, or the view
+// holding it, places it.
 class DashboardLoadState : public LoadStateView
 {
     Q_OBJECT
@@ -23,8 +24,6 @@ public:
     // Follows `resource`'s load state and rebuilds the page on each of its changes.
     void bind(LoadableResourceBase &resource);
     void rebuild();
-    // Lays `screen` out as a dashboard: `header` over this load state, edge to edge.
-    void placeBelow(QWidget *header, QWidget *screen);
     // The page built last; null while the resource holds no value.
     QWidget *page() const { return m_page; }
 
