@@ -16,7 +16,6 @@
 #include "Stores/Commands/CommandDetailStore.h"
 #include "Stores/Commands/CommandsStore.h"
 #include "Stores/MacStoreRegistry.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/ErrorAlert.h"
@@ -28,7 +27,7 @@
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/PresentedError.h"
-#include "UI/RefreshCommandModifier.h"
+#include "UI/ListScreenContext.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 #include "UI/TokenizedSearchField.h"
@@ -48,8 +47,14 @@
 
 namespace {
 
-constexpr auto kInspectorKey = "commands.inspector";
 constexpr auto kColumnsKey = "commands.columns";
+
+// The store is held while it loads; a coroutine's parameters live in its frame.
+QCoro::Task<> loadStore(std::weak_ptr<CommandsStore> store)
+{
+    if (auto alive = store.lock())
+        co_await alive->load();
+}
 
 QString capitalisedWords(const QString &text)
 {
@@ -98,8 +103,8 @@ CommandsView::CommandsView(const CommandsEnvironment &environment, std::shared_p
     , m_store(std::move(store))
     , m_search(CommandSearch::searchState(m_store->query()))
     , m_scene(std::move(scene))
+    , m_frame(this, QStringLiteral("commands"), tr("Commands"), QStringLiteral("commandsView"))
 {
-    setObjectName(QStringLiteral("commandsView"));
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(kSearchDebounceMs);
     connect(&m_debounce, &QTimer::timeout, this, [this] {
@@ -113,8 +118,8 @@ CommandsView::CommandsView(const CommandsEnvironment &environment, std::shared_p
     m_mainColumn->setSpacing(0);
     m_mainColumn->addWidget(buildListArea(), 1);
 
-    m_split = new InspectorSplitView(main, QString::fromLatin1(kInspectorKey), m_scene);
-    m_split->column()->setObjectName(QStringLiteral("commandsInspectorColumn"));
+    m_frame.placeWithInspector(main, m_loadState, m_scene);
+    m_split = m_frame.splitView();
     // One holder for the column keeps the command's inspector across selections.
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("commandsInspectorHolder"));
@@ -122,25 +127,24 @@ CommandsView::CommandsView(const CommandsEnvironment &environment, std::shared_p
     m_inspectorLayout->setContentsMargins(0, 0, 0, 0);
     m_split->setInspector(holder);
 
-    m_header = new ScreenHeader(tr("Commands"));
+    m_header = m_frame.header();
     buildToolItems();
-    m_refresh = new RefreshCommandModifier(this, [store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
-        if (auto alive = store.lock())
-            co_await alive->refresh();
+    // Refresh, its status and the activation refresh follow the list the store shows now.
+    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store->list(); },
+                        ListScreenContext{&m_environment.defaults, m_environment.resourceUsage, m_scene},
+                        [this]() -> std::optional<QString> {
+                            if (m_store->query().isEmpty())
+                                return std::nullopt;
+                            return tr("Filtered");
+                        },
+                        [store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
+                            if (auto alive = store.lock())
+                                co_await alive->refresh();
+                        });
+    m_frame.loadOnFirstShow([this] {
+        m_shown = true;
+        return firstShow();
     });
-    m_header->setRefresh(m_refresh);
-    m_header->setInspectorToggle(m_split->toggle());
-    m_activationRefresh = new ActivationRefreshModifier(
-        this, m_environment.defaults, m_environment.resourceUsage, [store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
-            if (auto alive = store.lock())
-                co_await alive->refresh();
-        });
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_header);
-    layout->addWidget(m_split, 1);
     if (m_scene)
         m_table->bindColumns(*m_scene, QString::fromLatin1(kColumnsKey));
 
@@ -308,23 +312,11 @@ QWidget *CommandsView::inspectorColumn() const
     return m_split->column();
 }
 
-void CommandsView::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_shown)
-        return;
-    m_shown = true;
-    firstShow();
-}
-
-void CommandsView::firstShow()
+QCoro::Task<> CommandsView::firstShow()
 {
     takePendingFilter();
     scheduleQuery();
-    startDetached([store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
-        if (auto alive = store.lock())
-            co_await alive->load();
-    });
+    return loadStore(m_store);
 }
 
 void CommandsView::bindList()
@@ -339,14 +331,8 @@ void CommandsView::bindList()
     connect(&list, &PagedResourceBase::isLoadingMoreChanged, context, [this] { syncStatusBar(); });
     connect(&list, &PagedResourceBase::loadMoreErrorChanged, context, [this] { syncStatusBar(); });
     connect(&list, &LoadableResourceBase::refreshErrorChanged, context, [this] { syncList(RowsUnchanged); });
-    connect(&list, &LoadableResourceBase::isRefreshingChanged, context, [this] { syncSubtitle(); });
-    connect(&list, &LoadableResourceBase::lastUpdatedChanged, context, [this] { syncSubtitle(); });
     m_loadState->followState(&list);
-    m_header->followRefreshStatus(&list, [this]() -> std::optional<QString> {
-        if (m_store->query().isEmpty())
-            return std::nullopt;
-        return tr("Filtered");
-    });
+    m_frame.rebind();
     QPointer<CommandsStore::List> weakList(&list);
     m_loadState->setRetry([weakList]() -> QCoro::Task<> {
         if (weakList)
@@ -403,11 +389,7 @@ void CommandsView::syncStatusBar()
 
 void CommandsView::syncSubtitle()
 {
-    const CommandsStore::List &list = m_store->list();
     m_header->syncRefreshStatus();
-    m_refresh->setIsRefreshing(list.isRefreshing());
-    m_refresh->setLastUpdated(list.lastUpdated());
-    m_activationRefresh->setLastUpdated(list.lastUpdated());
 }
 
 void CommandsView::syncTopCommands()

@@ -5,6 +5,7 @@
 #include "App/Model/SceneStorage.h"
 #include "Stores/Commands/CommandDetail.h"
 #include "Stores/Commands/CommandsQuery.h"
+#include "UI/ListScreenFrame.h"
 #include "UI/TokenizedSearchState.h"
 
 #include <QPointer>
@@ -14,7 +15,6 @@
 #include <memory>
 #include <optional>
 
-class ActivationRefreshModifier;
 class CommandDetailStore;
 class CommandInspector;
 class CommandsStore;
@@ -27,7 +27,6 @@ class QLabel;
 class QMenu;
 class QStackedWidget;
 class QVBoxLayout;
-class RefreshCommandModifier;
 class ScreenHeader;
 class TableStatusBar;
 class TokenizedSearchField;
@@ -87,13 +86,10 @@ Q_SIGNALS:
     // A changed query was handed to the store.
     void queryApplied();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildToolItems();
     QWidget *buildListArea();
-    void firstShow();
+    QCoro::Task<> firstShow();
     void bindList();
     enum RowsSync { RowsChanged, RowsUnchanged };
     void syncList(RowsSync rowsSync = RowsChanged);
@@ -121,6 +117,7 @@ private:
     std::optional<SceneStorage> m_scene;
     bool m_shown = false;
 
+    ListScreenFrame m_frame;
     ScreenHeader *m_header = nullptr;
     TokenizedSearchField *m_searchField = nullptr;
     QWidget *m_menuBox = nullptr;
@@ -130,8 +127,6 @@ private:
     QStringList m_hostLabels;
     FilterMenu *m_shellsMenu = nullptr;
     FilterMenu *m_statusMenu = nullptr;
-    RefreshCommandModifier *m_refresh = nullptr;
-    ActivationRefreshModifier *m_activationRefresh = nullptr;
     TopCommandsStrip *m_strip = nullptr;
     QVBoxLayout *m_mainColumn = nullptr;
     QStackedWidget *m_listArea = nullptr;
