@@ -279,7 +279,7 @@ void SessionsScreenContent::updateEmptyPreset()
 QCoro::Task<> SessionsScreenContent::loadOnShow()
 {
     consumePendingFilter();
-    return whileAlive(&m_store, [](SessionsStore &store) { return store.loadIfNeeded(); })();
+    return m_store.loadIfNeeded();
 }
 
 #include "moc_SessionsScreen.cpp"
