@@ -4,6 +4,7 @@
 #include "DeviceTagsCell.h"
 
 #include "Core/Formatters.h"
+#include "UI/Labels.h"
 #include "UI/WrappingText.h"
 #include "UI/BrandViews.h"
 #include "UI/CopyButton.h"
@@ -14,22 +15,9 @@
 #include "UI/StyledCellDelegate.h"
 #include "UI/SharedVocabulary.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-QLabel *valueLabel(const QString &text, bool monospaced)
-{
-    auto *label = new WrappingText(text);
-    if (monospaced)
-        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    return label;
-}
-
-} // namespace
 
 QString DeviceInspector::lastUseText(const QDateTime &date)
 {
@@ -59,22 +47,22 @@ DeviceInspector::DeviceInspector(const DeviceListItem &row, bool isDeleting, std
         grid->addRow(label, value, copy);
         m_detailLabels.append(label);
     };
-    add(tr("Hostname"), valueLabel(row.hostname, true), row.hostname);
+    add(tr("Hostname"), Labels::monospaced(new WrappingText(row.hostname)), row.hostname);
     if (!row.alias.isEmpty())
-        add(tr("Alias"), valueLabel(row.alias, false), row.alias);
-    QLabel *lastUse = valueLabel(lastUseText(row.lastUsed), false);
+        add(tr("Alias"), new WrappingText(row.alias), row.alias);
+    QLabel *lastUse = new WrappingText(lastUseText(row.lastUsed));
     lastUse->setObjectName(QStringLiteral("lastUseValue"));
     lastUse->setWordWrap(false);
     lastUse->setToolTip(StyledCell::plainToolTip(formatRelativeDate(row.lastUsed, now)));
     add(tr("Last Use"), lastUse, std::nullopt);
     if (!row.lastIP.isEmpty())
-        add(tr("Last IP"), valueLabel(row.lastIP, true), row.lastIP);
+        add(tr("Last IP"), Labels::monospaced(new WrappingText(row.lastIP)), row.lastIP);
     if (!row.country.isEmpty())
-        add(tr("Country"), valueLabel(countryFlagEmoji(row.country) + QStringLiteral(" ") + row.country.toUpper(), false),
+        add(tr("Country"), new WrappingText(countryFlagEmoji(row.country) + QStringLiteral(" ") + row.country.toUpper()),
             row.country);
     if (!row.cliVersion.isEmpty())
-        add(tr("CLI Version"), valueLabel(row.cliVersion, false), row.cliVersion);
-    QLabel *added = valueLabel(addedText(row.createdAt), false);
+        add(tr("CLI Version"), new WrappingText(row.cliVersion), row.cliVersion);
+    QLabel *added = new WrappingText(addedText(row.createdAt));
     added->setObjectName(QStringLiteral("addedValue"));
     add(tr("Added"), added, std::nullopt);
 
