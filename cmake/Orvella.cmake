@@ -163,9 +163,11 @@ function(orvella_add_library name)
   endif()
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
   # The application's own shared libraries install into a private folder beside each other;
-  # those of the tests never install.
+  # those of the tests never install. They find each other through $ORIGIN in the build folder
+  # as well, so they are linked with that path once: a path CMake rewrites on installing is
+  # padded with empty entries, each of which has the loader search the current folder.
   if(ORVELLA_SHARED_LIBS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${ORVELLA_SOURCE_ROOT}(/|$)")
-    set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN" BUILD_WITH_INSTALL_RPATH TRUE)
     install(TARGETS ${name} LIBRARY DESTINATION ${ORVELLA_INSTALL_PRIVATE_LIBDIR})
     set_property(GLOBAL APPEND PROPERTY ORVELLA_INSTALLED_LIBRARIES ${name})
   endif()

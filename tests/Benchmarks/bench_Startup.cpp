@@ -14,14 +14,16 @@
 // either, or with --offscreen, they run on the offscreen platform, which talks to no display
 // server and so leaves out the window system's share of start-up.
 //
-// Each launch gets fresh XDG folders, so no window state or cache carries over. The time runs
-// from starting the process to its "Startup: first paint" line on stderr, which both programs
-// print once their first frame has been painted and flushed. Without dbus-daemon or
+// Each launch gets fresh XDG folders, so no window state or cache carries over. Two times run
+// from starting the process: to the X server's map of its first window, as the benchmark sees it
+// from a connection of its own to the display (under X only), and to its "Startup: first paint"
+// line on stderr, which both programs print once their first frame has been painted and flushed. Without dbus-daemon or
 // gnome-keyring-daemon the signed-in case is skipped with a note.
 
 #include "LaunchEnvironment.h"
 #include "PrivateKeyring.h"
 #include "PrivateXServer.h"
+#include "WindowMapWatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +35,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -46,14 +49,15 @@ constexpr int kLaunchTimeoutMs = 30000;
 
 struct Launch
 {
-    double total = 0;  // from starting the process
+    double mapped = 0; // from starting the process to its first window mapped (0: not under X)
+    double total = 0;  // from starting the process to the first painted frame
     double inMain = 0; // from main(), as the program reports it: the rest is loading and linking
 };
 
 // The times to the first painted frame, or nothing when the program ended or timed out before
 // painting (its output is shown).
 std::optional<Launch> timeToFirstPaint(const QString &program, const QString &serviceUrl, const QString &busAddress,
-                                       const Platform &platform)
+                                       const Platform &platform, const WindowMapWatch *mapWatch)
 {
     QTemporaryDir home;
     if (!home.isValid())
@@ -62,6 +66,7 @@ std::optional<Launch> timeToFirstPaint(const QString &program, const QString &se
     process.setProcessEnvironment(privateEnvironment(home.path(), serviceUrl, busAddress, platform));
     process.setReadChannel(QProcess::StandardError);
     QElapsedTimer clock;
+    const WindowMapWatch::Clock::time_point started = WindowMapWatch::Clock::now();
     clock.start();
     process.start(program, {});
     QByteArray output;
@@ -71,7 +76,18 @@ std::optional<Launch> timeToFirstPaint(const QString &program, const QString &se
         output += process.readAllStandardError();
         const QRegularExpressionMatch match = firstPaint.match(QString::fromUtf8(output));
         if (match.hasMatch())
-            elapsed = Launch{double(clock.nsecsElapsed()) / 1e6, match.captured(1).toDouble()};
+            elapsed = Launch{0, double(clock.nsecsElapsed()) / 1e6, match.captured(1).toDouble()};
+    }
+    if (elapsed && mapWatch) {
+        // A window is mapped before its first frame can be painted, so the map has been seen or is
+        // on its way.
+        const auto mapped = mapWatch->firstMapped(process.processId(), started, 2000);
+        if (!mapped) {
+            std::fprintf(stderr, "%s painted but no window of it was seen mapped\n", qPrintable(program));
+            elapsed.reset();
+        } else {
+            elapsed->mapped = std::chrono::duration<double, std::milli>(*mapped - started).count();
+        }
     }
     process.kill();
     process.waitForFinished(kLaunchTimeoutMs);
@@ -95,13 +111,14 @@ double medianOf(const std::vector<Launch> &launches, double Launch::*part)
 // finds the caches warmer) and prints the medians; the first program is the bare window, the
 // ratios are against it. False when a launch did not paint.
 bool measure(const QString &caseName, int runs, const QString &serviceUrl, const QString &busAddress,
-             const Platform &platform, const std::vector<std::pair<QString, QString>> &programs)
+             const Platform &platform, const WindowMapWatch *mapWatch,
+             const std::vector<std::pair<QString, QString>> &programs)
 {
     std::vector<std::vector<Launch>> times(programs.size());
     for (int run = 0; run < runs; ++run) {
         for (std::size_t i = 0; i < programs.size(); ++i) {
             const std::size_t which = (i + std::size_t(run)) % programs.size();
-            const std::optional<Launch> time = timeToFirstPaint(programs[which].second, serviceUrl, busAddress, platform);
+            const std::optional<Launch> time = timeToFirstPaint(programs[which].second, serviceUrl, busAddress, platform, mapWatch);
             if (!time)
                 return false;
             times[which].push_back(*time);
@@ -109,15 +126,26 @@ bool measure(const QString &caseName, int runs, const QString &serviceUrl, const
     }
     std::printf("Start to first painted window, %s, %s, median of %d launches\n", qPrintable(caseName),
                 qPrintable(platform.display.isEmpty() ? platform.name : platform.name + QLatin1Char(' ') + platform.display), runs);
-    std::printf("                     from exec    from main()   ratio from exec   from main()\n");
-    const double bareTotal = medianOf(times[0], &Launch::total);
-    const double bareInMain = std::max(medianOf(times[0], &Launch::inMain), 1.0);
-    for (std::size_t i = 0; i < programs.size(); ++i) {
-        const double total = medianOf(times[i], &Launch::total);
-        const double inMain = medianOf(times[i], &Launch::inMain);
-        std::printf("  %-17s %8.1f ms  %8.1f ms   %8.2f          %8.2f\n", qPrintable(programs[i].first), total, inMain,
-                    total / bareTotal, inMain / bareInMain);
-    }
+    // Each figure of a program and its ratio to the bare window's.
+    const auto row = [&](const char *what, double Launch::*part) {
+        const double bare = std::max(medianOf(times[0], part), 1.0);
+        std::printf("  %-28s", what);
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            const double value = medianOf(times[i], part);
+            std::printf("  %8.1f ms", value);
+            if (i > 0)
+                std::printf(" (%.2fx)", value / bare);
+        }
+        std::printf("\n");
+    };
+    std::printf("  %-28s", "");
+    for (const auto &program : programs)
+        std::printf("  %-20s", qPrintable(program.first));
+    std::printf("\n");
+    if (mapWatch)
+        row("window mapped, from exec", &Launch::mapped);
+    row("first frame, from exec", &Launch::total);
+    row("first frame, from main()", &Launch::inMain);
     std::fflush(stdout);
     return true;
 }
@@ -164,12 +192,21 @@ int main(int argc, char *argv[])
 
     PrivateXServer xServer;
     const Platform platform = choosePlatform(arguments.contains(QStringLiteral("--offscreen")), xServer);
-    bool measured = measure(QStringLiteral("signed out"), runs, serviceUrl, QString(), platform, programs);
+    // Under X, the map of each program's first window, seen from the display.
+    std::unique_ptr<WindowMapWatch> mapWatch;
+    if (!platform.display.isEmpty()) {
+        mapWatch = std::make_unique<WindowMapWatch>(platform.display);
+        if (!mapWatch->isValid()) {
+            std::printf("Window maps: not measured (no connection to %s)\n", qPrintable(platform.display));
+            mapWatch.reset();
+        }
+    }
+    bool measured = measure(QStringLiteral("signed out"), runs, serviceUrl, QString(), platform, mapWatch.get(), programs);
     PrivateKeyring keyring;
     if (const QString bus = keyring.start(); bus.isEmpty())
         std::printf("Signed in: not measured (%s)\n", qPrintable(keyring.problem()));
     else
-        measured = measure(QStringLiteral("signed in"), runs, serviceUrl, bus, platform, programs) && measured;
+        measured = measure(QStringLiteral("signed in"), runs, serviceUrl, bus, platform, mapWatch.get(), programs) && measured;
     service.kill();
     service.waitForFinished();
     return measured ? 0 : 1;

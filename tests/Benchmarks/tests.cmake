@@ -8,9 +8,13 @@ set_target_properties(bench_BareWindow PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMA
 add_library(orvella_bench_support STATIC
   ${CMAKE_CURRENT_LIST_DIR}/LaunchEnvironment.cpp ${CMAKE_CURRENT_LIST_DIR}/LaunchEnvironment.h
   ${CMAKE_CURRENT_LIST_DIR}/PrivateKeyring.cpp ${CMAKE_CURRENT_LIST_DIR}/PrivateKeyring.h
-  ${CMAKE_CURRENT_LIST_DIR}/PrivateXServer.cpp ${CMAKE_CURRENT_LIST_DIR}/PrivateXServer.h)
+  ${CMAKE_CURRENT_LIST_DIR}/PrivateXServer.cpp ${CMAKE_CURRENT_LIST_DIR}/PrivateXServer.h
+  ${CMAKE_CURRENT_LIST_DIR}/WindowMapWatch.cpp ${CMAKE_CURRENT_LIST_DIR}/WindowMapWatch.h)
 target_include_directories(orvella_bench_support PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(orvella_bench_support PUBLIC Qt6::Core PRIVATE orvella_test_support orvella_services orvella_service_double)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(orvella_bench_support PUBLIC Qt6::Core PRIVATE orvella_test_support orvella_services orvella_service_double
+  PkgConfig::XCB)
 
 add_executable(bench_Startup ${CMAKE_CURRENT_LIST_DIR}/bench_Startup.cpp)
 target_link_libraries(bench_Startup PRIVATE orvella_bench_support)

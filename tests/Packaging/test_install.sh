@@ -38,6 +38,15 @@ for library in "$usr"/lib/*/orvella-desktop/*.so "$usr"/lib/orvella-desktop/*.so
   ! env -u LD_LIBRARY_PATH ldd "$library" | grep -q "not found" || fail "unresolved libraries of $library"
 done
 
+# No search path of the application's, built or installed, has an empty entry: the loader would
+# look for libraries in whatever folder the application was started from.
+for binary in "$build/bin/orvella-desktop" "$build"/lib/liborvella_*.so "$usr/bin/orvella-desktop" \
+              "$usr"/lib/*/orvella-desktop/*.so "$usr"/lib/orvella-desktop/*.so; do
+  [ -e "$binary" ] || continue
+  path=$(readelf -d "$binary" | sed -n 's/.*(R\(UN\)\{0,1\}PATH).*\[\(.*\)\]$/\2/p')
+  [ -z "$path" ] || ! grep -qE '(^:|::|:$)' <<<"$path" || fail "$binary searches the current folder: [$path]"
+done
+
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$tmp/appstream.log" \
   || { cat "$tmp/appstream.log"; fail "appstreamcli validate"; }
