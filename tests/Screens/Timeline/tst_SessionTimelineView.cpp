@@ -131,6 +131,8 @@ private:
     // while m_searchOnPool is set.
     std::vector<std::function<void()>> m_searchJobs;
     bool m_searchOnPool = false;
+    // From how many turns the view filters categories on its worker; its own default when unset.
+    std::optional<std::size_t> m_filterOnWorkerFrom;
     // The full derivations the store started on its worker, run when the test says so.
     HeldJobs m_derivations;
     int m_pauses = 0;
@@ -166,6 +168,8 @@ private:
         context.pause = [this](std::chrono::milliseconds d) { return pause(d); };
         if (!m_searchOnPool)
             context.searchRunner = [this](std::function<void()> job) { m_searchJobs.push_back(std::move(job)); };
+        if (m_filterOnWorkerFrom)
+            context.filterOnWorkerFrom = *m_filterOnWorkerFrom;
         m_view = std::make_unique<SessionTimelineView>(*m_store, *m_state, context);
         m_view->resize(1100, 700);
         if (!show)
@@ -199,6 +203,19 @@ private:
         m_service->setOperationResponse(kOperation, TimelineAnswerBody::events(m_service->fixture(kOperation),
                                                                                 QStringLiteral("2026-12-01T10:00:00Z"),
                                                                                 firstId, count, total, 10));
+    }
+
+    // The row ids of these turns shown with the store's categories.
+    QStringList filteredRowIds() const
+    {
+        QStringList ids;
+        for (const TimelineFilter::VisibleTurn &turn :
+             TimelineFilter::visibleTurns(m_store->derived().turns, m_store->enabledCategories())) {
+            ids << turn.turn.id;
+            for (const TimelineItem &item : turn.items)
+                ids << item.id();
+        }
+        return ids;
     }
 
     QStringList shownRowIds() const
@@ -237,6 +254,7 @@ private Q_SLOTS:
         m_resumed = 0;
         m_searchJobs.clear();
         m_searchOnPool = false;
+        m_filterOnWorkerFrom.reset();
         m_derivations.jobs.clear();
     }
 
@@ -994,6 +1012,145 @@ private Q_SLOTS:
         QVERIFY(!expected.isEmpty());
         QVERIFY(expected.size() < before.size());
         QCOMPARE(shownRowIds(), expected);
+    }
+
+    // A long session's categories are filtered off the GUI thread: the rows shown stay until
+    // the answer replaces them in one layout change, which keeps a collapsed turn collapsed, the
+    // selection selected and the top row on top, and expands the turns that come back.
+    void aLongSessionsCategoriesAreFilteredOnAWorker()
+    {
+        m_filterOnWorkerFrom = 0;
+        makeView(kLongSession);
+        TimelineTreeModel *model = m_view->model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QTreeView *tree = m_view->tree();
+        QVERIFY(model->rowCount() > 4);
+        const QString collapsedId = model->index(1, 0).data(TimelineTreeModel::RowIdRole).toString();
+        tree->collapse(model->index(1, 0));
+        const QString selectedId = model->index(3, 0).data(TimelineTreeModel::RowIdRole).toString();
+        m_state->setSelection(selectedId);
+        tree->scrollTo(model->index(2, 0), QAbstractItemView::PositionAtTop);
+        const QString topId = tree->indexAt(QPoint(1, 1)).data(TimelineTreeModel::RowIdRole).toString();
+        QStringList changes;
+        connect(model, &QAbstractItemModel::modelReset, this, [&changes] { changes << QStringLiteral("reset"); });
+        connect(model, &QAbstractItemModel::layoutChanged, this, [&changes] { changes << QStringLiteral("rearranged"); });
+        const QStringList before = shownRowIds();
+
+        m_store->toggleCategory(TimelineCategory::Tools);
+        QApplication::processEvents();
+        QVERIFY(!m_view->chips()->chip(TimelineCategory::Tools)->isChecked());
+        QCOMPARE(shownRowIds(), before);
+        QCOMPARE(changes, QStringList());
+        QCOMPARE(m_searchJobs.size(), std::size_t(1));
+
+        answerSearches();
+        QCOMPARE(changes, QStringList{QStringLiteral("rearranged")});
+        QVERIFY(shownRowIds() != before);
+        QCOMPARE(shownRowIds(), filteredRowIds());
+        const auto expectExpansion = [&] {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex turn = model->index(row, 0);
+                const bool expanded = model->rowCount(turn) > 0
+                    && turn.data(TimelineTreeModel::RowIdRole).toString() != collapsedId;
+                QCOMPARE(tree->isExpanded(turn), expanded);
+            }
+        };
+        expectExpansion();
+        QCOMPARE(m_state->collapsed(), QSet<QString>{collapsedId});
+        const QModelIndexList selected = tree->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), qsizetype(1));
+        QCOMPARE(selected.first().data(TimelineTreeModel::RowIdRole).toString(), selectedId);
+        QCOMPARE(tree->indexAt(QPoint(1, 1)).data(TimelineTreeModel::RowIdRole).toString(), topId);
+
+        // And back: the entries that come back are shown under their expanded turns.
+        m_store->toggleCategory(TimelineCategory::Tools);
+        QCOMPARE(m_searchJobs.size(), std::size_t(1));
+        answerSearches();
+        QCOMPARE(changes, (QStringList{QStringLiteral("rearranged"), QStringLiteral("rearranged")}));
+        QCOMPARE(shownRowIds(), before);
+        expectExpansion();
+        QCOMPARE(m_state->selection(), std::optional(selectedId));
+        QCOMPARE(tree->indexAt(QPoint(1, 1)).data(TimelineTreeModel::RowIdRole).toString(), topId);
+    }
+
+    void aSupersededCategoryAnswerIsDropped_data()
+    {
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("answeredFirst");
+        // Answered before the newer change, its answer still on its way: the GUI drops it.
+        // Answered after: the worker stops it and nothing is posted. Changed back before the
+        // answer: the rows shown are already those of the categories, and nothing is asked.
+        QTest::newRow("a newer change, answer in flight") << int(TimelineCategory::Api) << true;
+        QTest::newRow("a newer change, answered late") << int(TimelineCategory::Api) << false;
+        QTest::newRow("changed back") << int(TimelineCategory::Tools) << false;
+    }
+
+    void aSupersededCategoryAnswerIsDropped()
+    {
+        QFETCH(int, second);
+        QFETCH(bool, answeredFirst);
+        m_filterOnWorkerFrom = 0;
+        makeView(kLongSession);
+        QAbstractItemModelTester tester(m_view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QStringList before = shownRowIds();
+        m_store->toggleCategory(TimelineCategory::Tools);
+        QCOMPARE(m_searchJobs.size(), std::size_t(1));
+        std::function<void()> older = std::move(m_searchJobs.front());
+        m_searchJobs.clear();
+        if (answeredFirst)
+            older();
+        m_store->toggleCategory(TimelineCategory(second));
+        if (!answeredFirst)
+            older();
+        QApplication::processEvents();
+        QCOMPARE(shownRowIds(), before);
+
+        answerSearches();
+        QCOMPARE(shownRowIds(), filteredRowIds());
+        QCOMPARE(shownRowIds() == before, second == int(TimelineCategory::Tools));
+    }
+
+    void rowsBelowTheFirstScreenfulExpandABatchAPass_data()
+    {
+        QTest::addColumn<bool>("changedBeforeTheLastBatch");
+        QTest::newRow("batches run out") << false;
+        QTest::newRow("the rows change before they do") << true;
+    }
+
+    // The first rows of a long session are expanded down to the screen's at once and the rest
+    // in later passes, each laying out the rows once: nothing on screen moves, a collapsed turn
+    // stays collapsed, and rows that change meanwhile find every turn expanded.
+    void rowsBelowTheFirstScreenfulExpandABatchAPass()
+    {
+        QFETCH(bool, changedBeforeTheLastBatch);
+        const QString session = QStringLiteral("generated-3000");
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
+        makeView(session, false);
+        TestSupport::runTask(m_store->events().loadIfNeeded());
+        while (m_store->events().nextCursor())
+            TestSupport::runTask(m_store->events().loadMore());
+        const std::vector<TimelineTurn> &turns = m_store->derived().turns;
+        QCOMPARE(turns.size(), std::size_t(300));
+        const QString collapsedId = turns[290].id;
+        m_state->setCollapsed({collapsedId});
+        // Shown: the rows are set, and the first turns expanded, before the event loop runs.
+        m_view->show();
+        TimelineTreeModel *model = m_view->model();
+        QTreeView *tree = m_view->tree();
+        QCOMPARE(model->rowCount(), 300);
+        QVERIFY(tree->isExpanded(model->index(0, 0)));
+        QVERIFY(!tree->isExpanded(model->index(299, 0)));
+
+        if (changedBeforeTheLastBatch) {
+            m_store->toggleCategory(TimelineCategory::Api);
+            QVERIFY(tree->isExpanded(model->index(299, 0)));
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QTRY_VERIFY(tree->isExpanded(model->index(299, 0)));
+        QVERIFY(tree->isExpanded(model->index(289, 0)));
+        QVERIFY(!tree->isExpanded(model->indexOfId(collapsedId)));
+        QCOMPARE(m_state->collapsed(), QSet<QString>{collapsedId});
+        QCOMPARE(tree->indexAt(QPoint(1, 1)).data(TimelineTreeModel::RowIdRole).toString(), turns.front().id);
     }
 
     void aLongAnswerShowsLoadingUntilItsTurnsLand()

@@ -231,6 +231,62 @@ private Q_SLOTS:
             QCOMPARE(model.row(model.index(0, 0))->asTurn(), firstTurnRow);
     }
 
+    void rearrangedRowsKeepTheirPersistentIndexes_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QList<int>>("opened");
+
+        QTest::newRow("an entry filtered out") << QStringLiteral("a:1,2|b:3") << QStringLiteral("a:1|b:3") << QList<int>{};
+        QTest::newRow("an entry shown again") << QStringLiteral("a:1|b:3") << QStringLiteral("a:1,2|b:3") << QList<int>{};
+        QTest::newRow("a turn filtered out") << QStringLiteral("a:1|b:2|c:3") << QStringLiteral("a:1|c:3") << QList<int>{};
+        QTest::newRow("a turn shown again") << QStringLiteral("a:1|c:3") << QStringLiteral("a:1|b:2|c:3") << QList<int>{1};
+        QTest::newRow("a turn's first entries") << QStringLiteral("a:|b:2") << QStringLiteral("a:1|b:2") << QList<int>{0};
+        QTest::newRow("a turn that keeps none") << QStringLiteral("a:1|b:2") << QStringLiteral("a:|b:2") << QList<int>{};
+        QTest::newRow("everything filtered out") << QStringLiteral("a:1|b:2") << QString() << QList<int>{};
+        QTest::newRow("out of the session's order") << QStringLiteral("a:1|b:2,3") << QStringLiteral("b:3|a:1")
+                                                    << QList<int>{};
+    }
+
+    // Another filter over the same turns is one layout change, not a reset: every row shown
+    // again keeps its persistent index (where a view keeps its expansion, selection and current
+    // row), and a row no longer shown loses it. The turns that have entries for the first time
+    // are named, for the view to expand.
+    void rearrangedRowsKeepTheirPersistentIndexes()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, next);
+        QFETCH(QList<int>, opened);
+        TimelineTreeModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setTurns(turnsOf(shown));
+        std::vector<std::pair<QString, QPersistentModelIndex>> held;
+        for (int t = 0; t < model.rowCount(); ++t) {
+            const QModelIndex turn = model.index(t, 0);
+            held.emplace_back(turn.data(TimelineTreeModel::RowIdRole).toString(), turn);
+            for (int i = 0; i < model.rowCount(turn); ++i) {
+                // The last column too, as a selection of whole rows holds it.
+                const QModelIndex item = model.index(i, TimelineTreeModel::ColumnCount - 1, turn);
+                held.emplace_back(item.data(TimelineTreeModel::RowIdRole).toString(), item);
+            }
+        }
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+
+        const std::vector<int> rows = model.rearrangeTurns(turnsOf(next));
+
+        QCOMPARE(QList<int>(rows.begin(), rows.end()), opened);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(layouts.count(), 1);
+        QCOMPARE(rowIds(model), rowIds(turnsOf(next)));
+        const QStringList nextIds = rowIds(turnsOf(next));
+        for (const auto &[id, index] : held) {
+            QCOMPARE(index.isValid(), nextIds.contains(id));
+            if (index.isValid())
+                QCOMPARE(index.data(TimelineTreeModel::RowIdRole).toString(), id);
+        }
+    }
+
 private:
     static std::vector<TimelineFilter::VisibleTurn> turnsOf(const QString &spec)
     {
@@ -242,7 +298,8 @@ private:
             for (const QString &n : pieces.value(1).split(QLatin1Char(','), Qt::SkipEmptyParts))
                 turn.items.push_back(TimelineItem::event(
                     makeEvent(QStringLiteral("event-") + n, AgentEventKind::ApiRequest, n.toInt())));
-            turns.push_back({turn, turn.items, false});
+            // The turn's place in the session: its letter's place in the alphabet.
+            turns.push_back({turn, turn.items, false, std::size_t(pieces[0].at(0).unicode() - u'a')});
         }
         return turns;
     }
