@@ -1,24 +1,11 @@
 #include "CodingAgentLanguagesCard.h"
 
 #include "UI/Charts/DonutChart.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel *emptyText(QWidget *parent)
-{
-    auto *label = new QLabel(QObject::tr("No language data in this range."), parent);
-    label->setObjectName(QStringLiteral("languagesEmpty"));
-    label->setTextFormat(Qt::PlainText);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-} // namespace
 
 CodingAgentLanguagesCard::CodingAgentLanguagesCard(const QList<CodingAgentLanguages::Language> &languages,
                                                    QWidget *parent)
@@ -38,7 +25,8 @@ QList<BreakdownItem> CodingAgentLanguagesCard::barItems(const QList<CodingAgentL
 QWidget *CodingAgentLanguagesCard::body(const QList<CodingAgentLanguages::Language> &languages)
 {
     if (languages.isEmpty()) {
-        QLabel *empty = emptyText(nullptr);
+        QLabel *empty = Labels::centered(
+            Labels::secondary(Labels::plain(QObject::tr("No language data in this range."), nullptr, QStringLiteral("languagesEmpty"))));
         empty->setMinimumHeight(120);
         return empty;
     }
@@ -52,7 +40,9 @@ CodingAgentLanguageDonut::CodingAgentLanguageDonut(const QList<CodingAgentLangua
     setObjectName(QStringLiteral("codingAgentLanguageDonut"));
     auto *layout = Layouts::column(this);
     if (languages.isEmpty()) {
-        layout->addWidget(emptyText(this), 1);
+        layout->addWidget(Labels::centered(Labels::secondary(
+                              Labels::plain(QObject::tr("No language data in this range."), this, QStringLiteral("languagesEmpty")))),
+                          1);
         return;
     }
     m_chart = new DonutChart(this);

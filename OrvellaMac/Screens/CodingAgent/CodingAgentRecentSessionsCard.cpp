@@ -10,6 +10,7 @@
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
 #include "UI/FocusedValues.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/TableCellDelegate.h"
 #include "UI/TableSupport.h"
@@ -62,17 +63,6 @@ protected:
     }
 };
 
-QLabel *message(const QString &text)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(QStringLiteral("recentSessionsMessage"));
-    label->setTextFormat(Qt::PlainText);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setMinimumHeight(80);
-    return label;
-}
-
 } // namespace
 
 CodingAgentRecentSessionsCard::CodingAgentRecentSessionsCard(CodingAgentStore::RecentSessions &resource,
@@ -113,8 +103,14 @@ void CodingAgentRecentSessionsCard::sync()
         return;
     QWidget *view = nullptr;
     switch (m_resource->stateKind()) {
-    case PageStateKind::Loading: view = message(tr("Loading sessions…")); break;
-    case PageStateKind::Empty: view = message(tr("No sessions yet.")); break;
+    case PageStateKind::Loading:
+    case PageStateKind::Empty: {
+        const QString text = m_resource->stateKind() == PageStateKind::Loading ? tr("Loading sessions…") : tr("No sessions yet.");
+        QLabel *message = Labels::centered(Labels::secondary(Labels::plain(text, nullptr, QStringLiteral("recentSessionsMessage"))));
+        message->setMinimumHeight(80);
+        view = message;
+        break;
+    }
     case PageStateKind::Error: {
         auto *banner = new ErrorBanner(m_resource->stateErrorMessage(),
                                        refreshAction(*m_resource));

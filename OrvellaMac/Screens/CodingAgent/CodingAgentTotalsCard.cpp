@@ -51,12 +51,6 @@ QFont figureFont(QFont font, int pixelSize)
     return font;
 }
 
-QLabel *secondary(QLabel *label)
-{
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
 } // namespace
 
 TokenSplitBar::TokenSplitBar(QList<TokenSegment> segments, QWidget *parent)
@@ -180,7 +174,7 @@ QWidget *CodingAgentTotalsCard::tokenSection(const CodingAgentStats &stats)
     auto *header = new QWidget(section);
     header->setObjectName(QStringLiteral("totalsHeader"));
     auto *headerColumn = Layouts::column(header, 4);
-    headerColumn->addWidget(secondary(Labels::plain(tr("Total Tokens"), header, QStringLiteral("totalsTitle"))));
+    headerColumn->addWidget(Labels::secondary(Labels::plain(tr("Total Tokens"), header, QStringLiteral("totalsTitle"))));
     const QString total = CodingAgentTotals::compactCount(CodingAgentTotals::totalTokens(stats));
     auto *totalLabel = Labels::plain(total, header, QStringLiteral("totalsTokenCount"));
     totalLabel->setFont(figureFont(totalLabel->font(), 44));
@@ -206,7 +200,7 @@ QWidget *CodingAgentTotalsCard::tokenSection(const CodingAgentStats &stats)
         swatch->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;")
                                   .arg(segment.color.resolved(dark).name(QColor::HexArgb)));
         swatchRow->addWidget(swatch);
-        swatchRow->addWidget(secondary(Labels::plain(segment.label, item, QStringLiteral("legendLabel"))));
+        swatchRow->addWidget(Labels::secondary(Labels::plain(segment.label, item, QStringLiteral("legendLabel"))));
         swatchRow->addStretch(1);
         itemColumn->addLayout(swatchRow);
         const QString value = CodingAgentTotals::compactCount(segment.value);
@@ -237,7 +231,7 @@ QWidget *CodingAgentTotalsCard::tile(const QString &title, QWidget *value, const
     auto *tile = new QWidget(m_tiles);
     tile->setObjectName(QString::fromLatin1(name));
     auto *column = Layouts::column(tile, 3, QMargins(24, 18, 24, 18));
-    column->addWidget(secondary(Labels::plain(title, tile, QStringLiteral("tileTitle"))));
+    column->addWidget(Labels::secondary(Labels::plain(title, tile, QStringLiteral("tileTitle"))));
     value->setParent(tile);
     QList<QLabel *> labels = value->findChildren<QLabel *>();
     if (auto *label = qobject_cast<QLabel *>(value))
