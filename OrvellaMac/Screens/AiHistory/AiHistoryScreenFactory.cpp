@@ -32,10 +32,13 @@ std::function<QWidget *(AiQueryHistoryStore &)> historyContent(MacEnvironment &e
         context.siteHost = WebLinks::webSiteBaseURL().host();
         AuthService *auth = &services.auth();
         context.login = [auth] { return auth->currentLogin(); };
+        auto *screen = new AiQueryHistoryScreen(store, std::move(context));
         MacRouter *router = &env->model().router();
-        context.openDetail = [router](qint64 id) { router->push(MacRoute::aiQueryDetail(id)); };
-        context.openPreferences = [navigator] { navigator().openSettings(SettingsPane::preferences); };
-        return new AiQueryHistoryScreen(store, std::move(context));
+        QObject::connect(screen, &AiQueryHistoryScreen::openDetailRequested, screen,
+                         [router](qint64 id) { router->push(MacRoute::aiQueryDetail(id)); });
+        QObject::connect(screen, &AiQueryHistoryScreen::openPreferencesRequested, screen,
+                         [navigator] { navigator().openSettings(SettingsPane::preferences); });
+        return screen;
     };
 }
 

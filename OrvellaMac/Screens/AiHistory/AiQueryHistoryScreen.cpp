@@ -105,7 +105,10 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
                                         tablePage);
     loadState->followState(&m_store.history());
     loadState->retryWithCachedLoad();
-    m_emptyView = new AiQueryHistoryEmptyView(m_context.openPreferences);
+    auto *emptyView = new AiQueryHistoryEmptyView;
+    connect(emptyView, &AiQueryHistoryEmptyView::openPreferencesRequested, this,
+            &AiQueryHistoryScreen::openPreferencesRequested);
+    m_emptyView = emptyView;
     loadState->setEmptyView(m_emptyView);
     m_frame.placeWithInspector(loadState, m_context.scene);
     (new InspectorKeys(m_view, m_frame.splitView()))->closeOnEscape();
@@ -145,8 +148,8 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &AiQueryHistoryScreen::syncInspector);
     connect(m_view, &QTableView::doubleClicked, this, [this] {
         const auto rows = selectedRows();
-        if (rows.size() == 1 && m_context.openDetail)
-            m_context.openDetail(rows.front().id);
+        if (rows.size() == 1)
+            Q_EMIT openDetailRequested(rows.front().id);
     });
     connect(m_view, &QTableView::customContextMenuRequested, this, [this](const QPoint &position) {
         RowContextMenu::show(m_view, position, [this] { return contextMenu(selectedRows(), this); });
@@ -232,11 +235,8 @@ void AiQueryHistoryScreen::syncInspector()
         return publishCopyLink();
     if (rows.size() == 1) {
         const qint64 id = rows.front().id;
-        auto openDetail = m_context.openDetail;
-        auto *inspector = new AiQueryInspector(m_store.detail(id), [openDetail, id] {
-            if (openDetail)
-                openDetail(id);
-        });
+        auto *inspector = new AiQueryInspector(m_store.detail(id));
+        connect(inspector, &AiQueryInspector::openDetailsRequested, this, [this, id] { Q_EMIT openDetailRequested(id); });
         inspector->setProperty("queryId", id);
         m_frame.splitView()->setInspector(inspector);
     } else {
@@ -297,11 +297,7 @@ QMenu *AiQueryHistoryScreen::contextMenu(const std::vector<AiQueryHistoryRow> &r
         return menu;
     }
     const AiQueryHistoryRow row = rows.front();
-    auto openDetail = m_context.openDetail;
-    menu->addAction(tr("Open Details"), this, [openDetail, id = row.id] {
-        if (openDetail)
-            openDetail(id);
-    });
+    menu->addAction(tr("Open Details"), this, [this, id = row.id] { Q_EMIT openDetailRequested(id); });
     menu->addSeparator();
     menu->addAction(tr("Copy Query"), this, [query = row.query] { copyStringToPasteboard(query); });
     QPointer<AiQueryHistoryScreen> self(this);

@@ -40,8 +40,6 @@ public:
         UrlOpener *opener = nullptr;
         QString siteHost;                                   // "Open on <host>"
         std::function<QString()> login;                     // the signed-in login, or empty
-        std::function<void(qint64 id)> openDetail;          // pushes the query's detail page
-        std::function<void()> openPreferences;              // Settings on its Preferences pane
     };
 
     AiQueryHistoryScreen(AiQueryHistoryStore &store, Context context, QWidget *parent = nullptr);
@@ -65,6 +63,12 @@ public:
     bool showsEmptyView() const;
     QWidget *inspectorContent() const;
     ErrorBanner *banner() const;
+
+Q_SIGNALS:
+    // A query's detail page (a double click, the inspector's "Open Details", the row's menu).
+    void openDetailRequested(qint64 id);
+    // The empty state's "Open Preferences…": Settings on its Preferences pane.
+    void openPreferencesRequested();
 
 private:
     void syncRows();

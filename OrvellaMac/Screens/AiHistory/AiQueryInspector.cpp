@@ -30,9 +30,8 @@ QString inspectorDate(double milliseconds)
 
 } // namespace
 
-AiQueryInspector::AiQueryInspector(AiQueryHistoryStore::Detail &detail, std::function<void()> openDetails,
-                                   QWidget *parent)
-    : QWidget(parent), m_detail(&detail), m_openDetailsAction(std::move(openDetails))
+AiQueryInspector::AiQueryInspector(AiQueryHistoryStore::Detail &detail, QWidget *parent)
+    : QWidget(parent), m_detail(&detail)
 {
     setObjectName(QStringLiteral("aiQueryInspector"));
     m_layout = Layouts::column(this);
@@ -91,10 +90,7 @@ QWidget *AiQueryInspector::buildPane(const AiQueryHistoryItem &item)
     connect(m_copyAnswer, &QPushButton::clicked, this, [response] { copyStringToPasteboard(response); });
     m_openDetails = new QPushButton(tr("Open Details"));
     m_openDetails->setObjectName(QStringLiteral("openDetailsButton"));
-    connect(m_openDetails, &QPushButton::clicked, this, [this] {
-        if (m_openDetailsAction)
-            m_openDetailsAction();
-    });
+    connect(m_openDetails, &QPushButton::clicked, this, &AiQueryInspector::openDetailsRequested);
     footerLayout->addWidget(m_copyAnswer);
     footerLayout->addStretch(1);
     footerLayout->addWidget(m_openDetails);

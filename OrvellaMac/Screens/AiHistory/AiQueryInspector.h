@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <functional>
 
 class QVBoxLayout;
 
@@ -18,18 +17,21 @@ class AiQueryInspector : public QWidget
     Q_OBJECT
 
 public:
-    AiQueryInspector(AiQueryHistoryStore::Detail &detail, std::function<void()> openDetails, QWidget *parent = nullptr);
+    explicit AiQueryInspector(AiQueryHistoryStore::Detail &detail, QWidget *parent = nullptr);
 
     QWidget *currentView() const { return m_view; }
     QPushButton *copyAnswerButton() const { return m_copyAnswer; }
     QPushButton *openDetailsButton() const { return m_openDetails; }
+
+Q_SIGNALS:
+    // "Open Details": the query's detail page.
+    void openDetailsRequested();
 
 private:
     void sync();
     QWidget *buildPane(const AiQueryHistoryItem &item);
 
     QPointer<AiQueryHistoryStore::Detail> m_detail;
-    std::function<void()> m_openDetailsAction;
     QVBoxLayout *m_layout;
     QPointer<QWidget> m_view;
     QPointer<QPushButton> m_copyAnswer;

@@ -125,7 +125,7 @@ AiQueryContextGrid::AiQueryContextGrid(const AiQueryHistoryItem &item, QWidget *
     layout->addWidget(grid);
 }
 
-AiQueryHistoryEmptyView::AiQueryHistoryEmptyView(std::function<void()> openPreferences, QWidget *parent)
+AiQueryHistoryEmptyView::AiQueryHistoryEmptyView(QWidget *parent)
     : ContentUnavailableView(tr("No AI Queries Yet"), QStringLiteral("sparkles.rectangle.stack"),
                              tr("Run `orvella q \"…\"` on any machine signed in with this account to see entries here.")
                                  + QLatin1Char('\n')
@@ -135,10 +135,7 @@ AiQueryHistoryEmptyView::AiQueryHistoryEmptyView(std::function<void()> openPrefe
     setObjectName(QStringLiteral("aiQueryHistoryEmptyView"));
     auto *preferences = new QPushButton(tr("Open Preferences…"));
     preferences->setObjectName(QStringLiteral("openPreferencesButton"));
-    connect(preferences, &QPushButton::clicked, this, [openPreferences = std::move(openPreferences)] {
-        if (openPreferences)
-            openPreferences();
-    });
+    connect(preferences, &QPushButton::clicked, this, &AiQueryHistoryEmptyView::openPreferencesRequested);
     addAction(preferences);
     auto *copy = new CopyButton(SharedVocabulary::copyCommand(), [] { copyStringToPasteboard(QString::fromUtf8(command)); });
     copy->setObjectName(QStringLiteral("copyCommandButton"));

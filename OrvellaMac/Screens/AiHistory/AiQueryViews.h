@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class CapsuleBadge;
@@ -62,5 +61,9 @@ class AiQueryHistoryEmptyView : public ContentUnavailableView
 public:
     static constexpr auto command = "orvella q \"\"";
 
-    explicit AiQueryHistoryEmptyView(std::function<void()> openPreferences, QWidget *parent = nullptr);
+    explicit AiQueryHistoryEmptyView(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    // "Open Preferences…": Settings on its Preferences pane.
+    void openPreferencesRequested();
 };

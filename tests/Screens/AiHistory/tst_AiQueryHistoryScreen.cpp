@@ -144,9 +144,9 @@ void tst_AiQueryHistoryScreen::showHistory(ResourceUsagePreference *resourceUsag
     context.scene = SceneStorage(m_defaults->defaults(), QStringLiteral("main"));
     context.siteHost = QStringLiteral("orvella.dev");
     context.login = [] { return QStringLiteral("mchen"); };
-    context.openDetail = [this](qint64 id) { m_opened.append(id); };
-    context.openPreferences = [this] { ++m_preferencesOpened; };
     m_screen = std::make_unique<AiQueryHistoryScreen>(*m_store, std::move(context));
+    connect(m_screen.get(), &AiQueryHistoryScreen::openDetailRequested, this, [this](qint64 id) { m_opened.append(id); });
+    connect(m_screen.get(), &AiQueryHistoryScreen::openPreferencesRequested, this, [this] { ++m_preferencesOpened; });
     m_tester = std::make_unique<QAbstractItemModelTester>(m_screen->tableView()->model());
     m_screen->resize(1100, 700);
     m_screen->show();
