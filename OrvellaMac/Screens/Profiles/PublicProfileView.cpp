@@ -11,7 +11,7 @@
 #include "UI/Charts/SmallCharts.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/DashboardLoadState.h"
-#include "UI/DetachedTask.h"
+#include "UI/FirstShowLoad.h"
 #include "UI/Formatters.h"
 #include "UI/HairlineStatGrid.h"
 #include "UI/InspectorPane.h"
@@ -233,6 +233,7 @@ PublicProfileView::PublicProfileView(PublicProfileStore &store, Layout layout, P
         m_loadState->rebuild();
     });
     syncPrivateState();
+    new FirstShowLoad(this, [this] { return loadUnlessPrivate(); }, FirstShowLoad::Shows::Every);
 }
 
 LoadStateView *PublicProfileView::loadStateView() const
@@ -267,13 +268,11 @@ QWidget *PublicProfileView::buildPage()
     return profile ? new PublicProfileContent(*profile, m_layout, m_context) : nullptr;
 }
 
-void PublicProfileView::showEvent(QShowEvent *event)
+QCoro::Task<> PublicProfileView::loadUnlessPrivate()
 {
-    QWidget::showEvent(event);
     // A profile known to be private stays so for this account: no new request.
-    if (m_store.isPrivate())
-        return;
-    startLoadIfNeeded(m_store.resource());
+    if (!m_store.isPrivate())
+        co_await m_store.resource().loadIfNeeded();
 }
 
 #include "moc_PublicProfileView.cpp"

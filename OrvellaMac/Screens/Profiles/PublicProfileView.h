@@ -2,6 +2,7 @@
 
 #include "Stores/Profiles/PublicProfileStore.h"
 
+#include <QCoroTask>
 #include <QDateTime>
 #include <QWidget>
 
@@ -24,8 +25,8 @@ struct ProfileViewContext
 
 // One public profile store drawn in the sheet's layout (header, statistics, the two sections
 // side by side, details) or the inspector's (no header, sections stacked). Starts the store's
-// load when shown, unless the profile is already known to be private: then it shows "Private
-// Profile" and asks the service nothing again.
+// load at each show while the profile is not there yet, unless it is already known to be
+// private: then it shows "Private Profile" and asks the service nothing again.
 class PublicProfileView : public QWidget
 {
     Q_OBJECT
@@ -39,10 +40,8 @@ public:
     LoadStateView *loadStateView() const;
     QWidget *contentWidget() const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
+    QCoro::Task<> loadUnlessPrivate();
     void syncPrivateState();
     QWidget *buildPage();
     void retranslateUi();

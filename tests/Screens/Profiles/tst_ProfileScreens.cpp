@@ -1,3 +1,4 @@
+#include "UI/ClampedLabel.h"
 #include "../Rankings/RankingScreenFixture.h"
 
 #include "ScreenshotAppearance.h"
@@ -153,6 +154,28 @@ private Q_SLOTS:
         Screenshots::save(sheet.get(), QStringLiteral("profile-sheet-error"));
     }
 
+    // A profile that failed to load is asked for again when the view shows again; a loaded one
+    // is not.
+    void failedProfileLoadsAgainAtTheNextShow()
+    {
+        m_fixture.service->setFailure("FetchPublicProfile", ServiceDouble::Failure{500, "{}"}, 1);
+        auto sheet = openSheet(QStringLiteral("pnatarajan"));
+        LoadStateView *states = sheet->profileView()->loadStateView();
+        QTRY_COMPARE(states->stateKind(), PageStateKind::Error);
+        QCOMPARE(m_fixture.requests("FetchPublicProfile").size(), 1);
+        sheet->hide();
+        sheet->show();
+        QTRY_COMPARE(states->stateKind(), PageStateKind::Loaded);
+        QCOMPARE(m_fixture.requests("FetchPublicProfile").size(), 2);
+        const LoadCoordinator &loads = m_fixture.profileStore(QStringLiteral("pnatarajan"))->resource().coordinator();
+        const qint64 generation = loads.generation();
+        sheet->hide();
+        sheet->show();
+        // A third request would start as a new load at once.
+        QCoreApplication::processEvents();
+        QCOMPARE(loads.generation(), generation);
+    }
+
     void emptyLoginHasNoWebButton()
     {
         auto sheet = openSheet(QString());
@@ -230,8 +253,8 @@ private Q_SLOTS:
         for (QLabel *detail : screen.findChildren<QLabel *>(QStringLiteral("statDetail")))
             details << detail->text();
         QCOMPARE(details, (QStringList{"All Time", "Ranked users"}));
-        for (ElidedLabel *label : screen.findChildren<ElidedLabel *>())
-            QCOMPARE(label->text(), label->fullText());
+        for (ClampedLabel *label : screen.findChildren<ClampedLabel *>())
+            QCOMPARE(label->shownText(), label->text());
         auto *grid = screen.findChild<QWidget *>(QStringLiteral("badgeStatsGrid"));
         auto *openRanking = grid->findChild<QPushButton *>(QStringLiteral("openRankingButton"));
         QVERIFY(qobject_cast<LinkButton *>(openRanking));
@@ -262,11 +285,11 @@ private Q_SLOTS:
         QTRY_VERIFY(sheet->profileView()->contentWidget());
         settle();
         for (QLabel *label : sheet->findChildren<QLabel *>(QStringLiteral("statLabel"))) {
-            auto *elided = qobject_cast<ElidedLabel *>(label);
+            auto *elided = qobject_cast<ClampedLabel *>(label);
             QVERIFY(elided);
-            QVERIFY2(elided->text() == elided->fullText() || elided->text().endsWith(QChar(0x2026)),
-                     qPrintable(elided->text()));
-            QVERIFY(QFontMetrics(elided->font()).horizontalAdvance(elided->text()) <= elided->contentsRect().width());
+            QVERIFY2(elided->shownText() == elided->text() || elided->shownText().endsWith(QChar(0x2026)),
+                     qPrintable(elided->shownText()));
+            QVERIFY(QFontMetrics(elided->font()).horizontalAdvance(elided->shownText()) <= elided->contentsRect().width());
         }
         auto *chart = sheet->findChild<ProfileActivityChart *>();
         QVERIFY(chart);
