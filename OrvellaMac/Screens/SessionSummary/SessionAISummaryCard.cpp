@@ -14,12 +14,7 @@ using SessionSummaryText::isPresent;
 
 namespace {
 
-QLabel *selectable(QLabel *label)
-{
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    return label;
-}
+constexpr Qt::TextInteractionFlags kSelectable = Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
 
 // Extra space between the lines of a wrapped paragraph.
 QString spaced(const QString &html)
@@ -46,12 +41,12 @@ SummaryNotice::SummaryNotice(const QString &systemImage, const QString &title, c
     setTitle(title);
     titleLabel()->setObjectName(QStringLiteral("noticeTitle"));
     titleLabel()->setFont(SummaryFonts::scaled(font(), 11, QFont::DemiBold));
-    selectable(titleLabel());
+    Labels::interactive(Labels::wrapping(titleLabel()), kSelectable);
     setText(message);
     textLabel()->setObjectName(QStringLiteral("noticeMessage"));
     textLabel()->setFont(SummaryFonts::callout(font()));
     Labels::secondary(textLabel());
-    selectable(textLabel());
+    Labels::interactive(Labels::wrapping(textLabel()), kSelectable);
 }
 
 SessionAISummaryCard::SessionAISummaryCard(const SessionDetailData &session, const SessionSummaryContext &context,
@@ -79,35 +74,32 @@ QWidget *SessionAISummaryCard::buildContent(const SessionDetailData &session, co
 
     if (hasSummary(session)) {
         if (isPresent(session.summaryTitle)) {
-            QLabel *title = selectable(SummaryLabels::plain(*session.summaryTitle, content));
-            title->setObjectName(QStringLiteral("summaryTitle"));
+            QLabel *title = Labels::interactive(
+                Labels::wrapping(Labels::plain(*session.summaryTitle, content, QStringLiteral("summaryTitle"))), kSelectable);
             title->setFont(SummaryFonts::scaled(content->font(), 13, QFont::DemiBold));
             column->addWidget(title);
         }
         if (isPresent(session.summaryDescription)) {
-            QLabel *description = selectable(new QLabel(content));
-            description->setObjectName(QStringLiteral("summaryDescription"));
+            QLabel *description = Labels::interactive(
+                Labels::secondary(Labels::wrapping(Labels::plain({}, content, QStringLiteral("summaryDescription")))), kSelectable);
             description->setTextFormat(Qt::RichText);
             description->setText(spaced(session.summaryDescription->toHtmlEscaped().replace(
                 QLatin1Char('\n'), QStringLiteral("<br>"))));
-            description->setForegroundRole(QPalette::PlaceholderText);
             column->addWidget(description);
         }
         if (isPresent(session.summaryContent)) {
-            QLabel *body = selectable(new QLabel(content));
-            body->setObjectName(QStringLiteral("summaryContent"));
+            QLabel *body = Labels::wrapping(Labels::plain({}, content, QStringLiteral("summaryContent")));
             if (const auto html = contentHtml(*session.summaryContent, SummaryLabels::linkColor())) {
                 body->setTextFormat(Qt::RichText);
                 body->setText(spaced(*html));
                 body->setOpenExternalLinks(false);
-                body->setTextInteractionFlags(body->textInteractionFlags() | Qt::LinksAccessibleByMouse
-                                              | Qt::LinksAccessibleByKeyboard);
+                Labels::interactive(body, kSelectable | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
                 QObject::connect(body, &QLabel::linkActivated, body, [context](const QString &link) {
                     context.openWebLink(QUrl(link, QUrl::StrictMode));
                 });
             } else {
-                body->setTextFormat(Qt::PlainText);
                 body->setText(*session.summaryContent);
+                Labels::interactive(body, kSelectable);
             }
             column->addWidget(body);
         }
@@ -134,8 +126,9 @@ QWidget *SessionAISummaryCard::buildContent(const SessionDetailData &session, co
             break;
         }
     } else {
-        QLabel *none = selectable(SummaryLabels::secondary(tr("No AI summary for this session yet."), content));
-        none->setObjectName(QStringLiteral("noSummary"));
+        QLabel *none = Labels::interactive(
+            Labels::wrapping(Labels::secondary(Labels::plain(tr("No AI summary for this session yet."), content, QStringLiteral("noSummary")))),
+            kSelectable);
         column->addWidget(none);
     }
 

@@ -2,6 +2,7 @@
 
 #include "SessionSummaryText.h"
 
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
 #include "UI/Badges.h"
@@ -82,7 +83,7 @@ QWidget *SessionFilesEditedCard::fileRow(const QString &path)
     text->setFont(SummaryFonts::monospaced(font(), 11));
     text->setForegroundRole(QPalette::PlaceholderText);
     text->setToolTip(plainToolTip(path));
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Labels::selectable(text);
     layout->addWidget(text, 1);
 
     row->setContextMenuPolicy(Qt::ActionsContextMenu);

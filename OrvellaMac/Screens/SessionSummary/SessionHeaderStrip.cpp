@@ -45,7 +45,7 @@ HeaderMetric::HeaderMetric(const QString &label, QWidget *value, const QString &
     value->setParent(this);
     value->setObjectName(QStringLiteral("metricValue"));
     column->addWidget(value);
-    QLabel *caption = SummaryLabels::secondary(label, this);
+    QLabel *caption = Labels::secondary(Labels::plain(label, this));
     caption->setFont(SummaryFonts::subheadline(font()));
     column->addWidget(caption);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -172,7 +172,7 @@ QWidget *SessionHeaderStrip::buildMetrics(const SessionDetailData &session)
         row->addWidget(metric);
     };
     const auto plainValue = [&](const QString &text) {
-        QLabel *label = SummaryLabels::plain(text, metrics);
+        QLabel *label = Labels::plain(text, metrics);
         label->setFont(valueFont);
         return label;
     };

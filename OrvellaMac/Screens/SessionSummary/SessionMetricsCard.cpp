@@ -14,21 +14,6 @@
 #include <QGridLayout>
 #include <QLabel>
 
-namespace {
-
-QLabel *countLabel(qint64 count, std::optional<DualColor> tint, const QFont &font, QWidget *parent)
-{
-    QLabel *label = Labels::plain(formatGroupedInteger(count, parent->locale()), parent);
-    label->setFont(font);
-    if (tint)
-        Labels::tinted(label, *tint);
-    else
-        label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
-} // namespace
-
 EditDecisionsGrid::EditDecisionsGrid(const std::vector<SessionMetricTotalsData::LanguageDecisions> &decisions,
                                      QWidget *parent)
     : QWidget(parent)
@@ -46,25 +31,29 @@ EditDecisionsGrid::EditDecisionsGrid(const std::vector<SessionMetricTotalsData::
     const QFont headerFont = SummaryFonts::subheadline(font());
     const QStringList headers{tr("Language"), tr("Accepted"), tr("Rejected"), tr("Other")};
     for (int c = 0; c < headers.size(); ++c) {
-        QLabel *header = SummaryLabels::secondary(headers[c], this);
+        QLabel *header = Labels::secondary(Labels::plain(headers[c], this));
         header->setFont(headerFont);
         grid->addWidget(header, 0, c, c == 0 ? Qt::AlignLeft : Qt::AlignRight);
     }
     const QFont cellFont = SummaryFonts::callout(font());
     int row = 1;
     for (const auto &language : decisions) {
-        QLabel *name = SummaryLabels::plain(language.language, this);
+        QLabel *name = Labels::plain(language.language, this);
         name->setFont(cellFont);
         grid->addWidget(name, row, 0, Qt::AlignLeft);
-        grid->addWidget(countLabel(language.accepted,
-                                   language.accepted >= 1 ? std::optional(VisualColors::success()) : std::nullopt,
-                                   cellFont, this),
-                        row, 1, Qt::AlignRight);
-        grid->addWidget(countLabel(language.rejected,
-                                   language.rejected >= 1 ? std::optional(VisualColors::danger()) : std::nullopt,
-                                   cellFont, this),
-                        row, 2, Qt::AlignRight);
-        grid->addWidget(countLabel(language.other, std::nullopt, cellFont, this), row, 3, Qt::AlignRight);
+        // Accepted and rejected edits in their colours once there are any; the rest secondary.
+        const std::pair<qint64, std::optional<DualColor>> counts[] = {
+            {language.accepted, VisualColors::success()}, {language.rejected, VisualColors::danger()}, {language.other, std::nullopt}};
+        for (int c = 0; c < 3; ++c) {
+            const auto &[value, tint] = counts[c];
+            QLabel *count = Labels::plain(formatGroupedInteger(value, locale()), this);
+            count->setFont(cellFont);
+            if (tint && value >= 1)
+                Labels::tinted(count, *tint);
+            else
+                Labels::secondary(count);
+            grid->addWidget(count, row, c + 1, Qt::AlignRight);
+        }
         ++row;
     }
     grid->setColumnStretch(4, 1);
@@ -107,15 +96,15 @@ QWidget *SessionMetricsCard::buildContent(const SessionDetailData &session)
     const QFont callout = SummaryFonts::callout(content->font());
     int row = 0;
     for (const auto &[label, value] : metricRows(session, content->locale())) {
-        QLabel *caption = SummaryLabels::secondary(label, content);
+        QLabel *caption = Labels::secondary(Labels::plain(label, content));
         caption->setFont(callout);
         grid->addWidget(caption, row, 0, Qt::AlignLeft | Qt::AlignTop);
-        QLabel *text = SummaryLabels::plain(value, content);
+        QLabel *text = Labels::plain(value, content);
         text->setObjectName(QStringLiteral("metricValue"));
         text->setFont(callout);
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        Labels::selectable(text);
         grid->addWidget(text, row, 1);
         ++row;
     }

@@ -53,12 +53,10 @@ SessionPromptRow::SessionPromptRow(int number, const PromptData &prompt, bool ti
 
     auto *body = new QVBoxLayout;
     body->setSpacing(6);
-    m_text = SummaryLabels::plain(prompt.prompt, this);
-    m_text->setObjectName(QStringLiteral("promptText"));
+    m_text = Labels::wrapping(Labels::plain(prompt.prompt, this, QStringLiteral("promptText")));
     m_text->setFont(callout);
-    m_text->setWordWrap(true);
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Labels::selectable(m_text);
     body->addWidget(m_text);
 
     auto *footer = new QHBoxLayout;

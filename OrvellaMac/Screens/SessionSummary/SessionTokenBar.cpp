@@ -63,9 +63,9 @@ QWidget *legendEntry(const SessionSummaryText::TokenSegment &segment, QWidget *p
     entry->setObjectName(QStringLiteral("legend_") + segment.id);
     auto *row = Layouts::row(entry, 5);
     row->addWidget(new LegendDot(segmentColor(segment.id), entry));
-    QLabel *label = SummaryLabels::secondary(segment.label, entry);
+    QLabel *label = Labels::secondary(Labels::plain(segment.label, entry));
     row->addWidget(label);
-    QLabel *count = SummaryLabels::secondary(formatCompactCount(segment.value), entry);
+    QLabel *count = Labels::secondary(Labels::plain(formatCompactCount(segment.value), entry));
     count->setObjectName(QStringLiteral("legendCount"));
     row->addWidget(count);
     row->addStretch(1);
