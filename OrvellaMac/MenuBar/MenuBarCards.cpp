@@ -6,6 +6,7 @@
 #include "UI/BrandViews.h"
 #include "UI/CopyButton.h"
 #include "UI/Labels.h"
+#include "UI/ClampedLabel.h"
 #include "UI/Layouts.h"
 #include "UI/RefreshStatus.h"
 #include "UI/SymbolIcon.h"
@@ -37,7 +38,7 @@ QLabel *plain(const QString &text, QWidget *parent, const QString &name = {})
 // One line, cut where it does not fit; the full text stays the label's own.
 QLabel *elided(const QString &text, QWidget *parent, const QString &name)
 {
-    auto *label = new ElidedLabel(text, Qt::ElideRight, parent);
+    auto *label = new ClampedLabel(text, parent);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setObjectName(name);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -193,7 +194,8 @@ MenuBarCommandsCard::MenuBarCommandsCard(const QList<RecentCommandSummary> &comm
         auto *dot = new MenuBarStatusDot(command.result == 0 ? Palette::success : Palette::danger, 6, row);
         dot->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(dot);
-        auto *text = new ElidedLabel(command.command, Qt::ElideMiddle, row);
+        auto *text = new ClampedLabel(command.command, Qt::ElideMiddle, row);
+        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         text->setFont(mono);
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         line->addWidget(text, 1);

@@ -2,6 +2,7 @@
 
 #include "UI/AgentBrand.h"
 #include "UI/BadgeText.h"
+#include "UI/ClampedLabel.h"
 #include "UI/BrandViews.h"
 #include "UI/Layouts.h"
 #include "UI/StyledCellDelegate.h"
@@ -29,40 +30,6 @@ constexpr double verticalInset = 3;
 constexpr double symbolGap = 3;
 
 } // namespace
-
-ElidedLabel::ElidedLabel(QString text, Qt::TextElideMode mode, QWidget *parent)
-    : QLabel(parent)
-    , m_fullText(std::move(text))
-    , m_mode(mode)
-{
-    setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    refresh();
-}
-
-void ElidedLabel::setFullText(const QString &text)
-{
-    if (text == m_fullText)
-        return;
-    m_fullText = text;
-    refresh();
-}
-
-QSize ElidedLabel::minimumSizeHint() const
-{
-    return QSize(0, QLabel::minimumSizeHint().height());
-}
-
-void ElidedLabel::resizeEvent(QResizeEvent *event)
-{
-    QLabel::resizeEvent(event);
-    refresh();
-}
-
-void ElidedLabel::refresh()
-{
-    setText(fontMetrics().elidedText(m_fullText, m_mode, std::max(0, contentsRect().width())));
-}
 
 CapsuleBadge::CapsuleBadge(QString title, DualColor tint, std::optional<QString> systemImage, QWidget *parent)
     : QWidget(parent)
@@ -389,8 +356,9 @@ AiModelLabel::AiModelLabel(const QString &name, double markSize, bool showsProvi
         layout->addWidget(dash, 1);
         return;
     }
-    auto *text = new ElidedLabel(BadgeText::modelName(name, showsProvider), Qt::ElideMiddle, this);
+    auto *text = new ClampedLabel(BadgeText::modelName(name, showsProvider), Qt::ElideMiddle, this);
     text->setObjectName(QStringLiteral("modelName"));
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     text->setToolTip(plainToolTip(name));
     layout->addWidget(text, 1);
 }

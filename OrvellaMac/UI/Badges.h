@@ -9,27 +9,6 @@
 
 class QPainter;
 
-// A label that cuts its text to one line where it does not fit, keeping the full text.
-class ElidedLabel : public QLabel
-{
-    Q_OBJECT
-
-public:
-    ElidedLabel(QString text, Qt::TextElideMode mode, QWidget *parent = nullptr);
-    QString fullText() const { return m_fullText; }
-    void setFullText(const QString &text);
-    QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void refresh();
-
-    QString m_fullText;
-    Qt::TextElideMode m_mode;
-};
-
 // A tinted capsule with an optional leading symbol and a one-line title. A neutral tint
 // (the secondary colour) gets a faint fill and a hairline border instead of a tinted fill.
 class CapsuleBadge : public QWidget

@@ -1,6 +1,10 @@
 #include "ClampedLabel.h"
 
+#include "PlainToolTip.h"
+
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -10,6 +14,30 @@ ClampedLabel::ClampedLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
+}
+
+ClampedLabel::ClampedLabel(const QString &text, Qt::TextElideMode mode, QWidget *parent)
+    : ClampedLabel(text, parent)
+{
+    setElideMode(mode);
+}
+
+void ClampedLabel::setElideMode(Qt::TextElideMode mode)
+{
+    if (mode == m_elideMode)
+        return;
+    m_elideMode = mode;
+    update();
+}
+
+void ClampedLabel::setLink(const QColor &colour)
+{
+    m_isLink = true;
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    QPalette linkPalette = palette();
+    linkPalette.setColor(QPalette::WindowText, colour);
+    setPalette(linkPalette);
 }
 
 void ClampedLabel::setMaximumLineCount(int lines)
@@ -34,7 +62,7 @@ QStringList ClampedLabel::shownLines(int width) const
     const QFontMetrics metrics = fontMetrics();
     const QString whole = text();
     if (m_maximumLines == 1 || width <= 0)
-        return {metrics.elidedText(whole, Qt::ElideRight, std::max(0, width))};
+        return {metrics.elidedText(whole, m_maximumLines == 1 ? m_elideMode : Qt::ElideRight, std::max(0, width))};
     QTextLayout layout(whole, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -127,10 +155,27 @@ void ClampedLabel::resizeEvent(QResizeEvent *event)
 bool ClampedLabel::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && isElided()) {
-        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text(), this);
+        // The text as written: Qt would read a text that looks like markup as markup.
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), plainToolTip(text()), this);
         return true;
     }
     return QLabel::event(event);
+}
+
+void ClampedLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (m_isLink && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT activated();
+}
+
+void ClampedLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (m_isLink && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        Q_EMIT activated();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 #include "moc_ClampedLabel.cpp"

@@ -6,6 +6,7 @@
 #include "UI/CodeText.h"
 #include "UI/CopyButton.h"
 #include "UI/Labels.h"
+#include "UI/ClampedLabel.h"
 #include "UI/Layouts.h"
 #include "UI/ShellSyntaxHighlighter.h"
 #include "UI/VisualColors.h"
@@ -223,8 +224,9 @@ CopyableCommand::CopyableCommand(QString command, std::optional<QString> title, 
         caption->setForegroundRole(QPalette::PlaceholderText);
         texts->addWidget(caption);
     }
-    auto *line = new ElidedLabel(command, Qt::ElideMiddle, this);
+    auto *line = new ClampedLabel(command, Qt::ElideMiddle, this);
     line->setObjectName(QStringLiteral("commandText"));
+    line->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     line->setFont(codeFont(font()));
     Labels::selectable(line);
     texts->addWidget(line);

@@ -1,5 +1,6 @@
 #include "HairlineStatGrid.h"
 
+#include "UI/ClampedLabel.h"
 #include "Layouts.h"
 #include "PlainToolTip.h"
 #include "AlgorithmLayout.h"
@@ -34,21 +35,24 @@ public:
             dot->setPixmap(SymbolIcon::dot(*stat.dot, 6));
             labelLine->addWidget(dot);
         }
-        auto *label = new ElidedLabel(stat.label, Qt::ElideRight, this);
+        auto *label = new ClampedLabel(stat.label, this);
         label->setObjectName(QStringLiteral("statLabel"));
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         label->setForegroundRole(QPalette::PlaceholderText);
         labelLine->addWidget(label, 1);
         m_layout->addLayout(labelLine);
-        auto *value = new ElidedLabel(stat.value, Qt::ElideRight, this);
+        auto *value = new ClampedLabel(stat.value, this);
         value->setObjectName(QStringLiteral("statValue"));
+        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         QFont font = value->font();
         font.setPointSizeF(valueSize * 0.75);
         font.setWeight(QFont::DemiBold);
         value->setFont(font);
         m_layout->addWidget(value);
         if (stat.detail) {
-            auto *detail = new ElidedLabel(*stat.detail, Qt::ElideRight, this);
+            auto *detail = new ClampedLabel(*stat.detail, this);
             detail->setObjectName(QStringLiteral("statDetail"));
+            detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             Labels::useSecondaryColour(detail);
             m_detail = detail;
             m_layout->addWidget(detail);
@@ -76,8 +80,8 @@ public:
 private:
     static int textWidth(const QWidget *label)
     {
-        const auto *text = qobject_cast<const ElidedLabel *>(label);
-        return text ? label->fontMetrics().horizontalAdvance(text->fullText()) + 2 : 0;
+        const auto *text = qobject_cast<const ClampedLabel *>(label);
+        return text ? label->fontMetrics().horizontalAdvance(text->text()) + 2 : 0;
     }
 
     QVBoxLayout *m_layout;

@@ -69,10 +69,9 @@ QStringList visibleTexts(const QWidget *root)
 QStringList labelsNamed(const QWidget *root, const QString &name)
 {
     QStringList list;
-    for (const QLabel *label : root->findChildren<QLabel *>(name)) {
-        const auto *elided = qobject_cast<const ElidedLabel *>(label);
-        list.append(elided ? elided->fullText() : label->text());
-    }
+    // A clamped label keeps its whole text, however it is cut on screen.
+    for (const QLabel *label : root->findChildren<QLabel *>(name))
+        list.append(label->text());
     return list;
 }
 

@@ -1,3 +1,4 @@
+#include "UI/ClampedLabel.h"
 #include "UI/Badges.h"
 #include "UI/HairlineStatGrid.h"
 #include "UI/Palette.h"
@@ -75,8 +76,8 @@ private Q_SLOTS:
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         QSet<int> rows;
-        for (auto *label : grid.findChildren<ElidedLabel *>(QStringLiteral("statLabel"))) {
-            QCOMPARE(label->text(), label->fullText());
+        for (auto *label : grid.findChildren<ClampedLabel *>(QStringLiteral("statLabel"))) {
+            QCOMPARE(label->shownText(), label->text());
             rows.insert(label->mapTo(&grid, QPoint()).y());
         }
         QCOMPARE(rows.size(), rowsAtLeast);

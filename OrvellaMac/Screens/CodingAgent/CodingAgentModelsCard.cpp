@@ -6,6 +6,7 @@
 #include "UI/ColorDot.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
+#include "UI/ClampedLabel.h"
 #include "UI/Layouts.h"
 #include "UI/Palette.h"
 
@@ -70,7 +71,7 @@ QWidget *modelTable(const QList<CodingAgentModels::Row> &rows, QWidget *parent)
         model->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         auto *modelRow = Layouts::row(model, 8);
         modelRow->addWidget(new ColorDot(modelRowColor(row), 8, 2, model));
-        auto *name = new ElidedLabel(row.id, Qt::ElideMiddle, model);
+        auto *name = new ClampedLabel(row.id, Qt::ElideMiddle, model);
         name->setObjectName(QStringLiteral("modelName"));
         name->setFont(mono);
         name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -280,8 +281,7 @@ QList<QStringList> CodingAgentModelsCard::tableTexts() const
     const QList<QLabel *> costs = m_table->findChildren<QLabel *>(QStringLiteral("modelCost"));
     const QList<QLabel *> shares = m_table->findChildren<QLabel *>(QStringLiteral("modelShare"));
     for (qsizetype index = 0; index < names.size(); ++index) {
-        const auto *name = static_cast<ElidedLabel *>(names[index]);
-        rows.append({name->fullText(), tokens.value(index)->text(), costs.value(index)->text(),
+        rows.append({names[index]->text(), tokens.value(index)->text(), costs.value(index)->text(),
                      shares.value(index)->text()});
     }
     return rows;

@@ -9,6 +9,7 @@
 #include "UI/Badges.h"
 #include "UI/Formatters.h"
 #include "UI/Labels.h"
+#include "UI/ClampedLabel.h"
 #include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/StatGridCard.h"
@@ -57,8 +58,9 @@ QPushButton *commandRow(const QString &program, qint64 count, QWidget *parent)
     row->setAccessibleName(program + QStringLiteral(", ") + formatGroupedInteger(count));
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *line = Layouts::row(row, 12, QMargins(8, 5, 8, 5));
-    auto *name = new ElidedLabel(program, Qt::ElideMiddle, row);
+    auto *name = new ClampedLabel(program, Qt::ElideMiddle, row);
     name->setObjectName(QStringLiteral("commandName"));
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Labels::monospaced(name);
     auto *value = Labels::secondary(Labels::plain(formatGroupedInteger(count), row, QStringLiteral("commandCount")));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

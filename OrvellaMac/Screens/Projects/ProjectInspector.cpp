@@ -10,6 +10,7 @@
 #include "UI/Formatters.h"
 #include "UI/InspectorPane.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/ClampedLabel.h"
 #include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/PlainToolTip.h"
@@ -87,8 +88,9 @@ void RecentProjectSessions::rebuild()
         auto *texts = new QVBoxLayout;
         texts->setSpacing(1);
         // A long title ends in an ellipsis instead of being cut mid-word; the tooltip has it whole.
-        auto *title = new ElidedLabel(session.displayTitle(), Qt::ElideRight, row);
+        auto *title = new ClampedLabel(session.displayTitle(), row);
         title->setObjectName(QStringLiteral("recentSessionTitle"));
+        title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         title->setToolTip(plainToolTip(session.displayTitle()));
         texts->addWidget(title);
         auto *when = new QLabel(TableCells::present(TimestampCell{session.startTime}, QDateTime::currentDateTime()).text, row);

@@ -75,8 +75,9 @@ QWidget *sessionRow(const PromptsSessionData &session, const QString &keyword, c
         const DualColor tint = iconTint(session.iconStyle());
         titleLine->addWidget(new SymbolTile({session.iconStyle().symbol, 16, tint, tint.withOpacity(0.12), std::nullopt}, row));
     }
-    QLabel *title = new ElidedLabel(PromptsText::rowTitle(session), Qt::ElideRight, row);
+    QLabel *title = new ClampedLabel(PromptsText::rowTitle(session), row);
     title->setObjectName(QStringLiteral("promptSessionTitle"));
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QFont bold = title->font();
     bold.setWeight(QFont::DemiBold);
     title->setFont(bold);

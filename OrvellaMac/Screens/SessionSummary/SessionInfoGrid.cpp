@@ -1,11 +1,12 @@
 #include "SessionInfoGrid.h"
 
-#include "ElidedLinkLabel.h"
+#include "SessionSummaryContext.h"
 #include "SessionSummaryText.h"
 
 #include "UI/PlainToolTip.h"
 #include "Stores/Timeline/TimelineText.h"
 #include "UI/Badges.h"
+#include "UI/ClampedLabel.h"
 
 #include "Core/Formatters.h"
 
@@ -50,10 +51,11 @@ SessionInfoGrid::SessionInfoGrid(const SessionDetailData &session, const Session
         const QString repository = *session.repository;
         QLabel *value = nullptr;
         if (const auto url = SessionSummaryText::repositoryURL(repository)) {
-            auto *link = new ElidedLinkLabel(repository, this);
+            auto *link = new ClampedLabel(repository, Qt::ElideMiddle, this);
+            link->setLink(SummaryLabels::linkColor());
             link->setToolTip(plainToolTip(url->toString()));
             const QUrl target = *url;
-            connect(link, &ElidedLinkLabel::activated, this, [context, target] { context.openWebLink(target); });
+            connect(link, &ClampedLabel::activated, this, [context, target] { context.openWebLink(target); });
             value = link;
         } else {
             value = text(repository);

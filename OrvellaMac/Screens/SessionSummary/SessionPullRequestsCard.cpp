@@ -1,11 +1,12 @@
 #include "SessionPullRequestsCard.h"
 
-#include "ElidedLinkLabel.h"
+#include "SessionSummaryContext.h"
 #include "SessionSummaryText.h"
 
 #include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
+#include "UI/ClampedLabel.h"
 #include "UI/CopyButton.h"
 #include "UI/Formatters.h"
 #include "UI/Palette.h"
@@ -36,10 +37,11 @@ QWidget *pullRequestRow(const SessionPullRequestData &pullRequest, const Session
     const QString title = pullRequest.repository + QLatin1Char('#') + QString::number(pullRequest.number);
     QLabel *label = nullptr;
     if (const auto url = SessionPullRequestsCard::linkTarget(pullRequest.url)) {
-        auto *link = new ElidedLinkLabel(title, row);
+        auto *link = new ClampedLabel(title, Qt::ElideMiddle, row);
+        link->setLink(SummaryLabels::linkColor());
         link->setToolTip(plainToolTip(pullRequest.url));
         const QUrl target = *url;
-        QObject::connect(link, &ElidedLinkLabel::activated, row, [context, target] { context.openWebLink(target); });
+        QObject::connect(link, &ClampedLabel::activated, row, [context, target] { context.openWebLink(target); });
         label = link;
     } else {
         label = SummaryLabels::elided(title, Qt::ElideMiddle, row);

@@ -3,6 +3,7 @@
 #include "SessionSummaryText.h"
 
 #include "UI/Badges.h"
+#include "UI/ClampedLabel.h"
 
 #include <QUrl>
 
@@ -54,21 +55,6 @@ QLabel *secondary(const QString &text, QWidget *parent)
     return label;
 }
 
-namespace {
-
-class FullWidthElidedLabel : public ElidedLabel
-{
-public:
-    using ElidedLabel::ElidedLabel;
-
-    QSize sizeHint() const override
-    {
-        return {fontMetrics().horizontalAdvance(fullText()) + 2, ElidedLabel::sizeHint().height()};
-    }
-};
-
-} // namespace
-
 QColor linkColor()
 {
     return QColor(0x3B82F6);
@@ -88,9 +74,7 @@ void styleAsLink(QWidget *button)
 
 QLabel *elided(const QString &text, Qt::TextElideMode mode, QWidget *parent)
 {
-    auto *label = new FullWidthElidedLabel(text, mode, parent);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    return label;
+    return new ClampedLabel(text, mode, parent);
 }
 
 } // namespace SummaryLabels

@@ -27,12 +27,12 @@ QLabel *secondaryStyle(QLabel *label)
     return label;
 }
 
-ElidedLabel *oneLine(const QString &text, const char *name, bool secondary)
+ClampedLabel *oneLine(const QString &text, const char *name, bool secondary)
 {
     // Cut to one line, so the buttons keep their room in the popover's narrow rows.
-    auto *label = new ElidedLabel(text, Qt::ElideRight);
+    auto *label = new ClampedLabel(text);
     label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     if (secondary)
         secondaryStyle(label);
     return label;

@@ -2,6 +2,7 @@
 
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
+#include "UI/ClampedLabel.h"
 #include "UI/Layouts.h"
 
 #include <QHBoxLayout>
@@ -104,8 +105,9 @@ BreakdownBarList::BreakdownBarList(const QList<BreakdownItem> &items, QWidget *p
         line->setSpacing(6);
         if (item.agent)
             line->addWidget(new AgentBrandMark(*item.agent, 13, row));
-        auto *label = new ElidedLabel(item.label, Qt::ElideRight, row);
+        auto *label = new ClampedLabel(item.label, row);
         label->setObjectName(QStringLiteral("breakdownLabel"));
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         line->addWidget(label, 1);
         line->addSpacing(8);
         auto *value = new QLabel(item.valueText, row);

@@ -122,8 +122,8 @@ QString describe(const QObject *object, const QString &what, const QString &text
 
 QString labelText(const QLabel *label)
 {
-    const auto *elided = qobject_cast<const ElidedLabel *>(label);
-    return elided ? elided->fullText() : label->text();
+    // A clamped label keeps its whole text, however it is cut on screen.
+    return label->text();
 }
 
 // The tooltip a view shows over a cell, as its delegate hands it to QToolTip.

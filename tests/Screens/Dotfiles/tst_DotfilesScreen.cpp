@@ -1,3 +1,4 @@
+#include "UI/ClampedLabel.h"
 #include "Screens/Dotfiles/DotfilesScreen.h"
 
 #include "App/Model/SceneStorage.h"
@@ -201,9 +202,9 @@ void tst_DotfilesScreen::nothingSyncedShowsThePushCommand()
     show();
     QVERIFY(m_screen->emptyView()->isVisible());
     QCOMPARE(m_screen->emptyView()->title(), QStringLiteral("No Dotfiles Synced"));
-    const auto commands = m_screen->emptyView()->findChildren<ElidedLabel *>();
+    const auto commands = m_screen->emptyView()->findChildren<ClampedLabel *>();
     QVERIFY(std::any_of(commands.begin(), commands.end(),
-                        [](ElidedLabel *label) { return label->fullText() == QStringLiteral("orvella dotfiles push"); }));
+                        [](ClampedLabel *label) { return label->text() == QStringLiteral("orvella dotfiles push"); }));
     QVERIFY(!m_screen->findChild<QWidget *>(QStringLiteral("dotfilesHeader"))->isVisible());
     QVERIFY(Screenshots::saveLightAndDark(m_screen.get(), QStringLiteral("dotfiles-empty")));
 }

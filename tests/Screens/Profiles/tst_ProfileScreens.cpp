@@ -1,3 +1,4 @@
+#include "UI/ClampedLabel.h"
 #include "../Rankings/RankingScreenFixture.h"
 
 #include "ScreenshotAppearance.h"
@@ -252,8 +253,8 @@ private Q_SLOTS:
         for (QLabel *detail : screen.findChildren<QLabel *>(QStringLiteral("statDetail")))
             details << detail->text();
         QCOMPARE(details, (QStringList{"All Time", "Ranked users"}));
-        for (ElidedLabel *label : screen.findChildren<ElidedLabel *>())
-            QCOMPARE(label->text(), label->fullText());
+        for (ClampedLabel *label : screen.findChildren<ClampedLabel *>())
+            QCOMPARE(label->shownText(), label->text());
         auto *grid = screen.findChild<QWidget *>(QStringLiteral("badgeStatsGrid"));
         auto *openRanking = grid->findChild<QPushButton *>(QStringLiteral("openRankingButton"));
         QVERIFY(qobject_cast<LinkButton *>(openRanking));
@@ -284,11 +285,11 @@ private Q_SLOTS:
         QTRY_VERIFY(sheet->profileView()->contentWidget());
         settle();
         for (QLabel *label : sheet->findChildren<QLabel *>(QStringLiteral("statLabel"))) {
-            auto *elided = qobject_cast<ElidedLabel *>(label);
+            auto *elided = qobject_cast<ClampedLabel *>(label);
             QVERIFY(elided);
-            QVERIFY2(elided->text() == elided->fullText() || elided->text().endsWith(QChar(0x2026)),
-                     qPrintable(elided->text()));
-            QVERIFY(QFontMetrics(elided->font()).horizontalAdvance(elided->text()) <= elided->contentsRect().width());
+            QVERIFY2(elided->shownText() == elided->text() || elided->shownText().endsWith(QChar(0x2026)),
+                     qPrintable(elided->shownText()));
+            QVERIFY(QFontMetrics(elided->font()).horizontalAdvance(elided->shownText()) <= elided->contentsRect().width());
         }
         auto *chart = sheet->findChild<ProfileActivityChart *>();
         QVERIFY(chart);

@@ -1,3 +1,4 @@
+#include "UI/ClampedLabel.h"
 #include "Stores/Sessions/SessionsTestService.h"
 
 #include "App/Navigation/FilterSeeds.h"
@@ -217,11 +218,12 @@ void tst_ProjectsScreen::inspectorShowsFiveRecentSessions()
                                                || spanLabel->width() >= spanLabel->fontMetrics().horizontalAdvance(span)),
              qPrintable(QStringLiteral("%1 in %2x%3").arg(span).arg(spanLabel->width()).arg(spanLabel->height())));
     // Recent session titles too long for the column end in an ellipsis, not mid-word.
-    const auto titles = inspector->findChildren<ElidedLabel *>(QStringLiteral("recentSessionTitle"));
+    const auto titles = inspector->findChildren<ClampedLabel *>(QStringLiteral("recentSessionTitle"));
     QCOMPARE(titles.size(), 5);
-    for (const ElidedLabel *title : titles)
-        QVERIFY2(title->text() == title->fullText() || title->text().endsWith(QChar(0x2026)), qPrintable(title->text()));
-    QVERIFY(std::any_of(titles.begin(), titles.end(), [](const ElidedLabel *title) { return title->text() != title->fullText(); }));
+    for (const ClampedLabel *title : titles)
+        QVERIFY2(title->shownText() == title->text() || title->shownText().endsWith(QChar(0x2026)),
+                 qPrintable(title->shownText()));
+    QVERIFY(std::any_of(titles.begin(), titles.end(), [](const ClampedLabel *title) { return title->isElided(); }));
     Screenshots::save(&screen, QStringLiteral("projects-inspector"));
     screen.tableView()->selectRow(1);
     QTRY_VERIFY(qobject_cast<ProjectInspector *>(screen.inspectorContent()));

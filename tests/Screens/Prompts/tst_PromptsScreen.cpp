@@ -261,14 +261,14 @@ void tst_PromptsScreen::longTitlesElide()
     show();
     QTRY_VERIFY(m_store->sessions().state().hasValue());
     m_screen->resize(700, 600);
-    QTRY_VERIFY(!m_screen->sessionList()->findChildren<ElidedLabel *>(QStringLiteral("promptSessionTitle")).isEmpty());
-    const auto titles = m_screen->sessionList()->findChildren<ElidedLabel *>(QStringLiteral("promptSessionTitle"));
-    const bool anyElided = std::any_of(titles.begin(), titles.end(), [](const ElidedLabel *title) {
-        return title->text() != title->fullText() && title->text().endsWith(QChar(0x2026));
+    QTRY_VERIFY(!m_screen->sessionList()->findChildren<ClampedLabel *>(QStringLiteral("promptSessionTitle")).isEmpty());
+    const auto titles = m_screen->sessionList()->findChildren<ClampedLabel *>(QStringLiteral("promptSessionTitle"));
+    const bool anyElided = std::any_of(titles.begin(), titles.end(), [](const ClampedLabel *title) {
+        return title->shownText() != title->text() && title->shownText().endsWith(QChar(0x2026));
     });
     QVERIFY(anyElided);
-    for (const ElidedLabel *title : titles)
-        QVERIFY(title->text() == title->fullText() || title->text().endsWith(QChar(0x2026)));
+    for (const ClampedLabel *title : titles)
+        QVERIFY(title->shownText() == title->text() || title->shownText().endsWith(QChar(0x2026)));
 }
 
 void tst_PromptsScreen::readingHeaderFitsItsWidth_data()

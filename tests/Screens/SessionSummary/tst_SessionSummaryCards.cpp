@@ -1,4 +1,3 @@
-#include "Screens/SessionSummary/ElidedLinkLabel.h"
 #include "Screens/SessionSummary/SessionAISummaryCard.h"
 #include "Screens/SessionSummary/SessionFilesEditedCard.h"
 #include "UI/ClampedLabel.h"
@@ -176,9 +175,9 @@ void tst_SessionSummaryCards::headerToolsAndCapsules()
     QVERIFY(capsule);
     QCOMPARE(capsule->title(), QStringLiteral("Codex 0.46.0"));
     QVERIFY(strip.findChild<CapsuleBadge *>("entrypointCapsule"));
-    auto *directory = strip.findChild<ElidedLabel *>("sessionDirectory");
+    auto *directory = strip.findChild<ClampedLabel *>("sessionDirectory");
     QVERIFY(directory);
-    QCOMPARE(directory->fullText(), QStringLiteral("~/src/app"));
+    QCOMPARE(directory->text(), QStringLiteral("~/src/app"));
 }
 
 void tst_SessionSummaryCards::headerBreakpoint()
@@ -327,9 +326,9 @@ void tst_SessionSummaryCards::repositoryLinkOpensOnlyTheWeb()
     data.repository = QStringLiteral("github.com/orvella/cli?a=1&b=2");
     {
         SessionInfoGrid grid(data, m_context);
-        auto *link = qobject_cast<ElidedLinkLabel *>(grid.findChild<QLabel *>("repositoryValue"));
-        QVERIFY(link);
-        QCOMPARE(link->fullText(), QStringLiteral("github.com/orvella/cli?a=1&b=2")); // the stored text
+        auto *link = qobject_cast<ClampedLabel *>(grid.findChild<QLabel *>("repositoryValue"));
+        QVERIFY(link && link->isLink());
+        QCOMPARE(link->text(), QStringLiteral("github.com/orvella/cli?a=1&b=2")); // the stored text
         QCOMPARE(link->textFormat(), Qt::PlainText);
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(m_opener.opened, QList<QUrl>{QUrl(QStringLiteral("https://github.com/orvella/cli?a=1&b=2"))});
@@ -337,7 +336,7 @@ void tst_SessionSummaryCards::repositoryLinkOpensOnlyTheWeb()
     data.repository = QStringLiteral("git@github.com:orvella/cli.git");
     SessionInfoGrid grid(data, m_context);
     auto *value = grid.findChild<QLabel *>("repositoryValue");
-    QVERIFY(!qobject_cast<ElidedLinkLabel *>(value));
+    QVERIFY(!qobject_cast<ClampedLabel *>(value) || !qobject_cast<ClampedLabel *>(value)->isLink());
     QCOMPARE(value->textFormat(), Qt::PlainText);
     QCOMPARE(value->text(), QStringLiteral("git@github.com:orvella/cli.git"));
 }
@@ -555,12 +554,12 @@ void tst_SessionSummaryCards::pullRequestLinks()
     SessionPullRequestsCard card(pullRequests, m_context);
     const auto labels = card.findChildren<QLabel *>("pullRequestLabel");
     QCOMPARE(labels.size(), 3);
-    auto *link = qobject_cast<ElidedLinkLabel *>(labels[0]);
-    QVERIFY(link);
-    QCOMPARE(link->fullText(), QStringLiteral("orvella/cli#12"));
-    QVERIFY(!qobject_cast<ElidedLinkLabel *>(labels[1]));
-    QCOMPARE(qobject_cast<ElidedLabel *>(labels[1])->fullText(), QStringLiteral("orvella/evil#13"));
-    QCOMPARE(qobject_cast<ElidedLabel *>(labels[2])->fullText(), QStringLiteral("orvella/none#14"));
+    auto *link = qobject_cast<ClampedLabel *>(labels[0]);
+    QVERIFY(link && link->isLink());
+    QCOMPARE(link->text(), QStringLiteral("orvella/cli#12"));
+    QVERIFY(!qobject_cast<ClampedLabel *>(labels[1])->isLink());
+    QCOMPARE(labels[1]->text(), QStringLiteral("orvella/evil#13"));
+    QCOMPARE(labels[2]->text(), QStringLiteral("orvella/none#14"));
     QVERIFY(labels[1]->toolTip().isEmpty());
     QVERIFY(labels[2]->toolTip().isEmpty());
     QVERIFY(labelText(&card, "pullRequestCreated").contains(QStringLiteral("2024")));

@@ -1,3 +1,4 @@
+#include "UI/ClampedLabel.h"
 #include "UI/BadgeText.h"
 #include "UI/Badges.h"
 #include "UI/BrandViews.h"
@@ -99,9 +100,9 @@ void tst_Badges::modelNames()
     QFETCH(bool, showsProvider);
     QTEST(BadgeText::modelName(name, showsProvider), "shown");
     AiModelLabel label(name, 14, showsProvider);
-    auto *text = label.findChild<ElidedLabel *>(QStringLiteral("modelName"));
+    auto *text = label.findChild<ClampedLabel *>(QStringLiteral("modelName"));
     QVERIFY(text);
-    QTEST(text->fullText(), "shown");
+    QTEST(text->text(), "shown");
     QCOMPARE(text->toolTip(), name);
 }
 

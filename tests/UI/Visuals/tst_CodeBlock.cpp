@@ -1,3 +1,4 @@
+#include "UI/ClampedLabel.h"
 #include "UI/CodeBlock.h"
 #include "UI/CodeText.h"
 #include "UI/CopyButton.h"
@@ -179,8 +180,9 @@ void tst_CodeBlock::copyableCommandCopiesTheWholeCommand()
     line.resize(160, 40);
     line.show();
     QVERIFY(!line.findChild<QLabel *>(QStringLiteral("commandTitle")));
-    auto *text = line.findChild<QLabel *>(QStringLiteral("commandText"));
-    QTRY_VERIFY(text->text().contains(QChar(0x2026)));
+    auto *text = line.findChild<ClampedLabel *>(QStringLiteral("commandText"));
+    QVERIFY(text);
+    QTRY_VERIFY(text->shownText().contains(QChar(0x2026)));
     auto *copy = line.findChild<CopyButton *>(QStringLiteral("copyButton"));
     QCOMPARE(copy->toolTip(), "Copy Command");
     copy->click();
