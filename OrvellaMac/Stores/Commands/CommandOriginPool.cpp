@@ -2,6 +2,7 @@
 
 CommandOriginRef CommandOriginPool::shared(CommandOrigin origin)
 {
+    const std::lock_guard guard(m_lock);
     const auto known = m_origins.constFind(origin);
     if (known != m_origins.cend())
         return *known;

@@ -2,10 +2,59 @@
 
 #include "CommandOriginPool.h"
 
+#include "Core/Cancellation.h"
 #include "Core/SharedTexts.h"
 #include "Stores/StoreError.h"
+#include "Stores/WorkerPool.h"
+#include "Stores/WorkerRelease.h"
+
+#include <QCoroFuture>
+#include <QFuture>
+#include <QPromise>
 
 namespace {
+
+using Edges = QList<CommandListItem::Edge>;
+using Rows = std::vector<CommandListItem>;
+
+Rows decodeRows(const Edges &edges, CommandOriginPool &origins)
+{
+    Rows rows;
+    rows.reserve(size_t(edges.size()));
+    SharedTexts texts;
+    for (const auto &edge : edges)
+        rows.push_back(CommandListItem::fromEdge(edge, texts, origins));
+    return rows;
+}
+
+// The rows are decoded on a worker, so their texts are allocated there: glibc gives each thread
+// that allocates a heap (arena) of its own, and a freed block goes back to the heap it came from.
+// A long list, once replaced, is freed a block at a time; in the GUI thread's heap its next
+// allocations would then sort every one of those blocks (over 50 ms in one frame at a million
+// rows), in a worker's heap the GUI thread never meets them.
+QCoro::Task<Rows> decodeRowsOnWorker(Edges edges, std::shared_ptr<CommandOriginPool> origins)
+{
+    auto promise = std::make_shared<QPromise<std::shared_ptr<Rows>>>();
+    QFuture<std::shared_ptr<Rows>> future = promise->future();
+    promise->start();
+    workerPool().start([promise, edges = std::move(edges), origins = std::move(origins)] {
+        try {
+            promise->addResult(std::make_shared<Rows>(decodeRows(edges, *origins)));
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    const std::shared_ptr<Rows> rows = co_await future;
+    co_return std::move(*rows);
+}
+
+// Pages appended to a list, and any answer this long, are decoded on a worker; a list's first
+// page of the usual length is decoded at once, so an answer the cache holds is shown at once.
+bool decodesOnWorker(const std::optional<qint64> &cursor, qsizetype edgeCount)
+{
+    return cursor.has_value() || size_t(edgeCount) >= WorkerRelease::kOnWorkerFrom;
+}
 
 QCoro::Task<CommandsStore::List::PageType> fetchCommandsPage(CommandsLoader loader, std::optional<qint64> userId,
                                                              OrvellaAPI::CommandFilter filter,
@@ -29,11 +78,14 @@ QCoro::Task<CommandsStore::List::PageType> fetchCommandsPage(CommandsLoader load
     const auto data = co_await std::move(fetch);
     const auto commands = data.fetchCommands();
     CommandsStore::List::PageType page;
-    const QList<CommandListItem::Edge> edges = commands.edges();
-    page.items.reserve(edges.size());
-    SharedTexts texts;
-    for (const auto &edge : edges)
-        page.items.push_back(CommandListItem::fromEdge(edge, texts, *origins));
+    Edges edges = commands.edges();
+    if (decodesOnWorker(cursor, edges.size())) {
+        auto decode = decodeRowsOnWorker(std::move(edges), origins);
+        page.items = co_await std::move(decode);
+        throwIfCancelled(stop);
+    } else {
+        page.items = decodeRows(edges, *origins);
+    }
     page.totalCount = commands.count();
     // A full page may have a successor, which starts after its last row.
     if (page.items.size() >= size_t(CommandsStore::kPageSize))
