@@ -6,11 +6,11 @@
 #include "UI/CopyButton.h"
 #include "UI/Formatters.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/Palette.h"
 #include "UI/SharedVocabulary.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -21,17 +21,6 @@ namespace {
 bool isPresent(const std::optional<QString> &text)
 {
     return text && !text->isEmpty();
-}
-
-QLabel *valueLabel(const AiQueryContextRow &row)
-{
-    auto *label = new WrappingText(row.value);
-    if (row.monospaced)
-        label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    if (!row.toolTip.isEmpty())
-        label->setToolTip(QStringLiteral("<p style='white-space:pre-wrap'>") + row.toolTip.toHtmlEscaped()
-                          + QStringLiteral("</p>"));
-    return label;
 }
 
 } // namespace
@@ -64,12 +53,8 @@ AiQueryConversationSection::AiQueryConversationSection(const QString &title, con
         layout->addWidget(new CodeBlock(content, language, maxHeight));
         return;
     }
-    auto *empty = new QLabel(emptyMessage);
-    empty->setObjectName(QStringLiteral("conversationEmptyMessage"));
-    empty->setTextFormat(Qt::PlainText);
-    empty->setWordWrap(true);
-    empty->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    empty->setForegroundRole(QPalette::PlaceholderText);
+    QLabel *empty = Labels::selectable(
+        Labels::secondary(Labels::wrapping(Labels::plain(emptyMessage, nullptr, QStringLiteral("conversationEmptyMessage")))));
     layout->addWidget(empty);
 }
 
@@ -110,7 +95,12 @@ AiQueryContextGrid::AiQueryContextGrid(const AiQueryHistoryItem &item, QWidget *
     auto *grid = new KeyValueGrid;
     grid->setObjectName(QStringLiteral("aiQueryContextGrid"));
     for (const AiQueryContextRow &row : aiQueryContextRows(item)) {
-        QWidget *value = valueLabel(row);
+        auto *text = new WrappingText(row.value);
+        if (row.monospaced)
+            Labels::monospaced(text);
+        if (!row.toolTip.isEmpty())
+            text->setToolTip(QStringLiteral("<p style='white-space:pre-wrap'>") + row.toolTip.toHtmlEscaped() + QStringLiteral("</p>"));
+        QWidget *value = text;
         if (row.isModel) {
             // The provider's mark before the model's name.
             auto *model = new QWidget;
