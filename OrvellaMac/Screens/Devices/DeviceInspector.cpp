@@ -29,8 +29,7 @@ QString DeviceInspector::addedText(const QDateTime &date)
     return formatDateSkeleton(date, "yMMMd");
 }
 
-DeviceInspector::DeviceInspector(const DeviceListItem &row, bool isDeleting, std::function<void()> deleteDevice,
-                                 QWidget *parent, const QDateTime &now)
+DeviceInspector::DeviceInspector(const DeviceListItem &row, bool isDeleting, QWidget *parent, const QDateTime &now)
     : QWidget(parent), m_row(row)
 {
     setObjectName(QStringLiteral("deviceInspector"));
@@ -87,10 +86,7 @@ DeviceInspector::DeviceInspector(const DeviceListItem &row, bool isDeleting, std
     auto *layout = Layouts::row(this);
     layout->addWidget(pane);
 
-    connect(m_delete, &QPushButton::clicked, this, [deleteDevice = std::move(deleteDevice)] {
-        if (deleteDevice)
-            deleteDevice();
-    });
+    connect(m_delete, &QPushButton::clicked, this, &DeviceInspector::deleteRequested);
 }
 
 #include "moc_DeviceInspector.cpp"

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include <functional>
 
 class CopyButton;
 class DeviceActivityLine;
@@ -14,15 +13,16 @@ class QPushButton;
 
 // The devices screen's inspector for one machine: its title and activity line, its details
 // (with "Copy" on the host name, alias, address, country and version), its tags, "Copy
-// Hostname" and a destructive "Delete Device…", disabled while its deletion runs. Holds no
+// Hostname" and a destructive "Delete Device…" (which asks the screen), disabled while its
+// deletion runs. Holds no
 // state: the screen builds it again for every change.
 class DeviceInspector : public QWidget
 {
     Q_OBJECT
 
 public:
-    DeviceInspector(const DeviceListItem &row, bool isDeleting, std::function<void()> deleteDevice,
-                    QWidget *parent = nullptr, const QDateTime &now = QDateTime::currentDateTime());
+    DeviceInspector(const DeviceListItem &row, bool isDeleting, QWidget *parent = nullptr,
+                    const QDateTime &now = QDateTime::currentDateTime());
 
     CopyButton *copyHostnameButton() const { return m_copyHostname; }
     QPushButton *deleteButton() const { return m_delete; }
@@ -36,6 +36,10 @@ public:
     static QString lastUseText(const QDateTime &date);
     // "Dec 14, 2026".
     static QString addedText(const QDateTime &date);
+
+Q_SIGNALS:
+    // "Delete Device…": the screen confirms, then deletes this device.
+    void deleteRequested();
 
 private:
     DeviceListItem m_row;

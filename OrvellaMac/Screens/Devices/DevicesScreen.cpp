@@ -228,11 +228,9 @@ void DevicesScreen::syncInspector()
     if (!device)
         return m_frame.splitView()->showPlaceholder(ids.size() > 1, tr("Select a device to see its details."));
     const qint64 id = device->id;
-    QPointer<DevicesScreen> self(this);
-    m_frame.splitView()->setInspector(new DeviceInspector(*device, m_store.deletions().isBusy(id), [self, id] {
-        if (self)
-            self->requestDelete({id});
-    }));
+    auto *inspector = new DeviceInspector(*device, m_store.deletions().isBusy(id));
+    connect(inspector, &DeviceInspector::deleteRequested, this, [this, id] { requestDelete({id}); });
+    m_frame.splitView()->setInspector(inspector);
 }
 
 void DevicesScreen::requestDelete(const QList<qint64> &ids)

@@ -277,7 +277,7 @@ void tst_DevicesTable::inspectorRows()
         row.country.clear();
         row.cliVersion.clear();
     }
-    DeviceInspector inspector(row, false, {}, nullptr, now);
+    DeviceInspector inspector(row, false, nullptr, now);
     QCOMPARE(inspector.header()->titleLabel()->text(), title);
     QCOMPARE(inspector.header()->subtitleLabel() != nullptr, !alias.isEmpty());
     if (!alias.isEmpty())
@@ -296,7 +296,8 @@ void tst_DevicesTable::inspectorWhileDeleting()
     DeviceListItem row = device(30, "old-thinkpad", {}, {}, false);
     row.lastUsed = now.addDays(-1);
     int deletes = 0;
-    DeviceInspector inspector(row, true, [&deletes] { ++deletes; }, nullptr, now);
+    DeviceInspector inspector(row, true, nullptr, now);
+    connect(&inspector, &DeviceInspector::deleteRequested, this, [&deletes] { ++deletes; });
     QVERIFY(!inspector.deleteButton()->isEnabled());
     QVERIFY(inspector.copyHostnameButton()->isEnabled());
     inspector.copyHostnameButton()->click();
@@ -306,7 +307,8 @@ void tst_DevicesTable::inspectorWhileDeleting()
 
     saveScreenshot(&inspector, QStringLiteral("device-inspector-deleting"));
 
-    DeviceInspector enabled(row, false, [&deletes] { ++deletes; }, nullptr, now);
+    DeviceInspector enabled(row, false, nullptr, now);
+    connect(&enabled, &DeviceInspector::deleteRequested, this, [&deletes] { ++deletes; });
     enabled.deleteButton()->click();
     QCOMPARE(deletes, 1);
 }
