@@ -44,8 +44,7 @@ void setTextColor(QLabel *label, const AdaptiveColor &color)
 
 } // namespace
 
-AiCreditsCard::AiCreditsCard(const AiCreditBalance &balance, std::optional<QDateTime> nextReset,
-                             std::function<void()> topUp, QWidget *parent)
+AiCreditsCard::AiCreditsCard(const AiCreditBalance &balance, std::optional<QDateTime> nextReset, QWidget *parent)
     : DashboardCard(Header{tr("Credits"), std::nullopt, tr("This billing cycle")}, new QWidget, false, parent),
       m_figures(AiCreditsFigures::from(balance))
 {
@@ -106,10 +105,7 @@ AiCreditsCard::AiCreditsCard(const AiCreditBalance &balance, std::optional<QDate
     m_topUp = new QPushButton(tr("Top Up Credits…"));
     m_topUp->setObjectName(QStringLiteral("topUpCreditsButton"));
     m_topUp->setToolTip(tr("Opens Stripe Checkout in your browser"));
-    connect(m_topUp, &QPushButton::clicked, this, [topUp = std::move(topUp)] {
-        if (topUp)
-            topUp();
-    });
+    connect(m_topUp, &QPushButton::clicked, this, &AiCreditsCard::topUpRequested);
     footer->addWidget(m_topUp);
     column->addLayout(footer);
 

@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,20 +16,22 @@ class QPushButton;
 class QTableView;
 
 // The "Credits" card of the AI usage page: what is left, the monthly quota's use, the bonus,
-// the next reset and "Top Up Credits…", which runs the given checkout action.
+// the next reset and "Top Up Credits…", which asks the page for the checkout.
 class AiCreditsCard : public DashboardCard
 {
     Q_OBJECT
 
 public:
-    AiCreditsCard(const AiCreditBalance &balance, std::optional<QDateTime> nextReset, std::function<void()> topUp,
-                  QWidget *parent = nullptr);
+    AiCreditsCard(const AiCreditBalance &balance, std::optional<QDateTime> nextReset, QWidget *parent = nullptr);
 
     const AiCreditsFigures &figures() const { return m_figures; }
     QLabel *availableLabel() const { return m_available; }
     QLabel *usedLabel() const { return m_used; }
     QPushButton *topUpButton() const { return m_topUp; }
     void setTopUpEnabled(bool enabled);
+
+Q_SIGNALS:
+    void topUpRequested();
 
 private:
     AiCreditsFigures m_figures;

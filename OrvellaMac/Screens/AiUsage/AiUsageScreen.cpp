@@ -128,7 +128,8 @@ void AiUsageScreen::syncContent()
 
     CheckoutCoordinator *checkout = m_context.checkout;
     m_shownReset = nextReset();
-    m_creditsCard = new AiCreditsCard(data->balance, m_shownReset, [checkout] {
+    m_creditsCard = new AiCreditsCard(data->balance, m_shownReset);
+    connect(m_creditsCard, &AiCreditsCard::topUpRequested, this, [checkout] {
         if (!checkout)
             return;
         const std::optional<QUrl> fallback =
