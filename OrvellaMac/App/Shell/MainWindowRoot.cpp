@@ -194,8 +194,9 @@ QWidget *MainWindowRoot::makeContent(Phase phase)
     case Phase::setup: {
         AppServices &services = m_environment.model().services();
         BrowserOpener &browser = services.browser();
-        auto *assistant = new SetupAssistantView(m_environment.model().localSetup(), services.auth(), services.network(),
-                                                 [&browser](const QUrl &url) { browser.open(url); });
+        auto *assistant = new SetupAssistantView(m_environment.model().localSetup(), services.auth(), services.network());
+        connect(assistant, &SetupAssistantView::openLinkRequested, assistant,
+                [&browser](const QUrl &url) { browser.open(url); });
         content = new OnboardingBackdrop(assistant);
         // The card keeps its own size, centred on the backdrop.
         content->layout()->setAlignment(assistant, Qt::AlignCenter);

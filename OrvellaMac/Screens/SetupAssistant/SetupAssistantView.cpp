@@ -75,12 +75,11 @@ std::vector<SetupStepItem> stepItems(const LocalSetupService &setup, bool isSign
 } // namespace
 
 SetupAssistantView::SetupAssistantView(LocalSetupService &setup, AuthService &auth, GraphQLClient &network,
-                                       OpenLink openLink, QWidget *parent)
+                                       QWidget *parent)
     : QWidget(parent)
     , m_setup(setup)
     , m_auth(auth)
     , m_network(network)
-    , m_openLink(std::move(openLink))
 {
     setObjectName(QStringLiteral("setupAssistant"));
     setFixedWidth(820);
@@ -242,8 +241,8 @@ QWidget *SetupAssistantView::buildNotices(QWidget *parent)
     m_openPage = new QPushButton(m_browserNotice);
     m_openPage->setObjectName(QStringLiteral("setupOpenPage"));
     connect(m_openPage, &QPushButton::clicked, this, [this] {
-        if (const auto &url = m_setup.handshakeURL(); url && m_openLink)
-            m_openLink(*url);
+        if (const auto &url = m_setup.handshakeURL(); url)
+            Q_EMIT openLinkRequested(*url);
     });
     m_browserNotice->setAccessory(m_openPage);
     m_browserNotice->hide();

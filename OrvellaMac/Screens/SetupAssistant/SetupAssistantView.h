@@ -1,8 +1,7 @@
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
-
-#include <functional>
 
 class AuthService;
 class CopyButton;
@@ -28,11 +27,9 @@ class SetupAssistantView : public QWidget
     Q_OBJECT
 
 public:
-    using OpenLink = std::function<void(const QUrl &)>;
     static constexpr int sidebarWidth = 240;
 
-    SetupAssistantView(LocalSetupService &setup, AuthService &auth, GraphQLClient &network, OpenLink openLink,
-                       QWidget *parent = nullptr);
+    SetupAssistantView(LocalSetupService &setup, AuthService &auth, GraphQLClient &network, QWidget *parent = nullptr);
 
     bool showsLog() const { return m_showsLog; }
     // The log lines joined by line feeds, as "Copy Log" puts them on the clipboard.
@@ -42,6 +39,10 @@ public:
     QSize sizeHint() const override;
     // Its wrapping texts must not shrink the card to the height they need: it scrolls instead.
     bool hasHeightForWidth() const override { return false; }
+
+Q_SIGNALS:
+    // The set-up's page in the browser, where the connection is finished.
+    void openLinkRequested(const QUrl &url);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -64,7 +65,6 @@ private:
     LocalSetupService &m_setup;
     AuthService &m_auth;
     GraphQLClient &m_network;
-    OpenLink m_openLink;
     bool m_showsLog = false;
     bool m_hadFailure = false;
 

@@ -116,8 +116,7 @@ std::unique_ptr<QWidget> tst_ActivityScreensLanguage::build(Screen screen)
     if (screen == Screen::welcome)
         view = std::make_unique<WelcomeView>(services.auth(), m_app->defaults.defaults(), services.browser());
     else
-        view = std::make_unique<SetupAssistantView>(m_app->model->localSetup(), services.auth(), services.network(),
-                                                    [](const QUrl &) {});
+        view = std::make_unique<SetupAssistantView>(m_app->model->localSetup(), services.auth(), services.network());
     view->resize(820, 720);
     view->show();
     return view;

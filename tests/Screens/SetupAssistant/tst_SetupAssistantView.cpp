@@ -36,8 +36,8 @@ class tst_SetupAssistantView : public QObject
     std::unique_ptr<SetupAssistantView> makeView()
     {
         auto view = std::make_unique<SetupAssistantView>(setup(), m_shell->model->services().auth(),
-                                                         m_shell->model->services().network(),
-                                                         [this](const QUrl &url) { m_opened.append(url); });
+                                                         m_shell->model->services().network());
+        connect(view.get(), &SetupAssistantView::openLinkRequested, this, [this](const QUrl &url) { m_opened.append(url); });
         view->show();
         return view;
     }
@@ -242,7 +242,7 @@ private Q_SLOTS:
         auto *layout = new QVBoxLayout(&backdrop);
         layout->setContentsMargins(60, 60, 60, 60);
         auto *view = new SetupAssistantView(setup(), m_shell->model->services().auth(), m_shell->model->services().network(),
-                                            {}, &backdrop);
+                                            &backdrop);
         // Keeps the card's own colours, not the red of what lies behind it.
         view->setPalette(QApplication::palette());
         layout->addWidget(view);
