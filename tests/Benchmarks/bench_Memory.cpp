@@ -101,7 +101,7 @@ int measureLoaded(const QUrl &serviceUrl)
     auto *detail = new QStackedWidget;
     window.setCentralWidget(detail);
     window.resize(1240, 820);
-    auto *overview = new OverviewScreen(overviewStore, {});
+    auto *overview = new OverviewScreen(overviewStore);
     detail->addWidget(overview);
     TestSupport::runTask(overviewStore.overview().loadIfNeeded());
     window.show();

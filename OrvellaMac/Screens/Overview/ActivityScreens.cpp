@@ -30,7 +30,8 @@ OverviewStore *makeOverviewStore(MacEnvironment &environment)
 
 OverviewScreen *makeOverviewScreen(OverviewStore &store, MacEnvironment &environment)
 {
-    auto *screen = new OverviewScreen(store, openProgram(environment));
+    auto *screen = new OverviewScreen(store);
+    QObject::connect(screen, &OverviewScreen::openProgramRequested, screen, openProgram(environment));
     ActivationRefreshModifier::attach(screen, &store.overview(), environment.defaults(), environment.resourceUsage());
     return screen;
 }

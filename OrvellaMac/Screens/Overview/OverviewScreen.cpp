@@ -13,10 +13,9 @@
 #include "UI/ScreenHeader.h"
 #include "UI/StatGridCard.h"
 
-OverviewScreen::OverviewScreen(OverviewStore &store, OpenProgram openProgram, QWidget *parent)
+OverviewScreen::OverviewScreen(OverviewStore &store, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
-    , m_openProgram(std::move(openProgram))
     , m_frame(this, QStringLiteral("overview"), tr("Overview"))
 {
     m_frame.bindCurrent([overview = &m_store.overview()]() -> LoadableResourceBase * { return overview; },
@@ -54,7 +53,8 @@ QWidget *OverviewScreen::buildPage()
     std::vector<std::pair<QString, qint64>> commands;
     for (const auto &entry : data->overview.aggregated().topMainCommandsInLast7Days())
         commands.emplace_back(entry.command(), entry.count());
-    scroll->addSection(ActivityCards::topCommandsCard(commands, m_openProgram, scroll->column()));
+    scroll->addSection(ActivityCards::topCommandsCard(
+        commands, [this](const QString &program) { Q_EMIT openProgramRequested(program); }, scroll->column()));
     scroll->addSection(ActivityCards::codingAgentsCard(data->agents, scroll->column()));
     scroll->addSection(ActivityCards::codingActivityCard(data->codingActivity, scroll->column()));
     return scroll;

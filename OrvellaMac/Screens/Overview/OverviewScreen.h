@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <functional>
 
 class CurrentResourceRefresh;
 class DashboardLoadState;
@@ -17,25 +16,26 @@ class UserDefaults;
 
 // The overview dashboard under its header (title, refresh status, Refresh): coding time,
 // sessions and streaks of the last 30 days, the daily coding time, the most used programs
-// (each opens the commands list filtered to it), the coding agents' tokens and cost, and the
+// (each asks for the commands list filtered to it), the coding agents' tokens and cost, and the
 // editor activity.
 class OverviewScreen : public QWidget
 {
     Q_OBJECT
 
 public:
-    using OpenProgram = std::function<void(const QString &program)>;
-
-    OverviewScreen(OverviewStore &store, OpenProgram openProgram, QWidget *parent = nullptr);
+    explicit OverviewScreen(OverviewStore &store, QWidget *parent = nullptr);
 
     ScreenHeader *header() const { return m_frame.header(); }
     LoadStateView *loadStateView() const;
+
+Q_SIGNALS:
+    // The commands list, filtered to a top program.
+    void openProgramRequested(const QString &program);
 
 private:
     QWidget *buildPage();
 
     OverviewStore &m_store;
-    OpenProgram m_openProgram;
     ListScreenFrame m_frame;
     DashboardLoadState *m_loadState;
 };

@@ -67,7 +67,9 @@ private Q_SLOTS:
     void overviewLoadsThirtyDaysAndHandsOverAProgram()
     {
         OverviewStore store(1842, *m_fixture.network);
-        OverviewScreen screen(store, [this](const QString &program) { m_programs << program; });
+        OverviewScreen screen(store);
+        connect(&screen, &OverviewScreen::openProgramRequested, this,
+                [this](const QString &program) { m_programs << program; });
         screen.resize(1100, 900);
         screen.show();
         Screenshots::save(&screen, QStringLiteral("overview-loading"));
@@ -87,7 +89,7 @@ private Q_SLOTS:
     void topCommandsFormAnAlignedList()
     {
         OverviewStore store(1842, *m_fixture.network);
-        OverviewScreen screen(store, {});
+        OverviewScreen screen(store);
         screen.resize(1100, 900);
         screen.show();
         QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
@@ -114,7 +116,7 @@ private Q_SLOTS:
     {
         m_fixture.service->setFailure("FetchActivityOverview", ServiceDouble::Failure{500, "{}"});
         OverviewStore store(1842, *m_fixture.network);
-        OverviewScreen screen(store, {});
+        OverviewScreen screen(store);
         screen.show();
         QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Error);
         Screenshots::save(&screen, QStringLiteral("overview-error"));
